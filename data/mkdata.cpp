@@ -1,0 +1,81 @@
+// Builds the files shipped in the program folder from the SQL in data/: the empty
+// catalogue template, the sample catalogue and the default quiz. The sample's sound-alike
+// codes are computed by the program's own SoundexCode, exactly as its windows would.
+
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "shell/SharedRoutines.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+void soundexFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])),
+                                           sqlite3_value_bytes(argv[0]));
+    const QByteArray code = SoundexCode(text).toUtf8();
+    sqlite3_result_text(ctx, code.constData(), int(code.size()), SQLITE_TRANSIENT);
+}
+
+int fail(const QString &what)
+{
+    std::fprintf(stderr, "mkdata: %s\n", qPrintable(what));
+    return 1;
+}
+
+} // namespace
+
+// mkdata OUT SCRIPT... : runs each SQL script on a new file OUT, then fills the Soundex
+// columns of every catalogue table the file has.
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return fail(QStringLiteral("usage: mkdata OUT SCRIPT..."));
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString temp = out + QStringLiteral(".part");
+    QFile::remove(temp);
+    DbError error;
+    {
+        Database db = Database::create(temp, &error);
+        if (!db.isOpen())
+            return fail(error.text);
+        sqlite3_create_function_v2(db.handle(), "soundexcode", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   soundexFunction, nullptr, nullptr, nullptr);
+        Transaction tx(db);
+        for (int i = 2; i < argc; ++i) {
+            QFile script(QString::fromLocal8Bit(argv[i]));
+            if (!script.open(QIODevice::ReadOnly))
+                return fail(QStringLiteral("cannot read %1").arg(script.fileName()));
+            if (!db.execScript(QString::fromUtf8(script.readAll())))
+                return fail(script.fileName() + QStringLiteral(": ") + db.lastError().text);
+        }
+        const QList<QPair<QString, QString>> coded{{QStringLiteral("Albums"), QStringLiteral("Title")},
+                                                   {QStringLiteral("Tracks"), QStringLiteral("Title")},
+                                                   {QStringLiteral("Artists"), QStringLiteral("Artist")},
+                                                   {QStringLiteral("AlbumMusicians"), QStringLiteral("Name")},
+                                                   {QStringLiteral("TrackMusicians"), QStringLiteral("Name")}};
+        for (const auto &[table, field] : coded) {
+            if (!db.tableExists(table))
+                continue;
+            if (!db.exec(QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field)))
+                return fail(db.lastError().text);
+        }
+        if (!tx.commit())
+            return fail(db.lastError().text);
+        if (!db.exec(QStringLiteral("VACUUM")))
+            return fail(db.lastError().text);
+    }
+    QFile::remove(out);
+    if (!QFile::rename(temp, out))
+        return fail(QStringLiteral("cannot write %1").arg(out));
+    return 0;
+}

@@ -1,0 +1,28 @@
+# Installs the Debian packages that building, running and testing need, when missing.
+# Sourced by scripts/run and scripts/test.
+sondrilla_packages=(
+    cmake ninja-build g++ pkg-config ccache
+    qt6-base-dev libgl-dev
+    libsqlite3-dev sqlite3
+    libbenchmark-dev
+)
+
+sondrilla_install_deps() {
+    local missing=() p
+    for p in "${sondrilla_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+sondrilla_build() {
+    local build_dir="$1"
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build_dir" -j "$(nproc)"
+}

@@ -1,0 +1,448 @@
+#include "Database.h"
+
+#include "JetLike.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sqlite3.h>
+
+namespace {
+
+// One connection per file: the key is the file's canonical path.
+QHash<QString, std::weak_ptr<Connection>> &registry()
+{
+    static QHash<QString, std::weak_ptr<Connection>> connections;
+    return connections;
+}
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// Reads the 100-byte file header: a file that does not start with the SQLite magic, or
+// whose recorded page count lies beyond its end (a cut copy), is refused before SQLite
+// would treat it as an empty or a damaged database.
+DbError checkHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return DbError::make(DbError::FileAccess, path);
+    const qint64 size = file.size();
+    if (size == 0)
+        return DbError::make(DbError::UnrecognizedFormat, path);
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return DbError::make(DbError::UnrecognizedFormat, path);
+    auto be32 = [&](int at) {
+        return (quint32(quint8(header[at])) << 24) | (quint32(quint8(header[at + 1])) << 16)
+            | (quint32(quint8(header[at + 2])) << 8) | quint32(quint8(header[at + 3]));
+    };
+    quint32 pageSize = (quint32(quint8(header[16])) << 8) | quint32(quint8(header[17]));
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return DbError::make(DbError::UnrecognizedFormat, path);
+    const quint32 pageCount = be32(28);
+    const bool countValid = be32(24) == be32(92) && pageCount != 0;
+    if (countValid && qint64(pageCount) * pageSize > size)
+        return DbError::make(DbError::CannotOpen, path);
+    if (size % pageSize != 0)
+        return DbError::make(DbError::CannotOpen, path);
+    return {};
+}
+
+} // namespace
+
+int QueryResult::columnIndex(const QString &name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// ---- Connection --------------------------------------------------------------------
+
+Connection::Connection(sqlite3 *db, QString path, QString key)
+    : m_db(db), m_path(std::move(path)), m_key(std::move(key))
+{
+}
+
+Connection::~Connection()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    sqlite3_close_v2(m_db);
+    auto &reg = registry();
+    auto it = reg.find(m_key);
+    if (it != reg.end() && it->expired())
+        reg.erase(it);
+}
+
+sqlite3_stmt *Connection::acquire(const QString &sql, bool *owned)
+{
+    *owned = false;
+    sqlite3_stmt *cached = m_statements.value(sql);
+    if (cached && !m_inUse.contains(cached)) {
+        m_inUse.insert(cached);
+        return cached;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
+                                      cached ? 0 : SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        setSqliteError(rc);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    if (!stmt) { // an empty text or a comment only
+        setError(DbError::make(DbError::SyntaxError, QStringLiteral("empty statement")));
+        return nullptr;
+    }
+    if (cached) {
+        *owned = true;
+        return stmt;
+    }
+    if (m_statements.size() >= 512) { // keep the cache bounded: drop the idle statements
+        for (auto it = m_statements.begin(); it != m_statements.end();) {
+            if (m_inUse.contains(*it)) {
+                ++it;
+            } else {
+                sqlite3_finalize(*it);
+                it = m_statements.erase(it);
+            }
+        }
+    }
+    m_statements.insert(sql, stmt);
+    m_inUse.insert(stmt);
+    return stmt;
+}
+
+void Connection::release(sqlite3_stmt *stmt, bool owned)
+{
+    if (owned) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    m_inUse.remove(stmt);
+}
+
+void Connection::setSqliteError(int rc)
+{
+    const int extended = sqlite3_extended_errcode(m_db);
+    m_lastError = DbError::fromSqlite(extended ? extended : rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+// ---- Statement ---------------------------------------------------------------------
+
+Statement::Statement(Connection *conn, const QString &sql) : m_conn(conn)
+{
+    if (!m_conn)
+        return;
+    m_conn->clearError();
+    m_stmt = m_conn->acquire(sql, &m_owned);
+    m_error = m_stmt == nullptr;
+}
+
+Statement::~Statement()
+{
+    if (m_stmt)
+        m_conn->release(m_stmt, m_owned);
+}
+
+bool Statement::bindValue(int index, const QVariant &value)
+{
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(m_stmt, index, value.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDate:
+            rc = sqlite3_bind_text(m_stmt, index, value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+                                   SQLITE_TRANSIENT);
+            break;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) {
+        m_conn->setSqliteError(rc);
+        m_error = true;
+        return false;
+    }
+    return true;
+}
+
+bool Statement::bind(const QVariantList &params)
+{
+    if (!m_stmt)
+        return false;
+    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    if (expected != params.size()) {
+        m_conn->setError(DbError::make(DbError::TooFewParameters,
+                                       QStringLiteral("%1 values for %2 parameters").arg(params.size()).arg(expected)));
+        m_error = true;
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        if (!bindValue(i + 1, params[i]))
+            return false;
+    return true;
+}
+
+bool Statement::step()
+{
+    if (!m_stmt || m_error)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        m_conn->setSqliteError(rc);
+        m_error = true;
+    }
+    return false;
+}
+
+int Statement::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
+
+QStringList Statement::columnNames() const
+{
+    QStringList names;
+    const int n = columnCount();
+    names.reserve(n);
+    for (int i = 0; i < n; ++i)
+        names << columnName(i);
+    return names;
+}
+
+QVariant Statement::value(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
+                                          sqlite3_column_bytes(m_stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)),
+                                   sqlite3_column_bytes(m_stmt, i)));
+    default: return QVariant();
+    }
+}
+
+QVariantList Statement::row() const
+{
+    QVariantList values;
+    const int n = columnCount();
+    values.reserve(n);
+    for (int i = 0; i < n; ++i)
+        values << value(i);
+    return values;
+}
+
+// ---- Database ----------------------------------------------------------------------
+
+Database Database::open(const QString &path, DbError *error)
+{
+    auto fail = [&](const DbError &e) {
+        if (error)
+            *error = e;
+        return Database();
+    };
+    if (error)
+        *error = DbError();
+    if (path.trimmed().isEmpty())
+        return fail(DbError::make(DbError::InvalidPath, path));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(DbError::make(DbError::FileNotFound, path));
+    if (info.isDir())
+        return fail(DbError::make(DbError::InvalidPath, path));
+
+    const QString key = info.canonicalFilePath();
+    if (auto shared = registry().value(key).lock())
+        return Database(shared);
+
+    if (DbError header = checkHeader(path))
+        return fail(header);
+
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError e = DbError::fromSqlite(db ? sqlite3_extended_errcode(db) : rc,
+                                        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+        sqlite3_close_v2(db);
+        return fail(e.isError() ? e : DbError::make(DbError::CannotOpen, path));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    registerJetLike(db);
+
+    // Reading the schema proves that the file is a database SQLite can use.
+    char *message = nullptr;
+    const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message);
+    if (probe != SQLITE_OK) {
+        DbError e = DbError::fromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(message ? message : ""));
+        sqlite3_free(message);
+        sqlite3_close_v2(db);
+        if (e.number == DbError::General)
+            e = DbError::make(DbError::CannotOpen, path);
+        return fail(e);
+    }
+
+    auto conn = std::make_shared<Connection>(db, path, key);
+    registry().insert(key, conn);
+    return Database(conn);
+}
+
+Database Database::create(const QString &path, DbError *error)
+{
+    if (error)
+        *error = DbError();
+    if (QFileInfo::exists(path)) {
+        if (error)
+            *error = DbError::make(DbError::FileAccess, QStringLiteral("%1 already exists").arg(path));
+        return Database();
+    }
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+    // Writing the header now makes the file a database that open() accepts.
+    const int init = rc == SQLITE_OK ? sqlite3_exec(db, "PRAGMA user_version = 0; VACUUM", nullptr, nullptr, nullptr)
+                                     : rc;
+    sqlite3_close_v2(db);
+    if (init != SQLITE_OK) {
+        QFile::remove(path);
+        if (error)
+            *error = DbError::make(DbError::FileAccess, path);
+        return Database();
+    }
+    return open(path, error);
+}
+
+bool Database::execScript(const QString &script) const
+{
+    if (!m_conn)
+        return false;
+    m_conn->clearError();
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_conn->db(), script.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        m_conn->setError(DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()),
+                                             QString::fromUtf8(message ? message : "")));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+QString Database::path() const { return m_conn ? m_conn->path() : QString(); }
+
+sqlite3 *Database::handle() const { return m_conn ? m_conn->db() : nullptr; }
+
+DbError Database::lastError() const
+{
+    return m_conn ? m_conn->lastError() : DbError::make(DbError::ObjectNotSet);
+}
+
+bool Database::exec(const QString &sql, const QVariantList &params) const
+{
+    if (!m_conn)
+        return false;
+    Statement st(m_conn.get(), sql);
+    if (!st.bind(params))
+        return false;
+    while (st.step()) {
+    }
+    return !st.hasError();
+}
+
+QueryResult Database::query(const QString &sql, const QVariantList &params) const
+{
+    QueryResult result;
+    if (!m_conn) {
+        result.error = DbError::make(DbError::ObjectNotSet);
+        return result;
+    }
+    Statement st(m_conn.get(), sql);
+    if (st.bind(params)) {
+        result.columns = st.columnNames();
+        while (st.step())
+            result.rows << st.row();
+    }
+    if (st.hasError())
+        result.error = m_conn->lastError();
+    return result;
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &params) const
+{
+    if (!m_conn)
+        return {};
+    Statement st(m_conn.get(), sql);
+    if (st.bind(params) && st.step())
+        return st.value(0);
+    return {};
+}
+
+qint64 Database::lastInsertRowId() const { return m_conn ? sqlite3_last_insert_rowid(m_conn->db()) : 0; }
+
+int Database::changes() const { return m_conn ? sqlite3_changes(m_conn->db()) : 0; }
+
+bool Database::tableExists(const QString &table) const
+{
+    return scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
+                  {table})
+        .isValid();
+}
+
+QStringList Database::columnsOf(const QString &sql) const
+{
+    if (!m_conn)
+        return {};
+    Statement st(m_conn.get(), sql);
+    return st.isValid() ? st.columnNames() : QStringList();
+}
+
+int Database::openConnectionCount()
+{
+    int n = 0;
+    for (const auto &weak : std::as_const(registry()))
+        if (!weak.expired())
+            ++n;
+    return n;
+}

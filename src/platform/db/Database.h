@@ -1,0 +1,140 @@
+#pragma once
+
+#include "DbError.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Connection;
+
+// Rows read in one pass: the column names and every row's values (NULL as an invalid
+// QVariant, integers as qint64, reals as double, text as QString).
+struct QueryResult
+{
+    QStringList columns;
+    QList<QVariantList> rows;
+    DbError error;
+
+    bool ok() const { return !error.isError(); }
+    bool isEmpty() const { return rows.isEmpty(); }
+    int columnIndex(const QString &name) const;
+};
+
+// A handle on an open database file. Every handle on one file shares one connection, so
+// that the windows' data controls and the application-wide database object never wait on
+// each other's statements. No statement stays open between calls.
+class Database
+{
+public:
+    Database() = default;
+
+    // Opens an existing file read/write; never creates one. A missing file, a directory,
+    // an empty or truncated file and one that is not an SQLite database fail here.
+    static Database open(const QString &path, DbError *error = nullptr);
+
+    // Makes a new, empty database file; fails when the path already exists.
+    static Database create(const QString &path, DbError *error = nullptr);
+
+    bool isOpen() const { return m_conn != nullptr; }
+    QString path() const;
+    // Releases this handle; the connection closes when its last handle goes.
+    void close() { m_conn.reset(); }
+
+    bool exec(const QString &sql, const QVariantList &params = {}) const;
+    // Runs SQL text of several statements (a schema or data script), without parameters.
+    bool execScript(const QString &script) const;
+    QueryResult query(const QString &sql, const QVariantList &params = {}) const;
+    // The first column of the first row; an invalid QVariant when there is none or on error.
+    QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    DbError lastError() const;
+
+    bool tableExists(const QString &table) const;
+    // The columns of a table or query, without reading a row; empty on error.
+    QStringList columnsOf(const QString &sql) const;
+
+    sqlite3 *handle() const;
+    Connection *connection() const { return m_conn.get(); }
+    bool operator==(const Database &other) const { return m_conn == other.m_conn; }
+
+    // The number of open connections (for tests of sharing and release).
+    static int openConnectionCount();
+
+private:
+    explicit Database(std::shared_ptr<Connection> conn) : m_conn(std::move(conn)) {}
+    std::shared_ptr<Connection> m_conn;
+};
+
+// The connection behind every handle on one file. Statements are prepared once, kept and
+// reset after each use, so they hold no lock between calls.
+class Connection
+{
+public:
+    Connection(sqlite3 *db, QString path, QString key);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // A statement ready to bind. A kept statement that is already in use (a nested call
+    // with the same text) is not shared: a fresh one is made and finalized on release.
+    sqlite3_stmt *acquire(const QString &sql, bool *owned);
+    void release(sqlite3_stmt *stmt, bool owned);
+    void setError(const DbError &error) { m_lastError = error; }
+    void setSqliteError(int rc);
+    void clearError() { m_lastError = DbError(); }
+
+    sqlite3 *db() const { return m_db; }
+    const QString &path() const { return m_path; }
+    const QString &key() const { return m_key; }
+    DbError lastError() const { return m_lastError; }
+    int &savepointDepth() { return m_savepointDepth; }
+
+private:
+    sqlite3 *m_db;
+    QString m_path;
+    QString m_key;
+    DbError m_lastError;
+    int m_savepointDepth = 0;
+    QHash<QString, sqlite3_stmt *> m_statements;
+    QSet<sqlite3_stmt *> m_inUse;
+};
+
+// A prepared statement in use: binds values, steps, reads columns, and resets on scope
+// exit so that no read lock outlives the call.
+class Statement
+{
+public:
+    Statement(Connection *conn, const QString &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool isValid() const { return m_stmt != nullptr; }
+    bool bind(const QVariantList &params);
+    bool bindValue(int index, const QVariant &value);
+    // True while a row is available; false at the end or on error (see hasError).
+    bool step();
+    bool hasError() const { return m_error; }
+    int columnCount() const;
+    QString columnName(int i) const;
+    QVariant value(int i) const;
+    QStringList columnNames() const;
+    QVariantList row() const;
+
+private:
+    Connection *m_conn;
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_owned = false;
+    bool m_error = false;
+};

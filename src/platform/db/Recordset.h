@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Database.h"
+
+#include <memory>
+
+// A set of rows with a current row, as the windows move through them.
+//
+// Snapshot: the rows are read once and cannot be changed.
+// Dynaset and Table: rows are reached through their row ids and can be added, changed and
+// deleted. A table, or a plain SELECT over one table without ORDER BY, is walked in row-id
+// order straight from the file, so a 100,000-row table opens without reading its rows; a
+// SELECT with ORDER BY keeps the ordered row ids (no other column) and reads each row when
+// it becomes current. SQL over several tables, with DISTINCT, grouping or aggregates, is
+// read once and is read-only.
+class Recordset
+{
+public:
+    enum Type { Table = 1, Dynaset = 2, Snapshot = 4 };
+    enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
+
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset &&) noexcept;
+    Recordset &operator=(Recordset &&) noexcept;
+
+    // Opens on a table name or SQL text with "?" parameters, positioned on the first row.
+    static Recordset open(const Database &db, const QString &source, Type type = Dynaset,
+                          const QVariantList &params = {});
+
+    bool isOpen() const;
+    void close();
+    DbError lastError() const;
+    Type type() const;
+    bool isUpdatable() const;
+    // The table that additions, changes and deletions go to; empty when read-only.
+    QString tableName() const;
+
+    bool isBof() const;
+    bool isEof() const;
+    bool hasCurrent() const;
+    // The exact number of rows (a count query on a large table, no row read).
+    int recordCount();
+
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+
+    QStringList fieldNames() const;
+    bool hasField(const QString &name) const;
+    // The current row's value (the pending one while adding or editing); an invalid
+    // QVariant and error 3021 without a current row, 3265 for an unknown field.
+    QVariant value(const QString &name) const;
+    // The same, with NULL read as an empty text.
+    QString text(const QString &name) const;
+    bool setValue(const QString &name, const QVariant &value);
+
+    bool addNew();
+    bool edit();
+    // Writes the pending row. On failure (3022 and the rest) the pending row is kept, so
+    // the caller can mend it or cancel.
+    bool update();
+    void cancelUpdate();
+    // Deletes the current row; the position stays on the gap until the next move.
+    bool remove();
+    EditMode editMode() const;
+    // The bookmark of the row last added or changed.
+    QVariant lastModified() const;
+
+    // Moves to the first row that meets an SQL condition ("ID = ?"); when none does,
+    // noMatch() is true and the current row stays as it was.
+    bool findFirst(const QString &criteria, const QVariantList &params = {});
+    bool noMatch() const;
+
+    QVariant bookmark() const;
+    bool setBookmark(const QVariant &bookmark);
+
+    // Reads the rows again (in a new order when one is given) and moves to the first.
+    bool requery();
+    bool setSort(const QString &orderBy);
+
+    // Table type only: choose an index by name ("PrimaryKey" is the row id) and seek a
+    // value on it with "=", ">=", ">", "<=" or "<".
+    bool setIndex(const QString &indexName);
+    bool seek(const QString &op, const QVariant &key);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

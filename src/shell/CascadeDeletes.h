@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+class Database;
+
+// Deleting a record of the catalogue together with everything that hangs on it. Each
+// routine is one transaction, and nests inside a caller's (deleting an artist wraps
+// several album deletes). A table an older catalogue lacks, or rows already gone, count
+// as nothing to delete; any other failure undoes the whole delete and returns false.
+
+// The album's tracks (each with its musicians and lyrics), its loans with their notes,
+// its notes and musicians, then the album itself.
+bool DeleteAlbumCascade(Database &db, qint64 albumId);
+
+// The track's musicians and lyrics, then the track.
+bool DeleteTrackCascade(Database &db, qint64 trackId);
+
+// Every loan note of the album and one of its loans.
+bool DeleteAlbumLoans(Database &db, qint64 albumId);

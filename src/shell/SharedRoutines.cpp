@@ -1,0 +1,77 @@
+#include "SharedRoutines.h"
+
+namespace {
+
+// The digit a character adds to the sound-alike code, or 0 for none.
+char soundexDigit(QChar c)
+{
+    switch (c.unicode()) {
+    case 'B': case 'F': case 'P': case 'V': return '1';
+    case 'C': case 'G': case 'J': case 'K': case 'Q': case 'S': case 'X': case 'Z': return '2';
+    case 'D': case 'T': return '3';
+    case 'L': return '4';
+    case 'M': case 'N': return '5';
+    case 'R': return '6';
+    default: return 0;
+    }
+}
+
+QString doubleEvery(const QString &text, QChar c)
+{
+    QString out = TrimBlanks(text);
+    out.replace(c, QString(2, c));
+    return out;
+}
+
+} // namespace
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString QuoteForSql(const QString &text) { return doubleEvery(text, u'\''); }
+
+QString DoubleAmpersands(const QString &text) { return doubleEvery(text, u'&'); }
+
+QString UndoubleAmpersands(const QString &text)
+{
+    const QString in = TrimBlanks(text);
+    QString out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        out += in[i];
+        if (in[i] == u'&' && i + 1 < in.size() && in[i + 1] == u'&')
+            ++i; // a pair becomes one
+    }
+    return out;
+}
+
+QString SoundexCode(const QString &text)
+{
+    const QString upper = text.toUpper();
+    if (upper.isEmpty())
+        return QString();
+    QString code(upper[0]);
+    QChar previous; // never set from the first character
+    qsizetype p = 1;
+    const qsizetype n = upper.size();
+    while (code.size() < 4) {
+        while (p < n && upper[p] == previous)
+            ++p;
+        if (p >= n)
+            break;
+        const QChar c = upper[p];
+        if (const char digit = soundexDigit(c))
+            code += QLatin1Char(digit);
+        previous = c;
+        ++p;
+    }
+    return code;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Small text routines used by the windows of nearly every part of the program.
+
+// Removes the blanks (spaces) at both ends; other white space stays.
+QString TrimBlanks(const QString &text);
+
+// The trimmed text with every single quote doubled, for display or comparison of a value
+// meant for a quoted SQL literal. Values reach SQL as bound parameters, never through this.
+QString QuoteForSql(const QString &text);
+
+// The trimmed text with every ampersand doubled, so a caption shows it literally.
+QString DoubleAmpersands(const QString &text);
+
+// The trimmed text with each doubled ampersand made single. A lone ampersand and the
+// character after it are left as they are (a raw title may reach here).
+QString UndoubleAmpersands(const QString &text);
+
+// The program's sound-alike code (at most four characters). Not the published Soundex:
+// the first character stays whatever it is, neighbouring letters of one group each add
+// their digit, a doubled first letter adds its digit, and short codes are not padded.
+QString SoundexCode(const QString &text);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Fresh copies of the shipped files in a temporary program folder, one per test.
+class TestFolder
+{
+public:
+    TestFolder();
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+    // Copies a freshly built file (template.mdb, Sample.mdb, British.mdb) into the folder,
+    // under another name if given; returns its path (empty on failure).
+    QString copyShipped(const QString &name, const QString &as = QString()) const;
+    // A catalogue made from the schema with a script run on it (for an older layout).
+    QString makeCatalog(const QString &name, const QString &extraSql = QString()) const;
+    QString writeFile(const QString &name, const QByteArray &content) const;
+
+    static QString stageDir();
+    static QString sqlDir();
+
+private:
+    QTemporaryDir m_dir;
+};

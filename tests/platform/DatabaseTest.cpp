@@ -1,0 +1,159 @@
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class DatabaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesWhatIsNotADatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing") << "missing" << int(DbError::FileNotFound);
+        QTest::newRow("text file") << "text" << int(DbError::UnrecognizedFormat);
+        QTest::newRow("empty file") << "empty" << int(DbError::UnrecognizedFormat);
+        QTest::newRow("directory") << "dir" << int(DbError::InvalidPath);
+        QTest::newRow("truncated database") << "truncated" << int(DbError::CannotOpen);
+        QTest::newRow("empty path") << "blank" << int(DbError::InvalidPath);
+    }
+
+    void refusesWhatIsNotADatabase()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        TestFolder folder;
+        QString path = folder.file(QStringLiteral("x.mdb"));
+        if (kind == QLatin1String("text"))
+            folder.writeFile(QStringLiteral("x.mdb"), "[Database]\r\ndbPathAndName=C:\\Sample.mdb\r\n");
+        else if (kind == QLatin1String("empty"))
+            folder.writeFile(QStringLiteral("x.mdb"), QByteArray());
+        else if (kind == QLatin1String("dir"))
+            QDir(folder.path()).mkdir(QStringLiteral("x.mdb"));
+        else if (kind == QLatin1String("blank"))
+            path = QStringLiteral("  ");
+        else if (kind == QLatin1String("truncated")) {
+            const QString full = folder.copyShipped(QStringLiteral("Sample.mdb"), QStringLiteral("full.mdb"));
+            QFile in(full);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            folder.writeFile(QStringLiteral("x.mdb"), in.read(in.size() / 2 + 100));
+        }
+        DbError error;
+        Database db = Database::open(path, &error);
+        QVERIFY(!db.isOpen());
+        QCOMPARE(error.number, number);
+        QVERIFY(!error.text.isEmpty());
+        if (kind == QLatin1String("missing"))
+            QVERIFY2(!QFile::exists(path), "opening a missing file must not create it");
+    }
+
+    void opensExistingFileReadWrite()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        QVERIFY(db.isOpen());
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"), {QStringLiteral("Jazz")}));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(), 1);
+    }
+
+    void sharesOneConnectionPerFileAndReleasesIt()
+    {
+        TestFolder folder;
+        const QString path = folder.copyShipped(QStringLiteral("template.mdb"));
+        const int before = Database::openConnectionCount();
+        {
+            Database a = Database::open(path);
+            // Another spelling of the same file reaches the same connection.
+            Database b = Database::open(folder.path() + QStringLiteral("/./template.mdb"));
+            QVERIFY(a.isOpen() && b.isOpen());
+            QVERIFY(a == b);
+            QCOMPARE(Database::openConnectionCount(), before + 1);
+            a.close();
+            QVERIFY(b.isOpen());
+            QVERIFY(b.exec(QStringLiteral("DELETE FROM Albums")));
+        }
+        QCOMPARE(Database::openConnectionCount(), before);
+    }
+
+    void transactionDoesNotWaitOnAReaderOfTheSameFile()
+    {
+        // A data control and the application-wide object on one file: a write inside a
+        // transaction must not be blocked by the other's reading.
+        TestFolder folder;
+        const QString path = folder.copyShipped(QStringLiteral("Sample.mdb"));
+        Database control = Database::open(path);
+        Database global = Database::open(path);
+        const QueryResult read = control.query(QStringLiteral("SELECT ID FROM Albums"));
+        QVERIFY(read.rows.size() > 0);
+        Transaction tx(global);
+        QVERIFY(tx.isActive());
+        QVERIFY(global.exec(QStringLiteral("UPDATE Albums SET Rating = 'x' WHERE ID = ?"), {read.rows[0][0]}));
+        QVERIFY(tx.commit());
+        QCOMPARE(control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read.rows[0][0]}).toString(),
+                 QStringLiteral("x"));
+    }
+
+    void reportsEngineErrorsWithTheirNumbers()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES ('Nina')")));
+        QVERIFY(!db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES ('NINA')")));
+        QCOMPARE(db.lastError().number, int(DbError::DuplicateKey));
+        QVERIFY(!db.query(QStringLiteral("SELECT * FROM NoSuchTable")).ok());
+        QCOMPARE(db.lastError().number, int(DbError::TableNotFound));
+        QVERIFY(!db.exec(QStringLiteral("SELECT Nope FROM Albums")));
+        QCOMPARE(db.lastError().number, int(DbError::TooFewParameters));
+        Database none;
+        QVERIFY(!none.exec(QStringLiteral("SELECT 1")));
+        QCOMPARE(none.lastError().number, int(DbError::ObjectNotSet));
+    }
+
+    void valuesAreBoundNeverSpliced()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        const QString hostile = QStringLiteral("x'); DROP TABLE Albums; --");
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"), {hostile}));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Category FROM Categories")).toString(), hostile);
+        QVERIFY(db.tableExists(QStringLiteral("Albums")));
+    }
+
+    void nestedTransactionsCommitAndRollBackAsOne()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        auto count = [&] { return db.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(); };
+        {
+            Transaction outer(db);
+            db.exec(QStringLiteral("INSERT INTO Categories VALUES ('A')"));
+            {
+                Transaction inner(db);
+                db.exec(QStringLiteral("INSERT INTO Categories VALUES ('B')"));
+                QVERIFY(inner.commit());
+            }
+            {
+                Transaction dropped(db);
+                db.exec(QStringLiteral("INSERT INTO Categories VALUES ('C')"));
+            } // rolled back alone
+            QCOMPARE(count(), 2);
+        } // the outer one was never committed: everything goes
+        QCOMPARE(count(), 0);
+        {
+            Transaction outer(db);
+            db.exec(QStringLiteral("INSERT INTO Categories VALUES ('D')"));
+            QVERIFY(outer.commit());
+        }
+        QCOMPARE(count(), 1);
+    }
+};
+
+SONDRILLA_TEST(DatabaseTest)
+#include "DatabaseTest.moc"

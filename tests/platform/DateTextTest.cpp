@@ -1,0 +1,62 @@
+#include "common/TestMain.h"
+
+#include "platform/db/DateText.h"
+
+#include <QTest>
+
+class DateTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shortDatesReadDayFirst_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("iso");
+        QTest::newRow("full") << "14/01/1998" << "1998-01-14";
+        QTest::newRow("dashes as typed") << "04-05-98" << "1998-05-04";
+        QTest::newRow("two-digit year 29 is 2029") << "01/01/29" << "2029-01-01";
+        QTest::newRow("two-digit year 30 is 1930") << "01/01/30" << "1930-01-01";
+        QTest::newRow("one-digit year") << "8/1/8" << "2008-01-08";
+        QTest::newRow("leap day") << "29/02/2000" << "2000-02-29";
+        QTest::newRow("no leap day") << "29/02/1999" << "";
+        QTest::newRow("31 in a 30-day month") << "31/04/1998" << "";
+        QTest::newRow("day and month only") << "04-05" << "";
+        QTest::newRow("month 13") << "01/13/1998" << "";
+        QTest::newRow("words") << "today" << "";
+        QTest::newRow("three-digit year") << "01/01/998" << "";
+    }
+
+    void shortDatesReadDayFirst()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, iso);
+        const auto stored = DateText::shortToIso(shown);
+        if (iso.isEmpty()) {
+            QVERIFY2(!stored.has_value(), "a text that is not a whole date is never stored as one");
+        } else {
+            QVERIFY(stored.has_value());
+            QCOMPARE(*stored, iso);
+            QCOMPARE(DateText::fromShort(DateText::isoToShort(iso)), DateText::fromIso(iso));
+        }
+    }
+
+    void storedTextShowsDayFirst()
+    {
+        QCOMPARE(DateText::isoToShort(QStringLiteral("1998-01-08")), QStringLiteral("08/01/1998"));
+        QCOMPARE(DateText::isoToShort(QString()), QString());
+        QCOMPARE(DateText::isoToShort(QStringLiteral("not a date")), QStringLiteral("not a date"));
+        QCOMPARE(DateText::shortToIso(QStringLiteral("  ")).value(), QString());
+    }
+
+    void todayCanBeInjected()
+    {
+        DateText::setToday(QDate(1998, 3, 15));
+        QCOMPARE(DateText::today(), QDate(1998, 3, 15));
+        DateText::setToday(QDate());
+        QCOMPARE(DateText::today(), QDate::currentDate());
+    }
+};
+
+SONDRILLA_TEST(DateTextTest)
+#include "DateTextTest.moc"

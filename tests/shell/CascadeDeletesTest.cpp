@@ -1,0 +1,147 @@
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Transaction.h"
+#include "shell/CascadeDeletes.h"
+
+#include <QTest>
+
+namespace {
+
+// Album 1 with three tracks (each with musicians and lyrics), two loan rows with two loan
+// notes, notes and musicians; album 2 with the same kinds of rows, which must survive.
+const char *kTwoAlbums = R"(
+    INSERT INTO Albums (ID, Title) VALUES (1, 'Gone'), (2, 'Kept');
+    INSERT INTO Tracks (ID, Album, Title) VALUES (10, 1, 'a'), (11, 1, 'b'), (12, 1, 'c'), (20, 2, 'd');
+    INSERT INTO TrackMusicians (TrackID, Name, Instrument) VALUES
+        (10, 'P', 'Bass'), (10, 'Q', 'Drums'), (11, 'P', 'Bass'), (12, 'R', 'Horn'), (20, 'S', 'Harp');
+    INSERT INTO Lyrics (Track, Lyrics) VALUES (10, 'la'), (11, 'la'), (12, 'la'), (20, 'la');
+    INSERT INTO Loans (Album, Borrower) VALUES (1, 'Ann'), (1, 'Bob'), (2, 'Cy');
+    INSERT INTO LoanNotes (LoanID, Title, Note) VALUES (1, 'n1', 'x'), (1, 'n2', 'x'), (2, 'n3', 'x');
+    INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (1, 'a1', 'x'), (1, 'a2', 'x'), (2, 'a3', 'x');
+    INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) VALUES (1, 'M', 'Sax'), (1, 'N', 'Oboe'), (2, 'O', 'Tuba');
+)";
+
+// Every row of the catalogue that hangs on album 1 or on album 2, counted per table.
+QString contents(Database &db)
+{
+    QStringList parts;
+    const QList<QPair<QString, QString>> queries{
+        {"Albums", "SELECT ID FROM Albums ORDER BY ID"},
+        {"Tracks", "SELECT ID FROM Tracks ORDER BY ID"},
+        {"TrackMusicians", "SELECT TrackID || Name FROM TrackMusicians ORDER BY 1"},
+        {"Lyrics", "SELECT Track FROM Lyrics ORDER BY 1"},
+        {"Loans", "SELECT Album || Borrower FROM Loans ORDER BY 1"},
+        {"LoanNotes", "SELECT Title FROM LoanNotes ORDER BY 1"},
+        {"AlbumNotes", "SELECT Title FROM AlbumNotes ORDER BY 1"},
+        {"AlbumMusicians", "SELECT Name FROM AlbumMusicians ORDER BY 1"}};
+    for (const auto &[table, sql] : queries) {
+        QStringList values;
+        const QueryResult r = db.query(sql);
+        for (const QVariantList &row : r.rows)
+            values << row.value(0).toString();
+        parts << table + u'=' + (r.ok() ? values.join(u',') : QStringLiteral("(missing)"));
+    }
+    return parts.join(u' ');
+}
+
+const QString kBefore = QStringLiteral(
+    "Albums=1,2 Tracks=10,11,12,20 TrackMusicians=10P,10Q,11P,12R,20S Lyrics=10,11,12,20 "
+    "Loans=1Ann,1Bob,2Cy LoanNotes=n1,n2,n3 AlbumNotes=a1,a2,a3 AlbumMusicians=M,N,O");
+const QString kAfter = QStringLiteral(
+    "Albums=2 Tracks=20 TrackMusicians=20S Lyrics=20 Loans=2Cy LoanNotes=n3 AlbumNotes=a3 AlbumMusicians=O");
+
+} // namespace
+
+class CascadeDeletesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void albumGoesWithEverythingThatHangsOnIt()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        QCOMPARE(contents(db), kBefore);
+        QVERIFY(DeleteAlbumCascade(db, 1));
+        QCOMPARE(contents(db), kAfter);
+        // A second delete of the same album finds nothing and changes nothing.
+        QVERIFY(DeleteAlbumCascade(db, 1));
+        QCOMPARE(contents(db), kAfter);
+    }
+
+    void bareAlbumLosesOnlyItsRow()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(
+            QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums) + QStringLiteral("INSERT INTO Albums (ID) VALUES (3);")));
+        QVERIFY(DeleteAlbumCascade(db, 3));
+        QCOMPARE(contents(db), kBefore);
+    }
+
+    void trackAndLoanRoutinesDeleteTheirOwnRows()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        QVERIFY(DeleteTrackCascade(db, 10));
+        QVERIFY(DeleteAlbumLoans(db, 1)); // every note, one loan
+        QCOMPARE(contents(db), QStringLiteral(
+            "Albums=1,2 Tracks=11,12,20 TrackMusicians=11P,12R,20S Lyrics=11,12,20 "
+            "Loans=1Bob,2Cy LoanNotes=n3 AlbumNotes=a1,a2,a3 AlbumMusicians=M,N,O"));
+    }
+
+    void olderCatalogWithoutLyricsStillDeletes()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"),
+                                                        QString::fromUtf8(kTwoAlbums) + QStringLiteral("DROP TABLE Lyrics;")));
+        QVERIFY(DeleteAlbumCascade(db, 1));
+        QCOMPARE(contents(db), QString(kAfter).replace(QStringLiteral("Lyrics=20"), QStringLiteral("Lyrics=(missing)")));
+    }
+
+    void failureUndoesTheWholeDelete_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("a track musician") << "TrackMusicians";
+        QTest::newRow("a loan note") << "LoanNotes";
+        QTest::newRow("an album note") << "AlbumNotes";
+        QTest::newRow("the album itself") << "Albums";
+    }
+
+    void failureUndoesTheWholeDelete()
+    {
+        QFETCH(QString, table);
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                            .arg(table)));
+        QVERIFY(!DeleteAlbumCascade(db, 1));
+        QCOMPARE(contents(db), kBefore);
+        // The connection is usable afterwards and no transaction is left open.
+        QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(DeleteAlbumCascade(db, 1));
+        QCOMPARE(contents(db), kAfter);
+    }
+
+    void nestsInsideTheCallersTransaction()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        {
+            Transaction artistDelete(db);
+            QVERIFY(DeleteAlbumCascade(db, 1));
+            QVERIFY(DeleteAlbumCascade(db, 2));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Albums")).toInt(), 0);
+        } // not committed: both albums come back
+        QCOMPARE(contents(db), kBefore);
+    }
+
+    void noCatalogOpenFails()
+    {
+        Database none;
+        QVERIFY(!DeleteAlbumCascade(none, 1));
+    }
+};
+
+SONDRILLA_TEST(CascadeDeletesTest)
+#include "CascadeDeletesTest.moc"
