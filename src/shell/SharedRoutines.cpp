@@ -55,23 +55,25 @@ QString UndoubleAmpersands(const QString &text)
 
 QString SoundexCode(const QString &text)
 {
-    const QString upper = text.toUpper();
-    if (upper.isEmpty())
+    // Each character is upper-cased on its own as it is examined, so the code never looks
+    // further into a long title than it must, and a character never becomes two.
+    const qsizetype n = text.size();
+    if (n == 0)
         return QString();
-    QString code(upper[0]);
+    QChar code[4] = {text[0].toUpper()};
+    int length = 1;
     QChar previous; // never set from the first character
     qsizetype p = 1;
-    const qsizetype n = upper.size();
-    while (code.size() < 4) {
-        while (p < n && upper[p] == previous)
+    while (length < 4) {
+        QChar c;
+        while (p < n && (c = text[p].toUpper()) == previous)
             ++p;
         if (p >= n)
             break;
-        const QChar c = upper[p];
         if (const char digit = soundexDigit(c))
-            code += QLatin1Char(digit);
+            code[length++] = QLatin1Char(digit);
         previous = c;
         ++p;
     }
-    return code;
+    return QString(code, length);
 }

@@ -187,7 +187,11 @@ void jetLikeFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     }
     const char *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const std::u32string folded = JetPattern::foldUtf8(text, sqlite3_value_bytes(argv[0]));
+    // One buffer serves every row of a statement (one thread runs the program).
+    static std::u32string folded;
+    folded.clear();
+    decodeUtf8(reinterpret_cast<const unsigned char *>(text), sqlite3_value_bytes(argv[0]),
+               [](char32_t c) { folded.push_back(JetPattern::fold(c)); });
     if (auto *cached = static_cast<JetPattern *>(sqlite3_get_auxdata(ctx, 1))) {
         sqlite3_result_int(ctx, cached->matches(folded) ? 1 : 0);
         return;

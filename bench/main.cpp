@@ -1,0 +1,200 @@
+// Speed of the database layer on a synthetic catalogue, each measurement beside plain
+// SQLite doing the same work in the same run. SONDRILLA_BENCH_ALBUMS sets the size
+// (default 100,000 albums of ten tracks).
+
+#include "CatalogGenerator.h"
+#include "RatioReporter.h"
+
+#include "platform/db/Recordset.h"
+#include "shell/CascadeDeletes.h"
+#include "shell/SqlFunctions.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int g_albums = 100000;
+QString g_path;
+
+// A plain SQLite connection on the same file, for the baselines.
+sqlite3 *plain()
+{
+    static sqlite3 *db = [] {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(g_path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        return h;
+    }();
+    return db;
+}
+
+Database ours() { return Database::open(g_path); }
+
+// Steps a statement to its end; returns the first column of the last row as text length.
+size_t runPlain(sqlite3 *db, const char *sql, sqlite3_int64 param = -1)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (param >= 0)
+        sqlite3_bind_int64(st, 1, param);
+    size_t seen = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        seen += size_t(sqlite3_column_bytes(st, 1 < sqlite3_column_count(st) ? 1 : 0));
+    sqlite3_finalize(st);
+    return seen;
+}
+
+void OpenMoveLast_ours(benchmark::State &state)
+{
+    Database db = ours();
+    for (auto _ : state) {
+        Recordset rs = Recordset::open(db, QStringLiteral("Albums"));
+        rs.moveLast();
+        benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
+    }
+}
+void OpenMoveLast_sqlite(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums ORDER BY rowid DESC LIMIT 1"));
+}
+
+void OpenOrderedMoveLast_ours(benchmark::State &state)
+{
+    Database db = ours();
+    for (auto _ : state) {
+        Recordset rs = Recordset::open(db, QStringLiteral("SELECT * FROM Albums ORDER BY Title"));
+        rs.moveLast();
+        benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
+    }
+}
+void OpenOrderedMoveLast_sqlite(benchmark::State &state)
+{
+    // The same work by hand: the ordered keys, then the last row.
+    for (auto _ : state) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(plain(), "SELECT rowid FROM Albums ORDER BY Title", -1, &st, nullptr);
+        std::vector<sqlite3_int64> keys;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            keys.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums WHERE rowid = ?", keys.back()));
+    }
+}
+
+void FindFirstMiddle_ours(benchmark::State &state)
+{
+    Database db = ours();
+    Recordset rs = Recordset::open(db, QStringLiteral("Albums"));
+    const int middle = g_albums / 2;
+    for (auto _ : state) {
+        rs.findFirst(QStringLiteral("ID = ?"), {middle});
+        benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
+    }
+}
+void FindFirstMiddle_sqlite(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums WHERE ID = ?", g_albums / 2));
+}
+
+void JetLike1M_ours(benchmark::State &state)
+{
+    Database db = ours();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            db.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE jetlike(Title, ?)"), {QStringLiteral("*love*")}));
+    state.counters["rows"] = double(g_albums) * 10;
+}
+void JetLike1M_sqlite(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT count(*) FROM Tracks WHERE Title LIKE '%love%'"));
+}
+
+void Soundex1M_ours(benchmark::State &state)
+{
+    Database db = ours();
+    RegisterSoundexFunction(db);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.scalar(QStringLiteral("SELECT count(soundexcode(Title)) FROM Tracks")));
+}
+void Soundex1M_sqlite(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT count(soundex(Title)) FROM Tracks"));
+}
+
+// Deletes walk down from the top for ours and up from the bottom for plain SQLite, so
+// each side always deletes a full album.
+void DeleteAlbumCascade_ours(benchmark::State &state)
+{
+    Database db = ours();
+    qint64 next = g_albums;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DeleteAlbumCascade(db, next--));
+}
+void DeleteAlbumCascade_sqlite(benchmark::State &state)
+{
+    static const char *steps[] = {
+        "DELETE FROM TrackMusicians WHERE TrackID IN (SELECT ID FROM Tracks WHERE Album = ?1)",
+        "DELETE FROM Lyrics WHERE Track IN (SELECT ID FROM Tracks WHERE Album = ?1)",
+        "DELETE FROM Tracks WHERE Album = ?1",
+        "DELETE FROM LoanNotes WHERE LoanID = ?1",
+        "DELETE FROM Loans WHERE Album = ?1",
+        "DELETE FROM AlbumNotes WHERE AlbumID = ?1",
+        "DELETE FROM AlbumMusicians WHERE AlbumID = ?1",
+        "DELETE FROM Albums WHERE ID = ?1"};
+    sqlite3_int64 next = 1;
+    for (auto _ : state) {
+        sqlite3_exec(plain(), "BEGIN", nullptr, nullptr, nullptr);
+        for (const char *sql : steps)
+            runPlain(plain(), sql, next);
+        sqlite3_exec(plain(), "COMMIT", nullptr, nullptr, nullptr);
+        ++next;
+    }
+}
+
+} // namespace
+
+BENCHMARK(OpenMoveLast_ours)->Name("OpenMoveLast/ours");
+BENCHMARK(OpenMoveLast_sqlite)->Name("OpenMoveLast/sqlite");
+BENCHMARK(OpenOrderedMoveLast_ours)->Name("OpenOrderedMoveLast/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenOrderedMoveLast_sqlite)->Name("OpenOrderedMoveLast/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(FindFirstMiddle_ours)->Name("FindFirstMiddle/ours");
+BENCHMARK(FindFirstMiddle_sqlite)->Name("FindFirstMiddle/sqlite");
+BENCHMARK(JetLike1M_ours)->Name("JetLike1M/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(JetLike1M_sqlite)->Name("JetLike1M/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(Soundex1M_ours)->Name("Soundex1M/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(Soundex1M_sqlite)->Name("Soundex1M/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteAlbumCascade_ours)->Name("DeleteAlbumCascade/ours")->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteAlbumCascade_sqlite)->Name("DeleteAlbumCascade/sqlite")->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (const char *n = std::getenv("SONDRILLA_BENCH_ALBUMS"))
+        g_albums = std::max(1000, std::atoi(n));
+    QTemporaryDir dir;
+    g_path = dir.filePath(QStringLiteral("bench.mdb"));
+    QElapsedTimer timer;
+    timer.start();
+    CatalogGenerator generator;
+    generator.albums = g_albums;
+    if (!generator.write(g_path, QStringLiteral(SONDRILLA_SQL_DIR))) {
+        std::fprintf(stderr, "could not generate the catalogue\n");
+        return 1;
+    }
+    std::printf("synthetic catalogue: %d albums, %d tracks, built in %.1f s\n", g_albums, g_albums * 10,
+                double(timer.elapsed()) / 1000.0);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
