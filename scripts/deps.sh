@@ -2,7 +2,7 @@
 # Sourced by scripts/run and scripts/test.
 sondrilla_packages=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev
     libsqlite3-dev sqlite3
     libbenchmark-dev
 )

@@ -1,9 +1,9 @@
 #include "common/TestMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    return TestMain::run(argc, argv, false);
+    QApplication app(argc, argv);
+    return TestMain::run(argc, argv, true);
 }

@@ -134,6 +134,11 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
 
 bool IniFile::write(const QString &section, const QString &key, const QString &value)
 {
+    return write(QList<Entry>{{section, key, value}});
+}
+
+bool IniFile::write(const QList<Entry> &entries)
+{
     QByteArray content;
     switch (probe()) {
     case Probe::Unreadable: return false;
@@ -149,6 +154,8 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(writeInto(content, section, key, value));
+    for (const Entry &e : entries)
+        content = writeInto(content, e.section, e.key, e.value);
+    out.write(content);
     return out.commit();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The settings file: sections in square brackets, one "key=value" per line.
@@ -26,8 +27,17 @@ public:
     const QString &path() const { return m_path; }
     Probe probe() const;
 
+    struct Entry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+
     QString read(const QString &section, const QString &key, const QString &defaultValue) const;
     bool write(const QString &section, const QString &key, const QString &value);
+    // Several keys in one replacement of the file, in the order given.
+    bool write(const QList<Entry> &entries);
 
     // The same rules on text held in memory (for the file functions and their tests).
     static QString readFrom(const QByteArray &content, const QString &section, const QString &key,

@@ -1,0 +1,300 @@
+#include "Form.h"
+
+#include "Forms.h"
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dialog that hosts a window shown modally. Esc and the close box go to the window,
+// which decides: VB windows have no built-in "reject".
+class DialogHost : public QDialog
+{
+public:
+    explicit DialogHost(Form *form) : QDialog(Forms::runtime().mainWindow()), m_form(form)
+    {
+        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form);
+    }
+
+    void reject() override {} // Esc: handled by the window's cancel button
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        if (m_form)
+            m_form->Unload(Form::FormControlMenu);
+    }
+
+private:
+    QPointer<Form> m_form;
+};
+
+} // namespace
+
+Form::Form(const QString &name, Kind kind) : m_kind(kind)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    if (m_loaded)
+        Forms::runtime().formUnloaded(this);
+}
+
+void Form::Load()
+{
+    if (m_loaded || m_loading)
+        return;
+    m_loading = true;
+    m_loaded = true;
+    Forms::runtime().formLoaded(this);
+    Form_Load();
+    m_loading = false;
+}
+
+void Form::prepareButtons()
+{
+    // Buttons react to Enter only as the window's default button, never by focus alone.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void Form::attachToMdi()
+{
+    QMdiArea *area = Forms::runtime().mdiArea();
+    if (!area || m_sub)
+        return;
+    m_sub = area->addSubWindow(this);
+    m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_sub->setWindowTitle(m_caption);
+    m_sub->installEventFilter(this);
+    if (m_fixed) {
+        m_sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        m_sub->adjustSize();
+        m_sub->setFixedSize(m_sub->sizeHint());
+    }
+}
+
+void Form::Show()
+{
+    Load();
+    if (!m_loaded)
+        return; // unloaded by its own load handler
+    beforeShow();
+    if (m_kind == Kind::Dialog || !Forms::runtime().mdiArea()) {
+        QDialog *d = dialogHost();
+        d->setModal(false);
+        prepareButtons();
+        d->show();
+        d->raise();
+        d->activateWindow();
+        return;
+    }
+    prepareButtons();
+    attachToMdi();
+    m_sub->show();
+    QWidget::show();
+    Forms::runtime().mdiArea()->setActiveSubWindow(m_sub);
+}
+
+QDialog *Form::dialogHost()
+{
+    if (!m_dialog) {
+        m_dialog = new DialogHost(this);
+        m_dialog->setWindowTitle(m_caption);
+        m_dialog->installEventFilter(this);
+        if (m_fixed)
+            m_dialog->setFixedSize(m_dialog->sizeHint());
+    }
+    return m_dialog;
+}
+
+void Form::ShowModal()
+{
+    Load();
+    if (!m_loaded)
+        return;
+    beforeShow();
+    prepareButtons();
+    QPointer<QDialog> d = dialogHost();
+    QPointer<Form> self(this);
+    ++m_modalDepth;
+    Forms::runtime().modalShown(this);
+    // Once the dialog is up: its activation, then a test's script if one is installed.
+    QTimer::singleShot(0, d, [self] {
+        if (!self || !self->m_loaded)
+            return;
+        self->activate();
+        if (self && self->m_loaded && Forms::runtime().modalHook())
+            Forms::runtime().modalHook()(self);
+    });
+    d->exec();
+    if (self) {
+        --self->m_modalDepth;
+        Forms::runtime().modalClosed(self);
+    }
+}
+
+void Form::Hide()
+{
+    if (m_dialog)
+        m_dialog->hide();
+    if (m_sub)
+        m_sub->hide();
+}
+
+bool Form::Unload(UnloadMode mode)
+{
+    if (!m_loaded)
+        return true;
+    if (m_unloading)
+        return false;
+    m_unloading = true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, int(mode));
+    if (!cancel)
+        Form_Unload(cancel);
+    m_unloading = false;
+    if (cancel)
+        return false;
+
+    m_loaded = false;
+    Forms::runtime().formUnloaded(this);
+    if (m_dialog) {
+        m_dialog->hide(); // ends a modal run
+        m_dialog->deleteLater();
+    }
+    if (m_sub) {
+        m_sub->removeEventFilter(this);
+        if (QMdiArea *area = Forms::runtime().mdiArea())
+            area->removeSubWindow(m_sub);
+        m_sub->deleteLater();
+    }
+    if (!m_dialog && !m_sub)
+        hide();
+    deleteLater();
+    return true;
+}
+
+void Form::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
+    if (m_sub)
+        m_sub->setWindowTitle(caption);
+    if (m_dialog)
+        m_dialog->setWindowTitle(caption);
+}
+
+QString Form::caption() const { return m_caption; }
+
+QWidget *Form::host() const
+{
+    if (m_sub)
+        return m_sub;
+    if (m_dialog)
+        return m_dialog;
+    return const_cast<Form *>(this);
+}
+
+bool Form::isMinimized() const { return host()->isMinimized(); }
+
+void Form::setMinimized(bool minimized)
+{
+    if (m_sub)
+        minimized ? m_sub->showMinimized() : m_sub->showNormal();
+}
+
+int Form::leftTwips() const { return Twips::fromPx(host()->x()); }
+int Form::topTwips() const { return Twips::fromPx(host()->y()); }
+int Form::widthTwips() const { return Twips::fromPx(width()) + kBorderWidthTwips; }
+int Form::heightTwips() const { return Twips::fromPx(height()) + kBorderHeightTwips; }
+
+void Form::moveTwips(int left, int top) { host()->move(Twips::toPx(left), Twips::toPx(top)); }
+
+void Form::resizeTwips(int width, int height)
+{
+    if (m_fixed)
+        return;
+    setClientSizeTwips(width - kBorderWidthTwips, height - kBorderHeightTwips);
+}
+
+void Form::setClientSizeTwips(int width, int height)
+{
+    const QSize before = size();
+    const QSize after = Twips::size(qMax(0, width), qMax(0, height));
+    resize(after);
+    // The frame around a shown window follows its inner area.
+    if (m_sub)
+        m_sub->resize(m_sub->size() + (after - before));
+    if (m_dialog)
+        m_dialog->adjustSize();
+}
+
+void Form::setFixedClientSizeTwips(int width, int height)
+{
+    m_fixed = true;
+    setFixedSize(Twips::size(width, height));
+}
+
+void Form::place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(Twips::rect(left, top, width, height));
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_loaded && !m_unloading)
+        Form_Resize();
+}
+
+void Form::activate() { Form_Activate(); }
+void Form::deactivate() { Form_Deactivate(); }
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_defaultButton && m_defaultButton->isEnabled()
+        && m_defaultButton->isVisible()) {
+        m_defaultButton->click();
+        return;
+    }
+    if (key == Qt::Key_Escape && m_cancelButton && m_cancelButton->isEnabled()) {
+        m_cancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_sub || watched == m_dialog) {
+        if (event->type() == QEvent::Close) {
+            // The close box asks the window; it is destroyed only when it agrees.
+            event->ignore();
+            if (watched == m_sub)
+                Unload(FormControlMenu);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

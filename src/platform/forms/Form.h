@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QAbstractButton>
+class QDialog;
+class QMdiSubWindow;
+
+// A window of the program with the life cycle its handlers rely on:
+//
+//   Form_Load        once per instance, on first Load/Show/ShowModal;
+//   Form_Activate    when it becomes the active child window (or, for a modal dialog,
+//                    when it is shown); the window losing activation gets its
+//                    Form_Deactivate first;
+//   Form_QueryUnload may cancel an unload (close box, Window menu, Unload());
+//   Form_Unload      may cancel too; then the window is destroyed;
+//   Form_Resize      after each change of size.
+//
+// A child window is hosted in the main window's MDI area; any window can be shown as a
+// modal dialog, and ShowModal returns when it is hidden or unloaded. Enter presses the
+// default button and Esc the cancel button, as set by the window.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Child, Dialog };
+    // How an unload was asked for, passed to Form_QueryUnload.
+    enum UnloadMode { FormControlMenu = 0, FormCode = 1, AppWindows = 2, FormMDIForm = 4 };
+
+    explicit Form(const QString &name, Kind kind = Kind::Child);
+    ~Form() override;
+
+    QString name() const { return objectName(); }
+    Kind kind() const { return m_kind; }
+    bool isLoaded() const { return m_loaded; }
+    bool isShownModal() const { return m_modalDepth > 0; }
+
+    void Load();
+    // A child window: shown in the MDI area and made active (brought forward when shown
+    // already). A dialog window: shown modeless on top.
+    void Show();
+    void ShowModal();
+    void Hide();
+    // Runs Form_QueryUnload and Form_Unload; false when either cancelled.
+    bool Unload(UnloadMode mode = FormCode);
+
+    void setCaption(const QString &caption);
+    QString caption() const;
+    QWidget *host() const;
+    bool isMinimized() const;
+    void setMinimized(bool minimized);
+
+    // The frame around the inner area of a sizeable window, in twips: the outer size is
+    // the inner size plus these.
+    static constexpr int kBorderWidthTwips = 120;
+    static constexpr int kBorderHeightTwips = 405;
+
+    // Outer size and place of the window, in twips.
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+    void moveTwips(int left, int top);
+    void resizeTwips(int width, int height);
+    // The inner area; a fixed window keeps this size whatever the user does.
+    void setClientSizeTwips(int width, int height);
+    void setFixedClientSizeTwips(int width, int height);
+    bool isFixedSize() const { return m_fixed; }
+
+    // Places a control in twips (left, top, width, height).
+    static void place(QWidget *control, int left, int top, int width, int height);
+
+    void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
+    void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+
+    // Called by the run time.
+    void activate();
+    void deactivate();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_QueryUnload(bool &cancel, int unloadMode)
+    {
+        Q_UNUSED(cancel);
+        Q_UNUSED(unloadMode);
+    }
+    virtual void Form_Unload(bool &cancel) { Q_UNUSED(cancel); }
+    virtual void Form_Resize() {}
+    // Each time the window is shown, loaded already or not, after Form_Load.
+    virtual void beforeShow() {}
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QDialog *dialogHost();
+    void attachToMdi();
+    void prepareButtons();
+
+    Kind m_kind;
+    bool m_loaded = false;
+    bool m_loading = false;
+    bool m_unloading = false;
+    bool m_fixed = false;
+    int m_modalDepth = 0;
+    QString m_caption;
+    QPointer<QMdiSubWindow> m_sub;
+    QPointer<QDialog> m_dialog;
+    QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_cancelButton;
+};

@@ -1,0 +1,112 @@
+#include "Forms.h"
+
+#include "Form.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+Forms &Forms::runtime()
+{
+    static Forms forms;
+    return forms;
+}
+
+void Forms::setMainWindow(QWidget *main, QMdiArea *area)
+{
+    if (m_area)
+        disconnect(m_area, nullptr, this, nullptr);
+    m_main = main;
+    m_area = area;
+    m_active = nullptr;
+    if (area)
+        connect(area, &QMdiArea::subWindowActivated, this, &Forms::onSubWindowActivated);
+}
+
+void Forms::registerFactory(const QString &name, Factory factory) { m_factories[name] = std::move(factory); }
+
+bool Forms::hasFactory(const QString &name) const { return m_factories.count(name) > 0; }
+
+Form *Forms::find(const QString &name) const
+{
+    for (Form *f : m_loaded)
+        if (f->name() == name && f->isLoaded())
+            return f;
+    return nullptr;
+}
+
+Form *Forms::get(const QString &name)
+{
+    if (Form *f = find(name))
+        return f;
+    return create(name);
+}
+
+Form *Forms::create(const QString &name)
+{
+    auto it = m_factories.find(name);
+    if (it == m_factories.end())
+        return nullptr;
+    Form *f = it->second();
+    if (f)
+        f->Load();
+    return f && f->isLoaded() ? f : nullptr;
+}
+
+QList<Form *> Forms::loadedForms() const { return m_loaded; }
+
+int Forms::count() const { return int(m_loaded.size()) + (m_main ? 1 : 0); }
+
+void Forms::formLoaded(Form *form)
+{
+    if (!m_loaded.contains(form))
+        m_loaded.append(form);
+    emit formsChanged();
+}
+
+void Forms::formUnloaded(Form *form)
+{
+    m_loaded.removeAll(form);
+    m_modalStack.removeAll(form);
+    if (m_active == form) {
+        // An unloading window is not deactivated: its unload handler has done that work.
+        m_active = nullptr;
+        emit activeChildChanged(nullptr);
+    }
+    emit formsChanged();
+}
+
+void Forms::modalShown(Form *form) { m_modalStack.append(form); }
+
+void Forms::modalClosed(Form *form)
+{
+    m_modalStack.removeAll(form);
+    // Back in the dialog that opened this one: it is the active window again.
+    if (!m_modalStack.isEmpty() && m_modalStack.last()->isLoaded())
+        m_modalStack.last()->activate();
+}
+
+void Forms::onSubWindowActivated(QMdiSubWindow *sub)
+{
+    // A null activation comes when the main window loses the focus (to a dialog or
+    // another program): the active child stays active.
+    if (!sub)
+        return;
+    auto *form = qobject_cast<Form *>(sub->widget());
+    if (!form || form == m_active || !form->isLoaded())
+        return;
+    Form *previous = m_active;
+    m_active = form;
+    if (previous && previous->isLoaded())
+        previous->deactivate();
+    if (m_active == form && form->isLoaded())
+        form->activate();
+    emit activeChildChanged(form);
+}
+
+QWidget *activeChildControl(const QString &controlName)
+{
+    Form *child = Forms::runtime().activeChild();
+    if (!child)
+        return nullptr;
+    return child->findChild<QWidget *>(controlName);
+}

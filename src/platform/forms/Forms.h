@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class Form;
+#include <QMdiArea>
+class QMdiSubWindow;
+class QWidget;
+
+// The loaded windows of the program: single-instance windows are found by name, a
+// window is created from its registered factory when first needed, and the active child
+// window of the MDI area is tracked so that the window losing activation is told before
+// the one gaining it.
+class Forms : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Factory = std::function<Form *()>;
+    using ModalHook = std::function<void(Form *)>;
+
+    static Forms &runtime();
+
+    void setMainWindow(QWidget *main, QMdiArea *area);
+    QWidget *mainWindow() const { return m_main; }
+    QMdiArea *mdiArea() const { return m_area; }
+
+    // Windows of the program are created by name; a later part registers its own.
+    void registerFactory(const QString &name, Factory factory);
+    bool hasFactory(const QString &name) const;
+    void unregisterFactory(const QString &name) { m_factories.erase(name); }
+
+    // The loaded window of that name, or nullptr: never loads it.
+    Form *find(const QString &name) const;
+    // The loaded window of that name, created and loaded when it is not (nullptr when no
+    // factory is registered for it).
+    Form *get(const QString &name);
+    // A new, loaded instance of a window that is created anew on every request.
+    Form *create(const QString &name);
+    template <typename T>
+    T *get()
+    {
+        if (auto *f = qobject_cast<T *>(find(QString::fromLatin1(T::kName))))
+            return f;
+        auto *f = new T;
+        f->Load();
+        return f;
+    }
+
+    QList<Form *> loadedForms() const;
+    // Loaded windows with the main window counted as one.
+    int count() const;
+    Form *activeChild() const { return m_active; }
+
+    // Tests answer modal windows through a hook, called once the window is up.
+    void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
+    const ModalHook &modalHook() const { return m_modalHook; }
+
+    // Called by Form.
+    void formLoaded(Form *form);
+    void formUnloaded(Form *form);
+    void modalShown(Form *form);
+    void modalClosed(Form *form);
+
+signals:
+    void activeChildChanged(Form *form);
+    void formsChanged();
+
+private:
+    void onSubWindowActivated(QMdiSubWindow *sub);
+
+    QPointer<QWidget> m_main;
+    QPointer<QMdiArea> m_area;
+    QList<Form *> m_loaded;
+    QList<Form *> m_modalStack;
+    Form *m_active = nullptr;
+    std::map<QString, Factory> m_factories;
+    ModalHook m_modalHook;
+};
+
+// The active child's control of that name, or nullptr (no active child, or no such
+// control). Controls are found by their object names.
+QWidget *activeChildControl(const QString &controlName);

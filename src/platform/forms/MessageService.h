@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// Message and input boxes. The program shows real dialogs; a test installs a service that
+// records each box and answers it from a script.
+namespace Vb {
+// Buttons
+inline constexpr int OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
+// Icons
+inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+// Default button
+inline constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
+// Answers
+inline constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
+} // namespace Vb
+
+struct MessageBoxRequest
+{
+    QString text;  // lines joined with "\n"
+    int flags = 0; // buttons | icon | default button
+    QString title; // empty: the box is given no title of its own
+
+    int buttons() const { return flags & 0x0f; }
+    int icon() const { return flags & 0xf0; }
+    int defaultButton() const { return flags & 0xf00; }
+};
+
+struct InputBoxRequest
+{
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+    virtual int msgBox(const MessageBoxRequest &request) = 0;
+    // The typed text, or an empty text when the user cancels.
+    virtual QString inputBox(const InputBoxRequest &request) = 0;
+
+    // The service in use; the program's dialogs unless one is installed.
+    static MessageService &current();
+    // Installs a service (a test's script); nullptr returns to the dialogs.
+    static void install(MessageService *service);
+};
+
+int MsgBox(const QString &text, int flags = Vb::OKOnly, const QString &title = QString());
+QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());

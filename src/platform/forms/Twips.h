@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <cmath>
+
+// Sizes and positions are given in twips (1/1440 inch) and converted here only: 15 twips
+// to a pixel, as at 96 dots per inch.
+namespace Twips {
+
+inline constexpr int kPerPixel = 15;
+
+inline int toPx(int twips) { return int(std::lround(double(twips) / kPerPixel)); }
+inline int fromPx(int px) { return px * kPerPixel; }
+inline QRect rect(int left, int top, int width, int height)
+{
+    return QRect(toPx(left), toPx(top), toPx(width), toPx(height));
+}
+inline QSize size(int width, int height) { return QSize(toPx(width), toPx(height)); }
+
+} // namespace Twips

@@ -1,0 +1,237 @@
+#include "IndexedToolbar.h"
+
+#include "platform/forms/Twips.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+IndexedToolbar::IndexedToolbar(const QString &name, QWidget *parent) : QToolBar(parent)
+{
+    setObjectName(name);
+    setMovable(false);
+    setFloatable(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    toggleViewAction()->setVisible(false);
+}
+
+void IndexedToolbar::setButtons(const QList<Button> &buttons, const QList<QIcon> &images, QSize imageSize)
+{
+    clear();
+    m_buttons.clear();
+    m_order.clear();
+    setIconSize(imageSize);
+    for (int i = 0; i < buttons.size(); ++i) {
+        Entry e;
+        e.spec = buttons[i];
+        e.action = new QAction(this);
+        if (e.spec.separator) {
+            e.action->setSeparator(true);
+        } else {
+            e.action->setObjectName(e.spec.key);
+            e.action->setToolTip(e.spec.toolTip);
+            e.action->setText(e.spec.key);
+            if (e.spec.image >= 1 && e.spec.image <= images.size())
+                e.action->setIcon(images[e.spec.image - 1]);
+            const QString key = e.spec.key;
+            connect(e.action, &QAction::triggered, this, [this, key] { emit ButtonClick(key); });
+        }
+        e.action->setEnabled(e.spec.enabled);
+        m_buttons.push_back(e);
+        m_order.append(i + 1);
+    }
+    rebuild();
+}
+
+void IndexedToolbar::rebuild()
+{
+    for (QAction *a : actions())
+        removeAction(a);
+    for (int index : std::as_const(m_order)) {
+        Entry &e = m_buttons[size_t(index - 1)];
+        addAction(e.action);
+        applyVisibility(e);
+        if (QWidget *w = widgetForAction(e.action)) {
+            w->installEventFilter(this);
+            if (auto *tb = qobject_cast<QToolButton *>(w))
+                tb->setObjectName(e.spec.key);
+        }
+    }
+}
+
+void IndexedToolbar::applyVisibility(Entry &e) { e.action->setVisible(e.spec.visible && !e.removed); }
+
+bool IndexedToolbar::isButtonVisible(int index) const
+{
+    if (index < 1 || index > buttonCount())
+        return false;
+    return m_buttons[size_t(index - 1)].spec.visible;
+}
+
+void IndexedToolbar::setButtonVisible(int index, bool visible)
+{
+    if (index < 1 || index > buttonCount())
+        return;
+    Entry &e = m_buttons[size_t(index - 1)];
+    e.spec.visible = visible;
+    applyVisibility(e);
+}
+
+bool IndexedToolbar::isButtonEnabled(int index) const
+{
+    if (index < 1 || index > buttonCount())
+        return false;
+    return m_buttons[size_t(index - 1)].spec.enabled;
+}
+
+void IndexedToolbar::setButtonEnabled(int index, bool enabled)
+{
+    if (index < 1 || index > buttonCount())
+        return;
+    Entry &e = m_buttons[size_t(index - 1)];
+    e.spec.enabled = enabled;
+    e.action->setEnabled(enabled);
+}
+
+void IndexedToolbar::setAlign(int align)
+{
+    if (align < AlignTop || align > AlignRight)
+        return;
+    m_align = align;
+    if (auto *main = qobject_cast<QMainWindow *>(parentWidget())) {
+        static const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::BottomToolBarArea, Qt::LeftToolBarArea,
+                                                Qt::RightToolBarArea};
+        const bool wasVisible = !isHidden();
+        main->addToolBar(areas[align - 1], this); // moves it there
+        setVisible(wasVisible);
+    }
+    applyThickness();
+}
+
+void IndexedToolbar::setThicknessTwips(int twips)
+{
+    m_thickness = twips;
+    applyThickness();
+}
+
+void IndexedToolbar::applyThickness()
+{
+    const int px = Twips::toPx(m_thickness);
+    if (m_align == AlignTop || m_align == AlignBottom) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setFixedHeight(px);
+    } else {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        setFixedWidth(px);
+    }
+}
+
+void IndexedToolbar::Refresh() { update(); }
+
+void IndexedToolbar::setCustomization(const QList<int> &order, const QList<int> &removed)
+{
+    QList<int> full = order;
+    for (int i = 1; i <= buttonCount(); ++i)
+        if (!full.contains(i))
+            full.append(i);
+    m_order = full;
+    for (int i = 1; i <= buttonCount(); ++i)
+        m_buttons[size_t(i - 1)].removed = removed.contains(i);
+    rebuild();
+}
+
+void IndexedToolbar::Customize()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Customize Toolbar"));
+    auto *list = new QListWidget(&dialog);
+    auto fill = [&](const QList<int> &order, auto removedOf) {
+        list->clear();
+        for (int index : order) {
+            const Button &b = button(index);
+            auto *item = new QListWidgetItem(b.separator ? QStringLiteral("— separator —") : b.toolTip.trimmed(), list);
+            if (!b.separator)
+                item->setIcon(m_buttons[size_t(index - 1)].action->icon());
+            item->setData(Qt::UserRole, index);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(removedOf(index) ? Qt::Unchecked : Qt::Checked);
+        }
+    };
+    fill(m_order, [this](int i) { return isRemoved(i); });
+    auto *up = new QPushButton(QStringLiteral("Move &Up"), &dialog);
+    auto *down = new QPushButton(QStringLiteral("Move &Down"), &dialog);
+    auto *reset = new QPushButton(QStringLiteral("&Reset"), &dialog);
+    auto move = [list](int delta) {
+        const int row = list->currentRow();
+        const int to = row + delta;
+        if (row < 0 || to < 0 || to >= list->count())
+            return;
+        QListWidgetItem *item = list->takeItem(row);
+        list->insertItem(to, item);
+        list->setCurrentRow(to);
+    };
+    connect(up, &QPushButton::clicked, &dialog, [move] { move(-1); });
+    connect(down, &QPushButton::clicked, &dialog, [move] { move(1); });
+    connect(reset, &QPushButton::clicked, &dialog, [&] {
+        QList<int> natural;
+        for (int i = 1; i <= buttonCount(); ++i)
+            natural.append(i);
+        fill(natural, [](int) { return false; });
+    });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *side = new QVBoxLayout;
+    side->addWidget(up);
+    side->addWidget(down);
+    side->addWidget(reset);
+    side->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addWidget(list);
+    row->addLayout(side);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Buttons shown on this toolbar, in order:"), &dialog));
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QList<int> order, removed;
+    for (int r = 0; r < list->count(); ++r) {
+        const int index = list->item(r)->data(Qt::UserRole).toInt();
+        order.append(index);
+        if (list->item(r)->checkState() == Qt::Unchecked)
+            removed.append(index);
+    }
+    setCustomization(order, removed);
+}
+
+bool IndexedToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton)
+            emit MouseUp(2);
+        else if (me->button() == Qt::MiddleButton)
+            emit MouseUp(4);
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+void IndexedToolbar::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2
+                     : event->button() == Qt::MiddleButton ? 4 : 0;
+    if (button)
+        emit MouseUp(button);
+    QToolBar::mouseReleaseEvent(event);
+}

@@ -1,0 +1,14 @@
+#include "AppState.h"
+
+AppState &App()
+{
+    static AppState state;
+    return state;
+}
+
+void ResetAppState()
+{
+    const QString folder = App().ProgramFolder;
+    App() = AppState();
+    App().ProgramFolder = folder;
+}

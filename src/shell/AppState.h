@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+// The state every window shares: the open catalogue and quiz file with their paths, the
+// settings the settings file carries, the toolbar's style and place, the hand-over word
+// for shared windows and a few hand-over values between particular windows.
+struct AppState
+{
+    QString ProgramFolder; // the folder of the running program (tests give their own)
+
+    QString CatalogPathAndName;
+    Database CatalogDatabase;
+    QString QuizPathAndName;
+    Database QuizDatabase;
+    QString ChosenFilePath;
+    Database ProbeDatabase;
+    QString CallerTag;
+
+    bool QuizAvailable = false;
+    bool RestrictedDeletes = false;
+    bool GridShowsChartWeek = false;
+    bool EntryShowsChartWeek = false;
+    bool UseCatalogDefaults = false;
+    bool UseMediumDefaults = false;
+    bool OfficialQuizDefault = false;
+    bool ToolbarVisible = false;
+    int ToolbarVariant = 0;
+    QString ToolbarPosition;
+
+    QString HelpFile; // the application's help file
+    QString VideoFilePath;
+    QStringList InlayTracks;
+    bool InlayTracksChosen = false;
+    QString SelectedNoteLine;
+};
+
+// The one application-wide state.
+AppState &App();
+// Back to the state at program start (all empty); the program folder is kept.
+void ResetAppState();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the shell's own windows known by name to the window run time.
+void RegisterShellWindows();

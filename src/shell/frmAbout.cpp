@@ -1,0 +1,117 @@
+#include "frmAbout.h"
+
+#include "WindowRoutines.h"
+#include "platform/forms/MessageService.h"
+#include "platform/registry/Registry.h"
+#include "shell/Version.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+
+frmAbout::frmAbout() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    setCaption(QStringLiteral("About SONDRILLA"));
+    setFixedClientSizeTwips(5805, 3690);
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(QIcon(QStringLiteral(":/icons/app.svg")).pixmap(32, 32));
+    place(picIcon, 240, 240, 480, 480);
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont font = lblTitle->font();
+    font.setPointSizeF(9.75);
+    lblTitle->setFont(font);
+    place(lblTitle, 1125, 240, 3330, 240);
+    // The etched rule above the buttons: a grey line with a white one along it.
+    auto *rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    place(rule, 90, 2580, 5625, 30);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setToolTip(QStringLiteral(" Use to Close this Screen "));
+    place(cmdOK, 4320, 2730, 1245, 345);
+    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setToolTip(QStringLiteral(" Use to View your System's Details "));
+    place(cmdSysInfo, 4335, 3180, 1245, 345);
+    setTabOrder(cmdOK, cmdSysInfo);
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdOK);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+}
+
+void frmAbout::Form_Load()
+{
+    CenterForm(this);
+    lblTitle->setText(QStringLiteral("SONDRILLA V.%1.%2.%3")
+                          .arg(SONDRILLA_VERSION_MAJOR)
+                          .arg(SONDRILLA_VERSION_MINOR)
+                          .arg(SONDRILLA_VERSION_PATCH));
+}
+
+bool frmAbout::GetKeyValue(const QString &root, const QString &keyName, const QString &valueName, QString &out)
+{
+    // The registry is only read: the key is never opened for writing.
+    Registry::Value value;
+    if (!Registry::current().read(root, keyName, valueName, &value)) {
+        out.clear();
+        return false;
+    }
+    switch (value.type) {
+    case Registry::Type::Text: {
+        QString text = value.data.toString();
+        if (text.endsWith(QChar(0)))
+            text.chop(1);
+        out = text;
+        break;
+    }
+    case Registry::Type::DWord:
+        out = QStringLiteral("&h") + QString::number(value.data.toUInt(), 16).toUpper();
+        break;
+    case Registry::Type::Other: break;
+    }
+    return true;
+}
+
+void frmAbout::StartSysInfo()
+{
+    const QString root = QStringLiteral("HKEY_LOCAL_MACHINE");
+    QString path;
+    if (!GetKeyValue(root, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"), path)) {
+        QString folder;
+        if (GetKeyValue(root, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), QStringLiteral("MSINFO"),
+                        folder)) {
+            const QString candidate = folder + QStringLiteral("/MSINFO32.EXE");
+            if (QFileInfo(candidate).isFile())
+                path = candidate;
+        }
+    }
+    // Only an existing program file is started, directly and without a shell.
+    const QFileInfo program(path);
+    if (path.isEmpty() || !program.isFile() || !program.isExecutable()
+        || !QProcess::startDetached(program.absoluteFilePath(), {})) {
+        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), Vb::OKOnly);
+    }
+}
+
+frmError::frmError() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    setCaption(QStringLiteral(" ERROR!"));
+    lblError = new QLabel(this);
+    lblError->setObjectName(QStringLiteral("lblError"));
+    lblError->setAutoFillBackground(true);
+    lblError->setBackgroundRole(QPalette::Base);
+    place(lblError, 75, 75, 5865, 2490);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setEnabled(false);
+    place(cmdOK, 4500, 2625, 1455, 360);
+    setFixedClientSizeTwips(6030, 3060);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
+}

@@ -1,0 +1,444 @@
+#include "frmMain.h"
+
+#include "AppState.h"
+#include "Settings.h"
+#include "StartupMessages.h"
+#include "platform/db/DateText.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "platform/lockkeys/LockKeys.h"
+#include "platform/profile/IniFile.h"
+#include "platform/toolbar/IndexedToolbar.h"
+#include "toolbar/ToolbarButtons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+frmMain *g_main = nullptr;
+}
+
+frmMain *frmMain::instance() { return g_main; }
+
+frmMain::frmMain()
+{
+    g_main = this;
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral(" SONDRILLA"));
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("MDIClient"));
+    m_area->setBackground(palette().brush(QPalette::Dark)); // the application-workspace colour
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    resize(Twips::size(10365, 7695 + 900));
+    Forms::runtime().setMainWindow(this, m_area);
+    buildMenus();
+    buildToolbars();
+    buildStatusBar();
+}
+
+frmMain::~frmMain()
+{
+    // Child windows go first, while the main window and its menus still exist.
+    for (Form *f : Forms::runtime().loadedForms()) {
+        f->Unload(Form::AppWindows);
+        delete f;
+    }
+    Forms::runtime().setMainWindow(nullptr, nullptr);
+    if (g_main == this)
+        g_main = nullptr;
+}
+
+QAction *frmMain::menuItem(const QString &name) const { return m_items.value(name); }
+
+QMenu *frmMain::menu(const QString &name) const { return m_menus.value(name); }
+
+QAction *frmMain::addItem(QMenu *menu, const char *name, const QString &caption, std::function<void()> handler)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (caption == QLatin1String("-"))
+        action->setSeparator(true);
+    // A checked item changes its check mark only through its handler: the toolkit's own
+    // toggle on a click is undone before the handler runs.
+    if (handler)
+        connect(action, &QAction::triggered, this, [action, handler](bool checked) {
+            if (action->isCheckable())
+                action->setChecked(!checked);
+            handler();
+        });
+    menu->addAction(action);
+    m_items.insert(action->objectName(), action);
+    return action;
+}
+
+void frmMain::buildMenus()
+{
+    struct Item
+    {
+        const char *name;
+        const char *caption;
+        void (frmMain::*handler)();
+        unsigned flags;
+    };
+    enum : unsigned { Hidden = 1, Disabled = 2, Checked = 4, Checkable = 8 };
+    auto build = [this](const char *name, const char *caption, std::initializer_list<Item> items, bool onBar = true) {
+        auto *m = new QMenu(QString::fromLatin1(caption), this);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        m_menus.insert(m->objectName(), m);
+        m_items.insert(m->objectName(), m->menuAction());
+        for (const Item &it : items) {
+            auto fn = it.handler;
+            QAction *a = addItem(m, it.name, QString::fromLatin1(it.caption),
+                                 fn ? std::function<void()>([this, fn] { (this->*fn)(); }) : std::function<void()>());
+            if (it.flags & (Checked | Checkable))
+                a->setCheckable(true);
+            a->setChecked(it.flags & Checked);
+            a->setVisible(!(it.flags & Hidden));
+            a->setEnabled(!(it.flags & Disabled));
+        }
+        if (onBar)
+            menuBar()->addMenu(m);
+        return m;
+    };
+    const char *sep = "-";
+    build("mnuFile", "&File",
+          {{"mnuNewCat", "New Catalog...", &frmMain::mnuNewCat_Click, 0},
+           {"mnuOpenCat", "Open Catalog...", &frmMain::mnuOpenCat_Click, 0},
+           {"mnuDestroyCat", "Destroy Catalog...", &frmMain::mnuDestroyCat_Click, 0},
+           {"mnuUpdateSep", sep, nullptr, 0},
+           {"mnuUpdateDB", "Update Database", &frmMain::mnuUpdateDB_Click, 0},
+           {"mnuPrintSep", sep, nullptr, 0},
+           {"mnuPrint", "Print", &frmMain::mnuPrint_Click, Disabled},
+           {"mnuImport", "Import", &frmMain::mnuImport_Click, Hidden | Disabled},
+           {"mnuExport", "Export", &frmMain::mnuExport_Click, Hidden | Disabled},
+           {"mnuExitSep", sep, nullptr, 0},
+           {"mnuExit", "E&xit", &frmMain::mnuExit_Click, 0}});
+    build("mnuReports", "&Reports",
+          {{"mnuViewReports", "Reports", &frmMain::mnuViewReports_Click, 0},
+           {"mnuGraphs", "Graphs", nullptr, Hidden}});
+    QMenu *dataMenu = build("mnuData", "&Data",
+                        {{"mnuFirst", "First", &frmMain::mnuFirst_Click, 0},
+                         {"mnuPrevious", "Previous", &frmMain::mnuPrevious_Click, 0},
+                         {"mnuNext", "Next", &frmMain::mnuNext_Click, 0},
+                         {"mnuLast", "Last", &frmMain::mnuLast_Click, 0},
+                         {"mnuLastSep", sep, nullptr, 0},
+                         {"mnuAdd", "Add", &frmMain::mnuAdd_Click, 0},
+                         {"mnuEdit", "Edit", &frmMain::mnuEdit_Click, 0},
+                         {"mnuDelete", "Delete", &frmMain::mnuDelete_Click, 0},
+                         {"mnuConfirm", "Confirm", &frmMain::mnuConfirm_Click, Disabled},
+                         {"mnuCancel", "Cancel", &frmMain::mnuCancel_Click, Disabled},
+                         {"mnuFindSep", sep, nullptr, 0},
+                         {"mnuFind", "Find...", &frmMain::mnuFind_Click, 0},
+                         {"mnuLike", "Like...", &frmMain::mnuLike_Click, 0},
+                         {"mnuSelect", "Select...", &frmMain::mnuSelect_Click, Disabled},
+                         {"mnuSort", "Sort...", &frmMain::mnuSort_Click, Disabled}});
+    dataMenu->menuAction()->setVisible(false);
+    build("mnuDataEntry", "&Data Entry",
+          {{"mnuAlbums", "Albums", &frmMain::mnuAlbums_Click, 0},
+           {"mnuArtists", "Artists", &frmMain::mnuArtists_Click, 0},
+           {"mnuCategories", "Categories", &frmMain::mnuCategories_Click, 0},
+           {"mnuLoans", "Loans", &frmMain::mnuLoans_Click, 0},
+           {"mnuMediums", "Mediums", &frmMain::mnuMediums_Click, 0},
+           {"mnuTracks", "Tracks", &frmMain::mnuTracks_Click, 0}});
+    build("mnuView", "&View",
+          {{"mnuViewAlbums", "Albums", &frmMain::mnuViewAlbums_Click, 0},
+           {"mnuViewArtists", "Artists", &frmMain::mnuViewArtists_Click, 0},
+           {"mnuMusiciansView", "Musicians", &frmMain::mnuMusiciansView_Click, 0},
+           {"mnuViewTracks", "Tracks", &frmMain::mnuViewTracks_Click, 0}});
+    build("mnuGrids", "&Grids",
+          {{"mnuAlbumGrid", "Albums", &frmMain::mnuAlbumGrid_Click, 0},
+           {"mnuArtistGrid", "Artists", &frmMain::mnuArtistGrid_Click, 0},
+           {"mnuTrackGrid", "Tracks", &frmMain::mnuTrackGrid_Click, 0},
+           {"mnuCustomSep", sep, nullptr, 0},
+           {"mnuCustomGrid", "Custom", &frmMain::mnuCustomGrid_Click, 0}});
+    build("mnuGraph", "Gra&ph", {{"mnuShowGraph", "Show Graph", &frmMain::mnuShowGraph_Click, 0}});
+    build("mnuQuiz", "&Quiz",
+          {{"mnuStartQuiz", "Quiz", &frmMain::mnuStartQuiz_Click, 0},
+           {"mnuQuizMaker", "QuizMaker", &frmMain::mnuQuizMaker_Click, 0},
+           {"mnuScoreboard", "Scoreboard", &frmMain::mnuScoreboard_Click, 0},
+           {"mnuScoreboardSep", sep, nullptr, 0},
+           {"mnuRepairQuiz", "Repair Quiz", &frmMain::mnuRepairQuiz_Click, 0}});
+    QMenu *window = build("mnuWindow", "&Window",
+                          {{"mnuCascade", "Cascade", &frmMain::mnuCascade_Click, Hidden},
+                           {"mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click, Hidden},
+                           {"mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click, Hidden},
+                           {"mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click, Hidden},
+                           {"mnuCloseSep", sep, nullptr, Hidden},
+                           {"mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click, Hidden},
+                           {"mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click, Hidden},
+                           {"mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click,
+                            Hidden},
+                           {"mnuShowToolbarSep", sep, nullptr, Hidden},
+                           {"mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click, Checked},
+                           {"mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click, Checked}});
+    connect(window, &QMenu::aboutToShow, this, &frmMain::fillWindowList);
+
+    // The toolbar menu never stands on the menu bar: it is the toolbar's pop-up.
+    QMenu *toolbar = build("mnuToolbar", "&Toolbar", {}, false);
+    for (const auto &set : ToolbarButtons::sets()) {
+        const bool shipping = QLatin1String(set.item) == QLatin1String("mnuShippingButtons");
+        QAction *a = addItem(toolbar, set.item, QString::fromLatin1(set.caption), [this, set] {
+            toggleButtonSet(set.item, set.buttons);
+        });
+        a->setCheckable(true);
+        a->setChecked(true);
+        a->setVisible(!shipping);
+        a->setEnabled(!shipping);
+    }
+    auto addChecked = [&](const char *name, const char *caption, void (frmMain::*fn)(), bool checked) {
+        QAction *a = addItem(toolbar, name, QString::fromLatin1(caption), [this, fn] { (this->*fn)(); });
+        a->setCheckable(caption != QLatin1String("-"));
+        a->setChecked(checked);
+    };
+    addItem(toolbar, "mnuPositionSep", QStringLiteral("-"), {});
+    addChecked("mnuToolbarTop", "Top", &frmMain::mnuToolbarTop_Click, true);
+    addChecked("mnuToolbarBottom", "Bottom", &frmMain::mnuToolbarBottom_Click, false);
+    addChecked("mnuToolbarLeft", "Left", &frmMain::mnuToolbarLeft_Click, false);
+    addChecked("mnuToolbarRight", "Right", &frmMain::mnuToolbarRight_Click, false);
+    addItem(toolbar, "mnuLargeSep", QStringLiteral("-"), {});
+    addChecked("mnuColor", "Color", &frmMain::mnuColor_Click, true);
+    addChecked("mnuLargeButtons", "Large Buttons", &frmMain::mnuLargeButtons_Click, false);
+    addChecked("mnuCustomize", "Customize...", &frmMain::mnuCustomize_Click, false);
+    addChecked("mnuHideToolbar", "Toolbar", &frmMain::mnuHideToolbar_Click, true);
+
+    build("mnuTools", "&Tools",
+          {{"mnuCalculator", "Calculator", &frmMain::mnuCalculator_Click, 0},
+           {"mnuCalendar", "Calendar", &frmMain::mnuCalendar_Click, 0},
+           {"mnuCDInlay", "CD Inlay Designer", &frmMain::mnuCDInlay_Click, 0},
+           {"mnuCDPlayer", "CD Player", &frmMain::mnuCDPlayer_Click, Checkable},
+           {"mnuInlayMaker", "Tape Inlay Designer", &frmMain::mnuInlayMaker_Click, 0},
+           {"mnuValueAdjuster", "Value Adjuster", &frmMain::mnuValueAdjuster_Click, 0},
+           {"mnuVideoPlayer", "Video Player", &frmMain::mnuVideoPlayer_Click, 0},
+           {"mnuWavePlayer", "Wave Player", &frmMain::mnuWavePlayer_Click, Checkable},
+           {"mnuToolsSep", sep, nullptr, 0},
+           {"mnuOptions", "Options", &frmMain::mnuOptions_Click, 0}});
+    build("mnuHelp", "&Help",
+          {{"mnuContents", "Contents", &frmMain::mnuContents_Click, 0},
+           {"mnuContentsSep", sep, nullptr, 0},
+           {"mnuEMail", "&EMail Technical Support", &frmMain::mnuEMail_Click, Hidden | Disabled},
+           {"mnuSupportSep", sep, nullptr, Hidden},
+           {"mnuAbout", "About SONDRILLA...", &frmMain::mnuAbout_Click, 0}});
+}
+
+void frmMain::fillWindowList()
+{
+    // The open child windows below the items, the active one checked.
+    QMenu *window = menu(QStringLiteral("mnuWindow"));
+    for (QAction *a : std::as_const(m_windowListActions)) {
+        window->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowListActions.clear();
+    const auto subs = m_area->subWindowList();
+    if (subs.isEmpty())
+        return;
+    m_windowListActions.append(window->addSeparator());
+    int n = 0;
+    for (QMdiSubWindow *sub : subs) {
+        auto *a = window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle().trimmed()));
+        a->setCheckable(true);
+        a->setChecked(sub == m_area->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, sub] { m_area->setActiveSubWindow(sub); });
+        m_windowListActions.append(a);
+    }
+}
+
+void frmMain::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    static const char *tips[] = {"This panel displays Help Information", "This panel displays the Caps Lock State",
+                                 "This panel displays the Num Lock State", "This panel displays the Scroll Lock State",
+                                 "Current Date", "Current Time"};
+    for (int i = 0; i < 6; ++i) {
+        auto *panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setToolTip(QString::fromLatin1(tips[i]));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i == 0) {
+            panel->setMinimumWidth(Twips::toPx(1440));
+            bar->addWidget(panel, 1);
+        } else {
+            panel->setFixedWidth(Twips::toPx(1440));
+            panel->setAlignment(Qt::AlignCenter);
+            bar->addPermanentWidget(panel);
+        }
+        m_panels[size_t(i)] = panel;
+    }
+    m_panels[1]->setText(QStringLiteral("CAPS"));
+    m_panels[2]->setText(QStringLiteral("NUM"));
+    m_panels[3]->setText(QStringLiteral("SCRL"));
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &frmMain::updateClock);
+    m_clock->start(1000);
+    updateClock();
+}
+
+void frmMain::updateClock()
+{
+    // A lock key's panel is dark while the key is on and greyed while it is off.
+    m_panels[1]->setEnabled(LockKeys::capsLock());
+    m_panels[2]->setEnabled(LockKeys::numLock());
+    m_panels[3]->setEnabled(LockKeys::scrollLock());
+    m_panels[4]->setText(DateText::toShort(DateText::today()));
+    m_panels[5]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+}
+
+QStatusBar *frmMain::statusBar1() const { return const_cast<frmMain *>(this)->statusBar(); }
+
+void frmMain::setStatusText(const QString &text) { m_panels[0]->setText(text); }
+
+QString frmMain::statusText() const { return m_panels[0]->text(); }
+
+// ---- start-up and shut-down ----------------------------------------------------------
+
+void frmMain::WriteDefaultSettings(IniFile &ini)
+{
+    IniWritten = true;
+    Settings::writeDefaults(ini, App().ProgramFolder);
+}
+
+namespace {
+
+// A catalogue passes when the file opens as a database; a query that fails on it
+// (no Medium table) does not fail the check.
+Database openCatalog(const QString &path)
+{
+    Database db = Database::open(path);
+    if (db.isOpen())
+        Recordset::open(db, QStringLiteral("SELECT DISTINCT Code FROM Medium"), Recordset::Snapshot);
+    return db;
+}
+
+} // namespace
+
+bool frmMain::MDIForm_Load()
+{
+    AppState &app = App();
+    // 1-2
+    IniWritten = false;
+    app.QuizAvailable = true;
+    IniPathAndName = Settings::iniPath(app.ProgramFolder);
+    IniFile ini(IniPathAndName);
+    const QString folder = app.ProgramFolder;
+
+    // 3: probe the settings file.
+    switch (ini.probe()) {
+    case IniFile::Probe::Readable: break;
+    case IniFile::Probe::Missing: WriteDefaultSettings(ini); break;
+    case IniFile::Probe::Unreadable:
+        MsgBox(StartupMessages::iniUnreadable(), Vb::Exclamation | Vb::OKOnly, StartupMessages::kTitle);
+        WriteDefaultSettings(ini);
+        break;
+    }
+
+    // 4-6: the catalogue.
+    app.CatalogPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
+    const QString firstPath = IniWritten ? QString() : app.CatalogPathAndName;
+    app.CatalogDatabase = openCatalog(app.CatalogPathAndName);
+    if (!app.CatalogDatabase.isOpen()) {
+        if (IniWritten) {
+            MsgBox(StartupMessages::noIniNoCatalog(), Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+            return false;
+        }
+        WriteDefaultSettings(ini);
+        app.CatalogPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
+        app.CatalogDatabase = openCatalog(app.CatalogPathAndName);
+        if (!app.CatalogDatabase.isOpen()) {
+            MsgBox(StartupMessages::catalogMoved(firstPath), Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+            return false;
+        }
+    }
+
+    // 7: the quiz file.
+    app.QuizPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("QuizdbPathAndName"));
+    app.QuizDatabase = Database::open(app.QuizPathAndName);
+    if (app.QuizDatabase.isOpen()) {
+        Recordset::open(app.QuizDatabase, QStringLiteral("Quiz"), Recordset::Table);
+    } else {
+        const QString text = IniWritten ? StartupMessages::noIniNoQuiz() : StartupMessages::quizMoved(app.QuizPathAndName);
+        if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2, StartupMessages::kTitle) != Vb::Yes)
+            return false;
+        app.QuizAvailable = false;
+    }
+
+    // 8: the remaining keys.
+    auto read = [&](const char *section, const char *key) {
+        return Settings::read(ini, folder, QString::fromLatin1(section), QString::fromLatin1(key));
+    };
+    const QString gridChartDate = read("ChartDisplay", "GridChartDate");
+    const QString entryChartDate = read("ChartDisplay", "EntryChartDate");
+    app.HelpFile = read("Help", "HelpPathAndName");
+    const QString lastToolbar = read("Toolbar", "LastToolbar");
+    app.ToolbarVisible = Settings::toolbarVisibleFrom(read("Toolbar", "Visible"));
+    app.ToolbarPosition = read("Toolbar", "Position");
+    const QString deleteType = read("Deletes", "DeleteType");
+    const QString catalogDefaults = read("Defaults", "CatalogDefaults");
+    const QString mediumDefaults = read("Defaults", "MediumDefaults");
+    const QString officialQuiz = read("Quiz", "OfficialQuiz");
+
+    // 9: the toolbar as it was left.
+    restoreToolbar(lastToolbar);
+
+    // 10: the flags.
+    app.RestrictedDeletes = !Settings::firstCharIs(deleteType, u'C');
+    app.UseCatalogDefaults = !Settings::firstCharIs(catalogDefaults, u'F');
+    app.UseMediumDefaults = !Settings::firstCharIs(mediumDefaults, u'F');
+    app.OfficialQuizDefault = !Settings::firstCharIs(officialQuiz, u'F');
+    app.GridShowsChartWeek = Settings::firstCharIs(gridChartDate, u'F');
+    app.EntryShowsChartWeek = Settings::firstCharIs(entryChartDate, u'F');
+
+    // 11-12
+    show();
+    setStatusText(QStringLiteral("Catalog: ") + app.CatalogPathAndName);
+    return true;
+}
+
+bool ConfirmExit()
+{
+    return MsgBox(QStringLiteral("Are you sure you want to exit from\n  SONDRILLA?"), Vb::Question | Vb::YesNo,
+                  StartupMessages::kTitle)
+        == Vb::Yes;
+}
+
+bool frmMain::MDIForm_QueryUnload() { return ConfirmExit(); }
+
+void frmMain::MDIForm_Unload()
+{
+    IniFile ini(Settings::iniPath(App().ProgramFolder));
+    Settings::writeBack(ini, App());
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (!MDIForm_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    // The child windows unload first; none of them refuses at the end of the program.
+    m_closing = true;
+    for (Form *f : Forms::runtime().loadedForms())
+        f->Unload(Form::FormMDIForm);
+    MDIForm_Unload();
+    event->accept();
+    App().CatalogDatabase.close();
+    App().QuizDatabase.close();
+}

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class Form;
+class IniFile;
+class IndexedToolbar;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QStatusBar;
+class QTimer;
+
+// The main window: the parent of every child window, with the menu bar, the toolbar and
+// the status bar. Its load handler is the program's start-up; closing it asks and then
+// writes the settings back.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // The one main window (nullptr before it exists).
+    static frmMain *instance();
+
+    // Start-up: false when the program must end at once (after a fatal message, or No to
+    // the quiz-file question); nothing is written back then.
+    bool MDIForm_Load();
+
+    // A menu item by its name ("mnuAlbums"); a menu's own item by the menu's name ("mnuData").
+    QAction *menuItem(const QString &name) const;
+    QMenu *menu(const QString &name) const;
+
+    // Status-bar panel 1.
+    void setStatusText(const QString &text);
+    QString statusText() const;
+    QStatusBar *statusBar1() const;
+
+    // Window state, called by the child windows.
+    void EnableMenus();
+    void DisableMenus();
+    void MenuCheck(QWidget *window, bool activating);
+    void ToolbarCheck(QWidget *window, bool activating);
+
+    // Toolbar routines, also used by the options dialog.
+    IndexedToolbar *toolbar(int variant) const { return m_toolbars[size_t(variant)]; }
+    void LargeButtonsOn();
+    void LargeButtonsOff();
+    void ColorButtonsOff();
+    void ColorButtonsOn();
+    void HideToolbar();
+    void ShowToolbar();
+    void PlaceToolbarTop();
+    void PlaceToolbarBottom();
+    void PlaceToolbarLeft();
+    void PlaceToolbarRight();
+
+    // The commands of other parts that stand on the main window's menus.
+    void setShowGraphCommand(std::function<void()> command) { m_showGraph = std::move(command); }
+    void setRepairQuizCommand(std::function<void()> command) { m_repairQuiz = std::move(command); }
+
+    // The ini file's path and whether start-up wrote the defaults this run.
+    QString IniPathAndName;
+    bool IniWritten = false;
+
+public slots:
+    // Menu handlers (the toolbar runs the same ones).
+    void mnuNewCat_Click();
+    void mnuOpenCat_Click();
+    void mnuDestroyCat_Click();
+    void mnuUpdateDB_Click();
+    void mnuPrint_Click();
+    void mnuImport_Click() {}
+    void mnuExport_Click() {}
+    void mnuExit_Click();
+    void mnuViewReports_Click();
+    void mnuFirst_Click();
+    void mnuPrevious_Click();
+    void mnuNext_Click();
+    void mnuLast_Click();
+    void mnuAdd_Click();
+    void mnuEdit_Click();
+    void mnuDelete_Click();
+    void mnuConfirm_Click();
+    void mnuCancel_Click();
+    void mnuFind_Click();
+    void mnuLike_Click();
+    void mnuSelect_Click();
+    void mnuSort_Click();
+    void mnuAlbums_Click();
+    void mnuArtists_Click();
+    void mnuCategories_Click();
+    void mnuLoans_Click();
+    void mnuMediums_Click();
+    void mnuTracks_Click();
+    void mnuViewAlbums_Click();
+    void mnuViewArtists_Click();
+    void mnuMusiciansView_Click();
+    void mnuViewTracks_Click();
+    void mnuAlbumGrid_Click();
+    void mnuArtistGrid_Click();
+    void mnuTrackGrid_Click();
+    void mnuCustomGrid_Click();
+    void mnuShowGraph_Click();
+    void mnuStartQuiz_Click();
+    void mnuQuizMaker_Click();
+    void mnuScoreboard_Click();
+    void mnuRepairQuiz_Click();
+    void mnuCascade_Click();
+    void mnuTileH_Click();
+    void mnuTileV_Click();
+    void mnuArrangeIcons_Click();
+    void mnuCloseActive_Click();
+    void mnuCloseAll_Click();
+    void mnuCloseAllDisplayed_Click();
+    void mnuShowToolbar_Click();
+    void mnuStatusbar_Click();
+    void mnuToolbarTop_Click();
+    void mnuToolbarBottom_Click();
+    void mnuToolbarLeft_Click();
+    void mnuToolbarRight_Click();
+    void mnuColor_Click();
+    void mnuLargeButtons_Click();
+    void mnuCustomize_Click();
+    void mnuHideToolbar_Click();
+    void mnuCalculator_Click();
+    void mnuCalendar_Click();
+    void mnuCDInlay_Click();
+    void mnuCDPlayer_Click();
+    void mnuInlayMaker_Click();
+    void mnuValueAdjuster_Click();
+    void mnuVideoPlayer_Click();
+    void mnuWavePlayer_Click();
+    void mnuOptions_Click();
+    void mnuContents_Click();
+    void mnuEMail_Click() {}
+    void mnuAbout_Click();
+
+    // Toolbar events.
+    void MainToolbar_ButtonClick(const QString &key);
+    void MainToolbar_MouseUp(int button);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildStatusBar();
+    void buildToolbars();
+    void updateClock();
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption, std::function<void()> handler);
+    void fillWindowList();
+
+    bool MDIForm_QueryUnload();
+    void MDIForm_Unload();
+    void WriteDefaultSettings(IniFile &ini);
+    void restoreToolbar(const QString &lastToolbar);
+
+    // Opening windows of the other parts; nothing opens while a window is not built.
+    Form *showSingle(const QString &name);
+    Form *showModal(const QString &name);
+    Form *showNew(const QString &name);
+    void sendToActiveChild(const char *method);
+    void togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal);
+    void toggleToolbar(const char *item);
+    void dataEntryItemOpened(const char *item, Form *window);
+
+    // Toolbar and state procedures.
+    void setButtons(std::initializer_list<int> buttons, bool enabled);
+    void switchVariant(int source1, int target1, int source2, int target2);
+    void placeToolbar(int align, const char *item, const char *word);
+    void toggleButtonSet(const char *item, const QList<int> &buttons);
+    void RefreshToolbarLayout();
+    void showItems(std::initializer_list<const char *> items, bool visible);
+    void enable(std::initializer_list<const char *> items, bool enabled);
+    void SetRecordWindowMenus(const QString &window);
+    void SetTrackEntryMenus();
+    void SetGridMenus(bool select);
+    void EnableRecordWindowButtons(const QString &window);
+    void DisableRecordWindowButtons(const QString &window);
+    void EnableTrackEntryButtons();
+
+    QMdiArea *m_area = nullptr;
+    QHash<QString, QAction *> m_items;
+    QHash<QString, QMenu *> m_menus;
+    QList<QAction *> m_windowListActions;
+    std::array<QLabel *, 6> m_panels{};
+    QTimer *m_clock = nullptr;
+    std::array<IndexedToolbar *, 4> m_toolbars{};
+    bool m_closing = false;
+    std::function<void()> m_showGraph;
+    std::function<void()> m_repairQuiz;
+};
+
+// The routine every window uses to confirm that the program should end.
+bool ConfirmExit();

@@ -1,0 +1,357 @@
+// The main window's menu handlers: opening windows under their guards, forwarding record
+// commands to the active child window, arranging and closing child windows.
+
+#include "frmMain.h"
+
+#include "AppState.h"
+#include "platform/forms/CommandForwarder.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/help/HelpViewer.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+namespace {
+
+const QString kTitle = QStringLiteral("SONDRILLA");
+
+void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kTitle); }
+
+// A guard's probe: a table counts as empty when its query returns no row, and also when
+// the query cannot be run at all.
+bool isEmpty(const QString &sql)
+{
+    const QueryResult r = App().CatalogDatabase.query(sql);
+    return !r.ok() || r.rows.isEmpty();
+}
+
+} // namespace
+
+// ---- opening windows -----------------------------------------------------------------
+
+Form *frmMain::showSingle(const QString &name)
+{
+    Form *f = Forms::runtime().get(name);
+    if (f)
+        f->Show();
+    return f;
+}
+
+Form *frmMain::showModal(const QString &name)
+{
+    Form *f = Forms::runtime().get(name);
+    if (f)
+        f->ShowModal();
+    return f;
+}
+
+Form *frmMain::showNew(const QString &name)
+{
+    Form *f = Forms::runtime().create(name);
+    if (f)
+        f->Show();
+    return f;
+}
+
+void frmMain::dataEntryItemOpened(const char *item, Form *window)
+{
+    // The item stays disabled while its window is open; the window enables it again when
+    // it unloads. A window that could not open leaves the item as it was.
+    if (window)
+        menuItem(QString::fromLatin1(item))->setEnabled(false);
+}
+
+void frmMain::mnuNewCat_Click() { showModal(QStringLiteral("frmCreateDB")); }
+
+void frmMain::mnuOpenCat_Click()
+{
+    if (Forms::runtime().count() > 1) {
+        inform(QStringLiteral("The Current Catalog may not be changed while Windows are open.\n"));
+        return;
+    }
+    App().CallerTag = QStringLiteral("ChangeDB");
+    showModal(QStringLiteral("frmDBPath"));
+}
+
+void frmMain::mnuDestroyCat_Click() { showModal(QStringLiteral("frmDBDestroy")); }
+
+void frmMain::mnuUpdateDB_Click()
+{
+    const QString text = QStringList{
+        QStringLiteral("You MUST update the database before using a new version of") + QString(10, u' '),
+        QStringLiteral("SONDRILLA with ANY Catalogs created or"),
+        QStringLiteral("supplied with an earlier version of the program."),
+        QString(),
+        QStringLiteral("You must individually select and update EACH old Catalog"),
+        QStringLiteral("you wish to use."),
+        QString(),
+        QStringLiteral("(You do not need to update Catalogs supplied with or created by"),
+        QStringLiteral("this version of SONDRILLA)"),
+        QString(),
+        QStringLiteral("Do you need to update an old Catalog?")}.join(u'\n');
+    if (MsgBox(text, Vb::Exclamation | Vb::YesNo, kTitle) == Vb::Yes)
+        showModal(QStringLiteral("frmDBUpdate"));
+}
+
+void frmMain::mnuExit_Click() { close(); }
+
+void frmMain::mnuViewReports_Click() { showSingle(QStringLiteral("frmReports")); }
+
+// ---- record commands -----------------------------------------------------------------
+
+void frmMain::sendToActiveChild(const char *method) { invokeRecordCommand(Forms::runtime().activeChild(), method); }
+
+void frmMain::mnuFirst_Click() { sendToActiveChild("MoveFirst"); }
+void frmMain::mnuPrevious_Click() { sendToActiveChild("MovePrevious"); }
+void frmMain::mnuNext_Click() { sendToActiveChild("MoveNext"); }
+void frmMain::mnuLast_Click() { sendToActiveChild("MoveLast"); }
+void frmMain::mnuAdd_Click() { sendToActiveChild("AddNewRecord"); }
+void frmMain::mnuEdit_Click() { sendToActiveChild("EditRecord"); }
+void frmMain::mnuDelete_Click() { sendToActiveChild("DeleteRecord"); }
+void frmMain::mnuConfirm_Click() { sendToActiveChild("ConfirmUpdate"); }
+void frmMain::mnuCancel_Click() { sendToActiveChild("CancelUpdate"); }
+void frmMain::mnuFind_Click() { sendToActiveChild("FindRecord"); }
+void frmMain::mnuLike_Click() { sendToActiveChild("Soundex"); }
+void frmMain::mnuSelect_Click() { sendToActiveChild("SelectRecords"); }
+void frmMain::mnuSort_Click() { sendToActiveChild("SortRecords"); }
+void frmMain::mnuPrint_Click() { sendToActiveChild("PrintInlay"); }
+
+// ---- data entry ----------------------------------------------------------------------
+
+void frmMain::mnuAlbums_Click()
+{
+    const bool medium = isEmpty(QStringLiteral("SELECT DISTINCT Code FROM Medium LIMIT 1"));
+    const bool category = isEmpty(QStringLiteral("SELECT DISTINCT Category FROM Categories LIMIT 1"));
+    const bool artist = isEmpty(QStringLiteral("SELECT DISTINCT Artist FROM Artists LIMIT 1"));
+    const int empty = int(medium) + int(category) + int(artist);
+    if (empty == 0) {
+        dataEntryItemOpened("mnuAlbums", showSingle(QStringLiteral("frmAlbumEntry")));
+    } else if (empty == 1) {
+        const QString what = medium ? QStringLiteral("Medium") : category ? QStringLiteral("Category") : QStringLiteral("Artist");
+        inform(QStringLiteral("There must be at least one %1 before you are able to add Albums.").arg(what));
+    } else {
+        QString text = QStringLiteral("New Albums may not be added because...");
+        if (medium)
+            text += QStringLiteral("\nThere must be at least one Medium.");
+        if (category)
+            text += QStringLiteral("\nThere must be at least one Category.");
+        if (artist)
+            text += QStringLiteral("\nThere must be at least one Artist");
+        inform(text);
+    }
+}
+
+void frmMain::mnuArtists_Click() { dataEntryItemOpened("mnuArtists", showSingle(QStringLiteral("frmArtists"))); }
+
+void frmMain::mnuCategories_Click()
+{
+    dataEntryItemOpened("mnuCategories", showSingle(QStringLiteral("frmCategory")));
+}
+
+void frmMain::mnuLoans_Click()
+{
+    if (isEmpty(QStringLiteral("SELECT ID FROM Albums LIMIT 1"))) {
+        inform(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
+                              "before you are able to open the Loans screen."));
+        return;
+    }
+    dataEntryItemOpened("mnuLoans", showSingle(QStringLiteral("frmLoans")));
+}
+
+void frmMain::mnuMediums_Click() { dataEntryItemOpened("mnuMediums", showSingle(QStringLiteral("frmMedium"))); }
+
+void frmMain::mnuTracks_Click()
+{
+    if (isEmpty(QStringLiteral("SELECT ID FROM Albums LIMIT 1"))) {
+        inform(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
+                              "before you are able to open the Tracks Data Entry screen."));
+        return;
+    }
+    dataEntryItemOpened("mnuTracks", showSingle(QStringLiteral("frmTracksEntry")));
+}
+
+// ---- views, grids, graph, quiz -------------------------------------------------------
+
+void frmMain::mnuViewAlbums_Click() { showNew(QStringLiteral("frmAlbumView")); }
+void frmMain::mnuViewArtists_Click() { showNew(QStringLiteral("frmArtistView")); }
+void frmMain::mnuMusiciansView_Click() { showNew(QStringLiteral("frmMusicianView")); }
+void frmMain::mnuViewTracks_Click() { showNew(QStringLiteral("frmTrackView")); }
+void frmMain::mnuAlbumGrid_Click() { showNew(QStringLiteral("frmAGrid")); }
+void frmMain::mnuArtistGrid_Click() { showNew(QStringLiteral("frmArtistGrid")); }
+void frmMain::mnuTrackGrid_Click() { showNew(QStringLiteral("frmTGrid")); }
+void frmMain::mnuCustomGrid_Click() { showSingle(QStringLiteral("frmCustomGrid")); }
+
+void frmMain::mnuShowGraph_Click()
+{
+    if (m_showGraph)
+        m_showGraph();
+}
+
+void frmMain::mnuStartQuiz_Click()
+{
+    if (!App().QuizAvailable) {
+        inform(QStringLiteral("The Quiz is unavailable for the reasons mentioned when the program began."));
+        return;
+    }
+    showNew(QStringLiteral("frmQuiz"));
+}
+
+void frmMain::mnuQuizMaker_Click()
+{
+    if (!App().QuizAvailable) {
+        inform(QStringLiteral("The QuizMaker is unavailable for the reasons mentioned when the program began."));
+        return;
+    }
+    showSingle(QStringLiteral("frmQuizMaker"));
+}
+
+void frmMain::mnuScoreboard_Click() { showModal(QStringLiteral("frmScoreboard")); }
+
+void frmMain::mnuRepairQuiz_Click()
+{
+    if (m_repairQuiz)
+        m_repairQuiz();
+}
+
+// ---- window menu ---------------------------------------------------------------------
+
+void frmMain::mnuCascade_Click() { m_area->cascadeSubWindows(); }
+
+namespace {
+
+// Child windows that are not minimised, in window order.
+QList<QMdiSubWindow *> arrangeable(QMdiArea *area)
+{
+    QList<QMdiSubWindow *> subs;
+    for (QMdiSubWindow *s : area->subWindowList())
+        if (s->isVisible() && !s->isMinimized())
+            subs.append(s);
+    return subs;
+}
+
+// Side by side in one direction, each taking an equal share of the area.
+void tile(QMdiArea *area, Qt::Orientation stack)
+{
+    const QList<QMdiSubWindow *> subs = arrangeable(area);
+    if (subs.isEmpty())
+        return;
+    const QRect r = area->viewport()->rect();
+    const int n = int(subs.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *s = subs[i];
+        if (s->isMaximized())
+            s->showNormal();
+        if (stack == Qt::Vertical) {
+            const int h = r.height() / n;
+            s->setGeometry(0, i * h, r.width(), h);
+        } else {
+            const int w = r.width() / n;
+            s->setGeometry(i * w, 0, w, r.height());
+        }
+    }
+}
+
+} // namespace
+
+void frmMain::mnuTileH_Click() { tile(m_area, Qt::Vertical); }
+
+void frmMain::mnuTileV_Click() { tile(m_area, Qt::Horizontal); }
+
+void frmMain::mnuArrangeIcons_Click()
+{
+    // Minimised windows in a row along the bottom of the area.
+    const QRect r = m_area->viewport()->rect();
+    int x = 0;
+    for (QMdiSubWindow *s : m_area->subWindowList()) {
+        if (!s->isMinimized())
+            continue;
+        const QSize size = s->size();
+        s->move(x, r.height() - size.height());
+        x += size.width();
+    }
+}
+
+void frmMain::mnuCloseActive_Click()
+{
+    if (Forms::runtime().count() > 1)
+        if (Form *f = Forms::runtime().activeChild())
+            f->Unload(Form::FormCode);
+}
+
+void frmMain::mnuCloseAll_Click()
+{
+    // Ends when no child window is active or an unload leaves the count unchanged (a
+    // window that refuses, or a loaded window that never becomes active).
+    while (Forms::runtime().count() > 1) {
+        Form *f = Forms::runtime().activeChild();
+        if (!f)
+            break;
+        const int before = Forms::runtime().count();
+        f->Unload(Form::FormCode);
+        if (Forms::runtime().count() == before)
+            break;
+    }
+}
+
+void frmMain::mnuCloseAllDisplayed_Click()
+{
+    const int n = Forms::runtime().count();
+    for (int i = 0; i < n - 1; ++i) {
+        Form *f = Forms::runtime().activeChild();
+        if (f && !f->isMinimized())
+            f->Unload(Form::FormCode);
+    }
+}
+
+void frmMain::mnuStatusbar_Click()
+{
+    QAction *item = menuItem(QStringLiteral("mnuStatusbar"));
+    const bool show = !item->isChecked();
+    item->setChecked(show);
+    statusBar()->setVisible(show);
+}
+
+// ---- tools and help ------------------------------------------------------------------
+
+void frmMain::mnuCalculator_Click() { showSingle(QStringLiteral("frmCalculator")); }
+void frmMain::mnuCalendar_Click() { showSingle(QStringLiteral("frmDate")); }
+void frmMain::mnuCDInlay_Click() { showSingle(QStringLiteral("frmCDInlay")); }
+void frmMain::mnuInlayMaker_Click() { showNew(QStringLiteral("frmInlay")); }
+void frmMain::mnuValueAdjuster_Click() { showModal(QStringLiteral("frmValueAdjuster")); }
+void frmMain::mnuVideoPlayer_Click() { showSingle(QStringLiteral("frmVPlayer")); }
+void frmMain::mnuOptions_Click() { showModal(QStringLiteral("frmOptions")); }
+
+void frmMain::togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal)
+{
+    // The CD and wave players exclude each other; a second choice closes the player.
+    QAction *own = menuItem(QString::fromLatin1(item));
+    if (menuItem(QString::fromLatin1(otherItem))->isChecked()) {
+        inform(refusal);
+    } else if (own->isChecked()) {
+        own->setChecked(false);
+        if (Form *f = Forms::runtime().find(window))
+            f->Unload(Form::FormCode);
+    } else if (showSingle(window)) {
+        own->setChecked(true);
+    }
+}
+
+void frmMain::mnuCDPlayer_Click()
+{
+    togglePlayer("mnuCDPlayer", "mnuWavePlayer", QStringLiteral("frmCD"),
+                 QStringLiteral("CD Player cannot be opened when Wave Player is open."));
+}
+
+void frmMain::mnuWavePlayer_Click()
+{
+    togglePlayer("mnuWavePlayer", "mnuCDPlayer", QStringLiteral("frmWave"),
+                 QStringLiteral("Wave Player cannot be opened when CD Player is open."));
+}
+
+void frmMain::mnuContents_Click() { HelpViewer::showContents(App().HelpFile); }
+
+void frmMain::mnuAbout_Click() { showModal(QStringLiteral("frmAbout")); }

@@ -1,0 +1,47 @@
+#include "MessageScript.h"
+
+MessageScript::MessageScript() { MessageService::install(this); }
+
+MessageScript::~MessageScript() { MessageService::install(nullptr); }
+
+int MessageScript::msgBox(const MessageBoxRequest &request)
+{
+    shown.append(request);
+    if (!m_answers.isEmpty())
+        return m_answers.takeFirst();
+    unexpected.append(request.text);
+    switch (request.buttons()) {
+    case Vb::OKCancel: return Vb::OK;
+    case Vb::AbortRetryIgnore: return Vb::Abort;
+    case Vb::YesNoCancel:
+    case Vb::YesNo: return Vb::Yes;
+    case Vb::RetryCancel: return Vb::Retry;
+    default: return Vb::OK;
+    }
+}
+
+QString MessageScript::inputBox(const InputBoxRequest &request)
+{
+    asked.append(request);
+    if (!m_typed.isEmpty())
+        return m_typed.takeFirst();
+    unexpected.append(request.prompt);
+    return QString();
+}
+
+QStringList MessageScript::texts() const
+{
+    QStringList t;
+    for (const auto &r : shown)
+        t << r.text;
+    return t;
+}
+
+void MessageScript::clear()
+{
+    shown.clear();
+    asked.clear();
+    unexpected.clear();
+    m_answers.clear();
+    m_typed.clear();
+}

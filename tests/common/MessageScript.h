@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/forms/MessageService.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers the program's message and input boxes in a test: every box is recorded, and
+// answered from the queue of answers the test gave. A box with no answer left is
+// recorded as unexpected and answered with its first button.
+class MessageScript : public MessageService
+{
+public:
+    MessageScript();
+    ~MessageScript() override;
+
+    void answer(int vbAnswer) { m_answers.append(vbAnswer); }
+    void type(const QString &text) { m_typed.append(text); }
+
+    int msgBox(const MessageBoxRequest &request) override;
+    QString inputBox(const InputBoxRequest &request) override;
+
+    QList<MessageBoxRequest> shown;
+    QList<InputBoxRequest> asked;
+    QStringList unexpected;
+
+    // The texts of the boxes shown, in order.
+    QStringList texts() const;
+    int pendingAnswers() const { return int(m_answers.size()); }
+    void clear();
+
+private:
+    QList<int> m_answers;
+    QStringList m_typed;
+};

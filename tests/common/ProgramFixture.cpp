@@ -1,0 +1,58 @@
+#include "ProgramFixture.h"
+
+#include "platform/db/DateText.h"
+#include "platform/forms/Forms.h"
+#include "shell/AppState.h"
+#include "shell/ShellWindows.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QFile>
+
+ProgramFixture::ProgramFixture(bool copyShippedFiles)
+{
+    if (copyShippedFiles) {
+        for (const char *name : {"Sample.mdb", "British.mdb", "template.mdb", "wyb.hlp"})
+            folder.copyShipped(QString::fromLatin1(name));
+    }
+    ResetAppState();
+    App().ProgramFolder = folder.path();
+    RegisterShellWindows();
+    m_main = std::make_unique<frmMain>();
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    m_main.reset();
+    Forms::runtime().setModalHook({});
+    ResetAppState();
+    DateText::setToday(QDate());
+}
+
+bool ProgramFixture::start() { return m_main->MDIForm_Load(); }
+
+void ProgramFixture::restart()
+{
+    m_main.reset();
+    ResetAppState();
+    App().ProgramFolder = folder.path();
+    messages.clear();
+    m_main = std::make_unique<frmMain>();
+}
+
+void ProgramFixture::trigger(const QString &menuItem) const
+{
+    QAction *a = m_main->menuItem(menuItem);
+    if (a)
+        a->trigger();
+}
+
+QString ProgramFixture::iniPath() const { return folder.file(QStringLiteral("wyb.ini")); }
+
+QByteArray ProgramFixture::iniContent() const
+{
+    QFile f(iniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ProgramFixture::writeIni(const QByteArray &content) const { folder.writeFile(QStringLiteral("wyb.ini"), content); }

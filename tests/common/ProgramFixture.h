@@ -1,0 +1,36 @@
+#pragma once
+
+#include "MessageScript.h"
+#include "TestFiles.h"
+
+#include <QString>
+
+#include <memory>
+
+class frmMain;
+
+// A program folder with fresh copies of the shipped files, the application state pointed
+// at it, the shell's windows registered and message boxes scripted. start() runs the
+// main window's start-up.
+class ProgramFixture
+{
+public:
+    explicit ProgramFixture(bool copyShippedFiles = true);
+    ~ProgramFixture();
+
+    // Runs start-up; false when the program would end.
+    bool start();
+    // A new main window in the same folder, as at the next start of the program.
+    void restart();
+    frmMain *main() const { return m_main.get(); }
+    void trigger(const QString &menuItem) const;
+    QString iniPath() const;
+    QByteArray iniContent() const;
+    void writeIni(const QByteArray &content) const;
+
+    TestFolder folder;
+    MessageScript messages;
+
+private:
+    std::unique_ptr<frmMain> m_main;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A small child window for tests: any name, the controls the main window reads by name
+// (cmdConfirm, cmdDelete, lblAlbum, date fields and their focus targets), and the record
+// commands, each of which records its call.
+class TestRecordWindow : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit TestRecordWindow(const QString &name, bool withControls = true);
+
+    void setState(bool deleteEnabled, bool confirmEnabled);
+    // Calls the main window's state procedures as the record windows do.
+    bool reportsState = false;
+    // A window that refuses to unload.
+    bool refuseUnload = false;
+    // The main-window menu item it enables again when it unloads.
+    QString menuItemToEnable;
+
+    QStringList calls;
+    QStringList events;
+
+    QPushButton *cmdConfirm = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QLabel *lblAlbum = nullptr;
+
+    Q_INVOKABLE void MoveFirst() { calls << QStringLiteral("MoveFirst"); }
+    Q_INVOKABLE void MoveNext() { calls << QStringLiteral("MoveNext"); }
+    Q_INVOKABLE void AddNewRecord() { calls << QStringLiteral("AddNewRecord"); }
+    Q_INVOKABLE void SortRecords() { calls << QStringLiteral("SortRecords"); }
+    Q_INVOKABLE void PrintInlay() { calls << QStringLiteral("PrintInlay"); }
+    Q_INVOKABLE void ShowNotes() { calls << QStringLiteral("ShowNotes"); }
+    Q_INVOKABLE void DeleteRecord();
+
+protected:
+    void Form_Load() override { events << QStringLiteral("Load"); }
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_QueryUnload(bool &cancel, int) override { cancel = refuseUnload; }
+    void Form_Unload(bool &cancel) override;
+};
+
+// A window with no record command and no named control.
+class TestPlainWindow : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit TestPlainWindow(const QString &name) : Form(name) {}
+};

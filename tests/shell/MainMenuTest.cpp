@@ -1,0 +1,329 @@
+#include "common/ProgramFixture.h"
+#include "common/TestMain.h"
+#include "common/TestWindows.h"
+
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+// Registers a test window under a program window's name for the length of a test.
+struct FakeWindow
+{
+    QString name;
+    FakeWindow(const QString &n, std::function<Form *()> make) : name(n)
+    {
+        Forms::runtime().registerFactory(n, std::move(make));
+    }
+    ~FakeWindow() { Forms::runtime().unregisterFactory(name); }
+};
+
+// A started program whose catalogue is made from the schema plus some rows.
+struct Started : ProgramFixture
+{
+    explicit Started(const QString &rows = QString())
+    {
+        if (!rows.isNull()) {
+            const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
+            writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
+                     + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        }
+        start();
+        messages.clear();
+    }
+};
+
+} // namespace
+
+class MainMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuTreeInItsDesignState()
+    {
+        Started p;
+        frmMain *m = p.main();
+        QVERIFY(!m->menuItem(QStringLiteral("mnuData"))->isVisible());
+        QVERIFY(!m->menuItem(QStringLiteral("mnuPrint"))->isEnabled());
+        QVERIFY(!m->menuItem(QStringLiteral("mnuImport"))->isVisible());
+        QVERIFY(!m->menuItem(QStringLiteral("mnuConfirm"))->isEnabled());
+        QVERIFY(!m->menuItem(QStringLiteral("mnuSelect"))->isEnabled());
+        QVERIFY(!m->menuItem(QStringLiteral("mnuCascade"))->isVisible());
+        QVERIFY(m->menuItem(QStringLiteral("mnuShowToolbar"))->isChecked());
+        QVERIFY(m->menuItem(QStringLiteral("mnuStatusbar"))->isChecked());
+        QVERIFY(!m->menuItem(QStringLiteral("mnuShippingButtons"))->isVisible());
+        QCOMPARE(m->menuItem(QStringLiteral("mnuExit"))->text(), QStringLiteral("E&xit"));
+        QCOMPARE(m->menuItem(QStringLiteral("mnuAbout"))->text(), QStringLiteral("About SONDRILLA..."));
+        // The toolbar menu never stands on the menu bar.
+        QStringList bar;
+        for (QAction *a : m->menuBar()->actions())
+            bar << a->objectName();
+        QCOMPARE(bar, (QStringList{"mnuFile", "mnuReports", "mnuData", "mnuDataEntry", "mnuView", "mnuGrids",
+                                   "mnuGraph", "mnuQuiz", "mnuWindow", "mnuTools", "mnuHelp"}));
+    }
+
+    void albumGuardNamesTheEmptyTables_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("message");
+        const QString medium = QStringLiteral("INSERT INTO Medium VALUES ('Compact Disc','CD');");
+        const QString category = QStringLiteral("INSERT INTO Categories VALUES ('Jazz');");
+        const QString artist = QStringLiteral("INSERT INTO Artists (Artist) VALUES ('Nina Simone');");
+        QTest::newRow("all three empty")
+            << QString(" ")
+            << "New Albums may not be added because...\nThere must be at least one Medium.\nThere must be at least "
+               "one Category.\nThere must be at least one Artist";
+        QTest::newRow("medium and artist empty")
+            << category
+            << "New Albums may not be added because...\nThere must be at least one Medium.\nThere must be at least "
+               "one Artist";
+        QTest::newRow("only categories empty") << medium + artist
+                                               << "There must be at least one Category before you are able to add Albums.";
+        QTest::newRow("only medium empty") << category + artist
+                                           << "There must be at least one Medium before you are able to add Albums.";
+    }
+
+    void albumGuardNamesTheEmptyTables()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, message);
+        Started p(rows);
+        FakeWindow album(QStringLiteral("frmAlbumEntry"), [] { return new TestRecordWindow("frmAlbumEntry"); });
+        p.trigger(QStringLiteral("mnuAlbums"));
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuAlbums"))->isEnabled());
+    }
+
+    void guardThatCannotRunCountsAsEmpty()
+    {
+        Started p(QStringLiteral("DROP TABLE Albums;"));
+        p.trigger(QStringLiteral("mnuTracks"));
+        QCOMPARE(p.messages.texts(), QStringList{"There must be at least one Album recorded by this Catalog\n"
+                                                 "before you are able to open the Tracks Data Entry screen."});
+        p.messages.clear();
+        p.trigger(QStringLiteral("mnuLoans"));
+        QCOMPARE(p.messages.texts(), QStringList{"There must be at least one Album recorded by this Catalog\n"
+                                                 "before you are able to open the Loans screen."});
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuTracks"))->isEnabled());
+    }
+
+    void dataEntryItemDisablesItselfUntilItsWindowUnloads()
+    {
+        Started p;
+        FakeWindow artists(QStringLiteral("frmArtists"), [] {
+            auto *w = new TestRecordWindow("frmArtists");
+            w->menuItemToEnable = QStringLiteral("mnuArtists");
+            return w;
+        });
+        p.trigger(QStringLiteral("mnuArtists"));
+        Form *w = Forms::runtime().find(QStringLiteral("frmArtists"));
+        QVERIFY(w);
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuArtists"))->isEnabled());
+        // The toolbar runs the handler again: the open window comes forward, no second one.
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("ArtistEntry"));
+        QCOMPARE(Forms::runtime().loadedForms().size(), 1);
+        p.main()->EnableMenus();
+        p.trigger(QStringLiteral("mnuCloseActive"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmArtists")));
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuArtists"))->isEnabled());
+        // Without a built window the item opens nothing and stays usable.
+        p.trigger(QStringLiteral("mnuCategories"));
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuCategories"))->isEnabled());
+    }
+
+    void playersExcludeEachOther()
+    {
+        Started p;
+        FakeWindow cd(QStringLiteral("frmCD"), [] { return new TestPlainWindow("frmCD"); });
+        FakeWindow wave(QStringLiteral("frmWave"), [] { return new TestPlainWindow("frmWave"); });
+        QAction *cdItem = p.main()->menuItem(QStringLiteral("mnuCDPlayer"));
+        QAction *waveItem = p.main()->menuItem(QStringLiteral("mnuWavePlayer"));
+        p.trigger(QStringLiteral("mnuCDPlayer"));
+        QVERIFY(cdItem->isChecked());
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmCD")));
+        p.trigger(QStringLiteral("mnuWavePlayer"));
+        QCOMPARE(p.messages.texts(), QStringList{"Wave Player cannot be opened when CD Player is open."});
+        QVERIFY(!waveItem->isChecked());
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmWave")));
+        p.trigger(QStringLiteral("mnuCDPlayer")); // the second choice closes the player
+        QVERIFY(!cdItem->isChecked());
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmCD")));
+        p.trigger(QStringLiteral("mnuWavePlayer"));
+        QVERIFY(waveItem->isChecked());
+        p.messages.clear();
+        p.trigger(QStringLiteral("mnuCDPlayer"));
+        QCOMPARE(p.messages.texts(), QStringList{"CD Player cannot be opened when Wave Player is open."});
+    }
+
+    void openCatalogRefusedWhileAWindowIsOpen()
+    {
+        Started p;
+        FakeWindow calc(QStringLiteral("frmCalculator"), [] { return new TestPlainWindow("frmCalculator"); });
+        p.trigger(QStringLiteral("mnuCalculator"));
+        p.trigger(QStringLiteral("mnuOpenCat"));
+        QCOMPARE(p.messages.texts(), QStringList{"The Current Catalog may not be changed while Windows are open.\n"});
+        QVERIFY(App().CallerTag.isEmpty());
+        Forms::runtime().find(QStringLiteral("frmCalculator"))->Unload();
+        p.messages.clear();
+        p.trigger(QStringLiteral("mnuOpenCat"));
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(App().CallerTag, QStringLiteral("ChangeDB"));
+    }
+
+    void updateDatabaseAsksFirst()
+    {
+        Started p;
+        p.messages.answer(Vb::No);
+        p.trigger(QStringLiteral("mnuUpdateDB"));
+        QCOMPARE(p.messages.shown.size(), 1);
+        const QString text = p.messages.shown[0].text;
+        QCOMPARE(text.split(u'\n').size(), 11);
+        QVERIFY(text.startsWith(QStringLiteral("You MUST update the database before using a new version of          \n")));
+        QVERIFY(text.endsWith(QStringLiteral("\n\nDo you need to update an old Catalog?")));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::YesNo);
+    }
+
+    void newWindowsOpenSideBySide_singleOnesComeForward()
+    {
+        Started p;
+        FakeWindow grid(QStringLiteral("frmAGrid"), [] { return new TestRecordWindow("frmAGrid"); });
+        FakeWindow calc(QStringLiteral("frmCalculator"), [] { return new TestPlainWindow("frmCalculator"); });
+        p.trigger(QStringLiteral("mnuAlbumGrid"));
+        p.trigger(QStringLiteral("mnuAlbumGrid"));
+        p.trigger(QStringLiteral("mnuCalculator"));
+        p.trigger(QStringLiteral("mnuCalculator"));
+        int grids = 0, calcs = 0;
+        for (Form *f : Forms::runtime().loadedForms())
+            (f->name() == QLatin1String("frmAGrid") ? grids : calcs)++;
+        QCOMPARE(grids, 2);
+        QCOMPARE(calcs, 1);
+        QCOMPARE(Forms::runtime().count(), 4); // the main window counts as one
+    }
+
+    void windowMenuClosesWindows()
+    {
+        Started p;
+        FakeWindow a(QStringLiteral("frmA"), [] { return new TestRecordWindow("frmA"); });
+        for (int i = 0; i < 3; ++i)
+            Forms::runtime().create(QStringLiteral("frmA"))->Show();
+        QCOMPARE(Forms::runtime().count(), 4);
+        p.trigger(QStringLiteral("mnuCloseAll"));
+        QCOMPARE(Forms::runtime().count(), 1);
+        p.trigger(QStringLiteral("mnuCloseActive")); // nothing left: nothing happens
+        QCOMPARE(Forms::runtime().count(), 1);
+
+        // A window that refuses to close does not make Close All loop for ever.
+        auto *stubborn = static_cast<TestRecordWindow *>(Forms::runtime().create(QStringLiteral("frmA")));
+        stubborn->refuseUnload = true;
+        stubborn->Show();
+        Forms::runtime().create(QStringLiteral("frmA"))->Show();
+        p.trigger(QStringLiteral("mnuCloseAll"));
+        QCOMPARE(Forms::runtime().count(), 2);
+        QCOMPARE(Forms::runtime().loadedForms().first(), stubborn);
+        stubborn->refuseUnload = false;
+        stubborn->Unload();
+
+        // Close All Displayed stops at a minimised active window.
+        Form *first = Forms::runtime().create(QStringLiteral("frmA"));
+        first->Show();
+        Form *second = Forms::runtime().create(QStringLiteral("frmA"));
+        second->Show();
+        second->setMinimized(true);
+        p.main()->findChild<QMdiArea *>()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(second->host()));
+        QCOMPARE(Forms::runtime().activeChild(), second);
+        p.trigger(QStringLiteral("mnuCloseAllDisplayed"));
+        QCOMPARE(Forms::runtime().count(), 3);
+    }
+
+    void statusBarToggles()
+    {
+        Started p;
+        p.main()->show();
+        QAction *item = p.main()->menuItem(QStringLiteral("mnuStatusbar"));
+        p.trigger(QStringLiteral("mnuStatusbar"));
+        QVERIFY(!item->isChecked());
+        QVERIFY(!p.main()->statusBar1()->isVisible());
+        p.trigger(QStringLiteral("mnuStatusbar"));
+        QVERIFY(item->isChecked());
+        QVERIFY(p.main()->statusBar1()->isVisible());
+    }
+
+    void recordCommandsReachTheActiveChildOnly()
+    {
+        Started p;
+        FakeWindow grid(QStringLiteral("frmAGrid"), [] { return new TestRecordWindow("frmAGrid"); });
+        FakeWindow calc(QStringLiteral("frmCalculator"), [] { return new TestPlainWindow("frmCalculator"); });
+        p.main()->mnuSort_Click(); // no child: nothing happens
+        auto *first = static_cast<TestRecordWindow *>(Forms::runtime().create(QStringLiteral("frmAGrid")));
+        first->Show();
+        auto *second = static_cast<TestRecordWindow *>(Forms::runtime().create(QStringLiteral("frmAGrid")));
+        second->Show();
+        QCOMPARE(Forms::runtime().activeChild(), second);
+        // Sort and Print are disabled at design: their handlers run as the toolbar runs them.
+        p.main()->mnuSort_Click();
+        p.trigger(QStringLiteral("mnuFirst"));
+        p.main()->mnuPrint_Click();
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Notes"));
+        QCOMPARE(second->calls, (QStringList{"SortRecords", "MoveFirst", "PrintInlay", "ShowNotes"}));
+        QVERIFY(first->calls.isEmpty());
+        p.trigger(QStringLiteral("mnuLike")); // no such method: ignored
+        // A command that throws ends in the forwarder; the program goes on.
+        p.trigger(QStringLiteral("mnuDelete"));
+        QCOMPARE(second->calls.last(), QStringLiteral("DeleteRecord"));
+        p.trigger(QStringLiteral("mnuNext"));
+        QCOMPARE(second->calls.last(), QStringLiteral("MoveNext"));
+        // A window without any record command ignores them all.
+        p.trigger(QStringLiteral("mnuCalculator"));
+        p.trigger(QStringLiteral("mnuAdd"));
+        QVERIFY(!second->calls.contains(QStringLiteral("AddNewRecord")));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void activationOrderDeactivatesTheLoserFirst()
+    {
+        Started p;
+        FakeWindow a(QStringLiteral("frmA"), [] { return new TestRecordWindow("frmA"); });
+        auto *first = static_cast<TestRecordWindow *>(Forms::runtime().create(QStringLiteral("frmA")));
+        first->Show();
+        auto *second = static_cast<TestRecordWindow *>(Forms::runtime().create(QStringLiteral("frmA")));
+        second->Show();
+        QCOMPARE(first->events, (QStringList{"Load", "Activate", "Deactivate"}));
+        QCOMPARE(second->events, (QStringList{"Load", "Activate"}));
+        // An unloading window is not deactivated; the next one activates.
+        second->Unload();
+        QCOMPARE(second->events.last(), QStringLiteral("Unload"));
+        QCOMPARE(first->events.last(), QStringLiteral("Activate"));
+    }
+
+    void helpContentsShowsTheHelpFile()
+    {
+        Started p;
+        p.trigger(QStringLiteral("mnuContents"));
+        QWidget *help = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+                help = w;
+        QVERIFY(help);
+        help->close();
+        App().HelpFile = p.folder.file(QStringLiteral("missing.hlp"));
+        p.trigger(QStringLiteral("mnuContents")); // a missing file shows nothing, and no box
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+};
+
+SONDRILLA_TEST(MainMenuTest)
+#include "MainMenuTest.moc"

@@ -1,0 +1,239 @@
+#include "common/ProgramFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+#include "shell/StartupMessages.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray defaultIni(const QString &folder)
+{
+    const QByteArray f = folder.toUtf8();
+    return "[Database]\ndbPathAndName=" + f + "/Sample.mdb\nQuizdbPathAndName=" + f
+        + "/British.mdb\n[ChartDisplay]\nGridChartDate=T\nEntryChartDate=T\n[Help]\nHelpPathAndName=" + f
+        + "/wyb.hlp\n[Toolbar]\nLastToolbar=0\nVisible=T\nPosition=Top\nDataEntry=T\nDatabase=T\nGrids=T\nMisc=T\n"
+          "Navigation=T\nQuiz=T\nRecords=T\nReporting=T\nShipping=T\nTools=T\nView=T\n[Deletes]\n"
+          "DeleteType=Restricted\n[Defaults]\nCatalogDefaults=True\nMediumDefaults=True\n[Quiz]\nOfficialQuiz=True\n";
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRunWritesTheDefaultsAndOpensTheSample()
+    {
+        ProgramFixture p;
+        QVERIFY(p.start());
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.iniContent(), defaultIni(p.folder.path()));
+        QCOMPARE(p.main()->windowTitle(), QStringLiteral(" SONDRILLA"));
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + p.folder.path() + QStringLiteral("/Sample.mdb"));
+        QVERIFY(App().CatalogDatabase.isOpen());
+        QVERIFY(App().QuizDatabase.isOpen());
+        QVERIFY(App().QuizAvailable);
+        QCOMPARE(App().HelpFile, p.folder.path() + QStringLiteral("/wyb.hlp"));
+    }
+
+    void noIniAndNoCatalogEndsWithMessageB_thenC()
+    {
+        ProgramFixture p;
+        QFile::remove(p.folder.file(QStringLiteral("Sample.mdb")));
+        QVERIFY(!p.start());
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].text, StartupMessages::noIniNoCatalog());
+        QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::OKOnly);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QVERIFY(p.messages.shown[0].text.startsWith(
+            QStringLiteral("FATAL ERROR!  There was no .ini file for the program.\nA new .ini file was written but "
+                           "the database was not in the same directory as the program.\n\nSOLUTION:   move")));
+        QCOMPARE(p.iniContent(), defaultIni(p.folder.path()));
+
+        // The second start finds the file, fails on the same default path, and names it.
+        p.restart();
+        QVERIFY(!p.start());
+        QCOMPARE(p.messages.shown.size(), 1);
+        const QString text = p.messages.shown[0].text;
+        QCOMPARE(text, StartupMessages::catalogMoved(p.folder.path() + QStringLiteral("/Sample.mdb")));
+        QVERIFY(text.contains(QStringLiteral("\nThe path was ") + p.folder.path() + QStringLiteral("/Sample.mdb\n")));
+    }
+
+    void movedCatalogFallsBackToTheDefaultsSilently()
+    {
+        ProgramFixture p;
+        p.writeIni("[Database]\ndbPathAndName=/nowhere/Mine.mdb\nQuizdbPathAndName=/nowhere/Quiz.mdb\n"
+                   "[Toolbar]\nVisible=F\nLastToolbar=3\n[Deletes]\nDeleteType=Cascading\n[Help]\nHelpPathAndName=/my.hlp\n");
+        QVERIFY(p.start());
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(App().CatalogPathAndName, p.folder.path() + QStringLiteral("/Sample.mdb"));
+        // Every setting is back at its default, for this run and in the file.
+        QCOMPARE(App().QuizPathAndName, p.folder.path() + QStringLiteral("/British.mdb"));
+        QVERIFY(App().ToolbarVisible);
+        QCOMPARE(App().ToolbarVariant, 0);
+        QVERIFY(App().RestrictedDeletes);
+        QCOMPARE(App().HelpFile, p.folder.path() + QStringLiteral("/wyb.hlp"));
+        QVERIFY(p.iniContent().contains("dbPathAndName=" + p.folder.path().toUtf8() + "/Sample.mdb"));
+        QVERIFY(p.iniContent().contains("DeleteType=Restricted"));
+    }
+
+    void catalogWithoutMediumTablePasses()
+    {
+        ProgramFixture p;
+        const QString odd = p.folder.makeCatalog(QStringLiteral("Odd.mdb"), QStringLiteral("DROP TABLE Medium;"));
+        p.writeIni("[Database]\ndbPathAndName=" + odd.toUtf8() + "\nQuizdbPathAndName="
+                   + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        QVERIFY(p.start());
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(App().CatalogPathAndName, odd);
+    }
+
+    void missingQuizAsksD_orE_data()
+    {
+        QTest::addColumn<bool>("iniThere");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("defaults written, Yes") << false << Vb::Yes;
+        QTest::newRow("defaults written, No") << false << Vb::No;
+        QTest::newRow("existing ini, Yes") << true << Vb::Yes;
+        QTest::newRow("existing ini, No") << true << Vb::No;
+    }
+
+    void missingQuizAsksD_orE()
+    {
+        QFETCH(bool, iniThere);
+        QFETCH(int, answer);
+        ProgramFixture p;
+        QFile::remove(p.folder.file(QStringLiteral("British.mdb")));
+        const QString quiz = p.folder.file(QStringLiteral("British.mdb"));
+        if (iniThere)
+            p.writeIni("[Database]\ndbPathAndName=" + p.folder.file(QStringLiteral("Sample.mdb")).toUtf8()
+                       + "\nQuizdbPathAndName=" + quiz.toUtf8() + "\n");
+        const QByteArray before = iniThere ? p.iniContent() : QByteArray();
+        p.messages.answer(answer);
+        QCOMPARE(p.start(), answer == Vb::Yes);
+        QCOMPARE(p.messages.shown.size(), 1);
+        const auto &box = p.messages.shown[0];
+        QCOMPARE(box.flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
+        QCOMPARE(box.text, iniThere ? StartupMessages::quizMoved(quiz) : StartupMessages::noIniNoQuiz());
+        QVERIFY(box.text.endsWith(QStringLiteral("\n\nIf you choose to continue without providing the solution "
+                                                 "described,\nthe Quiz and the QuizMaker will not be available.\n"
+                                                 "Do you wish to continue?")));
+        if (answer == Vb::Yes) {
+            QVERIFY(!App().QuizAvailable);
+            p.messages.clear();
+            p.trigger(QStringLiteral("mnuStartQuiz"));
+            p.trigger(QStringLiteral("mnuQuizMaker"));
+            QCOMPARE(p.messages.texts(),
+                     (QStringList{"The Quiz is unavailable for the reasons mentioned when the program began.",
+                                  "The QuizMaker is unavailable for the reasons mentioned when the program began."}));
+        } else if (iniThere) {
+            QCOMPARE(p.iniContent(), before); // nothing written back after No
+        }
+    }
+
+    void unreadableIniShowsMessageA()
+    {
+        ProgramFixture p;
+        QDir(p.folder.path()).mkdir(QStringLiteral("wyb.ini"));
+        QVERIFY(p.start());
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].text,
+                 QStringLiteral("There has been a critical error attempting to read the program's .ini file.\n"
+                                "If the program does not operate successfully, please contact Technical Support.\n"
+                                "See on-line help for Technical Support details."));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(QFileInfo(p.iniPath()).isDir()); // never replaced
+        QVERIFY(App().CatalogDatabase.isOpen());
+    }
+
+    void readingRules_data()
+    {
+        QTest::addColumn<QByteArray>("toolbar");
+        QTest::addColumn<QByteArray>("other");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("restricted");
+        QTest::addColumn<bool>("catalogDefaults");
+        QTest::addColumn<bool>("gridWeek");
+        QTest::newRow("saved variant 2") << QByteArray("LastToolbar= 2\nVisible=T\n") << QByteArray() << 2 << true
+                                         << true << true << false;
+        QTest::newRow("12 gives 1") << QByteArray("LastToolbar=12\n") << QByteArray() << 1 << true << true << true
+                                    << false;
+        QTest::newRow("7 and hidden by True") << QByteArray("LastToolbar=7\nVisible=True\n") << QByteArray() << 0
+                                              << false << true << true << false;
+        QTest::newRow("empty values") << QByteArray("LastToolbar=\nVisible=\n") << QByteArray() << 0 << false << true
+                                      << true << false;
+        QTest::newRow("lower-case letters keep defaults")
+            << QByteArray("Visible=t\n")
+            << QByteArray("[Deletes]\nDeleteType=cascading\n[Defaults]\nCatalogDefaults=false\n[ChartDisplay]\n"
+                          "GridChartDate=f\n")
+            << 0 << false << true << true << false;
+        QTest::newRow("capitals switch")
+            << QByteArray("Visible=T\n")
+            << QByteArray("[Deletes]\nDeleteType=  Cascading\n[Defaults]\nCatalogDefaults=False\n[ChartDisplay]\n"
+                          "GridChartDate=F\n")
+            << 0 << true << false << false << true;
+    }
+
+    void readingRules()
+    {
+        QFETCH(QByteArray, toolbar);
+        QFETCH(QByteArray, other);
+        QFETCH(int, variant);
+        QFETCH(bool, visible);
+        QFETCH(bool, restricted);
+        QFETCH(bool, catalogDefaults);
+        QFETCH(bool, gridWeek);
+        ProgramFixture p;
+        p.writeIni("[Database]\ndbPathAndName=" + p.folder.file(QStringLiteral("Sample.mdb")).toUtf8()
+                   + "\nQuizdbPathAndName=" + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n[Toolbar]\n"
+                   + toolbar + other);
+        QVERIFY(p.start());
+        QCOMPARE(App().ToolbarVariant, variant);
+        QCOMPARE(App().ToolbarVisible, visible);
+        QCOMPARE(App().RestrictedDeletes, restricted);
+        QCOMPARE(App().UseCatalogDefaults, catalogDefaults);
+        QCOMPARE(App().GridShowsChartWeek, gridWeek);
+    }
+
+    void exitAsksAndWritesBackOnlyOnYes()
+    {
+        ProgramFixture p;
+        p.writeIni(defaultIni(p.folder.path()).replace("HelpPathAndName=", "HelpPathAndName=/my/own.hlp#")
+                   + "; a note of mine\n");
+        QVERIFY(p.start());
+        App().ToolbarVariant = 2;
+        App().RestrictedDeletes = false;
+        App().GridShowsChartWeek = true;
+        const QByteArray before = p.iniContent();
+
+        p.messages.answer(Vb::No);
+        p.trigger(QStringLiteral("mnuExit"));
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].text, QStringLiteral("Are you sure you want to exit from\n  SONDRILLA?"));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo);
+        QVERIFY(p.main()->isVisible());
+        QCOMPARE(p.iniContent(), before);
+
+        p.messages.answer(Vb::Yes);
+        p.main()->close();
+        QVERIFY(!p.main()->isVisible());
+        const QByteArray after = p.iniContent();
+        QVERIFY(after.contains("LastToolbar= 2\n"));
+        QVERIFY(after.contains("DeleteType=Cascading\n"));
+        QVERIFY(after.contains("GridChartDate=F\n"));
+        QVERIFY(after.contains("HelpPathAndName=/my/own.hlp#"));
+        QVERIFY(after.endsWith("; a note of mine\n"));
+    }
+};
+
+SONDRILLA_TEST(StartupTest)
+#include "StartupTest.moc"
