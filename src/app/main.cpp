@@ -1,7 +1,7 @@
 // SONDRILLA: a catalogue of a personal music collection.
 
 #include "shell/AppState.h"
-#include "shell/ShellWindows.h"
+#include "app/AllWindows.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("SONDRILLA"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     App().ProgramFolder = QCoreApplication::applicationDirPath();
-    RegisterShellWindows();
+    RegisterAllWindows();
 
     frmMain main;
     if (!main.MDIForm_Load())

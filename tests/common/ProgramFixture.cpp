@@ -3,7 +3,7 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
-#include "shell/ShellWindows.h"
+#include "app/AllWindows.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -17,7 +17,7 @@ ProgramFixture::ProgramFixture(bool copyShippedFiles)
     }
     ResetAppState();
     App().ProgramFolder = folder.path();
-    RegisterShellWindows();
+    RegisterAllWindows();
     m_main = std::make_unique<frmMain>();
 }
 

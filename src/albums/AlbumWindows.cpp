@@ -1,0 +1,5 @@
+#include "AlbumWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterAlbumWindows() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes every window of the program known by name to the window run time.
+void RegisterAllWindows();

@@ -1,0 +1,5 @@
+#include "CatalogWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterCatalogWindows() {}

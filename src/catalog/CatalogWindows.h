@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the catalogue windows known by name to the window run time.
+void RegisterCatalogWindows();
