@@ -179,9 +179,19 @@ private slots:
         QVERIFY(App().CallerTag.isEmpty());
         Forms::runtime().find(QStringLiteral("frmCalculator"))->Unload();
         p.messages.clear();
+        // With no other window open the chooser opens (when it is built) in its ChangeDB mode.
+        QString opened;
+        Forms::runtime().setModalHook([&](Form *f) {
+            opened = f->name();
+            f->Unload();
+        });
+        const bool chooserBuilt = Forms::runtime().hasFactory(QStringLiteral("frmDBPath"));
         p.trigger(QStringLiteral("mnuOpenCat"));
         QVERIFY(p.messages.shown.isEmpty());
-        QCOMPARE(App().CallerTag, QStringLiteral("ChangeDB"));
+        if (chooserBuilt)
+            QCOMPARE(opened, QStringLiteral("frmDBPath"));
+        else
+            QCOMPARE(App().CallerTag, QStringLiteral("ChangeDB"));
     }
 
     void updateDatabaseAsksFirst()

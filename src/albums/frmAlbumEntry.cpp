@@ -1,0 +1,489 @@
+#include "frmAlbumEntry.h"
+
+#include "platform/db/DateText.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "shell/AppState.h"
+#include "shell/CascadeDeletes.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <map>
+
+namespace {
+
+const QString kTitle = QStringLiteral("SONDRILLA");
+
+frmMain *mainWindow() { return frmMain::instance(); }
+
+// Another part's window, shown only when that part is built; the tag is handed over only
+// then, so that it never waits in CallerTag for a window that cannot come.
+Form *openShared(const QString &window, const QString &tag, bool modal)
+{
+    if (!Forms::runtime().hasFactory(window) && !Forms::runtime().find(window))
+        return nullptr;
+    App().CallerTag = tag;
+    Form *f = Forms::runtime().get(window);
+    if (f)
+        modal ? f->ShowModal() : f->Show();
+    return f;
+}
+
+} // namespace
+
+frmAlbumEntry::frmAlbumEntry() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Albums (Data Entry)"));
+    setFixedClientSizeTwips(9090, 5205);
+    Data1 = new DataControl(this);
+    Data1->setRecordSource(QStringLiteral("Albums"));
+    buildControls();
+    wireFields();
+    connect(Data1, &DataControl::Reposition, this, &frmAlbumEntry::Data1_Reposition);
+}
+
+frmAlbumEntry::~frmAlbumEntry() = default;
+
+QLineEdit *frmAlbumEntry::addField(const char *name, const char *label, int labelLeft, int labelTop, int maxLength,
+                                   int left, int top, int width, const char *tip)
+{
+    if (label) {
+        auto *l = new QLabel(QString::fromLatin1(label), this);
+        l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
+        l->move(Twips::toPx(labelLeft), Twips::toPx(labelTop));
+        l->adjustSize();
+        Label.append(l);
+    }
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    e->setToolTip(QString::fromLatin1(tip));
+    place(e, left, top, width, 315);
+    return e;
+}
+
+QPushButton *frmAlbumEntry::addButton(const char *name, const char *caption, int left, int top, const char *tip,
+                                      int width, int height)
+{
+    auto *b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    if (tip)
+        b->setToolTip(QString::fromLatin1(tip));
+    place(b, left, top, width, height);
+    return b;
+}
+
+void frmAlbumEntry::buildControls()
+{
+    // The reference label, in the highlight colour.
+    auto *ref = new QLabel(QStringLiteral("Reference"), this);
+    ref->move(Twips::toPx(585), Twips::toPx(225));
+    ref->adjustSize();
+    Label.append(ref);
+    lblID = new QLabel(this);
+    lblID->setObjectName(QStringLiteral("lblID"));
+    lblID->setToolTip(QStringLiteral(" Currently Displayed Album's ID "));
+    QPalette idPalette = lblID->palette();
+    idPalette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+    lblID->setPalette(idPalette);
+    place(lblID, 1575, 225, 900, 195);
+
+    txtCategory = addField("txtCategory", "Category", 705, 675, 35, 1500, 600, 2415,
+                           " Currently Displayed Album's Category ");
+    txtMedium = addField("txtMedium", "Medium", 780, 1050, 35, 1500, 975, 2415, " Currently Displayed Album's Medium ");
+    txtTitle = addField("txtTitle", "Title", 1050, 1425, 35, 1500, 1350, 3690, " Currently Displayed Album's Title ");
+    txtArtist = addField("txtArtist", "Artist", 990, 1800, 38, 1500, 1725, 3690, " Currently Displayed Album's Artist ");
+    txtCatalog = addField("txtCatalog", "Catalog No.", 525, 2175, 15, 1500, 2100, 2790,
+                          " Currently Displayed Album's Catalog No. ");
+    txtLabel = addField("txtLabel", "Label", 975, 2550, 25, 1500, 2475, 2790,
+                        " Currently Displayed Album's Recording Label ");
+    txtPurchaseDate = addField("txtPurchaseDate", "Purch. Date", 525, 2925, 35, 1500, 2850, 1590,
+                               " Currently Displayed Album's Purchase Date ");
+    txtReleaseYear = addField("txtReleaseYear", "Rel.", 3420, 2925, 4, 3750, 2850, 540,
+                              " Currently Displayed Album's Year of Release ");
+    txtChart = addField("txtChart", "Chart Position", 405, 3300, 3, 1500, 3225, 390,
+                        " Highest Chart Position for Currently Displayed Album ");
+    // The chart date box takes eight typed characters but holds the completed date.
+    txtChartDate = addField("txtChartDate", nullptr, 0, 0, 10, 3000, 3225, 840,
+                            " Date of Highest Chart Position for Currently Displayed Album ");
+    txtChartWeek = addField("txtChartWeek", nullptr, 0, 0, 2, 2625, 3225, 280,
+                            " Week of Highest Chart Position for Currently Displayed Album ");
+    txtChartYear = addField("txtChartYear", nullptr, 0, 0, 2, 3560, 3225, 280,
+                            " Year of Highest Chart Position for Currently Displayed Album ");
+    for (QLineEdit *e : {txtChartDate, txtChartWeek, txtChartYear})
+        e->setAlignment(Qt::AlignRight);
+    auto chartLabel = [this](const char *name, const char *caption, int left) {
+        auto *l = new QLabel(QString::fromLatin1(caption), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->move(Twips::toPx(left), Twips::toPx(3300));
+        l->adjustSize();
+        return l;
+    };
+    lblChartDate = chartLabel("lblChartDate", "Chart Date", 2190);
+    lblChartWeek = chartLabel("lblChartWeek", "Week", 2100);
+    lblChartYear = chartLabel("lblChartYear", "Year", 3075);
+    txtCountry = addField("txtCountry", "Country", 825, 3675, 20, 1500, 3600, 2340,
+                          " Currently Displayed Album's Country of Release ");
+    txtLocation = addField("txtLocation", "Location", 750, 4050, 35, 1500, 3975, 2340,
+                           " Currently Displayed Album's physical Location ");
+    txtCondition = addField("txtCondition", "Condition", 4920, 2175, 12, 5700, 2100, 1590,
+                            " Currently Displayed Album's Condition ");
+    txtRating = addField("txtRating", "Rating", 5100, 2550, 12, 5700, 2475, 1590, " Currently Displayed Album's Rating ");
+    txtPurchasePrice = addField("txtPurchasePrice", "Purchase Price", 5100, 2925, 6, 6300, 2850, 990,
+                                " Currently Displayed Album's Purchase Price ");
+    txtReplacementCost = addField("txtReplacementCost", "Replacement Cost", 4875, 3300, 6, 6300, 3225, 990,
+                                  " Currently Displayed Album's Current Value ");
+    txtPurchasePrice->setAlignment(Qt::AlignRight);
+    txtReplacementCost->setAlignment(Qt::AlignRight);
+    txtProducer = addField("txtProducer", "Producer", 750, 4425, 22, 1500, 4350, 2340,
+                           " Currently Displayed Album's Producer ");
+    txtEngineer = addField("txtEngineer", "Engineer", 750, 4800, 22, 1500, 4725, 2340,
+                           " Currently Displayed Album's Engineer ");
+    auto *notesLabel = new QLabel(QStringLiteral("Notes"), this);
+    notesLabel->move(Twips::toPx(4350), Twips::toPx(3900));
+    notesLabel->adjustSize();
+    Label.append(notesLabel);
+    lstNotes = new QListWidget(this);
+    lstNotes->setObjectName(QStringLiteral("lstNotes"));
+    lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Album "));
+    place(lstNotes, 4875, 3825, 2415, 1230);
+
+    auto combo = [this](const char *name, int top, int width) {
+        auto *c = new TypeAheadCombo(this);
+        c->setObjectName(QString::fromLatin1(name));
+        place(c, 1500, top, width, 315);
+        c->hide();
+        return c;
+    };
+    cboCats = combo("cboCats", 600, 2655);
+    cboMedium = combo("cboMedium", 975, 2655);
+    cboArtist = combo("cboArtist", 1725, 4005);
+
+    cmdAdd = addButton("cmdAdd", "&Add", 7500, 150, " Use to Add a New Album ");
+    cmdDelete = addButton("cmdDelete", "&Delete", 7500, 1050, " Use to Delete the Currently Displayed Album ");
+    cmdConfirm = addButton("cmdConfirm", "&Save", 7500, 1500, " Use to Confirm Current Update ");
+    cmdCancel = addButton("cmdCancel", "Cance&l", 7500, 1950, "Use to Cancel Current Update ");
+    cmdFind = addButton("cmdFind", "&Find...", 7500, 2550, " Use to Find a particular Album ");
+    cmdSoundex = addButton("cmdSoundex", "Li&ke...", 7500, 3000, " Use to start a \"Sounds Like\" Search ");
+    cmdNotes = addButton("cmdNotes", "&Notes...", 7500, 3600, " Use for Album Notes Data Entry and Viewing ");
+    cmdTracks = addButton("cmdTracks", "&Tracks...", 7500, 4050, " Use to Display Tracks Data Entry Screen ");
+    cmdSample = addButton("cmdSample", "Sam&ple...", 5850, 150, " Sound (.wav) File for this Album ");
+    cmdClose = addButton("cmdClose", "&Close", 7500, 4725, " Use to Close this Screen ");
+    cmdFirst = addButton("cmdFirst", "<<", 3600, 150, " Display First Record ", 375, 375);
+    cmdPrevious = addButton("cmdPrevious", "<", 4125, 150, " Display Previous Record ", 375, 375);
+    cmdNext = addButton("cmdNext", ">", 4650, 150, " Display Next Record ", 375, 375);
+    cmdLast = addButton("cmdLast", ">>", 5175, 150, " Display Last Record ", 375, 375);
+    cmdVideo = addButton("cmdVideo", "&Video...", 5850, 1050, " Video (.avi) File for this Album ");
+    cmdMusicians = addButton("cmdMusicians", "&Musicians...", 5850, 1500, " Musician list for this Album ");
+    cmdEdit = addButton("cmdEdit", "&Edit", 7500, 600, " Use to Edit the Currently Displayed Album ");
+    cmdPhoto = addButton("cmdPhoto", "&Photos...", 5850, 600, " Image (.bmp) File for this Album ");
+    cmdWeek = addButton("cmdWeek", "\u262F", 3970, 3225, nullptr, 315, 315); // the yin-yang sign
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    setCancelButton(cmdClose);
+    QFont navigation = cmdFirst->font();
+    navigation.setPointSizeF(9.75);
+    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setFont(navigation);
+
+    // The tab order of the window (not the Enter chain).
+    const std::map<int, QWidget *> tabs{
+        {0, cmdAdd}, {1, cmdDelete}, {2, cmdConfirm}, {3, cmdCancel}, {4, cmdFind}, {5, cmdSoundex},
+        {6, cmdNotes}, {7, cmdTracks}, {8, cmdSample}, {9, cmdClose}, {10, cmdFirst}, {11, cmdPrevious},
+        {12, cmdNext}, {13, cmdLast}, {14, txtCategory}, {15, cboCats}, {16, txtMedium}, {17, cboMedium},
+        {18, txtTitle}, {19, txtArtist}, {20, cboArtist}, {21, txtCatalog}, {22, txtLabel}, {23, txtPurchaseDate},
+        {24, txtReleaseYear}, {25, txtChart}, {26, txtChartDate}, {27, txtChartWeek}, {28, txtChartYear},
+        {29, txtCountry}, {30, txtLocation}, {31, txtCondition}, {32, txtRating}, {33, txtPurchasePrice},
+        {34, txtReplacementCost}, {35, lstNotes}, {53, cmdVideo}, {54, cmdMusicians}, {57, txtProducer},
+        {58, txtEngineer}, {59, cmdEdit}, {60, cmdPhoto}, {63, cmdWeek}};
+    QWidget *previous = nullptr;
+    for (const auto &[index, w] : tabs) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+
+    Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
+    const QList<QPair<QLineEdit *, QString>> text{
+        {txtCategory, "Category"}, {txtMedium, "Medium"},           {txtTitle, "Title"},
+        {txtCatalog, "CatalogNumber"}, {txtLabel, "Label"},         {txtCountry, "CountryReleased"},
+        {txtLocation, "Location"},     {txtCondition, "Condition"}, {txtRating, "Rating"},
+        {txtProducer, "Producer"},     {txtEngineer, "Engineer"},   {txtChartYear, "ChartYear"}};
+    for (const auto &[control, field] : text)
+        Data1->bind(control, field);
+    Data1->bind(txtPurchaseDate, QStringLiteral("PurchaseDate"), DataControl::Kind::Date);
+    Data1->bind(txtChartDate, QStringLiteral("ChartDate"), DataControl::Kind::Date);
+    for (const auto &[control, field] :
+         QList<QPair<QLineEdit *, QString>>{{txtReleaseYear, "YearReleased"}, {txtChart, "Chart"},
+                                            {txtChartWeek, "ChartWeek"}, {txtPurchasePrice, "PurchasePrice"},
+                                            {txtReplacementCost, "ReplacementCost"}})
+        Data1->bind(control, field, DataControl::Kind::Number);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAlbumEntry::AddNewRecord);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmAlbumEntry::EditRecord);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmAlbumEntry::DeleteRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmAlbumEntry::ConfirmUpdate);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAlbumEntry::CancelUpdate);
+    connect(cmdFind, &QPushButton::clicked, this, &frmAlbumEntry::FindRecord);
+    connect(cmdSoundex, &QPushButton::clicked, this, &frmAlbumEntry::Soundex);
+    connect(cmdNotes, &QPushButton::clicked, this, &frmAlbumEntry::ShowNotes);
+    connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
+    connect(cmdSample, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsSound")); });
+    connect(cmdPhoto, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsPhoto")); });
+    connect(cmdVideo, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsVideo")); });
+    connect(cmdMusicians, &QPushButton::clicked, this, &frmAlbumEntry::cmdMusicians_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdFirst, &QPushButton::clicked, this, &frmAlbumEntry::MoveFirst);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmAlbumEntry::MovePrevious);
+    connect(cmdNext, &QPushButton::clicked, this, &frmAlbumEntry::MoveNext);
+    connect(cmdLast, &QPushButton::clicked, this, &frmAlbumEntry::MoveLast);
+    connect(cmdWeek, &QPushButton::clicked, this, &frmAlbumEntry::cmdWeek_Click);
+    connect(lstNotes, &QListWidget::itemClicked, this, &frmAlbumEntry::lstNotes_Click);
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void frmAlbumEntry::Form_Load()
+{
+    CenterForm(this);
+    for (QWidget *w : entryTextBoxes())
+        setEntryLook(w, false);
+    for (QWidget *w : {static_cast<QWidget *>(txtCategory), static_cast<QWidget *>(txtMedium),
+                       static_cast<QWidget *>(txtArtist)})
+        setEntryLook(w, false);
+    setChartDisplay(App().EntryShowsChartWeek);
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    Data1->Refresh();
+    if (Data1->recordset().recordCount() == 0)
+        DisableRecordButtons();
+    if (frmMain *m = mainWindow())
+        m->EnableMenus();
+    Show();
+    if (frmMain *m = mainWindow())
+        m->ToolbarCheck(this, true);
+}
+
+void frmAlbumEntry::Form_Activate()
+{
+    if (frmMain *m = mainWindow()) {
+        m->EnableMenus();
+        m->MenuCheck(this, true);
+        m->ToolbarCheck(this, true);
+    }
+    setChartDisplay(App().EntryShowsChartWeek);
+}
+
+void frmAlbumEntry::Form_Deactivate()
+{
+    if (frmMain *m = mainWindow()) {
+        m->MenuCheck(this, false);
+        m->ToolbarCheck(this, false);
+        m->DisableMenus();
+    }
+}
+
+void frmAlbumEntry::Form_Unload(bool &)
+{
+    // An album being added or edited when the window closes is dropped, never stored.
+    if (Data1->editMode() != 0)
+        Data1->recordset().cancelUpdate();
+    if (frmMain *m = mainWindow()) {
+        if (QAction *item = m->menuItem(QStringLiteral("mnuAlbums")))
+            item->setEnabled(true);
+        m->MenuCheck(this, false);
+        m->ToolbarCheck(this, false);
+        m->DisableMenus();
+    }
+}
+
+bool frmAlbumEntry::isEntering() const { return Data1->editMode() != 0; }
+
+bool frmAlbumEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
+
+void frmAlbumEntry::setChartDisplay(bool week)
+{
+    txtChartDate->setVisible(!week);
+    lblChartDate->setVisible(!week);
+    for (QWidget *w : {static_cast<QWidget *>(txtChartWeek), static_cast<QWidget *>(lblChartWeek),
+                       static_cast<QWidget *>(txtChartYear), static_cast<QWidget *>(lblChartYear)})
+        w->setVisible(week);
+}
+
+void frmAlbumEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
+
+void frmAlbumEntry::Data1_Reposition()
+{
+    Recordset &rs = Data1->recordset();
+    if (rs.isEof() || rs.isBof())
+        return;
+    if (rs.editMode() == Recordset::EditNone) {
+        // The artist's current name, through the album's link; an album whose artist is
+        // gone shows its own copy of the name.
+        const QVariant name = App().CatalogDatabase.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"),
+                                                           {rs.value(QStringLiteral("ArtistID"))});
+        txtArtist->setText(name.isValid() ? name.toString() : rs.text(QStringLiteral("Artist")));
+    }
+    GetNotes();
+}
+
+// ---- record commands -----------------------------------------------------------------
+
+void frmAlbumEntry::MoveFirst()
+{
+    if (Data1->recordset().recordCount() != 0)
+        Data1->moveFirst();
+}
+
+void frmAlbumEntry::MoveLast()
+{
+    if (Data1->recordset().recordCount() != 0)
+        Data1->moveLast();
+}
+
+void frmAlbumEntry::MovePrevious()
+{
+    if (Data1->recordset().isBof())
+        return;
+    Data1->movePrevious();
+    if (Data1->recordset().isBof())
+        Data1->moveFirst();
+}
+
+void frmAlbumEntry::MoveNext()
+{
+    if (Data1->recordset().isEof())
+        return;
+    Data1->moveNext();
+    if (Data1->recordset().isEof())
+        Data1->moveLast();
+}
+
+void frmAlbumEntry::AddNewRecord()
+{
+    EnterAddMode();
+    Data1->addNew();
+    txtChart->clear();
+    cboCats->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAlbumEntry::EditRecord()
+{
+    EnterEditMode();
+    Data1->edit();
+}
+
+void frmAlbumEntry::DeleteRecord()
+{
+    const QString artist = txtArtist->text();
+    const QString question = QStringLiteral("Are you sure you want to delete \n\"%1\" by %2%3")
+                                 .arg(txtTitle->text(), artist,
+                                      artist == QLatin1String("various") ? QStringLiteral(" artists?")
+                                                                         : QStringLiteral("?"));
+    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) != Vb::Yes)
+        return;
+    const qint64 id = Data1->recordset().value(QStringLiteral("ID")).toLongLong();
+    if (!DeleteAlbumCascade(App().CatalogDatabase, id))
+        MsgBox(QStringLiteral("The Album could not be deleted:\n") + App().CatalogDatabase.lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+    Data1->Refresh();
+    Recordset &rs = Data1->recordset();
+    if (rs.isBof() && rs.isEof()) {
+        txtArtist->clear();
+        lstNotes->clear(); // the deleted album's notes do not stay listed
+        DisableRecordButtons();
+        if (frmMain *m = mainWindow()) {
+            m->ToolbarCheck(this, true);
+            m->MenuCheck(this, true);
+        }
+    }
+}
+
+void frmAlbumEntry::CancelUpdate()
+{
+    const int mode = Data1->editMode();
+    if (mode == 0)
+        return;
+    Data1->recordset().cancelUpdate();
+    Data1->Refresh();
+    LeaveEditMode();
+    MsgBox(mode == Recordset::EditAdd ? QStringLiteral("Album has NOT been added!")
+                                      : QStringLiteral("Album has NOT been edited!"),
+           Vb::Information | Vb::OKOnly, kTitle);
+}
+
+void frmAlbumEntry::FindRecord() { openShared(QStringLiteral("frmFind"), QStringLiteral("Albums"), true); }
+
+void frmAlbumEntry::Soundex()
+{
+    Form *search = openShared(QStringLiteral("frmSoundex"), QStringLiteral("Albums"), true);
+    if (!search)
+        return;
+    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+    auto *id = search->findChild<QLabel *>(QStringLiteral("lblID"));
+    if (cancel && cancel->text() == QLatin1String("Cancelled")) {
+        search->Unload();
+        return;
+    }
+    const QString chosen = id ? id->text() : QString();
+    search->Unload();
+    bool ok = false;
+    const qint64 albumId = chosen.toLongLong(&ok);
+    if (ok)
+        Data1->findFirst(QStringLiteral("ID = ?"), {albumId});
+}
+
+void frmAlbumEntry::GetNotes()
+{
+    lstNotes->clear();
+    const QueryResult notes = App().CatalogDatabase.query(
+        QStringLiteral("SELECT DateAdded, Title FROM AlbumNotes WHERE AlbumID = ?"), {lblID->text().toLongLong()});
+    for (const QVariantList &row : notes.rows)
+        lstNotes->addItem(QStringLiteral(" %1:  %2").arg(DateText::isoToShort(row.value(0).toString()),
+                                                           row.value(1).toString()));
+}
+
+void frmAlbumEntry::ShowNotes() { openShared(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true); }
+
+void frmAlbumEntry::lstNotes_Click()
+{
+    if (!Forms::runtime().hasFactory(QStringLiteral("frmNotes")))
+        return;
+    if (QListWidgetItem *item = lstNotes->currentItem())
+        App().SelectedNoteLine = item->text();
+    openShared(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true);
+}
+
+void frmAlbumEntry::cmdTracks_Click()
+{
+    if (App().CatalogDatabase.query(QStringLiteral("SELECT ID FROM Albums LIMIT 1")).rows.isEmpty()) {
+        MsgBox(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
+                              "before you are able to open the Tracks Data Entry screen."),
+               Vb::Information | Vb::OKOnly, kTitle);
+        return;
+    }
+    // The track window always loads afresh, for the album shown here.
+    if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
+        open->Unload();
+    if (openShared(QStringLiteral("frmTracksEntry"), QStringLiteral("DEAlbums"), false))
+        if (frmMain *m = mainWindow())
+            if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
+                item->setEnabled(false);
+}
+
+void frmAlbumEntry::openMedia(const QString &tag) { openShared(QStringLiteral("frmMultimedia"), tag, false); }
+
+void frmAlbumEntry::cmdMusicians_Click()
+{
+    if (Form *musicians = Forms::runtime().get(QStringLiteral("frmAlbumMusicians")))
+        musicians->Show();
+}

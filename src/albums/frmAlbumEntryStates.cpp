@@ -1,0 +1,147 @@
+// The album window's states: browsing an album, browsing with no album, adding, editing.
+
+#include "frmAlbumEntry.h"
+
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+QList<QWidget *> frmAlbumEntry::recordButtons() const
+{
+    return {cmdDelete, cmdEdit, cmdFind, cmdSoundex, cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians};
+}
+
+QList<QLineEdit *> frmAlbumEntry::entryTextBoxes() const
+{
+    return {txtTitle,   txtCatalog,   txtLabel,  txtPurchaseDate,  txtReleaseYear,     txtChart,    txtCountry,
+            txtLocation, txtCondition, txtRating, txtPurchasePrice, txtReplacementCost, txtProducer, txtEngineer};
+}
+
+QList<QLineEdit *> frmAlbumEntry::chartSubFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
+
+void frmAlbumEntry::setEntryLook(QWidget *field, bool entry)
+{
+    // Entry: the highlighted-text colour and the text cursor; browsing: button face and
+    // the arrow. Fields are never locked: the look alone tells the two apart.
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(entry ? QPalette::HighlightedText : QPalette::Button));
+    field->setPalette(p);
+    field->setCursor(entry ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+void frmAlbumEntry::setButtonsForEntry(bool entering)
+{
+    for (QWidget *w : recordButtons())
+        w->setEnabled(!entering);
+    for (QWidget *w : {static_cast<QWidget *>(cmdAdd), static_cast<QWidget *>(cmdClose),
+                       static_cast<QWidget *>(cmdFirst), static_cast<QWidget *>(cmdPrevious),
+                       static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(cmdLast),
+                       static_cast<QWidget *>(lstNotes)})
+        w->setEnabled(!entering);
+    cmdConfirm->setEnabled(entering);
+    cmdCancel->setEnabled(entering);
+}
+
+void frmAlbumEntry::swapLists(bool lists)
+{
+    txtCategory->setVisible(!lists);
+    cboCats->setVisible(lists);
+    txtMedium->setVisible(!lists);
+    cboMedium->setVisible(lists);
+    txtArtist->setVisible(!lists);
+    cboArtist->setVisible(lists);
+}
+
+void frmAlbumEntry::fillList(TypeAheadCombo *list, const QString &sql, const QString &shown, bool selectShown)
+{
+    QStringList entries;
+    for (const QVariantList &row : App().CatalogDatabase.query(sql).rows)
+        entries << row.value(0).toString();
+    list->setEntries(entries);
+    // An edit opens each list on the value its display box shows, matched ignoring case;
+    // a value no longer in the list stays as it was rather than becoming the first entry.
+    if (selectShown)
+        list->selectMatching(shown);
+}
+
+void frmAlbumEntry::EnterAddMode()
+{
+    setButtonsForEntry(true);
+    for (QLineEdit *e : entryTextBoxes())
+        setEntryLook(e, true);
+    if (frmMain *m = frmMain::instance()) {
+        m->MenuCheck(this, true);
+        m->ToolbarCheck(this, true);
+    }
+    fillList(cboCats, QStringLiteral("SELECT Category FROM Categories"), QString(), false);
+    fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium"), QString(), false);
+    fillList(cboArtist, QStringLiteral("SELECT Artist FROM Artists"), QString(), false);
+    for (QLineEdit *e : chartSubFields())
+        e->setEnabled(false);
+    swapLists(true);
+}
+
+void frmAlbumEntry::EnterEditMode()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setButtonsForEntry(true);
+    const bool chart = !txtChart->text().trimmed().isEmpty();
+    for (QLineEdit *e : entryTextBoxes())
+        setEntryLook(e, true);
+    if (chart)
+        for (QLineEdit *e : chartSubFields())
+            setEntryLook(e, true);
+    if (!lblID->text().isEmpty())
+        EditedAlbumID = lblID->text();
+    if (frmMain *m = frmMain::instance()) {
+        m->MenuCheck(this, true);
+        m->ToolbarCheck(this, true);
+    }
+    fillList(cboCats, QStringLiteral("SELECT Category FROM Categories ORDER BY Category"), txtCategory->text(), true);
+    fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium ORDER BY Code"), txtMedium->text(), true);
+    fillList(cboArtist, QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist"), txtArtist->text(), true);
+    swapLists(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmAlbumEntry::LeaveEditMode()
+{
+    for (QLineEdit *e : entryTextBoxes() + chartSubFields())
+        setEntryLook(e, false);
+    if (Data1->recordset().recordCount() == 0)
+        DisableRecordButtons();
+    else
+        for (QWidget *w : recordButtons())
+            w->setEnabled(true);
+    for (QWidget *w : {static_cast<QWidget *>(cmdAdd), static_cast<QWidget *>(cmdClose),
+                       static_cast<QWidget *>(cmdFirst), static_cast<QWidget *>(cmdPrevious),
+                       static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(cmdLast),
+                       static_cast<QWidget *>(lstNotes)})
+        w->setEnabled(true);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    for (QLineEdit *e : chartSubFields())
+        e->setEnabled(true);
+    swapLists(false);
+    if (!EditedAlbumID.isEmpty()) {
+        Data1->findFirst(QStringLiteral("ID = ?"), {EditedAlbumID.toLongLong()});
+        EditedAlbumID.clear();
+    }
+    if (frmMain *m = frmMain::instance()) {
+        m->MenuCheck(this, true);
+        m->ToolbarCheck(this, true);
+    }
+}
+
+void frmAlbumEntry::DisableRecordButtons()
+{
+    for (QWidget *w : recordButtons())
+        w->setEnabled(false);
+}

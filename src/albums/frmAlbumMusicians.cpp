@@ -1,0 +1,331 @@
+#include "frmAlbumMusicians.h"
+
+#include "frmAlbumEntry.h"
+#include "platform/db/Recordset.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+} // namespace
+
+frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Musicians (on Album)"));
+    setFixedClientSizeTwips(7500, 5790);
+    auto label = [this](const char *caption, int l, int t, int w, int h) {
+        auto *lab = new QLabel(QString::fromLatin1(caption), this);
+        lab->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
+        place(lab, l, t, w, h);
+        lab->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        Label.append(lab);
+        return lab;
+    };
+    auto highlighted = [this](const char *name, int l, int t, const char *tip) {
+        auto *lab = new QLabel(this);
+        lab->setObjectName(QString::fromLatin1(name));
+        if (tip)
+            lab->setToolTip(QString::fromLatin1(tip));
+        QPalette p = lab->palette();
+        p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+        lab->setPalette(p);
+        place(lab, l, t, 5400, 195);
+        return lab;
+    };
+    label("Album", 1065, 225, 435, 195);
+    lblAlbum = highlighted("lblAlbum", 1650, 225, " Currently Displayed Album ");
+    label("Artist (Album)", 300, 600, 1215, 195);
+    lblArtist = highlighted("lblArtist", 1650, 600, " Artist for Currently Displayed Album ");
+    lblID = highlighted("lblID", 5250, 450, nullptr);
+    lblID->hide();
+    label("Musician", 885, 1050, 630, 195);
+    txtMusician = new QLineEdit(this);
+    txtMusician->setObjectName(QStringLiteral("txtMusician"));
+    txtMusician->setMaxLength(38);
+    txtMusician->setToolTip(QStringLiteral(" Currently Displayed Musician "));
+    place(txtMusician, 1650, 1050, 3690, 315);
+    label("Instrument(s)", 415, 1500, 1100, 195);
+    txtInstrument = new QLineEdit(this);
+    txtInstrument->setObjectName(QStringLiteral("txtInstrument"));
+    txtInstrument->setMaxLength(38);
+    txtInstrument->setToolTip(QStringLiteral(" Instruments for Currently Displayed Musician "));
+    place(txtInstrument, 1650, 1425, 3690, 315);
+    lblMusicians = new QLabel(QStringLiteral("Musicians"), this);
+    lblMusicians->setObjectName(QStringLiteral("lblMusicians"));
+    place(lblMusicians, 510, 2250, 1005, 195);
+    lblMusicians->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, 1650, 2025, 5640, 3165);
+    auto button = [this](const char *name, const char *caption, int top, const char *tip) {
+        auto *b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromLatin1(tip));
+        place(b, 5850, top, 1455, 360);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", "&Add", 150, " Use to Add a New Musician ");
+    cmdDelete = button("cmdDelete", "&Delete", 600, " Use to Delete Currently Dsiplayed Musician ");
+    cmdConfirm = button("cmdConfirm", "&Save", 1050, " Use to Confirm Current Update ");
+    cmdCancel = button("cmdCancel", "Cance&l", 1500, " Use to Cancel Current Update ");
+    cmdClose = button("cmdClose", "&Close", 5325, " Use to Close this Screen ");
+    cmdDelete->setEnabled(false);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    setCancelButton(cmdClose);
+    setTabOrder(txtMusician, txtInstrument);
+    setTabOrder(txtInstrument, lblMusicians);
+    setTabOrder(lblMusicians, cmdClose);
+    setTabOrder(cmdClose, cmdAdd);
+    setTabOrder(cmdAdd, cmdDelete);
+    setTabOrder(cmdDelete, cmdConfirm);
+    setTabOrder(cmdConfirm, cmdCancel);
+    setTabOrder(cmdCancel, Grid1);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAlbumMusicians::AddNewRecord);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmAlbumMusicians::DeleteRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmAlbumMusicians::ConfirmUpdate);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAlbumMusicians::CancelUpdate);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Grid1, &FlexGrid::Click, this, &frmAlbumMusicians::Grid1_Click);
+    connect(txtMusician, &QLineEdit::textChanged, this, &frmAlbumMusicians::textChanged);
+    connect(txtInstrument, &QLineEdit::textChanged, this, &frmAlbumMusicians::textChanged);
+
+    for (QLineEdit *e : {txtMusician, txtInstrument}) {
+        EntryFields::discardEnter(e);
+        EntryFields::trimOnLeave(e);
+    }
+    EntryFields::enterMovesTo(txtMusician, [this] { return txtInstrument; });
+    EntryFields::enterMovesTo(txtInstrument, [this] { return cmdConfirm; });
+    ControlEvents::of(txtMusician)->GotFocus = [this] {
+        if (!Adding)
+            cmdAdd->setFocus(Qt::OtherFocusReason);
+    };
+    ControlEvents::of(txtInstrument)->GotFocus = [this] {
+        if (!Adding) {
+            cmdAdd->setFocus(Qt::OtherFocusReason);
+        } else if (txtMusician->text().trimmed().isEmpty()) {
+            txtMusician->clear();
+            MandatoryFieldMessage(QStringLiteral("Musician"));
+            txtMusician->setFocus(Qt::OtherFocusReason);
+        }
+    };
+}
+
+void frmAlbumMusicians::reportState()
+{
+    if (frmMain *m = frmMain::instance()) {
+        m->MenuCheck(this, true);
+        m->ToolbarCheck(this, true);
+    }
+}
+
+void frmAlbumMusicians::Form_Load()
+{
+    CenterForm(this);
+    Adding = false;
+    setLook(false);
+    if (frmMain *m = frmMain::instance())
+        m->EnableMenus();
+    reportState();
+    // The album is the one the album window shows now; it is read once.
+    if (auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QString::fromLatin1(frmAlbumEntry::kName)))) {
+        lblAlbum->setText(album->txtTitle->text());
+        lblArtist->setText(album->txtArtist->text());
+        lblID->setText(album->lblID->text());
+    }
+    Show();
+    SetGridHeadings();
+    LoadMusicians();
+}
+
+void frmAlbumMusicians::setLook(bool entry)
+{
+    for (QLineEdit *e : {txtMusician, txtInstrument}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(entry ? QPalette::HighlightedText : QPalette::Button));
+        e->setPalette(p);
+        e->setCursor(entry ? Qt::IBeamCursor : Qt::ArrowCursor);
+    }
+}
+
+void frmAlbumMusicians::SetGridHeadings()
+{
+    Grid1->setRows(1);
+    Grid1->setCols(2);
+    Grid1->setColWidthTwips(0, 2750);
+    Grid1->setColWidthTwips(1, 2750);
+    Grid1->setRowHeightTwips(0, 450);
+    Grid1->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid1->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid1->setTextMatrix(0, 0, QStringLiteral("Musician*"));
+    Grid1->setTextMatrix(0, 1, QStringLiteral("Instrument(s)"));
+    Grid1->setRow(0);
+    Grid1->setCol(1);
+    lblMusicians->clear();
+}
+
+void frmAlbumMusicians::LoadMusicians()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QueryResult r = App().CatalogDatabase.query(
+        QStringLiteral("SELECT rowid, Name, Instrument FROM AlbumMusicians WHERE AlbumID = ? ORDER BY Name"),
+        {lblID->text().toLongLong()});
+    if (!r.rows.isEmpty()) {
+        const qsizetype n = r.rows.size();
+        lblMusicians->setText(QStringLiteral(" %1%2").arg(n).arg(n <= 1 ? QStringLiteral(" Musician")
+                                                                         : QStringLiteral(" Musicians")));
+        std::vector<QStringList> rows;
+        std::vector<QVariant> ids;
+        rows.reserve(size_t(n));
+        for (const QVariantList &row : r.rows) {
+            rows.push_back({row.value(1).toString(), row.value(2).toString()});
+            ids.push_back(row.value(0));
+        }
+        Grid1->addRows(rows, ids);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmAlbumMusicians::AddNewRecord()
+{
+    Adding = true;
+    EnterAddMode();
+    txtMusician->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAlbumMusicians::EnterAddMode()
+{
+    cmdAdd->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    cmdClose->setEnabled(false);
+    cmdConfirm->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    reportState();
+    setLook(true);
+    txtMusician->clear();
+    txtInstrument->clear();
+}
+
+void frmAlbumMusicians::LeaveAddMode()
+{
+    cmdAdd->setEnabled(true);
+    cmdClose->setEnabled(true);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    reportState();
+    setLook(false);
+    txtMusician->clear();
+    txtInstrument->clear();
+    m_selectedRow = 0;
+}
+
+void frmAlbumMusicians::ConfirmUpdate()
+{
+    const QString name = txtMusician->text().trimmed();
+    const QString instrument = txtInstrument->text().trimmed();
+    if (name.isEmpty()) {
+        txtMusician->clear();
+        MandatoryFieldMessage(QStringLiteral("Musician"));
+        txtMusician->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (instrument.isEmpty()) {
+        txtInstrument->clear();
+        MandatoryFieldMessage(QStringLiteral("Instrument"));
+        txtInstrument->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Database &db = App().CatalogDatabase;
+    const qint64 albumId = lblID->text().toLongLong();
+    // A musician is only added to an album that is still in the catalogue.
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId}).isValid()) {
+        MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Musician has not been added."),
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        Adding = false;
+        LeaveAddMode();
+        return;
+    }
+    Recordset rs = Recordset::open(db, QStringLiteral("AlbumMusicians"), Recordset::Dynaset);
+    const bool stored = rs.addNew() && rs.setValue(QStringLiteral("AlbumID"), albumId)
+        && rs.setValue(QStringLiteral("Name"), name) && rs.setValue(QStringLiteral("Instrument"), instrument)
+        && rs.setValue(QStringLiteral("Soundex"), SoundexCode(name)) && rs.update();
+    if (!stored) {
+        MsgBox(QStringLiteral("This Musician could not be saved.\n") + rs.lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
+    Adding = false;
+    LeaveAddMode();
+    SetGridHeadings();
+    LoadMusicians();
+    cmdAdd->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAlbumMusicians::CancelUpdate()
+{
+    Adding = false;
+    LeaveAddMode();
+}
+
+void frmAlbumMusicians::DeleteRecord()
+{
+    if (txtMusician->text().trimmed().isEmpty() || m_selectedRow == 0) {
+        MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly, kTitle);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this Musician (%1) from this Album?")
+                   .arg(txtMusician->text()),
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+        != Vb::Yes)
+        return;
+    // Exactly the row that was chosen, found by its row id: no pattern can reach another.
+    App().CatalogDatabase.exec(QStringLiteral("DELETE FROM AlbumMusicians WHERE rowid = ? AND AlbumID = ?"),
+                               {m_selectedRow, lblID->text().toLongLong()});
+    txtMusician->clear();
+    txtInstrument->clear();
+    m_selectedRow = 0;
+    SetGridHeadings();
+    LoadMusicians();
+}
+
+void frmAlbumMusicians::Grid1_Click()
+{
+    if (!Adding) {
+        if (Grid1->row() < Grid1->fixedRows())
+            return; // the heading row names no musician
+        txtMusician->setText(Grid1->textMatrix(Grid1->row(), 0));
+        txtInstrument->setText(Grid1->textMatrix(Grid1->row(), 1));
+        m_selectedRow = Grid1->rowData(Grid1->row()).toLongLong();
+        return;
+    }
+    if (txtMusician->text().trimmed().isEmpty()) {
+        txtMusician->clear();
+        txtMusician->setFocus(Qt::OtherFocusReason);
+    } else if (txtInstrument->text().trimmed().isEmpty()) {
+        txtInstrument->clear();
+        txtInstrument->setFocus(Qt::OtherFocusReason);
+    } else {
+        cmdConfirm->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmAlbumMusicians::textChanged()
+{
+    if (Adding)
+        return;
+    cmdDelete->setEnabled(!txtMusician->text().trimmed().isEmpty() && !txtInstrument->text().trimmed().isEmpty());
+    reportState();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Chart weeks: seven-day blocks counted from 1 January (week n begins on 1 January plus
+// 7 x (n - 1) days; the 53rd ends on 31 December). A chart date is stored as the first
+// day of its chart week, with the week number and the two-digit year beside it.
+namespace ChartWeek {
+
+// The first day of the chart week that holds the date, counted in the date's own year.
+QDate firstDayOf(const QDate &date);
+int weekOf(const QDate &date);
+// The first day of chart week `week` (1 to 53) of the year a one- or two-digit year text
+// names (1930-2029); an invalid date when the text is no year.
+QDate firstDayOfWeek(int week, const QString &yearText);
+
+struct Texts
+{
+    QString date; // dd/MM/yyyy
+    QString week; // no leading zero
+    QString year; // two digits
+};
+Texts textsOf(const QDate &firstDay);
+
+// The number that the leading digits of a text form ("05" -> 5, "" -> 0).
+int leadingNumber(const QString &text);
+
+} // namespace ChartWeek

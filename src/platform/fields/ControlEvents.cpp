@@ -1,0 +1,101 @@
+#include "ControlEvents.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+// Focus that comes and goes with the active window, a pop-up or the menu bar is not a
+// move between the window's own controls.
+bool isWindowFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+int keyAscii(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (event->modifiers() & Qt::ControlModifier))
+        return 0;
+    return text.at(0).unicode();
+}
+
+ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(control)
+{
+    control->installEventFilter(this);
+}
+
+ControlEvents *ControlEvents::of(QWidget *control)
+{
+    if (auto *existing = control->findChild<ControlEvents *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new ControlEvents(control);
+}
+
+void ControlEvents::setFocusQuietly(QWidget *control)
+{
+    if (!control)
+        return;
+    of(control)->skipNextGotFocus();
+    control->setFocus(Qt::OtherFocusReason);
+    if (!control->hasFocus())
+        of(control)->m_skipGotFocus = false; // the move did not happen (window inactive)
+}
+
+bool ControlEvents::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (KeyDown && KeyDown(ke->key(), ke->modifiers()))
+            return true;
+        int ascii = keyAscii(ke);
+        if (ascii && KeyPress) {
+            KeyPress(ascii);
+            if (ascii == 0)
+                return true;
+        }
+        return false;
+    }
+    case QEvent::FocusIn: {
+        auto *fe = static_cast<QFocusEvent *>(event);
+        if (isWindowFocusChange(fe->reason()))
+            return false;
+        if (m_skipGotFocus) {
+            m_skipGotFocus = false;
+            return false;
+        }
+        if (GotFocus)
+            GotFocus();
+        return false;
+    }
+    case QEvent::FocusOut: {
+        auto *fe = static_cast<QFocusEvent *>(event);
+        if (isWindowFocusChange(fe->reason()))
+            return false;
+        // Focus moving between a combo box and its own line edit stays in the control.
+        if (m_control && m_control->isAncestorOf(QApplication::focusWidget()))
+            return false;
+        if (LostFocus)
+            LostFocus();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (DblClick)
+            DblClick();
+        return false;
+    default: return false;
+    }
+}

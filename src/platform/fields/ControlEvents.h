@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// The events of a control as the entry windows handle them:
+//   KeyDown  a key (Qt::Key) with its modifiers; return true to swallow it;
+//   KeyPress a character code (8 Backspace, 13 Enter); set it to 0 to discard it;
+//   GotFocus and LostFocus, for a real change of focus between the window's controls;
+//   DblClick.
+// A focus that returns from a message box, another window or a pop-up is no gain of focus
+// (and its leaving no loss): the rules run once per move between controls.
+class ControlEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The events of that control, created on first use.
+    static ControlEvents *of(QWidget *control);
+
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> KeyDown;
+    std::function<void(int &keyAscii)> KeyPress;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void()> DblClick;
+
+    // The next gain of focus, made by the program itself, does not count.
+    void skipNextGotFocus() { m_skipGotFocus = true; }
+    // Moves the focus to the control without running its GotFocus rule.
+    static void setFocusQuietly(QWidget *control);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ControlEvents(QWidget *control);
+    QPointer<QWidget> m_control;
+    bool m_skipGotFocus = false;
+};
+
+// Character code of a key event as the key handlers see it: the typed character, 8 for
+// Backspace, 13 for Enter; 0 when the key types nothing.
+int keyAscii(const QKeyEvent *event);

@@ -1,0 +1,102 @@
+#include "TypeAheadCombo.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+
+TypeAheadCombo::TypeAheadCombo(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(12);
+    // Choosing an entry, with the mouse or an arrow key, closes an open list at once.
+    connect(this, &QComboBox::activated, this, [this] { hidePopup(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { hidePopup(); });
+}
+
+int TypeAheadCombo::findPrefix(const QString &prefix) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).startsWith(prefix, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+void TypeAheadCombo::setEntries(const QStringList &entries)
+{
+    QStringList sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const QSignalBlocker block(this);
+    clear();
+    addItems(sorted);
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
+
+int TypeAheadCombo::selectMatching(const QString &text)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
+            setCurrentIndex(i);
+            setEditText(itemText(i));
+            return i;
+        }
+    }
+    const QSignalBlocker block(this);
+    setCurrentIndex(-1);
+    setEditText(text);
+    return -1;
+}
+
+void TypeAheadCombo::complete(QChar typed)
+{
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    const QString search = (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
+    const int found = findPrefix(search);
+    if (found < 0)
+        return; // nothing continues it: text and selection stay as they were
+    setCurrentIndex(found);
+    setEditText(itemText(found));
+    edit->setSelection(int(search.size()), int(itemText(found).size() - search.size()));
+    if (afterFound)
+        afterFound();
+}
+
+void TypeAheadCombo::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_next)
+            m_next->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    case Qt::Key_F2:
+    case Qt::Key_Backspace:
+        setEditText(QString());
+        event->accept();
+        return;
+    case Qt::Key_Left:
+        setEditText(QString());
+        QComboBox::keyPressEvent(event);
+        return;
+    default: break;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+        complete(text.at(0)); // the character itself never reaches the text
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TypeAheadCombo::focusOutEvent(QFocusEvent *event)
+{
+    hidePopup();
+    QComboBox::focusOutEvent(event);
+}

@@ -1,0 +1,190 @@
+#include "DataControl.h"
+
+#include "platform/db/DateText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent) { setObjectName(name); }
+
+void DataControl::bind(QWidget *control, const QString &field, Kind kind)
+{
+    m_bindings.append({control, field, kind, QString()});
+}
+
+QString DataControl::textOf(const QWidget *control)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(control))
+        return e->text();
+    if (auto *l = qobject_cast<const QLabel *>(control))
+        return l->text();
+    return QString();
+}
+
+void DataControl::setTextOf(QWidget *control, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(control))
+        e->setText(text);
+    else if (auto *l = qobject_cast<QLabel *>(control))
+        l->setText(text);
+}
+
+QString DataControl::display(const QVariant &value, Kind kind) const
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (kind) {
+    case Kind::Date: return DateText::isoToShort(value.toString());
+    case Kind::Number:
+        if (value.typeId() == QMetaType::Double)
+            return QString::number(value.toDouble(), 'g', 15);
+        return value.toString();
+    case Kind::Text: return value.toString();
+    }
+    return value.toString();
+}
+
+bool DataControl::Refresh()
+{
+    m_error = DbError();
+    m_db = Database::open(m_databaseName, &m_error);
+    if (!m_db.isOpen()) {
+        m_rs = Recordset();
+        return false;
+    }
+    m_rs = Recordset::open(m_db, m_recordSource, Recordset::Dynaset);
+    if (!m_rs.isOpen()) {
+        m_error = m_rs.lastError();
+        return false;
+    }
+    if (m_rs.recordCount() == 0)
+        clearControls();
+    showCurrent();
+    return true;
+}
+
+void DataControl::clearControls()
+{
+    for (Binding &b : m_bindings) {
+        b.shown.clear();
+        if (b.control)
+            setTextOf(b.control, QString());
+    }
+}
+
+void DataControl::showCurrent()
+{
+    if (m_rs.isOpen() && (m_rs.hasCurrent() || m_rs.editMode() == Recordset::EditAdd)) {
+        for (Binding &b : m_bindings) {
+            b.shown = m_rs.editMode() == Recordset::EditAdd ? QString() : display(m_rs.value(b.field), b.kind);
+            if (b.control)
+                setTextOf(b.control, b.shown);
+        }
+    }
+    emit Reposition();
+}
+
+bool DataControl::moveFirst()
+{
+    const bool ok = m_rs.moveFirst();
+    showCurrent();
+    return ok;
+}
+
+bool DataControl::moveLast()
+{
+    const bool ok = m_rs.moveLast();
+    showCurrent();
+    return ok;
+}
+
+bool DataControl::moveNext()
+{
+    const bool ok = m_rs.moveNext();
+    showCurrent();
+    return ok;
+}
+
+bool DataControl::movePrevious()
+{
+    const bool ok = m_rs.movePrevious();
+    showCurrent();
+    return ok;
+}
+
+bool DataControl::findFirst(const QString &criteria, const QVariantList &params)
+{
+    const bool ok = m_rs.findFirst(criteria, params);
+    if (ok && !m_rs.noMatch())
+        showCurrent();
+    return ok && !m_rs.noMatch();
+}
+
+bool DataControl::addNew()
+{
+    if (!m_rs.addNew())
+        return false;
+    showCurrent();
+    return true;
+}
+
+bool DataControl::edit()
+{
+    if (!m_rs.edit())
+        return false;
+    for (Binding &b : m_bindings)
+        if (b.control)
+            b.shown = textOf(b.control);
+    return true;
+}
+
+bool DataControl::store(const Binding &b, const QString &text)
+{
+    QVariant value;
+    switch (b.kind) {
+    case Kind::Date: {
+        const auto iso = DateText::shortToIso(text);
+        if (!iso) { // a text that is not a whole date is never stored as one
+            m_error = DbError::make(DbError::General, QStringLiteral("'%1' is not a date").arg(text));
+            return false;
+        }
+        value = iso->isEmpty() ? QVariant() : QVariant(*iso);
+        break;
+    }
+    case Kind::Number:
+    case Kind::Text: value = text.isEmpty() ? QVariant() : QVariant(text); break;
+    }
+    if (!m_rs.setValue(b.field, value)) {
+        m_error = m_rs.lastError();
+        return false;
+    }
+    return true;
+}
+
+bool DataControl::update()
+{
+    m_error = DbError();
+    const bool adding = m_rs.editMode() == Recordset::EditAdd;
+    for (const Binding &b : std::as_const(m_bindings)) {
+        if (!b.control)
+            continue;
+        const QString text = textOf(b.control);
+        if (!adding && text == b.shown)
+            continue; // untouched: the stored value stays as it is
+        if (adding && text.isEmpty())
+            continue;
+        if (!store(b, text))
+            return false;
+    }
+    if (!m_rs.update()) {
+        m_error = m_rs.lastError();
+        return false;
+    }
+    return true;
+}
+
+void DataControl::cancelUpdate()
+{
+    m_rs.cancelUpdate();
+    showCurrent();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// A data control: a record set over a table or SQL text of a database file, with
+// controls bound to its fields by name. Moving to another row shows that row in the bound
+// controls and raises Reposition; an update writes back only the controls whose text the
+// user changed, so a row saved unchanged stays as it was, byte for byte.
+class DataControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Text, Date, Number };
+
+    explicit DataControl(QObject *parent, const QString &name = QStringLiteral("Data1"));
+
+    void setDatabaseName(const QString &path) { m_databaseName = path; }
+    QString databaseName() const { return m_databaseName; }
+    void setRecordSource(const QString &source) { m_recordSource = source; }
+
+    // A text box or label shows the field; dates are shown dd/MM/yyyy and stored as ISO.
+    void bind(QWidget *control, const QString &field, Kind kind = Kind::Text);
+
+    // Opens (again) the record set on its first row. False when the file or the source
+    // cannot be opened; the error is in lastError().
+    bool Refresh();
+    Recordset &recordset() { return m_rs; }
+    DbError lastError() const { return m_error; }
+    bool isOpen() const { return m_rs.isOpen(); }
+
+    // The record set's moves, each followed by showing the row.
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+    bool findFirst(const QString &criteria, const QVariantList &params = {});
+
+    // Starts a new row; the bound controls come up empty.
+    bool addNew();
+    bool edit();
+    // Writes the bound controls the user changed, and the fields set with setValue, into
+    // the pending row and stores it. On failure the row stays pending.
+    bool update();
+    void cancelUpdate();
+    int editMode() const { return m_rs.editMode(); }
+
+    // Shows the current row in the bound controls and raises Reposition.
+    void showCurrent();
+    // Empties every bound control.
+    void clearControls();
+
+signals:
+    void Reposition();
+
+private:
+    struct Binding
+    {
+        QPointer<QWidget> control;
+        QString field;
+        Kind kind;
+        QString shown; // the text the control was given
+    };
+    static QString textOf(const QWidget *control);
+    static void setTextOf(QWidget *control, const QString &text);
+    QString display(const QVariant &value, Kind kind) const;
+    bool store(const Binding &b, const QString &text);
+
+    QString m_databaseName;
+    QString m_recordSource;
+    Database m_db;
+    Recordset m_rs;
+    QList<Binding> m_bindings;
+    DbError m_error;
+};

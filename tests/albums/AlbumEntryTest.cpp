@@ -1,0 +1,375 @@
+#include "AlbumFixture.h"
+#include "common/TestMain.h"
+#include "common/TestWindows.h"
+
+#include "platform/forms/MessageService.h"
+#include "platform/toolbar/IndexedToolbar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+QString dataMenu(frmMain *m)
+{
+    // Add, Edit, Delete, Confirm, Cancel, Find: o on, f off, h hidden.
+    QString s;
+    for (const char *item : {"mnuFirst", "mnuAdd", "mnuEdit", "mnuDelete", "mnuConfirm", "mnuCancel", "mnuFind"}) {
+        QAction *a = m->menuItem(QString::fromLatin1(item));
+        s += !a->isVisible() ? u'h' : a->isEnabled() ? u'o' : u'f';
+    }
+    return s;
+}
+
+QString recordButtons(frmMain *m)
+{
+    QString s;
+    for (int k : {8, 9, 10, 11, 12, 13, 15, 20})
+        s += m->toolbar(0)->isButtonEnabled(k) ? u'o' : u'f';
+    return s;
+}
+
+} // namespace
+
+class AlbumEntryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstAlbumAndBrowses()
+    {
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.w);
+        QCOMPARE(p.w->caption(), QStringLiteral(" Albums (Data Entry)"));
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.w->txtPurchaseDate->text(), QStringLiteral("05/03/2001"));
+        QCOMPARE(p.w->txtPurchasePrice->text(), QStringLiteral("12.5"));
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Davis"));
+        QCOMPARE(p.w->lstNotes->count(), 2);
+        QCOMPARE(p.w->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Bought"));
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuAlbums"))->isEnabled());
+        QCOMPARE(dataMenu(p.main()), QStringLiteral("oohoffo"));
+        QCOMPARE(recordButtons(p.main()), QStringLiteral("ofoffooo"));
+
+        p.w->MovePrevious(); // on the first album it stays
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Next"));
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Nina Simone"));
+        QCOMPARE(p.w->lstNotes->count(), 0);
+        p.w->MoveNext(); // on the last it stays
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+        p.w->cmdFirst->click();
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        p.w->cmdLast->click();
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+
+        p.w->cmdClose->click();
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuAlbums"))->isEnabled());
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuData"))->isVisible());
+    }
+
+    void emptyCatalogOpensInTheEmptyState()
+    {
+        AlbumFixture p(QStringLiteral("INSERT INTO Categories VALUES ('Jazz'); INSERT INTO Medium VALUES ('CD','CD');"
+                                      "INSERT INTO Artists (Artist) VALUES ('Nina Simone');"));
+        QVERIFY(p.w);
+        for (QPushButton *b : {p.w->cmdDelete, p.w->cmdEdit, p.w->cmdFind, p.w->cmdSoundex, p.w->cmdNotes,
+                               p.w->cmdTracks, p.w->cmdSample, p.w->cmdPhoto, p.w->cmdVideo, p.w->cmdMusicians})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(p.w->cmdAdd->isEnabled());
+        QCOMPARE(dataMenu(p.main()), QStringLiteral("hohhffh"));
+        QCOMPARE(recordButtons(p.main()), QStringLiteral("offfffff"));
+        p.w->MoveFirst();
+        p.w->MoveNext();
+        p.w->MoveLast();
+        QVERIFY(p.w->lblID->text().isEmpty());
+    }
+
+    void addsAnAlbumWithEveryField()
+    {
+        AlbumFixture p(smallCatalog());
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Add New"));
+        QVERIFY(p.w->cmdConfirm->isEnabled() && !p.w->cmdAdd->isEnabled());
+        QVERIFY(p.w->cboCats->isVisible() && !p.w->txtCategory->isVisible());
+        QCOMPARE(p.w->cboArtist->count(), 3);
+        QVERIFY(p.w->cboArtist->currentText().isEmpty());
+        QCOMPARE(dataMenu(p.main()), QStringLiteral("ffhfoof"));
+        QCOMPARE(recordButtons(p.main()), QStringLiteral("fffoofff"));
+        QVERIFY(p.w->lstNotes->count() == 0 && p.w->txtTitle->text().isEmpty());
+        QVERIFY(!p.w->txtChartDate->isEnabled()); // until a chart position is typed
+
+        QTest::keyClicks(p.w->cboCats, QStringLiteral("r"));
+        QTest::keyClicks(p.w->cboMedium, QStringLiteral("l"));
+        p.w->txtTitle->setText(QStringLiteral("Wild Is the Wind"));
+        QTest::keyClicks(p.w->cboArtist, QStringLiteral("nin"));
+        p.w->txtCatalog->setText(QStringLiteral("PHS 600-207"));
+        p.w->txtLabel->setText(QStringLiteral("Philips"));
+        p.w->txtPurchaseDate->setText(QStringLiteral("14/01/1998"));
+        p.w->txtReleaseYear->setText(QStringLiteral("1966"));
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("3"));
+        QVERIFY(p.w->txtChartDate->isEnabled());
+        p.w->txtChartDate->setText(QStringLiteral("14/01/1998"));
+        p.w->txtCountry->setText(QStringLiteral("USA"));
+        p.w->txtLocation->setText(QStringLiteral("Shelf B"));
+        p.w->txtCondition->setText(QStringLiteral("Good"));
+        p.w->txtRating->setText(QStringLiteral("*****"));
+        p.w->txtPurchasePrice->setText(QStringLiteral("9.99"));
+        p.w->txtReplacementCost->setText(QStringLiteral("15"));
+        p.w->txtProducer->setText(QStringLiteral("Hal Mooney"));
+        p.w->txtEngineer->setText(QStringLiteral("Someone"));
+        p.main()->mnuConfirm_Click();
+
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.albums(), 3);
+        const qint64 id = p.w->lblID->text().toLongLong();
+        QCOMPARE(id, 3);
+        QCOMPARE(p.row(id), QStringLiteral(
+            "3'Wild Is the Wind''Nina Simone'2'Rock''LP''PHS 600-207''Philips''1998-01-14'9.9915"
+            "1966'USA''Shelf B''Good''*****''Hal Mooney''Someone'3'1998-01-08'2'98''W432'0NULLNULLNULL"));
+        QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("08/01/1998"));
+        QCOMPARE(p.w->focusWidget(), p.w->cmdTracks);
+        QVERIFY(!p.w->cboCats->isVisible() && p.w->txtCategory->isVisible());
+        QCOMPARE(dataMenu(p.main()), QStringLiteral("oohoffo"));
+    }
+
+    void mandatoryFieldsAreRefusedInOrder()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->AddNewRecord();
+        struct Step
+        {
+            const char *field;
+            QWidget *focus;
+        };
+        const Step steps[] = {{"Category", p.w->cboCats}, {"Medium", p.w->cboMedium}, {"Title", p.w->txtTitle},
+                              {"Artist", p.w->cboArtist}};
+        for (const Step &s : steps) {
+            p.messages.clear();
+            p.w->ConfirmUpdate();
+            QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("A Mandatory Field for this record has not been "
+                                                                    "completed.\nThe cursor is being returned to "
+                                                                    "the %1 Field.")
+                                                         .arg(QLatin1String(s.field))});
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            QCOMPARE(p.w->focusWidget(), s.focus);
+            // Fill it, the title with blanks first: a title of blanks counts as blank.
+            if (s.focus == p.w->cboCats)
+                p.w->cboCats->setEditText(QStringLiteral("Jazz"));
+            else if (s.focus == p.w->cboMedium) {
+                p.w->cboMedium->setEditText(QStringLiteral("CD"));
+                p.w->txtTitle->setText(QStringLiteral("   "));
+            } else if (s.focus == p.w->txtTitle) {
+                QVERIFY(p.w->txtTitle->text().isEmpty());
+                p.w->txtTitle->setText(QStringLiteral("Sketches"));
+            }
+        }
+        QCOMPARE(p.albums(), 2);
+        QVERIFY(p.w->cmdConfirm->isEnabled()); // still adding
+    }
+
+    void chartFieldsAreDerivedOnSave_data()
+    {
+        QTest::addColumn<bool>("week");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("weekText");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("stored");   // ChartDate|ChartWeek|ChartYear, or the message
+        QTest::newRow("date 14/01/1998") << false << "14/01/1998" << "" << "" << "'1998-01-08'|2|'98'";
+        QTest::newRow("date empty empties all") << false << "" << "7" << "98" << "NULL|NULL|NULL";
+        QTest::newRow("week 53 of 98") << true << "" << "53" << "98" << "'1998-12-31'|53|'98'";
+        QTest::newRow("week 53 of 00") << true << "" << "53" << "00" << "'2000-12-30'|53|'00'";
+        QTest::newRow("week 05 stored as 5") << true << "" << "05" << "98" << "'1998-01-29'|5|'98'";
+        QTest::newRow("week and year empty empty all") << true << "01/01/1998" << "" << "" << "NULL|NULL|NULL";
+        QTest::newRow("not a date")
+            << false << "31/02/98" << "" << ""
+            << "The value entered into the Chart Date field - \"31/02/98\" - is not a valid date.\nPlease re-enter.";
+        QTest::newRow("week 54") << true << "" << "54" << "98"
+                                 << "The value entered into the Chart Week field ('54') is not an acceptable week."
+                                    "\nPlease re-enter.";
+        QTest::newRow("week 0") << true << "" << "0" << "98"
+                                << "The value entered into the Chart Week field ('0') is not an acceptable week."
+                                   "\nPlease re-enter.";
+        QTest::newRow("week without year")
+            << true << "" << "5" << ""
+            << "The Year must be entered into the Chart Year field (if you wish to enter the Week Number).";
+        QTest::newRow("year without week")
+            << true << "" << "" << "98"
+            << "The Week Number must be entered into the Chart Week field (if you wish to enter the Chart Year).";
+    }
+
+    void chartFieldsAreDerivedOnSave()
+    {
+        QFETCH(bool, week);
+        QFETCH(QString, date);
+        QFETCH(QString, weekText);
+        QFETCH(QString, year);
+        QFETCH(QString, stored);
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord();
+        if (week != p.w->showsChartWeek())
+            p.w->cmdWeek->click();
+        p.w->txtChartDate->setText(date);
+        p.w->txtChartWeek->setText(weekText);
+        p.w->txtChartYear->setText(year);
+        p.w->ConfirmUpdate();
+        const QString now = p.db().scalar(QStringLiteral("SELECT quote(ChartDate)||'|'||quote(ChartWeek)||'|'||"
+                                                         "quote(ChartYear) FROM Albums WHERE ID = 1"))
+                                .toString();
+        if (stored.startsWith(u'\'') || stored.startsWith(QLatin1String("NULL"))) {
+            QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+            QCOMPARE(now, stored);
+        } else {
+            QCOMPARE(p.messages.texts(), QStringList{stored});
+            QCOMPARE(now, QStringLiteral("'1959-08-20'|34|'59'")); // nothing stored
+            QVERIFY(p.w->isEntering());
+        }
+    }
+
+    void editWithoutChangesLeavesTheRowAsItWas()
+    {
+        AlbumFixture p(smallCatalog());
+        for (qint64 id : {1, 2}) {
+            const QString before = p.row(id);
+            p.w->Data1->findFirst(QStringLiteral("ID = ?"), {id});
+            p.main()->mnuEdit_Click();
+            QCOMPARE(p.w->cboCats->currentText(), p.w->txtCategory->text());
+            p.w->cmdConfirm->click();
+            QVERIFY(p.messages.shown.isEmpty());
+            QCOMPARE(p.row(id), before);
+            QCOMPARE(p.w->lblID->text(), QString::number(id)); // the edited album is shown again
+        }
+    }
+
+    void editOpensTheListsOnTheShownValues()
+    {
+        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Albums SET Category = 'jazz', Medium = 'Wax' WHERE ID = 1;"));
+        p.w->EditRecord();
+        QCOMPARE(p.w->cboCats->currentText(), QStringLiteral("Jazz")); // matched whatever the case
+        QCOMPARE(p.w->cboMedium->currentText(), QStringLiteral("Wax"));  // gone from the list: kept
+        QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Miles Davis"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Category || '/' || Medium FROM Albums WHERE ID = 1")).toString(),
+                 QStringLiteral("Jazz/Wax"));
+    }
+
+    void artistIsFoundByItsExactName()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->AddNewRecord();
+        p.fillMandatory(QStringLiteral("Jazz"), QStringLiteral("CD"), QStringLiteral("Test"), QStringLiteral("A?C"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{"The Artist \"A?C\" is not recorded in this Catalog.\n"
+                                                 "Please choose an Artist from the list."});
+        QCOMPARE(p.w->focusWidget(), p.w->cboArtist);
+        QCOMPARE(p.albums(), 2);
+        p.w->cboArtist->setEditText(QStringLiteral("abc"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ArtistID FROM Albums WHERE Title = 'Test'")).toInt(), 3);
+    }
+
+    void albumWhoseArtistIsGoneShowsItsOwnCopy()
+    {
+        AlbumFixture p(smallCatalog() + QStringLiteral("DELETE FROM Artists WHERE ID = 2;"));
+        p.w->MoveNext();
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Nina Simone"));
+        p.w->MovePrevious();
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Davis"));
+    }
+
+    void refusedUpdateIsReportedAndKeepsTheEntry()
+    {
+        AlbumFixture p(smallCatalog() + QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Albums BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        p.w->AddNewRecord();
+        p.fillMandatory();
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Album could not be saved.\n")));
+        QVERIFY(p.w->isEntering() && p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.albums(), 2);
+    }
+
+    void cancelRestoresWhatWasShown()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->MoveNext();
+        p.w->EditRecord();
+        p.w->txtTitle->setText(QStringLiteral("Changed"));
+        p.main()->mnuCancel_Click();
+        QCOMPARE(p.messages.texts(), QStringList{"Album has NOT been edited!"});
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Pastel Blues"));
+        p.messages.clear();
+        p.w->AddNewRecord();
+        p.w->cmdCancel->click();
+        QCOMPARE(p.messages.texts(), QStringList{"Album has NOT been added!"});
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1")); // the first album after a cancelled add
+        QCOMPARE(p.albums(), 2);
+    }
+
+    void closingWhileAddingStoresNothing()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->AddNewRecord();
+        p.fillMandatory();
+        p.w->Unload(Form::FormControlMenu);
+        QCOMPARE(p.albums(), 2);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void deleteRemovesTheAlbumWithEverythingOnIt()
+    {
+        AlbumFixture p(smallCatalog());
+        p.messages.answer(Vb::No);
+        p.w->DeleteRecord();
+        QCOMPARE(p.messages.shown[0].text, QStringLiteral("Are you sure you want to delete \n\"Kind of Blue\" by Miles Davis?"));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
+        QCOMPARE(p.albums(), 2);
+
+        p.w->MoveNext();
+        p.messages.answer(Vb::Yes);
+        p.w->DeleteRecord();
+        QCOMPARE(p.albums(), 1);
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Album = 2")).toInt(), 0);
+
+        p.messages.answer(Vb::Yes);
+        p.w->DeleteRecord();
+        QCOMPARE(p.albums(), 0);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM AlbumNotes")).toInt(), 0);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM TrackMusicians")).toInt(), 0);
+        // The empty state: nothing of the deleted album stays on show.
+        QVERIFY(p.w->txtArtist->text().isEmpty() && p.w->txtTitle->text().isEmpty());
+        QCOMPARE(p.w->lstNotes->count(), 0);
+        QVERIFY(!p.w->cmdDelete->isEnabled());
+        QCOMPARE(dataMenu(p.main()), QStringLiteral("hohhffh"));
+    }
+
+    void variousArtistsQuestion()
+    {
+        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Artists SET Artist = 'various' WHERE ID = 1;"));
+        p.messages.answer(Vb::No);
+        p.w->DeleteRecord();
+        QVERIFY(p.messages.shown[0].text.endsWith(QStringLiteral("by various artists?")));
+    }
+
+    void weekToggleLastsUntilTheNextActivation()
+    {
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.w->txtChartDate->isVisible() && !p.w->txtChartWeek->isVisible());
+        p.w->cmdWeek->click();
+        QVERIFY(!p.w->txtChartDate->isVisible() && p.w->txtChartWeek->isVisible());
+        QCOMPARE(p.w->txtChartWeek->text(), QStringLiteral("34"));
+        auto *other = new TestPlainWindow(QStringLiteral("frmOther"));
+        other->Show();
+        p.w->Show(); // activated again
+        QVERIFY(p.w->txtChartDate->isVisible() && !p.w->txtChartWeek->isVisible());
+        other->Unload();
+    }
+};
+
+SONDRILLA_TEST(AlbumEntryTest)
+#include "AlbumEntryTest.moc"

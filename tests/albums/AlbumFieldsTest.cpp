@@ -1,0 +1,227 @@
+#include "AlbumFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/forms/MessageService.h"
+
+#include <QLabel>
+
+namespace {
+
+// A gain of focus as the user makes it: a click or Tab into the control.
+void click(QWidget *w) { w->setFocus(Qt::MouseFocusReason); }
+
+const QString kCategoryWarning = QStringLiteral(
+    "A Mandatory Field for this record has not been completed.\nThe cursor is being returned to the Category Field.");
+
+} // namespace
+
+class AlbumFieldsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void browsingPassesTheFocusToAdd()
+    {
+        AlbumFixture p(smallCatalog());
+        for (QWidget *w : {static_cast<QWidget *>(p.w->txtTitle), static_cast<QWidget *>(p.w->txtChartDate),
+                           static_cast<QWidget *>(p.w->txtCategory)}) {
+            click(w);
+            QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        }
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void mandatoryFieldsComeFirst()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->AddNewRecord();
+        QCOMPARE(QApplication::focusWidget(), p.w->cboCats);
+        click(p.w->txtRating); // one warning, the first blank field only
+        QCOMPARE(p.messages.texts(), QStringList{kCategoryWarning});
+        QCOMPARE(QApplication::focusWidget(), p.w->cboCats);
+        p.messages.clear();
+        click(p.w->txtTitle); // a blank category: back without a word
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->cboCats);
+        p.w->cboCats->setEditText(QStringLiteral("Jazz"));
+        click(p.w->txtTitle); // the medium is blank
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.endsWith(QStringLiteral("the Medium Field.")));
+        QCOMPARE(QApplication::focusWidget(), p.w->cboMedium);
+    }
+
+    void focusReturningFromAnotherWindowIsNoNewGain()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->AddNewRecord();
+        p.w->cboCats->setEditText(QStringLiteral("Jazz"));
+        click(p.w->cboMedium);
+        p.w->cboMedium->setEditText(QString());
+        // Another window takes the focus and gives it back: the list is not entered again,
+        // so no warning repeats.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(p.main());
+        QVERIFY(QTest::qWaitForWindowActive(p.main()));
+        QCOMPARE(QApplication::focusWidget(), p.w->cboMedium);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void releaseYearBouncesOnlyWhileEntering()
+    {
+        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Albums SET YearReleased = 19 WHERE ID = 2;"));
+        // Browsing an album whose stored year is short: no bounce between the year and Add.
+        p.w->MoveNext();
+        click(p.w->txtReleaseYear);
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        click(p.w->txtCountry);
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        // Editing: leaving a short year sends the focus back, once, without a message.
+        p.w->EditRecord();
+        click(p.w->txtReleaseYear);
+        QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear);
+        click(p.w->txtCountry);
+        QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear);
+        QCOMPARE(p.w->txtReleaseYear->cursorPosition(), 2);
+        QVERIFY(p.messages.shown.isEmpty());
+        p.w->txtReleaseYear->setText(QStringLiteral("1965"));
+        click(p.w->txtCountry);
+        QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
+    }
+
+    void enterWalksTheChain()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->AddNewRecord();
+        p.fillMandatory();
+        const QList<QWidget *> chain{p.w->cboCats,    p.w->cboMedium,       p.w->txtTitle,       p.w->cboArtist,
+                                     p.w->txtCatalog, p.w->txtLabel,        p.w->txtPurchaseDate, p.w->txtReleaseYear,
+                                     p.w->txtChart,   p.w->txtCountry,      p.w->txtLocation,    p.w->txtProducer,
+                                     p.w->txtEngineer, p.w->txtCondition,   p.w->txtRating,      p.w->txtPurchasePrice,
+                                     p.w->txtReplacementCost, p.w->cmdConfirm};
+        p.w->cboCats->setFocus();
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), chain[i]);
+            QTest::keyClick(chain[i], Qt::Key_Return, i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(p.albums(), 2); // the chain ends on Save without saving
+        QVERIFY(p.w->txtTitle->text() == QLatin1String("Kind of Blue")); // Enter never reached a text
+
+        // With a chart position the chain goes through the chart date, or week and year.
+        p.w->txtChart->setText(QStringLiteral("5"));
+        p.w->txtChart->setFocus();
+        QTest::keyClick(p.w->txtChart, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.w->txtChartDate);
+        p.w->cmdWeek->click();
+        p.w->txtChart->setFocus();
+        QTest::keyClick(p.w->txtChart, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.w->txtChartWeek);
+        QTest::keyClick(p.w->txtChartWeek, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.w->txtChartYear);
+        QTest::keyClick(p.w->txtChartYear, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
+    }
+
+    void chartPositionEnablesItsDate()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord(); // album 1 has a chart position
+        QVERIFY(p.w->txtChartDate->isEnabled());
+        p.w->txtChart->clear();
+        for (QLineEdit *e : {p.w->txtChartDate, p.w->txtChartWeek, p.w->txtChartYear}) {
+            QVERIFY(!e->isEnabled());
+            QVERIFY(e->text().isEmpty()); // hidden ones too
+        }
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("7"));
+        QVERIFY(p.w->txtChartDate->isEnabled() && p.w->txtChartDate->text().isEmpty());
+    }
+
+    void typedDateIsCompletedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("day only") << "7" << "07/12/2026" << "";
+        QTest::newRow("day to come: last month") << "15" << "15/11/2026" << "";
+        QTest::newRow("day and month this year") << "0103" << "01/03/2026" << "";
+        QTest::newRow("day and month to come")
+            << "2412" << ""
+            << "The date entered into the Purchase Date field - \"24-12/2026\" - is later than the current date.\n"
+               "Please re-enter a date that is not later than the current date.";
+        QTest::newRow("31 in a 30-day month")
+            << "3104" << ""
+            << "The value entered into the Purchase Date field - \"31-04/2026\" - is not a valid date.\nPlease re-enter.";
+    }
+
+    void typedDateIsCompletedOnLeaving()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord();
+        p.w->txtPurchaseDate->clear();
+        click(p.w->txtPurchaseDate);
+        QTest::keyClicks(p.w->txtPurchaseDate, keys);
+        click(p.w->txtLabel);
+        QCOMPARE(p.w->txtPurchaseDate->text(), text);
+        QCOMPARE(p.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), p.w->txtPurchaseDate);
+    }
+
+    void typingMovesOnAndSaveFromTheMenuCompletesADate()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord();
+        p.w->txtPurchaseDate->clear();
+        click(p.w->txtPurchaseDate);
+        QTest::keyClicks(p.w->txtPurchaseDate, QStringLiteral("4519"));
+        QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear); // moved on at the eighth character
+        QCOMPARE(p.w->txtPurchaseDate->text(), QStringLiteral("04/05/2019"));
+
+        // A partial date still in its field when Save comes from the menu is completed first.
+        click(p.w->txtPurchaseDate);
+        p.w->txtPurchaseDate->setText(QStringLiteral("04-05"));
+        p.main()->mnuConfirm_Click();
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1")).toString(),
+                 QStringLiteral("2026-05-04"));
+    }
+
+    void f2FillsTodayAndKeysAreFiltered()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord();
+        click(p.w->txtPurchaseDate);
+        QTest::keyClick(p.w->txtPurchaseDate, Qt::Key_F2);
+        QCOMPARE(p.w->txtPurchaseDate->text(), QStringLiteral("12/12/2026"));
+        QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear);
+
+        p.w->txtChart->clear();
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("1a"));
+        QCOMPARE(p.w->txtChart->text(), QStringLiteral("1"));
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("Sondrilla"));
+        QCOMPARE(p.messages.shown[0].text,
+                 QStringLiteral("The Chart Position field accepts only numerical characters\n(Figures 1 to 9)."));
+        p.w->txtPurchasePrice->clear();
+        QTest::keyClicks(p.w->txtPurchasePrice, QStringLiteral("1.5."));
+        QCOMPARE(p.w->txtPurchasePrice->text(), QStringLiteral("1.5."));
+        p.w->txtReleaseYear->clear();
+        QTest::keyClicks(p.w->txtReleaseYear, QStringLiteral("3019"));
+        QCOMPARE(p.w->txtReleaseYear->text(), QStringLiteral("19"));
+        QTest::keyClicks(p.w->txtReleaseYear, QStringLiteral("65"));
+
+        // Leaving a text field trims it.
+        click(p.w->txtLabel);
+        p.w->txtLabel->setText(QStringLiteral("  Blue  Note  "));
+        click(p.w->txtCountry);
+        QCOMPARE(p.w->txtLabel->text(), QStringLiteral("Blue  Note"));
+    }
+};
+
+SONDRILLA_TEST(AlbumFieldsTest)
+#include "AlbumFieldsTest.moc"

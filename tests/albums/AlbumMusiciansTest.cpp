@@ -1,0 +1,156 @@
+#include "AlbumFixture.h"
+#include "common/TestMain.h"
+
+#include "albums/frmAlbumMusicians.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QLabel>
+
+namespace {
+
+struct MusiciansFixture : AlbumFixture
+{
+    explicit MusiciansFixture(const QString &extra = QString())
+        : AlbumFixture(smallCatalog() + QStringLiteral(R"(
+              INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) VALUES
+                  (1, 'Paul Chambers', 'Bass'), (1, 'Cannonball Adderley', 'Alto Sax'),
+                  (1, 'Jimmy [Cobb]*', 'Drums'), (1, 'Jimmy [Cobb]*', 'Drums'), (1, 'Jimmy Cobb', 'Drums');
+          )") + extra)
+    {
+        w->cmdMusicians->click();
+        m = qobject_cast<frmAlbumMusicians *>(Forms::runtime().find(QStringLiteral("frmAlbumMusicians")));
+    }
+    QStringList gridRows() const
+    {
+        QStringList rows;
+        for (int r = 1; r < m->Grid1->rows(); ++r)
+            rows << m->Grid1->textMatrix(r, 0) + u'/' + m->Grid1->textMatrix(r, 1);
+        return rows;
+    }
+    int stored(const QString &name) const
+    {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM AlbumMusicians WHERE Name = ?"), {name}).toInt();
+    }
+    void clickRow(int row)
+    {
+        const QModelIndex index = m->Grid1->model()->index(row, 0);
+        QTest::mouseClick(m->Grid1->viewport(), Qt::LeftButton, {}, m->Grid1->visualRect(index).center());
+    }
+    frmAlbumMusicians *m = nullptr;
+};
+
+} // namespace
+
+class AlbumMusiciansTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsTheAlbumsMusiciansByName()
+    {
+        MusiciansFixture p;
+        QVERIFY(p.m);
+        QCOMPARE(p.m->caption(), QStringLiteral(" Musicians (on Album)"));
+        QCOMPARE(p.m->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.m->lblArtist->text(), QStringLiteral("Miles Davis"));
+        QCOMPARE(p.m->Grid1->textMatrix(0, 0), QStringLiteral("Musician*"));
+        QCOMPARE(p.m->Grid1->textMatrix(0, 1), QStringLiteral("Instrument(s)"));
+        QCOMPARE(p.gridRows(), (QStringList{"Cannonball Adderley/Alto Sax", "Jimmy [Cobb]*/Drums", "Jimmy [Cobb]*/Drums",
+                                            "Jimmy Cobb/Drums", "John Coltrane/Tenor Sax", "Paul Chambers/Bass"}));
+        QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 6 Musicians"));
+        QVERIFY(!p.m->cmdDelete->isEnabled());
+    }
+
+    void addsATrimmedMusicianAfterTheMandatoryChecks()
+    {
+        MusiciansFixture p;
+        p.m->cmdAdd->click();
+        QVERIFY(p.m->isAdding() && !p.m->cmdClose->isEnabled());
+        p.m->txtMusician->setText(QStringLiteral("   "));
+        p.m->cmdConfirm->click();
+        QVERIFY(p.messages.texts().value(0).endsWith(QStringLiteral("returned to the Musician Field.")));
+        QVERIFY(p.m->txtMusician->text().isEmpty());
+        p.m->txtMusician->setText(QStringLiteral("  Bill O'Evans "));
+        p.m->cmdConfirm->click();
+        QVERIFY(p.messages.texts().value(1).endsWith(QStringLiteral("returned to the Instrument Field.")));
+        p.m->txtInstrument->setText(QStringLiteral(" Piano "));
+        p.m->cmdConfirm->click();
+        QCOMPARE(p.messages.shown.size(), 2);
+        QVERIFY(!p.m->isAdding());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Name||'|'||Instrument||'|'||Soundex FROM AlbumMusicians "
+                                              "WHERE Name LIKE 'Bill%'"))
+                     .toString(),
+                 QStringLiteral("Bill O'Evans|Piano|B415"));
+        QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 7 Musicians"));
+    }
+
+    void deletesExactlyTheChosenRow()
+    {
+        MusiciansFixture p;
+        p.clickRow(0); // the heading row names no musician
+        QVERIFY(p.m->txtMusician->text().isEmpty());
+        p.m->DeleteRecord();
+        QCOMPARE(p.messages.texts(), QStringList{"No Musician selected."});
+        p.messages.clear();
+
+        p.clickRow(2); // one of the two "Jimmy [Cobb]*" rows
+        QCOMPARE(p.m->txtMusician->text(), QStringLiteral("Jimmy [Cobb]*"));
+        QVERIFY(p.m->cmdDelete->isEnabled());
+        p.messages.answer(Vb::Yes);
+        p.m->cmdDelete->click();
+        QCOMPARE(p.messages.shown[0].text,
+                 QStringLiteral("Are you sure you want to delete this Musician (Jimmy [Cobb]*) from this Album?"));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
+        QCOMPARE(p.stored(QStringLiteral("Jimmy [Cobb]*")), 1); // one of the pair went
+        QCOMPARE(p.stored(QStringLiteral("Jimmy Cobb")), 1);    // a pattern could not reach it
+        QVERIFY(p.m->txtMusician->text().isEmpty());
+    }
+
+    void refusedSaveIsReported()
+    {
+        MusiciansFixture p(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON AlbumMusicians BEGIN SELECT RAISE(ABORT, 'no room'); END;"));
+        p.m->AddNewRecord();
+        p.m->txtMusician->setText(QStringLiteral("Wynton Kelly"));
+        p.m->txtInstrument->setText(QStringLiteral("Piano"));
+        p.m->ConfirmUpdate();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Musician could not be saved.\n")));
+        QVERIFY(p.m->isAdding());
+    }
+
+    void noMusicianIsAddedToADeletedAlbum()
+    {
+        MusiciansFixture p;
+        p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1"));
+        p.m->AddNewRecord();
+        p.m->txtMusician->setText(QStringLiteral("Wynton Kelly"));
+        p.m->txtInstrument->setText(QStringLiteral("Piano"));
+        p.m->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{"This Album is no longer recorded in this Catalog.\n"
+                                                 "The Musician has not been added."});
+        QCOMPARE(p.stored(QStringLiteral("Wynton Kelly")), 0);
+    }
+
+    void browsingKeepsTheBoxesShut()
+    {
+        MusiciansFixture p;
+        p.m->txtMusician->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), p.m->cmdAdd);
+        p.m->AddNewRecord();
+        p.m->txtInstrument->setFocus(Qt::TabFocusReason); // the musician first
+        QVERIFY(p.messages.texts().value(0).endsWith(QStringLiteral("returned to the Musician Field.")));
+        QCOMPARE(QApplication::focusWidget(), p.m->txtMusician);
+        p.m->txtMusician->setText(QStringLiteral("Red Garland"));
+        QTest::keyClick(p.m->txtMusician, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.m->txtInstrument);
+        QTest::keyClick(p.m->txtInstrument, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.m->cmdConfirm);
+        p.m->CancelUpdate();
+        QCOMPARE(p.stored(QStringLiteral("Red Garland")), 0);
+    }
+};
+
+SONDRILLA_TEST(AlbumMusiciansTest)
+#include "AlbumMusiciansTest.moc"

@@ -1,0 +1,231 @@
+#include "common/MessageScript.h"
+#include "common/TestMain.h"
+
+#include "platform/fields/ChartWeek.h"
+#include "platform/fields/FieldRules.h"
+#include "platform/fields/TypeAheadCombo.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace FieldRules;
+
+class FieldRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Keys typed one after another into an empty date field, with the field's text after each.
+    void dateMaskBuildsTheDate_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("advance");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("movedAt"); // 1-based key that moved the focus, 0 none
+        QTest::newRow("4 5 1 9 moves on at the 9") << "4519" << 6 << "04-05-19" << 4;
+        QTest::newRow("chart date: no move at eight") << "4519" << 8 << "04-05-19" << 0;
+        QTest::newRow("separators typed do nothing") << "1-/2" << 6 << "12" << 0;
+        QTest::newRow("a letter in an empty field") << "a1" << 6 << "1" << 0;
+        QTest::newRow("3 takes only 0 or 1") << "3531" << 6 << "31" << 0;
+        QTest::newRow("7 then 1, 5 refused, 2 taken") << "7152" << 6 << "07-12" << 0;
+        QTest::newRow("1 2 5 gives a leading zero month") << "125" << 6 << "12-05" << 0;
+        QTest::newRow("a sixth digit after the month") << "1257" << 6 << "12-05-7" << 0;
+    }
+
+    void dateMaskBuildsTheDate()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, advance);
+        QFETCH(QString, text);
+        QFETCH(int, movedAt);
+        QString t;
+        int moved = 0;
+        for (int i = 0; i < keys.size(); ++i) {
+            const KeyOutcome o = dateMask(t, keys.at(i).unicode(), advance);
+            if (o.accept)
+                t += keys.at(i);
+            if (o.moveFocus && !moved)
+                moved = i + 1;
+        }
+        QCOMPARE(t, text);
+        QCOMPARE(moved, movedAt);
+        QString backspace = QStringLiteral("12-0");
+        QVERIFY(dateMask(backspace, kBackspace, 6).accept);
+        QVERIFY(!dateMask(backspace, kEnter, 6).accept);
+    }
+
+    void completionFromToday_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("completed");
+        QTest::addColumn<int>("verdict");
+        const QDate april10(2024, 4, 10);
+        QTest::newRow("lone digit is a day") << april10 << "7" << "07/04/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day still to come: last month") << april10 << "12" << "12/03/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("January goes back a year") << QDate(2024, 1, 10) << "12" << "12/12/2023"
+                                                  << int(DateVerdict::Accepted);
+        QTest::newRow("today passes") << april10 << "10" << "10/04/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day the month lacks") << april10 << "31" << "31/04/2024" << int(DateVerdict::NotADate);
+        QTest::newRow("day with the mask's dash") << april10 << "07-" << "07-04/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day and month") << april10 << "07-03" << "07-03/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day and month to come") << april10 << "07-12" << "07-12/2024" << int(DateVerdict::AfterToday);
+        QTest::newRow("day, month and dash") << april10 << "07-03-" << "07-03-2024" << int(DateVerdict::Accepted);
+        QTest::newRow("two-digit year") << april10 << "07-03-98" << "07-03-98" << int(DateVerdict::Accepted);
+        QTest::newRow("tomorrow") << april10 << "11/04/2024" << "11/04/2024" << int(DateVerdict::AfterToday);
+        QTest::newRow("not a date") << april10 << "1x-4" << "1x-4" << int(DateVerdict::NotADate);
+    }
+
+    void completionFromToday()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, typed);
+        QFETCH(QString, completed);
+        QFETCH(int, verdict);
+        const QString c = completeDate(typed, today);
+        QCOMPARE(c, completed);
+        QCOMPARE(int(checkDate(c, today)), verdict);
+    }
+
+    void numberAndYearKeys()
+    {
+        QCOMPARE(numberKey('5', false), NumberKey::Accept);
+        QCOMPARE(numberKey('0', false), NumberKey::Accept);
+        QCOMPARE(numberKey(kBackspace, false), NumberKey::Accept);
+        QCOMPARE(numberKey(kEnter, true), NumberKey::Discard);
+        QCOMPARE(numberKey('.', false), NumberKey::Refuse);
+        QCOMPARE(numberKey('.', true), NumberKey::Accept);
+        QCOMPARE(numberKey('a', true), NumberKey::Refuse);
+        QCOMPARE(numberRefusal(QStringLiteral("Chart Position"), false),
+                 QStringLiteral("The Chart Position field accepts only numerical characters\n(Figures 1 to 9)."));
+        QCOMPARE(numberRefusal(QStringLiteral("Purchase Price"), true),
+                 QStringLiteral("The Purchase Price field accepts only numerical characters\n"
+                                "(Figures 1 to 9 inclusive and the decimal point)."));
+        auto year = [](const char *keys) {
+            QString t;
+            for (const char *k = keys; *k; ++k)
+                if (releaseYearKey(t, *k).accept)
+                    t += QLatin1Char(*k);
+            return t;
+        };
+        QCOMPARE(year("30"), QString());
+        QCOMPARE(year("1899"), QStringLiteral("199"));
+        QCOMPARE(year("1998"), QStringLiteral("1998"));
+        QCOMPARE(year("2107"), QStringLiteral("207"));
+        QVERIFY(releaseYearIncomplete(QStringLiteral("19")));
+        QVERIFY(!releaseYearIncomplete(QStringLiteral("")));
+        QVERIFY(!releaseYearIncomplete(QStringLiteral("1998")));
+    }
+};
+
+class ChartWeekTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstDayOfTheWeek_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("1 January 1998") << QDate(1998, 1, 1) << "01/01/1998|1|98";
+        QTest::newRow("7 January") << QDate(1998, 1, 7) << "01/01/1998|1|98";
+        QTest::newRow("8 January") << QDate(1998, 1, 8) << "08/01/1998|2|98";
+        QTest::newRow("Wednesday 14 January") << QDate(1998, 1, 14) << "08/01/1998|2|98";
+        QTest::newRow("31 December") << QDate(1998, 12, 31) << "31/12/1998|53|98";
+        QTest::newRow("leap year 30 December") << QDate(2000, 12, 30) << "30/12/2000|53|00";
+        QTest::newRow("leap year 31 December") << QDate(2000, 12, 31) << "30/12/2000|53|00";
+        // Outside the two-digit window the block still counts from the date's own year.
+        QTest::newRow("1925") << QDate(1925, 3, 4) << "26/02/1925|9|25";
+        QTest::newRow("2031") << QDate(2031, 1, 9) << "08/01/2031|2|31";
+    }
+
+    void firstDayOfTheWeek()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, texts);
+        const ChartWeek::Texts t = ChartWeek::textsOf(ChartWeek::firstDayOf(date));
+        QCOMPARE(t.date + u'|' + t.week + u'|' + t.year, texts);
+    }
+
+    void weekAndYearGiveTheDate_data()
+    {
+        QTest::addColumn<int>("week");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("week 1 of 98") << 1 << "98" << QDate(1998, 1, 1);
+        QTest::newRow("week 53 of 98") << 53 << "98" << QDate(1998, 12, 31);
+        QTest::newRow("week 53 of 00") << 53 << "00" << QDate(2000, 12, 30);
+        QTest::newRow("week 2 of 8") << 2 << "8" << QDate(2008, 1, 8);
+        QTest::newRow("week 10 of 98") << 10 << "98" << QDate(1998, 3, 5);
+    }
+
+    void weekAndYearGiveTheDate()
+    {
+        QFETCH(int, week);
+        QFETCH(QString, year);
+        QFETCH(QDate, date);
+        QCOMPARE(ChartWeek::firstDayOfWeek(week, year), date);
+        QCOMPARE(ChartWeek::leadingNumber(QStringLiteral("05")), 5);
+        QCOMPARE(ChartWeek::leadingNumber(QStringLiteral("5x")), 5);
+    }
+};
+
+class TypeAheadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void completesTheTypedPrefix()
+    {
+        QWidget window;
+        TypeAheadCombo combo(&window);
+        QLineEdit next(&window);
+        combo.setNextControl(&next);
+        combo.setEntries({QStringLiteral("Rock"), QStringLiteral("Reggae"), QStringLiteral("Blues")});
+        QCOMPARE(combo.itemText(0), QStringLiteral("Blues")); // kept in alphabetical order
+        QCOMPARE(combo.currentText(), QString());
+
+        QTest::keyClick(&combo, Qt::Key_R);
+        QCOMPARE(combo.currentText(), QStringLiteral("Reggae"));
+        QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("eggae"));
+        QTest::keyClick(&combo, Qt::Key_O);
+        QCOMPARE(combo.currentText(), QStringLiteral("Rock"));
+        QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("ck"));
+        QTest::keyClick(&combo, Qt::Key_X); // continues nothing: nothing changes
+        QCOMPARE(combo.currentText(), QStringLiteral("Rock"));
+        QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("ck"));
+
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_F2, Qt::Key_Left}) {
+            QTest::keyClicks(&combo, QStringLiteral("ROCK")); // capitals: written as the entry is
+            QCOMPARE(combo.currentText(), QStringLiteral("Rock"));
+            QVERIFY(!combo.lineEdit()->hasSelectedText());
+            QTest::keyClick(&combo, key);
+            QCOMPARE(combo.currentText(), QString());
+        }
+        QTest::keyClick(&combo, Qt::Key_Z); // nothing begins with it
+        QCOMPARE(combo.currentText(), QString());
+
+        // Enter adds nothing to the list and moves on.
+        QTest::keyClicks(&combo, QStringLiteral("bl"));
+        QTest::keyClick(&combo, Qt::Key_Return);
+        QCOMPARE(combo.count(), 3);
+        QCOMPARE(combo.currentText(), QStringLiteral("Blues"));
+        QVERIFY(!combo.completer());
+        QCOMPARE(combo.insertPolicy(), QComboBox::NoInsert);
+    }
+
+    void selectsTheShownValueIgnoringCase()
+    {
+        TypeAheadCombo combo;
+        combo.setEntries({QStringLiteral("CD"), QStringLiteral("LP"), QStringLiteral("Tape")});
+        QCOMPARE(combo.selectMatching(QStringLiteral("lp")), 1);
+        QCOMPARE(combo.currentText(), QStringLiteral("LP"));
+        QCOMPARE(combo.selectMatching(QStringLiteral("Wax Cylinder")), -1);
+        QCOMPARE(combo.currentText(), QStringLiteral("Wax Cylinder")); // not turned into the first entry
+    }
+};
+
+SONDRILLA_TEST(FieldRulesTest)
+SONDRILLA_TEST(ChartWeekTest)
+SONDRILLA_TEST(TypeAheadTest)
+#include "FieldRulesTest.moc"
