@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+// What the file dialogs decide about a chosen file without a window: its kind, the names
+// that must be kept, whether two spellings name one file, and the switch of the open
+// catalogue.
+
+enum class FileKind { Catalog, Quiz };
+
+namespace CatalogFiles {
+
+inline const QString kTitle = QStringLiteral("SONDRILLA");
+
+// A database is a catalogue when the musicians of its tracks can be read, and a quiz file
+// when its score board can; the statement is only prepared, no row is read.
+bool hasKind(const Database &db, FileKind kind);
+// The same for a file, opened only for the probe and released at once, so that the probe
+// never holds the file (a destroy may follow).
+bool fileHasKind(const QString &path, FileKind kind);
+
+// The warning for a file that is not of the expected kind, with the note that names the
+// other kind when the file is of that kind.
+QString wrongKindMessage(FileKind expected, bool isOtherKind);
+inline const QString kNotCatalog = QStringLiteral("The selected .mdb file is NOT a SONDRILLA Catalog.");
+inline const QString kSelectCatalog = QStringLiteral("Please select a .mdb file that is a valid SONDRILLA Catalog.");
+
+// The template is refused as a catalogue by its name alone, in any folder and letter case.
+bool isTemplateName(const QString &path);
+
+// The refusal of a file the program ships or needs, by the end of its name (any folder,
+// any letter case, so "OldSample.mdb" is kept too); empty when the name is free.
+QString protectedNameRefusal(const QString &path, FileKind mode);
+
+// Whether two paths name one file: by their canonical paths, so that another spelling of
+// the folder (a link, "..", a doubled separator) is still recognised.
+bool samePath(const QString &a, const QString &b);
+
+// Makes the file the open catalogue: it is opened and probed first, and only then does
+// it replace CatalogDatabase and CatalogPathAndName and show in the status bar. False,
+// with nothing changed, when the file cannot be opened or is no catalogue.
+bool switchCatalog(const QString &path);
+
+} // namespace CatalogFiles

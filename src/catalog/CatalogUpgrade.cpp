@@ -1,0 +1,107 @@
+#include "CatalogUpgrade.h"
+
+#include "platform/db/Transaction.h"
+
+namespace CatalogUpgrade {
+
+namespace {
+
+struct Field
+{
+    const char *name;
+    const char *type;
+};
+
+// Each probe with the fields it stands for, in the order they are added. The fields are
+// declared as the template declares them, so that an upgraded catalogue compares and
+// sorts its chart positions exactly as a new one does.
+struct ChartProbe
+{
+    const char *table;
+    const char *probe;
+    Field fields[2];
+};
+const ChartProbe kChartProbes[] = {
+    {"Albums", "SELECT Chart, ChartDate FROM Albums", {{"Chart", "NUMERIC"}, {"ChartDate", "TEXT"}}},
+    {"Albums", "SELECT ChartWeek, ChartYear FROM Albums", {{"ChartWeek", "NUMERIC"}, {"ChartYear", "TEXT"}}},
+    {"Tracks", "SELECT Chart, ChartDate FROM Tracks", {{"Chart", "NUMERIC"}, {"ChartDate", "TEXT"}}},
+    {"Tracks", "SELECT ChartWeek, ChartYear FROM Tracks", {{"ChartWeek", "NUMERIC"}, {"ChartYear", "TEXT"}}},
+};
+
+const char *const kWorkTableProbe = "SELECT Track FROM wtblMusicians";
+const char *const kCreateWorkTable = "CREATE TABLE wtblMusicians (Track TEXT COLLATE NOCASE, Album TEXT COLLATE NOCASE, "
+                                     "Medium TEXT COLLATE NOCASE, Artist TEXT COLLATE NOCASE)";
+const char *const kCreateReports = "CREATE TABLE Reports (ID TEXT, Name TEXT COLLATE NOCASE, "
+                                   "Description TEXT COLLATE NOCASE, filename TEXT)";
+
+const char *const kReports[4][4] = {
+    {"1", "Albums - All", "General Albums Report - All Albums", "albums"},
+    {"2", "Albums With Tracks", "General Albums (all) with Tracks", "albumandtracks"},
+    {"3", "Artists", "General Artists Report (All Artists)", "artists"},
+    {"4", "Tracks", "General Tracks Report - (All Tracks)", "tracks"},
+};
+
+bool opens(const Database &db, const char *sql) { return !db.columnsOf(QString::fromLatin1(sql)).isEmpty(); }
+
+bool hasReport(const Database &db) { return db.scalar(QStringLiteral("SELECT 1 FROM Reports LIMIT 1")).isValid(); }
+
+// Adds whichever fields of a failed probe are missing: one that is there keeps its
+// definition.
+bool addChartFields(const Database &db, const ChartProbe &probe)
+{
+    const QString table = QString::fromLatin1(probe.table);
+    const QStringList present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+    for (const Field &field : probe.fields) {
+        const QString name = QString::fromLatin1(field.name);
+        if (present.contains(name, Qt::CaseInsensitive))
+            continue;
+        if (!db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, QString::fromLatin1(field.type))))
+            return false;
+    }
+    return true;
+}
+
+bool addReports(const Database &db)
+{
+    if (!db.tableExists(QStringLiteral("Reports")) && !db.exec(QString::fromLatin1(kCreateReports)))
+        return false;
+    for (const auto &report : kReports) {
+        if (!db.exec(QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES (?, ?, ?, ?)"),
+                     {QString::fromLatin1(report[0]), QString::fromLatin1(report[1]), QString::fromLatin1(report[2]),
+                      QString::fromLatin1(report[3])}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isCurrent(const Database &db)
+{
+    for (const ChartProbe &probe : kChartProbes)
+        if (!opens(db, probe.probe))
+            return false;
+    return opens(db, kWorkTableProbe) && hasReport(db);
+}
+
+Outcome UpgradeCatalog(const Database &db)
+{
+    if (isCurrent(db))
+        return Outcome::NotNeeded;
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return Outcome::Failed;
+    for (const ChartProbe &probe : kChartProbes)
+        if (!opens(db, probe.probe) && !addChartFields(db, probe))
+            return Outcome::Failed;
+    if (!opens(db, kWorkTableProbe) && !db.exec(QString::fromLatin1(kCreateWorkTable)))
+        return Outcome::Failed;
+    // A catalogue without a report list gets one: the reports window expects it.
+    if (!hasReport(db) && !addReports(db))
+        return Outcome::Failed;
+    if (!isCurrent(db) || !transaction.commit())
+        return Outcome::Failed;
+    return Outcome::Updated;
+}
+
+} // namespace CatalogUpgrade

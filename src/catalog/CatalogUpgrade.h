@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+// Bringing a catalogue made by an earlier version up to the current layout: the chart
+// fields of Albums and Tracks, the musician view's work table and the four standard
+// reports of an empty report list.
+namespace CatalogUpgrade {
+
+// Whether the catalogue has the current layout: each of the five probes opens and the
+// report list holds a row.
+bool isCurrent(const Database &db);
+
+enum class Outcome { NotNeeded, Updated, Failed };
+// All changes run in one transaction and the probes run again before it commits, so a
+// change that cannot be made leaves the file as it was and is reported as a failure.
+Outcome UpgradeCatalog(const Database &db);
+
+} // namespace CatalogUpgrade

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Recordset;
+
+// Making a new catalogue without a window: the rules for its name, the byte copy of the
+// template and the default media and categories.
+namespace NewCatalog {
+
+struct DefaultMedium
+{
+    const char *medium;
+    const char *code;
+};
+// In the order they are added (not alphabetical: "Rock 'n' Roll" comes before "Rock").
+extern const DefaultMedium kDefaultMedia[8];
+extern const char *const kDefaultCategories[32];
+
+// A key the name box lets through: an ASCII letter or digit.
+bool isNameCharacter(QChar c);
+// A whole name: one to eight ASCII letters and digits, so that it can never reach outside
+// the program's folder or name anything but a plain file.
+bool isValidName(const QString &name);
+// "Sample" and "Template" name the program's own catalogues, in any letter case.
+bool isReservedName(const QString &name);
+// Whether the folder holds a file of that name in any letter case.
+bool fileExists(const QString &folder, const QString &fileName);
+
+// Adds the defaults through a record set open on Medium or Categories, without looking
+// for rows that are there already; false at the first row that cannot be written.
+bool AddDefaultMedia(Recordset &medium);
+bool AddDefaultCategories(Recordset &categories);
+
+// Copies the template byte for byte to a file that must not exist yet and checks that the
+// copy is a catalogue; then adds the chosen defaults in one transaction, media first. On
+// any failure the new file is removed and the reason given; the open catalogue is never
+// touched.
+struct Outcome
+{
+    bool created = false;
+    QString failure;
+};
+Outcome create(const QString &templatePath, const QString &target, bool withMedia, bool withCategories);
+
+} // namespace NewCatalog

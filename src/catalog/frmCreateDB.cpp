@@ -1,0 +1,183 @@
+#include "frmCreateDB.h"
+
+#include "CatalogFiles.h"
+#include "WindowMenus.h"
+#include "NewCatalog.h"
+#include "platform/filelists/FileLists.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The hourglass from the copy until the dialog closes, whatever way the command ends.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, int top)
+{
+    auto *box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(QStringLiteral(" Check to Include "));
+    box->setEnabled(false);
+    Form::place(box, 300, top, 2790, 240);
+    return box;
+}
+
+} // namespace
+
+frmCreateDB::frmCreateDB() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    setCaption(QStringLiteral(" New Catalog"));
+    setFixedClientSizeTwips(3480, 2340);
+    Label1 = new QLabel(QStringLiteral("Enter New Catalog Name..."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    place(Label1, 225, 150, 1935, 195);
+    txtDBName = new QLineEdit(this);
+    txtDBName->setObjectName(QStringLiteral("txtDBName"));
+    txtDBName->setMaxLength(8);
+    txtDBName->setToolTip(QStringLiteral(" New Catalog's Name "));
+    txtDBName->installEventFilter(this);
+    place(txtDBName, 150, 480, 3165, 315);
+    chkCategories = checkBox(this, "chkCategories", "Include Default Categories", 975);
+    chkMediums = checkBox(this, "chkMediums", "Include Default Mediums", 1350);
+    cmdCreate = new QPushButton(QStringLiteral("C&reate"), this);
+    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
+    cmdCreate->setToolTip(QStringLiteral(" Use to Create New Catalog  "));
+    cmdCreate->setEnabled(false);
+    cmdCreate->installEventFilter(this);
+    place(cmdCreate, 150, 1875, 1455, 360);
+    cmdClose = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen  "));
+    place(cmdClose, 1800, 1875, 1455, 360);
+    setCancelButton(cmdClose);
+    setTabOrder(txtDBName, cmdClose);
+    setTabOrder(cmdClose, cmdCreate);
+    setTabOrder(cmdCreate, chkCategories);
+    setTabOrder(chkCategories, chkMediums);
+    connect(txtDBName, &QLineEdit::textChanged, this, &frmCreateDB::txtDBName_Change);
+    connect(cmdCreate, &QPushButton::clicked, this, &frmCreateDB::cmdCreate_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmCreateDB::Form_Load()
+{
+    CenterForm(this);
+    showWindowMenus(true);
+    chkCategories->setChecked(App().UseCatalogDefaults);
+    chkMediums->setChecked(App().UseMediumDefaults);
+    txtDBName->setFocus();
+}
+
+void frmCreateDB::Form_Activate()
+{
+    showWindowMenus(true);
+}
+
+void frmCreateDB::Form_Unload(bool &)
+{
+    showWindowMenus(false);
+}
+
+bool frmCreateDB::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Form::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == cmdCreate && enter) {
+        cmdCreate->click();
+        return true;
+    }
+    if (watched != txtDBName)
+        return Form::eventFilter(watched, event);
+    if (enter) {
+        if (cmdCreate->isEnabled())
+            cmdCreate->setFocus();
+        return true;
+    }
+    // Only letters, digits and Backspace are typed; other characters are dropped without
+    // a word. Keys that type nothing (arrows, Delete) work as usual.
+    const QString text = key->text();
+    if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint())
+        return Form::eventFilter(watched, event);
+    return !std::all_of(text.begin(), text.end(), NewCatalog::isNameCharacter);
+}
+
+void frmCreateDB::txtDBName_Change()
+{
+    const bool named = !txtDBName->text().isEmpty();
+    cmdCreate->setEnabled(named);
+    chkCategories->setEnabled(named);
+    chkMediums->setEnabled(named);
+}
+
+void frmCreateDB::refuseName(const QString &firstLine)
+{
+    MsgBox(firstLine + QStringLiteral("\nPlease use another name for the new Catalog, or choose \"Cancel\"."),
+           Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+    txtDBName->clear();
+    txtDBName->setFocus();
+}
+
+void frmCreateDB::cmdCreate_Click()
+{
+    const QString typed = txtDBName->text();
+    const QString name = TrimBlanks(typed);
+    // The key filter does not see pasted text: the whole name is checked again here.
+    if (!NewCatalog::isValidName(name)) {
+        refuseName(QStringLiteral("The name of a new Catalog may only hold one to eight letters and digits."));
+        return;
+    }
+    if (NewCatalog::isReservedName(name)) {
+        refuseName(QStringLiteral("'Sample' or 'Template' cannot be used as names for new catalogs."));
+        return;
+    }
+    const QString folder = App().ProgramFolder;
+    const QString fileName = name + QStringLiteral(".mdb");
+    if (NewCatalog::fileExists(folder, fileName)) {
+        refuseName(QStringLiteral("The Catalog \"%1\" already exists.").arg(name));
+        return;
+    }
+
+    {
+        WaitCursor wait;
+        const QString path = FileLists::joinPath(folder, fileName);
+        const NewCatalog::Outcome outcome =
+            NewCatalog::create(FileLists::joinPath(folder, QStringLiteral("template.mdb")), path,
+                               chkMediums->isChecked(), chkCategories->isChecked());
+        if (outcome.created)
+            offerSwitch(QStringLiteral("The New Catalog \"%1\" has been created.").arg(typed), path);
+        else
+            MsgBox(QStringLiteral("The New Catalog \"%1\" could not be created.\n").arg(typed) + outcome.failure,
+                   Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+    }
+    Unload();
+}
+
+void frmCreateDB::offerSwitch(const QString &created, const QString &path)
+{
+    // Switching is offered only while no other window could be holding the catalogue.
+    if (Forms::runtime().count() != 2) {
+        MsgBox(created, Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+        return;
+    }
+    const int answer = MsgBox(created + QStringLiteral("\nChange the current Catalog to the new Catalog?"),
+                              Vb::Question | Vb::YesNo | Vb::DefaultButton1, CatalogFiles::kTitle);
+    if (answer == Vb::Yes && !CatalogFiles::switchCatalog(path))
+        MsgBox(QStringLiteral("The New Catalog could not be opened.\nThe current Catalog remains open."),
+               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+}

@@ -1,0 +1,115 @@
+#include "frmDBDestroy.h"
+
+#include "CatalogFiles.h"
+#include "WindowMenus.h"
+#include "platform/filelists/DirListBox.h"
+#include "platform/filelists/DriveListBox.h"
+#include "platform/filelists/FileListBox.h"
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmDBDestroy::frmDBDestroy() : FileListDialog(QString::fromLatin1(kName), QStringLiteral("&Cance&l"))
+{
+    setCaption(QStringLiteral(" Destroy Catalog"));
+    setFixedClientSizeTwips(6330, 3915);
+    cmdDestroy = new QPushButton(QStringLiteral("&Destroy"), this);
+    cmdDestroy->setObjectName(QStringLiteral("cmdDestroy"));
+    cmdDestroy->setToolTip(QStringLiteral(" Use to Erase the Selected Catalog  "));
+    place(cmdDestroy, 1350, 3480, 1455, 360);
+    place(cmdClose, 4680, 3480, 1455, 360);
+    cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen  "));
+    placeLists(120, 120, 3240);
+    placePath(240, 2760, 120, 3000);
+    place(cmdCancel, 3000, 3480, 1455, 360);
+    cmdCancel->setEnabled(false);
+    setActionButton(cmdDestroy);
+    setTabChain({cmdDestroy, cmdClose, File1, Dir1, Drive1, txtPath, cmdCancel});
+}
+
+void frmDBDestroy::Form_Load()
+{
+    CenterForm(this);
+    AppState &app = App();
+    if (!app.CallerTag.isEmpty()) {
+        m_tag = app.CallerTag;
+        app.CallerTag.clear();
+    }
+    if (m_tag == QLatin1String("QuizMaker"))
+        setCaption(QStringLiteral(" Destroy Quiz"));
+    startIn(app.ProgramFolder);
+    showWindowMenus(true);
+}
+
+void frmDBDestroy::Form_Activate()
+{
+    showWindowMenus(true);
+}
+
+void frmDBDestroy::Form_Unload(bool &)
+{
+    showWindowMenus(false);
+}
+
+bool frmDBDestroy::refused(const QString &path, bool quiz) const
+{
+    const QString kept = CatalogFiles::protectedNameRefusal(path, quiz ? FileKind::Quiz : FileKind::Catalog);
+    if (!kept.isEmpty()) {
+        MsgBox(kept, Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return true;
+    }
+    const QString open = quiz ? App().QuizPathAndName : App().CatalogPathAndName;
+    if (CatalogFiles::samePath(path, open)) {
+        MsgBox(quiz ? QStringLiteral("The selected Quiz may not be destroyed\nbecause it is the currently opened Quiz.")
+                    : QStringLiteral("The selected Catalog may not be destroyed\n"
+                                     "because it is the currently opened Catalog."),
+               Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+        return true;
+    }
+    // Only a file of the expected kind goes on to the question; in quiz mode the note on
+    // the other kind is not given.
+    App().ChosenFilePath = path;
+    const FileKind kind = quiz ? FileKind::Quiz : FileKind::Catalog;
+    if (!CatalogFiles::fileHasKind(path, kind)) {
+        const bool isQuiz = !quiz && CatalogFiles::fileHasKind(path, FileKind::Quiz);
+        MsgBox(CatalogFiles::wrongKindMessage(kind, isQuiz), Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return true;
+    }
+    return false;
+}
+
+bool frmDBDestroy::confirmed(const QString &path, bool quiz) const
+{
+    const QString text = quiz ? QStringLiteral("Are you sure you want to delete the following Quiz:\n\"%1\"?\n"
+                                               "(The Quiz will be PERMANENTLY destroyed).")
+                              : QStringLiteral("Are you sure you want to delete the following Catalog:\n\"%1\"?\n"
+                                               "(The Catalog AND ANY DATA held by the Catalog will be PERMANENTLY "
+                                               "destroyed).");
+    return MsgBox(text.arg(path), Vb::Question | Vb::OKCancel | Vb::DefaultButton1, CatalogFiles::kTitle) == Vb::OK;
+}
+
+void frmDBDestroy::cmdDestroy_Click()
+{
+    const QString path = chosenPath();
+    if (path.isEmpty())
+        return;
+    const bool quiz = m_tag == QLatin1String("QuizMaker");
+    if (refused(path, quiz))
+        return;
+    if (confirmed(path, quiz)) {
+        if (QFile::remove(path)) {
+            File1->refresh();
+            txtPath->clear();
+        } else {
+            MsgBox(QStringLiteral("The selected %1 could not be deleted:\n\"%2\"")
+                       .arg(quiz ? QStringLiteral("Quiz") : QStringLiteral("Catalog"), path),
+                   Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        }
+    }
+    cmdDestroy->setEnabled(false);
+}

@@ -1,0 +1,146 @@
+#include "frmDBPath.h"
+
+#include "CatalogFiles.h"
+#include "WindowMenus.h"
+#include "platform/filelists/DirListBox.h"
+#include "platform/filelists/DriveListBox.h"
+#include "platform/filelists/FileListBox.h"
+#include "platform/filelists/FileLists.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QStringList kPickerTags{"AlbumsPhoto", "AlbumsSound", "AlbumsVideo", "ArtistsPhoto", "TracksSound",
+                              "TracksVideo", "Wave",        "VideoPlayer", "Inlay",        "CDInlay"};
+const QStringList kQuizTags{"Quiz", "QuizMaker", "Scoreboard"};
+
+// A fixed single border adds this much to the inner width.
+constexpr int kBorderTwips = 90;
+constexpr int kClientHeight = 3990;
+
+} // namespace
+
+frmDBPath::frmDBPath() : FileListDialog(QString::fromLatin1(kName), QStringLiteral("&Cance&l"))
+{
+    setCaption(QStringLiteral(" Select Catalog..."));
+    setFixedClientSizeTwips(10425, kClientHeight);
+    placeLists(150, 150, 3300);
+    placePath(225, 2775, 150, 3075);
+    Label2 = new QLabel(QStringLiteral("Image Preview:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(Twips::toPx(6675), Twips::toPx(300));
+    Label2->adjustSize();
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    place(Image1, 6525, 600, 3705, 2610);
+    pnlButtons = new QFrame(this);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    place(pnlButtons, 1500, 3525, 4815, 390);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), pnlButtons);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    place(cmdOK, 0, 0, 1455, 360);
+    cmdCancel->setParent(pnlButtons);
+    place(cmdCancel, 1650, 0, 1455, 360);
+    cmdCancel->setEnabled(false);
+    cmdClose->setParent(pnlButtons);
+    place(cmdClose, 3300, 0, 1455, 360);
+    cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen "));
+    setActionButton(cmdOK);
+    setTabChain({File1, Drive1, Dir1, txtPath, cmdOK, cmdCancel, cmdClose});
+}
+
+void frmDBPath::Form_Load()
+{
+    AppState &app = App();
+    if (!app.CallerTag.isEmpty()) {
+        m_tag = app.CallerTag;
+        app.CallerTag.clear();
+    }
+    // The inlay designers show the preview beside the lists, with the buttons under it;
+    // every other opener gets the narrow window without it.
+    if (m_tag == QLatin1String("CDInlay") || m_tag == QLatin1String("Inlay")) {
+        setFixedClientSizeTwips(10515 - kBorderTwips, kClientHeight);
+        place(pnlButtons, 5475, 3525, 4815, 390);
+    } else {
+        setFixedClientSizeTwips(6495 - kBorderTwips, kClientHeight);
+    }
+    startIn(app.ProgramFolder);
+    File1->setFocus();
+    CenterForm(this);
+    showWindowMenus(true);
+}
+
+void frmDBPath::Form_Activate()
+{
+    showWindowMenus(true);
+}
+
+void frmDBPath::Form_Unload(bool &)
+{
+    showWindowMenus(false);
+}
+
+void frmDBPath::fileClicked(const QString &folder, const QString &fileName)
+{
+    if (File1->pattern() != QLatin1String("*.bmp"))
+        return;
+    // A picture that cannot be read leaves the one shown before.
+    const QPixmap picture(FileLists::joinPath(folder, fileName));
+    if (!picture.isNull())
+        Image1->setPixmap(picture);
+}
+
+void frmDBPath::cmdOK_Click()
+{
+    if (kPickerTags.contains(m_tag)) {
+        Hide(); // the opener reads the path box; the file is not looked into
+        return;
+    }
+    const QString path = chosenPath();
+    if (path.isEmpty())
+        return;
+    if (kQuizTags.contains(m_tag))
+        checkQuizFile(path);
+    else if (m_tag == QLatin1String("ChangeDB"))
+        changeCatalog(path);
+}
+
+void frmDBPath::checkQuizFile(const QString &path)
+{
+    App().ChosenFilePath = path;
+    if (!CatalogFiles::fileHasKind(path, FileKind::Quiz)) {
+        MsgBox(CatalogFiles::wrongKindMessage(FileKind::Quiz, CatalogFiles::fileHasKind(path, FileKind::Catalog)),
+               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return;
+    }
+    Hide();
+}
+
+void frmDBPath::changeCatalog(const QString &path)
+{
+    if (CatalogFiles::isTemplateName(txtPath->text())) {
+        MsgBox(QStringLiteral("The Template Catalog is used by the program to create new Catalogs and cannot be opened."),
+               Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+        txtPath->clear();
+        return;
+    }
+    App().ChosenFilePath = path;
+    // The new file is opened and probed before anything changes, so a refusal leaves the
+    // open catalogue open.
+    if (!CatalogFiles::switchCatalog(path)) {
+        MsgBox(CatalogFiles::wrongKindMessage(FileKind::Catalog, CatalogFiles::fileHasKind(path, FileKind::Quiz)),
+               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return;
+    }
+    Unload();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FileListDialog.h"
+
+class QFrame;
+
+// The catalogue chooser ("ChangeDB"), the quiz-file chooser ("Quiz", "QuizMaker",
+// "Scoreboard") and the general file picker of the media and picture windows, chosen by
+// the opener's tag. The picker's calling protocol is PickFile.
+class frmDBPath : public FileListDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmDBPath";
+    frmDBPath();
+
+    QString tag() const { return m_tag; }
+
+    QLabel *Label2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QFrame *pnlButtons = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+    void actionClick() override { cmdOK_Click(); }
+    void fileClicked(const QString &folder, const QString &fileName) override;
+
+private:
+    void cmdOK_Click();
+    void checkQuizFile(const QString &path);
+    void changeCatalog(const QString &path);
+
+    QString m_tag;
+};

@@ -1,0 +1,66 @@
+#include "frmDBUpdate.h"
+
+#include "CatalogFiles.h"
+#include "CatalogUpgrade.h"
+#include "platform/filelists/DirListBox.h"
+#include "platform/filelists/DriveListBox.h"
+#include "platform/filelists/FileListBox.h"
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmDBUpdate::frmDBUpdate() : FileListDialog(QString::fromLatin1(kName), QStringLiteral("&Cancel"))
+{
+    setCaption(QStringLiteral(" Update Database"));
+    setFixedClientSizeTwips(6390, 3930);
+    place(cmdCancel, 3150, 3450, 1455, 360);
+    cmdUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    place(cmdUpdate, 1500, 3450, 1455, 360);
+    placeLists(150, 150, 3300);
+    placePath(300, 2700, 150, 3000);
+    place(cmdClose, 4800, 3450, 1455, 360);
+    cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen "));
+    setActionButton(cmdUpdate);
+    setTabChain({cmdCancel, cmdUpdate, File1, Dir1, Drive1, txtPath, cmdClose});
+}
+
+void frmDBUpdate::Form_Load()
+{
+    startIn(App().ProgramFolder);
+    cmdCancel->setFocus();
+}
+
+void frmDBUpdate::CheckAndUpgrade()
+{
+    const QString path = chosenPath();
+    if (path.isEmpty())
+        return;
+    // The file is opened on its own handle (the open catalogue may be chosen too) and
+    // always released again, so the dialog never keeps a file open.
+    TargetDatabase = Database::open(path);
+    if (!CatalogFiles::hasKind(TargetDatabase, FileKind::Catalog)) {
+        TargetDatabase.close();
+        QStringList lines{CatalogFiles::kNotCatalog};
+        if (CatalogFiles::fileHasKind(path, FileKind::Quiz))
+            lines << QStringLiteral("(This file is a SONDRILLA Quiz File")
+                  << QStringLiteral("and these do not need to be updated).");
+        lines << CatalogFiles::kSelectCatalog;
+        MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return;
+    }
+    const CatalogUpgrade::Outcome outcome = CatalogUpgrade::UpgradeCatalog(TargetDatabase);
+    TargetDatabase.close();
+    if (outcome == CatalogUpgrade::Outcome::Failed) {
+        MsgBox(QStringLiteral("This catalog could not be updated.\nIt has been left as it was."),
+               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return;
+    }
+    MsgBox(outcome == CatalogUpgrade::Outcome::Updated ? QStringLiteral("This catalog has been successfully updated.")
+                                                       : QStringLiteral("This catalog does not need to be updated."),
+           Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+    txtPath->clear();
+}

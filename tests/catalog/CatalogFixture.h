@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/ProgramFixture.h"
+
+#include "catalog/FileListDialog.h"
+#include "platform/filelists/DirListBox.h"
+#include "platform/filelists/FileListBox.h"
+#include "platform/forms/Forms.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+// A started program on Sample.mdb, whose modal dialogs a test drives from inside: the
+// script runs once the dialog is up, and the dialog is closed afterwards unless the
+// script closed or hid it.
+struct CatalogFixture : ProgramFixture
+{
+    CatalogFixture()
+    {
+        start();
+        messages.clear();
+    }
+    ~CatalogFixture() { Forms::runtime().setModalHook({}); }
+
+    // Runs the script on the dialog that comes up while `open` runs.
+    template <typename T>
+    bool drive(const std::function<void()> &open, const std::function<void(T *)> &script)
+    {
+        bool ran = false;
+        Forms::runtime().setModalHook([&](Form *f) {
+            auto *dialog = qobject_cast<T *>(f);
+            if (!dialog || ran)
+                return;
+            ran = true;
+            QPointer<Form> keep(f);
+            // The dialog as the user has it: the active window, with the keyboard focus.
+            f->host()->activateWindow();
+            if (!QTest::qWaitForWindowActive(f->host()))
+                qWarning("the dialog did not become the active window");
+            script(dialog);
+            if (keep && keep->isLoaded() && keep->host()->isVisible())
+                keep->Unload();
+        });
+        open();
+        Forms::runtime().setModalHook({});
+        return ran;
+    }
+
+    QString catalogPath() const { return folder.file(QStringLiteral("Sample.mdb")); }
+
+    // Clicks a file of the dialog's file list as the user would; false when it is not listed.
+    static bool clickFile(FileListDialog *d, const QString &name, bool twice = false)
+    {
+        const QList<QListWidgetItem *> found = d->File1->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty())
+            return false;
+        const QPoint at = d->File1->visualItemRect(found.first()).center();
+        // A double-click is a click followed by the second press, as the system sends it.
+        QTest::mouseClick(d->File1->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(d->File1->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    static QStringList listed(const FileListBox *list)
+    {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+};

@@ -1,0 +1,295 @@
+#include "CatalogFixture.h"
+#include "common/TestMain.h"
+#include "common/TestWindows.h"
+
+#include "catalog/CatalogFiles.h"
+#include "catalog/NewCatalog.h"
+#include "catalog/frmCreateDB.h"
+#include "platform/forms/MessageService.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+struct NewCatalogFixture : CatalogFixture
+{
+    bool newCatalog(const std::function<void(frmCreateDB *)> &script)
+    {
+        return drive<frmCreateDB>([this] { trigger(QStringLiteral("mnuNewCat")); }, script);
+    }
+    // Types a name as the user does, or pastes it past the key filter.
+    static void enterName(frmCreateDB *d, const QString &name, bool paste)
+    {
+        if (!paste) {
+            QTest::keyClicks(d->txtDBName, name);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(name);
+        d->txtDBName->setFocus();
+        QTest::keyClick(d->txtDBName, Qt::Key_V, Qt::ControlModifier);
+    }
+    QStringList column(const QString &file, const QString &sql) const
+    {
+        QStringList values;
+        for (const QVariantList &row : Database::open(folder.file(file)).query(sql).rows)
+            values << row.value(0).toString();
+        return values;
+    }
+};
+
+const QString kAnotherName = QStringLiteral("\nPlease use another name for the new Catalog, or choose \"Cancel\".");
+
+} // namespace
+
+class NewCatalogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nameRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("letters and digits") << "Jazz2024" << true;
+        QTest::newRow("one character") << "a" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("nine characters") << "Jazz20245" << false;
+        QTest::newRow("climbs out of the folder") << "../x" << false;
+        QTest::newRow("separator") << "a/b" << false;
+        QTest::newRow("inner blank") << "my cds" << false;
+        QTest::newRow("accented letter") << "caf\u00e9" << false;
+    }
+
+    void nameRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(NewCatalog::isValidName(name), valid);
+    }
+
+    void nameBoxTakesLettersAndDigitsOnly()
+    {
+        NewCatalogFixture p;
+        App().UseCatalogDefaults = true;
+        App().UseMediumDefaults = false;
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            QVERIFY(d->chkCategories->isChecked());
+            QVERIFY(!d->chkMediums->isChecked());
+            QVERIFY(!d->cmdCreate->isEnabled() && !d->chkCategories->isEnabled() && !d->chkMediums->isEnabled());
+            QTest::keyClick(d->txtDBName, Qt::Key_Return); // nothing to create: the focus stays
+            QCOMPARE(QApplication::focusWidget(), d->txtDBName);
+            QTest::keyClicks(d->txtDBName, QStringLiteral("My-Cat 2."));
+            QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+            QApplication::sendEvent(d->txtDBName, &accented);
+            QTest::keyClicks(d->txtDBName, QStringLiteral("34567"));
+            QCOMPARE(d->txtDBName->text(), QStringLiteral("MyCat234"));
+            QVERIFY(d->cmdCreate->isEnabled() && d->chkCategories->isEnabled() && d->chkMediums->isEnabled());
+            d->txtDBName->selectAll();
+            QTest::keyClick(d->txtDBName, Qt::Key_Backspace);
+            QVERIFY(!d->cmdCreate->isEnabled() && !d->chkMediums->isEnabled());
+            QVERIFY(d->chkCategories->isChecked()); // the ticks stay as they were
+            QTest::keyClicks(d->txtDBName, QStringLiteral("x"));
+            QTest::keyClick(d->txtDBName, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), d->cmdCreate);
+        }));
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(p.folder.file(QStringLiteral("x.mdb"))));
+    }
+
+    void createsTheCatalogueWithItsDefaultsInOrder()
+    {
+        NewCatalogFixture p;
+        App().UseCatalogDefaults = true;
+        App().UseMediumDefaults = true;
+        const Database open = App().CatalogDatabase;
+        p.messages.answer(Vb::No);
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            QTest::keyClicks(d->txtDBName, QStringLiteral("Jazz1"));
+            QTest::keyClick(d->txtDBName, Qt::Key_Return);
+            QTest::keyClick(d->cmdCreate, Qt::Key_Return); // the second Enter presses Create
+            QVERIFY(!d->isLoaded());
+        }));
+        QCOMPARE(p.messages.texts(), QStringList{"The New Catalog \"Jazz1\" has been created.\n"
+                                                 "Change the current Catalog to the new Catalog?"});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton1);
+        QVERIFY(!QApplication::overrideCursor());
+
+        const QString file = QStringLiteral("Jazz1.mdb");
+        QCOMPARE(p.column(file, QStringLiteral("SELECT Medium || '=' || Code FROM Medium ORDER BY rowid")),
+                 (QStringList{"Compact Disc=CD", "Digital Tape=DAT", "Long Play Vinyl=LP", "Pre-recorded Tape=PRT",
+                              "Single (CD)=SCD", "Home-recorded Tape=Tape", "Double CD=2CD", "Double LP=2LP"}));
+        QCOMPARE(p.column(file, QStringLiteral("SELECT Category FROM Categories ORDER BY rowid")),
+                 (QStringList{"Blues", "Christmas Music", "Classical", "Contemporary Folk", "Country", "Dance",
+                              "Easy Listening", "Film or TV", "Folk", "Folk Rock", "Funk", "Gothic", "Heavy Metal",
+                              "Hip Hop", "House", "Indie", "Instrumental", "Jazz", "Motown", "New Age", "New Wave",
+                              "Pop", "Punk", "Rap", "Reggae", "Rhythm and Blues", "Rock 'n' Roll", "Rock",
+                              "Seventies", "Sixties", "Soul", "World or Traditional"}));
+        const Database created = Database::open(p.folder.file(file));
+        QVERIFY(CatalogFiles::hasKind(created, FileKind::Catalog));
+        QVERIFY(created.query(QStringLiteral("SELECT DISTINCT Code FROM Medium")).ok());
+        // The open catalogue was never closed or swapped while the rows went in.
+        QVERIFY(App().CatalogDatabase == open);
+        QCOMPARE(App().CatalogPathAndName, p.catalogPath());
+    }
+
+    void withoutTheBoxesTheCopyIsExact()
+    {
+        NewCatalogFixture p;
+        App().UseCatalogDefaults = false;
+        App().UseMediumDefaults = true;
+        p.messages.answer(Vb::No);
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            QTest::keyClicks(d->txtDBName, QStringLiteral("Plain"));
+            d->chkMediums->click();
+            d->cmdCreate->click();
+        }));
+        QFile copy(p.folder.file(QStringLiteral("Plain.mdb")));
+        QFile original(p.folder.file(QStringLiteral("template.mdb")));
+        QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), original.readAll());
+    }
+
+    void switchIsOfferedOnlyWithNoOtherWindowOpen_data()
+    {
+        QTest::addColumn<bool>("otherWindow");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("alone, Yes") << false << int(Vb::Yes) << true;
+        QTest::newRow("alone, No") << false << int(Vb::No) << false;
+        QTest::newRow("another window open") << true << int(Vb::OK) << false;
+    }
+
+    void switchIsOfferedOnlyWithNoOtherWindowOpen()
+    {
+        QFETCH(bool, otherWindow);
+        QFETCH(int, answer);
+        QFETCH(bool, switched);
+        NewCatalogFixture p;
+        if (otherWindow)
+            (new TestPlainWindow(QStringLiteral("frmCalculator")))->Show();
+        p.messages.answer(answer);
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            QTest::keyClicks(d->txtDBName, QStringLiteral("Rock70s"));
+            d->cmdCreate->click();
+        }));
+        const QString created = p.folder.file(QStringLiteral("Rock70s.mdb"));
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].text.startsWith(QStringLiteral("The New Catalog \"Rock70s\" has been created.")), true);
+        QCOMPARE(p.messages.shown[0].icon(), otherWindow ? Vb::Information : Vb::Question);
+        QCOMPARE(App().CatalogPathAndName, switched ? created : p.catalogPath());
+        QCOMPARE(App().CatalogDatabase.path(), App().CatalogPathAndName);
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + App().CatalogPathAndName);
+        QVERIFY(QFile::exists(created));
+    }
+
+    void nameIsCheckedWhenCreateIsPressed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("createdFile");
+        const QString reserved = QStringLiteral("'Sample' or 'Template' cannot be used as names for new catalogs.") + kAnotherName;
+        const QString rule = QStringLiteral("The name of a new Catalog may only hold one to eight letters and digits.") + kAnotherName;
+        QTest::newRow("Sample") << "Sample" << false << reserved << "";
+        QTest::newRow("sample") << "sample" << false << reserved << "";
+        QTest::newRow("TEMPLATE") << "TEMPLATE" << false << reserved << "";
+        QTest::newRow("exists in another letter case")
+            << "Mine" << false << "The Catalog \"Mine\" already exists." + kAnotherName << "";
+        QTest::newRow("pasted path out of the folder") << "../Evil" << true << rule << "";
+        QTest::newRow("pasted separator") << "a/b" << true << rule << "";
+        QTest::newRow("begins with a reserved name") << "Samples" << false
+                                                     << "The New Catalog \"Samples\" has been created." << "Samples.mdb";
+        QTest::newRow("pasted with blanks: built from the trimmed name")
+            << " Abc " << true << "The New Catalog \" Abc \" has been created." << "Abc.mdb";
+    }
+
+    void nameIsCheckedWhenCreateIsPressed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, paste);
+        QFETCH(QString, message);
+        QFETCH(QString, createdFile);
+        NewCatalogFixture p;
+        p.folder.writeFile(QStringLiteral("MINE.mdb"), "the collector's own");
+        (new TestPlainWindow(QStringLiteral("frmCalculator")))->Show(); // no switch offer to answer
+        const QStringList before = QDir(p.folder.path()).entryList(QDir::Files);
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            NewCatalogFixture::enterName(d, name, paste);
+            QCOMPARE(d->txtDBName->text(), name);
+            d->cmdCreate->click();
+            if (createdFile.isEmpty()) {
+                QVERIFY(d->isLoaded());
+                QVERIFY(d->txtDBName->text().isEmpty());
+                QVERIFY(!d->cmdCreate->isEnabled());
+                QCOMPARE(QApplication::focusWidget(), d->txtDBName);
+            }
+        }));
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QStringList expected = before;
+        if (!createdFile.isEmpty())
+            expected << createdFile;
+        expected.sort(Qt::CaseInsensitive);
+        QStringList after = QDir(p.folder.path()).entryList(QDir::Files);
+        after.sort(Qt::CaseInsensitive);
+        QCOMPARE(after, expected);
+        QVERIFY(!QFile::exists(p.folder.file(QStringLiteral("../Evil.mdb"))));
+        QFile mine(p.folder.file(QStringLiteral("MINE.mdb")));
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("the collector's own"));
+    }
+
+    void failedCopyIsReportedAndOffersNothing_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("template missing") << "missing" << "The template catalog \"%1/template.mdb\" could not be read.";
+        QTest::newRow("template cut short")
+            << "cut" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
+        QTest::newRow("template no database")
+            << "text" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
+        QTest::newRow("name taken by a folder") << "folder" << "The file \"%1/Jazz.mdb\" could not be written.";
+    }
+
+    void failedCopyIsReportedAndOffersNothing()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        NewCatalogFixture p;
+        const QString templ = p.folder.file(QStringLiteral("template.mdb"));
+        QFile t(templ);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        const QByteArray bytes = t.readAll();
+        t.close();
+        if (setup == QLatin1String("missing"))
+            QFile::remove(templ);
+        else if (setup == QLatin1String("cut"))
+            p.folder.writeFile(QStringLiteral("template.mdb"), bytes.left(bytes.size() / 2));
+        else if (setup == QLatin1String("text"))
+            p.folder.writeFile(QStringLiteral("template.mdb"), "not a catalogue");
+        else
+            QDir(p.folder.path()).mkdir(QStringLiteral("Jazz.mdb"));
+        App().UseMediumDefaults = true;
+        const Database open = App().CatalogDatabase;
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            QTest::keyClicks(d->txtDBName, QStringLiteral("Jazz"));
+            d->cmdCreate->click();
+            QVERIFY(!d->isLoaded());
+        }));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The New Catalog \"Jazz\" could not be created.\n" + reason.arg(p.folder.path())});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(QFileInfo(p.folder.file(QStringLiteral("Jazz.mdb"))).isFile(), false);
+        QVERIFY(App().CatalogDatabase == open);
+        QCOMPARE(App().CatalogPathAndName, p.catalogPath());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+};
+
+SONDRILLA_TEST(NewCatalogTest)
+#include "NewCatalogTest.moc"

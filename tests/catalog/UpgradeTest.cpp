@@ -1,0 +1,176 @@
+#include "CatalogFixture.h"
+#include "common/TestMain.h"
+
+#include "catalog/CatalogFiles.h"
+#include "catalog/CatalogUpgrade.h"
+#include "catalog/frmDBUpdate.h"
+#include "platform/forms/MessageService.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A catalogue of an earlier version: no chart fields, no musician work table, no reports.
+const QString kOldLayout = QStringLiteral(
+    "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums DROP COLUMN ChartDate;"
+    "ALTER TABLE Albums DROP COLUMN ChartWeek; ALTER TABLE Albums DROP COLUMN ChartYear;"
+    "ALTER TABLE Tracks DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"
+    "ALTER TABLE Tracks DROP COLUMN ChartWeek; ALTER TABLE Tracks DROP COLUMN ChartYear;"
+    "DROP TABLE wtblMusicians;"
+    "INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');");
+const QString kOneReport =
+    QStringLiteral("INSERT INTO Reports VALUES ('9', 'Loans', 'Albums on loan', 'loans');");
+
+struct UpgradeFixture : CatalogFixture
+{
+    // File > Update Database, answering Yes to its question.
+    bool update(const std::function<void(frmDBUpdate *)> &script)
+    {
+        messages.answer(Vb::Yes);
+        const bool ran = drive<frmDBUpdate>([this] { trigger(QStringLiteral("mnuUpdateDB")); }, script);
+        messages.shown.removeFirst(); // the question
+        return ran;
+    }
+    static void updateFile(frmDBUpdate *d, const QString &name)
+    {
+        QVERIFY(clickFile(d, name));
+        QVERIFY(d->cmdUpdate->isEnabled());
+        d->cmdUpdate->click();
+    }
+};
+
+QStringList columnsOf(const Database &db, const QString &table)
+{
+    QStringList columns;
+    for (const QVariantList &row : db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}).rows)
+        columns << row[0].toString() + u' ' + row[1].toString();
+    return columns;
+}
+
+QStringList reports(const Database &db)
+{
+    QStringList rows;
+    for (const QVariantList &row : db.query(QStringLiteral("SELECT ID, Name, Description, filename FROM Reports")).rows)
+        rows << row[0].toString() + u'|' + row[1].toString() + u'|' + row[2].toString() + u'|' + row[3].toString();
+    return rows;
+}
+
+} // namespace
+
+class UpgradeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oldCatalogueIsUpgradedOnce()
+    {
+        UpgradeFixture p;
+        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"), kOldLayout);
+        QVERIFY(CatalogFiles::switchCatalog(old)); // the open catalogue may be upgraded as well
+        QVERIFY(p.update([&](frmDBUpdate *d) {
+            UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb"));
+            QVERIFY(d->chosenPath().isEmpty());
+            QVERIFY(!d->cmdUpdate->isEnabled());
+            UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb"));
+        }));
+        QCOMPARE(p.messages.texts(), (QStringList{"This catalog has been successfully updated.",
+                                                  "This catalog does not need to be updated."}));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+
+        const Database db = App().CatalogDatabase;
+        for (const QString &table : {QStringLiteral("Albums"), QStringLiteral("Tracks")})
+            QCOMPARE(columnsOf(db, table).mid(columnsOf(db, table).size() - 4),
+                     (QStringList{"Chart NUMERIC", "ChartDate TEXT", "ChartWeek NUMERIC", "ChartYear TEXT"}));
+        QCOMPARE(columnsOf(db, QStringLiteral("wtblMusicians")),
+                 (QStringList{"Track TEXT", "Album TEXT", "Medium TEXT", "Artist TEXT"}));
+        QCOMPARE(reports(db), (QStringList{"1|Albums - All|General Albums Report - All Albums|albums",
+                                           "2|Albums With Tracks|General Albums (all) with Tracks|albumandtracks",
+                                           "3|Artists|General Artists Report (All Artists)|artists",
+                                           "4|Tracks|General Tracks Report - (All Tracks)|tracks"}));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums")).toString(), QStringLiteral("Blue"));
+    }
+
+    void upgradeAddsOnlyWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("albumChart");
+        QTest::addColumn<int>("reportRows");
+        QTest::newRow("current layout") << kOneReport << int(CatalogUpgrade::Outcome::NotNeeded) << "NUMERIC" << 1;
+        QTest::newRow("only the report list empty") << "" << int(CatalogUpgrade::Outcome::Updated) << "NUMERIC" << 4;
+        QTest::newRow("chart kept, its date missing")
+            << "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums ADD COLUMN Chart VARCHAR(3);"
+               "ALTER TABLE Albums DROP COLUMN ChartDate;" + kOneReport
+            << int(CatalogUpgrade::Outcome::Updated) << "VARCHAR(3)" << 1;
+        QTest::newRow("no report list at all")
+            << "DROP TABLE Reports;" << int(CatalogUpgrade::Outcome::Updated) << "NUMERIC" << 4;
+    }
+
+    void upgradeAddsOnlyWhatIsMissing()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, outcome);
+        QFETCH(QString, albumChart);
+        QFETCH(int, reportRows);
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql));
+        const QString schemaBefore = db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).toString();
+        QCOMPARE(int(CatalogUpgrade::UpgradeCatalog(db)), outcome);
+        QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart ") + albumChart));
+        QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("ChartDate TEXT")));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Reports")).toInt(), reportRows);
+        if (outcome == int(CatalogUpgrade::Outcome::NotNeeded))
+            QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).toString(), schemaBefore);
+        QVERIFY(CatalogUpgrade::isCurrent(db));
+    }
+
+    void failedChangeIsReportedAndNothingChanges()
+    {
+        UpgradeFixture p;
+        // A report list that cannot take rows: the last step fails after the chart fields
+        // went in, and they must go again.
+        p.folder.makeCatalog(QStringLiteral("Stuck.mdb"),
+                             kOldLayout + "DROP TABLE Reports; CREATE VIEW Reports AS SELECT '1' AS ID, 'a' AS Name, "
+                                          "'b' AS Description, 'c' AS filename WHERE 0;");
+        QVERIFY(p.update([&](frmDBUpdate *d) {
+            UpgradeFixture::updateFile(d, QStringLiteral("Stuck.mdb"));
+            QCOMPARE(d->chosenPath(), p.folder.file(QStringLiteral("Stuck.mdb")));
+        }));
+        QCOMPARE(p.messages.texts(), QStringList{"This catalog could not be updated.\nIt has been left as it was."});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        const Database db = Database::open(p.folder.file(QStringLiteral("Stuck.mdb")));
+        QVERIFY(!columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart NUMERIC")));
+        QVERIFY(!db.tableExists(QStringLiteral("wtblMusicians")));
+    }
+
+    void fileThatIsNoCatalogueIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("quiz file") << "British.mdb"
+                                   << "The selected .mdb file is NOT a SONDRILLA Catalog.\n"
+                                      "(This file is a SONDRILLA Quiz File\nand these do not need to be updated).\n"
+                                      "Please select a .mdb file that is a valid SONDRILLA Catalog.";
+        QTest::newRow("text file") << "Notes.mdb"
+                                   << "The selected .mdb file is NOT a SONDRILLA Catalog.\n"
+                                      "Please select a .mdb file that is a valid SONDRILLA Catalog.";
+    }
+
+    void fileThatIsNoCatalogueIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        UpgradeFixture p;
+        p.folder.writeFile(QStringLiteral("Notes.mdb"), "Albums I own\n");
+        QVERIFY(p.update([&](frmDBUpdate *d) {
+            QVERIFY(d->cmdCancel->isEnabled());
+            QVERIFY(CatalogFixture::clickFile(d, file, true)); // a double-click runs the check at once
+            QCOMPARE(d->chosenPath(), p.folder.file(file));
+        }));
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+    }
+};
+
+SONDRILLA_TEST(UpgradeTest)
+#include "UpgradeTest.moc"
