@@ -5,11 +5,16 @@
 #include "CatalogGenerator.h"
 #include "RatioReporter.h"
 
+#include "albums/frmAlbumEntry.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/DataControl.h"
+#include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
 #include "shell/SqlFunctions.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -131,6 +136,46 @@ void Soundex1M_sqlite(benchmark::State &state)
         benchmark::DoNotOptimize(runPlain(plain(), "SELECT count(soundex(Title)) FROM Tracks"));
 }
 
+// The album window opened on the catalogue and moved to its last album, as a collector
+// would: bound fields, the artist's name and the notes list filled. Beside it, plain SQLite
+// reading the same: the last row, its artist and its notes.
+void AlbumWindowLast_ours(benchmark::State &state)
+{
+    App().CatalogPathAndName = g_path;
+    App().CatalogDatabase = ours();
+    for (auto _ : state) {
+        auto *window = new frmAlbumEntry;
+        window->Load();
+        window->MoveLast();
+        benchmark::DoNotOptimize(window->txtTitle->text());
+        window->Unload();
+        delete window;
+    }
+}
+// The data part alone on an open window: its data control opened again and moved to the last album.
+void AlbumDataLast_ours(benchmark::State &state)
+{
+    App().CatalogPathAndName = g_path;
+    App().CatalogDatabase = ours();
+    auto *window = new frmAlbumEntry;
+    window->Load();
+    for (auto _ : state) {
+        window->Data1->Refresh();
+        window->MoveLast();
+        benchmark::DoNotOptimize(window->txtTitle->text());
+    }
+    window->Unload();
+    delete window;
+}
+void AlbumWindowLast_sqlite(benchmark::State &state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums ORDER BY rowid DESC LIMIT 1"));
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT Artist FROM Artists WHERE ID = ?", 1));
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT DateAdded, Title FROM AlbumNotes WHERE AlbumID = ?", g_albums));
+    }
+}
+
 // Deletes walk down from the top for ours and up from the bottom for plain SQLite, so
 // each side always deletes a full album.
 void DeleteAlbumCascade_ours(benchmark::State &state)
@@ -173,11 +218,18 @@ BENCHMARK(JetLike1M_ours)->Name("JetLike1M/ours")->Unit(benchmark::kMillisecond)
 BENCHMARK(JetLike1M_sqlite)->Name("JetLike1M/sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK(Soundex1M_ours)->Name("Soundex1M/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(Soundex1M_sqlite)->Name("Soundex1M/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(AlbumWindowLast_ours)->Name("AlbumWindowOpenLast/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(AlbumWindowLast_sqlite)->Name("AlbumWindowOpenLast/sqlite")->Unit(benchmark::kMicrosecond);
+BENCHMARK(AlbumDataLast_ours)->Name("AlbumDataLast/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(AlbumWindowLast_sqlite)->Name("AlbumDataLast/sqlite")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteAlbumCascade_ours)->Name("DeleteAlbumCascade/ours")->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteAlbumCascade_sqlite)->Name("DeleteAlbumCascade/sqlite")->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (const char *n = std::getenv("SONDRILLA_BENCH_ALBUMS"))
         g_albums = std::max(1000, std::atoi(n));
     QTemporaryDir dir;
