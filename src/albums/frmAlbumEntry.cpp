@@ -54,16 +54,23 @@ frmAlbumEntry::frmAlbumEntry() : Form(QString::fromLatin1(kName))
 
 frmAlbumEntry::~frmAlbumEntry() = default;
 
+QLabel *frmAlbumEntry::captionBefore(const QString &caption, int left, int top, int fieldLeft)
+{
+    // A caption right-aligned to end just before its field, however wide the font draws it.
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const int right = Twips::toPx(fieldLeft) - 4;
+    const int width = qMax(right - Twips::toPx(left), l->sizeHint().width());
+    l->setGeometry(right - width, Twips::toPx(top), width, l->sizeHint().height());
+    return l;
+}
+
 QLineEdit *frmAlbumEntry::addField(const char *name, const char *label, int labelLeft, int labelTop, int maxLength,
                                    int left, int top, int width, const char *tip)
 {
-    if (label) {
-        auto *l = new QLabel(QString::fromLatin1(label), this);
-        l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
-        l->move(Twips::toPx(labelLeft), Twips::toPx(labelTop));
-        l->adjustSize();
-        Label.append(l);
-    }
+    if (label)
+        Label.append(captionBefore(QString::fromLatin1(label), labelLeft, labelTop, left));
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
@@ -75,10 +82,10 @@ QLineEdit *frmAlbumEntry::addField(const char *name, const char *label, int labe
 QPushButton *frmAlbumEntry::addButton(const char *name, const char *caption, int left, int top, const char *tip,
                                       int width, int height)
 {
-    auto *b = new QPushButton(QString::fromLatin1(caption), this);
+    auto *b = new QPushButton(QString::fromUtf8(caption), this);
     b->setObjectName(QString::fromLatin1(name));
     if (tip)
-        b->setToolTip(QString::fromLatin1(tip));
+        b->setToolTip(QString::fromUtf8(tip));
     place(b, left, top, width, height);
     return b;
 }
@@ -86,10 +93,7 @@ QPushButton *frmAlbumEntry::addButton(const char *name, const char *caption, int
 void frmAlbumEntry::buildControls()
 {
     // The reference label, in the highlight colour.
-    auto *ref = new QLabel(QStringLiteral("Reference"), this);
-    ref->move(Twips::toPx(585), Twips::toPx(225));
-    ref->adjustSize();
-    Label.append(ref);
+    Label.append(captionBefore(QStringLiteral("Reference"), 585, 225, 1575));
     lblID = new QLabel(this);
     lblID->setObjectName(QStringLiteral("lblID"));
     lblID->setToolTip(QStringLiteral(" Currently Displayed Album's ID "));
@@ -113,8 +117,9 @@ void frmAlbumEntry::buildControls()
                               " Currently Displayed Album's Year of Release ");
     txtChart = addField("txtChart", "Chart Position", 405, 3300, 3, 1500, 3225, 390,
                         " Highest Chart Position for Currently Displayed Album ");
-    // The chart date box takes eight typed characters but holds the completed date.
-    txtChartDate = addField("txtChartDate", nullptr, 0, 0, 10, 3000, 3225, 840,
+    // The chart date box takes eight typed characters but holds, and is wide enough for,
+    // the completed date; the display toggle moves right to make room.
+    txtChartDate = addField("txtChartDate", nullptr, 0, 0, 10, 3000, 3225, 1050,
                             " Date of Highest Chart Position for Currently Displayed Album ");
     txtChartWeek = addField("txtChartWeek", nullptr, 0, 0, 2, 2625, 3225, 280,
                             " Week of Highest Chart Position for Currently Displayed Album ");
@@ -122,16 +127,14 @@ void frmAlbumEntry::buildControls()
                             " Year of Highest Chart Position for Currently Displayed Album ");
     for (QLineEdit *e : {txtChartDate, txtChartWeek, txtChartYear})
         e->setAlignment(Qt::AlignRight);
-    auto chartLabel = [this](const char *name, const char *caption, int left) {
-        auto *l = new QLabel(QString::fromLatin1(caption), this);
+    auto chartLabel = [this](const char *name, const char *caption, int left, int fieldLeft) {
+        QLabel *l = captionBefore(QString::fromLatin1(caption), left, 3300, fieldLeft);
         l->setObjectName(QString::fromLatin1(name));
-        l->move(Twips::toPx(left), Twips::toPx(3300));
-        l->adjustSize();
         return l;
     };
-    lblChartDate = chartLabel("lblChartDate", "Chart Date", 2190);
-    lblChartWeek = chartLabel("lblChartWeek", "Week", 2100);
-    lblChartYear = chartLabel("lblChartYear", "Year", 3075);
+    lblChartDate = chartLabel("lblChartDate", "Chart Date", 2190, 3000);
+    lblChartWeek = chartLabel("lblChartWeek", "Week", 2100, 2625);
+    lblChartYear = chartLabel("lblChartYear", "Year", 3075, 3560);
     txtCountry = addField("txtCountry", "Country", 825, 3675, 20, 1500, 3600, 2340,
                           " Currently Displayed Album's Country of Release ");
     txtLocation = addField("txtLocation", "Location", 750, 4050, 35, 1500, 3975, 2340,
@@ -149,10 +152,7 @@ void frmAlbumEntry::buildControls()
                            " Currently Displayed Album's Producer ");
     txtEngineer = addField("txtEngineer", "Engineer", 750, 4800, 22, 1500, 4725, 2340,
                            " Currently Displayed Album's Engineer ");
-    auto *notesLabel = new QLabel(QStringLiteral("Notes"), this);
-    notesLabel->move(Twips::toPx(4350), Twips::toPx(3900));
-    notesLabel->adjustSize();
-    Label.append(notesLabel);
+    Label.append(captionBefore(QStringLiteral("Notes"), 4350, 3900, 4875));
     lstNotes = new QListWidget(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Album "));
@@ -187,7 +187,7 @@ void frmAlbumEntry::buildControls()
     cmdMusicians = addButton("cmdMusicians", "&Musicians...", 5850, 1500, " Musician list for this Album ");
     cmdEdit = addButton("cmdEdit", "&Edit", 7500, 600, " Use to Edit the Currently Displayed Album ");
     cmdPhoto = addButton("cmdPhoto", "&Photos...", 5850, 600, " Image (.bmp) File for this Album ");
-    cmdWeek = addButton("cmdWeek", "\u262F", 3970, 3225, nullptr, 315, 315); // the yin-yang sign
+    cmdWeek = addButton("cmdWeek", "\u262F", 4080, 3225, nullptr, 315, 315); // the yin-yang sign
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
