@@ -191,6 +191,23 @@ private slots:
                  QStringLiteral("2026-05-04"));
     }
 
+    void doubleClickOpensTheCalendarWhileEntering()
+    {
+        AlbumFixture p(smallCatalog());
+        QTest::mouseDClick(p.w->txtPurchaseDate, Qt::LeftButton);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate"))); // browsing: the Add button instead
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        p.w->EditRecord();
+        QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
+        auto *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
+        QVERIFY(calendar);
+        QVERIFY(App().CallerTag.isEmpty()); // taken by the calendar
+        QVERIFY(calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->isVisibleTo(calendar));
+        calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("12/12/2026"));
+        QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
+    }
+
     void f2FillsTodayAndKeysAreFiltered()
     {
         AlbumFixture p(smallCatalog());
