@@ -1,6 +1,15 @@
 #include "AllWindows.h"
 
 #include "albums/AlbumWindows.h"
+#include "tracks/TrackWindows.h"
+#include "artists/ArtistWindows.h"
+#include "search/SearchWindows.h"
+#include "grids/GridWindows.h"
+#include "views/ViewWindows.h"
+#include "loans/LoanWindows.h"
+#include "quiz/QuizWindows.h"
+#include "inlay/InlayWindows.h"
+#include "media/MediaWindows.h"
 #include "catalog/CatalogWindows.h"
 #include "shell/ShellWindows.h"
 
@@ -9,4 +18,13 @@ void RegisterAllWindows()
     RegisterShellWindows();
     RegisterCatalogWindows();
     RegisterAlbumWindows();
+    RegisterTrackWindows();
+    RegisterArtistWindows();
+    RegisterSearchWindows();
+    RegisterGridWindows();
+    RegisterViewWindows();
+    RegisterLoanWindows();
+    RegisterQuizWindows();
+    RegisterInlayWindows();
+    RegisterMediaWindows();
 }

@@ -63,10 +63,6 @@ public:
     void PlaceToolbarLeft();
     void PlaceToolbarRight();
 
-    // The commands of other parts that stand on the main window's menus.
-    void setShowGraphCommand(std::function<void()> command) { m_showGraph = std::move(command); }
-    void setRepairQuizCommand(std::function<void()> command) { m_repairQuiz = std::move(command); }
-
     // The ini file's path and whether start-up wrote the defaults this run.
     QString IniPathAndName;
     bool IniWritten = false;
@@ -196,8 +192,6 @@ private:
     QTimer *m_clock = nullptr;
     std::array<IndexedToolbar *, 4> m_toolbars{};
     bool m_closing = false;
-    std::function<void()> m_showGraph;
-    std::function<void()> m_repairQuiz;
 };
 
 // The routine every window uses to confirm that the program should end.

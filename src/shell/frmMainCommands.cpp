@@ -185,11 +185,7 @@ void frmMain::mnuArtistGrid_Click() { showNew(QStringLiteral("frmArtistGrid")); 
 void frmMain::mnuTrackGrid_Click() { showNew(QStringLiteral("frmTGrid")); }
 void frmMain::mnuCustomGrid_Click() { showSingle(QStringLiteral("frmCustomGrid")); }
 
-void frmMain::mnuShowGraph_Click()
-{
-    if (m_showGraph)
-        m_showGraph();
-}
+void frmMain::mnuShowGraph_Click() { Forms::runtime().runCommand(QStringLiteral("mnuShowGraph_Click")); }
 
 void frmMain::mnuStartQuiz_Click()
 {
@@ -211,11 +207,7 @@ void frmMain::mnuQuizMaker_Click()
 
 void frmMain::mnuScoreboard_Click() { showModal(QStringLiteral("frmScoreboard")); }
 
-void frmMain::mnuRepairQuiz_Click()
-{
-    if (m_repairQuiz)
-        m_repairQuiz();
-}
+void frmMain::mnuRepairQuiz_Click() { Forms::runtime().runCommand(QStringLiteral("mnuRepairQuiz_Click")); }
 
 // ---- window menu ---------------------------------------------------------------------
 

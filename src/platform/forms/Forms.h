@@ -51,6 +51,18 @@ public:
         return f;
     }
 
+    // Commands of other parts that stand on the main window's menus, by handler name
+    // ("mnuShowGraph_Click"); running one that is not registered does nothing.
+    void registerCommand(const QString &name, std::function<void()> command) { m_commands[name] = std::move(command); }
+    bool runCommand(const QString &name) const
+    {
+        auto it = m_commands.find(name);
+        if (it == m_commands.end() || !it->second)
+            return false;
+        it->second();
+        return true;
+    }
+
     QList<Form *> loadedForms() const;
     // Loaded windows with the main window counted as one.
     int count() const;
@@ -79,6 +91,7 @@ private:
     QList<Form *> m_modalStack;
     Form *m_active = nullptr;
     std::map<QString, Factory> m_factories;
+    std::map<QString, std::function<void()>> m_commands;
     ModalHook m_modalHook;
 };
 

@@ -1,0 +1,5 @@
+#include "ArtistWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterArtistWindows() {}

@@ -1,0 +1,5 @@
+#include "GridWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterGridWindows() {}

@@ -1,0 +1,5 @@
+#include "InlayWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterInlayWindows() {}

@@ -1,0 +1,5 @@
+#include "LoanWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterLoanWindows() {}

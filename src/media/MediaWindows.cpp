@@ -1,0 +1,5 @@
+#include "MediaWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterMediaWindows() {}

@@ -1,0 +1,5 @@
+#include "QuizWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterQuizWindows() {}

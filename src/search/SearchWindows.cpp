@@ -1,0 +1,5 @@
+#include "SearchWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterSearchWindows() {}

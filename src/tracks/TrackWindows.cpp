@@ -1,0 +1,5 @@
+#include "TrackWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterTrackWindows() {}

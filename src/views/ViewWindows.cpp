@@ -1,0 +1,5 @@
+#include "ViewWindows.h"
+
+#include "platform/forms/Forms.h"
+
+void RegisterViewWindows() {}
