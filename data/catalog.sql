@@ -164,3 +164,9 @@ CREATE INDEX TrackMusiciansByTrack ON TrackMusicians (TrackID);
 CREATE INDEX TrackMusiciansBySoundex ON TrackMusicians (Soundex);
 CREATE INDEX LyricsByTrack ON Lyrics (Track);
 CREATE INDEX LoansByAlbum ON Loans (Album);
+
+-- The outline views and searches by title, by a track's artist and by musician.
+CREATE INDEX AlbumsByTitle ON Albums (Title);
+CREATE INDEX TracksByTitle ON Tracks (Title);
+CREATE INDEX TracksByArtist ON Tracks (Artist);
+CREATE INDEX TrackMusiciansByName ON TrackMusicians (Name);

@@ -1,5 +1,14 @@
 #include "TrackWindows.h"
 
+#include "frmLyrics.h"
+#include "frmTrackMusicians.h"
+#include "frmTracksEntry.h"
 #include "platform/forms/Forms.h"
 
-void RegisterTrackWindows() {}
+void RegisterTrackWindows()
+{
+    Forms &forms = Forms::runtime();
+    forms.registerFactory(QString::fromLatin1(frmTracksEntry::kName), [] { return new frmTracksEntry; });
+    forms.registerFactory(QString::fromLatin1(frmTrackMusicians::kName), [] { return new frmTrackMusicians; });
+    forms.registerFactory(QString::fromLatin1(frmLyrics::kName), [] { return new frmLyrics; });
+}

@@ -42,4 +42,46 @@ Texts textsOf(const QDate &firstDay)
             QStringLiteral("%1").arg(firstDay.year() % 100, 2, 10, QLatin1Char('0'))};
 }
 
+Entry checkEntry(bool weekDisplay, const QString &dateText, const QString &weekText, const QString &yearText)
+{
+    auto refuse = [](Entry::Box box, const QString &message) {
+        Entry e;
+        e.refused = box;
+        e.message = message;
+        return e;
+    };
+    const QString again = QStringLiteral("\nPlease re-enter.");
+    if (!weekDisplay) {
+        if (dateText.trimmed().isEmpty())
+            return {};
+        const QDate date = DateText::fromShort(dateText);
+        if (!date.isValid())
+            return refuse(Entry::Date, QStringLiteral("The value entered into the Chart Date field ('%1') is not an "
+                                                      "acceptable date.")
+                                               .arg(dateText)
+                                           + again);
+        return {Entry::None, QString(), textsOf(firstDayOf(date))};
+    }
+    if (!weekText.trimmed().isEmpty()) {
+        const int week = leadingNumber(weekText.trimmed());
+        if (week < 1 || week > 53)
+            return refuse(Entry::Week, QStringLiteral("The value entered into the Chart Week field ('%1') is not an "
+                                                      "acceptable week.")
+                                               .arg(weekText)
+                                           + again);
+        if (yearText.trimmed().isEmpty())
+            return refuse(Entry::Year, QStringLiteral("The Year must be entered into the Chart Year field (if you "
+                                                      "wish to enter the Week Number)."));
+        const QDate first = firstDayOfWeek(week, yearText);
+        if (!first.isValid())
+            return refuse(Entry::Year, QStringLiteral("The Year must be entered into the Chart Year field (if you "
+                                                      "wish to enter the Week Number)."));
+        return {Entry::None, QString(), textsOf(first)};
+    }
+    if (!yearText.trimmed().isEmpty())
+        return refuse(Entry::Week, QStringLiteral("The Week Number must be entered into the Chart Week field (if you "
+                                                  "wish to enter the Chart Year)."));
+    return {};
+}
+
 } // namespace ChartWeek

@@ -26,4 +26,17 @@ Texts textsOf(const QDate &firstDay);
 // The number that the leading digits of a text form ("05" -> 5, "" -> 0).
 int leadingNumber(const QString &text);
 
+// What a save makes of an entry window's chart boxes. The shown display counts: the date
+// display reads the date, the week display the week and year, and the other form is
+// derived from it. A display left empty empties all three, so that the three never
+// disagree. A refusal names the box to empty and focus, with its message.
+struct Entry
+{
+    enum Box { None, Date, Week, Year };
+    Box refused = None;
+    QString message;
+    Texts texts; // all empty: no chart date
+};
+Entry checkEntry(bool weekDisplay, const QString &dateText, const QString &weekText, const QString &yearText);
+
 } // namespace ChartWeek

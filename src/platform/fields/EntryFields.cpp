@@ -5,6 +5,7 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/MessageService.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace EntryFields {
@@ -166,6 +167,14 @@ void enterMovesTo(QWidget *from, std::function<QWidget *()> next)
         }
         return previous ? previous(key, mods) : false;
     };
+}
+
+void setEntryLook(QWidget *field, bool entry)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(entry ? QPalette::HighlightedText : QPalette::Button));
+    field->setPalette(p);
+    field->setCursor(entry ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
 } // namespace EntryFields

@@ -62,4 +62,9 @@ void discardEnter(QLineEdit *field);
 // Enter (any Shift state) moves the focus to the control the function gives.
 void enterMovesTo(QWidget *from, std::function<QWidget *()> next);
 
+// The look that tells entry from browsing, fields being never locked: the highlighted-text
+// colour and the text cursor while a record is entered, the button face and the arrow
+// while browsing.
+void setEntryLook(QWidget *field, bool entry);
+
 } // namespace EntryFields

@@ -52,7 +52,7 @@ bool DataControl::Refresh()
         m_rs = Recordset();
         return false;
     }
-    m_rs = Recordset::open(m_db, m_recordSource, Recordset::Dynaset);
+    m_rs = Recordset::open(m_db, m_recordSource, Recordset::Dynaset, m_params);
     if (!m_rs.isOpen()) {
         m_error = m_rs.lastError();
         return false;

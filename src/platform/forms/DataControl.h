@@ -22,7 +22,17 @@ public:
 
     void setDatabaseName(const QString &path) { m_databaseName = path; }
     QString databaseName() const { return m_databaseName; }
-    void setRecordSource(const QString &source) { m_recordSource = source; }
+    void setRecordSource(const QString &source)
+    {
+        m_recordSource = source;
+        m_params.clear();
+    }
+    // SQL text with "?" marks and the values bound to them (an owner's ID, say).
+    void setRecordSource(const QString &source, const QVariantList &params)
+    {
+        m_recordSource = source;
+        m_params = params;
+    }
 
     // A text box or label shows the field; dates are shown dd/MM/yyyy and stored as ISO.
     void bind(QWidget *control, const QString &field, Kind kind = Kind::Text);
@@ -73,6 +83,7 @@ private:
 
     QString m_databaseName;
     QString m_recordSource;
+    QVariantList m_params;
     Database m_db;
     Recordset m_rs;
     QList<Binding> m_bindings;

@@ -3,7 +3,12 @@
 #include "platform/forms/Twips.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+#include <map>
 
 class FlexGrid::Model : public QAbstractTableModel
 {
@@ -162,7 +167,82 @@ void FlexGrid::addRows(const std::vector<QStringList> &rows, const std::vector<Q
     m_model->append(rows, values);
 }
 
+void FlexGrid::resetHeadings(const QStringList &headings, const QList<int> &widthsTwips,
+                             const QList<Qt::Alignment> &alignments, int headingHeightTwips)
+{
+    const int n = int(headings.size());
+    setRows(1);
+    setCols(n);
+    for (int c = 0; c < n; ++c) {
+        setColWidthTwips(c, widthsTwips.value(c));
+        setColAlignment(c, alignments.value(c, Qt::AlignLeft | Qt::AlignVCenter));
+        setTextMatrix(0, c, headings[c]);
+    }
+    setRowHeightTwips(0, headingHeightTwips);
+    setRow(0);
+    setCol(n - 1);
+}
+
 QVariant FlexGrid::rowData(int row) const
 {
     return row >= 0 && row < int(m_model->m_data.size()) ? m_model->m_data[size_t(row)] : QVariant();
+}
+
+// Draws each cell as usual, then the cell's picture centred over it.
+class FlexGrid::PictureDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto it = pictures.find({index.row(), index.column()});
+        if (it == pictures.end())
+            return;
+        QRect place(QPoint(), it->second.deviceIndependentSize().toSize());
+        place.moveCenter(option.rect.center());
+        painter->drawPixmap(place, it->second);
+    }
+
+    std::map<std::pair<int, int>, QPixmap> pictures;
+};
+
+void FlexGrid::setCellPicture(int row, int col, const QPixmap &picture)
+{
+    if (!m_pictures) {
+        if (picture.isNull())
+            return;
+        m_pictures = new PictureDelegate(this);
+        setItemDelegate(m_pictures);
+    }
+    if (picture.isNull())
+        m_pictures->pictures.erase({row, col});
+    else
+        m_pictures->pictures[{row, col}] = picture;
+    viewport()->update();
+}
+
+QPixmap FlexGrid::cellPicture(int row, int col) const
+{
+    if (!m_pictures)
+        return QPixmap();
+    const auto it = m_pictures->pictures.find({row, col});
+    return it == m_pictures->pictures.end() ? QPixmap() : it->second;
+}
+
+int FlexGrid::topRow() const { return qMax(0, rowAt(0)); }
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row >= 0 && row < rows())
+        scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+bool FlexGrid::rowIsVisible(int row) const
+{
+    if (row < 0 || row >= rows())
+        return false;
+    const QRect r = visualRect(m_model->index(row, 0));
+    return r.isValid() && r.top() >= 0 && r.bottom() <= viewport()->height();
 }

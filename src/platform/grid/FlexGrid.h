@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QPixmap;
+
 // A grid of text cells in place of the grid control the windows were designed with: rows
 // counted from 0, the first fixedRows of them headings; cells set by row and column or a
 // whole row added from tab-separated text; a row may carry a value of its own (a record's
@@ -43,6 +45,20 @@ public:
     QVariant rowData(int row) const;
     // Adds many rows at once (one model reset).
     void addRows(const std::vector<QStringList> &rows, const std::vector<QVariant> &values = {});
+    // Empties the grid to its heading row and lays it out: one column per heading, with
+    // its width in twips and its alignment; the current cell is left on the heading row.
+    void resetHeadings(const QStringList &headings, const QList<int> &widthsTwips,
+                       const QList<Qt::Alignment> &alignments, int headingHeightTwips);
+
+    // A picture drawn centred in a cell, over its text; an empty picture removes it.
+    void setCellPicture(int row, int col, const QPixmap &picture);
+    QPixmap cellPicture(int row, int col) const;
+
+    // The first row shown at the top of the view; setting it scrolls the grid.
+    int topRow() const;
+    void setTopRow(int row);
+    // The row stands wholly inside the visible part of the grid.
+    bool rowIsVisible(int row) const;
 
 signals:
     // A click on a cell; row() and col() name it.
@@ -50,7 +66,9 @@ signals:
 
 private:
     class Model;
+    class PictureDelegate;
     Model *m_model;
+    PictureDelegate *m_pictures = nullptr; // made when the first picture is set
     int m_fixedRows = 1;
     int m_row = 0;
     int m_col = 0;

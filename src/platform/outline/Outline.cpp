@@ -1,0 +1,292 @@
+#include "Outline.h"
+
+#include <QAbstractItemModel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <vector>
+
+// Two levels: a level-1 item's index has internal id 0, a sub-item's the row of its
+// level-1 item plus 1.
+class Outline::Model : public QAbstractItemModel
+{
+public:
+    explicit Model(QObject *parent) : QAbstractItemModel(parent) {}
+
+    struct Top
+    {
+        OutlineItem item;
+        bool loaded = false;
+        QList<OutlineItem> children;
+    };
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
+    {
+        if (column != 0 || row < 0)
+            return {};
+        if (!parent.isValid())
+            return row < int(m_top.size()) ? createIndex(row, 0, quintptr(0)) : QModelIndex();
+        if (parent.internalId() != 0 || row >= int(m_top[size_t(parent.row())].children.size()))
+            return {};
+        return createIndex(row, 0, quintptr(parent.row() + 1));
+    }
+
+    QModelIndex parent(const QModelIndex &child) const override
+    {
+        if (!child.isValid() || child.internalId() == 0)
+            return {};
+        return createIndex(int(child.internalId() - 1), 0, quintptr(0));
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        if (!parent.isValid())
+            return int(m_top.size());
+        if (parent.internalId() != 0)
+            return 0;
+        return int(m_top[size_t(parent.row())].children.size());
+    }
+
+    int columnCount(const QModelIndex & = {}) const override { return 1; }
+
+    bool hasChildren(const QModelIndex &parent = {}) const override
+    {
+        if (!parent.isValid())
+            return !m_top.empty();
+        return parent.internalId() == 0 && topHasSubItems(parent.row());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        return item(index).text;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    const OutlineItem &item(const QModelIndex &index) const
+    {
+        const Top &top = m_top[size_t(index.internalId() == 0 ? index.row() : int(index.internalId() - 1))];
+        return index.internalId() == 0 ? top.item : top.children[index.row()];
+    }
+
+    bool topHasSubItems(int row) const
+    {
+        const Top &top = m_top[size_t(row)];
+        return top.loaded ? !top.children.isEmpty() : top.item.hasSubItems;
+    }
+
+    void clear()
+    {
+        beginResetModel();
+        m_top.clear();
+        m_offsets.clear();
+        endResetModel();
+    }
+
+    void append(const QList<OutlineItem> &items)
+    {
+        if (items.isEmpty())
+            return;
+        const int first = int(m_top.size());
+        beginInsertRows({}, first, first + int(items.size()) - 1);
+        m_top.reserve(m_top.size() + size_t(items.size()));
+        for (const OutlineItem &i : items)
+            m_top.push_back(Top{i, !i.hasSubItems, {}});
+        m_offsets.clear();
+        endInsertRows();
+    }
+
+    void load(int row)
+    {
+        Top &top = m_top[size_t(row)];
+        if (top.loaded)
+            return;
+        top.loaded = true; // read once, also when the loader finds nothing
+        QList<OutlineItem> children = loader ? loader(top.item) : QList<OutlineItem>();
+        for (OutlineItem &c : children)
+            c.hasSubItems = false;
+        if (!children.isEmpty()) {
+            beginInsertRows(index(row, 0), 0, int(children.size()) - 1);
+            top.children = std::move(children);
+            m_offsets.clear();
+            endInsertRows();
+        }
+    }
+
+    // The list index of every level-1 item, worked out again after a change.
+    const std::vector<int> &offsets() const
+    {
+        if (m_offsets.size() != m_top.size()) {
+            m_offsets.resize(m_top.size());
+            int next = 0;
+            for (size_t r = 0; r < m_top.size(); ++r) {
+                m_offsets[r] = next;
+                next += 1 + int(m_top[r].children.size());
+            }
+        }
+        return m_offsets;
+    }
+
+    int count() const
+    {
+        if (m_top.empty())
+            return 0;
+        return offsets().back() + 1 + int(m_top.back().children.size());
+    }
+
+    QModelIndex fromList(int listIndex) const
+    {
+        if (listIndex < 0 || listIndex >= count())
+            return {};
+        const std::vector<int> &o = offsets();
+        const auto it = std::upper_bound(o.begin(), o.end(), listIndex) - 1;
+        const int row = int(it - o.begin());
+        const int child = listIndex - *it - 1;
+        return child < 0 ? index(row, 0) : index(child, 0, index(row, 0));
+    }
+
+    int toList(const QModelIndex &index) const
+    {
+        if (!index.isValid())
+            return -1;
+        if (index.internalId() == 0)
+            return offsets()[size_t(index.row())];
+        return offsets()[size_t(index.internalId() - 1)] + 1 + index.row();
+    }
+
+    Outline::SubItemLoader loader;
+
+private:
+    std::vector<Top> m_top;
+    mutable std::vector<int> m_offsets;
+};
+
+namespace {
+
+// The check mark the outline shows before an item that holds sub-items: green while they
+// are hidden, grey once they are shown.
+QPixmap checkMark(const QColor &colour)
+{
+    QPixmap pm(11, 11);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(1, 6);
+    path.lineTo(4, 9);
+    path.lineTo(10, 1);
+    p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    return pm;
+}
+
+} // namespace
+
+Outline::Outline(QWidget *parent)
+    : QTreeView(parent), m_model(new Model(this)), m_closedMark(checkMark(QColor(0, 160, 0))),
+      m_openMark(checkMark(QColor(128, 128, 128)))
+{
+    setModel(m_model);
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setExpandsOnDoubleClick(false);
+    setRootIsDecorated(true);
+    // An item expanded by the user's click on its mark reads its sub-items then.
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex &index) {
+        if (index.isValid() && index.internalId() == 0)
+            m_model->load(index.row());
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this] { emit Click(); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DblClick(); });
+}
+
+Outline::~Outline() = default;
+
+void Outline::clear() { m_model->clear(); }
+
+void Outline::addItem(const OutlineItem &item) { m_model->append({item}); }
+
+void Outline::addItems(const QList<OutlineItem> &items) { m_model->append(items); }
+
+void Outline::setSubItemLoader(SubItemLoader loader) { m_model->loader = std::move(loader); }
+
+int Outline::listCount() const { return m_model->count(); }
+
+int Outline::listIndex() const
+{
+    const QModelIndex current = currentIndex();
+    return selectionModel()->isSelected(current) ? m_model->toList(current) : -1;
+}
+
+void Outline::setListIndex(int index)
+{
+    const QModelIndex target = m_model->fromList(index);
+    if (!target.isValid()) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+}
+
+QString Outline::list(int index) const
+{
+    const QModelIndex i = m_model->fromList(index);
+    return i.isValid() ? m_model->item(i).text : QString();
+}
+
+QVariant Outline::itemData(int index) const
+{
+    const QModelIndex i = m_model->fromList(index);
+    return i.isValid() ? m_model->item(i).data : QVariant();
+}
+
+int Outline::indent(int index) const
+{
+    const QModelIndex i = m_model->fromList(index);
+    return !i.isValid() ? 0 : i.internalId() == 0 ? 1 : 2;
+}
+
+bool Outline::hasSubItems(int index) const
+{
+    const QModelIndex i = m_model->fromList(index);
+    return i.isValid() && m_model->hasChildren(i);
+}
+
+bool Outline::isItemExpanded(int index) const
+{
+    const QModelIndex i = m_model->fromList(index);
+    return i.isValid() && isExpanded(i);
+}
+
+void Outline::setItemExpanded(int index, bool expanded)
+{
+    const QModelIndex i = m_model->fromList(index);
+    if (!i.isValid())
+        return;
+    if (expanded && i.internalId() == 0)
+        m_model->load(i.row());
+    setExpanded(i, expanded);
+}
+
+QModelIndex Outline::modelIndex(int index) const { return m_model->fromList(index); }
+
+void Outline::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    // The mark stands where the tree would draw its arrow, and a click on it expands or
+    // collapses the item as a click on the arrow would.
+    if (index.internalId() != 0 || !m_model->hasChildren(index))
+        return;
+    const QPixmap &mark = isExpanded(index) ? m_openMark : m_closedMark;
+    const int size = indentation();
+    const QRect cell(rect.right() - size + 1, rect.top(), size, rect.height());
+    painter->drawPixmap(QRect(QPoint(0, 0), mark.size()).translated(cell.center() - QPoint(5, 5)), mark);
+}

@@ -1,0 +1,154 @@
+#include "TrackRecords.h"
+
+#include "platform/db/DateText.h"
+#include "platform/db/Recordset.h"
+#include "platform/fields/ChartWeek.h"
+#include "shell/SharedRoutines.h"
+
+namespace TrackRecords {
+
+namespace {
+
+// A blank optional field is stored as NULL, anything else trimmed.
+QVariant optional(const QString &text)
+{
+    const QString t = TrimBlanks(text);
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+// The cells of each row after its first column, the row's ID; one column may hold a date.
+GridRows gridRows(const QueryResult &result, int dateColumn = -1)
+{
+    GridRows rows;
+    rows.cells.reserve(size_t(result.rows.size()));
+    rows.ids.reserve(size_t(result.rows.size()));
+    for (const QVariantList &row : result.rows) {
+        QStringList cells;
+        for (int c = 1; c < int(row.size()); ++c)
+            cells << (c == dateColumn ? DateText::isoToShort(shownText(row[c])) : shownText(row[c]));
+        rows.cells.push_back(cells);
+        rows.ids.push_back(row.value(0));
+    }
+    return rows;
+}
+
+} // namespace
+
+QString countText(qsizetype n, const QString &one, const QString &many)
+{
+    if (n <= 0)
+        return QString();
+    return QStringLiteral(" %1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QString shownText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+GridRows albumTracks(const Database &db, qint64 albumId)
+{
+    return gridRows(db.query(QStringLiteral("SELECT ID, Title, Artist, Side, Position, Chart, ChartDate FROM Tracks "
+                                            "WHERE Album = ? ORDER BY Title"),
+                             {albumId}),
+                    6);
+}
+
+std::optional<Track> loadTrack(const Database &db, qint64 trackId, qint64 albumId)
+{
+    const QueryResult r = db.query(QStringLiteral("SELECT ID, Artist, Title, RecordedAs, Position, Side, Minutes, "
+                                                  "Seconds, MusicBy, LyricsBy, Chart, ChartDate, ChartWeek, ChartYear "
+                                                  "FROM Tracks WHERE ID = ? AND Album = ?"),
+                                   {trackId, albumId});
+    if (r.rows.isEmpty())
+        return std::nullopt;
+    const QVariantList &row = r.rows.first();
+    auto at = [&row](int i) { return shownText(row.value(i)); };
+    Track t;
+    t.id = row.value(0).toLongLong();
+    t.artist = at(1);
+    t.title = at(2);
+    t.recordedAs = at(3);
+    t.position = at(4);
+    t.side = at(5);
+    t.minutes = at(6);
+    t.seconds = at(7);
+    t.musicBy = at(8);
+    t.lyricsBy = at(9);
+    t.chart = at(10);
+    t.chartDate = DateText::isoToShort(at(11));
+    t.chartWeek = at(12);
+    t.chartYear = at(13);
+    return t;
+}
+
+bool addTrack(Recordset &tracks, const NewTrack &t)
+{
+    // The chart date goes in as ISO text; the save hands over a whole date or nothing.
+    const auto iso = DateText::shortToIso(TrimBlanks(t.chartDate));
+    const bool chartDate = iso && !iso->isEmpty();
+    const QList<QPair<const char *, QVariant>> fields{
+        {"ChartDate", chartDate ? QVariant(*iso) : QVariant()},
+        {"ChartWeek", chartDate ? optional(t.chartWeek) : QVariant()},
+        {"ChartYear", chartDate ? optional(t.chartYear) : QVariant()},
+        {"Artist", t.artist},
+        {"Soundex", SoundexCode(TrimBlanks(t.title))},
+        {"Title", TrimBlanks(t.title)},
+        {"Album", t.album},
+        {"AlbumTitle", t.albumTitle},
+        {"RecordedAs", optional(t.recordedAs)},
+        {"Position", optional(t.position)},
+        {"Side", optional(t.side)},
+        {"Minutes", optional(t.minutes)},
+        {"Seconds", optional(t.seconds)},
+        {"MusicBy", optional(t.musicBy)},
+        {"LyricsBy", optional(t.lyricsBy)},
+        {"Chart", optional(t.chart)}};
+    if (!tracks.addNew())
+        return false;
+    for (const auto &[name, value] : fields) {
+        if (!tracks.setValue(QString::fromLatin1(name), value)) {
+            tracks.cancelUpdate();
+            return false;
+        }
+    }
+    if (!tracks.update()) {
+        tracks.cancelUpdate();
+        return false;
+    }
+    return true;
+}
+
+bool tooManySeconds(const QString &text) { return ChartWeek::leadingNumber(TrimBlanks(text)) > 59; }
+
+GridRows trackMusicians(const Database &db, qint64 trackId)
+{
+    return gridRows(db.query(
+        QStringLiteral("SELECT rowid, Name, Instrument FROM TrackMusicians WHERE TrackID = ? ORDER BY Name"),
+        {trackId}));
+}
+
+bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument)
+{
+    return db.exec(
+        QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name, Instrument, Soundex) VALUES (?, ?, ?, ?)"),
+        {trackId, TrimBlanks(name), TrimBlanks(instrument), SoundexCode(TrimBlanks(name))});
+}
+
+bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId)
+{
+    return db.exec(QStringLiteral("DELETE FROM TrackMusicians WHERE rowid = ? AND TrackID = ?"), {rowId, trackId});
+}
+
+bool trackExists(const Database &db, qint64 trackId)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM Tracks WHERE ID = ?"), {trackId}).isValid();
+}
+
+QString lyricsHeading(const QString &title) { return u'\n' + title + QStringLiteral("\n\n"); }
+
+} // namespace TrackRecords

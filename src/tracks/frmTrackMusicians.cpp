@@ -1,0 +1,275 @@
+#include "frmTrackMusicians.h"
+
+#include "TrackRecords.h"
+#include "TrackWindowKit.h"
+#include "frmTracksEntry.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+} // namespace
+
+frmTrackMusicians::frmTrackMusicians() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Musicians (on Track)"));
+    setFixedClientSizeTwips(7620 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
+    buildControls();
+    wireFields();
+}
+
+void frmTrackMusicians::buildControls()
+{
+    const char *const captions[] = {"Album", "Artist (Album)", "Track", "Musician", "Instrument(s)"};
+    for (int i = 0; i < 5; ++i) {
+        auto *l = new QLabel(QString::fromLatin1(captions[i]), this);
+        l->setObjectName(QStringLiteral("Label_%1").arg(i));
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        place(l, 105, 225 + 375 * i, 1440, 195);
+        Label.append(l);
+    }
+    using TrackWindowKit::valueLabel;
+    lblAlbum = valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 3900);
+    lblArtist = valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 3900);
+    lblTrack = valueLabel(this, "lblTrack", " Currently Displayed Track ", 1650, 975, 3900);
+    lblID = valueLabel(this, "lblID", nullptr, 5250, 450, 480);
+    lblID->hide();
+    auto box = [this](const char *name, int top, const char *tip) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(38);
+        e->setToolTip(QString::fromLatin1(tip));
+        place(e, 1650, top, 3690, 315);
+        return e;
+    };
+    txtMusician = box("txtMusician", 1275, " Currently Displayed Musician ");
+    txtInstrument = box("txtInstrument", 1650, " Instruments for Currently Displayed Musician ");
+    lblMusicians = new QLabel(this);
+    lblMusicians->setObjectName(QStringLiteral("lblMusicians"));
+    lblMusicians->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    place(lblMusicians, 105, 2250, 1440, 195);
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, 1650, 2250, 5640, 2940);
+
+    using TrackWindowKit::addButton;
+    cmdAdd = addButton(this, "cmdAdd", "&Add", " Use to Add a New Musician  ", 5850, 150);
+    cmdDelete = addButton(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850, 600);
+    cmdConfirm = addButton(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 5850, 1050);
+    cmdCancel = addButton(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5850, 1500);
+    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 5850, 5325);
+    for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
+        b->setEnabled(false);
+    setCancelButton(cmdClose);
+    TrackWindowKit::setTabChain(
+        {txtMusician, txtInstrument, cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, Grid1});
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmTrackMusicians::AddNewRecord);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmTrackMusicians::DeleteRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmTrackMusicians::ConfirmUpdate);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTrackMusicians::CancelUpdate);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Grid1, &FlexGrid::Click, this, &frmTrackMusicians::Grid1_Click);
+}
+
+void frmTrackMusicians::wireFields()
+{
+    for (QLineEdit *e : {txtMusician, txtInstrument}) {
+        EntryFields::discardEnter(e);
+        EntryFields::trimOnLeave(e);
+        connect(e, &QLineEdit::textChanged, this, &frmTrackMusicians::boxChanged);
+    }
+    EntryFields::enterMovesTo(txtMusician, [this] { return txtInstrument; });
+    EntryFields::enterMovesTo(txtInstrument, [this] { return cmdConfirm; });
+    ControlEvents::of(txtMusician)->GotFocus = [this] {
+        if (!AddingMusician)
+            cmdAdd->setFocus(Qt::OtherFocusReason);
+    };
+    ControlEvents::of(txtInstrument)->GotFocus = [this] {
+        if (!AddingMusician)
+            cmdAdd->setFocus(Qt::OtherFocusReason);
+        else
+            TrackWindowKit::requireText(txtMusician, QStringLiteral("Musician"));
+    };
+}
+
+void frmTrackMusicians::Form_Load()
+{
+    CenterForm(this);
+    AddingMusician = false;
+    setLook(false);
+    if (frmMain *m = frmMain::instance())
+        m->EnableMenus();
+    TrackWindowKit::reportState(this);
+    // The track is the one the track window shows now; it is read once.
+    if (auto *tracks =
+            qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)))) {
+        lblTrack->setText(tracks->txtTrack->text());
+        lblAlbum->setText(tracks->lblAlbum->text());
+        lblArtist->setText(tracks->lblArtist->text());
+        lblID->setText(tracks->lblTrackID->text());
+    }
+    Show();
+    ResetGrid();
+    FillGrid();
+}
+
+void frmTrackMusicians::setLook(bool entry)
+{
+    for (QLineEdit *e : {txtMusician, txtInstrument})
+        EntryFields::setEntryLook(e, entry);
+}
+
+void frmTrackMusicians::ResetGrid()
+{
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    Grid1->resetHeadings({"Musician*", "Instrument(s)"}, {2750, 2750}, {left, left}, 450);
+    lblMusicians->clear();
+}
+
+void frmTrackMusicians::FillGrid()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TrackRecords::GridRows rows = TrackRecords::trackMusicians(App().CatalogDatabase, lblID->text().toLongLong());
+    lblMusicians->setText(TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Musician"),
+                                                  QStringLiteral("Musicians")));
+    Grid1->addRows(rows.cells, rows.ids);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmTrackMusicians::AddNewRecord()
+{
+    if (AddingMusician)
+        return;
+    AddingMusician = true;
+    BeginAddMode();
+    txtMusician->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTrackMusicians::BeginAddMode()
+{
+    for (QPushButton *b : {cmdAdd, cmdDelete, cmdClose})
+        b->setEnabled(false);
+    cmdConfirm->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    TrackWindowKit::reportState(this);
+    setLook(true);
+    txtMusician->clear();
+    txtInstrument->clear();
+}
+
+void frmTrackMusicians::EndAddMode()
+{
+    cmdAdd->setEnabled(true);
+    cmdClose->setEnabled(true);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    TrackWindowKit::reportState(this);
+    setLook(false);
+    txtMusician->clear();
+    txtInstrument->clear();
+    m_chosenRow = 0;
+}
+
+void frmTrackMusicians::ConfirmUpdate()
+{
+    if (!AddingMusician || !TrackWindowKit::requireText(txtMusician, QStringLiteral("Musician"))
+        || !TrackWindowKit::requireText(txtInstrument, QStringLiteral("Instrument")))
+        return;
+    Database &db = App().CatalogDatabase;
+    bool ok = false;
+    const qint64 trackId = lblID->text().toLongLong(&ok);
+    // An entry is only added to a track that is still in the catalogue: without one it
+    // would belong to nothing.
+    if (!ok || !TrackRecords::trackExists(db, trackId)) {
+        MsgBox(QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Musician has not been added."),
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
+    if (!TrackRecords::addTrackMusician(db, trackId, txtMusician->text(), txtInstrument->text())) {
+        MsgBox(QStringLiteral("This Musician could not be saved.\n") + db.lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
+    AddingMusician = false;
+    EndAddMode();
+    ResetGrid();
+    FillGrid();
+    cmdAdd->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTrackMusicians::CancelUpdate()
+{
+    if (!AddingMusician)
+        return;
+    AddingMusician = false;
+    EndAddMode();
+}
+
+void frmTrackMusicians::DeleteRecord()
+{
+    if (TrimBlanks(txtMusician->text()).isEmpty()) {
+        MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly, kTitle);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this Musician (%1) from this Track?")
+                   .arg(txtMusician->text()),
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+        != Vb::Yes)
+        return;
+    // Exactly the entry that was clicked, by its row id: an entry recorded twice loses one
+    // row, and no pattern character can reach another.
+    Database &db = App().CatalogDatabase;
+    if (!TrackRecords::deleteTrackMusician(db, m_chosenRow, lblID->text().toLongLong())) {
+        MsgBox(QStringLiteral("This Musician could not be deleted.\n") + db.lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
+    txtMusician->clear();
+    txtInstrument->clear();
+    m_chosenRow = 0;
+    ResetGrid();
+    FillGrid();
+}
+
+void frmTrackMusicians::Grid1_Click()
+{
+    if (AddingMusician) {
+        if (TrimBlanks(txtMusician->text()).isEmpty()) {
+            txtMusician->clear();
+            txtMusician->setFocus(Qt::OtherFocusReason);
+        } else if (TrimBlanks(txtInstrument->text()).isEmpty()) {
+            txtInstrument->clear();
+            txtInstrument->setFocus(Qt::OtherFocusReason);
+        } else {
+            cmdConfirm->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    const int row = Grid1->row();
+    if (row < Grid1->fixedRows())
+        return; // the headings name no musician
+    txtMusician->setText(Grid1->textMatrix(row, 0));
+    txtInstrument->setText(Grid1->textMatrix(row, 1));
+    m_chosenRow = Grid1->rowData(row).toLongLong();
+}
+
+void frmTrackMusicians::boxChanged()
+{
+    if (AddingMusician)
+        return;
+    cmdDelete->setEnabled(!TrimBlanks(txtMusician->text()).isEmpty() && !TrimBlanks(txtInstrument->text()).isEmpty());
+    TrackWindowKit::reportState(this);
+}

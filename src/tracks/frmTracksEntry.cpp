@@ -1,0 +1,281 @@
+#include "frmTracksEntry.h"
+
+#include "TrackWindowKit.h"
+#include "frmLyrics.h"
+#include "platform/fields/EntryFields.h"
+#include "frmTrackMusicians.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+frmTracksEntry::frmTracksEntry() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Tracks (Data Entry)"));
+    setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
+    Data1 = new DataControl(this, QStringLiteral("Data1"));
+    Data1->setRecordSource(QStringLiteral("Albums"));
+    Data2 = new DataControl(this, QStringLiteral("Data2"));
+    Data2->setRecordSource(QStringLiteral("Tracks"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(250);
+    buildControls();
+    buildButtons();
+    setTabs();
+    wireFields();
+    connect(Data1, &DataControl::Reposition, this, &frmTracksEntry::Data1_Reposition);
+    connect(Timer1, &QTimer::timeout, this, &frmTracksEntry::Timer1_Timer);
+    connect(Grid1, &FlexGrid::Click, this, &frmTracksEntry::Grid1_Click);
+}
+
+frmTracksEntry::~frmTracksEntry() = default;
+
+// ---- layout --------------------------------------------------------------------------
+
+QLabel *frmTracksEntry::captionBefore(const QString &caption, int top, int fieldLeft, const char *name)
+{
+    // Right-aligned to end just before its field, however wide the font draws it.
+    auto *l = new QLabel(caption, this);
+    if (name) {
+        l->setObjectName(QString::fromLatin1(name));
+    } else {
+        l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
+        Label.append(l);
+    }
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const int right = Twips::toPx(fieldLeft) - 4;
+    const int width = l->sizeHint().width();
+    l->setGeometry(right - width, Twips::toPx(top + 75), width, l->sizeHint().height());
+    return l;
+}
+
+QLineEdit *frmTracksEntry::addField(const char *name, const char *label, int left, int top, int width, int maxLength,
+                                    const char *tip)
+{
+    if (label)
+        captionBefore(QString::fromLatin1(label), top, left);
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    if (tip)
+        e->setToolTip(QString::fromLatin1(tip));
+    place(e, left, top, width, 315);
+    return e;
+}
+
+void frmTracksEntry::buildControls()
+{
+    captionBefore(QStringLiteral("Album"), 150, 1650);
+    lblAlbum = TrackWindowKit::valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 4125);
+    captionBefore(QStringLiteral("Artist (Album)"), 525, 1650);
+    lblArtist =
+        TrackWindowKit::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 4125);
+
+    txtTrackArtist =
+        addField("txtTrackArtist", "Artist (Track)", 1650, 975, 3690, 38, " Artist for Currently Displayed Track ");
+    cboArtist = new TypeAheadCombo(this);
+    cboArtist->setObjectName(QStringLiteral("cboArtist"));
+    place(cboArtist, 1650, 975, 4005, 315);
+    cboArtist->hide();
+    txtTrack = addField("txtTrack", "Track", 1650, 1350, 3690, 38, " Currently Displayed Track ");
+    txtRecordedAs = addField("txtRecordedAs", "Recorded As", 1650, 1725, 3690, 38,
+                             " Track Recorded under this Pseudonym ");
+    txtPosition = addField("txtPosition", "Position", 1650, 2100, 540, 3, " Track Position on Album ");
+    txtMusic = addField("txtMusic", "Music By", 1650, 2475, 2265, 22, " Composer for Currently Displayed Track ");
+    txtSide = addField("txtSide", "Side", 2925, 2100, 540, 2, " Side of Album for Track ");
+    txtMins = addField("txtMins", "Mins.", 4275, 2100, 540, 3, " Track Number of Minutes ");
+    txtSecs = addField("txtSecs", "Secs.", 5550, 2100, 540, 2, " Track Number of Seconds ");
+    txtLyrics = addField("txtLyrics", "Lyrics By", 5025, 2475, 2265, 22, " Lyricist for Currently Displayed Track ");
+    txtChart = addField("txtChart", "Chart Position", 1650, 2850, 390, 3,
+                        " Highest Chart Position for Currently Displayed Track ");
+    // The chart date box takes eight typed characters but holds, and is wide enough for,
+    // the completed date; the display toggle moves right to make room.
+    txtChartDate = addField("txtChartDate", nullptr, 3075, 2850, 1050, 10,
+                            " Date of Highest Chart Position for Currently Displayed Track ");
+    txtChartWeek = addField("txtChartWeek", nullptr, 2775, 2850, 280, 2, nullptr);
+    txtChartYear = addField("txtChartYear", nullptr, 3620, 2850, 280, 2, nullptr);
+    for (QLineEdit *e : {txtPosition, txtSide, txtMins, txtSecs, txtChartWeek, txtChartYear})
+        e->setAlignment(Qt::AlignRight);
+    lblChartDate = captionBefore(QStringLiteral("Chart Date"), 2850, 3075, "lblChartDate");
+    lblChartWeek = captionBefore(QStringLiteral("Week"), 2850, 2775, "lblChartWeek");
+    lblChartYear = captionBefore(QStringLiteral("Year"), 2850, 3620, "lblChartYear");
+
+    lblTracks = new QLabel(QStringLiteral("Tracks"), this);
+    lblTracks->setObjectName(QStringLiteral("lblTracks"));
+    place(lblTracks, 6675 - 600, 3000, 1215, 255);
+    lblTracks->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, 375, 3285, 6915, 2280);
+    lblTrackID = new QLabel(this);
+    lblTrackID->setObjectName(QStringLiteral("lblTrackID"));
+    place(lblTrackID, 5175, 525, 480, 255);
+    lblTrackID->hide();
+}
+
+void frmTracksEntry::buildButtons()
+{
+    using TrackWindowKit::addButton;
+    cmdWeek = addButton(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
+    cmdSample = addButton(this, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150);
+    cmdVideo = addButton(this, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600);
+    cmdLyrics = addButton(this, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050);
+    cmdMusicians = addButton(this, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850, 1500);
+    cmdAdd = addButton(this, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150);
+    cmdDelete = addButton(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600);
+    cmdConfirm = addButton(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050);
+    cmdCancel = addButton(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500);
+    cmdFind = addButton(this, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ", 7500,
+                        2100);
+    cmdSoundex = addButton(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550);
+    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250);
+    for (QPushButton *b : {cmdSample, cmdVideo, cmdLyrics, cmdMusicians, cmdDelete, cmdConfirm, cmdCancel})
+        b->setEnabled(false);
+    setCancelButton(cmdClose);
+
+    Frame1 = new QGroupBox(QStringLiteral(" Find "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 7500, 3150, 1440, 990);
+    optAlbum = new QRadioButton(QStringLiteral("Album"), Frame1);
+    optAlbum->setObjectName(QStringLiteral("optAlbum"));
+    optAlbum->setToolTip(QStringLiteral(" Use to Set 'Find' or 'Search' by Album "));
+    place(optAlbum, 225, 300, 990, 240);
+    optTrack = new QRadioButton(QStringLiteral("Track"), Frame1);
+    optTrack->setObjectName(QStringLiteral("optTrack"));
+    optTrack->setToolTip(QStringLiteral(" Use to Set 'Find' or 'Search' by Track "));
+    place(optTrack, 225, 600, 1065, 240);
+    optAlbum->setChecked(true);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmTracksEntry::AddNewRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmTracksEntry::ConfirmUpdate);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTracksEntry::CancelUpdate);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmTracksEntry::DeleteRecord);
+    connect(cmdFind, &QPushButton::clicked, this, &frmTracksEntry::FindRecord);
+    connect(cmdSoundex, &QPushButton::clicked, this, &frmTracksEntry::Soundex);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdLyrics, &QPushButton::clicked, this, [this] { openTrackWindow(QString::fromLatin1(frmLyrics::kName)); });
+    connect(cmdMusicians, &QPushButton::clicked, this,
+            [this] { openTrackWindow(QString::fromLatin1(frmTrackMusicians::kName)); });
+    connect(cmdSample, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("TracksSound")); });
+    connect(cmdVideo, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("TracksVideo")); });
+    connect(cmdWeek, &QPushButton::clicked, this, &frmTracksEntry::cmdWeek_Click);
+}
+
+void frmTracksEntry::setTabs()
+{
+    TrackWindowKit::setTabChain({cmdAdd,      cmdDelete,     cmdConfirm,   cmdCancel,    cmdFind,      cmdSoundex,
+                                 optAlbum,    optTrack,      cmdClose,     txtTrackArtist, cboArtist,  txtTrack,
+                                 txtRecordedAs, txtPosition, txtSide,      txtMins,      txtSecs,      txtMusic,
+                                 txtLyrics,   txtChart,      txtChartDate, txtChartWeek, txtChartYear, cmdSample,
+                                 cmdVideo,    cmdLyrics,     cmdMusicians, Grid1,        cmdWeek});
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void frmTracksEntry::Form_Load()
+{
+    CenterForm(this);
+    m_tag = App().CallerTag;
+    App().CallerTag.clear();
+    AddingTrack = false;
+    for (QLineEdit *e : trackFields() + chartFields())
+        EntryFields::setEntryLook(e, false);
+    EntryFields::setEntryLook(txtTrackArtist, false);
+    setChartDisplay(App().EntryShowsChartWeek);
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    Data1->Refresh();
+    Data2->setDatabaseName(App().CatalogPathAndName);
+    Data2->Refresh();
+    if (frmMain *m = frmMain::instance())
+        m->EnableMenus();
+    if (m_tag == QLatin1String("DEAlbums"))
+        Timer1->start();
+    Show();
+    cmdAdd->setFocus(Qt::OtherFocusReason);
+    TrackWindowKit::reportState(this);
+}
+
+void frmTracksEntry::Form_Activate()
+{
+    if (frmMain *m = frmMain::instance()) {
+        m->MenuCheck(this, true);
+        m->EnableMenus();
+        m->ToolbarCheck(this, true);
+    }
+    setChartDisplay(App().EntryShowsChartWeek);
+}
+
+void frmTracksEntry::Form_Deactivate()
+{
+    if (frmMain *m = frmMain::instance()) {
+        m->MenuCheck(this, false);
+        m->DisableMenus();
+        m->ToolbarCheck(this, false);
+    }
+}
+
+void frmTracksEntry::Form_Unload(bool &)
+{
+    // A track being added is dropped: nothing of it has been written.
+    Timer1->stop();
+    if (frmMain *m = frmMain::instance()) {
+        if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
+            item->setEnabled(true);
+        m->MenuCheck(this, false);
+        m->DisableMenus();
+        m->ToolbarCheck(this, false);
+    }
+}
+
+void frmTracksEntry::Timer1_Timer()
+{
+    // Opened from the album window: move to the album it shows, once.
+    Timer1->stop();
+    Form *albums = Forms::runtime().find(QStringLiteral("frmAlbumEntry"));
+    auto *id = albums ? albums->findChild<QLabel *>(QStringLiteral("lblID")) : nullptr;
+    bool ok = false;
+    const qint64 albumId = id ? id->text().toLongLong(&ok) : 0;
+    if (ok)
+        Data1->findFirst(QStringLiteral("ID = ?"), {albumId});
+}
+
+// ---- chart display and the doors to other windows -------------------------------------
+
+bool frmTracksEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
+
+void frmTracksEntry::setChartDisplay(bool week)
+{
+    txtChartDate->setVisible(!week);
+    lblChartDate->setVisible(!week);
+    for (QWidget *w : {static_cast<QWidget *>(txtChartWeek), static_cast<QWidget *>(lblChartWeek),
+                       static_cast<QWidget *>(txtChartYear), static_cast<QWidget *>(lblChartYear)})
+        w->setVisible(week);
+}
+
+void frmTracksEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
+
+void frmTracksEntry::openTrackWindow(const QString &name)
+{
+    // One instance each; showing it again only brings it to the front, still for the
+    // track it was opened for.
+    if (Form *f = Forms::runtime().get(name))
+        f->Show();
+}
+
+void frmTracksEntry::openMedia(const QString &tag)
+{
+    TrackWindowKit::openShared(QStringLiteral("frmMultimedia"), tag, false);
+}

@@ -1,0 +1,130 @@
+// The album the track window shows, the grid of its tracks, and loading a clicked track.
+
+#include "frmTracksEntry.h"
+
+#include "TrackRecords.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+qint64 frmTracksEntry::shownAlbumId() const
+{
+    Recordset &rs = Data1->recordset();
+    return rs.hasCurrent() ? rs.value(QStringLiteral("ID")).toLongLong() : 0;
+}
+
+void frmTracksEntry::Data1_Reposition()
+{
+    Recordset &rs = Data1->recordset();
+    if (!rs.isOpen() || rs.isBof() || rs.isEof())
+        return;
+    if (!AddingTrack) {
+        // The artist's current name, through the album's link; an album whose artist is
+        // gone shows its own copy of the name rather than the previous album's artist.
+        const QVariant name = App().CatalogDatabase.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"),
+                                                           {rs.value(QStringLiteral("ArtistID"))});
+        lblArtist->setText(TrimBlanks(name.isValid() ? name.toString() : rs.text(QStringLiteral("Artist"))));
+        lblAlbum->setText(TrimBlanks(rs.text(QStringLiteral("Title"))));
+    }
+    ResetGrid();
+    FillGrid();
+}
+
+void frmTracksEntry::ResetGrid()
+{
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    Grid1->resetHeadings({"Track*", "Artist", "Side", "Pos.", "Chart", "Date"}, {2000, 2000, 600, 600, 600, 800},
+                         {left, left, centred, centred, centred, left}, 450);
+    m_currentRow = 0;
+    lblTracks->clear();
+}
+
+void frmTracksEntry::FillGrid()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TrackRecords::GridRows rows = TrackRecords::albumTracks(App().CatalogDatabase, shownAlbumId());
+    if (!rows.cells.empty()) {
+        lblTracks->setText(TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Track"),
+                                                   QStringLiteral("Tracks")));
+        Grid1->addRows(rows.cells, rows.ids);
+        Grid1->setRow(1);
+        Grid1->setCol(1);
+        m_currentRow = 1;
+    } else {
+        lblTracks->clear();
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmTracksEntry::Grid1_Click()
+{
+    if (AddingTrack) {
+        focusFirstBlank();
+        return;
+    }
+    // A click on the headings leaves the current row as it was.
+    if (Grid1->row() >= Grid1->fixedRows())
+        m_currentRow = Grid1->row();
+    else if (m_currentRow > 0)
+        Grid1->setRow(m_currentRow);
+    if (m_currentRow <= 0)
+        return;
+    // The row's track by its ID: titles alike, or holding pattern characters, still load
+    // the track that was clicked.
+    const auto track =
+        TrackRecords::loadTrack(App().CatalogDatabase, Grid1->rowData(m_currentRow).toLongLong(), shownAlbumId());
+    if (!track)
+        return;
+    lblTrackID->setText(QString::number(track->id));
+    txtTrackArtist->setText(track->artist);
+    txtTrack->setText(track->title);
+    txtRecordedAs->setText(track->recordedAs);
+    txtPosition->setText(track->position);
+    txtSide->setText(track->side);
+    txtMins->setText(track->minutes);
+    txtSecs->setText(track->seconds);
+    txtMusic->setText(track->musicBy);
+    txtLyrics->setText(track->lyricsBy);
+    txtChart->setText(track->chart);
+    txtChartDate->setText(track->chartDate);
+    txtChartWeek->setText(track->chartWeek);
+    txtChartYear->setText(track->chartYear);
+}
+
+void frmTracksEntry::focusFirstBlank()
+{
+    // While adding, a click on the grid goes to the first field of the entry chain that
+    // is still blank, or to Save.
+    if (TrimBlanks(cboArtist->currentText()).isEmpty()) {
+        cboArtist->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QLineEdit *e : trackFields()) {
+        if (TrimBlanks(e->text()).isEmpty()) {
+            e->clear();
+            e->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    QList<QLineEdit *> chart;
+    if (showsChartWeek())
+        chart = {txtChartWeek, txtChartYear};
+    else
+        chart = {txtChartDate};
+    for (QLineEdit *e : chart) {
+        if (e->isEnabled() && TrimBlanks(e->text()).isEmpty()) {
+            e->clear();
+            e->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    cmdConfirm->setFocus(Qt::OtherFocusReason);
+}

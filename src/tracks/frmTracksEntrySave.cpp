@@ -1,0 +1,201 @@
+// Adding and saving a track, deleting the track shown, and finding another album.
+
+#include "frmTracksEntry.h"
+
+#include "TrackRecords.h"
+#include "TrackWindowKit.h"
+#include "platform/fields/ChartWeek.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+#include "shell/CascadeDeletes.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+
+void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kTitle); }
+} // namespace
+
+void frmTracksEntry::AddNewRecord()
+{
+    if (AddingTrack)
+        return;
+    AddingTrack = true;
+    EnterAddMode();
+    cboArtist->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmTracksEntry::settleChartDate()
+{
+    // Save from the menu or the toolbar leaves the focus where it is, so the chart date
+    // may still hold what was typed ("05-03"): its leave rule runs now, and a partial date
+    // is never stored.
+    return showsChartWeek() || m_chartDate->isSettled() || m_chartDate->leave();
+}
+
+bool frmTracksEntry::deriveChartFields()
+{
+    const ChartWeek::Entry entry =
+        ChartWeek::checkEntry(showsChartWeek(), txtChartDate->text(), txtChartWeek->text(), txtChartYear->text());
+    if (entry.refused != ChartWeek::Entry::None) {
+        QLineEdit *box = entry.refused == ChartWeek::Entry::Date   ? txtChartDate
+                         : entry.refused == ChartWeek::Entry::Week ? txtChartWeek
+                                                                   : txtChartYear;
+        inform(entry.message);
+        box->clear();
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    txtChartDate->setText(entry.texts.date);
+    txtChartWeek->setText(entry.texts.week);
+    txtChartYear->setText(entry.texts.year);
+    return true;
+}
+
+bool frmTracksEntry::storeTrack()
+{
+    Recordset &album = Data1->recordset();
+    const QVariant albumId = album.hasCurrent() ? album.value(QStringLiteral("ID")) : QVariant();
+    // A track is only added to an album that is still in the catalogue.
+    if (!albumId.isValid()
+        || !App().CatalogDatabase.scalar(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId}).isValid()) {
+        MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return false;
+    }
+    TrackRecords::NewTrack t;
+    t.album = albumId;
+    t.albumTitle = album.value(QStringLiteral("Title"));
+    t.artist = cboArtist->currentText();
+    t.title = txtTrack->text();
+    t.recordedAs = txtRecordedAs->text();
+    t.position = txtPosition->text();
+    t.side = txtSide->text();
+    t.minutes = txtMins->text();
+    t.seconds = txtSecs->text();
+    t.musicBy = txtMusic->text();
+    t.lyricsBy = txtLyrics->text();
+    t.chart = txtChart->text();
+    t.chartDate = txtChartDate->text();
+    t.chartWeek = txtChartWeek->text();
+    t.chartYear = txtChartYear->text();
+    if (!Data2->recordset().isOpen())
+        Data2->Refresh();
+    if (!TrackRecords::addTrack(Data2->recordset(), t)) {
+        // A refused write is reported, and the track stays in entry to be mended.
+        MsgBox(QStringLiteral("This Track could not be saved.\n") + Data2->recordset().lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return false;
+    }
+    Data2->Refresh();
+    return true;
+}
+
+void frmTracksEntry::ConfirmUpdate()
+{
+    if (!AddingTrack)
+        return;
+    if (TrimBlanks(cboArtist->currentText()).isEmpty()) {
+        MandatoryFieldMessage(QStringLiteral("Artist"));
+        cboArtist->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!TrackWindowKit::requireText(txtTrack, QStringLiteral("Track")) || !settleChartDate() || !deriveChartFields()
+        || !storeTrack())
+        return;
+    AddingTrack = false;
+    LeaveEditMode();
+    ResetGrid();
+    FillGrid();
+    cmdAdd->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTracksEntry::CancelUpdate()
+{
+    if (!AddingTrack)
+        return;
+    AddingTrack = false;
+    LeaveEditMode();
+    inform(QStringLiteral("Track has NOT been added!"));
+}
+
+void frmTracksEntry::emptyForm(const QList<QWidget *> &fields)
+{
+    for (QWidget *w : fields) {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->clear();
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            l->clear();
+    }
+}
+
+void frmTracksEntry::DeleteRecord()
+{
+    if (AddingTrack)
+        return;
+    if (TrimBlanks(txtTrackArtist->text()).isEmpty() || TrimBlanks(txtTrack->text()).isEmpty()) {
+        inform(QStringLiteral("No Track selected."));
+        return;
+    }
+    // The track shown is the one whose ID the form holds, whatever its title looks like.
+    bool ok = false;
+    const qint64 trackId = lblTrackID->text().toLongLong(&ok);
+    if (!ok || !TrackRecords::loadTrack(App().CatalogDatabase, trackId, shownAlbumId())) {
+        inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
+        return;
+    }
+    // Its musicians, its lyrics and the track go together, or nothing goes.
+    if (!DeleteTrackCascade(App().CatalogDatabase, trackId)) {
+        MsgBox(QStringLiteral("The Track could not be deleted:\n") + App().CatalogDatabase.lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
+    Data2->Refresh();
+    emptyForm({lblTrackID, txtTrackArtist, txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic,
+               txtLyrics, txtChart, txtChartDate});
+    ResetGrid();
+    FillGrid();
+}
+
+void frmTracksEntry::FindRecord()
+{
+    if (AddingTrack)
+        return;
+    // The find window moves this window itself and empties its form.
+    const QString tag = optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : QStringLiteral("Tracks");
+    TrackWindowKit::openShared(QStringLiteral("frmFind"), tag, true);
+}
+
+void frmTracksEntry::Soundex()
+{
+    if (AddingTrack)
+        return;
+    const bool byAlbum = optAlbum->isChecked();
+    Form *search = TrackWindowKit::openShared(QStringLiteral("frmSoundex"),
+                              byAlbum ? QStringLiteral("TrackAlbums") : QStringLiteral("Tracks"), true);
+    if (!search)
+        return;
+    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+    if (cancel && cancel->text() == QLatin1String("Cancelled")) {
+        search->Unload();
+        return;
+    }
+    // The chosen album, or the album that holds the chosen track: never the track itself.
+    auto *id = search->findChild<QLabel *>(byAlbum ? QStringLiteral("lblID") : QStringLiteral("lblAlbumID"));
+    bool ok = false;
+    const qint64 albumId = id ? id->text().toLongLong(&ok) : 0;
+    if (ok)
+        Data1->findFirst(QStringLiteral("ID = ?"), {albumId});
+    emptyForm({txtTrackArtist, txtTrack, lblTrackID, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
+               txtLyrics, txtChart, txtChartDate});
+    search->Unload();
+}

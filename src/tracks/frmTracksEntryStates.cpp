@@ -1,0 +1,70 @@
+// The track window's two states: browsing the album's tracks, and adding a track.
+
+#include "frmTracksEntry.h"
+
+#include "TrackWindowKit.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "shell/AppState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QList<QLineEdit *> frmTracksEntry::trackFields() const
+{
+    return {txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic, txtLyrics, txtChart};
+}
+
+QList<QLineEdit *> frmTracksEntry::chartFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
+
+void frmTracksEntry::EnterAddMode()
+{
+    for (QPushButton *b :
+         {cmdAdd, cmdDelete, cmdSample, cmdVideo, cmdLyrics, cmdMusicians, cmdFind, cmdSoundex, cmdClose})
+        b->setEnabled(false);
+    cmdConfirm->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    TrackWindowKit::reportState(this);
+    // The artist text keeps button face (it is hidden while adding), the chart boxes keep
+    // theirs until a chart position is typed.
+    for (QLineEdit *e : trackFields())
+        EntryFields::setEntryLook(e, true);
+    txtTrackArtist->setCursor(Qt::IBeamCursor);
+
+    QStringList artists;
+    for (const QVariantList &row :
+         App().CatalogDatabase.query(QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist")).rows)
+        artists << row.value(0).toString();
+    cboArtist->setEntries(artists);
+
+    lblTrackID->clear();
+    for (QLineEdit *e : trackFields() + chartFields())
+        e->clear();
+    for (QLineEdit *e : chartFields())
+        e->setEnabled(false);
+    txtTrackArtist->hide();
+    cboArtist->show();
+}
+
+void frmTracksEntry::LeaveEditMode()
+{
+    for (QPushButton *b : {cmdAdd, cmdFind, cmdSoundex, cmdClose})
+        b->setEnabled(true);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    TrackWindowKit::reportState(this);
+    for (QLineEdit *e : trackFields() + chartFields())
+        EntryFields::setEntryLook(e, false);
+    txtTrackArtist->setCursor(Qt::ArrowCursor);
+    lblTrackID->clear();
+    // Emptying the artist and the title runs their change handlers, which keep Delete and
+    // the track buttons disabled and bring the menus up to date.
+    txtTrackArtist->clear();
+    for (QLineEdit *e : trackFields() + chartFields())
+        e->clear();
+    for (QLineEdit *e : chartFields())
+        e->setEnabled(true);
+    txtTrackArtist->show();
+    cboArtist->hide();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/outline/Outline.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// What the outline views read, without a window: the items of each letter group and the
+// rows of each view's detail grid. Every value reaches the SQL as a parameter.
+
+// The letter groups: 0 to 25 for the keys whose initial (upper-cased) is "A" to "Z", 26 for
+// every other key (a digit, a blank, a sign, a letter outside "A" to "Z", an empty key).
+namespace OutlineGroups {
+inline constexpr int kOthers = 26;
+inline constexpr int kCount = 27;
+// "A" to "Z", then "Others".
+QString caption(int group);
+} // namespace OutlineGroups
+
+// Where a view's items come from: one table's key column, grouped by the key's initial and
+// read in key order. A group is a range of the key, so an index on the key serves it.
+struct ItemSource
+{
+    const char *table;
+    const char *key;
+    const char *columns; // what an item is made from
+    const char *order;   // the key, with anything that settles equal keys
+    bool distinct;
+    OutlineItem (*make)(const QVariantList &row);
+};
+
+const ItemSource &albumItems();      // "Title (Artist: X - ID: n)", the album's ID
+const ItemSource &artistItems();     // the artist's name, the artist's ID
+const ItemSource &trackTitleItems(); // each distinct title, the title
+const ItemSource &musicianItems();   // each distinct musician's name, the name
+
+// The view has anything to show.
+bool hasAnyItem(const Database &db, const ItemSource &source);
+// Which groups hold at least one item: one probe for each.
+std::array<bool, OutlineGroups::kCount> groupsWithItems(const Database &db, const ItemSource &source);
+// One group's items in key order, read in one pass.
+QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, int group);
+
+// The cells of a detail grid's rows, without the row number. Nothing (std::nullopt) when
+// the catalogue could not be read.
+using GridRows = std::vector<QStringList>;
+
+// An album's tracks: title, the album's medium, the track's artist.
+std::optional<GridRows> albumTracks(const Database &db, const QVariant &albumId);
+// The tracks credited to an artist (by the artist's trimmed name, letter case aside), in
+// title order: title, album title, medium, album artist. A track whose album is gone
+// keeps its row, with the album's cells empty.
+std::optional<GridRows> artistTracks(const Database &db, const QVariant &artistId);
+// Each album holding a track credited to the artist, once, in the order of its first
+// such track: title, medium, album artist.
+std::optional<GridRows> artistAlbums(const Database &db, const QVariant &artistId);
+// The tracks bearing a title (trimmed, letter case aside): album title, medium, the
+// track's artist, chart position, chart date (shown form), album artist.
+std::optional<GridRows> titleTracks(const Database &db, const QString &title);
+// Fills the work table with a musician's tracks (by the trimmed name, letter case aside),
+// all or nothing, and reads it back in track order: track, album, medium, album artist.
+// Nothing, and the table untouched, when the name has no track musician's row or the
+// table cannot be written.
+std::optional<GridRows> rewriteMusicianTracks(const Database &db, const QString &name);
+
+// A value as a grid cell shows it: NULL empty, a number as its digits.
+QString cellText(const QVariant &value);

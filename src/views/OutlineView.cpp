@@ -1,0 +1,461 @@
+#include "OutlineView.h"
+
+#include "LetterPictures.h"
+
+#include "platform/fields/ControlEvents.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/outline/DragBar.h"
+#include "platform/outline/Outline.h"
+#include "platform/outline/RibbonButton.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCollapse = QStringLiteral("&Collapse");
+const QString kExpand = QStringLiteral("&Expand");
+
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QString rowNumber(int n) { return QStringLiteral("%1").arg(n, 3, 10, QChar(u'0')); }
+
+constexpr int kBarWidth = 120;
+
+} // namespace
+
+OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource &items, const ResizeMetrics &metrics,
+                         const char *listPanelName)
+    : Form(QString::fromLatin1(name)), m_texts(texts), m_items(&items), m_metrics(metrics)
+{
+    setCaption(QString::fromLatin1(texts.caption));
+    setClientSizeTwips(9090, 5790);
+    buildControls();
+    m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
+    PicClip1.setPicture(letterStrip());
+    PicClip2.setPicture(allStrip());
+
+    QList<QWidget *> chain{pnlButtons};
+    chain << letterButtons() << grp[26] << pnlMain << cmdClose << cmdExpand << Picture1 << m_listPanel << Outline1
+          << Grid1;
+    setTabChain(chain);
+}
+
+OutlineView::~OutlineView() = default;
+
+void OutlineView::buildControls()
+{
+    pnlMain = new QFrame(this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    placeTwips(pnlMain, 150, 150, 8865, 4515);
+
+    // The list panel keeps the outline inside a 30-twip margin, whatever its size.
+    m_listPanel = new QFrame(pnlMain);
+    m_listPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_listPanel->setLineWidth(1);
+    auto *layout = new QVBoxLayout(m_listPanel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    placeTwips(m_listPanel, 0, 0, 3690, 4515);
+    Outline1 = new Outline(m_listPanel);
+    Outline1->setObjectName(QStringLiteral("Outline1"));
+    Outline1->setToolTip(QString::fromLatin1(m_texts.outlineTip));
+    QPalette look = Outline1->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Button));
+    look.setColor(QPalette::Text, look.color(QPalette::ButtonText));
+    Outline1->setPalette(look);
+    layout->addWidget(Outline1);
+    Outline1->setSubItemLoader(
+        [this](const OutlineItem &letter) { return itemsOfGroup(db(), *m_items, letter.data.toInt()); });
+
+    Picture1 = new DragBar(pnlMain);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral(" Drag this Bar to Size List and Grid "));
+    Picture1->setAutoFillBackground(true);
+    QPalette bar = Picture1->palette();
+    bar.setColor(QPalette::Window, bar.color(QPalette::Inactive, QPalette::Mid));
+    Picture1->setPalette(bar);
+    placeTwips(Picture1, 3750, 0, kBarWidth, 4515);
+
+    Grid1 = new FlexGrid(pnlMain);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFixedRows(1);
+    placeTwips(Grid1, 3840, 0, 5010, 4515);
+
+    pnlButtons = new QFrame(this);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    placeTwips(pnlButtons, 150, 4800, 8790, 915);
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (int i = 0; i <= 26; ++i) {
+        auto *b = new RibbonButton(pnlButtons);
+        b->setObjectName(QStringLiteral("grp_%1").arg(i));
+        if (i < 26) {
+            placeTwips(b, 450 * (i % 13), i < 13 ? 0 : 450, 465, 465);
+            b->setEnabled(false);
+        } else {
+            placeTwips(b, 6000, 0, 920, 920);
+        }
+        group->addButton(b, i);
+        connect(b, &RibbonButton::Click, this, [this, i] { grp_Click(i); });
+        grp << b;
+    }
+    if (m_texts.allTipDesigned)
+        grp[26]->setToolTip(QString::fromLatin1(m_texts.allTipDesigned));
+
+    auto button = [this](const char *name, const QString &caption, int top, const QString &tip) {
+        auto *b = new QPushButton(caption, pnlButtons);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        placeTwips(b, 7275, top, 1455, 360);
+        return b;
+    };
+    cmdExpand = button("cmdExpand", kExpand, 0, QString::fromLatin1(m_texts.expandTipDesigned));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), 540, QStringLiteral(" Use to Close this Screen "));
+    setCancelButton(cmdClose);
+
+    connect(cmdExpand, &QPushButton::clicked, this, &OutlineView::cmdExpand_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &OutlineView::cmdClose_Click);
+    connect(Outline1, &Outline::Click, this, &OutlineView::Outline1_Click);
+    connect(Outline1, &Outline::DblClick, this, &OutlineView::Outline1_DblClick);
+    ControlEvents::of(Outline1)->KeyPress = [this](int &keyAscii) { Outline1_KeyPress(keyAscii); };
+    connect(Picture1, &DragBar::dropped, this, &OutlineView::Picture1_Dropped);
+}
+
+const Database &OutlineView::db() const { return App().CatalogDatabase; }
+
+bool OutlineView::treeMode() const { return grp[26]->value(); }
+
+QList<QWidget *> OutlineView::letterButtons() const
+{
+    QList<QWidget *> letters;
+    for (int i = 0; i < 26; ++i)
+        letters << grp[i];
+    return letters;
+}
+
+QRect OutlineView::twipsGeometry(const QWidget *control) const
+{
+    const auto it = m_twips.constFind(control);
+    if (it != m_twips.constEnd())
+        return *it;
+    const QRect g = control ? control->geometry() : QRect();
+    return QRect(Twips::fromPx(g.x()), Twips::fromPx(g.y()), Twips::fromPx(g.width()), Twips::fromPx(g.height()));
+}
+
+void OutlineView::placeTwips(QWidget *control, int left, int top, int width, int height)
+{
+    m_twips.insert(control, QRect(left, top, width, height));
+    place(control, left, top, width, height);
+}
+
+void OutlineView::setTabChain(const QList<QWidget *> &chain)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : chain) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+int OutlineView::gridWidth() const { return twipsGeometry(Grid1).width(); }
+
+void OutlineView::Form_Load()
+{
+    {
+        WaitCursor wait;
+        resizeTwips(kMinOuterWidth, kMinOuterHeight);
+        CenterForm(this);
+        PicClip1.setCols(13);
+        PicClip1.setRows(6);
+        PicClip2.setCols(2);
+        PicClip2.setRows(1);
+        DetailSetOpen = false;
+        if (hasAnyItem(db(), *m_items)) {
+            grp[26]->setPictureUp(PicClip2.graphicCell(0));
+            grp[26]->setPictureDown(PicClip2.graphicCell(1));
+            grp[26]->setToolTip(QString::fromLatin1(m_texts.allTipLoaded));
+            grp[26]->setValue(true); // builds the tree
+            if (!isLoaded())
+                return;
+            cmdClose->setEnabled(true);
+            ResetDetailGrid();
+            if (frmMain *main = frmMain::instance())
+                main->EnableMenus();
+            return;
+        }
+    }
+    MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    Unload();
+}
+
+void OutlineView::Form_Activate()
+{
+    if (frmMain *main = frmMain::instance())
+        main->EnableMenus();
+}
+
+void OutlineView::Form_Unload(bool &)
+{
+    DetailSet.clear();
+    DetailSetOpen = false;
+    if (frmMain *main = frmMain::instance())
+        main->DisableMenus();
+}
+
+void OutlineView::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    if (heightTwips() < kMinOuterHeight || widthTwips() < kMinOuterWidth)
+        resizeTwips(qMax(widthTwips(), kMinOuterWidth), qMax(heightTwips(), kMinOuterHeight));
+    const ResizeLayout r = layoutForSize(Twips::fromPx(width()), Twips::fromPx(height()), widthTwips(), kBarWidth,
+                                         m_metrics);
+    placeTwips(pnlMain, r.main);
+    placeTwips(m_listPanel, r.list);
+    placeTwips(Picture1, r.bar);
+    placeTwips(Grid1, r.grid);
+    const QRect buttons = twipsGeometry(pnlButtons);
+    placeTwips(pnlButtons, r.buttons.x(), r.buttons.y(), buttons.width(), buttons.height());
+    resizeColumns();
+}
+
+void OutlineView::grp_Click(int index)
+{
+    WaitCursor wait;
+    ResetDetailGrid();
+    if (index == 26) {
+        if (!BuildLetterTree())
+            return;
+        cmdExpand->setEnabled(true);
+        if (cmdExpand->text() == kCollapse)
+            ExpandAll();
+        return;
+    }
+    // A letter that has lost its items since the tree was built leaves the list as it is.
+    const QList<OutlineItem> items = itemsOfGroup(db(), *m_items, index);
+    if (items.isEmpty())
+        return;
+    cmdExpand->setEnabled(false);
+    Outline1->clear();
+    Outline1->addItems(items);
+}
+
+bool OutlineView::BuildLetterTree()
+{
+    const auto groups = groupsWithItems(db(), *m_items);
+    if (closesWhenTreeEmpty() && std::find(groups.begin(), groups.end(), true) == groups.end()) {
+        MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+        Unload();
+        return false;
+    }
+    QList<OutlineItem> letters;
+    for (int i = 0; i < OutlineGroups::kCount; ++i) {
+        if (i < 26) {
+            grp[i]->setPictureUp(PicClip1.graphicCell(i));
+            grp[i]->setPictureDown(PicClip1.graphicCell(i + 52));
+            grp[i]->setPictureDisabled(PicClip1.graphicCell(i + 26));
+            grp[i]->setToolTip(QString::fromLatin1(m_texts.letterTip));
+        }
+        // A letter is listed also when nothing is under it; "Others" only when something is.
+        if (i < 26 || groups[size_t(i)])
+            letters.append({OutlineGroups::caption(i), i, groups[size_t(i)]});
+        // Once enabled, a letter stays enabled while the window lives.
+        if (i < 26 && groups[size_t(i)])
+            grp[i]->setEnabled(true);
+    }
+    Outline1->clear();
+    Outline1->addItems(letters);
+    return true;
+}
+
+void OutlineView::ExpandAll()
+{
+    for (int i = 0; i < Outline1->listCount(); ++i) {
+        if (Outline1->indent(i) == 1 && Outline1->hasSubItems(i))
+            Outline1->setItemExpanded(i, true);
+    }
+    Outline1->setListIndex(0);
+}
+
+void OutlineView::cmdExpand_Click()
+{
+    ResetDetailGrid();
+    if (cmdExpand->text() == kExpand) {
+        ExpandAll();
+        cmdExpand->setText(kCollapse);
+        cmdExpand->setToolTip(QString::fromLatin1(m_texts.collapseTip));
+        return;
+    }
+    if (!BuildLetterTree())
+        return;
+    cmdExpand->setText(kExpand);
+    cmdExpand->setToolTip(QString::fromLatin1(m_texts.expandTip));
+}
+
+void OutlineView::Outline1_Click()
+{
+    const int i = Outline1->listIndex();
+    if (i < 0 || (treeMode() && Outline1->indent(i) != 2))
+        return;
+    fillDetail(Outline1->itemData(i));
+}
+
+void OutlineView::Outline1_DblClick()
+{
+    const int i = Outline1->listIndex();
+    if (i >= 0)
+        Outline1->setItemExpanded(i, !Outline1->isItemExpanded(i));
+}
+
+void OutlineView::Outline1_KeyPress(int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    const int i = Outline1->listIndex();
+    if (i < 0)
+        return;
+    if (Outline1->indent(i) == 1)
+        Outline1_DblClick();
+    else
+        Outline1_Click();
+}
+
+void OutlineView::Picture1_Dropped(const QPoint &position)
+{
+    const QPoint inMain = Picture1->mapTo(pnlMain, position);
+    const QPoint onOutline = Outline1->mapFrom(pnlMain, inMain);
+    if (Outline1->rect().contains(onOutline))
+        return Outline1_DragDrop(Twips::fromPx(onOutline.x()));
+    const QPoint onGrid = Grid1->mapFrom(pnlMain, inMain);
+    if (Grid1->rect().contains(onGrid))
+        Grid1_DragDrop(Twips::fromPx(onGrid.x()));
+}
+
+void OutlineView::Outline1_DragDrop(int x)
+{
+    if (x > 0) {
+        const QRect bar = twipsGeometry(Picture1);
+        placeTwips(Picture1, x, bar.y(), bar.width(), bar.height());
+    }
+    ArrangeListAndGrid();
+}
+
+void OutlineView::Grid1_DragDrop(int x)
+{
+    const QRect grid = twipsGeometry(Grid1);
+    if (x < grid.width()) {
+        const QRect bar = twipsGeometry(Picture1);
+        placeTwips(Picture1, grid.x() + x - bar.width(), bar.y(), bar.width(), bar.height());
+    }
+    ArrangeListAndGrid();
+}
+
+void OutlineView::ArrangeListAndGrid()
+{
+    const QRect panel = twipsGeometry(pnlMain);
+    const QRect bar = twipsGeometry(Picture1);
+    const SplitLayout s = arrangeSplit(panel.width(), panel.height(), bar.x(), bar.width());
+    placeTwips(Picture1, s.barLeft, bar.y(), bar.width(), bar.height());
+    if (s.listWidth) {
+        const QRect list = twipsGeometry(m_listPanel);
+        placeTwips(m_listPanel, list.x(), list.y(), *s.listWidth, list.height());
+    }
+    if (s.grid)
+        placeTwips(Grid1, *s.grid);
+}
+
+void OutlineView::takeDetail(std::optional<GridRows> rows, bool keepOnFailure)
+{
+    if (!rows && keepOnFailure)
+        return;
+    if (!rows || rows->empty()) {
+        ResetDetailGrid();
+        DetailSet.clear();
+        DetailSetOpen = false;
+        return;
+    }
+    DetailSet = std::move(*rows);
+    DetailSetOpen = true;
+    FillDetailGrid();
+}
+
+int OutlineView::colWidthTwips(int col) const { return m_colWidths.value(col, -1); }
+
+void OutlineView::setColWidths(const QList<int> &widths, int fromCol)
+{
+    for (int i = 0; i < widths.size(); ++i) {
+        const int col = fromCol + i;
+        while (m_colWidths.size() <= col)
+            m_colWidths.append(-1);
+        m_colWidths[col] = widths[i];
+        Grid1->setColWidthTwips(col, widths[i]);
+    }
+}
+
+void OutlineView::applyColWidths()
+{
+    // A change of the grid's rows or columns gives the columns their default widths back.
+    for (int col = 0; col < m_colWidths.size(); ++col) {
+        if (m_colWidths[col] >= 0)
+            Grid1->setColWidthTwips(col, m_colWidths[col]);
+    }
+}
+
+void OutlineView::resetGrid(int cols, const QList<int> &widths, const QStringList &headings)
+{
+    WaitCursor wait;
+    Grid1->setCols(cols);
+    Grid1->setRows(2);
+    applyColWidths();
+    setColWidths(widths);
+    Grid1->setRowHeightTwips(0, 450);
+    for (int c = 1; c < cols; ++c)
+        Grid1->setTextMatrix(0, c, headings.value(c - 1));
+    for (int c = 0; c < cols; ++c)
+        Grid1->setTextMatrix(1, c, QString());
+    Grid1->setRow(1);
+    Grid1->setCol(1);
+}
+
+void OutlineView::fillGrid(int cols, const QList<int> &widths, const QStringList &headings, int firstNumber)
+{
+    WaitCursor wait;
+    Grid1->setUpdatesEnabled(false);
+    Grid1->setCols(cols);
+    Grid1->setRows(1);
+    applyColWidths();
+    setColWidths(widths);
+    Grid1->setRowHeightTwips(0, 450);
+    const int n = int(DetailSet.size());
+    setColWidths({numberColumnWidth(n, colWidthTwips(0))});
+    for (int c = 1; c < cols; ++c)
+        Grid1->setTextMatrix(0, c, headings.value(c - 1));
+    std::vector<QStringList> rows;
+    rows.reserve(DetailSet.size());
+    int number = firstNumber;
+    for (const QStringList &cells : DetailSet)
+        rows.push_back(QStringList{rowNumber(number++)} + cells);
+    Grid1->addRows(rows);
+    Grid1->setRow(1);
+    Grid1->setCol(1);
+    Grid1->setUpdatesEnabled(true);
+}

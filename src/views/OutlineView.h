@@ -1,0 +1,130 @@
+#pragma once
+
+#include "OutlineGeometry.h"
+#include "OutlineQueries.h"
+
+#include "platform/forms/Form.h"
+#include "platform/outline/PictureClip.h"
+
+#include <QHash>
+
+class DragBar;
+class FlexGrid;
+class Outline;
+class QFrame;
+class QPushButton;
+class RibbonButton;
+
+// The shape every outline view shares: a letter-grouped outline beside a detail grid, with
+// a bar between them the user drags, letter buttons that show one letter's items or (with
+// "ALL") the whole tree, an expand/collapse button and a close button. A view gives its
+// texts, where its items come from, its resize figures and its detail grid.
+//
+// The tree lists the 26 letters (and "Others" when any key falls outside "A" to "Z"); the
+// items under a letter are read when it is first expanded, so that a large catalogue
+// opens as fast as a small one.
+class OutlineView : public Form
+{
+    Q_OBJECT
+
+public:
+    // What a view says: its caption, tooltips and the message when nothing is to view.
+    struct Texts
+    {
+        const char *caption;
+        const char *expandTip;
+        const char *collapseTip;
+        const char *expandTipDesigned;
+        const char *allTipDesigned; // nullptr: none
+        const char *allTipLoaded;
+        const char *letterTip;
+        const char *outlineTip;
+        const char *emptyMessage;
+    };
+
+    ~OutlineView() override;
+
+    QFrame *pnlMain = nullptr;
+    Outline *Outline1 = nullptr;
+    DragBar *Picture1 = nullptr;
+    FlexGrid *Grid1 = nullptr;
+    QFrame *pnlButtons = nullptr;
+    QList<RibbonButton *> grp; // "A" to "Z", then "ALL"
+    QPushButton *cmdExpand = nullptr;
+    QPushButton *cmdClose = nullptr;
+    PictureClip PicClip1; // the letters
+    PictureClip PicClip2; // "ALL"
+
+    // Tree mode while "ALL" is down, letter mode while a letter is.
+    bool treeMode() const;
+    // The details of the item last picked are held.
+    bool detailSetOpen() const { return DetailSetOpen; }
+    // A control's place and size in twips, as the window last set them.
+    QRect twipsGeometry(const QWidget *control) const;
+    int colWidthTwips(int col) const;
+
+protected:
+    OutlineView(const char *name, const Texts &texts, const ItemSource &items, const ResizeMetrics &metrics,
+                const char *listPanelName);
+
+    QFrame *listPanel() const { return m_listPanel; }
+    const Database &db() const;
+
+    // The view's detail grid: its empty look, its fill from DetailSet, and the column
+    // widths a resize gives.
+    virtual void ResetDetailGrid() = 0;
+    virtual void FillDetailGrid() = 0;
+    virtual void resizeColumns() = 0;
+    // What the picked item shows; the item's own value (an ID or a stored name).
+    virtual void fillDetail(const QVariant &item) = 0;
+    // The track view closes when a rebuild finds nothing left to list.
+    virtual bool closesWhenTreeEmpty() const { return false; }
+
+    // Holds a pick's rows and fills the grid, or empties the grid when there are none.
+    // A failed read changes nothing when keepOnFailure, else counts as no rows.
+    void takeDetail(std::optional<GridRows> rows, bool keepOnFailure);
+    void resetGrid(int cols, const QList<int> &widths, const QStringList &headings);
+    // Widths empty: the columns keep theirs, column 0 apart (it follows the row count).
+    void fillGrid(int cols, const QList<int> &widths, const QStringList &headings, int firstNumber);
+    void setColWidths(const QList<int> &widths, int fromCol = 0);
+    int gridWidth() const;
+
+    void placeTwips(QWidget *control, int left, int top, int width, int height);
+    void placeTwips(QWidget *control, const QRect &r) { placeTwips(control, r.x(), r.y(), r.width(), r.height()); }
+    // The tab order, over the controls that take the focus.
+    void setTabChain(const QList<QWidget *> &chain);
+    QList<QWidget *> letterButtons() const;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(bool &cancel) override;
+
+    void Outline1_Click();
+
+    GridRows DetailSet;
+    bool DetailSetOpen = false;
+
+private:
+    void buildControls();
+    void grp_Click(int index);
+    void cmdExpand_Click();
+    void cmdClose_Click() { Unload(); }
+    void Outline1_DblClick();
+    void Outline1_KeyPress(int &keyAscii);
+    void Outline1_DragDrop(int x);
+    void Grid1_DragDrop(int x);
+    void Picture1_Dropped(const QPoint &position);
+    // False when the window closed itself because nothing is left to list.
+    bool BuildLetterTree();
+    void ExpandAll();
+    void ArrangeListAndGrid();
+    void applyColWidths();
+
+    Texts m_texts;
+    const ItemSource *m_items;
+    ResizeMetrics m_metrics;
+    QFrame *m_listPanel = nullptr;
+    QHash<const QWidget *, QRect> m_twips;
+    QList<int> m_colWidths;
+};

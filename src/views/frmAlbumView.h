@@ -1,0 +1,24 @@
+#pragma once
+
+#include "OutlineView.h"
+
+// Every album by the initial of its title; the picked album's tracks in the grid.
+class frmAlbumView : public OutlineView
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmAlbumView";
+    frmAlbumView();
+
+    QFrame *const pnlAlbums;
+
+protected:
+    void ResetDetailGrid() override;
+    void FillDetailGrid() override;
+    void resizeColumns() override;
+    void fillDetail(const QVariant &albumId) override;
+
+private:
+    QList<int> columnWidths() const;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "OutlineView.h"
+
+class QRadioButton;
+
+// Every artist by initial; for the picked artist, the tracks credited to the name or the
+// albums holding such a track, as the option buttons choose.
+class frmArtistView : public OutlineView
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmArtistView";
+    frmArtistView();
+
+    QFrame *const pnlArtists;
+    QRadioButton *optTracks = nullptr;
+    QRadioButton *optAlbums = nullptr;
+
+protected:
+    void ResetDetailGrid() override;
+    void FillDetailGrid() override;
+    void resizeColumns() override;
+    void fillDetail(const QVariant &artistId) override;
+
+private:
+    bool tracksMode() const;
+    QList<int> layoutWidths() const;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "OutlineView.h"
+
+// Every musician recorded on a track, by initial; the picked musician's tracks in the
+// grid, read back from the catalogue's work table.
+class frmMusicianView : public OutlineView
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmMusicianView";
+    frmMusicianView();
+
+    QFrame *const pnlAlbums;
+
+protected:
+    void ResetDetailGrid() override;
+    void FillDetailGrid() override;
+    void resizeColumns() override;
+    void fillDetail(const QVariant &name) override;
+
+private:
+    int shareWidth() const { return shareOfGrid(gridWidth(), 3, 400); }
+};

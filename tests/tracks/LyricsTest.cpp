@@ -1,0 +1,166 @@
+// The lyrics window: one text per track, shown, added, edited and deleted.
+
+#include "TrackFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/forms/MessageService.h"
+#include "tracks/frmLyrics.h"
+
+#include <QTextEdit>
+
+namespace {
+
+struct LyricsFixture : TrackFixture
+{
+    explicit LyricsFixture(int gridRow)
+    {
+        clickGrid(gridRow);
+        w->cmdLyrics->click();
+        l = qobject_cast<frmLyrics *>(Forms::runtime().find(QStringLiteral("frmLyrics")));
+    }
+    QString stored(qint64 track) const
+    {
+        return db().scalar(QStringLiteral("SELECT group_concat(Lyrics, '|') FROM Lyrics WHERE Track = ?"), {track})
+            .toString();
+    }
+    // Add, Edit, Delete, Save, Cancel: o enabled, f disabled.
+    QString buttons() const
+    {
+        QString s;
+        for (QPushButton *b : {l->cmdAdd, l->cmdEdit, l->cmdDelete, l->cmdConfirm, l->cmdCancel})
+            s += b->isEnabled() ? u'o' : u'f';
+        return s;
+    }
+    frmLyrics *l = nullptr;
+};
+
+} // namespace
+
+class LyricsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheStoredLyrics()
+    {
+        LyricsFixture p(3); // So What
+        QVERIFY(p.l);
+        QCOMPARE(p.l->caption(), QStringLiteral(" Lyrics"));
+        QCOMPARE(p.buttons(), QStringLiteral("fooff"));
+        QCOMPARE(p.l->lblTitle->text(), QStringLiteral("So What"));
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?"));
+        // While viewing the box hands the focus on.
+        p.l->rtb1->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), p.l->cmdEdit);
+        // Shown again for another track while open: still the first track.
+        p.w->Show();
+        p.clickGrid(2);
+        p.w->cmdLyrics->click();
+        QCOMPARE(Forms::runtime().find(QStringLiteral("frmLyrics")), p.l);
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?"));
+    }
+
+    void addStoresTheHeadingAndTheText()
+    {
+        LyricsFixture p(1); // All Blues, without lyrics
+        QCOMPARE(p.buttons(), QStringLiteral("offff"));
+        QVERIFY(p.l->lblTitle->text().isEmpty() && p.l->rtb1->toPlainText().isEmpty());
+        p.l->rtb1->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), p.l->cmdAdd);
+        p.l->cmdAdd->click();
+        QCOMPARE(p.buttons(), QStringLiteral("fffoo"));
+        QCOMPARE(p.l->lblTitle->text(), QStringLiteral("All Blues"));
+        QCOMPARE(QApplication::focusWidget(), p.l->rtb1);
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("\nAll Blues\n\n"));
+        QVERIFY(p.l->rtb1->textCursor().atEnd());
+        p.l->cmdConfirm->click();
+        QCOMPARE(p.stored(3), QStringLiteral("\nAll Blues\n\n"));
+        QCOMPARE(p.buttons(), QStringLiteral("fooff"));
+        QCOMPARE(QApplication::focusWidget(), p.l->cmdClose);
+        // Edit and Delete act on the lyrics just saved.
+        p.l->EditRecord();
+        p.l->rtb1->setPlainText(QStringLiteral("  It's all blue  "));
+        p.l->cmdClose->setFocus(Qt::MouseFocusReason); // leaving trims the blanks
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("It's all blue"));
+        p.l->ConfirmUpdate();
+        QCOMPARE(p.stored(3), QStringLiteral("It's all blue"));
+        p.messages.answer(Vb::Yes);
+        p.l->DeleteRecord();
+        QCOMPARE(p.stored(3), QString());
+        QCOMPARE(p.buttons(), QStringLiteral("offff"));
+        QCOMPARE(p.stored(1), QStringLiteral("So what?"));
+    }
+
+    void blankLyricsAreRefused()
+    {
+        LyricsFixture p(3);
+        p.l->EditRecord();
+        p.l->rtb1->setPlainText(QStringLiteral("   "));
+        p.l->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("A Mandatory Field for this record has not been "
+                                                                "completed.\nThe cursor is being returned to the "
+                                                                "Lyrics Field.")});
+        QVERIFY(p.l->isEntering() && p.l->rtb1->toPlainText().isEmpty());
+        QCOMPARE(p.stored(1), QStringLiteral("So what?"));
+        // Cancel shows the stored text again, without a word.
+        p.messages.clear();
+        QTest::keyClick(p.l->rtb1, Qt::Key_Escape);
+        QVERIFY(!p.l->isEntering() && p.messages.shown.isEmpty());
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?"));
+        QCOMPARE(p.buttons(), QStringLiteral("fooff"));
+    }
+
+    void cancelledAddAndRefusedDelete()
+    {
+        LyricsFixture p(3);
+        p.messages.answer(Vb::No);
+        p.l->cmdDelete->click();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Are you sure you want to delete the lyrics for "
+                                                                "\"So What\"?")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
+        QCOMPARE(p.stored(1), QStringLiteral("So what?"));
+        QCOMPARE(p.buttons(), QStringLiteral("fooff"));
+        p.messages.answer(Vb::Yes);
+        p.l->DeleteRecord();
+        p.l->AddNewRecord();
+        p.l->CancelUpdate();
+        QVERIFY(p.l->rtb1->toPlainText().isEmpty() && p.l->lblTitle->text().isEmpty());
+        QCOMPARE(p.buttons(), QStringLiteral("offff"));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics WHERE Track = 1")), 0);
+        // Closing while adding drops the entry.
+        p.l->AddNewRecord();
+        p.l->cmdClose->click();
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics WHERE Track = 1")), 0);
+    }
+
+    void aTrackGoneMeanwhileTakesNoLyrics()
+    {
+        LyricsFixture p(1);
+        p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 3"));
+        p.l->AddNewRecord();
+        p.l->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Track is no longer recorded in this Catalog.\n"
+                                                                "The Lyrics have not been saved.")});
+        QVERIFY(p.l->isEntering());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics WHERE Track = 3")), 0);
+    }
+
+    void keepsItsSmallestSize()
+    {
+        LyricsFixture p(3);
+        QCOMPARE(p.l->widthTwips(), 9210);
+        QCOMPARE(p.l->heightTwips(), 6195);
+        // The title is centred when the window first shows.
+        QVERIFY(qAbs(p.l->lblTitle->geometry().center().x() - p.l->width() / 2) <= 6);
+        QVERIFY(p.l->lblTitle->width() > 20);
+        p.l->resizeTwips(5000, 2000);
+        QCOMPARE(p.l->widthTwips(), 9150);
+        QCOMPARE(p.l->heightTwips(), 3000);
+        p.l->resizeTwips(12000, 8000);
+        QCOMPARE(p.l->rtb1->geometry(), Twips::rect(0, 600, 12000 - 105, 8000 - 1560));
+        QCOMPARE(p.l->cmdClose->x(), Twips::toPx(12000 - 1650));
+    }
+};
+
+SONDRILLA_TEST(LyricsTest)
+#include "LyricsTest.moc"

@@ -1,0 +1,459 @@
+// The track window: opening on an album, the grid and loading a track, saving, deleting
+// and moving to another album.
+
+#include "TrackFixture.h"
+#include "common/TestMain.h"
+
+#include "albums/frmAlbumEntry.h"
+#include "platform/forms/MessageService.h"
+
+#include <QRadioButton>
+
+namespace {
+
+// The sound-alike window as the track window uses it: it hands back an album's ID, or
+// "Cancelled" on its Cancel button.
+class FakeSoundex : public Form
+{
+public:
+    FakeSoundex() : Form(QStringLiteral("frmSoundex"), Kind::Dialog)
+    {
+        cmdCancel = new QPushButton(QStringLiteral("Cance&l"), this);
+        cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+        lblID = new QLabel(this);
+        lblID->setObjectName(QStringLiteral("lblID"));
+        lblAlbumID = new QLabel(this);
+        lblAlbumID->setObjectName(QStringLiteral("lblAlbumID"));
+    }
+    QPushButton *cmdCancel;
+    QLabel *lblID;
+    QLabel *lblAlbumID;
+};
+
+struct SoundexScript
+{
+    QString tag;        // the tag the window found when it loaded
+    QString cancel;     // its Cancel caption on leaving
+    QString album;      // lblID
+    QString trackAlbum; // lblAlbumID
+};
+
+void installSoundex(SoundexScript &script)
+{
+    Forms::runtime().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
+    Forms::runtime().setModalHook([&script](Form *f) {
+        auto *s = static_cast<FakeSoundex *>(f);
+        script.tag = App().CallerTag;
+        App().CallerTag.clear();
+        if (!script.cancel.isEmpty())
+            s->cmdCancel->setText(script.cancel);
+        s->lblID->setText(script.album);
+        s->lblAlbumID->setText(script.trackAlbum);
+        s->Hide();
+    });
+}
+
+} // namespace
+
+class TrackEntryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstAlbumWithItsTracks()
+    {
+        TrackFixture p;
+        QVERIFY(p.w);
+        QCOMPARE(p.w->caption(), QStringLiteral(" Tracks (Data Entry)"));
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.w->lblArtist->text(), QStringLiteral("Miles Davis"));
+        QCOMPARE(p.column(0), QStringList({"All Blues", "Blue in Green", "So What"}));
+        QCOMPARE(p.w->Grid1->textMatrix(0, 0), QStringLiteral("Track*"));
+        QCOMPARE(p.w->Grid1->textMatrix(3, 5), QStringLiteral("20/08/1959"));
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 3 Tracks"));
+        QCOMPARE(p.w->Grid1->row(), 1);
+        QVERIFY(p.w->txtTrack->text().isEmpty() && p.w->lblTrackID->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuTracks"))->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffoo"));
+        QCOMPARE(p.recordButtons(), QStringLiteral("offfoo"));
+        for (QPushButton *b : {p.w->cmdDelete, p.w->cmdSample, p.w->cmdVideo, p.w->cmdLyrics, p.w->cmdMusicians,
+                               p.w->cmdConfirm, p.w->cmdCancel})
+            QVERIFY(!b->isEnabled());
+
+        // Data Entry > Tracks again only brings it forward.
+        p.main()->menuItem(QStringLiteral("mnuTracks"))->setEnabled(true);
+        p.trigger(QStringLiteral("mnuTracks"));
+        QCOMPARE(Forms::runtime().find(QStringLiteral("frmTracksEntry")), p.w);
+
+        // Closing enables the menu item again.
+        p.w->cmdClose->click();
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuTracks"))->isEnabled());
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuData"))->isVisible());
+    }
+
+    void opensFromTheAlbumWindowOnItsAlbum()
+    {
+        TrackFixture p(trackCatalog(), false);
+        p.trigger(QStringLiteral("mnuAlbums"));
+        auto *albums = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+        QVERIFY(albums);
+        albums->MoveNext();
+        QCOMPARE(albums->lblID->text(), QStringLiteral("2"));
+        // An open track window is closed, with the add under way, and loads afresh.
+        p.open();
+        p.startAdd();
+        albums->cmdTracks->click();
+        auto *w = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+        QVERIFY(w && !w->isAdding());
+        QVERIFY(App().CallerTag.isEmpty());
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Kind of Blue")); // until the timer fires
+        QTRY_COMPARE(w->lblAlbum->text(), QStringLiteral("Bookends & More"));
+        QCOMPARE(w->lblArtist->text(), QStringLiteral("Simon & Garfunkel"));
+        QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void chartDisplayFollowsTheSettingAtEveryActivation()
+    {
+        TrackFixture p(trackCatalog(), false);
+        App().EntryShowsChartWeek = true;
+        p.open();
+        QVERIFY(p.w->showsChartWeek() && p.w->txtChartWeek->isVisible() && p.w->lblChartYear->isVisible());
+        QVERIFY(!p.w->txtChartDate->isVisible() && !p.w->lblChartDate->isVisible());
+        p.clickGrid(3);
+        p.w->cmdWeek->click(); // the texts stay; only the display changes
+        QVERIFY(!p.w->showsChartWeek());
+        QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("20/08/1959"));
+        QCOMPARE(p.w->txtChartWeek->text(), QStringLiteral("34"));
+        // Another window active and back: the setting's display again.
+        p.trigger(QStringLiteral("mnuAlbums"));
+        QVERIFY(Forms::runtime().activeChild() != p.w);
+        p.w->Show();
+        QCOMPARE(Forms::runtime().activeChild(), p.w);
+        QVERIFY(p.w->showsChartWeek());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohoffoo"));
+    }
+
+    void aRepositionWhileAddingKeepsTheLabels()
+    {
+        TrackFixture p;
+        p.startAdd();
+        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 3 Tracks"));
+        QCOMPARE(p.column(0).value(2), QStringLiteral("Track #1 [live]"));
+        QVERIFY(p.w->isAdding() && p.w->txtTrack->text() == QLatin1String("Flamenco"));
+    }
+
+    void gridClickLoadsTheTrackOfThatRow()
+    {
+        TrackFixture p;
+        p.clickGrid(3, 4); // any cell of the row
+        QCOMPARE(p.w->lblTrackID->text(), QStringLiteral("1"));
+        const QStringList form{p.w->txtTrackArtist->text(), p.w->txtTrack->text(), p.w->txtRecordedAs->text(),
+                               p.w->txtPosition->text(),    p.w->txtSide->text(),  p.w->txtMins->text(),
+                               p.w->txtSecs->text(),        p.w->txtMusic->text(), p.w->txtLyrics->text(),
+                               p.w->txtChart->text(),       p.w->txtChartDate->text(), p.w->txtChartWeek->text(),
+                               p.w->txtChartYear->text()};
+        QCOMPARE(form, QStringList({"Miles Davis", "So What", "Miles", "1", "A", "9", "22", "Davis", "", "5",
+                                    "20/08/1959", "34", "59"}));
+        for (QPushButton *b : {p.w->cmdDelete, p.w->cmdSample, p.w->cmdVideo, p.w->cmdLyrics, p.w->cmdMusicians})
+            QVERIFY(b->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohoffoo"));
+        QCOMPARE(p.recordButtons(), QStringLiteral("ooffoo"));
+
+        // A click on the headings loads the current row's track again.
+        p.clickGrid(2);
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("Blue in Green"));
+        p.w->txtTrack->setText(QStringLiteral("changed"));
+        p.clickGrid(0, 2);
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("Blue in Green"));
+        QCOMPARE(p.w->lblTrackID->text(), QStringLiteral("2"));
+    }
+
+    void titlesAlikeOrWithPatternsLoadTheirOwnTrack()
+    {
+        TrackFixture p;
+        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QCOMPARE(p.column(0), QStringList({"Mrs. Robinson", "mrs. robinson", "Track #1 [live]"}));
+        // Each row loads its own track: the titles differ only in case, or hold "#" and "[".
+        for (int row : {1, 2, 3}) {
+            p.clickGrid(row);
+            QCOMPARE(p.w->txtTrack->text(), p.w->Grid1->textMatrix(row, 0));
+            QCOMPARE(p.w->txtPosition->text(), p.w->Grid1->textMatrix(row, 3));
+        }
+        QCOMPARE(p.w->txtChartDate->text(), QString()); // nothing stored: an empty box
+    }
+
+    void albumWithoutTracksAndAGoneArtist()
+    {
+        TrackFixture p(trackCatalog() + QStringLiteral("INSERT INTO Albums (ID, Title, Artist, ArtistID) "
+                                                       "VALUES (4, 'Empty', 'Nobody', 1);"));
+        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {3});
+        // The album's own copy of the name, not the previous album's artist.
+        QCOMPARE(p.w->lblArtist->text(), QStringLiteral("Nina Simone (old)"));
+        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {4});
+        QCOMPARE(p.w->Grid1->rows(), 1);
+        QVERIFY(p.w->lblTracks->text().isEmpty());
+        p.clickGrid(0);
+        QVERIFY(p.w->txtTrack->text().isEmpty() && p.w->lblTrackID->text().isEmpty());
+        // A single track: " 1 Track".
+        p.startAdd();
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 1 Track"));
+    }
+
+    void savesANewTrackAndListsIt()
+    {
+        TrackFixture p;
+        p.clickGrid(3); // a track shown before the add does not stay
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Add New"));
+        QVERIFY(p.w->isAdding());
+        QCOMPARE(QApplication::focusWidget(), p.w->cboArtist);
+        QVERIFY(p.w->cboArtist->isVisible() && !p.w->txtTrackArtist->isVisible());
+        QCOMPARE(p.w->cboArtist->count(), 3);
+        QVERIFY(p.w->lblTrackID->text().isEmpty() && p.w->txtTrack->text().isEmpty());
+        for (QPushButton *b : {p.w->cmdAdd, p.w->cmdDelete, p.w->cmdSample, p.w->cmdVideo, p.w->cmdLyrics,
+                               p.w->cmdMusicians, p.w->cmdFind, p.w->cmdSoundex, p.w->cmdClose})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(p.w->cmdConfirm->isEnabled() && p.w->cmdCancel->isEnabled() && p.w->cmdWeek->isEnabled());
+        QVERIFY(!p.w->txtChartDate->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hfhhooff"));
+        QCOMPARE(p.recordButtons(), QStringLiteral("ffooff"));
+
+        QTest::keyClicks(p.w->cboArtist, QStringLiteral("MI"));
+        QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Miles Davis"));
+        p.w->txtTrack->setText(QStringLiteral(" Flamenco Sketches "));
+        p.w->txtRecordedAs->setText(QStringLiteral("  "));
+        p.w->txtPosition->setText(QStringLiteral("5"));
+        p.w->txtSide->setText(QStringLiteral("B"));
+        p.w->txtMins->setText(QStringLiteral("9"));
+        p.w->txtSecs->setText(QStringLiteral("26"));
+        p.w->txtMusic->setText(QStringLiteral("Evans"));
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("12"));
+        QVERIFY(p.w->txtChartDate->isEnabled());
+        p.w->txtChartDate->setText(QStringLiteral("20/01/1998"));
+        p.main()->mnuConfirm_Click();
+
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(
+            p.track(p.lastTrack()),
+            QStringLiteral("1'Kind of Blue''Flamenco Sketches''Miles Davis'NULL5'B'926'Evans'NULL12'1998-01-15'3'98'"
+                           "'%1'")
+                .arg(SoundexCode(QStringLiteral("Flamenco Sketches"))));
+        QCOMPARE(p.column(0), QStringList({"All Blues", "Blue in Green", "Flamenco Sketches", "So What"}));
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 4 Tracks"));
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        for (QLineEdit *e : {p.w->txtTrackArtist, p.w->txtTrack, p.w->txtChart, p.w->txtChartDate, p.w->txtChartYear})
+            QVERIFY(e->text().isEmpty());
+        QVERIFY(p.w->txtTrackArtist->isVisible() && !p.w->cboArtist->isVisible());
+        QVERIFY(!p.w->cmdDelete->isEnabled() && !p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffoo"));
+    }
+
+    void refusalsKeepTheAddGoing_data()
+    {
+        QTest::addColumn<QString>("artist");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString warning = QStringLiteral(
+            "A Mandatory Field for this record has not been completed.\nThe cursor is being returned to the %1 Field.");
+        QTest::newRow("both blank: the artist first") << "" << "" << warning.arg("Artist") << "cboArtist";
+        QTest::newRow("title of blanks") << "Miles Davis" << "   " << warning.arg("Track") << "txtTrack";
+    }
+    void refusalsKeepTheAddGoing()
+    {
+        QFETCH(QString, artist);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        TrackFixture p;
+        p.startAdd(artist, title);
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QVERIFY(p.w->isAdding());
+        QVERIFY(p.w->txtTrack->text() == title.trimmed());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+    }
+
+    void aRefusedChartThenACorrectedSaveStoresOneTrack()
+    {
+        TrackFixture p;
+        p.startAdd();
+        p.w->cmdWeek->click();
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("3"));
+        p.w->txtChartWeek->setText(QStringLiteral("54"));
+        p.w->txtChartYear->setText(QStringLiteral("98"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The value entered into the Chart Week field ('54') is "
+                                                                "not an acceptable week.\nPlease re-enter.")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QVERIFY(p.w->txtChartWeek->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtChartWeek);
+        QCOMPARE(p.w->txtChartYear->text(), QStringLiteral("98"));
+        p.w->txtChartWeek->setText(QStringLiteral("10"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 7);
+        QCOMPARE(
+            p.db()
+                .scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = ?"),
+                        {p.lastTrack()})
+                .toString(),
+            QStringLiteral("1998-03-05|10|98"));
+    }
+
+    void aPartlyTypedChartDateIsCompletedBeforeSaving()
+    {
+        TrackFixture p;
+        p.startAdd();
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("1"));
+        p.w->txtChartDate->setText(QStringLiteral("05-02"));
+        p.w->ConfirmUpdate(); // sent from the menu: the focus never left the box
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek FROM Tracks WHERE ID = ?"),
+                               {p.lastTrack()}).toString(),
+                 QStringLiteral("2026-02-05|6"));
+    }
+
+    void cancelWritesNothing()
+    {
+        TrackFixture p;
+        p.startAdd();
+        p.w->CancelUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Track has NOT been added!")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QVERIFY(!p.w->isAdding() && p.w->txtTrack->text().isEmpty() && p.w->cmdAdd->isEnabled());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 3 Tracks"));
+    }
+
+    void aFailedWriteIsReportedAndTheAddGoesOn()
+    {
+        TrackFixture p;
+        p.db().exec(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'disk "
+                                   "full'); END"));
+        p.startAdd();
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Track could not be saved.")));
+        QVERIFY(p.w->isAdding() && p.w->txtTrack->text() == QLatin1String("Flamenco"));
+        // The album gone meanwhile: no track is added to nothing.
+        p.messages.clear();
+        p.db().exec(QStringLiteral("DROP TRIGGER NoMore"));
+        p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Album is no longer recorded in this Catalog.\n"
+                                                                "The Track has not been added.")});
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+    }
+
+    void deletesTheTrackShownWithItsMusiciansAndLyrics()
+    {
+        TrackFixture p;
+        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        p.db().execScript(QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name) VALUES (5, 'Paul'), (4, 'Art');"
+                                   "INSERT INTO Lyrics (Track, Lyrics) VALUES (5, 'la'), (4, 'li');"));
+        p.clickGrid(2); // a title its neighbour also has, but for the case
+        const QString shown = p.w->txtTrack->text();
+        const qint64 gone = p.w->lblTrackID->text().toLongLong();
+        const qint64 kept = gone == 5 ? 4 : 5;
+        p.main()->mnuDelete_Click();
+        QVERIFY(p.messages.shown.isEmpty());
+        for (const char *sql : {"SELECT count(*) FROM Tracks WHERE ID = ?", "SELECT count(*) FROM TrackMusicians WHERE "
+                                "TrackID = ?", "SELECT count(*) FROM Lyrics WHERE Track = ?"}) {
+            QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {gone}).toInt(), 0);
+            QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {kept}).toInt(), 1);
+        }
+        QCOMPARE(p.column(0).size(), 2);
+        QVERIFY(!p.column(0).contains(shown));
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 2 Tracks"));
+        QVERIFY(p.w->txtTrack->text().isEmpty() && p.w->lblTrackID->text().isEmpty());
+        for (QPushButton *b : {p.w->cmdDelete, p.w->cmdSample, p.w->cmdVideo, p.w->cmdLyrics, p.w->cmdMusicians})
+            QVERIFY(!b->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffoo"));
+
+        // A title with pattern characters is deleted all the same.
+        p.clickGrid(2);
+        p.w->DeleteRecord();
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE ID = 6")), 0);
+    }
+
+    void deleteRefusals()
+    {
+        TrackFixture p;
+        p.w->DeleteRecord();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("No Track selected.")});
+        // The track deleted elsewhere meanwhile.
+        p.messages.clear();
+        p.clickGrid(1);
+        p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 3"));
+        p.w->DeleteRecord();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Track cannot be located.\nNo deletion made.")});
+        // A failing step undoes the whole delete and says so.
+        p.messages.clear();
+        p.clickGrid(2); // Blue in Green, with a musician and lyrics
+        p.db().exec(
+            QStringLiteral("CREATE TRIGGER Keep BEFORE DELETE ON Tracks BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        p.w->DeleteRecord();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The Track could not be deleted:")));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM TrackMusicians WHERE TrackID = 2")), 1);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics WHERE Track = 2")), 1);
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("Blue in Green"));
+    }
+
+    void likeMovesToTheChosenAlbum_data()
+    {
+        QTest::addColumn<bool>("byTrack");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("by album") << false << "TrackAlbums";
+        QTest::newRow("by track: the album that holds it") << true << "Tracks";
+    }
+    void likeMovesToTheChosenAlbum()
+    {
+        QFETCH(bool, byTrack);
+        QFETCH(QString, tag);
+        TrackFixture p;
+        SoundexScript script;
+        script.album = byTrack ? QStringLiteral("1") : QStringLiteral("2");
+        script.trackAlbum = byTrack ? QStringLiteral("2") : QStringLiteral("1");
+        installSoundex(script);
+        if (byTrack)
+            p.w->optTrack->setChecked(true);
+        p.clickGrid(3);
+        p.main()->mnuLike_Click();
+        QCOMPARE(script.tag, tag);
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Bookends & More"));
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 3 Tracks"));
+        for (QLineEdit *e : {p.w->txtTrackArtist, p.w->txtTrack, p.w->txtChart, p.w->txtChartDate})
+            QVERIFY(e->text().isEmpty());
+        QVERIFY(p.w->lblTrackID->text().isEmpty());
+        QCOMPARE(p.w->txtChartWeek->text(), QStringLiteral("34")); // kept
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
+        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+    }
+
+    void cancelledLikeChangesNothing()
+    {
+        TrackFixture p;
+        SoundexScript script;
+        script.cancel = QStringLiteral("Cancelled");
+        script.album = QStringLiteral("2");
+        installSoundex(script);
+        p.clickGrid(3);
+        p.w->cmdSoundex->click();
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
+        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+    }
+};
+
+SONDRILLA_TEST(TrackEntryTest)
+#include "TrackEntryTest.moc"

@@ -1,0 +1,204 @@
+// The track records without a window: the chart boxes a save reads, the rows it writes,
+// the grid rows and the count labels.
+
+#include "TrackFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/fields/ChartWeek.h"
+#include "shell/SharedRoutines.h"
+#include "tracks/TrackRecords.h"
+
+class ChartEntryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedChartBoxes_data()
+    {
+        QTest::addColumn<bool>("week");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("weekText");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QString>("result"); // date|week|year, or the message
+        QTest::newRow("20/01/1998 moves to 15/01") << false << "20/01/1998" << "" << "" << 0 << "15/01/1998|3|98";
+        QTest::newRow("31/12/1998 stays, week 53") << false << "31/12/1998" << "" << "" << 0 << "31/12/1998|53|98";
+        QTest::newRow("31/12/2000 leap year") << false << "31/12/2000" << "" << "" << 0 << "30/12/2000|53|00";
+        QTest::newRow("empty date empties all") << false << "  " << "7" << "98" << 0 << "||";
+        QTest::newRow("not a date, quoted untrimmed")
+            << false << " 12-1 " << "" << "" << int(ChartWeek::Entry::Date)
+            << "The value entered into the Chart Date field (' 12-1 ') is not an acceptable date.\nPlease re-enter.";
+        QTest::newRow("week 10 of 98") << true << "" << "10" << "98" << 0 << "05/03/1998|10|98";
+        QTest::newRow("week 05 of year 5") << true << "" << "05" << "5" << 0 << "29/01/2005|5|05";
+        QTest::newRow("week 1 passes") << true << "" << "1" << "98" << 0 << "01/01/1998|1|98";
+        QTest::newRow("week 00") << true << "" << "00" << "98" << int(ChartWeek::Entry::Week)
+                                 << "The value entered into the Chart Week field ('00') is not an acceptable week."
+                                    "\nPlease re-enter.";
+        QTest::newRow("week 54") << true << "" << "54" << "98" << int(ChartWeek::Entry::Week)
+                                 << "The value entered into the Chart Week field ('54') is not an acceptable week."
+                                    "\nPlease re-enter.";
+        QTest::newRow("week without year")
+            << true << "" << "5" << " " << int(ChartWeek::Entry::Year)
+            << "The Year must be entered into the Chart Year field (if you wish to enter the Week Number).";
+        QTest::newRow("year without week")
+            << true << "" << "" << "98" << int(ChartWeek::Entry::Week)
+            << "The Week Number must be entered into the Chart Week field (if you wish to enter the Chart Year).";
+        // A date left in the hidden box is not stored beside an empty week and year.
+        QTest::newRow("hidden date, week and year empty") << true << "14/01/1998" << "" << "" << 0 << "||";
+    }
+    void savedChartBoxes()
+    {
+        QFETCH(bool, week);
+        QFETCH(QString, date);
+        QFETCH(QString, weekText);
+        QFETCH(QString, year);
+        QFETCH(int, refused);
+        QFETCH(QString, result);
+        const ChartWeek::Entry e = ChartWeek::checkEntry(week, date, weekText, year);
+        QCOMPARE(int(e.refused), refused);
+        if (refused)
+            QCOMPARE(e.message, result);
+        else
+            QCOMPARE(QStringList({e.texts.date, e.texts.week, e.texts.year}).join(u'|'), result);
+    }
+};
+
+class TrackRecordsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countLabels()
+    {
+        QCOMPARE(TrackRecords::countText(0, QStringLiteral("Track"), QStringLiteral("Tracks")), QString());
+        QCOMPARE(TrackRecords::countText(1, QStringLiteral("Track"), QStringLiteral("Tracks")),
+                 QStringLiteral(" 1 Track"));
+        QCOMPARE(TrackRecords::countText(12, QStringLiteral("Track"), QStringLiteral("Tracks")),
+                 QStringLiteral(" 12 Tracks"));
+    }
+
+    void tooManySeconds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("60") << "60" << true;
+        QTest::newRow("59") << "59" << false;
+        QTest::newRow("7 with blanks") << " 7 " << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void tooManySeconds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QCOMPARE(TrackRecords::tooManySeconds(text), refused);
+    }
+
+    void albumTracksAreListedByTitleWithTheirIDs()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        const TrackRecords::GridRows rows = TrackRecords::albumTracks(db, 1);
+        QCOMPARE(rows.cells.size(), size_t(3));
+        QCOMPARE(rows.cells[0], QStringList({"All Blues", "Miles Davis", "", "", "", ""}));
+        QCOMPARE(rows.cells[2], QStringList({"So What", "Miles Davis", "A", "1", "5", "20/08/1959"}));
+        QCOMPARE(rows.ids[2].toLongLong(), 1);
+        // A title that looks like a date stays a title.
+        db.exec(QStringLiteral("UPDATE Tracks SET Title = '1999-12-31' WHERE ID = 3"));
+        QCOMPARE(TrackRecords::albumTracks(db, 1).cells[0].first(), QStringLiteral("1999-12-31"));
+        QVERIFY(TrackRecords::albumTracks(db, 42).cells.empty());
+    }
+
+    void loadsATrackOfTheAlbumByID()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        const auto t = TrackRecords::loadTrack(db, 1, 1);
+        QVERIFY(t);
+        QCOMPARE(QStringList({t->artist, t->title, t->recordedAs, t->position, t->side, t->minutes, t->seconds,
+                              t->musicBy, t->lyricsBy, t->chart, t->chartDate, t->chartWeek, t->chartYear}),
+                 QStringList({"Miles Davis", "So What", "Miles", "1", "A", "9", "22", "Davis", "", "5", "20/08/1959",
+                              "34", "59"}));
+        QVERIFY(!TrackRecords::loadTrack(db, 1, 2)); // not a track of that album
+        QVERIFY(!TrackRecords::loadTrack(db, 77, 1));
+    }
+
+    void addsATrackWithBlanksAsNull()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        Recordset tracks = Recordset::open(db, QStringLiteral("Tracks"));
+        TrackRecords::NewTrack t;
+        t.album = 2;
+        t.albumTitle = QStringLiteral("Bookends & More");
+        t.artist = QStringLiteral("Simon & Garfunkel");
+        t.title = QStringLiteral("  America ");
+        t.recordedAs = QStringLiteral("   ");
+        t.position = QStringLiteral("5 ");
+        t.side = QStringLiteral("b");
+        t.minutes = QStringLiteral("3");
+        t.seconds = QStringLiteral("35");
+        t.chart = QStringLiteral("97");
+        t.chartDate = QStringLiteral("08/01/1998");
+        t.chartWeek = QStringLiteral("2");
+        t.chartYear = QStringLiteral("98");
+        QVERIFY(TrackRecords::addTrack(tracks, t));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
+                                          "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
+                                          "quote(Seconds)||quote(MusicBy)||quote(Chart)||quote(ChartDate)||"
+                                          "quote(ChartWeek)||quote(ChartYear)||quote(Soundex) FROM Tracks "
+                                          "WHERE ID = (SELECT max(ID) FROM Tracks)"))
+                     .toString(),
+                 QStringLiteral("2'Bookends & More''America''Simon & Garfunkel'NULL5'b'335NULL97'1998-01-08'2'98''%1'")
+                     .arg(SoundexCode(QStringLiteral("America"))));
+        // Without a chart date the week and year are not stored either.
+        t.chartDate.clear();
+        QVERIFY(TrackRecords::addTrack(tracks, t));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT quote(ChartDate)||quote(ChartWeek)||quote(ChartYear) FROM Tracks "
+                                          "WHERE ID = (SELECT max(ID) FROM Tracks)"))
+                     .toString(),
+                 QStringLiteral("NULLNULLNULL"));
+    }
+
+    void aRefusedWriteStoresNothing()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        db.exec(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        Recordset tracks = Recordset::open(db, QStringLiteral("Tracks"));
+        TrackRecords::NewTrack t;
+        t.album = 1;
+        t.title = QStringLiteral("Flamenco Sketches");
+        t.artist = QStringLiteral("Miles Davis");
+        QVERIFY(!TrackRecords::addTrack(tracks, t));
+        QVERIFY(!tracks.lastError().text.isEmpty());
+        QCOMPARE(tracks.editMode(), Recordset::EditNone);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tracks")).toInt(), 6);
+    }
+
+    void musicianEntriesByRowId()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        QVERIFY(TrackRecords::addTrackMusician(db, 1, QStringLiteral(" Cannonball [alto]* "), QStringLiteral("Sax")));
+        QVERIFY(TrackRecords::addTrackMusician(db, 1, QStringLiteral("Bill Evans"), QStringLiteral("Piano")));
+        TrackRecords::GridRows rows = TrackRecords::trackMusicians(db, 1);
+        QCOMPARE(rows.cells.size(), size_t(3));
+        QCOMPARE(rows.cells[0], QStringList({"Bill Evans", "Piano"}));
+        QCOMPARE(rows.cells[2], QStringList({"Cannonball [alto]*", "Sax"}));
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT Soundex FROM TrackMusicians WHERE rowid = ?"), {rows.ids[2]}).toString(),
+            SoundexCode(QStringLiteral("Cannonball [alto]*")));
+        // One of two identical entries goes; another track's row id reaches nothing.
+        QVERIFY(TrackRecords::deleteTrackMusician(db, rows.ids[1].toLongLong(), 1));
+        QVERIFY(TrackRecords::deleteTrackMusician(db, rows.ids[0].toLongLong(), 2));
+        rows = TrackRecords::trackMusicians(db, 1);
+        QCOMPARE(rows.cells.size(), size_t(2));
+        QCOMPARE(rows.cells[0], QStringList({"Bill Evans", "Piano"}));
+    }
+};
+
+SONDRILLA_TEST(ChartEntryTest)
+SONDRILLA_TEST(TrackRecordsTest)
+#include "TrackRecordsTest.moc"

@@ -1,0 +1,91 @@
+#include "ViewsFixture.h"
+#include "common/TestMain.h"
+
+#include "views/frmTrackView.h"
+
+namespace {
+
+const QString kTracks = QStringLiteral(R"(
+    INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (1, 'Blue', 'Joni Mitchell', 'LP'),
+        (2, 'Covers', 'Various', 'CD');
+    INSERT INTO Tracks (ID, Album, Title, Artist, Chart, ChartDate) VALUES
+        (1, 1, 'River', 'Joni Mitchell', 12, '1971-06-22'), (2, 1, 'RIVER', 'Joni Mitchell', NULL, NULL),
+        (3, 2, 'river', 'Sarah McLachlan', 3, NULL), (4, 2, 'Case of You', 'Diana Krall', NULL, NULL);
+)");
+
+struct TrackViewFixture : ViewFixture<frmTrackView>
+{
+    explicit TrackViewFixture(const QString &rows = kTracks) : ViewFixture(rows, "mnuViewTracks") {}
+};
+
+} // namespace
+
+class TrackViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aTitleShowsEveryTrackBearingIt()
+    {
+        TrackViewFixture p;
+        QVERIFY(p.v);
+        QCOMPARE(p.v->grp[26]->toolTip(), QStringLiteral("  Use to Show All Tracks in List "));
+        QCOMPARE(headings(p.v->Grid1),
+                 (QStringList{"", "Album*", "Med.", "Artist (Track)", "Chart", "Date", "Artist (Album)"}));
+        p.v->grp[26]->click();
+        QCOMPARE(colWidths(p.v), (QList<int>{400, 1500, 600, 1500, 600, 530, 1500}));
+        p.v->Outline1->setItemExpanded(indexOf(p.v->Outline1, QStringLiteral("R")), true);
+        const int r = indexOf(p.v->Outline1, QStringLiteral("R"));
+        QCOMPARE(p.v->Outline1->list(r + 1).toLower(), QStringLiteral("river")); // once, whatever the case
+        QCOMPARE(p.v->Outline1->indent(r + 2), 1);
+        clickItem(p.v->Outline1, r + 1);
+        QCOMPARE(gridRows(p.v->Grid1),
+                 (QStringList{"001|Blue|LP|Joni Mitchell|12|22/06/1971|Joni Mitchell",
+                              "002|Blue|LP|Joni Mitchell|||Joni Mitchell",
+                              "003|Covers|CD|Sarah McLachlan|3||Various"}));
+        const QModelIndex chart = p.v->Grid1->model()->index(1, 4);
+        QCOMPARE(chart.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHCenter, Qt::AlignHCenter);
+        const QModelIndex date = p.v->Grid1->model()->index(1, 5);
+        QCOMPARE(date.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
+    }
+
+    void resizeSharesTheGridUntilTheNextReset()
+    {
+        TrackViewFixture p;
+        p.v->resizeTwips(12000, 7005);
+        const int share = shareOfGrid(p.v->twipsGeometry(p.v->Grid1).width(), 2, 400);
+        QCOMPARE(colWidths(p.v), (QList<int>{400, share, 600, share, 600, 530, 1500}));
+        QCOMPARE(p.v->twipsGeometry(p.v->pnlButtons).y(), 7005 - 405 - 1250 + 228);
+        p.v->grp[17]->click();
+        QCOMPARE(p.v->colWidthTwips(1), 1500);
+    }
+
+    void aWideFillKeepsItsNumberColumnUntilReset()
+    {
+        TrackViewFixture p(kTracks + QStringLiteral(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)
+                INSERT INTO Tracks (Album, Title) SELECT 2, 'Loop' FROM n;
+        )"));
+        pick(p.v->Outline1, QStringLiteral("L"), QStringLiteral("Loop"));
+        QCOMPARE(p.v->colWidthTwips(0), 600);
+        pick(p.v->Outline1, QStringLiteral("C"), QStringLiteral("Case of You"));
+        QCOMPARE(gridRows(p.v->Grid1), QStringList{"001|Covers|CD|Diana Krall|||Various"});
+        QCOMPARE(p.v->colWidthTwips(0), 600);
+        p.v->cmdExpand->click();
+        QCOMPARE(p.v->colWidthTwips(0), 400);
+    }
+
+    void closesWhenNoTitleIsLeft()
+    {
+        TrackViewFixture p;
+        QPointer<frmTrackView> v(p.v);
+        p.db().exec(QStringLiteral("DELETE FROM Tracks"));
+        p.v->grp[26]->click();
+        QCOMPARE(p.messages.texts(), QStringList{"The database contains no Tracks to view."});
+        QVERIFY(!v || !v->isLoaded());
+        QVERIFY(!p.windowMenuShown());
+    }
+};
+
+SONDRILLA_TEST(TrackViewTest)
+#include "TrackViewTest.moc"

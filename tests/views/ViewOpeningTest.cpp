@@ -1,0 +1,70 @@
+#include "ViewsFixture.h"
+#include "common/TestMain.h"
+
+#include <QFrame>
+
+class ViewOpeningTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachMenuItemOpensANewView_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("listPanel");
+        QTest::newRow("albums") << "mnuViewAlbums" << "frmAlbumView" << " Albums (View)" << "pnlAlbums";
+        QTest::newRow("artists") << "mnuViewArtists" << "frmArtistView" << " Artists (View)" << "pnlArtists";
+        QTest::newRow("tracks") << "mnuViewTracks" << "frmTrackView" << " Tracks (View)" << "pnlTracks";
+        QTest::newRow("musicians") << "mnuMusiciansView" << "frmMusicianView" << " Track Musicians (View)"
+                                   << "pnlAlbums";
+    }
+    void eachMenuItemOpensANewView()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, listPanel);
+        ViewsFixture p(QStringLiteral(R"(
+            INSERT INTO Artists (Artist) VALUES ('Miles Davis');
+            INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Kind of Blue', 'Miles Davis');
+            INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'So What', 'Miles Davis');
+            INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bill Evans');
+        )"));
+        auto *first = p.open<OutlineView>(menuItem);
+        auto *second = p.open<OutlineView>(menuItem);
+        QVERIFY(first && second && first != second);
+        QCOMPARE(second->objectName(), window);
+        QCOMPARE(second->caption(), caption);
+        QVERIFY(second->findChild<QFrame *>(listPanel));
+        QVERIFY(second->Outline1->listCount() >= 26);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void nothingToViewShowsAMessageAndNoWindow_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("albums") << "mnuViewAlbums" << "The database contains no Albums to view.";
+        QTest::newRow("artists") << "mnuViewArtists" << "The database contains no Artists to view.";
+        QTest::newRow("tracks") << "mnuViewTracks" << "The database contains no Tracks to view.";
+        QTest::newRow("musicians") << "mnuMusiciansView" << "The database contains no Musicians to view.";
+    }
+    void nothingToViewShowsAMessageAndNoWindow()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, message);
+        ViewsFixture p(QStringLiteral(""));
+        QVERIFY(p.started);
+        QVERIFY(!p.open<OutlineView>(menuItem));
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QVERIFY(!p.windowMenuShown());
+        QCOMPARE(Forms::runtime().count(), 1);
+    }
+};
+
+SONDRILLA_TEST(ViewOpeningTest)
+#include "ViewOpeningTest.moc"
