@@ -24,6 +24,7 @@ sondrilla_install_deps() {
 
 sondrilla_build() {
     local build_dir="$1"
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # Release keeps the build small and quick; a developer may configure RelWithDebInfo.
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build_dir" -j "$(nproc)"
 }

@@ -1,5 +1,28 @@
 #include "MediaWindows.h"
 
+#include "frmBMPViewer.h"
+#include "frmCD.h"
+#include "frmCalculator.h"
+#include "frmMultimedia.h"
+#include "frmVPlayer.h"
+#include "frmWave.h"
 #include "platform/forms/Forms.h"
 
-void RegisterMediaWindows() {}
+namespace {
+template <typename T>
+void registerWindow(Forms &forms)
+{
+    forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
+}
+} // namespace
+
+void RegisterMediaWindows()
+{
+    Forms &forms = Forms::runtime();
+    registerWindow<frmMultimedia>(forms);
+    registerWindow<frmBMPViewer>(forms);
+    registerWindow<frmVPlayer>(forms);
+    registerWindow<frmWave>(forms);
+    registerWindow<frmCD>(forms);
+    registerWindow<frmCalculator>(forms);
+}

@@ -64,6 +64,15 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmAbout")));
     }
 
+    void closeBoxUnloadsTheDialog()
+    {
+        ProgramFixture p;
+        p.start();
+        Forms::runtime().setModalHook([](Form *f) { f->host()->close(); });
+        p.trigger(QStringLiteral("mnuAbout"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmAbout")));
+    }
+
     void systemInformation_data()
     {
         QTest::addColumn<QString>("setup");

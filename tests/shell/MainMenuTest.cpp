@@ -140,7 +140,8 @@ private slots:
         p.trigger(QStringLiteral("mnuCloseActive"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmArtists")));
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuArtists"))->isEnabled());
-        // Without a built window the item opens nothing and stays usable.
+        // A window that cannot open leaves its item usable.
+        FakeWindow missing(QStringLiteral("frmCategory"), []() -> Form * { return nullptr; });
         p.trigger(QStringLiteral("mnuCategories"));
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuCategories"))->isEnabled());
     }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringListModel>
 
 #include <algorithm>
 
@@ -32,6 +33,21 @@ void TypeAheadCombo::setEntries(const QStringList &entries)
     const QSignalBlocker block(this);
     clear();
     addItems(sorted);
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
+
+void TypeAheadCombo::setManyEntries(const QStringList &entries)
+{
+    const auto before = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    QStringList sorted = entries;
+    if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+        std::stable_sort(sorted.begin(), sorted.end(), before);
+    const QSignalBlocker block(this);
+    const QPointer<QAbstractItemModel> old = model();
+    setModel(new QStringListModel(sorted, this));
+    if (old && old->parent() == this) // the toolkit may have deleted it already
+        old->deleteLater();
     setCurrentIndex(-1);
     setEditText(QString());
 }

@@ -24,6 +24,9 @@ public:
     int findPrefix(const QString &prefix) const;
     // Replaces the entries, kept in alphabetical order (case ignored); the text is emptied.
     void setEntries(const QStringList &entries);
+    // The same for long lists (a catalogue's every title): the entries are held in a light
+    // model, and a list that comes already in order is not sorted again.
+    void setManyEntries(const QStringList &entries);
     // Chooses the entry equal to the text (case ignored); a text that is no entry stays
     // as the list's text. Returns the entry's position, or -1.
     int selectMatching(const QString &text);

@@ -291,8 +291,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Close) {
             // The close box asks the window; it is destroyed only when it agrees.
             event->ignore();
-            if (watched == m_sub)
-                Unload(FormControlMenu);
+            Unload(FormControlMenu);
             return true;
         }
     }

@@ -1,0 +1,135 @@
+#include "ReferenceList.h"
+
+#include "WindowKit.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/MessageService.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+} // namespace
+
+ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop)
+    : Form(QString::fromLatin1(name)), m_texts(texts)
+{
+    using WindowKit::button;
+    cmdAdd = button(this, "cmdAdd", "&Add", buttonLeft, 150, 1455, 360, texts.addTip);
+    cmdDelete = button(this, "cmdDelete", "&Delete", buttonLeft, 600, 1455, 360, texts.deleteTip);
+    cmdConfirm = button(this, "cmdConfirm", "&Save", buttonLeft, 1050, 1455, 360, " Use to Confirm Current Update ");
+    cmdCancel = button(this, "cmdCancel", "Cance&l", buttonLeft, 1500, 1455, 360, " Use to Cancel Current Update ");
+    cmdClose = button(this, "cmdClose", "&Close", buttonLeft, closeTop, 1455, 360, " Use to Close this Screen ");
+    for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
+        b->setEnabled(false);
+    setCancelButton(cmdClose);
+    connect(cmdAdd, &QPushButton::clicked, this, &ReferenceList::AddNewRecord);
+    connect(cmdCancel, &QPushButton::clicked, this, &ReferenceList::CancelUpdate);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void ReferenceList::setEntryFields(const QList<QLineEdit *> &fields)
+{
+    m_fields = fields;
+    for (QLineEdit *e : fields)
+        EntryFields::setEntryLook(e, false);
+}
+
+void ReferenceList::checkMenus() { WindowKit::checkMenusAndToolbar(this, true); }
+
+void ReferenceList::setDeleteEnabled(bool enabled)
+{
+    cmdDelete->setEnabled(enabled);
+    checkMenus();
+}
+
+void ReferenceList::BeginAddMode()
+{
+    for (QLineEdit *e : std::as_const(m_fields))
+        EntryFields::setEntryLook(e, true);
+    // Save comes on before Add goes off, so the focus of a disabled Add lands on a button.
+    cmdConfirm->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    cmdAdd->setEnabled(false);
+    cmdClose->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    checkMenus();
+    if (!m_fields.isEmpty())
+        m_fields.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void ReferenceList::EndAddMode()
+{
+    for (QLineEdit *e : std::as_const(m_fields))
+        EntryFields::setEntryLook(e, false);
+    cmdAdd->setEnabled(true);
+    cmdClose->setEnabled(true);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    checkMenus();
+}
+
+void ReferenceList::finishAdd()
+{
+    for (QLineEdit *e : std::as_const(m_fields))
+        e->clear();
+    EndAddMode();
+    m_adding = false;
+    cmdAdd->setFocus(Qt::OtherFocusReason);
+}
+
+bool ReferenceList::filled(QLineEdit *field, const QString &name)
+{
+    if (!TrimBlanks(field->text()).isEmpty())
+        return true;
+    field->clear();
+    MandatoryFieldMessage(name);
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void ReferenceList::reportFailure(const QString &action, const QString &error)
+{
+    MsgBox(QStringLiteral("This %1 could not be %2.\n%3").arg(QString::fromLatin1(m_texts.what), action, error),
+           Vb::Exclamation | Vb::OKOnly, kTitle);
+}
+
+void ReferenceList::AddNewRecord()
+{
+    if (m_adding)
+        return;
+    m_adding = true;
+    BeginAddMode();
+}
+
+void ReferenceList::CancelUpdate()
+{
+    if (!m_adding)
+        return;
+    EndAddMode();
+    m_adding = false;
+    MsgBox(QStringLiteral("%1 has NOT been added!").arg(QString::fromLatin1(m_texts.what)),
+           Vb::Information | Vb::OKOnly, kTitle);
+    finishAdd();
+}
+
+void ReferenceList::Form_Activate()
+{
+    WindowKit::enableMenus();
+    checkMenus();
+}
+
+void ReferenceList::Form_Deactivate()
+{
+    WindowKit::checkMenusAndToolbar(this, false);
+    WindowKit::disableMenus();
+}
+
+void ReferenceList::Form_Unload(bool &)
+{
+    // A name being added is dropped: nothing was stored before Save.
+    WindowKit::enableMenuItem(m_texts.menuItem);
+    Form_Deactivate();
+}

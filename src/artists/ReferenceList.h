@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+#include <QList>
+
+class QLineEdit;
+class QPushButton;
+
+// What the category and medium lists have in common: a list of rows that are added and
+// deleted, never edited; the browse and add states; the Add, Delete, Save, Cancel and
+// Close buttons; and the main window's Data menu and record buttons kept in step.
+class ReferenceList : public Form
+{
+    Q_OBJECT
+
+public:
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdConfirm = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    Q_INVOKABLE void AddNewRecord();
+    Q_INVOKABLE void CancelUpdate();
+
+    bool isAdding() const { return m_adding; }
+
+protected:
+    struct Texts
+    {
+        const char *what;      // "Category", "Medium"
+        const char *menuItem;  // the Data Entry item the window enables again
+        const char *addTip;
+        const char *deleteTip;
+    };
+    ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop);
+
+    // The text boxes of a new row, first the one an add starts in.
+    void setEntryFields(const QList<QLineEdit *> &fields);
+    void BeginAddMode();
+    void EndAddMode();
+    // Leaves the add state: the boxes emptied, the focus on Add.
+    void finishAdd();
+    // A row chosen, or a delete answered: Delete follows, and the main window with it.
+    void setDeleteEnabled(bool enabled);
+    void checkMenus();
+    // A blank box: emptied, the mandatory-field message, the focus back in it.
+    static bool filled(QLineEdit *field, const QString &name);
+    void reportFailure(const QString &action, const QString &error);
+
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    Texts m_texts;
+    QList<QLineEdit *> m_fields;
+    bool m_adding = false;
+};

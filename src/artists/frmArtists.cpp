@@ -1,0 +1,298 @@
+#include "frmArtists.h"
+
+#include "NoteRules.h"
+#include "WindowKit.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using WindowKit::button;
+
+frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Artists"));
+    setFixedClientSizeTwips(8715, 4275);
+    Data1 = new DataControl(this);
+    Data1->setRecordSource(QStringLiteral("Artists"));
+    buildControls();
+    wireFields();
+    connect(Data1, &DataControl::Reposition, this, &frmArtists::Data1_Reposition);
+}
+
+frmArtists::~frmArtists() = default;
+
+void frmArtists::buildControls()
+{
+    cmdAdd = button(this, "cmdAdd", "&Add", 7125, 150, 1455, 360, " Use to Add a New Artist ");
+    cmdEdit = button(this, "cmdEdit", "&Edit", 7125, 600, 1455, 360, " Use to Edit Currently Displayed Artist ");
+    cmdDelete = button(this, "cmdDelete", "&Delete", 7125, 1050, 1455, 360,
+                       " Use to Delete Currently Displayed Artist ");
+    cmdConfirm = button(this, "cmdConfirm", "&Save", 7125, 1500, 1455, 360, " Use to Confirm Current Update ");
+    cmdCancel = button(this, "cmdCancel", "Cance&l", 7125, 1950, 1455, 360, " Use to Cancel Current Update ");
+    cmdFind = button(this, "cmdFind", "&Find...", 7125, 2700, 1455, 360, " Use to Find a particular Artist ");
+    cmdSoundex = button(this, "cmdSoundex", "Li&ke...", 7125, 3150, 1455, 360,
+                        " Use to start a \"Sounds Like\" Search ");
+    cmdClose = button(this, "cmdClose", "&Close", 7125, 3825, 1455, 360, " Use to Close this Screen ");
+    cmdFirst = button(this, "cmdFirst", "<<", 3300, 150, 375, 375, " Display First Record ");
+    cmdPrevious = button(this, "cmdPrevious", "<", 3825, 150, 375, 375, " Display Previous Record ");
+    cmdNext = button(this, "cmdNext", ">", 4350, 150, 375, 375, " Display Next Record ");
+    cmdLast = button(this, "cmdLast", ">>", 4875, 150, 375, 375, " Display Last Record ");
+    cmdPhoto = button(this, "cmdPhoto", "&Photos...", 5475, 150, 1455, 360, nullptr);
+    cmdNotes = button(this, "cmdNotes", "&Notes...", 5475, 600, 1455, 360,
+                      " Use for Artist Notes Data Entry and Viewing ");
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    setCancelButton(cmdClose);
+    QFont navigation = cmdFirst->font();
+    navigation.setPointSizeF(9.75);
+    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setFont(navigation);
+
+    lblID = WindowKit::highlightLabel(this, "lblID", 1650, 225, 2000, " Currently Displayed Artist's ID ");
+    txtName = WindowKit::textBox(this, "txtName", 38, 1575, 675, 3690, 315, " Currently Displayed Artist's Name  ");
+    txtAKA = WindowKit::textBox(this, "txtAKA", 38, 1575, 1125, 3690, 315, " Artist Also Known As... ");
+    txtRole = WindowKit::textBox(this, "txtRole", 20, 1575, 1575, 3690, 315,
+                                 " Examples: \"Singer\", \"Guitarist\", etc. ");
+    txtCat = WindowKit::textBox(this, "txtCat", 0, 1575, 2025, 3690, 315, " Artist's usual Musical Category ");
+    cboCats = new TypeAheadCombo(this);
+    cboCats->setObjectName(QStringLiteral("cboCats"));
+    place(cboCats, 1575, 2025, 3705, 315);
+    cboCats->hide();
+    txtDef = WindowKit::textBox(this, "txtDef", 20, 1575, 2475, 3690, 315,
+                                " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ");
+    lstNotes = new QListWidget(this);
+    lstNotes->setObjectName(QStringLiteral("lstNotes"));
+    lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Artist "));
+    QPalette face = lstNotes->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    lstNotes->setPalette(face);
+    place(lstNotes, 1575, 2925, 2415, 1230);
+
+    const QList<QPair<int, const char *>> captions{{225, "Reference"},        {750, "Artist"},
+                                                   {1200, "A.K.A."},          {1650, "Primary Role"},
+                                                   {2100, "Primary Category"}, {2550, "Definition"}};
+    for (const auto &[top, text] : captions)
+        Label.append(
+            WindowKit::arrayLabel(this, int(Label.size()), QString::fromLatin1(text), 0, top, 1485, 195, true));
+    Label.append(nullptr);
+    Label.append(WindowKit::arrayLabel(this, 7, QStringLiteral("Notes"), 0, 3075, 1485, 195, true));
+
+    WindowKit::tabOrder({cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdSoundex, cmdClose, cmdFirst, cmdPrevious, cmdNext,
+                         cmdLast, txtName, txtAKA, txtRole, txtCat, cboCats, txtDef, cmdConfirm, cmdCancel, lstNotes,
+                         cmdPhoto, cmdNotes});
+
+    Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
+    Data1->bind(txtName, QStringLiteral("Artist"));
+    Data1->bind(txtAKA, QStringLiteral("AKA"));
+    Data1->bind(txtRole, QStringLiteral("PrimaryRole"));
+    Data1->bind(txtCat, QStringLiteral("PrimaryCategory"));
+    Data1->bind(txtDef, QStringLiteral("Definition"));
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmArtists::AddNewRecord);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmArtists::EditRecord);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmArtists::DeleteRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmArtists::ConfirmUpdate);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmArtists::CancelUpdate);
+    connect(cmdFind, &QPushButton::clicked, this, &frmArtists::FindRecord);
+    connect(cmdSoundex, &QPushButton::clicked, this, &frmArtists::Soundex);
+    connect(cmdNotes, &QPushButton::clicked, this, &frmArtists::ShowNotes);
+    connect(cmdPhoto, &QPushButton::clicked, this, &frmArtists::cmdPhoto_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdFirst, &QPushButton::clicked, this, &frmArtists::MoveFirst);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmArtists::MovePrevious);
+    connect(cmdNext, &QPushButton::clicked, this, &frmArtists::MoveNext);
+    connect(cmdLast, &QPushButton::clicked, this, &frmArtists::MoveLast);
+    connect(lstNotes, &QListWidget::itemClicked, this, &frmArtists::lstNotes_Click);
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void frmArtists::Form_Load()
+{
+    WindowKit::WaitText wait(QStringLiteral(" Please wait while the Artist Screen is loading..."));
+    CenterForm(this);
+    AddingArtist = false;
+    EditingArtist = false;
+    setEntryLooks(false);
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    Data1->Refresh();
+    WindowKit::enableMenus();
+    Show();
+    if (Data1->recordset().recordCount() == 0)
+        DisableBrowseButtons();
+    WindowKit::checkMenusAndToolbar(this, true);
+}
+
+void frmArtists::Form_Activate()
+{
+    WindowKit::enableMenus();
+    WindowKit::checkMenusAndToolbar(this, true);
+}
+
+void frmArtists::Form_Deactivate()
+{
+    WindowKit::checkMenusAndToolbar(this, false);
+    WindowKit::disableMenus();
+}
+
+void frmArtists::Form_Unload(bool &)
+{
+    WindowKit::enableMenuItem("mnuArtists");
+    Form_Deactivate();
+}
+
+void frmArtists::Data1_Reposition()
+{
+    const Recordset &rs = Data1->recordset();
+    if (rs.isBof() || rs.isEof())
+        lstNotes->clear(); // no artist: no notes of one that was shown before
+    else
+        GetNotes();
+}
+
+// ---- record commands -----------------------------------------------------------------
+
+void frmArtists::MoveFirst() { WindowKit::moveFirst(Data1); }
+void frmArtists::MovePrevious() { WindowKit::movePrevious(Data1); }
+void frmArtists::MoveNext() { WindowKit::moveNext(Data1); }
+void frmArtists::MoveLast() { WindowKit::moveLast(Data1); }
+
+void frmArtists::FindRecord() { WindowKit::openShared(QStringLiteral("frmFind"), QStringLiteral("Artists"), true); }
+
+void frmArtists::Soundex()
+{
+    Form *search = WindowKit::openShared(QStringLiteral("frmSoundex"), QStringLiteral("Artists"), true);
+    if (!search)
+        return;
+    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+    if (cancel && cancel->text() == QLatin1String("Cancelled")) {
+        search->Unload();
+        return;
+    }
+    auto *id = search->findChild<QLabel *>(QStringLiteral("lblID"));
+    const QString chosen = id ? id->text() : QString();
+    search->Unload();
+    bool ok = false;
+    const qint64 artistId = chosen.toLongLong(&ok);
+    if (ok)
+        Data1->findFirst(QStringLiteral("ID = ?"), {artistId});
+}
+
+void frmArtists::cmdPhoto_Click()
+{
+    WindowKit::openShared(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"), false);
+}
+
+// ---- notes ---------------------------------------------------------------------------
+
+void frmArtists::GetNotes()
+{
+    lstNotes->clear();
+    bool ok = false;
+    const qint64 id = lblID->text().toLongLong(&ok);
+    if (!ok)
+        return;
+    const QueryResult notes = App().CatalogDatabase.query(
+        NoteRules::notesQuery(*NoteRules::ownerFor(QStringLiteral("Artists")), QStringLiteral("DateAdded, Title")),
+        {id});
+    for (const QVariantList &row : notes.rows)
+        lstNotes->addItem(NoteRules::listLine(row.value(0), row.value(1)));
+}
+
+void frmArtists::ShowNotes()
+{
+    WindowKit::openShared(QStringLiteral("frmNotes"), QStringLiteral("Artists"), true);
+}
+
+void frmArtists::lstNotes_Click()
+{
+    if (QListWidgetItem *item = lstNotes->currentItem())
+        App().SelectedNoteLine = item->text();
+    ShowNotes();
+}
+
+// ---- states --------------------------------------------------------------------------
+
+void frmArtists::setEntryLooks(bool entry)
+{
+    for (QLineEdit *e : {txtName, txtAKA, txtRole, txtCat, txtDef})
+        EntryFields::setEntryLook(e, entry);
+}
+
+void frmArtists::BeginEditMode()
+{
+    for (QPushButton *b : {cmdAdd, cmdEdit, cmdDelete, cmdClose, cmdFind, cmdSoundex})
+        b->setEnabled(false);
+    cmdConfirm->setEnabled(true);
+    cmdCancel->setEnabled(true);
+    WindowKit::checkMenusAndToolbar(this, true);
+    setEntryLooks(true);
+    SavedArtistID = lblID->text();
+    FillCategoryList();
+    txtCat->hide();
+    cboCats->show();
+}
+
+void frmArtists::FillCategoryList()
+{
+    QStringList entries;
+    for (const QVariantList &row : App().CatalogDatabase.query(QStringLiteral("SELECT Category FROM Categories")).rows)
+        entries << row.value(0).toString();
+    cboCats->setEntries(entries);
+    if (!EditingArtist)
+        return; // a new artist starts with no category
+    if (BlankCategoryOnEdit) {
+        cboCats->setEditText(QString());
+        return;
+    }
+    // An edit opens the list on the artist's own category. One that is no longer listed,
+    // or listed in another case, stays as it is stored instead of becoming the first
+    // entry: an edit never changes a field the user did not touch.
+    const int entry = cboCats->findText(txtCat->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cboCats->setCurrentIndex(entry);
+    cboCats->setEditText(txtCat->text());
+}
+
+void frmArtists::EndEditMode()
+{
+    setEntryLooks(false);
+    if (Data1->recordset().recordCount() == 0) {
+        DisableBrowseButtons();
+    } else {
+        for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
+            b->setEnabled(true);
+        if (!SavedArtistID.isEmpty()) {
+            Data1->findFirst(QStringLiteral("ID = ?"), {SavedArtistID.toLongLong()});
+            SavedArtistID.clear();
+        }
+    }
+    cmdAdd->setEnabled(true);
+    cmdClose->setEnabled(true);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    WindowKit::checkMenusAndToolbar(this, true);
+    txtCat->show();
+    cboCats->hide();
+}
+
+void frmArtists::DisableBrowseButtons()
+{
+    for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
+        b->setEnabled(false);
+}
+
+void frmArtists::reportEmptyTable()
+{
+    if (Data1->recordset().recordCount() != 0)
+        return;
+    DisableBrowseButtons();
+    WindowKit::checkMenusAndToolbar(this, true);
+}

@@ -1,0 +1,67 @@
+// Deleting an artist: restricted while the artist has albums, or cascading through them.
+
+#include "frmArtists.h"
+
+#include "ArtistRules.h"
+#include "WindowKit.h"
+#include "frmAlbumList.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+} // namespace
+
+void frmArtists::DeleteRecord()
+{
+    if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+        != Vb::Yes)
+        return;
+    bool ok = false;
+    const qint64 artistId = lblID->text().toLongLong(&ok);
+    if (!ok)
+        return;
+    Database &db = App().CatalogDatabase;
+    const bool hasAlbums =
+        !db.query(QStringLiteral("SELECT ID FROM Albums WHERE ArtistID = ? LIMIT 1"), {artistId}).rows.isEmpty();
+    if (hasAlbums) {
+        if (App().RestrictedDeletes) {
+            if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo, kTitle) == Vb::Yes)
+                showAlbumList(artistId);
+            return;
+        }
+        if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2, kTitle)
+            != Vb::Yes)
+            return;
+    }
+    if (!Data1->findFirst(QStringLiteral("ID = ?"), {artistId})) {
+        MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly, kTitle);
+        return;
+    }
+    if (!ArtistRules::deleteArtist(db, artistId, hasAlbums))
+        MsgBox(QStringLiteral("The Artist could not be deleted:\n") + db.lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+    Data1->Refresh();
+    reportEmptyTable();
+}
+
+void frmArtists::showAlbumList(qint64 artistId)
+{
+    auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().get(QString::fromLatin1(frmAlbumList::kName)));
+    if (!list)
+        return;
+    list->List1->clear();
+    const QueryResult albums = App().CatalogDatabase.query(
+        QStringLiteral("SELECT Title FROM Albums WHERE ArtistID = ? ORDER BY Title"), {artistId});
+    QStringList titles;
+    for (const QVariantList &row : albums.rows)
+        titles << row.value(0).toString();
+    list->List1->addItems(titles);
+    list->Show();
+}

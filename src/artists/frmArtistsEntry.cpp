@@ -1,0 +1,144 @@
+// Entering an artist: Add and Edit, the fields' focus and keyboard rules, Save and Cancel.
+
+#include "frmArtists.h"
+
+#include "ArtistRules.h"
+#include "WindowKit.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageService.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+} // namespace
+
+bool frmArtists::blankNameCheck()
+{
+    if (!TrimBlanks(txtName->text()).isEmpty())
+        return true;
+    txtName->clear();
+    MandatoryFieldMessage(QStringLiteral("Artist"));
+    txtName->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frmArtists::wireFields()
+{
+    auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
+    // Browsing, no field keeps the focus, so a shown artist cannot be typed over; while
+    // entering, a field after the name cannot be reached with the name blank.
+    ControlEvents::of(txtName)->GotFocus = [this, toAdd] {
+        if (!isEntering())
+            toAdd();
+    };
+    for (QLineEdit *e : {txtAKA, txtRole, txtDef})
+        ControlEvents::of(e)->GotFocus = [this, toAdd] {
+            if (isEntering())
+                blankNameCheck();
+            else
+                toAdd();
+        };
+    ControlEvents::of(txtCat)->GotFocus = toAdd;
+    ControlEvents::of(cboCats)->GotFocus = [this] { blankNameCheck(); };
+
+    const QList<QPair<QWidget *, QWidget *>> chain{
+        {txtName, txtAKA}, {txtAKA, txtRole}, {txtRole, cboCats}, {txtCat, txtDef}, {txtDef, cmdConfirm}};
+    for (const auto &[from, to] : chain) {
+        QWidget *target = to;
+        EntryFields::enterMovesTo(from, [target] { return target; });
+    }
+    cboCats->setNextControl(txtDef);
+    for (QLineEdit *e : {txtName, txtAKA, txtRole, txtDef})
+        EntryFields::discardEnter(e);
+    for (QLineEdit *e : {txtName, txtAKA, txtRole, txtCat, txtDef})
+        EntryFields::trimOnLeave(e);
+}
+
+void frmArtists::AddNewRecord()
+{
+    if (isEntering())
+        return;
+    AddingArtist = true;
+    BeginEditMode();
+    Data1->addNew();
+    txtName->setFocus(Qt::OtherFocusReason);
+}
+
+void frmArtists::EditRecord()
+{
+    if (isEntering() || !Data1->recordset().hasCurrent())
+        return;
+    EditingArtist = true;
+    BlankCategoryOnEdit = TrimBlanks(txtCat->text()).isEmpty();
+    BeginEditMode();
+    Data1->edit();
+}
+
+void frmArtists::ConfirmUpdate()
+{
+    if (AddingArtist) {
+        if (!blankNameCheck())
+            return;
+        AddingArtist = false;
+    } else if (EditingArtist) {
+        if (TrimBlanks(txtName->text()).isEmpty()) {
+            txtName->clear();
+            txtName->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        EditingArtist = false;
+    } else {
+        return;
+    }
+
+    // The fields as leaving them would have left them (Save from the menu leaves the focus
+    // where it is), then the single-blank rule for the optional ones.
+    for (QLineEdit *e : {txtName, txtAKA, txtRole, txtDef})
+        e->setText(e->text().trimmed());
+    Recordset &rs = Data1->recordset();
+    rs.setValue(QStringLiteral("Soundex"), SoundexCode(TrimBlanks(txtName->text())));
+    for (QLineEdit *e : {txtAKA, txtRole, txtDef})
+        e->setText(ArtistRules::singleBlank(e->text()));
+    txtCat->setText(ArtistRules::singleBlank(cboCats->currentText()));
+
+    // A pending row that is gone (the record set was moved during the entry) fails here
+    // too, and is reported like any refused update rather than ending the save silently.
+    if (Data1->update()) {
+        Data1->Refresh();
+    } else {
+        const DbError error = Data1->lastError();
+        if (error.number == DbError::DuplicateKey)
+            MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
+                                  "This new record has not been added."),
+                   Vb::Exclamation | Vb::OKOnly, kTitle);
+        else
+            MsgBox(QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(error.text),
+                   Vb::Exclamation | Vb::OKOnly, kTitle);
+        Data1->cancelUpdate();
+    }
+    EndEditMode();
+    reportEmptyTable();
+    cmdAdd->setFocus(Qt::OtherFocusReason);
+}
+
+void frmArtists::CancelUpdate()
+{
+    if (!isEntering())
+        return;
+    Data1->recordset().cancelUpdate();
+    Data1->Refresh();
+    EndEditMode();
+    const bool adding = AddingArtist;
+    AddingArtist = false;
+    EditingArtist = false;
+    MsgBox(adding ? QStringLiteral("Artist has NOT been added!") : QStringLiteral("Artist has NOT been edited!"),
+           Vb::Information | Vb::OKOnly, kTitle);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ReferenceList.h"
+
+class QListWidget;
+
+// The catalogue's categories, in alphabetical order: added (no two alike whatever their
+// case) and deleted, never renamed.
+class frmCategory : public ReferenceList
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmCategory";
+    frmCategory();
+
+    QListWidget *List1 = nullptr;
+    QLineEdit *txtCategory = nullptr;
+
+    Q_INVOKABLE void DeleteRecord();
+    Q_INVOKABLE void ConfirmUpdate();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void FillList();
+};

@@ -1,0 +1,167 @@
+#include "frmMedium.h"
+
+#include "ListRules.h"
+#include "WindowKit.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("SONDRILLA");
+
+// The media in code order (the engine's text order, case ignored), each with its row.
+QueryResult mediaInCodeOrder()
+{
+    return App().CatalogDatabase.query(QStringLiteral("SELECT rowid, Code, Medium FROM Medium ORDER BY Code, rowid"));
+}
+
+} // namespace
+
+frmMedium::frmMedium()
+    : ReferenceList(kName,
+                    {"Medium", "mnuMediums", " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
+                    3900, 3975)
+{
+    setCaption(QStringLiteral(" Mediums"));
+    setFixedClientSizeTwips(5505, 4440);
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, 150, 150, 3615, 3090);
+    Label.append(WindowKit::arrayLabel(this, 0, QStringLiteral("Description"), 225, 3525, 795, 195, false));
+    txtMedium = WindowKit::textBox(this, "txtMedium", 20, 1350, 3450, 2415, 315,
+                                   " Description for Currently Selected Medium ");
+    Label.append(WindowKit::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
+    txtCode = WindowKit::textBox(this, "txtCode", 5, 1350, 3975, 840, 315, " Code for Currently Selected Medium ");
+    setEntryFields({txtMedium, txtCode});
+    WindowKit::tabOrder({cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, txtMedium, txtCode, Grid1});
+
+    connect(cmdDelete, &QPushButton::clicked, this, &frmMedium::DeleteRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmMedium::ConfirmUpdate);
+    connect(Grid1, &FlexGrid::Click, this, &frmMedium::Grid1_Click);
+
+    // Browsing, the boxes cannot be typed in; adding, the code waits for a description.
+    ControlEvents::of(txtMedium)->GotFocus = [this] {
+        if (!isAdding())
+            cmdClose->setFocus(Qt::OtherFocusReason);
+    };
+    ControlEvents::of(txtCode)->GotFocus = [this] {
+        if (!isAdding())
+            cmdClose->setFocus(Qt::OtherFocusReason);
+        else
+            filled(txtMedium, QStringLiteral("Medium"));
+    };
+    EntryFields::enterMovesTo(txtMedium, [this] { return txtCode; });
+    EntryFields::enterMovesTo(txtCode, [this] { return cmdConfirm; });
+    for (QLineEdit *e : {txtMedium, txtCode}) {
+        EntryFields::discardEnter(e);
+        EntryFields::trimOnLeave(e);
+    }
+}
+
+void frmMedium::Form_Load()
+{
+    CenterForm(this);
+    ResetGrid();
+    if (!App().CatalogDatabase.query(QStringLiteral("SELECT 1 FROM Medium LIMIT 1")).rows.isEmpty()) {
+        FillGrid();
+        WindowKit::enableMenus();
+    }
+}
+
+void frmMedium::ResetGrid()
+{
+    Grid1->setRows(1);
+    Grid1->setCols(2);
+    Grid1->setColWidthTwips(0, 800);
+    // The description column takes the rest of the grid, so that descriptions can be read.
+    Grid1->setColWidthTwips(1, 2500);
+    Grid1->setRowHeightTwips(0, 450);
+    Grid1->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid1->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid1->setTextMatrix(0, 0, QStringLiteral("Code*"));
+    Grid1->setTextMatrix(0, 1, QStringLiteral("Description"));
+    Grid1->setRow(0);
+    Grid1->setCol(1);
+}
+
+void frmMedium::FillGrid()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QueryResult media = mediaInCodeOrder();
+    std::vector<QStringList> rows;
+    std::vector<QVariant> ids;
+    rows.reserve(size_t(media.rows.size()));
+    for (const QVariantList &row : media.rows) {
+        rows.push_back({row.value(1).toString(), row.value(2).toString()});
+        ids.push_back(row.value(0));
+    }
+    Grid1->addRows(rows, ids);
+    Grid1->setRow(1);
+    Grid1->setCol(1);
+    m_dataRow = Grid1->row();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMedium::Grid1_Click()
+{
+    if (Grid1->row() < Grid1->fixedRows())
+        Grid1->setRow(m_dataRow); // the headings name no medium
+    else
+        m_dataRow = Grid1->row();
+    setDeleteEnabled(true);
+}
+
+void frmMedium::ConfirmUpdate()
+{
+    if (!isAdding() || !filled(txtMedium, QStringLiteral("Medium")) || !filled(txtCode, QStringLiteral("Code")))
+        return;
+    const QString description = TrimBlanks(txtMedium->text());
+    const QString code = TrimBlanks(txtCode->text());
+    QList<ListRules::Medium> stored;
+    for (const QVariantList &row : mediaInCodeOrder().rows)
+        stored.append({row.value(1).toString(), row.value(2).toString()});
+    const ListRules::MediumClash clash = ListRules::mediumClash(stored, code, description);
+    if (clash != ListRules::MediumClash::None) {
+        MsgBox(ListRules::mediumRecorded(clash, code, description), Vb::Exclamation | Vb::OKOnly, kTitle);
+        finishAdd();
+        return;
+    }
+    Database &db = App().CatalogDatabase;
+    if (!db.exec(QStringLiteral("INSERT INTO Medium (Medium, Code) VALUES (?, ?)"), {description, code})) {
+        reportFailure(QStringLiteral("saved"), db.lastError().text);
+        return;
+    }
+    ResetGrid();
+    FillGrid();
+    finishAdd();
+}
+
+void frmMedium::DeleteRecord()
+{
+    const int row = Grid1->row();
+    const QString description = Grid1->textMatrix(row, 1);
+    const QString code = Grid1->textMatrix(row, 0);
+    if (MsgBox(ListRules::deleteQuestion(code + QStringLiteral(" - ") + description),
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+        == Vb::Yes) {
+        // Exactly the row shown on that grid line.
+        Database &db = App().CatalogDatabase;
+        const QVariant id = Grid1->rowData(row);
+        if (id.isValid() && !db.exec(QStringLiteral("DELETE FROM Medium WHERE rowid = ?"), {id}))
+            reportFailure(QStringLiteral("deleted"), db.lastError().text);
+        ResetGrid();
+        if (!mediaInCodeOrder().rows.isEmpty())
+            FillGrid();
+    }
+    setDeleteEnabled(false);
+}

@@ -1,0 +1,411 @@
+#include "frmNotes.h"
+
+#include "WindowKit.h"
+#include "platform/db/DateText.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/CommandForwarder.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using WindowKit::button;
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+constexpr int kClientWidth = 7200;     // the window's width is fixed
+constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
+} // namespace
+
+frmNotes::frmNotes() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    setCaption(QStringLiteral(" Notes"));
+    Data1 = new DataControl(this);
+    buildControls();
+    wireFields();
+    setFixedWidth(Twips::toPx(kClientWidth));
+    setMinimumHeight(Twips::toPx(kMinClientHeight));
+    setClientSizeTwips(kClientWidth, 4710);
+    connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
+}
+
+frmNotes::~frmNotes() = default;
+
+QSize frmNotes::sizeHint() const { return Twips::size(kClientWidth, 4710); }
+
+void frmNotes::buildControls()
+{
+    cmdAdd = button(this, "cmdAdd", "&Add", 5625, 150, 1455, 360, " Use to Add a New Note ");
+    cmdEdit = button(this, "cmdEdit", "&Edit", 5625, 600, 1455, 360, " Use to Edit Currently Displayed Note ");
+    cmdDelete = button(this, "cmdDelete", "&Delete", 5625, 1050, 1455, 360, " Use to Delete Currently Displayed Note ");
+    cmdConfirm = button(this, "cmdConfirm", "&Confirm", 5625, 1500, 1455, 360, " Use to Confirm Current Update ");
+    cmdCancel = button(this, "cmdCancel", "Cance&l", 5625, 1950, 1455, 360, " Use to Cancel Current Update ");
+    cmdFirst = button(this, "cmdFirst", "<<", 3450, 150, 360, 360, " Display First Record ");
+    cmdPrevious = button(this, "cmdPrevious", "<", 3975, 150, 360, 360, " Display Previous Record ");
+    cmdNext = button(this, "cmdNext", ">", 4500, 150, 360, 360, " Display Next Record ");
+    cmdLast = button(this, "cmdLast", ">>", 5025, 150, 360, 360, " Display Last Record ");
+    QFont navigation = cmdFirst->font();
+    navigation.setPointSizeF(9.75);
+    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setFont(navigation);
+    cmdConfirm->setEnabled(false);
+    cmdCancel->setEnabled(false);
+
+    Label.append(WindowKit::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 750, 600, 195, true));
+    txtTitle = WindowKit::textBox(this, "txtTitle", 30, 1800, 675, 3615, 315, " Title for Currently Displayed Note ");
+    txtNote = new QPlainTextEdit(this);
+    txtNote->setObjectName(QStringLiteral("txtNote"));
+    txtNote->setToolTip(QStringLiteral(" Text of Currenlty Displayed Note "));
+    txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNote->setTabChangesFocus(true);
+    place(txtNote, 150, 1125, 5265, 1890);
+
+    fraData = new QFrame(this);
+    fraData->setObjectName(QStringLiteral("fraData"));
+    fraData->setFrameShape(QFrame::Panel);
+    fraData->setFrameShadow(QFrame::Raised);
+    place(fraData, 0, 3075, 7140, 1590);
+    Label.append(WindowKit::arrayLabel(fraData, 1, QStringLiteral("Date Added"), 225, 75, 855, 195, false));
+    lblDate = WindowKit::highlightLabel(fraData, "lblDate", 225, 375, 1500, " Date Note Created ");
+    Label.append(WindowKit::arrayLabel(fraData, 2, QStringLiteral("Date Updated"), 225, 900, 1005, 195, false));
+    lblUpdated = WindowKit::highlightLabel(fraData, "lblUpdated", 225, 1200, 1500, " Date of Last Update ");
+    lstNotes = new QListWidget(fraData);
+    lstNotes->setObjectName(QStringLiteral("lstNotes"));
+    lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
+    place(lstNotes, 3020, 75, 2415, 1425);
+    cmdClose = button(fraData, "cmdClose", "&Close", 5625, 1160, 1455, 360, " Use to Close this Screen ");
+    setCancelButton(cmdClose);
+    setEntryLooks(false);
+    QPalette face = lstNotes->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    lstNotes->setPalette(face);
+
+    WindowKit::tabOrder({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdClose, cmdFirst, cmdPrevious, cmdNext,
+                         cmdLast, txtTitle, txtNote, lstNotes});
+
+    Data1->bind(txtTitle, QStringLiteral("Title"));
+    Data1->bind(lblDate, QStringLiteral("DateAdded"), DataControl::Kind::Date);
+    Data1->bind(lblUpdated, QStringLiteral("LastUpdate"), DataControl::Kind::Date);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmNotes::AddNewRecord);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmNotes::EditRecord);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmNotes::DeleteRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmNotes::ConfirmUpdate);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmNotes::CancelUpdate);
+    connect(cmdFirst, &QPushButton::clicked, this, &frmNotes::MoveFirst);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmNotes::MovePrevious);
+    connect(cmdNext, &QPushButton::clicked, this, &frmNotes::MoveNext);
+    connect(cmdLast, &QPushButton::clicked, this, &frmNotes::MoveLast);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(lstNotes, &QListWidget::itemClicked, this, &frmNotes::lstNotes_Click);
+}
+
+void frmNotes::wireFields()
+{
+    auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
+    ControlEvents::of(txtTitle)->GotFocus = [this, toAdd] {
+        if (!isEntering())
+            toAdd();
+    };
+    ControlEvents::of(txtNote)->GotFocus = [this, toAdd] {
+        if (!isEntering()) {
+            toAdd();
+        } else if (TrimBlanks(txtTitle->text()).isEmpty()) {
+            txtTitle->clear();
+            MandatoryFieldMessage(QStringLiteral("Title"));
+            txtTitle->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    EntryFields::enterMovesTo(txtTitle, [this] { return txtNote; });
+    EntryFields::enterMovesTo(txtNote, [this] { return cmdConfirm; });
+    EntryFields::discardEnter(txtTitle);
+    EntryFields::trimOnLeave(txtTitle);
+    ControlEvents::of(txtNote)->KeyPress = [](int &key) {
+        if (key == 13)
+            key = 0; // Enter never starts a new line
+    };
+    ControlEvents::of(txtNote)->LostFocus = [this] {
+        const QString trimmed = TrimBlanks(txtNote->toPlainText());
+        if (trimmed != txtNote->toPlainText())
+            txtNote->setPlainText(trimmed);
+    };
+}
+
+// ---- the owner -----------------------------------------------------------------------
+
+QWidget *frmNotes::ownerWindow() const { return m_owner ? Forms::runtime().find(m_owner->window) : nullptr; }
+
+QVariant frmNotes::ownerKey() const
+{
+    QWidget *owner = ownerWindow();
+    if (!owner)
+        return {};
+    if (m_owner->tag == QLatin1String("Loans")) {
+        // A loan has no number of its own: its notes hang on the loaned album's ID.
+        auto *loan = owner->findChild<DataControl *>(QStringLiteral("Data2"));
+        if (!loan || !loan->recordset().hasCurrent())
+            return {};
+        const QVariant album = loan->recordset().value(QStringLiteral("Album"));
+        return album.isNull() ? QVariant() : QVariant(album.toLongLong());
+    }
+    auto *id = owner->findChild<QLabel *>(QStringLiteral("lblID"));
+    bool ok = false;
+    const qint64 key = id ? id->text().toLongLong(&ok) : 0;
+    return ok ? QVariant(key) : QVariant();
+}
+
+QString frmNotes::ownerName() const
+{
+    QWidget *owner = ownerWindow();
+    QWidget *control = owner ? owner->findChild<QWidget *>(m_owner->nameControl) : nullptr;
+    if (auto *e = qobject_cast<QLineEdit *>(control))
+        return e->text();
+    if (auto *l = qobject_cast<QLabel *>(control))
+        return l->text();
+    return QString();
+}
+
+void frmNotes::callOwnerBack()
+{
+    if (QWidget *owner = ownerWindow())
+        invokeRecordCommand(owner, "GetNotes");
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void frmNotes::Form_Load()
+{
+    CenterForm(this);
+    NoteOwnerTag = App().CallerTag;
+    App().CallerTag.clear();
+    m_owner = NoteRules::ownerFor(NoteOwnerTag);
+    AddingNote = false;
+    EditingNote = false;
+    setEntryLooks(false);
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    if (m_owner) {
+        Data1->setRecordSource(NoteRules::recordSource(*m_owner), {ownerKey()});
+        setCaption(m_owner->captionPrefix + UndoubleAmpersands(ownerName()) + u')');
+    }
+    Data1->Refresh();
+    FillNotesList();
+    // A note is added only for an owner that is there: never a note that no list shows.
+    cmdAdd->setEnabled(ownerKey().isValid());
+    // The clicked line is taken over once, whatever follows, so that it cannot position a
+    // later opening that no click asked for.
+    const QString line = App().SelectedNoteLine;
+    App().SelectedNoteLine.clear();
+    if (Data1->recordset().recordCount() == 0)
+        DisableNoteCommands();
+    else if (!line.isEmpty())
+        findTitle(NoteRules::titleFromLine(line));
+}
+
+void frmNotes::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    // The note box takes what the window's height gives; the panel stays under it.
+    const int noteHeight = qMax(0, heightTwips() - 3225);
+    place(txtNote, 150, 1125, 5265, noteHeight);
+    place(fraData, 0, noteHeight + 1185, 7140, 1590);
+}
+
+void frmNotes::Data1_Reposition()
+{
+    // The note's text is shown here: its box takes several lines, which a bound field
+    // does not.
+    const Recordset &rs = Data1->recordset();
+    txtNote->setPlainText(rs.editMode() == Recordset::EditNone && rs.hasCurrent() ? rs.text(QStringLiteral("Note"))
+                                                                                 : QString());
+}
+
+void frmNotes::FillNotesList()
+{
+    lstNotes->clear();
+    if (!m_owner)
+        return;
+    const QueryResult notes = App().CatalogDatabase.query(
+        NoteRules::notesQuery(*m_owner, QStringLiteral("rowid, DateAdded, Title")), {ownerKey()});
+    for (const QVariantList &row : notes.rows) {
+        auto *item = new QListWidgetItem(NoteRules::listLine(row.value(1), row.value(2)), lstNotes);
+        item->setData(Qt::UserRole, row.value(0));
+    }
+}
+
+bool frmNotes::findTitle(const QString &title)
+{
+    // The title as it was listed first, then whatever its case; never a pattern, so a
+    // title holding "%" or "_" finds only itself.
+    return Data1->findFirst(QStringLiteral("Title = ? COLLATE BINARY"), {title})
+        || Data1->findFirst(QStringLiteral("Title = ? COLLATE NOCASE"), {title});
+}
+
+void frmNotes::lstNotes_Click()
+{
+    // The line's own note, by its row id: a second note of the same title, or a note
+    // whose title has changed since the list was filled, is found all the same.
+    if (QListWidgetItem *item = lstNotes->currentItem())
+        if (!Data1->findFirst(QStringLiteral("rowid = ?"), {item->data(Qt::UserRole)}))
+            findTitle(NoteRules::titleFromLine(item->text()));
+}
+
+// ---- states --------------------------------------------------------------------------
+
+void frmNotes::setEntryLooks(bool entry)
+{
+    EntryFields::setEntryLook(txtTitle, entry);
+    EntryFields::setEntryLook(txtNote, entry);
+}
+
+void frmNotes::setBrowseButtons(bool browsing)
+{
+    // Save and Cancel come on first and go off last, so that the focus of a button being
+    // disabled lands on a button, never on a field that would test itself.
+    if (!browsing) {
+        cmdConfirm->setEnabled(true);
+        cmdCancel->setEnabled(true);
+    }
+    cmdAdd->setEnabled(browsing && ownerKey().isValid());
+    for (QPushButton *b : {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setEnabled(browsing);
+    if (browsing) {
+        cmdConfirm->setEnabled(false);
+        cmdCancel->setEnabled(false);
+    }
+}
+
+void frmNotes::BeginEditMode()
+{
+    setBrowseButtons(false);
+    for (QWidget *w : {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete),
+                       static_cast<QWidget *>(lstNotes)})
+        w->setEnabled(false);
+    setEntryLooks(true);
+}
+
+void frmNotes::EndEditMode()
+{
+    if (Data1->recordset().recordCount() == 0) {
+        DisableNoteCommands();
+    } else {
+        for (QWidget *w : {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete),
+                           static_cast<QWidget *>(lstNotes)})
+            w->setEnabled(true);
+    }
+    setBrowseButtons(true);
+    setEntryLooks(false);
+}
+
+void frmNotes::DisableNoteCommands()
+{
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    lstNotes->clear();
+    lstNotes->setEnabled(false);
+}
+
+// ---- record commands -----------------------------------------------------------------
+
+void frmNotes::MoveFirst() { WindowKit::moveFirst(Data1); }
+void frmNotes::MovePrevious() { WindowKit::movePrevious(Data1); }
+void frmNotes::MoveNext() { WindowKit::moveNext(Data1); }
+void frmNotes::MoveLast() { WindowKit::moveLast(Data1); }
+
+void frmNotes::AddNewRecord()
+{
+    if (isEntering() || !ownerKey().isValid())
+        return;
+    AddingNote = true;
+    BeginEditMode();
+    Data1->addNew();
+    txtTitle->setFocus(Qt::OtherFocusReason);
+}
+
+void frmNotes::EditRecord()
+{
+    if (isEntering() || !Data1->recordset().hasCurrent())
+        return;
+    EditingNote = true;
+    BeginEditMode();
+    Data1->edit();
+}
+
+void frmNotes::ConfirmUpdate()
+{
+    if (!isEntering())
+        return;
+    if (TrimBlanks(txtTitle->text()).isEmpty()) {
+        txtTitle->clear();
+        MandatoryFieldMessage(QStringLiteral("Title"));
+        txtTitle->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (TrimBlanks(txtNote->toPlainText()).isEmpty()) {
+        txtNote->clear();
+        MandatoryFieldMessage(QStringLiteral("Note"));
+        txtNote->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    txtTitle->setText(TrimBlanks(txtTitle->text()));
+    Recordset &rs = Data1->recordset();
+    const QString today = DateText::toIso(DateText::today());
+    if (AddingNote) {
+        rs.setValue(m_owner->keyColumn, ownerKey());
+        rs.setValue(QStringLiteral("DateAdded"), today);
+    }
+    rs.setValue(QStringLiteral("LastUpdate"), today);
+    rs.setValue(QStringLiteral("Note"), TrimBlanks(txtNote->toPlainText()));
+    if (!Data1->update()) {
+        // Reported, and the note stays in entry to be mended or cancelled: a note that
+        // was not stored is never shown as saved.
+        MsgBox(QStringLiteral("This Note could not be saved.\n") + Data1->lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
+    Data1->Refresh();
+    Data1->moveLast();
+    EditingNote = false;
+    if (AddingNote) {
+        AddingNote = false;
+        callOwnerBack();
+    }
+    EndEditMode();
+}
+
+void frmNotes::CancelUpdate()
+{
+    if (!isEntering())
+        return;
+    Data1->cancelUpdate();
+    AddingNote = false;
+    EditingNote = false;
+    EndEditMode();
+}
+
+void frmNotes::DeleteRecord()
+{
+    const QString question = QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ")
+                                 .arg(txtTitle->text());
+    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) == Vb::Yes) {
+        if (!Data1->recordset().remove())
+            MsgBox(QStringLiteral("This Note could not be deleted.\n") + Data1->recordset().lastError().text,
+                   Vb::Exclamation | Vb::OKOnly, kTitle);
+        Data1->Refresh();
+        if (Data1->recordset().isBof() && Data1->recordset().isEof())
+            DisableNoteCommands();
+    }
+    FillNotesList();
+    callOwnerBack();
+}

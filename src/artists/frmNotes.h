@@ -1,0 +1,92 @@
+#pragma once
+
+#include "NoteRules.h"
+#include "platform/forms/Form.h"
+
+#include <QList>
+
+#include <optional>
+
+class DataControl;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+// The notes of one album, artist or loan, read, added, edited and deleted in a modal
+// window. The owner window hands itself over by its tag; its notes list follows through
+// its GetNotes.
+class frmNotes : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmNotes";
+    frmNotes();
+    ~frmNotes() override;
+
+    DataControl *Data1 = nullptr;
+
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdEdit = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdConfirm = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdFirst = nullptr;
+    QPushButton *cmdPrevious = nullptr;
+    QPushButton *cmdNext = nullptr;
+    QPushButton *cmdLast = nullptr;
+    QList<QLabel *> Label;
+    QLineEdit *txtTitle = nullptr;
+    QPlainTextEdit *txtNote = nullptr;
+    QFrame *fraData = nullptr;
+    QLabel *lblDate = nullptr;
+    QLabel *lblUpdated = nullptr;
+    QListWidget *lstNotes = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    Q_INVOKABLE void MoveFirst();
+    Q_INVOKABLE void MovePrevious();
+    Q_INVOKABLE void MoveNext();
+    Q_INVOKABLE void MoveLast();
+    Q_INVOKABLE void AddNewRecord();
+    Q_INVOKABLE void EditRecord();
+    Q_INVOKABLE void DeleteRecord();
+    Q_INVOKABLE void ConfirmUpdate();
+    Q_INVOKABLE void CancelUpdate();
+
+    bool isEntering() const { return AddingNote || EditingNote; }
+    // The designed size, which the dialog takes when it first opens.
+    QSize sizeHint() const override;
+    QString ownerTag() const { return NoteOwnerTag; }
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+private:
+    void buildControls();
+    void wireFields();
+    void BeginEditMode();
+    void EndEditMode();
+    void DisableNoteCommands();
+    void FillNotesList();
+    void setEntryLooks(bool entry);
+    void setBrowseButtons(bool enabled);
+    void Data1_Reposition();
+    void lstNotes_Click();
+    bool findTitle(const QString &title);
+
+    // The owner window, its key (an invalid value when there is none) and its name.
+    QWidget *ownerWindow() const;
+    QVariant ownerKey() const;
+    QString ownerName() const;
+    void callOwnerBack();
+
+    QString NoteOwnerTag;
+    std::optional<NoteRules::Owner> m_owner;
+    bool AddingNote = false;
+    bool EditingNote = false;
+};

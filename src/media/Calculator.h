@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The desk calculator's arithmetic, key by key, left to right with no precedence: each
+// operator key completes the pending operation. The accumulator and the second operand
+// hold either a number or the readout's text as it stood.
+class Calculator
+{
+public:
+    // What the last key did: nothing yet (or cleared), typed a number, an operator or
+    // percent, began a negative number, cleared the entry.
+    enum class LastKey { None, Nums, Ops, Neg, CE };
+    enum class Outcome { Done, DivideByZero };
+
+    QString readout() const { return m_readout; }
+    void digit(int d);
+    void decimalPoint();
+    // op is the key's caption: "+", "-", "X", "/" or "=".
+    Outcome operatorKey(const QString &op);
+    void percent();
+    void clearEntry();
+    void clear();
+
+    QVariant accumulator() const { return m_accumulator; }
+    int operandCount() const { return m_operandCount; }
+    LastKey lastKey() const { return m_lastKey; }
+    QString pendingOp() const { return m_pendingOp; }
+    bool pointEntered() const { return m_pointEntered; }
+
+private:
+    Outcome complete();
+
+    QString m_readout = QStringLiteral("0.");
+    QVariant m_accumulator; // empty reads as 0
+    QVariant m_operand;
+    qint16 m_operandCount = 0;
+    bool m_pointEntered = false;
+    LastKey m_lastKey = LastKey::None;
+    QString m_pendingOp = QStringLiteral(" ");
+};
+
+// The general text form of a number: up to 15 significant digits, no trailing point.
+QString generalNumberText(double value);
+// The value of a text's leading number, blanks ignored; 0 when it has none.
+double leadingValue(const QString &text);
+// A text (or number) as a number; nothing when it is not one. An empty value is 0.
+std::optional<double> toNumber(const QVariant &value);

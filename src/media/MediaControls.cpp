@@ -1,0 +1,103 @@
+#include "MediaControls.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/media/MMControl.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+QPushButton *addButton(QWidget *parent, const char *name, const char *caption, const char *tip, int left, int top,
+                       int width, int height)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (tip)
+        b->setToolTip(QString::fromUtf8(tip));
+    Form::place(b, left, top, width, height);
+    return b;
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    Form::place(l, left, top, width, height);
+    return l;
+}
+
+QLabel *addReadout(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height)
+{
+    QLabel *l = addLabel(parent, name, QString(), left, top, width, height);
+    if (tip)
+        l->setToolTip(QString::fromUtf8(tip));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Dark));
+    p.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0x00));
+    l->setPalette(p);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, int left, int top, int width,
+                           int height)
+{
+    auto *control = new MMControl(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setToolTip(QString::fromUtf8(tip));
+    Form::place(control, left, top, width, height);
+    return control;
+}
+
+QFrame *addLine(QWidget *parent, int left, int top, int right)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    Form::place(line, left, top - 15, right - left, 30);
+    return line;
+}
+
+void showWindowMenus(bool shown)
+{
+    if (frmMain *m = frmMain::instance())
+        shown ? m->EnableMenus() : m->DisableMenus();
+}
+
+void setMenuCheck(const char *item, bool checked)
+{
+    if (frmMain *m = frmMain::instance())
+        if (QAction *a = m->menuItem(QString::fromLatin1(item)))
+            a->setChecked(checked);
+}
+
+QString mediaWindowPath()
+{
+    Form *media = Forms::runtime().find(QStringLiteral("frmMultimedia"));
+    auto *path = media ? media->findChild<QLabel *>(QStringLiteral("lblPath")) : nullptr;
+    return path ? path->text() : QString();
+}
+
+void showWithTag(const QString &window, const QString &tag)
+{
+    App().CallerTag = tag;
+    if (Form *f = Forms::runtime().get(window))
+        f->Show();
+}
+
+void takeCallerTag(QString &tag)
+{
+    if (App().CallerTag.isEmpty())
+        return;
+    tag = App().CallerTag;
+    App().CallerTag.clear();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class MMControl;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Controls the media windows are made of, placed in twips.
+
+QPushButton *addButton(QWidget *parent, const char *name, const char *caption, const char *tip, int left, int top,
+                       int width, int height);
+QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
+// The players' read-outs: green text on the button-shadow colour.
+QLabel *addReadout(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height);
+
+// The players' multimedia control and the line under it.
+MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, int left, int top, int width,
+                           int height);
+QFrame *addLine(QWidget *parent, int left, int top, int right);
+
+// The main window's Window-menu items (arrange and close), shown or hidden.
+void showWindowMenus(bool shown);
+// A check mark of the main window's menu.
+void setMenuCheck(const char *item, bool checked);
+// The path the media window shows (empty when it is not open): what the players play
+// when the media window opened them.
+QString mediaWindowPath();
+
+// Hands a window its mode word and shows it: a window that is loaded already is only
+// brought forward and leaves the word waiting (that is how the players behave).
+void showWithTag(const QString &window, const QString &tag);
+
+// Takes the mode word a shared window was opened with: a non-empty CallerTag is copied and
+// emptied; otherwise the window keeps the word it had.
+void takeCallerTag(QString &tag);

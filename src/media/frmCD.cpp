@@ -1,0 +1,62 @@
+#include "frmCD.h"
+
+#include "MediaControls.h"
+#include "PlayerReadouts.h"
+#include "platform/media/MMControl.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+frmCD::frmCD() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" CD Player"));
+    MMControl1 = addMediaControl(this, "MMControl1", " CD Player Control ", 225, 300, 6150, 690);
+    Line1 = addLine(this, 225, 1125, 6300);
+    lblTrack = addReadout(this, "lblTrack", " Current Track Selected ", 450, 1425, 1740, 315);
+    lblTracks = addReadout(this, "lblTracks", " Total Number of Tracks on CD ", 2400, 1425, 1740, 315);
+    lblStatus = addReadout(this, "lblStatus", " Current Status of CD ", 4350, 1425, 1740, 315);
+    lblMins = addReadout(this, "lblMins", " Total Minutes for Selected Track ", 450, 2025, 1740, 315);
+    lblSecs = addReadout(this, "lblSecs", " Total Seconds for Selected Track ", 2400, 2025, 1740, 315);
+    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 2000, 1455, 375);
+    setCancelButton(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(MMControl1, &MMControl::StatusUpdate, this, &frmCD::MMControl1_StatusUpdate);
+}
+
+void frmCD::Form_Load()
+{
+    // The fixed frame holds the window at its size.
+    setFixedClientSizeTwips(6645 - kBorderWidthTwips, 3045 - kBorderHeightTwips);
+    CenterForm(this);
+    MMControl1->setDeviceType(QStringLiteral("CDAudio"));
+    // Without a drive or a disc the open fails quietly; the read-outs say what the
+    // control reports.
+    MMControl1->setCommand(QStringLiteral("Open"));
+    showWindowMenus(true);
+}
+
+void frmCD::Form_Activate() { showWindowMenus(true); }
+
+void frmCD::Form_Unload(bool &)
+{
+    setMenuCheck("mnuCDPlayer", false); // the wave player may open again
+    showWindowMenus(false);
+}
+
+void frmCD::MMControl1_StatusUpdate()
+{
+    const int mode = MMControl1->mode();
+    lblStatus->setText(CdReadout::status(mode, lblStatus->text()));
+    if (mode == MciMode::Open) {
+        for (QLabel *l : {lblTrack, lblTracks, lblMins, lblSecs})
+            l->setText(QStringLiteral("-"));
+        return;
+    }
+    lblTrack->setText(CdReadout::track(MMControl1->track()));
+    lblTracks->setText(CdReadout::tracks(MMControl1->tracks()));
+    const auto length = qint32(MMControl1->trackLength());
+    lblMins->setText(CdReadout::minutes(ExtractTimeByte(length, 1)));
+    lblSecs->setText(CdReadout::seconds(ExtractTimeByte(length, 2)));
+}

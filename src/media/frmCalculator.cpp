@@ -1,0 +1,170 @@
+#include "frmCalculator.h"
+
+#include "MediaControls.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/forms/MessageService.h"
+#include "shell/WindowRoutines.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QFont keyFont(const char *family, double points, bool bold)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+struct KeyPlace
+{
+    int index;
+    int left;
+    int top;
+};
+
+const KeyPlace kNumbers[] = {{7, 150, 600},  {8, 750, 600},  {9, 1350, 600}, {4, 150, 1200}, {5, 756, 1200},
+                             {6, 1344, 1200}, {1, 150, 1800}, {2, 756, 1800}, {3, 1344, 1800}, {0, 150, 2400}};
+
+struct OperatorKey
+{
+    const char *caption;
+    int left;
+    int top;
+    int height;
+    const char *family;
+    double points;
+    bool bold;
+};
+
+const OperatorKey kOperators[] = {
+    {"/", 2640, 1800, 480, "MS Sans Serif", 12, true}, {"+", 2040, 1200, 480, "MS Sans Serif", 18, false},
+    {"X", 2040, 1800, 1080, "MS Sans Serif", 12, true}, {"-", 2640, 1200, 480, "Arial", 18, true},
+    {"=", 1344, 2400, 480, nullptr, 9.75, true},
+};
+
+} // namespace
+
+frmCalculator::frmCalculator() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Calculator"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight)); // the inactive title bar's colour
+    setPalette(p);
+
+    Readout = addLabel(this, "Readout", m_calc.readout(), 150, 75, 2940, 390);
+    Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Readout->setFrameShape(QFrame::Box);
+    Readout->setAutoFillBackground(true);
+    Readout->setFont(keyFont("MS Sans Serif", 12, true));
+    ControlEvents::of(Readout)->DblClick = [this] { Readout_DblClick(); };
+    buildKeys();
+
+    CMDialog1 = new QColorDialog(this);
+    CMDialog1->setObjectName(QStringLiteral("CMDialog1"));
+    CMDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    // It starts from the readout's own colour, so that a first cancel changes nothing.
+    CMDialog1->setCurrentColor(Readout->palette().color(QPalette::Window));
+    CMDialog1->hide();
+}
+
+void frmCalculator::buildKeys()
+{
+    const QFont systemBold = keyFont(font().family().toLatin1().constData(), 9.75, true);
+    auto key = [&](const QString &name, const QString &caption, int left, int top, int height) {
+        QPushButton *b = addButton(this, name.toLatin1().constData(), caption.toUtf8().constData(), nullptr, left,
+                                   top, 480, height);
+        b->setFont(systemBold);
+        return b;
+    };
+    Number.resize(10);
+    for (const KeyPlace &k : kNumbers) {
+        QPushButton *b = key(QStringLiteral("Number_%1").arg(k.index), QString::number(k.index), k.left, k.top, 480);
+        Number[k.index] = b;
+        connect(b, &QPushButton::clicked, this, [this, i = k.index] { Number_Click(i); });
+    }
+    for (int i = 0; i < 5; ++i) {
+        const OperatorKey &k = kOperators[i];
+        QPushButton *b = key(QStringLiteral("Operator_%1").arg(i), QString::fromLatin1(k.caption), k.left, k.top,
+                             k.height);
+        if (k.family)
+            b->setFont(keyFont(k.family, k.points, k.bold));
+        Operator << b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Operator_Click(i); });
+    }
+    Cancel = key(QStringLiteral("Cancel"), QStringLiteral("C"), 2040, 600, 480);
+    CancelEntry = key(QStringLiteral("CancelEntry"), QStringLiteral("CE"), 2640, 600, 480);
+    Decimal = key(QStringLiteral("Decimal"), QStringLiteral("."), 756, 2400, 480);
+    Percent = key(QStringLiteral("Percent"), QStringLiteral("%"), 2640, 2400, 480);
+    connect(Cancel, &QPushButton::clicked, this, &frmCalculator::Cancel_Click);
+    connect(CancelEntry, &QPushButton::clicked, this, &frmCalculator::CancelEntry_Click);
+    connect(Decimal, &QPushButton::clicked, this, &frmCalculator::Decimal_Click);
+    connect(Percent, &QPushButton::clicked, this, &frmCalculator::Percent_Click);
+}
+
+void frmCalculator::Form_Load()
+{
+    // The fixed frame holds the window at its size.
+    setFixedClientSizeTwips(3345 - kBorderWidthTwips, 3435 - kBorderHeightTwips);
+    CenterForm(this);
+    showWindowMenus(true);
+}
+
+void frmCalculator::Form_Activate() { showWindowMenus(true); }
+
+void frmCalculator::Form_Unload(bool &) { showWindowMenus(false); }
+
+void frmCalculator::showReadout(const QString &readout) { Readout->setText(readout); }
+
+void frmCalculator::Number_Click(int index)
+{
+    m_calc.digit(index);
+    showReadout(m_calc.readout());
+}
+
+void frmCalculator::Decimal_Click()
+{
+    m_calc.decimalPoint();
+    showReadout(m_calc.readout());
+}
+
+void frmCalculator::Operator_Click(int index)
+{
+    // The operator is known by its key's caption.
+    if (m_calc.operatorKey(Operator[index]->text()) == Calculator::Outcome::DivideByZero)
+        MsgBox(QStringLiteral("Can't divide by zero"), Vb::Exclamation | Vb::OKOnly, QStringLiteral("Calculator"));
+    showReadout(m_calc.readout());
+}
+
+void frmCalculator::Percent_Click()
+{
+    m_calc.percent();
+    showReadout(m_calc.readout());
+}
+
+void frmCalculator::CancelEntry_Click()
+{
+    m_calc.clearEntry();
+    showReadout(m_calc.readout());
+}
+
+void frmCalculator::Cancel_Click()
+{
+    m_calc.clear();
+    showReadout(m_calc.readout());
+}
+
+void frmCalculator::Readout_DblClick()
+{
+    // Cancelling keeps the dialog's colour, and the readout takes it all the same.
+    const QColor before = CMDialog1->currentColor();
+    if (CMDialog1->exec() != QDialog::Accepted)
+        CMDialog1->setCurrentColor(before);
+    QPalette p = Readout->palette();
+    p.setColor(QPalette::Window, CMDialog1->currentColor());
+    Readout->setPalette(p);
+}

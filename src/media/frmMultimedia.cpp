@@ -1,0 +1,142 @@
+#include "frmMultimedia.h"
+
+#include "MediaAttachment.h"
+#include "MediaControls.h"
+#include "frmBMPViewer.h"
+#include "catalog/PickFile.h"
+#include "platform/forms/Forms.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// A text of the opener's, read by name: a label's caption or a text box's text.
+QString openerText(const MediaKind &kind, const char *control)
+{
+    Form *opener = Forms::runtime().find(QString::fromLatin1(kind.opener));
+    QWidget *w = opener ? opener->findChild<QWidget *>(QString::fromLatin1(control)) : nullptr;
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    return QString();
+}
+
+void useHighlight(QLabel *label)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
+    label->setPalette(p);
+}
+
+} // namespace
+
+frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Sound Sample"));
+    Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
+    lblItem = addLabel(this, "lblItem", QStringLiteral("Track"), 375, 225, 420, 195);
+    lblItemName = addLabel(this, "lblItemName", QString(), 1050, 225, 45, 195);
+    lblItemName->setToolTip(QStringLiteral(" Multimedia File associated with this Record "));
+    useHighlight(lblItemName);
+    lblPath = addLabel(this, "lblPath", QString(), 1050, 600, 5295, 195);
+    lblPath->setToolTip(QStringLiteral(" Path of Multimedia File "));
+    useHighlight(lblPath);
+    lblID = addLabel(this, "lblID", QString(), 150, 225, 45, 195);
+    lblID->hide();
+    for (QLabel *l : {Label1, lblItem, lblItemName})
+        l->adjustSize();
+
+    cmdAdd = addButton(this, "cmdAdd", "&Add...", " Use to Assocaite Multimedia File with Record ", 225, 1050, 1455, 360);
+    cmdDelete = addButton(this, "cmdDelete", "&Delete", " Use to Break Multimedia File Association ", 1800, 1050, 1455,
+                          360);
+    cmdPlay = addButton(this, "cmdPlay", "&Play...", " Use to Play or View Multimedia File ", 3375, 1050, 1455, 360);
+    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4950, 1050, 1455, 360);
+    setTabOrder(cmdAdd, cmdDelete);
+    setTabOrder(cmdDelete, cmdPlay);
+    setTabOrder(cmdPlay, cmdClose);
+    setCancelButton(cmdClose);
+    lblPath_Change();
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmMultimedia::cmdAdd_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmMultimedia::cmdDelete_Click);
+    connect(cmdPlay, &QPushButton::clicked, this, &frmMultimedia::cmdPlay_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmMultimedia::Form_Load()
+{
+    setFixedClientSizeTwips(6855 - kBorderWidthTwips, 1995 - kBorderHeightTwips);
+    CenterForm(this);
+    takeCallerTag(m_mediaTag);
+    const MediaKind *kind = mediaKindOf(m_mediaTag);
+    if (!kind)
+        return; // an unknown kind keeps the design captions and shows no path
+    if (kind->isPhoto())
+        cmdPlay->setText(QStringLiteral("View"));
+    lblItem->setText(QString::fromLatin1(kind->item));
+    lblItem->adjustSize();
+    // Trimmed as the caption rule has it; a plain label shows an ampersand as it is, so it
+    // is not doubled here.
+    lblItemName->setText(TrimBlanks(openerText(*kind, kind->nameField)));
+    lblItemName->adjustSize();
+    lblID->setText(openerText(*kind, kind->idLabel));
+    setCaption(QString::fromLatin1(kind->caption));
+    QString path;
+    readAttachment(App().CatalogDatabase, *kind, lblID->text(), &path);
+    setPath(path);
+}
+
+void frmMultimedia::setPath(const QString &path)
+{
+    lblPath->setText(path);
+    lblPath_Change();
+}
+
+void frmMultimedia::lblPath_Change()
+{
+    const bool shown = !lblPath->text().isEmpty();
+    cmdDelete->setEnabled(shown);
+    cmdPlay->setEnabled(shown);
+    cmdAdd->setEnabled(!shown);
+}
+
+void frmMultimedia::cmdAdd_Click()
+{
+    const MediaKind *kind = mediaKindOf(m_mediaTag);
+    if (!kind)
+        return;
+    const QString chosen = PickFile(m_mediaTag);
+    // The path shows only once it is stored: a record that has gone (deleted meanwhile, or
+    // no record named) must not look as if it had the file attached.
+    if (!chosen.isEmpty() && writeAttachment(App().CatalogDatabase, *kind, lblID->text(), chosen))
+        setPath(chosen);
+    else
+        setPath(QString());
+}
+
+void frmMultimedia::cmdDelete_Click()
+{
+    if (const MediaKind *kind = mediaKindOf(m_mediaTag))
+        writeAttachment(App().CatalogDatabase, *kind, lblID->text(), QString());
+    setPath(QString());
+}
+
+void frmMultimedia::cmdPlay_Click()
+{
+    const MediaKind *kind = mediaKindOf(m_mediaTag);
+    if (!kind)
+        return;
+    if (kind->isPhoto()) {
+        auto *viewer = Forms::runtime().get<frmBMPViewer>();
+        viewer->setPicture(LoadPicture(lblPath->text()));
+        viewer->ShowModal();
+        return;
+    }
+    showWithTag(QString::fromLatin1(kind->player), m_mediaTag);
+}

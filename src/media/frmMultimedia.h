@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QPushButton;
+
+// The media window: attaches a photo, sound sample or video clip to the record its opener
+// shows (the opener's tag says which), removes the attachment, and views or plays the
+// attached file. The only writer of the attachment fields.
+class frmMultimedia : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmMultimedia";
+    frmMultimedia();
+
+    QString mediaTag() const { return m_mediaTag; }
+
+    QLabel *Label1 = nullptr;
+    QLabel *lblItem = nullptr;
+    QLabel *lblItemName = nullptr;
+    QLabel *lblPath = nullptr;
+    QLabel *lblID = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdPlay = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmdPlay_Click();
+    void setPath(const QString &path);
+    void lblPath_Change();
+
+    QString m_mediaTag;
+};

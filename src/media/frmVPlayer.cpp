@@ -1,0 +1,92 @@
+#include "frmVPlayer.h"
+
+#include "MediaControls.h"
+#include "PlayVideo.h"
+#include "catalog/PickFile.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+frmVPlayer::frmVPlayer() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Video Player"));
+    setFixedClientSizeTwips(6225, 4980);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Disabled, QPalette::WindowText)); // the grey-text colour
+    setPalette(p);
+
+    picAVI = new QFrame(this);
+    picAVI->setObjectName(QStringLiteral("picAVI"));
+    picAVI->setToolTip(QStringLiteral(" Click to Play Video Full-Screen "));
+    picAVI->setFrameShape(QFrame::Panel);
+    picAVI->setFrameShadow(QFrame::Sunken);
+    picAVI->setAutoFillBackground(true);
+    picAVI->installEventFilter(this);
+    place(picAVI, 720, 240, 4815, 3540);
+    cmdFile = addButton(this, "cmdFile", "&Open File...", " Use to Open a new Video File  ", 2400, 3960, 1455, 375);
+    cmdFullScreen = addButton(this, "cmdFullScreen", "&Full Screen", " Use to View Video Full Screen ", 4080, 3960,
+                              1455, 375);
+    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4080, 4440, 1455, 375);
+    cmdPlay = addButton(this, "cmdPlay", "&Play >>", nullptr, 720, 4440, 3135, 375);
+    setTabOrder(picAVI, cmdFile);
+    setTabOrder(cmdFile, cmdFullScreen);
+    setTabOrder(cmdFullScreen, cmdClose);
+    setTabOrder(cmdClose, cmdPlay);
+    setCancelButton(cmdClose);
+
+    connect(cmdFile, &QPushButton::clicked, this, &frmVPlayer::cmdFile_Click);
+    connect(cmdPlay, &QPushButton::clicked, this, &frmVPlayer::cmdPlay_Click);
+    connect(cmdFullScreen, &QPushButton::clicked, this, &frmVPlayer::cmdFullScreen_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmVPlayer::Form_Load()
+{
+    CenterForm(this);
+    takeCallerTag(m_playerTag);
+    if (m_playerTag == QLatin1String("AlbumsVideo") || m_playerTag == QLatin1String("TracksVideo"))
+        App().VideoFilePath = mediaWindowPath();
+    showWindowMenus(true);
+}
+
+void frmVPlayer::Form_Activate() { showWindowMenus(true); }
+
+void frmVPlayer::Form_Unload(bool &) { showWindowMenus(false); }
+
+bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == picAVI && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && picAVI->rect().contains(
+               static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        picAVI_Click();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmVPlayer::cmdFile_Click()
+{
+    // Whatever the picker hands back, nothing included, is the file from now on.
+    App().VideoFilePath = PickFile(QStringLiteral("VideoPlayer"));
+}
+
+void frmVPlayer::cmdPlay_Click()
+{
+    const QList<QPushButton *> buttons = {cmdPlay, cmdClose, cmdFile, cmdFullScreen};
+    for (QPushButton *b : buttons)
+        b->setEnabled(false);
+    QPointer<frmVPlayer> self(this);
+    PlayVideoInPicture(picAVI, App().VideoFilePath);
+    if (!self)
+        return; // closed while it played
+    for (QPushButton *b : buttons)
+        b->setEnabled(true);
+}
+
+void frmVPlayer::cmdFullScreen_Click() { PlayVideoFullScreen(App().VideoFilePath); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QFrame;
+class QPushButton;
+
+// The video player: plays one video inside its picture box, or full screen. Opened empty
+// from the Tools menu, or by the media window for an album's or a track's video.
+class frmVPlayer : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmVPlayer";
+    frmVPlayer();
+
+    QString playerTag() const { return m_playerTag; }
+
+    QFrame *picAVI = nullptr;
+    QPushButton *cmdFile = nullptr;
+    QPushButton *cmdFullScreen = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QPushButton *cmdPlay = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void cmdFile_Click();
+    void cmdPlay_Click();
+    void cmdFullScreen_Click();
+    void picAVI_Click() { cmdFullScreen_Click(); }
+
+    QString m_playerTag;
+};

@@ -1,0 +1,163 @@
+#include "frmWave.h"
+
+#include "MediaControls.h"
+#include "PlayerReadouts.h"
+#include "catalog/PickFile.h"
+#include "platform/media/MMControl.h"
+#include "platform/media/VolumeControl.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kStatusIntervalMs = 500;
+// Counted per status event while the file plays: more than the interval, so the bar is
+// full a little before the file ends.
+constexpr double kPlayedPerEventMs = 600;
+
+} // namespace
+
+frmWave::frmWave() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Wave Player"));
+    mciWave = addMediaControl(this, "mciWave", " Wave Player Control ", 150, 150, 5505, 690);
+    Line1 = addLine(this, 150, 975, 5625);
+
+    Frame2 = new QGroupBox(QStringLiteral(" Duration "), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    place(Frame2, 150, 1125, 5490, 1215);
+    hsbWave = new QProgressBar(Frame2);
+    hsbWave->setObjectName(QStringLiteral("hsbWave"));
+    hsbWave->setRange(0, 100);
+    hsbWave->setValue(0);
+    hsbWave->setTextVisible(false);
+    place(hsbWave, 225, 300, 5115, 315);
+    // Each read-out lies over its box, which carries the box's tooltip.
+    Label2 = addReadout(Frame2, "Label2", " Minutes for Selected Track ", 225, 750, 1665, 325);
+    Label1 = addReadout(Frame2, "Label1", " Seconds for Selected Track ", 1950, 750, 1665, 325);
+    Label3 = addReadout(Frame2, "Label3", "  Total Seconds for Selected Track ", 3675, 750, 1650, 325);
+    lblMins = addReadout(Frame2, "lblMins", " Total Minutes for Selected Track ", 225, 750, 1665, 325);
+    lblSecs = addReadout(Frame2, "lblSecs", " Total Seconds for Selected Track ", 1950, 750, 1665, 325);
+    lblMilliSec = addReadout(Frame2, "lblMilliSec", nullptr, 3675, 750, 1650, 325);
+    for (QLabel *l : {lblMins, lblSecs, lblMilliSec})
+        l->setAlignment(Qt::AlignCenter);
+
+    Frame1 = new QGroupBox(QStringLiteral(" Volume "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 150, 2400, 5490, 1140);
+    VolumeControl1 = new VolumeControl(Frame1);
+    VolumeControl1->setObjectName(QStringLiteral("VolumeControl1"));
+    VolumeControl1->setToolTip(QStringLiteral(" Slide to Right to Increase Volume "));
+    place(VolumeControl1, 150, 375, 5265, 465);
+
+    cmdGetWave = addButton(this, "cmdGetWave", "&Get Wav...", " Use to Select .wav File ", 2550, 3675, 1455, 360);
+    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4200, 3675, 1455, 360);
+    setCancelButton(cmdClose);
+
+    connect(cmdGetWave, &QPushButton::clicked, this, &frmWave::cmdGetWave_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(mciWave, &MMControl::PlayClick, this, &frmWave::mciWave_PlayClick);
+    connect(mciWave, &MMControl::PauseClick, this, &frmWave::mciWave_PauseClick);
+    connect(mciWave, &MMControl::PrevClick, this, &frmWave::rewind);
+    connect(mciWave, &MMControl::StopClick, this, &frmWave::rewind);
+    connect(mciWave, &MMControl::StatusUpdate, this, &frmWave::mciWave_StatusUpdate);
+}
+
+void frmWave::Form_Load()
+{
+    // The fixed frame holds the window at its size.
+    setFixedClientSizeTwips(5880 - kBorderWidthTwips, 4515 - kBorderHeightTwips);
+    CenterForm(this);
+    setMenuCheck("mnuWavePlayer", true); // whoever opened it
+    mciWave->setWait(true);
+    VolumeControl1->setLevel(15000);
+    takeCallerTag(m_playerTag);
+    if (m_playerTag == QLatin1String("AlbumsSound") || m_playerTag == QLatin1String("TracksSound")) {
+        mciWave->setCommand(QStringLiteral("Close"));
+        mciWave->setFileName(TrimBlanks(mediaWindowPath()));
+    }
+    openFile();
+}
+
+void frmWave::Form_Unload(bool &)
+{
+    mciWave->setCommand(QStringLiteral("Close"));
+    setMenuCheck("mnuWavePlayer", false); // the CD player may open again
+}
+
+void frmWave::openFile()
+{
+    // A file that does not open leaves the length at 0: the read-outs show the empty state
+    // and the control's buttons act on nothing; no message, and no second try.
+    mciWave->setCommand(QStringLiteral("Open"));
+    mciWave->setTimeFormat(MciTimeFormat::Milliseconds);
+    showLength();
+    hsbWave->setValue(0);
+    m_playedMs = 0;
+    mciWave->setUpdateInterval(kStatusIntervalMs);
+}
+
+void frmWave::showLength()
+{
+    m_waveSeconds = double(mciWave->length()) / 1000;
+    lblMilliSec->setText(QString::number(qint64(m_waveSeconds)));
+    showMinutesAndSeconds();
+}
+
+void frmWave::showMinutesAndSeconds()
+{
+    const WaveReadout::Texts t = WaveReadout::minutesAndSeconds(lblMilliSec->text().toLongLong());
+    lblMins->setText(t.minutes);
+    lblSecs->setText(t.seconds);
+}
+
+void frmWave::cmdGetWave_Click()
+{
+    const QString chosen = PickFile(QStringLiteral("Wave"));
+    mciWave->setCommand(QStringLiteral("Close"));
+    mciWave->setFileName(chosen);
+    openFile();
+}
+
+void frmWave::mciWave_PlayClick()
+{
+    mciWave->setUpdateInterval(kStatusIntervalMs);
+    cmdGetWave->setEnabled(false);
+}
+
+void frmWave::mciWave_PauseClick()
+{
+    mciWave->setUpdateInterval(0);
+    cmdGetWave->setEnabled(true);
+}
+
+void frmWave::rewind()
+{
+    mciWave->setUpdateInterval(kStatusIntervalMs);
+    hsbWave->setValue(0);
+    m_playedMs = 0;
+    showLength();
+    mciWave->setCommand(QStringLiteral("Prev"));
+    cmdGetWave->setEnabled(true);
+}
+
+void frmWave::mciWave_StatusUpdate()
+{
+    if (mciWave->mode() != MciMode::Play) {
+        hsbWave->setValue(hsbWave->minimum());
+        mciWave->setUpdateInterval(0); // quiet until the next Play, Prev, Stop or file
+        return;
+    }
+    m_playedMs += kPlayedPerEventMs;
+    int percent = 0;
+    if (WaveReadout::progressPercent(m_playedMs, double(mciWave->length()), hsbWave->maximum(), &percent))
+        hsbWave->setValue(percent);
+    lblMilliSec->setText(QString::number(mciWave->position() / 1000));
+    showMinutesAndSeconds();
+}

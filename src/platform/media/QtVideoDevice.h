@@ -1,0 +1,31 @@
+#pragma once
+
+#include "VideoDevice.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QMediaPlayer;
+class QVideoWidget;
+
+// Video through Qt Multimedia (GStreamer underneath).
+class QtVideoDevice : public QObject, public VideoDevice
+{
+    Q_OBJECT
+
+public:
+    explicit QtVideoDevice(QObject *parent = nullptr) : QObject(parent) {}
+    ~QtVideoDevice() override;
+
+    int open(const QString &path) override;
+    int window(QWidget *target) override;
+    int realizeBackground() override;
+    int whereDestination(QRect *destination) override;
+    int playWait() override;
+    int close() override;
+    int playFullScreen(const QString &path) override;
+
+private:
+    QPointer<QMediaPlayer> m_player;
+    QPointer<QVideoWidget> m_view;
+};

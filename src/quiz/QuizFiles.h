@@ -1,0 +1,67 @@
+#pragma once
+
+#include "QuizRules.h"
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class Recordset;
+
+// What the quiz windows do to quiz files without a window: switching the current quiz
+// file, drawing and releasing questions, recording a game in the top ten, making a new
+// quiz file with the structure of the current one, and finding questions left marked.
+namespace QuizFiles {
+
+inline const QString kTitle = QStringLiteral("SONDRILLA");
+
+// Makes the file the current quiz (QuizPathAndName and QuizDatabase). The file is opened
+// first: when that fails the current quiz stays as it was, the user is told (the box
+// begins with firstLine) and false is returned.
+bool switchQuiz(const QString &path,
+                const QString &firstLine = QStringLiteral("The selected Quiz could not be opened."));
+
+// The questions of the game's ID range that no game holds, in ID order.
+QList<qint64> freeQuestionIds(const Database &db, qint64 firstId, qint64 lastId);
+
+// Marks the current row of a table-type record set on Quiz as drawn.
+bool markDrawn(Recordset &quizTable);
+
+// Gives every question drawn in a game back (Used False), all or nothing. The IDs whose
+// rows have gone meanwhile come back in `missing`; false when the flags could not be
+// written (nothing was changed then).
+bool releaseQuestions(const Database &db, Recordset &quizTable, const QList<qint64> &drawnIds, QList<qint64> *missing);
+
+// The rows of Scores as the top-ten rule ranks them, in ascending ID; false when the
+// table cannot be read.
+bool readScoreRows(const Database &db, QList<QuizRules::ScoreEntry> *rows);
+
+struct GameEntry
+{
+    QString name;
+    int score = 0;
+    int correct = 0;
+    QDate date;
+};
+// Writes the top-ten decision in one transaction: the new entry (when it entered) and the
+// deletion of the rows that drop out. False, with nothing changed, on failure.
+bool recordTopTen(const Database &db, const QuizRules::TopTenDecision &decision, const GameEntry &entry);
+
+// A new quiz's name: one to eight lower-case letters and digits, so that the file is
+// always a plain file in the program's folder.
+bool isNameCharacter(QChar c);
+bool isValidName(const QString &name);
+// Whether the folder holds a file (not a folder) of that name in any letter case.
+bool fileExists(const QString &folder, const QString &fileName);
+
+// Makes a new quiz file with the tables and indexes of the source file and no rows. On
+// failure the new file is removed and the reason is returned; empty on success.
+QString createLike(const Database &source, const QString &target);
+
+// The questions whose Used flag was left set; -1 when the quiz cannot be read.
+int countLeftMarked(const Database &db);
+// Clears every flag left set, in one statement; false when it could not be written.
+bool clearLeftMarked(const Database &db);
+
+} // namespace QuizFiles

@@ -1,0 +1,5 @@
+#pragma once
+
+// Quiz > Repair Quiz: finds the questions whose Used flag a game left set (the program was
+// stopped during a game) and, when the user agrees, clears them.
+void RepairQuiz();

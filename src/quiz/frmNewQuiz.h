@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// New Quiz: makes an empty quiz file in the program's folder with the structure of the
+// current one, and offers to make it the current quiz.
+class frmNewQuiz : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmNewQuiz";
+    frmNewQuiz();
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtDBName = nullptr;
+    QPushButton *cmdCreate = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    void txtDBName_Change();
+    void cmdCreate_Click();
+    void offerSwitch(const QString &typed, const QString &path);
+};

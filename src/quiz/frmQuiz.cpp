@@ -1,0 +1,401 @@
+#include "frmQuiz.h"
+
+#include "MainWindowState.h"
+#include "QuizFiles.h"
+#include "QuizControls.h"
+#include "QuizPictures.h"
+#include "catalog/PickFile.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <tuple>
+
+namespace {
+
+void setPointSize(QWidget *w, double points, bool bold = false)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
+{
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+frmQuiz::frmQuiz() : Form(QString::fromLatin1(kName))
+{
+    // The outer size 9210 by 5685 twips less the fixed single border and caption.
+    setFixedClientSizeTwips(9120, 5280);
+    buildControls();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &frmQuiz::Timer1_Timer);
+}
+
+frmQuiz::~frmQuiz() = default;
+
+QLabel *frmQuiz::addValueBox(const char *name, int top, const char *tip, bool red)
+{
+    QLabel *box = label(this, name, QString(), Qt::AlignRight);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setToolTip(QString::fromLatin1(tip));
+    setPointSize(box, 12, true);
+    if (red) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        box->setPalette(p);
+    }
+    place(box, 4350, top, 990, 360);
+    return box;
+}
+
+void frmQuiz::buildControls()
+{
+    lblQNumber = label(this, "lblQNumber", QString(), Qt::AlignLeft);
+    lblQNumber->setToolTip(QStringLiteral(" Total Questions for Current Game "));
+    place(lblQNumber, 150, 150, 2000, 240);
+    lblQNumber->hide();
+
+    optPractice = new QRadioButton(QStringLiteral("Practice"), this);
+    optPractice->setObjectName(QStringLiteral("optPractice"));
+    optPractice->setToolTip(QStringLiteral(" 10 Questions, Results not Recorded "));
+    place(optPractice, 2550, 150, 1140, 240);
+    optPractice->setChecked(true);
+    optGame = new QRadioButton(QStringLiteral("Official"), this);
+    optGame->setObjectName(QStringLiteral("optGame"));
+    optGame->setToolTip(QStringLiteral(" 20 Questions, Results may be Recorded "));
+    place(optGame, 4125, 150, 1140, 240);
+
+    // The program fills the question box; the player only clicks it to start a game.
+    txtQuestion = new QPlainTextEdit(kQuizInvitation, this);
+    txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    txtQuestion->setReadOnly(true);
+    txtQuestion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtQuestion->setToolTip(QStringLiteral(" Click to Start a New Game "));
+    setPointSize(txtQuestion, 9.75);
+    place(txtQuestion, 150, 525, 5190, 1515);
+    txtQuestion->viewport()->installEventFilter(this);
+
+    buildResultArea();
+    buildAnswers();
+}
+
+void frmQuiz::buildResultArea()
+{
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFixedRows(0);
+    Grid1->setRows(10);
+    Grid1->setCols(4);
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setSelectionMode(QAbstractItemView::NoSelection);
+    Grid1->verticalHeader()->setMinimumSectionSize(1);
+    for (int row = 0; row < 10; ++row)
+        Grid1->setRowHeightTwips(row, 246);
+    place(Grid1, 150, 2175, 2340, 2490);
+
+    fraMedals = new QGroupBox(this);
+    fraMedals->setObjectName(QStringLiteral("fraMedals"));
+    setPointSize(fraMedals, 9.75);
+    place(fraMedals, 2700, 2550, 1440, 2115);
+    fraMedals->hide();
+    lblMedal = label(fraMedals, "lblMedal", QString(), Qt::AlignHCenter);
+    place(lblMedal, 75, 225, 1305, 195);
+    imgMedals = label(fraMedals, "imgMedals", QString(), Qt::AlignHCenter);
+    imgMedals->setToolTip(QStringLiteral(" Current Potential Medal "));
+    place(imgMedals, 375, 525, 690, 990);
+    lblMedalType = label(fraMedals, "lblMedalType", QString(), Qt::AlignHCenter);
+    place(lblMedalType, 60, 1650, 1335, 195);
+
+    // Both captions end at the right edge of the boxes below them, however wide the font.
+    for (const auto &[caption, left, top] : {std::tuple{"Question's Current Value:", 3525, 2175},
+                                             std::tuple{"Score:", 4845, 2925}}) {
+        QLabel *l = label(this, nullptr, QString::fromLatin1(caption), Qt::AlignRight);
+        l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
+        const int right = Twips::toPx(5340);
+        const int width = qMax(right - Twips::toPx(left), l->sizeHint().width());
+        l->setGeometry(right - width, Twips::toPx(top), width, Twips::toPx(240));
+        Label.append(l);
+    }
+    lblQValue = addValueBox("lblQValue", 2475, " Current Value for Current Question ", true);
+    lblScore = addValueBox("lblScore", 3225, " Current Score for this Game ", false);
+}
+
+void frmQuiz::buildAnswers()
+{
+    Frame1 = new QGroupBox(QStringLiteral(" Answers "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 5475, 150, 3465, 4065);
+    for (int i = 0; i < 4; ++i) {
+        QLabel *answer = label(Frame1, nullptr, QString(), Qt::AlignLeft);
+        answer->setObjectName(QStringLiteral("lblAnswer_%1").arg(i));
+        answer->setFrameShape(QFrame::Box);
+        answer->setWordWrap(true);
+        answer->setTextFormat(Qt::PlainText);
+        answer->setToolTip(QStringLiteral(" Click to Select Answer "));
+        answer->setEnabled(false);
+        setPointSize(answer, 9.75);
+        place(answer, 150, 375 + 900 * i, 3165, 765);
+        answer->installEventFilter(this);
+        lblAnswer.append(answer);
+    }
+
+    cmdScoreBoard = quizButton(this, "cmdScoreBoard", QStringLiteral("Score&board..."), 5880, 4320, nullptr);
+    cmdOpen =
+        quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 7500, 4320, " Use to Open an Existing Quiz ");
+    cmdStart = quizButton(this, "cmdStart", QStringLiteral("&Start"), 4200, 4815, " Use to Start a New Game ");
+    cmdQuit = quizButton(this, "cmdQuit", QStringLiteral("&Quit"), 5850, 4815, " Use to End Current Game ");
+    cmdQuit->setEnabled(false);
+    cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 7500, 4815, " Use to Close this Screen ");
+    setCancelButton(cmdClose);
+
+    connect(cmdStart, &QPushButton::clicked, this, &frmQuiz::StartGame);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmQuiz::EndGame);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdOpen, &QPushButton::clicked, this, &frmQuiz::cmdOpen_Click);
+    connect(cmdScoreBoard, &QPushButton::clicked, this, &frmQuiz::cmdScoreBoard_Click);
+}
+
+bool frmQuiz::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == txtQuestion->viewport())
+            txtQuestion_Click();
+        const qsizetype answer = lblAnswer.indexOf(qobject_cast<QLabel *>(watched));
+        if (answer >= 0)
+            lblAnswer_Click(int(answer));
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmQuiz::Form_Load()
+{
+    setCaption(QStringLiteral(" Quiz (") + App().QuizPathAndName + u')');
+    CenterForm(this);
+    m_random.seedFromClock();
+    GameInProgress = false;
+    ClearResults();
+    (App().OfficialQuizDefault ? optGame : optPractice)->setChecked(true);
+    MainWindowState::EnableMenus();
+}
+
+void frmQuiz::Form_Activate() { MainWindowState::EnableMenus(); }
+
+void frmQuiz::Form_Unload(bool &)
+{
+    if (GameInProgress)
+        EndGame();
+    MainWindowState::DisableMenus();
+}
+
+qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isEmpty() ? DrawnIDs.last() : 0; }
+
+// ---- the game --------------------------------------------------------------------------
+
+void frmQuiz::StartGame()
+{
+    QuizFile = App().QuizDatabase;
+    QuizTable = Recordset::open(QuizFile, QStringLiteral("Quiz"), Recordset::Table);
+    if (!QuizTable.isOpen() || QuizTable.recordCount() == 0) {
+        QuizTable.close();
+        QuizFile = Database();
+        MsgBox(QStringLiteral("This Quiz contains no questions.  Game aborted."), Vb::Exclamation | Vb::OKOnly,
+               QuizFiles::kTitle);
+        return;
+    }
+    GameInProgress = true;
+    QuizTable.setIndex(QStringLiteral("ID"));
+    QuizTable.moveFirst();
+    FirstQuestionID = QuizTable.value(QStringLiteral("ID")).toLongLong();
+    QuizTable.moveLast();
+    LastQuestionID = QuizTable.value(QStringLiteral("ID")).toLongLong();
+    DrawnIDs.clear();
+    AnswerResults.clear();
+
+    setIdleButtonsEnabled(false);
+    lblQNumber->show();
+    GameScore = QuestionNumber = CorrectCount = WrongCount = 0;
+    lblScore->setText(QStringLiteral("0"));
+    if (optPractice->isChecked()) {
+        QuestionCount = QuizRules::kPracticeQuestions;
+    } else {
+        QuestionCount = QuizRules::kOfficialQuestions;
+        showMedal(QuizRules::Gold);
+        lblMedal->setText(QStringLiteral("Possible:"));
+        fraMedals->show();
+    }
+    setAnswersEnabled(true);
+    NextQuestion();
+}
+
+void frmQuiz::NextQuestion()
+{
+    setCursor(Qt::WaitCursor);
+    ChosenAnswer = 0;
+    txtQuestion->clear();
+    clearAnswers();
+    const bool drawn = DrawQuestion();
+    unsetCursor();
+    if (!drawn) {
+        outOfQuestions();
+        return;
+    }
+    ++QuestionNumber;
+    lblQNumber->setText(QStringLiteral("Question %1 of  %2").arg(QuestionNumber).arg(QuestionCount));
+    lblQNumber->adjustSize();
+    QuestionValue = QuizRules::kStartValue;
+    lblQValue->setText(QString::number(QuestionValue));
+    cmdQuit->setEnabled(true);
+    cmdQuit->setFocus();
+    Timer1->start();
+}
+
+bool frmQuiz::DrawQuestion()
+{
+    // Only the questions no game holds are drawn, each equally likely, so the draw ends
+    // even when the file holds fewer free questions than the game still needs.
+    QList<qint64> candidates = QuizFiles::freeQuestionIds(QuizFile, FirstQuestionID, LastQuestionID);
+    for (const qint64 id : std::as_const(DrawnIDs))
+        candidates.removeOne(id);
+    while (const std::optional<qint64> id = QuizRules::pickQuestion(candidates, m_random.next())) {
+        candidates.removeOne(*id);
+        if (!QuizTable.seek(QStringLiteral("="), *id) || QuizTable.noMatch())
+            continue; // deleted meanwhile
+        if (QuizTable.value(QStringLiteral("Used")).toInt() != 0)
+            continue; // taken by a game in another window meanwhile
+        DrawnIDs.append(*id);
+        QuizFiles::markDrawn(QuizTable);
+        txtQuestion->setPlainText(QuizTable.text(QStringLiteral("Question")));
+        for (int i = 0; i < 4; ++i)
+            lblAnswer[i]->setText(QuizTable.text(QStringLiteral("Answer%1").arg(i + 1)));
+        return true;
+    }
+    return false;
+}
+
+void frmQuiz::outOfQuestions()
+{
+    MsgBox(QStringLiteral("This Quiz contains no more unused questions.  Game ended."), Vb::Exclamation | Vb::OKOnly,
+           QuizFiles::kTitle);
+    EndGame();
+}
+
+void frmQuiz::Timer1_Timer()
+{
+    if (QuestionValue <= 0) {
+        Timer1->stop();
+        return;
+    }
+    --QuestionValue;
+    lblQValue->setText(QString::number(QuestionValue));
+    if (QuestionValue == 0)
+        Timer1->stop();
+}
+
+void frmQuiz::lblAnswer_Click(int index)
+{
+    if (!GameInProgress || !lblAnswer[index]->isEnabled() || QuestionNumber == 0)
+        return;
+    ChosenAnswer = index + 1;
+    CheckAnswer();
+}
+
+void frmQuiz::txtQuestion_Click()
+{
+    if (!GameInProgress)
+        StartGame();
+}
+
+void frmQuiz::CheckAnswer()
+{
+    Timer1->stop();
+    const bool right = QuizTable.value(QStringLiteral("Winner")).toInt() == ChosenAnswer;
+    if (right) {
+        ++CorrectCount;
+        GameScore += QuestionValue;
+        lblScore->setText(QString::number(GameScore));
+    } else {
+        ++WrongCount;
+    }
+    AnswerResults.append(right);
+    ShowResults();
+    if (!fraMedals->isHidden()) {
+        const QuizRules::Medal medal = QuizRules::medalForWrongAnswers(WrongCount);
+        if (medal == QuizRules::NoMedal)
+            fraMedals->hide();
+        else
+            showMedal(medal);
+    }
+    lblQValue->clear();
+    if (QuestionNumber >= QuestionCount)
+        GameOver();
+    else
+        NextQuestion();
+}
+
+void frmQuiz::showMedal(QuizRules::Medal medal)
+{
+    m_shownMedal = medal;
+    imgMedals->setPixmap(QuizPictures::medal(medal));
+    lblMedalType->setText(QuizRules::medalCaption(medal));
+}
+
+void frmQuiz::clearAnswers()
+{
+    for (QLabel *answer : std::as_const(lblAnswer))
+        answer->clear();
+}
+
+void frmQuiz::setAnswersEnabled(bool enabled)
+{
+    for (QLabel *answer : std::as_const(lblAnswer))
+        answer->setEnabled(enabled);
+}
+
+void frmQuiz::setIdleButtonsEnabled(bool enabled)
+{
+    for (QPushButton *b : {cmdClose, cmdOpen, cmdScoreBoard, cmdStart})
+        b->setEnabled(enabled);
+}
+
+// ---- the buttons of the idle window ------------------------------------------------------
+
+void frmQuiz::cmdOpen_Click()
+{
+    const QString path = PickFile(QStringLiteral("Quiz"));
+    if (path.isEmpty())
+        return;
+    // Only this window's caption follows: other quiz windows keep the file they name.
+    if (QuizFiles::switchQuiz(path))
+        setCaption(QStringLiteral(" Quiz (") + path + u')');
+}
+
+void frmQuiz::cmdScoreBoard_Click()
+{
+    if (Form *board = Forms::runtime().get(QStringLiteral("frmScoreboard")))
+        board->ShowModal();
+}

@@ -1,0 +1,169 @@
+#include "frmScoreboard.h"
+
+#include "MainWindowState.h"
+#include "QuizControls.h"
+#include "QuizFiles.h"
+#include "QuizPictures.h"
+#include "QuizRules.h"
+#include "catalog/PickFile.h"
+#include "platform/db/DateText.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Twips.h"
+#include "shell/AppState.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPlaces = 10;
+
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, double points, bool bold)
+{
+    auto *l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    QFont f = l->font();
+    if (points > 0)
+        f.setPointSizeF(points);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+frmScoreboard::frmScoreboard() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    setCaption(QStringLiteral(" Quiz Championship Scoreboard"));
+    setFixedClientSizeTwips(8430, 5730);
+    buildControls();
+}
+
+void frmScoreboard::addRow(int index, int top, int height, double points, int scoreLeft, int correctLeft, int awardLeft)
+{
+    auto make = [&](QList<QLabel *> &array, const char *name, int left, int width, Qt::Alignment align) {
+        QLabel *l =
+            textLabel(this, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index), QString(), points, false);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255)); // &H00FF0000
+        l->setPalette(p);
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
+        place(l, left, top, width, height);
+        array.append(l);
+    };
+    make(lblName, "lblName", 840, 3150, Qt::AlignLeft);
+    make(lblScore, "lblScore", scoreLeft, 600, Qt::AlignRight);
+    make(lblCorrect, "lblCorrect", correctLeft, 300, Qt::AlignRight);
+    make(lblDate, "lblDate", 5760, 1400, Qt::AlignLeft);
+    lblDate.last()->setIndent(6); // clear of the right-aligned number before it
+    make(lblAward, "lblAward", awardLeft, 800, Qt::AlignLeft);
+}
+
+void frmScoreboard::buildControls()
+{
+    QLabel *title = textLabel(this, QString(), QStringLiteral("All-Time Top 10"), 24, true);
+    title->move(Twips::toPx(360), Twips::toPx(240));
+    title->adjustSize();
+    const struct
+    {
+        const char *text;
+        int left, top;
+    } headings[] = {{"Score", 4080, 960}, {"Correct", 5040, 960}, {"Date", 5880, 960}, {"Awarded", 7440, 240}};
+    for (const auto &h : headings) {
+        QLabel *l = textLabel(this, QString(), QString::fromLatin1(h.text), 0, false);
+        l->move(Twips::toPx(h.left), Twips::toPx(h.top));
+        l->adjustSize();
+    }
+    imgMedal = textLabel(this, QStringLiteral("imgMedal"), QString(), 0, false);
+    imgMedal->setAlignment(Qt::AlignCenter);
+    place(imgMedal, 7440, 600, 720, 960);
+
+    for (int k = 0; k < kPlaces; ++k) {
+        const bool leader = k == 0;
+        const int top = leader ? 1200 : 1800 + 360 * (k - 1);
+        QLabel *number = textLabel(this, QString(), QString::number(k + 1), leader ? 13.5 : 12, true);
+        const int numberLeft = k == 9 ? 465 : (k == 4 || k == 8) ? 600 : 615;
+        number->move(Twips::toPx(numberLeft), Twips::toPx(top));
+        number->adjustSize();
+        if (leader)
+            addRow(k, top, 360, 13.5, 4740, 5415, 2160);
+        else
+            addRow(k, top, 300, 12, 4785, 5490, 7320);
+    }
+    // The leader's award shows only as the medal picture.
+    place(lblAward[0], 2160, 5160, 800, 300);
+    lblAward[0]->hide();
+
+    for (int i = 0; i < 9; ++i) {
+        auto *rule = new QFrame(this);
+        rule->setObjectName(QStringLiteral("Line_%1").arg(i));
+        rule->setFrameShape(QFrame::HLine);
+        const int y = i == 0 ? 1680 : 2120 + 360 * (i - 1);
+        place(rule, 600, y, 8040 - 600, 15);
+        Line.append(rule);
+    }
+
+    cmdOpen =
+        quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 5175, 5280, " Use to Open an Existing Quiz ");
+    cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 6885, 5280, " Use to Close this Screen ");
+    setCancelButton(cmdClose);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmScoreboard::cmdOpen_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmScoreboard::Form_Load()
+{
+    MainWindowState::EnableMenus();
+    FillScoreboard();
+}
+
+void frmScoreboard::Form_Activate() { MainWindowState::EnableMenus(); }
+
+void frmScoreboard::Form_Unload(bool &) { MainWindowState::DisableMenus(); }
+
+void frmScoreboard::ClearScoreboard()
+{
+    imgMedal->clear();
+    for (QList<QLabel *> *array : {&lblName, &lblScore, &lblCorrect, &lblDate, &lblAward})
+        for (QLabel *l : std::as_const(*array))
+            l->clear();
+}
+
+void frmScoreboard::FillScoreboard()
+{
+    ClearScoreboard();
+    m_rows.clear();
+    Recordset scores = Recordset::open(App().QuizDatabase, QStringLiteral("Scores"), Recordset::Snapshot);
+    if (!scores.isOpen() || scores.recordCount() == 0)
+        return; // an unreadable or empty table leaves the board empty
+    for (scores.moveFirst(); !scores.isEof(); scores.moveNext()) {
+        m_rows.append({scores.text(QStringLiteral("Name")), scores.value(QStringLiteral("Score")).toInt(),
+                       scores.value(QStringLiteral("Correct")).toInt(),
+                       DateText::fromIso(scores.text(QStringLiteral("Date")).left(10)),
+                       scores.text(QStringLiteral("Award"))});
+    }
+    scores.close();
+    QuizRules::rankByScore(m_rows, [](const ScoreRow &r) { return r.Score; });
+
+    // The leader's medal follows the right answers, not the award stored with the entry.
+    imgMedal->setPixmap(QuizPictures::medal(QuizRules::medalForCorrectAnswers(m_rows.first().Correct)));
+    for (int k = 0; k < qMin(int(m_rows.size()), kPlaces); ++k) {
+        const ScoreRow &row = m_rows[k];
+        lblName[k]->setText(row.Name);
+        lblScore[k]->setText(QString::number(row.Score));
+        lblCorrect[k]->setText(QString::number(row.Correct));
+        lblDate[k]->setText(row.Date.isValid() ? row.Date.toString(QStringLiteral("d MMM yy")) : QString());
+        lblAward[k]->setText(row.Award == QLatin1String("none") ? QStringLiteral("      -") : row.Award);
+    }
+}
+
+void frmScoreboard::cmdOpen_Click()
+{
+    const QString path = PickFile(QStringLiteral("Scoreboard"));
+    if (path.isEmpty() || !QuizFiles::switchQuiz(path))
+        return;
+    FillScoreboard();
+}

@@ -1,0 +1,315 @@
+#include "ArtistFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageService.h"
+#include "shell/SharedRoutines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The sound-alike search window as the artist window sees it: it reads its tag, and the
+// test says which artist is chosen, or cancels.
+class FakeSoundex : public Form
+{
+public:
+    FakeSoundex() : Form(QStringLiteral("frmSoundex"), Kind::Dialog)
+    {
+        lblID = new QLabel(this);
+        lblID->setObjectName(QStringLiteral("lblID"));
+        cmdCancel = new QPushButton(QStringLiteral("Cance&l"), this);
+        cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    }
+    QLabel *lblID;
+    QPushButton *cmdCancel;
+    static inline QString tag;
+    static inline QString choice; // an ID, or empty to cancel
+
+protected:
+    void Form_Load() override
+    {
+        tag = App().CallerTag;
+        App().CallerTag.clear();
+    }
+    void Form_Activate() override
+    {
+        if (choice.isEmpty())
+            cmdCancel->setText(QStringLiteral("Cancelled"));
+        else
+            lblID->setText(choice);
+        Hide();
+    }
+};
+
+} // namespace
+
+class ArtistEntryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstArtistAndBrowses()
+    {
+        ArtistFixture p;
+        QVERIFY(p.w);
+        QCOMPARE(p.w->caption(), QStringLiteral(" Artists"));
+        QCOMPARE(p.w->widthTwips(), 8835);
+        QCOMPARE(p.w->heightTwips(), 4680);
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
+        QCOMPARE(p.w->txtCat->text(), QStringLiteral("Jazz"));
+        QCOMPARE(ArtistFixture::lines(p.w->lstNotes),
+                 (QStringList{" 05/03/2001:  Early years", " 01/01/2002:  Quote: the best",
+                              " 07/06/2004:  Early years"}));
+        QVERIFY(p.main()->statusText().startsWith(QStringLiteral("Catalog: "))); // the wait text is gone
+        QVERIFY(!p.menuEnabled("mnuArtists"));
+        QCOMPARE(p.dataMenu(), QStringLiteral("ooooffoo"));
+
+        p.w->MovePrevious(); // on the first it stays
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Next"));
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone"));
+        QCOMPARE(ArtistFixture::lines(p.w->lstNotes), QStringList{" 01/01/2005:  Voice"});
+        p.w->cmdLast->click();
+        p.w->MoveNext(); // on the last it stays
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("3"));
+        QVERIFY(p.w->lstNotes->count() == 0);
+
+        p.w->cmdClose->click();
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmArtists")));
+        QVERIFY(p.menuEnabled("mnuArtists"));
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuData"))->isVisible());
+    }
+
+    void browsingHandsEveryFieldsFocusToAdd()
+    {
+        ArtistFixture p;
+        for (QWidget *field : {static_cast<QWidget *>(p.w->txtName), static_cast<QWidget *>(p.w->txtAKA),
+                               static_cast<QWidget *>(p.w->txtCat), static_cast<QWidget *>(p.w->txtDef)}) {
+            clickInto(field);
+            QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        }
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void emptyCatalogueAddsItsFirstArtist()
+    {
+        ArtistFixture p(QStringLiteral("INSERT INTO Categories VALUES ('Jazz');"));
+        for (QPushButton *b : {p.w->cmdEdit, p.w->cmdDelete, p.w->cmdFind, p.w->cmdSoundex})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(p.w->cmdAdd->isEnabled() && p.w->cmdNotes->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffhh"));
+        p.w->MoveNext();
+        p.w->MoveLast();
+        p.w->cmdAdd->click();
+        QCOMPARE(p.dataMenu(), QStringLiteral("ffffooff"));
+        p.w->txtName->setText(QStringLiteral("Chet Baker"));
+        p.w->cmdConfirm->click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Chet Baker")); // nothing was shown before: the new one
+        QVERIFY(p.w->cmdDelete->isEnabled() && p.w->cmdEdit->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("ooooffoo"));
+    }
+
+    void addStoresTheSingleBlankRuleAndTheSoundAlikeCode()
+    {
+        ArtistFixture p;
+        p.w->MoveNext(); // Nina Simone is shown when Add is pressed
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Add New"));
+        QVERIFY(p.w->cboCats->isVisible() && !p.w->txtCat->isVisible());
+        QCOMPARE(p.w->cboCats->count(), 3);
+        QCOMPARE(p.w->cboCats->itemText(0), QStringLiteral("Blues")); // in Category order
+        QVERIFY(p.w->cboCats->currentText().isEmpty() && p.w->txtName->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
+        QTest::keyClicks(p.w->txtName, QStringLiteral("  Chet Baker "));
+        p.w->txtRole->setText(QStringLiteral("   "));
+        QTest::keyClicks(p.w->cboCats, QStringLiteral("R"));
+        QCOMPARE(p.w->cboCats->currentText(), QStringLiteral("rock"));
+        p.main()->mnuConfirm_Click(); // from the menu: the name was never left, so never trimmed
+
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.text(QStringLiteral("SELECT quote(Artist)||quote(AKA)||quote(PrimaryRole)||quote(PrimaryCategory)||"
+                                       "quote(Definition)||quote(Soundex)||quote(Photo) FROM Artists WHERE ID = 4")),
+                 QStringLiteral("'Chet Baker'' '' ''rock'' ''%1'NULL").arg(SoundexCode(QStringLiteral("Chet Baker"))));
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone")); // back on the artist shown before Add
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        QVERIFY(!p.w->isEntering() && p.w->txtCat->isVisible() && !p.w->cboCats->isVisible());
+    }
+
+    void recordedNameIsRefusedAndTheEntryDropped_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("add") << false;
+        QTest::newRow("rename") << true;
+    }
+    void recordedNameIsRefusedAndTheEntryDropped()
+    {
+        QFETCH(bool, editing);
+        ArtistFixture p;
+        p.w->MoveNext();
+        editing ? p.w->EditRecord() : p.w->AddNewRecord();
+        p.w->txtName->setText(QStringLiteral("miles davis")); // the name's index ignores case
+        p.w->txtAKA->setText(QStringLiteral("Typed"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{"This Artist is already recorded in this Catalog.\n"
+                                                 "This new record has not been added."});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 3);
+        QCOMPARE(p.text(QStringLiteral("SELECT Artist || AKA FROM Artists WHERE ID = 2")),
+                 QStringLiteral("Nina SimoneHigh Priestess of Soul"));
+        QVERIFY(!p.w->isEntering() && !p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone"));
+    }
+
+    void blankNameKeepsTheEntry()
+    {
+        ArtistFixture p;
+        p.w->AddNewRecord();
+        p.w->txtName->setText(QStringLiteral("   "));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{mandatory("Artist")});
+        QVERIFY(p.w->txtName->text().isEmpty() && p.w->cmdConfirm->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
+        p.w->CancelUpdate();
+        p.messages.clear();
+        p.w->EditRecord();
+        p.w->txtName->setText(QStringLiteral("  "));
+        p.w->ConfirmUpdate(); // while editing: back to the name without a word
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(p.w->isEntering() && p.w->txtName->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
+        QCOMPARE(p.text(QStringLiteral("SELECT Artist FROM Artists WHERE ID = 1")), QStringLiteral("Miles Davis"));
+    }
+
+    void laterFieldsWaitForAName_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("A.K.A.") << "txtAKA";
+        QTest::newRow("Primary Role") << "txtRole";
+        QTest::newRow("category list") << "cboCats";
+        QTest::newRow("Definition") << "txtDef";
+    }
+    void laterFieldsWaitForAName()
+    {
+        QFETCH(QString, field);
+        ArtistFixture p;
+        p.w->AddNewRecord();
+        p.w->txtName->setText(QStringLiteral(" "));
+        clickInto(p.w->findChild<QWidget *>(field));
+        QCOMPARE(p.messages.texts(), QStringList{mandatory("Artist")});
+        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
+        p.messages.clear();
+        p.w->txtName->setText(QStringLiteral("Chet"));
+        clickInto(p.w->findChild<QWidget *>(field));
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->findChild<QWidget *>(field));
+    }
+
+    void enterWalksTheChainToSave()
+    {
+        ArtistFixture p;
+        p.w->AddNewRecord();
+        p.w->txtName->setText(QStringLiteral("Chet"));
+        const QList<QWidget *> chain{p.w->txtName, p.w->txtAKA, p.w->txtRole,
+                                     p.w->cboCats,  p.w->txtDef, p.w->cmdConfirm};
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), chain[i]);
+            QTest::keyClick(chain[i], Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Chet")); // Enter never reached a text
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 3);
+    }
+
+    void cancelReportsAndReturnsToTheArtistShown()
+    {
+        ArtistFixture p;
+        p.w->MoveNext();
+        p.w->EditRecord();
+        p.w->txtName->setText(QStringLiteral("Changed"));
+        p.main()->mnuCancel_Click();
+        QCOMPARE(p.messages.texts(), QStringList{"Artist has NOT been edited!"});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone"));
+        p.messages.clear();
+        p.w->AddNewRecord();
+        p.w->txtName->setText(QStringLiteral("Chet"));
+        p.w->cmdCancel->click();
+        QCOMPARE(p.messages.texts(), QStringList{"Artist has NOT been added!"});
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 3);
+    }
+
+    void editOpensTheCategoryListOnTheStoredCategory_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("listed") << "Blues" << "Blues";
+        QTest::newRow("blank starts empty") << " " << "";
+        QTest::newRow("other case is kept") << "BLUES" << "BLUES";
+        QTest::newRow("no longer listed is kept") << "Funk" << "Funk";
+    }
+    void editOpensTheCategoryListOnTheStoredCategory()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        ArtistFixture p(artistCatalog()
+                        + QStringLiteral("UPDATE Artists SET PrimaryCategory = '%1' WHERE ID = 2;").arg(stored));
+        p.w->MoveNext();
+        p.w->EditRecord();
+        QCOMPARE(p.w->cboCats->currentText(), shown);
+        p.w->ConfirmUpdate(); // saved untouched: the category stays as it was
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.text(QStringLiteral("SELECT PrimaryCategory FROM Artists WHERE ID = 2")), stored);
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+    }
+
+    void renamingChangesOnlyTheArtistsOwnRow()
+    {
+        ArtistFixture p;
+        p.w->EditRecord();
+        p.w->txtName->setText(QStringLiteral("Miles Dewey Davis"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.text(QStringLiteral("SELECT Artist || '/' || Soundex FROM Artists WHERE ID = 1")),
+                 QStringLiteral("Miles Dewey Davis/") + SoundexCode(QStringLiteral("Miles Dewey Davis")));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Albums WHERE Artist = 'Miles Davis'")), 2);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = 'Miles Davis'")), 3);
+    }
+
+    void pendingRowLostToAMoveIsReported()
+    {
+        ArtistFixture p;
+        p.w->AddNewRecord();
+        p.w->txtName->setText(QStringLiteral("Chet Baker"));
+        p.w->cmdNext->click(); // the moves stay enabled during an entry; the move drops the new row
+        p.w->txtName->setText(QStringLiteral("Chet Baker"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The following error has occurred: 3020\n")));
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists WHERE Artist = 'Chet Baker'")), 0);
+        QCOMPARE(p.text(QStringLiteral("SELECT Artist FROM Artists WHERE ID = 2")), QStringLiteral("Nina Simone"));
+    }
+
+    void soundAlikeSearchMovesToTheChosenArtist()
+    {
+        ArtistFixture p;
+        Forms::runtime().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
+        FakeSoundex::choice = QStringLiteral("3");
+        p.main()->mnuLike_Click();
+        QCOMPARE(FakeSoundex::tag, QStringLiteral("Artists"));
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Various"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
+        FakeSoundex::choice.clear();
+        p.w->cmdSoundex->click();
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Various")); // cancelled: it stays
+        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+    }
+};
+
+SONDRILLA_TEST(ArtistEntryTest)
+#include "ArtistEntryTest.moc"

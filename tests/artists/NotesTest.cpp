@@ -1,0 +1,310 @@
+#include "ArtistFixture.h"
+#include "common/TestMain.h"
+
+#include "albums/frmAlbumEntry.h"
+#include "artists/frmNotes.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The loan window as the notes window sees it: the loan row of the album shown in Data2,
+// the album's title in lblAlbum with its ampersands doubled, and GetNotes.
+class FakeLoans : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit FakeLoans(qint64 album) : Form(QStringLiteral("frmLoans"))
+    {
+        Data2 = new DataControl(this, QStringLiteral("Data2"));
+        Data2->setDatabaseName(App().CatalogPathAndName);
+        Data2->setRecordSource(QStringLiteral("SELECT * FROM Loans WHERE Album = ?"), {album});
+        Data2->Refresh();
+        lblAlbum = new QLabel(QStringLiteral("Tom && Jerry"), this);
+        lblAlbum->setObjectName(QStringLiteral("lblAlbum"));
+    }
+    DataControl *Data2;
+    QLabel *lblAlbum;
+    int calls = 0;
+    Q_INVOKABLE void GetNotes() { ++calls; }
+};
+
+QString noteText(frmNotes *n) { return n->txtTitle->text() + u'/' + n->txtNote->toPlainText(); }
+
+} // namespace
+
+class NotesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheOwnersNotesAndMoves()
+    {
+        ArtistFixture p(artistCatalog()
+                        + QStringLiteral("UPDATE Artists SET Artist = 'Simon & Garfunkel' WHERE ID = 1;"));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); }, [&](frmNotes *n) {
+            QCOMPARE(n->caption(), QStringLiteral(" Artist Notes (Simon & Garfunkel)"));
+            QVERIFY(App().CallerTag.isEmpty());
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Born in Alton."));
+            QCOMPARE(n->lblDate->text(), QStringLiteral("05/03/2001"));
+            QCOMPARE(ArtistFixture::lines(n->lstNotes), ArtistFixture::lines(p.w->lstNotes));
+            n->cmdPrevious->click(); // on the first it stays
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Born in Alton."));
+            n->cmdLast->click();
+            n->cmdNext->click(); // on the last it stays
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+            QVERIFY(n->lblUpdated->text().isEmpty());
+            n->cmdClose->click();
+        }));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
+    }
+
+    void clickedLineOpensTheFirstNoteOfItsTitle_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first of two alike") << 0 << "Early years/Born in Alton.";
+        QTest::newRow("second of two alike opens the first") << 2 << "Early years/Born in Alton.";
+        QTest::newRow("title with a colon") << 1 << "Quote: the best/So what.";
+        QTest::newRow("wildcard is no pattern") << 4 << "A_c/Underscore.";
+    }
+    void clickedLineOpensTheFirstNoteOfItsTitle()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, shown);
+        ArtistFixture p(artistCatalog() + QStringLiteral("INSERT INTO ArtistNotes (ArtistID, Title, Note) VALUES "
+                                                         "(1, 'Abc', 'Letters.'), (1, 'A_c', 'Underscore.');"));
+        QString seen;
+        QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(p.w->lstNotes, line); },
+                                  [&](frmNotes *n) { seen = noteText(n); }));
+        QCOMPARE(seen, shown);
+        QVERIFY(App().SelectedNoteLine.isEmpty());
+    }
+
+    void ownListFindsTheClickedNoteItself()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            ArtistFixture::clickLine(n->lstNotes, 2);
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+            ArtistFixture::clickLine(n->lstNotes, 1);
+            QCOMPARE(noteText(n), QStringLiteral("Quote: the best/So what."));
+        }));
+    }
+
+    void addingANoteListsItWithTheOwner()
+    {
+        ArtistFixture p;
+        p.w->MoveNext(); // Nina Simone
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            n->cmdAdd->click();
+            QVERIFY(n->txtTitle->text().isEmpty() && n->txtNote->toPlainText().isEmpty()
+                    && n->lblDate->text().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), n->txtTitle);
+            QVERIFY(!n->cmdClose->isEnabled() && !n->lstNotes->isEnabled() && n->cmdConfirm->isEnabled());
+            n->cmdConfirm->click();
+            QCOMPARE(p.messages.texts(), QStringList{mandatory("Title")});
+            n->txtTitle->setText(QStringLiteral("  Live  "));
+            n->txtNote->setPlainText(QStringLiteral("   "));
+            n->ConfirmUpdate();
+            QCOMPARE(p.messages.texts().value(1), mandatory("Note"));
+            QCOMPARE(QApplication::focusWidget(), n->txtNote);
+            n->txtNote->setPlainText(QStringLiteral(" At Town Hall. "));
+            n->ConfirmUpdate();
+            QCOMPARE(p.messages.shown.size(), 2);
+            QVERIFY(!n->isEntering() && n->cmdClose->isEnabled());
+            QCOMPARE(noteText(n), QStringLiteral("Live/At Town Hall.")); // the last note is shown
+            QCOMPARE(n->lblDate->text(), QStringLiteral("12/12/2026"));
+            QCOMPARE(n->lstNotes->count(), 1); // its own list waits for the next refill
+        }));
+        QCOMPARE(p.text(QStringLiteral("SELECT ArtistID||'|'||Title||'|'||Note||'|'||DateAdded||'|'||LastUpdate "
+                                       "FROM ArtistNotes WHERE Title = 'Live'")),
+                 QStringLiteral("2|Live|At Town Hall.|2026-12-12|2026-12-12"));
+        QCOMPARE(ArtistFixture::lines(p.w->lstNotes), (QStringList{" 01/01/2005:  Voice", " 12/12/2026:  Live"}));
+    }
+
+    void editingANoteKeepsItsDateAndBothLists()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            n->cmdEdit->click();
+            n->txtTitle->setText(QStringLiteral("Childhood"));
+            n->cmdConfirm->click();
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // moved to the last note
+            QCOMPARE(n->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Early years"));
+        }));
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.text(QStringLiteral("SELECT Title||'|'||DateAdded||'|'||LastUpdate FROM ArtistNotes "
+                                       "WHERE rowid = 1")),
+                 QStringLiteral("Childhood|2001-03-05|2026-12-12"));
+        QCOMPARE(p.w->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Early years"));
+    }
+
+    void cancelledEntryStoresNothingAndBrowsesAgain()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            n->cmdLast->click();
+            n->cmdAdd->click();
+            n->txtTitle->setText(QStringLiteral("Dropped"));
+            QTest::mouseClick(n->cmdCancel, Qt::LeftButton);
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // the note shown before
+            clickInto(n->txtTitle);
+            QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
+            n->EditRecord();
+            n->txtNote->setPlainText(QStringLiteral("Changed"));
+            n->CancelUpdate();
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+        }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4);
+        QCOMPARE(p.text(QStringLiteral("SELECT Note FROM ArtistNotes WHERE rowid = 3")), QStringLiteral("Juilliard."));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void noteBoxWaitsForATitle()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            clickInto(n->txtNote); // browsing: on to Add
+            QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
+            n->AddNewRecord();
+            clickInto(n->txtNote);
+            QCOMPARE(p.messages.texts(), QStringList{mandatory("Title")});
+            QCOMPARE(QApplication::focusWidget(), n->txtTitle);
+            n->txtTitle->setText(QStringLiteral("T"));
+            QTest::keyClick(n->txtTitle, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), n->txtNote);
+            QTest::keyClicks(n->txtNote, QStringLiteral("ab"));
+            QTest::keyClick(n->txtNote, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), n->cmdConfirm);
+            QCOMPARE(n->txtNote->toPlainText(), QStringLiteral("ab")); // Enter starts no new line
+        }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4); // closed while adding
+    }
+
+    void deleteAsksThenRefillsBothLists_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("left");
+        QTest::newRow("no") << int(Vb::No) << 1;
+        QTest::newRow("yes, the only note") << int(Vb::Yes) << 0;
+    }
+    void deleteAsksThenRefillsBothLists()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, left);
+        ArtistFixture p;
+        p.w->MoveNext();
+        p.messages.answer(answer);
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            n->cmdDelete->click();
+            QCOMPARE(p.messages.texts(), QStringList{"Are you sure you want to delete the note\nentitled \"Voice\"? "});
+            QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
+            QCOMPARE(n->lstNotes->count(), left);
+            QCOMPARE(n->cmdEdit->isEnabled(), left > 0);
+            QCOMPARE(n->lstNotes->isEnabled(), left > 0);
+            QVERIFY(n->cmdAdd->isEnabled() && n->cmdClose->isEnabled());
+        }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 2")), left);
+        QCOMPARE(p.w->lstNotes->count(), left);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 3 + left);
+    }
+
+    void refusedSaveIsReportedAndKeepsTheEntry()
+    {
+        ArtistFixture p(artistCatalog() + QStringLiteral(
+            "CREATE TRIGGER full BEFORE INSERT ON ArtistNotes BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            n->AddNewRecord();
+            n->txtTitle->setText(QStringLiteral("Lost?"));
+            n->txtNote->setPlainText(QStringLiteral("Not silently."));
+            n->ConfirmUpdate();
+            QCOMPARE(p.messages.shown.size(), 1);
+            QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Note could not be saved.\n")));
+            QVERIFY(n->isEntering() && n->cmdConfirm->isEnabled());
+        }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4);
+        QCOMPARE(p.w->lstNotes->count(), 3);
+    }
+
+    void ownerWithoutARecordGetsNoNote()
+    {
+        ArtistFixture p(QStringLiteral("SELECT 1;"));
+        QVERIFY(p.w->cmdNotes->isEnabled());
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            QVERIFY(!n->cmdAdd->isEnabled() && !n->cmdEdit->isEnabled() && !n->lstNotes->isEnabled());
+            QVERIFY(n->cmdClose->isEnabled() && n->cmdFirst->isEnabled());
+            n->AddNewRecord();
+            QVERIFY(!n->isEntering());
+        }));
+    }
+
+    void servesTheAlbumWindow()
+    {
+        ArtistFixture p;
+        p.trigger(QStringLiteral("mnuAlbums"));
+        auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+        QVERIFY(album);
+        album->MoveNext(); // Kind of Blue, with one note
+        QVERIFY(p.drive<frmNotes>([&] { album->cmdNotes->click(); }, [&](frmNotes *n) {
+            QCOMPARE(n->caption(), QStringLiteral(" Album Notes (Kind of Blue)"));
+            QCOMPARE(noteText(n), QStringLiteral("Bought/In a sale."));
+            n->AddNewRecord();
+            n->txtTitle->setText(QStringLiteral("Sleeve"));
+            n->txtNote->setPlainText(QStringLiteral("Worn."));
+            n->ConfirmUpdate();
+        }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM AlbumNotes WHERE AlbumID = 2 AND Title = 'Sleeve'")), 1);
+        QCOMPARE(album->lstNotes->count(), 2);
+        QString seen;
+        QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(album->lstNotes, 1); },
+                                  [&](frmNotes *n) { seen = noteText(n); }));
+        QCOMPARE(seen, QStringLiteral("Sleeve/Worn."));
+    }
+
+    void servesTheLoanWindow()
+    {
+        ArtistFixture p;
+        auto *loans = new FakeLoans(4);
+        loans->Show();
+        App().CallerTag = QStringLiteral("Loans");
+        QVERIFY(p.drive<frmNotes>([&] { Forms::runtime().get(QStringLiteral("frmNotes"))->ShowModal(); },
+                                  [&](frmNotes *n) {
+                                      QCOMPARE(n->caption(), QStringLiteral(" Loan Notes (Tom & Jerry)"));
+                                      QCOMPARE(noteText(n), QStringLiteral("Due/Soon."));
+                                      n->AddNewRecord();
+                                      n->txtTitle->setText(QStringLiteral("Back"));
+                                      n->txtNote->setPlainText(QStringLiteral("Returned."));
+                                      n->ConfirmUpdate();
+                                  }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 4")), 2);
+        QCOMPARE(loans->calls, 1);
+        loans->Unload();
+    }
+
+    void keepsItsWidthAndAMinimumHeight()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            QCOMPARE(n->widthTwips(), 7320);
+            QCOMPARE(n->heightTwips(), 5115);
+            const QRect designed = n->fraData->geometry();
+            n->host()->resize(n->host()->width() + 200, n->host()->height() + 100);
+            QCOMPARE(n->widthTwips(), 7320);
+            QCOMPARE(n->txtNote->height(), Twips::toPx(1890) + 100);
+            QCOMPARE(n->fraData->y(), designed.y() + 100);
+            n->host()->resize(n->host()->width(), 10);
+            QVERIFY(n->heightTwips() >= 4830);
+        }));
+    }
+};
+
+SONDRILLA_TEST(NotesTest)
+#include "NotesTest.moc"

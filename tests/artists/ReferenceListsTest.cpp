@@ -1,0 +1,294 @@
+#include "ArtistFixture.h"
+#include "common/TestMain.h"
+
+#include "artists/frmCategory.h"
+#include "artists/frmMedium.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kLists = QStringLiteral(R"(
+    INSERT INTO Artists (Artist) VALUES ('Nina Simone');
+    INSERT INTO Categories VALUES ('rock'), ('Jazz'), (' Soul '), ('blues');
+    INSERT INTO Medium VALUES ('Long Play Vinyl','LP'), ('Compact Disc','CD'), ('Cassette','mc');
+)");
+
+template <typename T>
+T *openList(ArtistFixture &p, const char *item)
+{
+    p.trigger(QString::fromLatin1(item));
+    return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(T::kName)));
+}
+
+// The Data menu's Add, Delete, Confirm and Cancel items: o enabled, f disabled, h hidden.
+QString listMenu(const ArtistFixture &p)
+{
+    QString s;
+    for (const char *item : {"mnuAdd", "mnuDelete", "mnuConfirm", "mnuCancel"}) {
+        QAction *a = p.main()->menuItem(QString::fromLatin1(item));
+        s += !a->isVisible() ? u'h' : a->isEnabled() ? u'o' : u'f';
+    }
+    return s;
+}
+
+QStringList gridRows(const FlexGrid *grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rows(); ++r)
+        rows << grid->textMatrix(r, 0) + u'/' + grid->textMatrix(r, 1);
+    return rows;
+}
+
+void clickRow(FlexGrid *grid, int row)
+{
+    const QModelIndex index = grid->model()->index(row, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+} // namespace
+
+class CategoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsAlphabeticallyAndAddsInPlace()
+    {
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        QVERIFY(c);
+        QCOMPARE(c->caption(), QStringLiteral(" Categories"));
+        QCOMPARE(c->widthTwips(), 5160);
+        QCOMPARE(c->heightTwips(), 4485);
+        QVERIFY(!p.menuEnabled("mnuCategories"));
+        QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "Jazz", "rock"}));
+        QCOMPARE(listMenu(p), QStringLiteral("ohff"));
+        clickInto(c->txtCategory); // browsing: on to Close
+        QCOMPARE(QApplication::focusWidget(), c->cmdClose);
+
+        p.main()->mnuAdd_Click();
+        QCOMPARE(QApplication::focusWidget(), c->txtCategory);
+        QCOMPARE(listMenu(p), QStringLiteral("ffoo"));
+        QTest::keyClicks(c->txtCategory, QStringLiteral("Funk"));
+        QTest::keyClick(c->txtCategory, Qt::Key_Return); // on to Save, nothing saved
+        QCOMPARE(QApplication::focusWidget(), c->cmdConfirm);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Categories")), 4);
+        c->cmdConfirm->click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "Funk", "Jazz", "rock"}));
+        QVERIFY(c->txtCategory->text().isEmpty() && !c->isAdding());
+        QCOMPARE(QApplication::focusWidget(), c->cmdAdd);
+
+        c->cmdClose->click();
+        QVERIFY(p.menuEnabled("mnuCategories"));
+    }
+
+    void namesAreTestedBeforeTheyAreStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored"); // the new row, quoted; empty when none
+        QTest::addColumn<bool>("adding");    // still adding afterwards
+        const QString recorded = QStringLiteral("This category is already recorded.\nCategory has NOT been added!");
+        QTest::newRow("other case") << "ROCK" << recorded << "" << false;
+        QTest::newRow("typed with blanks") << "  jazz " << recorded << "" << false;
+        QTest::newRow("blanks only") << "   " << mandatory("Category") << "" << true;
+        QTest::newRow("stored as typed") << " Funk " << "" << "' Funk '" << false;
+        QTest::newRow("stored blanks are compared untrimmed") << "Soul" << "" << "'Soul'" << false;
+    }
+    void namesAreTestedBeforeTheyAreStored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        QFETCH(bool, adding);
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        c->AddNewRecord();
+        c->txtCategory->setText(typed);
+        c->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(p.text(QStringLiteral("SELECT quote(Category) FROM Categories WHERE rowid > 4")), stored);
+        QCOMPARE(c->isAdding(), adding);
+        QVERIFY(c->txtCategory->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), adding ? static_cast<QWidget *>(c->txtCategory) : c->cmdAdd);
+    }
+
+    void deleteRemovesTheClickedRowOnly()
+    {
+        ArtistFixture p(kLists + QStringLiteral("INSERT INTO Categories VALUES ('ROCK');"), false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        QVERIFY(!c->cmdDelete->isEnabled());
+        const QList<QListWidgetItem *> rocks = c->List1->findItems(QStringLiteral("ROCK"), Qt::MatchExactly);
+        QCOMPARE(rocks.size(), 1);
+        ArtistFixture::clickLine(c->List1, c->List1->row(rocks[0]));
+        QVERIFY(c->cmdDelete->isEnabled());
+        QCOMPARE(listMenu(p), QStringLiteral("ooff"));
+        p.messages.answer(Vb::No);
+        c->DeleteRecord();
+        QCOMPARE(p.messages.texts(), QStringList{"Do you wish to delete \"ROCK\"?"});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
+        QVERIFY(!c->cmdDelete->isEnabled());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Categories")), 5);
+
+        ArtistFixture::clickLine(c->List1, c->List1->row(rocks[0]));
+        p.messages.answer(Vb::Yes);
+        p.main()->mnuDelete_Click();
+        QCOMPARE(p.text(QStringLiteral("SELECT group_concat(Category, '|') FROM "
+                                       "(SELECT Category FROM Categories ORDER BY rowid)")),
+                 QStringLiteral("rock|Jazz| Soul |blues")); // 'rock' reads alike but stays
+        QVERIFY(c->List1->findItems(QStringLiteral("ROCK"), Qt::MatchExactly).isEmpty());
+        QCOMPARE(c->List1->count(), 4);
+        QCOMPARE(listMenu(p), QStringLiteral("ohff"));
+    }
+
+    void cancelSaysNothingWasAdded()
+    {
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        c->cmdAdd->click();
+        c->txtCategory->setText(QStringLiteral("Funk"));
+        c->cmdCancel->click();
+        QCOMPARE(p.messages.texts(), QStringList{"Category has NOT been added!"});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QVERIFY(c->txtCategory->text().isEmpty() && c->cmdAdd->isEnabled() && !c->cmdConfirm->isEnabled());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Categories")), 4);
+    }
+
+    void refusedRowIsReportedAndKeepsTheAdd()
+    {
+        ArtistFixture p(kLists + QStringLiteral(
+                            "CREATE TRIGGER full BEFORE INSERT ON Categories BEGIN SELECT RAISE(ABORT, 'full'); END;"),
+                        false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        c->AddNewRecord();
+        c->txtCategory->setText(QStringLiteral("Funk"));
+        c->ConfirmUpdate();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Category could not be saved.\n")));
+        QVERIFY(c->isAdding() && c->txtCategory->text() == QLatin1String("Funk"));
+    }
+
+    void emptyTableStillAdds()
+    {
+        ArtistFixture p(QStringLiteral("SELECT 1;"), false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        QCOMPARE(c->List1->count(), 0);
+        c->AddNewRecord();
+        c->txtCategory->setText(QStringLiteral("Jazz"));
+        c->ConfirmUpdate();
+        QCOMPARE(ArtistFixture::lines(c->List1), QStringList{"Jazz"});
+    }
+};
+
+class MediumTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridListsTheMediaByCode()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        QVERIFY(m);
+        QCOMPARE(m->caption(), QStringLiteral(" Mediums"));
+        QCOMPARE(m->widthTwips(), 5625);
+        QCOMPARE(m->heightTwips(), 4845);
+        QVERIFY(!p.menuEnabled("mnuMediums"));
+        QCOMPARE(gridRows(m->Grid1), (QStringList{"Code*/Description", "CD/Compact Disc", "LP/Long Play Vinyl",
+                                                  "mc/Cassette"}));
+        QCOMPARE(m->Grid1->row(), 1);
+        QCOMPARE(m->Grid1->col(), 1);
+        for (QLineEdit *e : {m->txtMedium, m->txtCode}) {
+            clickInto(e);
+            QCOMPARE(QApplication::focusWidget(), m->cmdClose);
+        }
+        m->cmdClose->click();
+        QVERIFY(p.menuEnabled("mnuMediums"));
+    }
+
+    void addsATrimmedMediumInCodeOrder()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Add New"));
+        QCOMPARE(QApplication::focusWidget(), m->txtMedium);
+        clickInto(m->txtCode); // no description yet
+        QCOMPARE(p.messages.texts(), QStringList{mandatory("Medium")});
+        QCOMPARE(QApplication::focusWidget(), m->txtMedium);
+        QTest::keyClicks(m->txtMedium, QStringLiteral(" Digital Audio Tape "));
+        QTest::keyClick(m->txtMedium, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m->txtCode);
+        QTest::keyClicks(m->txtCode, QStringLiteral("DAT "));
+        QTest::keyClick(m->txtCode, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m->cmdConfirm);
+        m->cmdConfirm->click();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.text(QStringLiteral("SELECT quote(Medium)||quote(Code) FROM Medium WHERE Code = 'DAT'")),
+                 QStringLiteral("'Digital Audio Tape''DAT'"));
+        QCOMPARE(gridRows(m->Grid1).value(2), QStringLiteral("DAT/Digital Audio Tape"));
+        QVERIFY(!m->isAdding() && m->txtMedium->text().isEmpty() && m->txtCode->text().isEmpty());
+    }
+
+    void mandatoryDescriptionComesBeforeTheCode()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        m->AddNewRecord();
+        m->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{mandatory("Medium")});
+        m->txtMedium->setText(QStringLiteral("Minidisc"));
+        m->txtCode->setText(QStringLiteral("  "));
+        m->ConfirmUpdate();
+        QCOMPARE(p.messages.texts().value(1), mandatory("Code"));
+        QCOMPARE(QApplication::focusWidget(), m->txtCode);
+        QVERIFY(m->isAdding());
+    }
+
+    void duplicateAbandonsTheAdd()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        m->AddNewRecord();
+        m->txtMedium->setText(QStringLiteral(" Compact Disc "));
+        m->txtCode->setText(QStringLiteral("MC")); // another case of a code: no clash
+        m->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"This Medium (Medium \"Compact Disc\") is already recorded.\nMedium has NOT been added!"});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(!m->isAdding() && m->txtMedium->text().isEmpty());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 3);
+    }
+
+    void deleteRemovesTheClickedRow()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        clickRow(m->Grid1, 2);
+        QVERIFY(m->cmdDelete->isEnabled());
+        clickRow(m->Grid1, 0); // the headings keep the chosen row
+        p.messages.answer(Vb::No);
+        m->DeleteRecord();
+        QCOMPARE(p.messages.texts(), QStringList{"Do you wish to delete \"LP - Long Play Vinyl\"?"});
+        QVERIFY(!m->cmdDelete->isEnabled());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 3);
+
+        for (int row : {2, 1, 1}) {
+            clickRow(m->Grid1, row);
+            p.messages.answer(Vb::Yes);
+            p.main()->mnuDelete_Click();
+        }
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 0);
+        QCOMPARE(gridRows(m->Grid1), QStringList{"Code*/Description"});
+    }
+};
+
+SONDRILLA_TEST(CategoryTest)
+SONDRILLA_TEST(MediumTest)
+#include "ReferenceListsTest.moc"

@@ -1,0 +1,247 @@
+#include "MediaFixture.h"
+#include "common/TestMain.h"
+
+#include "catalog/frmDBPath.h"
+#include "media/frmBMPViewer.h"
+#include "media/frmMultimedia.h"
+#include "media/frmWave.h"
+#include "platform/media/MMControl.h"
+
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+QString buttons(const frmMultimedia *w)
+{
+    QString s;
+    for (const QPushButton *b : {w->cmdAdd, w->cmdDelete, w->cmdPlay})
+        s += b->isEnabled() ? u'o' : u'f';
+    return s;
+}
+
+QPushButton *button(Form *window, const char *name)
+{
+    return window ? window->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
+}
+
+} // namespace
+
+class MediaAttachmentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void attachesAndRemovesAnAlbumPhoto()
+    {
+        MediaFixture p;
+        Form *albums = p.openAlbums();
+        QVERIFY(albums);
+        const QString cover = writeBitmap(p.folder, QStringLiteral("Cover's Art.bmp"), QSize(8, 8));
+        button(albums, "cmdPhoto")->click();
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        QVERIFY(App().CallerTag.isEmpty());
+        QCOMPARE(w->caption(), QStringLiteral(" Album Photo"));
+        QCOMPARE(w->lblItem->text(), QStringLiteral("Album"));
+        QCOMPARE(w->lblItemName->text(), QStringLiteral("Let It Be"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(w->cmdPlay->text(), QStringLiteral("View"));
+        QVERIFY(w->lblPath->text().isEmpty());
+        QCOMPARE(buttons(w), QStringLiteral("off"));
+
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [&](frmDBPath *d) {
+            QCOMPARE(d->caption(), QStringLiteral(" Select BMP (.bmp) File..."));
+            QCOMPARE(d->lblPath->text(), QStringLiteral("BMP File"));
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover's Art.bmp")));
+            d->cmdOK->click();
+        }));
+        QCOMPARE(w->lblPath->text(), cover);
+        QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1),
+                 QStringLiteral("'%1'").arg(QString(cover).replace(u'\'', QStringLiteral("''"))));
+        QCOMPARE(buttons(w), QStringLiteral("foo"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
+
+        w->cmdClose->click();
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        button(albums, "cmdPhoto")->click();
+        w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QCOMPARE(w->lblPath->text(), cover);
+
+        w->cmdDelete->click(); // no question, no message
+        QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1), QStringLiteral("NULL"));
+        QVERIFY(w->lblPath->text().isEmpty());
+        QCOMPARE(buttons(w), QStringLiteral("off"));
+        QVERIFY(QFile::exists(cover));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void eachKindKeepsItsOwnField_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("idLabel");
+        QTest::addColumn<QString>("nameField");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("play");
+        QTest::newRow("album sound") << "AlbumsSound" << "frmAlbumEntry" << "lblID" << "txtTitle" << "Albums"
+                                     << "Sound" << " Sound Sample" << "Album" << "&Play...";
+        QTest::newRow("album video") << "AlbumsVideo" << "frmAlbumEntry" << "lblID" << "txtTitle" << "Albums"
+                                     << "Video" << " Video" << "Album" << "&Play...";
+        QTest::newRow("artist photo") << "ArtistsPhoto" << "frmArtists" << "lblID" << "txtName" << "Artists"
+                                      << "Photo" << " Artist Photo" << "Artist" << "View";
+        QTest::newRow("track sound") << "TracksSound" << "frmTracksEntry" << "lblTrackID" << "txtTrack" << "Tracks"
+                                     << "Sound" << " Sound Sample" << "Track" << "&Play...";
+        QTest::newRow("track video") << "TracksVideo" << "frmTracksEntry" << "lblTrackID" << "txtTrack" << "Tracks"
+                                     << "Video" << " Video" << "Track" << "&Play...";
+    }
+    void eachKindKeepsItsOwnField()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, opener);
+        QFETCH(QString, idLabel);
+        QFETCH(QString, nameField);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QFETCH(QString, item);
+        QFETCH(QString, play);
+        MediaFixture p;
+        const QString path = p.folder.file(QStringLiteral("kept \"here\".dat"));
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = 2").arg(table, field),
+                                           {path}));
+        // An ampersand in the name shows as itself; the blanks around it go.
+        p.openStandIn(opener, idLabel, QStringLiteral("2"), nameField, QStringLiteral(" Simon & Garfunkel "));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(tag));
+        QVERIFY(w);
+        QVERIFY(App().CallerTag.isEmpty());
+        QCOMPARE(w->caption(), caption);
+        QCOMPARE(w->lblItem->text(), item);
+        QCOMPARE(w->lblItemName->text(), QStringLiteral("Simon & Garfunkel"));
+        QCOMPARE(w->cmdPlay->text(), play);
+        QCOMPARE(w->lblPath->text(), path);
+        QCOMPARE(buttons(w), QStringLiteral("foo"));
+
+        w->cmdDelete->click();
+        QCOMPARE(p.stored(table, field, 2), QStringLiteral("NULL"));
+        // Leaving the picker without a choice stores nothing.
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [](frmDBPath *d) { d->cmdClose->click(); }));
+        QCOMPARE(p.stored(table, field, 2), QStringLiteral("NULL"));
+        QCOMPARE(buttons(w), QStringLiteral("off"));
+        // Only this record's field was ever touched.
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL")
+                                                  .arg(table, field)).toInt(), 0);
+    }
+
+    void aRecordThatIsGoneGetsNoPathShown_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("no track chosen") << QString();
+        QTest::newRow("deleted meanwhile") << QStringLiteral("9999");
+    }
+    void aRecordThatIsGoneGetsNoPathShown()
+    {
+        QFETCH(QString, id);
+        MediaFixture p;
+        p.addWave(QStringLiteral("take.wav"), 1000);
+        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), id, QStringLiteral("txtTrack"),
+                      QStringLiteral("Two of Us"));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("TracksSound")));
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [](frmDBPath *d) {
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("take.wav"), true));
+        }));
+        // Nothing was stored, so nothing is shown as attached.
+        QVERIFY(w->lblPath->text().isEmpty());
+        QCOMPARE(buttons(w), QStringLiteral("off"));
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
+                     .toInt(),
+                 0);
+    }
+
+    void viewingAPhotoShowsItAndLeavesTheTag()
+    {
+        MediaFixture p;
+        const QString photo = writeBitmap(p.folder, QStringLiteral("band.bmp"), QSize(400, 300));
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Artists SET Photo = ? WHERE ID = 1"), {photo}));
+        p.openStandIn(QStringLiteral("frmArtists"), QStringLiteral("lblID"), QStringLiteral("1"),
+                      QStringLiteral("txtName"), QStringLiteral("The Beatles"));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("ArtistsPhoto")));
+        App().CallerTag = QStringLiteral("Left by another window");
+        QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); }, [](frmBMPViewer *v) {
+            QCOMPARE(v->Picture1->pixmap().size(), QSize(400, 300));
+            v->cmdClose->click();
+        }));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmBMPViewer")));
+        QCOMPARE(App().CallerTag, QStringLiteral("Left by another window"));
+    }
+
+    void playingASoundOpensTheWavePlayerOnItsFile()
+    {
+        MediaFixture p;
+        const QString take = p.addWave(QStringLiteral("take one.wav"), 3000);
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Tracks SET Sound = ? WHERE ID = 1"), {take}));
+        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), QStringLiteral("1"),
+                      QStringLiteral("txtTrack"), QStringLiteral("Two of Us"));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("TracksSound")));
+        w->cmdPlay->click();
+        auto *wave = qobject_cast<frmWave *>(Forms::runtime().find(QStringLiteral("frmWave")));
+        QVERIFY(wave);
+        QCOMPARE(wave->mciWave->fileName(), take);
+        QCOMPARE(wave->lblMilliSec->text(), QStringLiteral("3"));
+        QVERIFY(App().CallerTag.isEmpty());
+        QVERIFY(p.checked(QStringLiteral("mnuWavePlayer")));
+    }
+
+    void anOpenPlayerIsOnlyBroughtForward_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("playerItem");
+        QTest::addColumn<QString>("player");
+        QTest::newRow("wave") << "TracksSound" << "mnuWavePlayer" << "frmWave";
+        QTest::newRow("video") << "TracksVideo" << "mnuVideoPlayer" << "frmVPlayer";
+    }
+    void anOpenPlayerIsOnlyBroughtForward()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, playerItem);
+        QFETCH(QString, player);
+        MediaFixture p;
+        const QString take = p.addWave(QStringLiteral("take.wav"), 3000);
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Tracks SET Sound = ?, Video = ? WHERE ID = 1"),
+                                           {take, take}));
+        p.trigger(playerItem); // opened from the menu, with no file
+        Form *opened = Forms::runtime().find(player);
+        QVERIFY(opened);
+        const int opens = int(p.media.log.filter(QStringLiteral("open")).size());
+        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), QStringLiteral("1"),
+                      QStringLiteral("txtTrack"), QStringLiteral("Two of Us"));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(tag));
+        w->cmdPlay->click();
+        QCOMPARE(Forms::runtime().find(player), opened);
+        QCOMPARE(Forms::runtime().activeChild(), opened);
+        QCOMPARE(App().CallerTag, tag); // waits for the next window that reads it
+        QCOMPARE(int(p.media.log.filter(QStringLiteral("open")).size()), opens);
+        QVERIFY(App().VideoFilePath.isEmpty());
+    }
+
+    void showingItAgainKeepsTheKindItOpenedWith()
+    {
+        MediaFixture p;
+        Form *albums = p.openAlbums();
+        button(albums, "cmdSample")->click();
+        Form *w = Forms::runtime().find(QStringLiteral("frmMultimedia"));
+        QVERIFY(w);
+        button(albums, "cmdPhoto")->click();
+        QCOMPARE(Forms::runtime().find(QStringLiteral("frmMultimedia")), w);
+        QCOMPARE(w->caption(), QStringLiteral(" Sound Sample"));
+        QCOMPARE(App().CallerTag, QStringLiteral("AlbumsPhoto"));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmMultimedia")));
+    }
+};
+
+SONDRILLA_TEST(MediaAttachmentTest)
+#include "MediaAttachmentTest.moc"

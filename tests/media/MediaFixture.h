@@ -1,0 +1,38 @@
+#pragma once
+
+#include "catalog/CatalogFixture.h"
+
+#include "platform/media/ScriptedMedia.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/TestWindows.h"
+
+// A wave file of the given length: 8 kHz, 8-bit mono, a plain tone.
+QByteArray waveBytes(int ms);
+// Writes a bitmap of that size into the folder; returns its path.
+QString writeBitmap(const TestFolder &folder, const QString &name, QSize size);
+
+// The program started on the sample catalogue, its main window shown and active, with
+// scripted media in place of the sound card, the CD drive and the video device.
+struct MediaFixture : CatalogFixture
+{
+    MediaFixture();
+
+    // A wave file on disk that the scripted wave device plays for that long.
+    QString addWave(const QString &name, int ms);
+    // The album window, open on the sample's first album.
+    Form *openAlbums();
+    // A stand-in for the artist or track window: the labels and fields the media window
+    // reads by name.
+    TestPlainWindow *openStandIn(const QString &window, const QString &idLabel, const QString &id,
+                                 const QString &nameField, const QString &name);
+    // Sets the tag and shows the media window, as the record windows' buttons do.
+    Form *openMedia(const QString &tag);
+    QString stored(const QString &table, const QString &field, qint64 id) const;
+    bool checked(const QString &item) const;
+
+    ScriptedMedia media;
+};

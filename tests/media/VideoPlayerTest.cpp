@@ -1,0 +1,166 @@
+#include "MediaFixture.h"
+#include "common/TestMain.h"
+
+#include "catalog/frmDBPath.h"
+#include "media/frmMultimedia.h"
+#include "media/frmVPlayer.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+
+namespace {
+
+frmVPlayer *player() { return qobject_cast<frmVPlayer *>(Forms::runtime().find(QStringLiteral("frmVPlayer"))); }
+
+QString enabledButtons(const frmVPlayer *w)
+{
+    QString s;
+    for (const QPushButton *b : {w->cmdPlay, w->cmdClose, w->cmdFile, w->cmdFullScreen})
+        s += b->isEnabled() ? u'o' : u'f';
+    return s;
+}
+
+QStringList playedInPicture(const QString &path)
+{
+    return {QStringLiteral("open \"%1\"").arg(path), QStringLiteral("window picAVI"), QStringLiteral("realize"),
+            QStringLiteral("where"), QStringLiteral("play wait"), QStringLiteral("close")};
+}
+
+} // namespace
+
+class VideoPlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openedFromTheMenuHasNothingToPlay()
+    {
+        MediaFixture p;
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        frmVPlayer *w = player();
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Video Player"));
+        QVERIFY(w->playerTag().isEmpty());
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuCloseAll"))->isVisible()); // EnableMenus
+        w->cmdPlay->click();
+        QVERIFY(p.media.video.log.isEmpty());
+        QCOMPARE(enabledButtons(w), QStringLiteral("oooo"));
+        w->cmdFullScreen->click(); // sent all the same, with an empty pair of quotes
+        QCOMPARE(p.media.video.log, QStringList{QStringLiteral("play \"\" fullscreen")});
+        QTest::keyClick(w->cmdPlay, Qt::Key_Escape);
+        QVERIFY(!player());
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCloseAll"))->isVisible()); // DisableMenus
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void playsThePickedFileInThePictureAndFullScreen()
+    {
+        MediaFixture p;
+        const QString clip = p.folder.writeFile(QStringLiteral("live at \"the\" club.avi"), "RIFF");
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        frmVPlayer *w = player();
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdFile->click(); }, [](frmDBPath *d) {
+            QCOMPARE(d->caption(), QStringLiteral(" Select AVI File..."));
+            QCOMPARE(d->lblPath->text(), QStringLiteral("AVI File"));
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("live at \"the\" club.avi"), true));
+        }));
+        QCOMPARE(App().VideoFilePath, clip);
+        QVERIFY(p.media.video.log.isEmpty()); // picking plays nothing
+
+        QString whilePlaying;
+        p.media.video.duringPlay = [&] { whilePlaying = enabledButtons(w); };
+        w->cmdPlay->click();
+        QCOMPARE(whilePlaying, QStringLiteral("ffff"));
+        QCOMPARE(enabledButtons(w), QStringLiteral("oooo"));
+        QCOMPARE(p.media.video.log, playedInPicture(clip));
+        QCOMPARE(p.media.video.target, w->picAVI);
+        QCOMPARE(w->property("ScaleMode").toInt(), 3);
+
+        p.media.video.log.clear();
+        w->cmdPlay->click(); // opens afresh and plays again
+        QCOMPARE(p.media.video.log, playedInPicture(clip));
+
+        p.media.video.log.clear();
+        w->cmdFullScreen->click();
+        QTest::mouseClick(w->picAVI, Qt::LeftButton);
+        const QString fullScreen = QStringLiteral("play \"%1\" fullscreen").arg(clip);
+        QCOMPARE(p.media.video.log, (QStringList{fullScreen, fullScreen}));
+    }
+
+    void aFailureAfterTheOpenClosesTheFile_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("calls"); // commands sent before the close
+        QTest::newRow("window") << "window" << 2;
+        QTest::newRow("realize") << "realize" << 3;
+        QTest::newRow("where") << "where" << 4;
+        QTest::newRow("play") << "play" << 5;
+    }
+    void aFailureAfterTheOpenClosesTheFile()
+    {
+        QFETCH(QString, failing);
+        QFETCH(int, calls);
+        MediaFixture p;
+        App().VideoFilePath = QStringLiteral("/videos/clip.avi");
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        p.media.video.failures.insert(failing, MciError::CannotPlay);
+        player()->cmdPlay->click();
+        QStringList expected = playedInPicture(App().VideoFilePath).mid(0, calls);
+        expected << QStringLiteral("close");
+        QCOMPARE(p.media.video.log, expected);
+        QVERIFY(!p.media.video.aliasOpen);
+        QCOMPARE(enabledButtons(player()), QStringLiteral("oooo"));
+
+        // The next play can open the file again.
+        p.media.video.failures.clear();
+        p.media.video.log.clear();
+        player()->cmdPlay->click();
+        QCOMPARE(p.media.video.log, playedInPicture(App().VideoFilePath));
+    }
+
+    void aFileThatDoesNotOpenPlaysNothing()
+    {
+        MediaFixture p;
+        App().VideoFilePath = QStringLiteral("/videos/clip.avi");
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        p.media.video.failures.insert(QStringLiteral("open"), MciError::FileNotFound);
+        player()->cmdPlay->click();
+        QCOMPARE(p.media.video.log, QStringList{QStringLiteral("open \"/videos/clip.avi\"")});
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void cancellingThePickerEmptiesTheFile()
+    {
+        MediaFixture p;
+        App().VideoFilePath = QStringLiteral("/videos/clip.avi");
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        QVERIFY(p.drive<frmDBPath>([] { player()->cmdFile->click(); }, [](frmDBPath *d) { d->cmdClose->click(); }));
+        QVERIFY(App().VideoFilePath.isEmpty());
+        player()->cmdPlay->click();
+        QVERIFY(p.media.video.log.isEmpty());
+    }
+
+    void takesTheAttachedVideoAndKeepsItForTheRun()
+    {
+        MediaFixture p;
+        const QString clip = QStringLiteral("/videos/making of.avi");
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Video = ? WHERE ID = 1"), {clip}));
+        Form *albums = p.openAlbums();
+        albums->findChild<QPushButton *>(QStringLiteral("cmdVideo"))->click();
+        auto *media = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        media->cmdPlay->click();
+        QVERIFY(player());
+        QCOMPARE(player()->playerTag(), QStringLiteral("AlbumsVideo"));
+        QCOMPARE(App().VideoFilePath, clip);
+        QVERIFY(App().CallerTag.isEmpty());
+        QVERIFY(p.media.video.log.isEmpty()); // it plays only when asked
+
+        player()->cmdClose->click();
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        QCOMPARE(App().VideoFilePath, clip);
+    }
+};
+
+SONDRILLA_TEST(VideoPlayerTest)
+#include "VideoPlayerTest.moc"

@@ -1,0 +1,229 @@
+#include "MediaFixture.h"
+#include "common/TestMain.h"
+
+#include "catalog/frmDBPath.h"
+#include "media/frmCD.h"
+#include "media/frmMultimedia.h"
+#include "media/frmWave.h"
+#include "platform/media/MMControl.h"
+#include "platform/media/VolumeControl.h"
+
+#include <QAction>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+frmWave *wavePlayer() { return qobject_cast<frmWave *>(Forms::runtime().find(QStringLiteral("frmWave"))); }
+
+QString readouts(const frmWave *w)
+{
+    return w->lblMilliSec->text() + u'|' + w->lblMins->text() + u'|' + w->lblSecs->text();
+}
+
+// Picks a file through "Get Wav..."; an empty name closes the picker without a choice.
+bool getWave(MediaFixture &p, frmWave *w, const QString &fileName)
+{
+    return p.drive<frmDBPath>([w] { w->cmdGetWave->click(); }, [&](frmDBPath *d) {
+        QCOMPARE(d->caption(), QStringLiteral(" Select Wave (.wav) File..."));
+        QCOMPARE(d->lblPath->text(), QStringLiteral("Wav File"));
+        if (fileName.isEmpty())
+            d->cmdClose->click();
+        else
+            QVERIFY(CatalogFixture::clickFile(d, fileName, true));
+    });
+}
+
+// Opens the wave player from the menu and a file in it.
+frmWave *openWith(MediaFixture &p, const QString &fileName)
+{
+    p.trigger(QStringLiteral("mnuWavePlayer"));
+    frmWave *w = wavePlayer();
+    return w && getWave(p, w, fileName) ? w : nullptr;
+}
+
+} // namespace
+
+class WavePlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheLengthOfTheOpenFile_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("45 s") << 45000 << "45|-| 45 Seconds";
+        QTest::newRow("61.9 s") << 61900 << "61| 1 Minute| 1 Second";
+        QTest::newRow("125 s") << 125000 << "125| 2 Minutes| 5 Seconds";
+    }
+    void showsTheLengthOfTheOpenFile()
+    {
+        QFETCH(int, ms);
+        QFETCH(QString, shown);
+        MediaFixture p;
+        const QString path = p.addWave(QStringLiteral("song.wav"), ms);
+        frmWave *w = openWith(p, QStringLiteral("song.wav"));
+        QVERIFY(w);
+        QCOMPARE(w->mciWave->fileName(), path);
+        QCOMPARE(readouts(w), shown);
+        QCOMPARE(w->waveSeconds(), ms / 1000.0);
+        QCOMPARE(w->mciWave->updateInterval(), 500);
+        QCOMPARE(w->hsbWave->value(), 0);
+    }
+
+    void opensEmptyFromTheMenu()
+    {
+        MediaFixture p;
+        p.trigger(QStringLiteral("mnuWavePlayer"));
+        frmWave *w = wavePlayer();
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Wave Player"));
+        QCOMPARE(readouts(w), QStringLiteral("0|-|-"));
+        QVERIFY(w->playerTag().isEmpty());
+        QVERIFY(w->mciWave->wait());
+        QCOMPARE(w->VolumeControl1->level(), 15000);
+        QVERIFY(!w->mciWave->button(MMControl::Play)->isEnabled()); // nothing to act on
+        QCOMPARE(w->widthTwips(), 5880);
+        QCOMPARE(w->heightTwips(), 4515);
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCloseAll"))->isVisible()); // no EnableMenus
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void countsThePlayedTimeOnEachStatusEvent()
+    {
+        MediaFixture p;
+        p.addWave(QStringLiteral("song.wav"), 3000);
+        frmWave *w = openWith(p, QStringLiteral("song.wav"));
+        QVERIFY(w);
+        w->mciWave->button(MMControl::Play)->click();
+        QCOMPARE(p.media.log.last(), QStringLiteral("play"));
+        QVERIFY(!w->cmdGetWave->isEnabled());
+        ScriptedMciDevice *device = p.media.device();
+        device->positionMs = 2500;
+        QVERIFY(w->mciWave->raiseStatusUpdate());
+        QCOMPARE(w->hsbWave->value(), 20); // 600 ms of 3000
+        QCOMPARE(readouts(w), QStringLiteral("2|-| 2 Seconds"));
+        for (int i = 0; i < 5; ++i)
+            w->mciWave->raiseStatusUpdate();
+        QCOMPARE(w->playedMs(), 3600.0);
+        QCOMPARE(w->hsbWave->value(), 100); // full before the file ends, and stays so
+
+        // Pause keeps the bar and stops the events; Play goes on counting.
+        w->mciWave->button(MMControl::Pause)->click();
+        QVERIFY(w->cmdGetWave->isEnabled());
+        QVERIFY(!w->mciWave->raiseStatusUpdate());
+        QCOMPARE(w->hsbWave->value(), 100);
+        w->mciWave->button(MMControl::Play)->click();
+        w->mciWave->raiseStatusUpdate();
+        QCOMPARE(w->playedMs(), 4200.0);
+
+        // Stop rewinds as Prev does, before the control stops.
+        p.media.log.clear();
+        w->mciWave->button(MMControl::Stop)->click();
+        QCOMPARE(p.media.log, (QStringList{QStringLiteral("prev"), QStringLiteral("stop")}));
+        QCOMPARE(w->hsbWave->value(), 0);
+        QCOMPARE(w->playedMs(), 0.0);
+        QCOMPARE(readouts(w), QStringLiteral("3|-| 3 Seconds"));
+        QVERIFY(w->cmdGetWave->isEnabled());
+    }
+
+    void playingToTheEndStopsTheEvents()
+    {
+        MediaFixture p;
+        p.addWave(QStringLiteral("song.wav"), 3000);
+        frmWave *w = openWith(p, QStringLiteral("song.wav"));
+        QVERIFY(w);
+        w->mciWave->button(MMControl::Play)->click();
+        w->mciWave->raiseStatusUpdate();
+        p.media.device()->finish();
+        w->mciWave->raiseStatusUpdate();
+        QCOMPARE(w->hsbWave->value(), 0);
+        QCOMPARE(w->mciWave->updateInterval(), 0);
+        QVERIFY(!w->mciWave->raiseStatusUpdate());
+        QVERIFY(!w->cmdGetWave->isEnabled()); // until Pause, Prev or Stop
+        p.media.log.clear();
+        w->mciWave->button(MMControl::Prev)->click();
+        QCOMPARE(p.media.log, (QStringList{QStringLiteral("prev"), QStringLiteral("prev")}));
+        QVERIFY(w->cmdGetWave->isEnabled());
+        QCOMPARE(w->mciWave->updateInterval(), 500);
+    }
+
+    void aFileThatDoesNotPlayShowsTheEmptyState()
+    {
+        MediaFixture p;
+        p.addWave(QStringLiteral("song.wav"), 3000);
+        p.folder.writeFile(QStringLiteral("notes.wav"), "not a sound"); // on disk, but no sound
+        frmWave *w = openWith(p, QStringLiteral("song.wav"));
+        QVERIFY(w);
+        QVERIFY(getWave(p, w, QStringLiteral("notes.wav")));
+        QCOMPARE(readouts(w), QStringLiteral("0|-|-"));
+        QVERIFY(w->isLoaded());
+        // Cancelling the picker closes the file that was open.
+        QVERIFY(getWave(p, w, QStringLiteral("song.wav")));
+        QCOMPARE(readouts(w), QStringLiteral("3|-| 3 Seconds"));
+        p.media.log.clear();
+        QVERIFY(getWave(p, w, QString()));
+        QCOMPARE(p.media.log.first(), QStringLiteral("close"));
+        QVERIFY(w->mciWave->fileName().isEmpty());
+        QCOMPARE(readouts(w), QStringLiteral("0|-|-"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void playsThroughQtMultimediaWithoutASoundCard()
+    {
+        MediaFixture p;
+        MediaDevices::setFactory({}); // the real wave device
+        p.folder.writeFile(QStringLiteral("short tone.wav"), waveBytes(1200));
+        frmWave *w = openWith(p, QStringLiteral("short tone.wav"));
+        QVERIFY(w);
+        QCOMPARE(readouts(w), QStringLiteral("1|-| 1 Second"));
+        w->mciWave->button(MMControl::Play)->click();
+        // With or without a sound card the file plays to its end or stops at once; either
+        // way the status events end and nothing is shown.
+        QTRY_VERIFY_WITH_TIMEOUT((w->mciWave->raiseStatusUpdate(), w->mciWave->updateInterval() == 0), 10000);
+        QCOMPARE(w->hsbWave->value(), 0);
+        w->cmdClose->click();
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void excludesTheCdPlayerThroughTheMenu()
+    {
+        MediaFixture p;
+        p.trigger(QStringLiteral("mnuWavePlayer"));
+        QVERIFY(p.checked(QStringLiteral("mnuWavePlayer")));
+        p.messages.answer(Vb::OK);
+        p.trigger(QStringLiteral("mnuCDPlayer"));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("CD Player cannot be opened when Wave Player is open.")});
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmCD")));
+
+        p.media.log.clear();
+        p.trigger(QStringLiteral("mnuWavePlayer")); // a second choice closes it
+        QVERIFY(!wavePlayer());
+        QVERIFY(!p.checked(QStringLiteral("mnuWavePlayer")));
+        p.trigger(QStringLiteral("mnuCDPlayer"));
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmCD")));
+        p.messages.clear();
+        p.messages.answer(Vb::OK);
+        p.trigger(QStringLiteral("mnuWavePlayer"));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Wave Player cannot be opened when CD Player is open.")});
+
+        // The media window does not ask: both players open, both items checked.
+        const QString take = p.addWave(QStringLiteral("take.wav"), 2000);
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Sound = ? WHERE ID = 1"), {take}));
+        Form *albums = p.openAlbums();
+        albums->findChild<QPushButton *>(QStringLiteral("cmdSample"))->click();
+        qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")))->cmdPlay->click();
+        QVERIFY(wavePlayer());
+        QCOMPARE(wavePlayer()->playerTag(), QStringLiteral("AlbumsSound"));
+        QVERIFY(p.checked(QStringLiteral("mnuWavePlayer")) && p.checked(QStringLiteral("mnuCDPlayer")));
+
+        QTest::keyClick(wavePlayer()->cmdClose, Qt::Key_Escape);
+        QVERIFY(!wavePlayer());
+        QVERIFY(!p.checked(QStringLiteral("mnuWavePlayer")));
+        QVERIFY(p.messages.unexpected.isEmpty());
+    }
+};
+
+SONDRILLA_TEST(WavePlayerTest)
+#include "WavePlayerTest.moc"

@@ -1,0 +1,347 @@
+#include "QuizFixture.h"
+#include "common/TestMain.h"
+
+#include "catalog/frmDBDestroy.h"
+#include "quiz/QuizRules.h"
+#include "quiz/frmQuizMaker.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+class QuizMakerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstQuestionWithItsStar_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("three") << 3 << "(3 Total Questions)";
+        QTest::newRow("one") << 1 << "(1 Total Questions)";
+    }
+    void opensOnTheFirstQuestionWithItsStar()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, total);
+        EditorFixture p(questions(n));
+        QVERIFY(p.w);
+        QCOMPARE(p.w->caption(), QStringLiteral(" QuizMaker"));
+        QCOMPARE(p.w->lblTotal->text(), total);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+        QCOMPARE(p.w->txtAns3->text(), QStringLiteral("C1"));
+        QCOMPARE(p.w->shownStar(), 0);
+        QCOMPARE(p.colours(), QStringLiteral("wrrr"));
+        QVERIFY(p.w->cmdDelete->isEnabled() && !p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("oohoffh"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void movesShowEachQuestionWithItsStar()
+    {
+        EditorFixture p;
+        p.w->MovePrevious(); // on the first it stays
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+        p.w->cmdNext->click();
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 2?"));
+        QCOMPARE(p.w->shownStar(), 1);
+        QCOMPARE(p.colours(), QStringLiteral("rwrr"));
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Last"));
+        QCOMPARE(p.w->shownStar(), 2);
+        p.w->MoveNext(); // on the last it stays
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
+        p.main()->mnuFirst_Click();
+        QCOMPARE(p.w->txtAns1->text(), QStringLiteral("A1"));
+
+        // A stored winner outside 1 to 4 leaves the marking of the question before.
+        p.quiz().exec(QStringLiteral("UPDATE Quiz SET Winner = 9 WHERE ID = 2"));
+        p.w->MoveNext();
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 2?"));
+        QCOMPARE(p.w->shownStar(), 0);
+        QCOMPARE(p.colours(), QStringLiteral("wrrr"));
+    }
+
+    void emptyQuizOpensWithNothingToDeleteOrMove()
+    {
+        EditorFixture p(QStringLiteral(""));
+        QVERIFY(!p.w->cmdDelete->isEnabled() && p.w->cmdAdd->isEnabled());
+        QVERIFY(p.w->lblTotal->text().isEmpty());
+        QCOMPARE(p.w->shownStar(), -1);
+        QCOMPARE(p.colours(), QStringLiteral("----"));
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
+        p.w->MoveFirst();
+        p.w->MovePrevious();
+        p.w->MoveNext();
+        p.w->MoveLast();
+        QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns1->text().isEmpty());
+        QCOMPARE(p.w->shownStar(), -1);
+    }
+
+    void addingMarksTheNextAnswerBoxAndSaves_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("empty quiz") << "" << 1;
+        QTest::newRow("after winner 2") << questions(2) << 3;
+        QTest::newRow("after winner 3") << questions(3) << 4;
+        QTest::newRow("after winner 4") << questions(4) << 1;
+        QTest::newRow("after a winner out of range") << questions(2) + "UPDATE Quiz SET Winner = 7 WHERE ID = 2;" << 1;
+        QTest::newRow("after an empty winner") << questions(2) + "UPDATE Quiz SET Winner = NULL WHERE ID = 2;" << 1;
+    }
+    void addingMarksTheNextAnswerBoxAndSaves()
+    {
+        QFETCH(QString, rows);
+        QFETCH(int, slot);
+        EditorFixture p(rows);
+        const int before = p.questionCount();
+        p.main()->mnuAdd_Click();
+        QVERIFY(p.w->isAdding());
+        QCOMPARE(p.w->winnerSlot(), slot);
+        QCOMPARE(p.w->shownStar(), slot - 1);
+        QCOMPARE(p.colours().indexOf(u'w'), slot - 1);
+        QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns4->text().isEmpty());
+        QVERIFY(p.w->cmdConfirm->isEnabled() && p.w->cmdCancel->isEnabled());
+        for (QPushButton *b : {p.w->cmdAdd, p.w->cmdDelete, p.w->cmdClose, p.w->cmdOpen, p.w->cmdNext})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(p.w->lblTotal->isHidden());
+        QCOMPARE(p.w->focusWidget(), p.w->txtQuestion);
+        QCOMPARE(p.dataMenu(), QStringLiteral("ffhfooh"));
+
+        p.fill(QStringLiteral("Who sang\nthis?"), {QStringLiteral(" Ann "), QStringLiteral("Bob"),
+                                                   QStringLiteral("Cy"), QStringLiteral("Di")});
+        p.main()->mnuConfirm_Click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.questionCount(), before + 1);
+        const QueryResult last = p.quiz().query(QStringLiteral(
+            "SELECT Question, Answer1, Answer4, Winner, Used FROM Quiz ORDER BY ID DESC LIMIT 1"));
+        QCOMPARE(last.rows[0][0].toString(), QStringLiteral("Who sang\nthis?"));
+        QCOMPARE(last.rows[0][1].toString(), QStringLiteral(" Ann ")); // stored as typed
+        QCOMPARE(last.rows[0][2].toString(), QStringLiteral("Di"));
+        QCOMPARE(last.rows[0][3].toInt(), slot);
+        QCOMPARE(last.rows[0][4].toInt(), 0);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Who sang\nthis?"));
+        QCOMPARE(p.w->shownStar(), slot - 1);
+        QCOMPARE(p.w->lblTotal->text(), QuizRules::totalText(before + 1));
+        QVERIFY(!p.w->lblTotal->isHidden());
+        QCOMPARE(p.w->focusWidget(), p.w->cmdAdd);
+        QVERIFY(p.w->cmdDelete->isEnabled() && !p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("oohoffh"));
+    }
+
+    void saveRefusesABlankAnswerAndStaysAdding()
+    {
+        EditorFixture p;
+        p.w->AddNewRecord();
+        p.fillAll();
+        p.w->txtAns3->setText(QStringLiteral("   "));
+        p.w->cmdConfirm->click();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral(
+                                         "A Mandatory Field for this record has not been completed.\n"
+                                         "The cursor is being returned to the Answer 3 Field.")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(p.w->txtAns3->text().isEmpty());
+        QCOMPARE(p.w->focusWidget(), p.w->txtAns3);
+        QVERIFY(p.w->isAdding());
+        QCOMPARE(p.questionCount(), 3);
+    }
+
+    void answerBoxesWantTheBoxesBeforeThemFilled_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // question and answers 1 to 3
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("fourth with the second blank") << QStringList{"Q", "A", "  ", "C"} << 4 << "Answer 2" << 2;
+        QTest::newRow("first with a blank question") << QStringList{"   ", "", "", ""} << 1 << "Question" << 0;
+        QTest::newRow("third with all before it") << QStringList{"Q", "A", "B", ""} << 3 << "" << 3;
+    }
+    void answerBoxesWantTheBoxesBeforeThemFilled()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, box);
+        QFETCH(QString, named);
+        QFETCH(int, focus);
+        EditorFixture p;
+        QVERIFY(p.activeOk);
+        p.w->AddNewRecord();
+        p.fill(texts[0], texts.mid(1));
+        p.boxes()[box]->setFocus(Qt::MouseFocusReason);
+        if (named.isEmpty()) {
+            QVERIFY(p.messages.shown.isEmpty());
+        } else {
+            QCOMPARE(p.messages.texts(),
+                     QStringList{QStringLiteral("A Mandatory Field for this record has not been completed.\n"
+                                                "The cursor is being returned to the %1 Field.")
+                                     .arg(named)});
+            QVERIFY(p.boxText(focus).isEmpty()); // its blanks are gone
+        }
+        QCOMPARE(p.w->focusWidget(), p.boxes()[focus]);
+    }
+
+    void browsingBoxesPassTheFocusOnToAdd()
+    {
+        EditorFixture p;
+        for (int i : {0, 3}) {
+            p.w->cmdNext->setFocus();
+            p.boxes()[i]->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(p.w->focusWidget(), p.w->cmdAdd);
+        }
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void enterMovesAlongTheBoxesWithoutALineBreak()
+    {
+        EditorFixture p;
+        p.w->AddNewRecord();
+        QTest::keyClicks(p.w->txtQuestion, QStringLiteral("Q?"));
+        QTest::keyClick(p.w->txtQuestion, Qt::Key_Return);
+        QCOMPARE(p.w->focusWidget(), p.w->txtAns1);
+        QTest::keyClicks(p.w->txtAns1, QStringLiteral("A"));
+        QTest::keyClick(p.w->txtAns1, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(p.w->focusWidget(), p.w->txtAns2);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Q?"));
+        QCOMPARE(p.w->txtAns1->text(), QStringLiteral("A"));
+        p.w->txtAns2->setText(QStringLiteral("B"));
+        p.w->txtAns3->setText(QStringLiteral("C"));
+        p.w->txtAns4->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(p.w->txtAns4, Qt::Key_Enter);
+        QCOMPARE(p.w->focusWidget(), p.w->cmdConfirm);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void cancelDropsTheNewQuestion()
+    {
+        EditorFixture p;
+        p.w->MoveLast();
+        p.w->AddNewRecord();
+        p.fillAll();
+        p.main()->mnuCancel_Click();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Question has NOT been added!")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(p.questionCount(), 3);
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+        QCOMPARE(p.w->shownStar(), -1); // until the next move
+        QCOMPARE(p.colours(), QStringLiteral("wrrr"));
+        QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(3 Total Questions)"));
+        QVERIFY(!p.w->lblTotal->isHidden() && p.w->cmdAdd->isEnabled());
+        p.w->CancelUpdate(); // nothing to cancel now
+        QCOMPARE(p.messages.shown.size(), 1);
+    }
+
+    void deleteAsksAndShowsTheLastQuestion_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("left");
+        QTest::newRow("No keeps it") << 3 << int(Vb::No) << 3;
+        QTest::newRow("Yes with others left") << 3 << int(Vb::Yes) << 2;
+        QTest::newRow("Yes on the only one") << 1 << int(Vb::Yes) << 0;
+    }
+    void deleteAsksAndShowsTheLastQuestion()
+    {
+        QFETCH(int, n);
+        QFETCH(int, answer);
+        QFETCH(int, left);
+        EditorFixture p(questions(n));
+        p.messages.answer(answer);
+        p.w->cmdDelete->click();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Do you wish to delete this question?")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton1);
+        QCOMPARE(p.questionCount(), left);
+        if (answer == Vb::No) {
+            QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+        } else if (left > 0) {
+            QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
+            QCOMPARE(p.w->shownStar(), 2);
+            QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(2 Total Questions)"));
+        } else {
+            QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns1->text().isEmpty());
+            QVERIFY(!p.w->cmdDelete->isEnabled() && p.w->lblTotal->text().isEmpty());
+            QCOMPARE(p.w->shownStar(), 0); // the deleted question's marking stays
+        }
+    }
+
+    void closingWhileAddingStoresNothing()
+    {
+        EditorFixture p;
+        p.w->AddNewRecord();
+        p.fillAll();
+        QVERIFY(!p.w->cmdClose->isEnabled());
+        QVERIFY(p.w->Unload(Form::FormControlMenu));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmQuizMaker")));
+        QCOMPARE(p.questionCount(), 3);
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuData"))->isVisible());
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void aSaveTheFileRefusesIsReportedAndStaysAdding()
+    {
+        EditorFixture p(questions(3) + QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Quiz "
+                                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        p.w->AddNewRecord();
+        p.fillAll();
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("Question has NOT been added!\nThe Quiz could not store it.")});
+        QVERIFY(p.w->isAdding() && p.w->cmdCancel->isEnabled());
+        QCOMPARE(p.questionCount(), 3);
+        p.w->CancelUpdate();
+        QVERIFY(!p.w->isAdding());
+    }
+
+    void resizingSnapsBackToItsSize()
+    {
+        EditorFixture p;
+        QCOMPARE(p.w->widthTwips(), 6315);
+        QCOMPARE(p.w->heightTwips(), 6165);
+        QVERIFY(p.w->host()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!p.w->host()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(Forms::runtime().activeChild(), p.w);
+        p.w->host()->resize(p.w->host()->size() + QSize(120, 90));
+        QCOMPARE(p.w->widthTwips(), 6315);
+        QCOMPARE(p.w->heightTwips(), 6165);
+    }
+
+    void openQuizRebindsTheEditor()
+    {
+        EditorFixture p;
+        const QString before = App().QuizPathAndName;
+        const QString other = p.makeQuiz(QStringLiteral("other.mdb"),
+                                         questions(2, 10) + "UPDATE Quiz SET Winner = 3 WHERE ID = 10;");
+        const QString empty = p.makeQuiz(QStringLiteral("empty.mdb"));
+        QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); }, [&](frmDBPath *d) { d->cmdClose->click(); }));
+        QCOMPARE(App().QuizPathAndName, before);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+
+        QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); },
+                                   [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
+        QCOMPARE(App().QuizPathAndName, other);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 10?"));
+        QCOMPARE(p.w->shownStar(), 2);
+        QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(2 Total Questions)"));
+
+        QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); },
+                                   [&](frmDBPath *d) { QuizFixture::choose(d, empty); }));
+        QCOMPARE(App().QuizPathAndName, empty);
+        QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns3->text().isEmpty());
+        QVERIFY(!p.w->cmdDelete->isEnabled() && p.w->lblTotal->text().isEmpty());
+        QCOMPARE(p.w->shownStar(), 2);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void destroyOpensTheDestroyDialogForQuizFiles()
+    {
+        EditorFixture p;
+        QVERIFY(p.drive<frmDBDestroy>([&] { p.w->cmdDestroy->click(); }, [&](frmDBDestroy *d) {
+            QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
+            QCOMPARE(d->caption(), QStringLiteral(" Destroy Quiz"));
+        }));
+        QVERIFY(App().CallerTag.isEmpty());
+    }
+};
+
+SONDRILLA_TEST(QuizMakerTest)
+#include "QuizMakerTest.moc"
