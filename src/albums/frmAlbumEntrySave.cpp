@@ -3,7 +3,6 @@
 
 #include "frmAlbumEntry.h"
 
-#include "platform/db/DateText.h"
 #include "platform/fields/ChartWeek.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
@@ -41,65 +40,18 @@ bool frmAlbumEntry::settleDateFields()
 
 bool frmAlbumEntry::deriveChartFields()
 {
-    auto write = [this](const QDate &firstDay) {
-        const ChartWeek::Texts texts = ChartWeek::textsOf(firstDay);
-        txtChartDate->setText(texts.date);
-        txtChartWeek->setText(texts.week);
-        txtChartYear->setText(texts.year);
-    };
-    auto emptyAll = [this] {
-        txtChartDate->clear();
-        txtChartWeek->clear();
-        txtChartYear->clear();
-    };
-    if (!showsChartWeek()) {
-        if (txtChartDate->text().trimmed().isEmpty()) {
-            emptyAll();
-            return true;
-        }
-        const QDate date = DateText::fromShort(txtChartDate->text());
-        if (!date.isValid()) {
-            refuse(txtChartDate,
-                   QStringLiteral("The value entered into the Chart Date field ('%1') is not an acceptable date.\n"
-                                  "Please re-enter.")
-                       .arg(txtChartDate->text()),
-                   true);
-            return false;
-        }
-        write(ChartWeek::firstDayOf(date));
-        return true;
+    const ChartWeek::Entry entry =
+        ChartWeek::checkEntry(showsChartWeek(), txtChartDate->text(), txtChartWeek->text(), txtChartYear->text());
+    switch (entry.refused) {
+    case ChartWeek::Entry::Date: refuse(txtChartDate, entry.message, true); return false;
+    case ChartWeek::Entry::Week: refuse(txtChartWeek, entry.message, true); return false;
+    case ChartWeek::Entry::Year: refuse(txtChartYear, entry.message, true); return false;
+    case ChartWeek::Entry::None: break;
     }
-    const QString week = txtChartWeek->text();
-    const QString year = txtChartYear->text();
-    if (!week.trimmed().isEmpty()) {
-        const int w = ChartWeek::leadingNumber(week.trimmed());
-        if (w < 1 || w > 53) {
-            refuse(txtChartWeek,
-                   QStringLiteral("The value entered into the Chart Week field ('%1') is not an acceptable week.\n"
-                                  "Please re-enter.")
-                       .arg(week),
-                   true);
-            return false;
-        }
-        if (year.trimmed().isEmpty()) {
-            refuse(txtChartYear,
-                   QStringLiteral("The Year must be entered into the Chart Year field (if you wish to enter the "
-                                  "Week Number)."),
-                   true);
-            return false;
-        }
-        write(ChartWeek::firstDayOfWeek(w, year));
-        return true;
-    }
-    if (!year.trimmed().isEmpty()) {
-        refuse(txtChartWeek,
-               QStringLiteral("The Week Number must be entered into the Chart Week field (if you wish to enter the "
-                              "Chart Year)."),
-               true);
-        return false;
-    }
-    // Week and year both emptied: the date goes too, so the three stay in step.
-    emptyAll();
+    // The form shown gives the other two; an empty display empties all three.
+    txtChartDate->setText(entry.texts.date);
+    txtChartWeek->setText(entry.texts.week);
+    txtChartYear->setText(entry.texts.year);
     return true;
 }
 

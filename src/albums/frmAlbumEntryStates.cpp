@@ -2,6 +2,7 @@
 
 #include "frmAlbumEntry.h"
 
+#include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
@@ -26,15 +27,7 @@ QList<QLineEdit *> frmAlbumEntry::entryTextBoxes() const
 
 QList<QLineEdit *> frmAlbumEntry::chartSubFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
 
-void frmAlbumEntry::setEntryLook(QWidget *field, bool entry)
-{
-    // Entry: the highlighted-text colour and the text cursor; browsing: button face and
-    // the arrow. Fields are never locked: the look alone tells the two apart.
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(entry ? QPalette::HighlightedText : QPalette::Button));
-    field->setPalette(p);
-    field->setCursor(entry ? Qt::IBeamCursor : Qt::ArrowCursor);
-}
+void frmAlbumEntry::setEntryLook(QWidget *field, bool entry) { EntryFields::setEntryLook(field, entry); }
 
 void frmAlbumEntry::setButtonsForEntry(bool entering)
 {
