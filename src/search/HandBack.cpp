@@ -1,0 +1,46 @@
+#include "HandBack.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+bool HandBack::isCancelled(const Form *dialog, const QString &buttonName)
+{
+    const auto *button = dialog ? dialog->findChild<QAbstractButton *>(buttonName) : nullptr;
+    return button && button->text() == kCancelled;
+}
+
+void HandBackDialog::setHandBackButton(QAbstractButton *button)
+{
+    m_handBack = button;
+    setCancelButton(button);
+}
+
+void HandBackDialog::handBackCancelled()
+{
+    if (m_handBack)
+        m_handBack->setText(HandBack::kCancelled);
+    Hide();
+}
+
+void HandBackDialog::Form_Activate()
+{
+    // Once, when the dialog first comes up: later activations keep the user's place.
+    if (m_firstFocus) {
+        // As if tabbed into: a list's text is selected, whether or not the window is
+        // already the active one.
+        m_firstFocus->setFocus(Qt::TabFocusReason);
+        if (auto *list = qobject_cast<QComboBox *>(m_firstFocus.data()); list && list->lineEdit())
+            list->lineEdit()->selectAll();
+        m_firstFocus = nullptr;
+    }
+}
+
+void HandBackDialog::Form_QueryUnload(bool &cancel, int unloadMode)
+{
+    // Only the user's close box is a cancellation; the opener's own unload must proceed.
+    if (unloadMode != FormControlMenu || !handsBack())
+        return;
+    cancel = true;
+    handBackCancelled();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+#include <QPointer>
+
+class QAbstractButton;
+
+// How the modal dialogs of searching and selecting return to their opener: they hide,
+// never unload themselves, and a cancellation is told by one button's caption alone. The
+// opener reads that caption when its modal show returns, reads the dialog's controls only
+// when it is not "Cancelled", and unloads the dialog in both cases.
+namespace HandBack {
+
+inline const QString kCancelled = QStringLiteral("Cancelled");
+
+// The opener's test: the named button of the dialog carries "Cancelled".
+bool isCancelled(const Form *dialog, const QString &buttonName);
+
+} // namespace HandBack
+
+// A dialog that hands back by hiding. Its hand-back button (also pressed by Esc) and its
+// close box write "Cancelled" on that button and hide the dialog; an unload asked for by
+// code (the opener's) goes through.
+class HandBackDialog : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit HandBackDialog(const QString &name) : Form(name, Kind::Dialog) {}
+
+    // "Cancelled" on the hand-back button, then hidden.
+    void handBackCancelled();
+
+protected:
+    void setHandBackButton(QAbstractButton *button);
+    // The control that has the focus when the dialog comes up.
+    void setFirstFocus(QWidget *control) { m_firstFocus = control; }
+    void Form_Activate() override;
+    // Whether the close box hands back (the find window does so in one mode only).
+    virtual bool handsBack() const { return true; }
+    void Form_QueryUnload(bool &cancel, int unloadMode) override;
+
+private:
+    QPointer<QAbstractButton> m_handBack;
+    QPointer<QWidget> m_firstFocus;
+};

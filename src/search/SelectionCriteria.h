@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+// The criteria a selection dialog hands to its grid: a WHERE text with "?" for every value
+// and the values in the same order. The grid puts the text between its own SELECT and
+// ORDER BY and binds the values; no typed text ever becomes part of the SQL.
+struct SqlCriteria
+{
+    QString where; // empty, or " WHERE " and the conditions joined by " AND "
+    QVariantList params;
+
+    bool isEmpty() const { return where.isEmpty(); }
+    // Appends one condition, introduced by " WHERE " when it is the first, else " AND ".
+    void add(const QString &condition, const QVariantList &values = {});
+    // The form in which a window hands the criteria on by name: "where" and "params".
+    QVariantMap toMap() const;
+};
+
+// A chart date as the selection dialogs take it: a month and a year ("05/99", also "05-99"
+// or "5/9"). It stands for the first day of that month; a year of one or two digits falls
+// in 1930-2029, as typed years do everywhere.
+namespace ChartMonth {
+
+QDate toDate(const QString &text);
+// The stored form (ISO) of that first day; nothing when the text is no month and year.
+std::optional<QString> toIso(const QString &text);
+
+} // namespace ChartMonth
+
+// The three text operators of the selection dialogs.
+namespace TextOperator {
+inline const QString kBeginsWith = QStringLiteral("Begins with");
+inline const QString kContains = QStringLiteral("Contains");
+inline const QString kEndsWith = QStringLiteral("Ends with");
+} // namespace TextOperator
+
+// The chart-date operators, the same in both dialogs that have them.
+namespace DateOperator {
+inline const QString kAfter = QStringLiteral("Is after");
+inline const QString kBetween = QStringLiteral("Is between");
+inline const QString kEqual = QStringLiteral("Is equal to");
+inline const QString kBefore = QStringLiteral("Is before");
+} // namespace DateOperator
+
+// A text criterion as the user typed it and its operator, read from a dialog.
+struct TextCriterion
+{
+    QString text;
+    QString op;
+};
+
+// A chart position and its operator; the operator words differ between the dialogs.
+struct PositionCriterion
+{
+    QString text;
+    QString op;
+};
+
+struct ChartDateCriterion
+{
+    QString op;
+    QString from;
+    QString to;
+};
+
+struct AlbumSelection
+{
+    TextCriterion title, artist, label, producer, engineer;
+    QString category; // "(none)" for no category
+    QString medium;   // "(none)" for no medium
+    QString location;
+    bool onLoan = false;
+    PositionCriterion position; // "Is lower than", "Is equal to", "Is higher than"
+    ChartDateCriterion chartDate;
+};
+
+struct TrackSelection
+{
+    TextCriterion title, artist;
+    PositionCriterion position; // "Is greater than", "Is equal to", "Is less than"
+    ChartDateCriterion chartDate;
+};
+
+struct ArtistSelection
+{
+    TextCriterion artist, role, definition;
+    QString category; // "(none)" for no category
+};
+
+inline const QString kNoChoice = QStringLiteral("(none)");
+
+// The conditions in the order the grids apply them. A text criterion takes part when its
+// text, trimmed, is not empty and its operator is one of the three (a wildcard pattern,
+// matched by jetlike); a category or medium is compared whole, without wildcards.
+SqlCriteria albumSelectionCriteria(const AlbumSelection &selection);
+SqlCriteria trackSelectionCriteria(const TrackSelection &selection);
+SqlCriteria artistSelectionCriteria(const ArtistSelection &selection);

@@ -1,0 +1,142 @@
+#include "SelectionDialog.h"
+
+#include "ChartDateGroup.h"
+#include "SearchControls.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "shell/AppState.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+SelectionDialog::SelectionDialog(const char *name, const Layout &layout)
+    : HandBackDialog(QString::fromLatin1(name)), m_labelsEndAt(layout.labelsEndAt), m_labelDrop(layout.labelDrop)
+{
+    setCaption(layout.caption);
+    setFixedClientSizeTwips(layout.clientWidth, layout.clientHeight);
+    fraTracks = new QFrame(this);
+    fraTracks->setObjectName(QStringLiteral("fraTracks"));
+    fraTracks->setFrameShape(QFrame::NoFrame);
+    place(fraTracks, 0, 0, layout.clientWidth, layout.clientHeight);
+    Frame1 = new QGroupBox(QStringLiteral(" Set Criteria for Selection... "), fraTracks);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, layout.frame.x(), layout.frame.y(), layout.frame.width(), layout.frame.height());
+
+    using SearchControls::button;
+    cmdOK = button(fraTracks, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Apply Selection Criteria "),
+                   layout.okLeft, layout.buttonsTop);
+    cmdCancel = button(fraTracks, "cmdCancel", QStringLiteral("Cance&l"),
+                       QStringLiteral(" Use to Cancel Selection Criteria "), layout.cancelLeft, layout.buttonsTop);
+    cmdClose = button(fraTracks, "cmdClose", QStringLiteral("&Close"), QStringLiteral(" Use to Close this Screen "),
+                      layout.closeLeft, layout.buttonsTop);
+    setHandBackButton(cmdClose);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
+QLabel *&SelectionDialog::labelSlot(int index)
+{
+    while (Label.size() <= index)
+        Label.append(nullptr);
+    return Label[index];
+}
+
+QLabel *SelectionDialog::addCaption(int index, const QString &caption, int rowTop)
+{
+    return labelSlot(index) = SearchControls::captionEndingAt(Frame1, QStringLiteral("Label_%1").arg(index), caption,
+                                                              m_labelsEndAt, rowTop + m_labelDrop);
+}
+
+QLabel *SelectionDialog::addAnd(int index, int left, int top)
+{
+    return labelSlot(index) = SearchControls::label(Frame1, QStringLiteral("Label_%1").arg(index),
+                                                     QStringLiteral("and"), left, top, 270);
+}
+
+TypeAheadCombo *SelectionDialog::addOperatorList(const char *name, const QString &tip, int left, int top, int width,
+                                                 const QStringList &entries, QWidget *enterTarget)
+{
+    TypeAheadCombo *list = SearchControls::typeAhead(Frame1, name, tip, left, top, width);
+    SearchControls::fillInOrder(list, entries);
+    list->setNextControl(enterTarget);
+    return list;
+}
+
+TypeAheadCombo *SelectionDialog::addTextRow(const char *listName, const char *boxName, QLineEdit *&box,
+                                            int labelIndex, const QString &caption, const QString &what,
+                                            const TextRow &row)
+{
+    addCaption(labelIndex, caption, row.top);
+    box = addCriteriaBox(boxName, QStringLiteral(" Criteria for %1 Selection ").arg(what), row.boxLeft,
+                         row.boxTop < 0 ? row.top : row.boxTop, 2415, 20);
+    return addOperatorList(listName, QStringLiteral(" Parameter for %1 Selection ").arg(what), row.listLeft, row.top,
+                           1695, {TextOperator::kBeginsWith, TextOperator::kContains, TextOperator::kEndsWith}, box);
+}
+
+QLineEdit *SelectionDialog::addCriteriaBox(const char *name, const QString &tip, int left, int top, int width,
+                                           int maxLength)
+{
+    QLineEdit *box = SearchControls::textBox(Frame1, name, tip, left, top, width, maxLength);
+    SearchControls::enterGoesTo(box, cmdOK);
+    return box;
+}
+
+QLineEdit *SelectionDialog::addPositionRow(int labelIndex, int listLeft, int boxLeft, int top,
+                                           const QStringList &operators, TypeAheadCombo *&list)
+{
+    addCaption(labelIndex, QStringLiteral("Chart Position"), top);
+    QLineEdit *box = SearchControls::textBox(Frame1, "txtPosition",
+                                             QStringLiteral(" Criteria for Chart Position Selection "), boxLeft, top,
+                                             540, 3);
+    box->setAlignment(Qt::AlignRight);
+    EntryFields::attachNumberField(box, QStringLiteral("Chart Position"), false);
+    EntryFields::trimOnLeave(box);
+    QPointer<QWidget> ok(cmdOK);
+    EntryFields::enterMovesTo(box, [ok]() -> QWidget * { return ok; });
+    list = addOperatorList("cboPosition", QStringLiteral(" Parameter for Chart Selection "), listLeft, top, 1695,
+                           operators, box);
+    return box;
+}
+
+ChartDateGroup *SelectionDialog::addChartDateRow(int labelIndex, int andIndex, const ChartDateRow &row,
+                                                 TypeAheadCombo *&cboDate, QLineEdit *&txtChartDate,
+                                                 QLineEdit *&txtChartDateTo)
+{
+    using namespace SearchControls;
+    addCaption(labelIndex, QStringLiteral("Chart Date"), row.top);
+    cboDate = typeAhead(Frame1, "cboDate", QStringLiteral(" Parameter for Date Selection "), row.listLeft, row.top,
+                        1695);
+    txtChartDate = textBox(Frame1, "txtChartDate", QStringLiteral(" Criteria for Chart (from) Date Selection "),
+                           row.fromLeft, row.top, 615, 5);
+    addAnd(andIndex, row.andLeft, row.andTop);
+    txtChartDateTo = textBox(Frame1, "txtChartDateTo", QStringLiteral(" Criteria for Chart (to) Date Selection "),
+                             row.toLeft, row.top, 615, 5);
+    return new ChartDateGroup(this, cboDate, txtChartDate, txtChartDateTo, cmdOK);
+}
+
+QStringList SelectionDialog::namesWithNone(const QString &sql)
+{
+    QStringList names;
+    for (const QVariantList &row : App().CatalogDatabase.query(sql).rows)
+        if (!row.value(0).isNull())
+            names << row.value(0).toString();
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // "(none)" stays first whatever a name begins with, so that a fresh dialog chooses none.
+    names.prepend(kNoChoice);
+    return names;
+}
+
+void SelectionDialog::setTabChain(const QList<QWidget *> &chain)
+{
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    if (!chain.isEmpty())
+        setFirstFocus(chain.first());
+}

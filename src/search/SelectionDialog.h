@@ -1,0 +1,95 @@
+#pragma once
+
+#include "HandBack.h"
+#include "SelectionCriteria.h"
+
+#include <QList>
+#include <QRect>
+#include <QVariantMap>
+
+class ChartDateGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TypeAheadCombo;
+
+// What the album, track and artist selection dialogs share: a borderless frame holding the
+// criteria frame and the three buttons. OK hands the criteria back (after the dialog's own
+// checks), Cancel clears them and keeps the dialog open, Close (Esc) and the close box
+// hand back "Cancelled" on cmdClose. The dialog builds no SQL text of its own: the grid
+// asks for the criteria after the dialog has hidden.
+class SelectionDialog : public HandBackDialog
+{
+    Q_OBJECT
+
+public:
+    QFrame *fraTracks = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QList<QLabel *> Label;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    // The criteria as the grid applies them, read by name after OK: "where" (empty, or
+    // " WHERE " and conditions with "?") and "params" (the values, in order).
+    Q_INVOKABLE QVariantMap SelectionCriteria() const { return criteria().toMap(); }
+    virtual SqlCriteria criteria() const = 0;
+
+protected:
+    struct Layout
+    {
+        QString caption;
+        int clientWidth, clientHeight;
+        QRect frame;               // Frame1 inside fraTracks
+        int buttonsTop;
+        int okLeft, cancelLeft, closeLeft;
+        int labelsEndAt;           // the captions end just before the lists
+        int labelDrop;             // how far a caption stands below its row's top
+    };
+    SelectionDialog(const char *name, const Layout &layout);
+
+    QLabel *addCaption(int index, const QString &caption, int rowTop);
+    // The "and" between the two chart-date boxes.
+    QLabel *addAnd(int index, int left, int top);
+    TypeAheadCombo *addOperatorList(const char *name, const QString &tip, int left, int top, int width,
+                                    const QStringList &entries, QWidget *enterTarget);
+    // A row of a text criterion: its caption, its operator list ("Begins with", "Contains",
+    // "Ends with"; Enter goes to the box) and its box.
+    struct TextRow
+    {
+        int listLeft, boxLeft, top;
+        int boxTop = -1; // when the box stands a little lower than the list
+    };
+    TypeAheadCombo *addTextRow(const char *listName, const char *boxName, QLineEdit *&box, int labelIndex,
+                               const QString &caption, const QString &what, const TextRow &row);
+    // The chart position: caption, operator list (Enter goes to the box) and a box of
+    // digits only (other keys refused with a box), trimmed on leaving.
+    QLineEdit *addPositionRow(int labelIndex, int listLeft, int boxLeft, int top, const QStringList &operators,
+                              TypeAheadCombo *&list);
+    // The chart date: caption, operator list, from box, "and", to box, and their rules.
+    struct ChartDateRow
+    {
+        int top, listLeft, fromLeft, andLeft, andTop, toLeft;
+    };
+    ChartDateGroup *addChartDateRow(int labelIndex, int andIndex, const ChartDateRow &row, TypeAheadCombo *&cboDate,
+                                    QLineEdit *&txtChartDate, QLineEdit *&txtChartDateTo);
+    // A criteria box: Enter goes to OK, never into the text.
+    QLineEdit *addCriteriaBox(const char *name, const QString &tip, int left, int top, int width, int maxLength);
+    void setTabChain(const QList<QWidget *> &chain);
+
+    virtual void cmdOK_Click() = 0;
+    virtual void cmdCancel_Click() = 0;
+    void cmdClose_Click() { handBackCancelled(); }
+
+    // A category or medium list: "(none)" first, then every name of the query in alphabetical
+    // order whatever its case; "(none)" alone when the table cannot be read.
+    static QStringList namesWithNone(const QString &sql);
+
+private:
+    QLabel *&labelSlot(int index);
+
+    int m_labelsEndAt;
+    int m_labelDrop;
+};

@@ -1,0 +1,266 @@
+#include "frmFind.h"
+
+#include "RecordWindows.h"
+#include "ResultGrid.h"
+#include "SearchControls.h"
+#include "frmMany.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+QString &modeStore()
+{
+    static QString mode; // outlives the window, as a load without a tag reuses it
+    return mode;
+}
+
+const QString kLoansAdding = QStringLiteral("LoansAdding");
+const QString kTracks = QStringLiteral("Tracks");
+
+// What a mode lists and shows. Every query gives the record's ID in column 0, which stays
+// with its grid row, and the title or name in column 1, by which the rows are ordered.
+struct Mode
+{
+    QString sql;
+    QList<ResultGrid::Column> columns;
+    QList<int> shown; // result columns, in grid column order
+    QString opener;   // the window whose data control OK moves (empty: none)
+};
+
+const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
+                                              {QStringLiteral("Artist"), 2100},
+                                              {QStringLiteral("Medium"), 700},
+                                              {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}};
+
+Mode albumMode(const QString &where, const QString &opener)
+{
+    return {QStringLiteral("SELECT ID, Title, Artist, Medium FROM Albums%1").arg(where), kAlbumColumns,
+            {1, 2, 3, 0}, opener};
+}
+
+std::optional<Mode> modeFor(const QString &tag)
+{
+    if (tag == QLatin1String("Albums"))
+        return albumMode(QString(), QStringLiteral("frmAlbumEntry"));
+    if (tag == QLatin1String("TrackAlbums"))
+        return albumMode(QString(), QStringLiteral("frmTracksEntry"));
+    if (tag == kLoansAdding)
+        return albumMode(QStringLiteral(" WHERE Loan = 0"), QString());
+    if (tag == QLatin1String("LoansViewing"))
+        return albumMode(QStringLiteral(" WHERE Loan <> 0"), QStringLiteral("frmLoans"));
+    if (tag == kTracks)
+        return Mode{QStringLiteral("SELECT ID, Title, Artist FROM Tracks"),
+                    {{QStringLiteral("Track*"), 2300}, {QStringLiteral("Artist"), 2250}},
+                    {1, 2},
+                    QString()};
+    if (tag == QLatin1String("Artists"))
+        return Mode{QStringLiteral("SELECT ID, Artist, AKA FROM Artists"),
+                    {{QStringLiteral("Artist"), 2300},
+                     {QStringLiteral("Also Known As"), 2300},
+                     {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}},
+                    {1, 2, 0},
+                    QStringLiteral("frmArtists")};
+    return std::nullopt;
+}
+
+void showWindowMenus(bool show)
+{
+    if (frmMain *main = frmMain::instance())
+        show ? main->EnableMenus() : main->DisableMenus();
+}
+
+} // namespace
+
+QString frmFind::searchMode() { return modeStore(); }
+
+frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
+{
+    using namespace SearchControls;
+    setCaption(QStringLiteral(" Search Window"));
+    setClientSizeTwips(6480, 4410);
+    // Smaller than this the window springs back.
+    setMinimumSize(Twips::size(6600 - kBorderWidthTwips, 4395 - kBorderHeightTwips));
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, 150, 150, 6165, 3165);
+    ResultGrid::followKeyboard(Grid1);
+    pnlButtons = new QFrame(this);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    pnlButtons->setFrameShape(QFrame::NoFrame);
+    place(pnlButtons, 150, 3450, 6165, 915);
+    cboSearch = typeAhead(pnlButtons, "cboSearch", QString(), 0, 0, 4455);
+    cmdOK = button(pnlButtons, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Accept Located Record   "), 4650,
+                   0);
+    cmdCancel = button(pnlButtons, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Close this Screen  "),
+                       4650, 525);
+    cmdSearch = button(pnlButtons, "cmdSearch", QStringLiteral("&Search"),
+                       QStringLiteral(" Use to Locate Selected Record   "), 3000, 525);
+    lblTotal = label(pnlButtons, QStringLiteral("lblTotal"), QString(), 75, 525, 0);
+    lblTotal->setToolTip(QStringLiteral(" Total Records Displayed in Grid "));
+    cmdOK->setEnabled(false);
+    cmdSearch->setEnabled(false);
+    setHandBackButton(cmdCancel);
+
+    cboSearch->setNextControl(cmdSearch);
+    cboSearch->afterFound = [this] { cmdSearch->setEnabled(true); };
+    connect(cmdSearch, &QPushButton::clicked, this, &frmFind::cmdSearch_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmFind::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmFind::cmdCancel_Click);
+    connect(Grid1, &FlexGrid::Click, this, [this] { cmdOK->setEnabled(true); });
+    connect(Grid1, &FlexGrid::doubleClicked, this, [this] {
+        cmdOK->setEnabled(true);
+        cmdOK_Click();
+    });
+    setTabOrder(cboSearch, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, cmdSearch);
+    setTabOrder(cmdSearch, Grid1);
+    setFirstFocus(cboSearch);
+}
+
+bool frmFind::handsBack() const { return modeStore() == kLoansAdding; }
+
+void frmFind::Form_Load()
+{
+    CenterForm(this);
+    if (!App().CallerTag.isEmpty()) {
+        modeStore() = App().CallerTag;
+        App().CallerTag.clear();
+    }
+    showRows();
+    showWindowMenus(true);
+}
+
+void frmFind::showRows()
+{
+    const std::optional<Mode> mode = modeFor(modeStore());
+    QueryResult rows;
+    if (mode) {
+        SearchControls::WaitCursor wait;
+        rows = App().CatalogDatabase.query(mode->sql);
+        ResultGrid::sortByText(rows, 1); // by title (or name), the list's order too
+        Grid1->setRows(1);
+        ResultGrid::layOut(Grid1, mode->columns, true);
+        ResultGrid::addNumberedRows(Grid1, rows, mode->shown, 0);
+        QStringList names;
+        names.reserve(rows.rows.size());
+        for (const QVariantList &record : rows.rows)
+            names << record.value(1).toString();
+        cboSearch->setManyEntries(names);
+        Grid1->setCol(1);
+        ResultGrid::chooseRow(Grid1, Grid1->rows() > 1 ? 1 : 0);
+    }
+    const qsizetype count = rows.rows.size();
+    lblTotal->setText(QStringLiteral("( %1%2").arg(count).arg(count < 2 ? QStringLiteral(" record.)")
+                                                                        : QStringLiteral(" records.)")));
+    lblTotal->adjustSize();
+}
+
+void frmFind::Form_Activate()
+{
+    HandBackDialog::Form_Activate();
+    showWindowMenus(true);
+}
+
+void frmFind::Form_Unload(bool &) { showWindowMenus(false); }
+
+void frmFind::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const int width = widthTwips();
+    const int height = heightTwips();
+    place(Grid1, 150, 150, width - 400, height - 1590);
+    pnlButtons->move(Twips::toPx(width - 6450), Grid1->geometry().bottom() + 1 + Twips::toPx(75));
+}
+
+void frmFind::cmdSearch_Click()
+{
+    const QString text = cboSearch->currentText();
+    if (text.isEmpty())
+        return;
+    for (int row = 1; row < Grid1->rows(); ++row) {
+        if (Grid1->textMatrix(row, 1) == text) {
+            ResultGrid::chooseRow(Grid1, row);
+            cmdOK->setEnabled(true);
+            cmdOK->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void frmFind::cmdOK_Click()
+{
+    const int row = Grid1->row();
+    // The heading row is no choice: nothing is moved or filled, and the window stays.
+    if (row < 1 || row >= Grid1->rows())
+        return;
+    const QVariant id = Grid1->rowData(row);
+    const QString mode = modeStore();
+    if (mode == kLoansAdding) {
+        fillLoan(id);
+    } else if (mode == kTracks) {
+        chooseTrackAlbum(id, Grid1->textMatrix(row, 1));
+    } else if (const std::optional<Mode> m = modeFor(mode)) {
+        RecordWindows::positionOn(m->opener, id);
+        if (mode == QLatin1String("TrackAlbums"))
+            RecordWindows::emptyControls(QStringLiteral("frmTracksEntry"), RecordWindows::trackFields());
+    }
+    Unload();
+}
+
+void frmFind::fillLoan(const QVariant &albumId)
+{
+    const QueryResult album =
+        App().CatalogDatabase.query(QStringLiteral("SELECT ID, Medium, Title FROM Albums WHERE ID = ?"), {albumId});
+    if (album.rows.isEmpty())
+        return;
+    const QVariantList &row = album.rows.first();
+    const QString loans = QStringLiteral("frmLoans");
+    RecordWindows::setCaption(loans, QStringLiteral("lblID"), row.value(0).toString());
+    RecordWindows::setCaption(loans, QStringLiteral("lblMedium"), row.value(1).toString());
+    RecordWindows::setCaption(loans, QStringLiteral("lblAlbum"), row.value(2).toString());
+}
+
+void frmFind::chooseTrackAlbum(const QVariant &trackId, const QString &title)
+{
+    // The same track is the same title and artist, whatever their case; the stored texts
+    // are compared whole, so no character in them acts as a pattern.
+    const QueryResult albums = App().CatalogDatabase.query(
+        QStringLiteral("SELECT t.Album, a.Title FROM Tracks chosen JOIN Tracks t ON t.Title IS chosen.Title "
+                       "LEFT JOIN Albums a ON a.ID = t.Album WHERE chosen.ID = ? "
+                       "AND IFNULL(t.Artist, '') = IFNULL(chosen.Artist, '') COLLATE NOCASE ORDER BY t.ID"),
+        {trackId});
+    const QString tracks = QStringLiteral("frmTracksEntry");
+    if (albums.rows.size() > 1) {
+        auto *many = Forms::runtime().get<frmMany>();
+        for (const QVariantList &row : albums.rows)
+            many->addAlbum(row.value(1).toString(), row.value(0));
+        many->albumsAdded();
+        many->lblTrack->setText(title);
+        many->ShowModal();
+    } else if (!albums.rows.isEmpty()) {
+        RecordWindows::positionOn(tracks, albums.rows.first().value(0));
+    }
+    RecordWindows::emptyControls(tracks, RecordWindows::trackFields());
+}
+
+void frmFind::cmdCancel_Click()
+{
+    if (handsBack())
+        handBackCancelled();
+    else
+        Unload();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "HandBack.h"
+
+class FlexGrid;
+class QFrame;
+class QLabel;
+class QPushButton;
+class TypeAheadCombo;
+
+// The find window of the album, artist, track and loan windows. The opener sets CallerTag
+// to a mode ("Albums", "TrackAlbums", "Tracks", "Artists", "LoansAdding", "LoansViewing")
+// and shows it modally; OK acts on the chosen row itself (moves the opener's data control,
+// fills the loan window's labels, or moves the track window to the album holding the
+// track) and unloads the window. Only under "LoansAdding" does it hand back: Cancel and
+// the close box then leave "Cancelled" on cmdCancel and hide it.
+class frmFind : public HandBackDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmFind";
+    frmFind();
+
+    FlexGrid *Grid1 = nullptr;
+    QFrame *pnlButtons = nullptr;
+    TypeAheadCombo *cboSearch = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdSearch = nullptr;
+    QLabel *lblTotal = nullptr;
+
+    // The mode the window works in; a load without a tag keeps the last one.
+    static QString searchMode();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(bool &cancel) override;
+    bool handsBack() const override;
+
+private:
+    void showRows();
+    void cmdSearch_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void chooseTrackAlbum(const QVariant &trackId, const QString &title);
+    void fillLoan(const QVariant &albumId);
+};

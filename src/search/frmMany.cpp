@@ -1,0 +1,163 @@
+#include "frmMany.h"
+
+#include "RecordWindows.h"
+#include "SearchControls.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/MessageService.h"
+#include "shell/SharedRoutines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QString kTitle = QStringLiteral("SONDRILLA");
+
+// The whole number nearest to half the sum, a half going to the even neighbour.
+int halfToEven(int sum)
+{
+    const int floor = sum >= 0 ? sum / 2 : (sum - 1) / 2;
+    if (sum % 2 == 0)
+        return floor;
+    return floor % 2 == 0 ? floor : floor + 1;
+}
+} // namespace
+
+int FindAlbumEntry(const QStringList &lines, const QString &target)
+{
+    const QString wanted = TrimBlanks(target);
+    int low = 0;
+    int high = int(lines.size()) - 1;
+    while (high >= low) {
+        const int mid = halfToEven(low + high);
+        const int order = wanted.compare(lines[mid].left(wanted.size()), Qt::CaseInsensitive);
+        if (order > 0)
+            low = mid + 1;
+        else if (order < 0)
+            high = mid - 1;
+        else
+            return mid;
+    }
+    return -1;
+}
+
+frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    using namespace SearchControls;
+    setCaption(QStringLiteral(" Duplicate Appearances"));
+    setFixedClientSizeTwips(4620, 4425);
+    lblTrack = label(this, QStringLiteral("lblTrack"), QString(), 150, 150, 4290, 315);
+    lblTrack->setToolTip(QStringLiteral(" Duplicated Track "));
+    Label1 = label(this, QStringLiteral("Label1"),
+                   QStringLiteral("The Selected Track (shown above) appears on all the Albums shown below.  Please "
+                                  "select the required Album."),
+                   300, 675, 3990, 465);
+    Label1->setWordWrap(true);
+    txtAlbum = textBox(this, "txtAlbum", QStringLiteral(" Selected Album "), 150, 1275, 4290);
+    lstAlbums = new QListWidget(this);
+    lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
+    lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
+    place(lstAlbums, 150, 1650, 4290, 1815);
+    lblAlbumNumber = label(this, QStringLiteral("lblAlbumNumber"), QStringLiteral("No. of Albums: "), 225, 3600, 0);
+    lblAlbumNumber->setToolTip(QStringLiteral(" Total Number of Albums in List "));
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Accept Selected Track "), 1350, 3975);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cance&l"), QStringLiteral(" Use to Cancel Track Selection "),
+                       3000, 3975);
+    cmdOK->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    setCancelButton(cmdCancel);
+
+    connect(txtAlbum, &QLineEdit::textChanged, this, &frmMany::txtAlbum_Change);
+    ControlEvents::of(txtAlbum)->KeyDown = [this](int key, Qt::KeyboardModifiers) { return txtAlbum_KeyDown(key); };
+    EntryFields::discardEnter(txtAlbum);
+    connect(lstAlbums, &QListWidget::itemDoubleClicked, this, &frmMany::lstAlbums_DblClick);
+    // OK can be pressed while a line is chosen.
+    connect(lstAlbums, &QListWidget::currentRowChanged, this, [this](int row) { cmdOK->setEnabled(row >= 0); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmMany::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Unload(); });
+    setTabOrder(txtAlbum, lstAlbums);
+    setTabOrder(lstAlbums, cmdCancel);
+    setTabOrder(cmdCancel, cmdOK);
+}
+
+void frmMany::addAlbum(const QString &title, const QVariant &albumId)
+{
+    const QString line = title + QStringLiteral("   (AlbumID: ") + albumId.toString() + u')';
+    int at = lstAlbums->count();
+    while (at > 0 && line.compare(lstAlbums->item(at - 1)->text(), Qt::CaseInsensitive) < 0)
+        --at;
+    auto *item = new QListWidgetItem(line);
+    item->setData(Qt::UserRole, albumId);
+    lstAlbums->insertItem(at, item);
+}
+
+void frmMany::albumsAdded()
+{
+    lblAlbumNumber->setText(lblAlbumNumber->text() + u' ' + QString::number(lstAlbums->count()));
+    lblAlbumNumber->adjustSize();
+}
+
+void frmMany::beforeShow()
+{
+    // Leaving without a choice is always possible, by Esc as by the button.
+    cmdCancel->setEnabled(true);
+}
+
+void frmMany::Form_Activate()
+{
+    txtAlbum->setFocus(Qt::OtherFocusReason); // it comes up once: the find window unloads after it
+}
+
+QStringList frmMany::lines() const
+{
+    QStringList all;
+    for (int i = 0; i < lstAlbums->count(); ++i)
+        all << lstAlbums->item(i)->text();
+    return all;
+}
+
+void frmMany::txtAlbum_Change()
+{
+    const int found = FindAlbumEntry(lines(), txtAlbum->text());
+    if (found >= 0)
+        lstAlbums->setCurrentRow(found);
+}
+
+bool frmMany::txtAlbum_KeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (TrimBlanks(txtAlbum->text()).isEmpty()) {
+        MsgBox(QStringLiteral("You must enter the name of the Album to be selected."), Vb::Information | Vb::OKOnly,
+               kTitle);
+        txtAlbum->clear();
+    } else {
+        cmdOK_Click();
+    }
+    return true;
+}
+
+void frmMany::lstAlbums_DblClick()
+{
+    if (QListWidgetItem *item = lstAlbums->currentItem())
+        txtAlbum->setText(item->text());
+    cmdOK_Click();
+}
+
+void frmMany::cmdOK_Click()
+{
+    if (TrimBlanks(txtAlbum->text()).isEmpty()) {
+        MsgBox(QStringLiteral("You must enter the name of the album to be located."), Vb::Information | Vb::OKOnly,
+               kTitle);
+        txtAlbum->clear();
+        txtAlbum->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The line carries its album's ID: the choice never depends on reading the text back.
+    if (QListWidgetItem *item = lstAlbums->currentItem())
+        RecordWindows::positionOn(QStringLiteral("frmTracksEntry"), item->data(Qt::UserRole));
+    lstAlbums->clear();
+    Unload();
+}

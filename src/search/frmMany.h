@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The halving search of the duplicate-album chooser over its sorted lines: the line whose
+// beginning equals the trimmed target, case ignored, that the halving reaches first (not
+// necessarily the topmost); -1 when none does. An empty target meets the middle line.
+int FindAlbumEntry(const QStringList &lines, const QString &target);
+
+// The chooser of the album to show when the track chosen in the find window lies on more
+// than one album. The find window fills it (addAlbum, albumsAdded, lblTrack) and shows it;
+// choosing moves the track window to that album, and the chooser unloads itself.
+class frmMany : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmMany";
+    frmMany();
+
+    QLabel *lblTrack = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtAlbum = nullptr;
+    QListWidget *lstAlbums = nullptr;
+    QLabel *lblAlbumNumber = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+    // One line per album, "Title   (AlbumID: n)", kept in alphabetical order; the line
+    // carries the album's ID, which is what a choice acts on.
+    void addAlbum(const QString &title, const QVariant &albumId);
+    // Appends the number of lines to the count label.
+    void albumsAdded();
+
+protected:
+    void beforeShow() override;
+    void Form_Activate() override;
+
+private:
+    QStringList lines() const;
+    void txtAlbum_Change();
+    bool txtAlbum_KeyDown(int key);
+    void lstAlbums_DblClick();
+    void cmdOK_Click();
+};

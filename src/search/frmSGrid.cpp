@@ -1,0 +1,77 @@
+#include "frmSGrid.h"
+
+#include "SearchControls.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/MessageService.h"
+#include "shell/SharedRoutines.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
+{
+    using namespace SearchControls;
+    setCaption(QStringLiteral(" Search Grid"));
+    setFixedClientSizeTwips(3930, 2640);
+    for (const QString &caption : {QStringLiteral(" Select Search Parameter... "), QStringLiteral(" Enter Search Value... ")}) {
+        auto *frame = new QGroupBox(caption, this);
+        frame->setObjectName(QStringLiteral("fra_%1").arg(fra.size()));
+        place(frame, 150, fra.isEmpty() ? 150 : 1125, 3615, 915);
+        fra.append(frame);
+    }
+    cboSearchField = typeAhead(fra[0], "cboSearchField", QStringLiteral(" Use to Select Parameter for Grid Search "),
+                               300, 375, 3090);
+    txtCriteria = textBox(fra[1], "txtCriteria", QStringLiteral(" Use to set Criteria for Grid Search "), 300, 300, 3015);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Search Grid for Stated Criteria "), 750,
+                   2175);
+    cmdOK->setEnabled(false);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Cancel Search "), 2325,
+                       2175);
+    setHandBackButton(cmdCancel);
+
+    cboSearchField->setNextControl(txtCriteria);
+    // Enter leads on to OK only while there is a value to search for.
+    EntryFields::enterMovesTo(txtCriteria, [this]() -> QWidget * { return cmdOK; });
+    EntryFields::discardEnter(txtCriteria);
+    EntryFields::trimOnLeave(txtCriteria);
+    connect(txtCriteria, &QLineEdit::textChanged, this, &frmSGrid::txtCriteria_Change);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSGrid::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
+    setTabOrder(cboSearchField, txtCriteria);
+    setTabOrder(txtCriteria, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    setFirstFocus(cboSearchField);
+}
+
+void frmSGrid::beforeShow()
+{
+    // The field list is a sorted list, however the opener added its entries; the entry
+    // the opener chose keeps its place in the order, as in any sorted list.
+    QStringList entries;
+    for (int i = 0; i < cboSearchField->count(); ++i)
+        entries << cboSearchField->itemText(i);
+    const int chosen = cboSearchField->currentIndex();
+    const QString text = cboSearchField->currentText();
+    cboSearchField->setEntries(entries);
+    if (chosen >= 0 && chosen < cboSearchField->count()) {
+        cboSearchField->setCurrentIndex(chosen);
+        cboSearchField->setEditText(cboSearchField->itemText(chosen));
+    } else {
+        cboSearchField->setEditText(text);
+    }
+}
+
+void frmSGrid::txtCriteria_Change() { cmdOK->setEnabled(!txtCriteria->text().isEmpty()); }
+
+void frmSGrid::cmdOK_Click()
+{
+    if (TrimBlanks(txtCriteria->text()).isEmpty()) {
+        MsgBox(QStringLiteral("The Search Value must be entered before a search may begin."),
+               Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+        return;
+    }
+    Hide();
+}

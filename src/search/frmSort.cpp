@@ -1,0 +1,72 @@
+#include "frmSort.h"
+
+#include "SearchControls.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+frmSort::frmSort() : HandBackDialog(QString::fromLatin1(kName))
+{
+    using namespace SearchControls;
+    setCaption(QStringLiteral(" Sort Order"));
+    setFixedClientSizeTwips(5430, 1635);
+    Frame1 = new QGroupBox(QStringLiteral(" Sort By... "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 120, 120, 5190, 990);
+    cboSort1 = typeAhead(Frame1, "cboSort1", QString(), 375, 375, 2940);
+    auto option = [this](const char *name, const QString &caption, int top) {
+        auto *o = new QRadioButton(caption, Frame1);
+        o->setObjectName(QString::fromLatin1(name));
+        place(o, 3525, top, 1440, 240);
+        // Choosing a direction leads straight on to OK.
+        connect(o, &QRadioButton::clicked, this, [this] { cmdOK->setFocus(Qt::OtherFocusReason); });
+        return o;
+    };
+    optAsc1 = option("optAsc1", QStringLiteral("Ascending"), 300);
+    optDesc1 = option("optDesc1", QStringLiteral("Descending"), 600);
+    optAsc1->setChecked(true);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Apply the Selected Sort Criteria "),
+                   2280, 1200);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), QStringLiteral(" Use to Close this Screen "), 3840,
+                       1200);
+    cboSort1->setNextControl(cmdOK);
+    setHandBackButton(cmdCancel);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Hide(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
+    setTabOrder(cboSort1, optAsc1);
+    setTabOrder(optAsc1, optDesc1);
+    setTabOrder(optDesc1, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    setFirstFocus(cboSort1);
+}
+
+QStringList frmSort::keysFor(const QString &openerTag)
+{
+    if (openerTag == QLatin1String("Albums"))
+        return {QStringLiteral("Album"),      QStringLiteral("Artist"),           QStringLiteral("Category"),
+                QStringLiteral("Chart Position"), QStringLiteral("Chart Date"), QStringLiteral("ID"),
+                QStringLiteral("Medium"),     QStringLiteral("Rating"),           QStringLiteral("Replacement Cost"),
+                QStringLiteral("Year Released")};
+    if (openerTag == QLatin1String("Artists"))
+        return {QStringLiteral("AKA"), QStringLiteral("Artist"), QStringLiteral("Category"),
+                QStringLiteral("Definition"), QStringLiteral("Role")};
+    if (openerTag == QLatin1String("Tracks"))
+        return {QStringLiteral("Artist"), QStringLiteral("Chart Position"), QStringLiteral("Chart Date"),
+                QStringLiteral("Title")};
+    return {};
+}
+
+void frmSort::Form_Load()
+{
+    CenterForm(this);
+    if (!App().CallerTag.isEmpty()) {
+        OpenerTag = App().CallerTag;
+        App().CallerTag.clear();
+    }
+    cboSort1->setEntries(keysFor(OpenerTag));
+    SearchControls::selectFirst(cboSort1);
+}

@@ -1,0 +1,261 @@
+#include "frmSoundex.h"
+
+#include "ResultGrid.h"
+#include "SearchControls.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using ResultGrid::Column;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// A mode's search: the query (the code bound to its one "?"), the layout before and after
+// a search, the result columns shown and the one whose value the row keeps.
+struct Search
+{
+    QString sql;
+    QList<Column> cleared;
+    QList<Column> found;
+    bool align;
+    QList<int> shown;
+    int id;
+    QString word;     // what the no-match message calls the records
+    QString caption2; // Label(2)
+};
+
+const Search kAlbums{
+    QStringLiteral("SELECT ID, Title, Artist, Medium, Category FROM Albums WHERE Soundex = ? ORDER BY Title"),
+    {{QStringLiteral("ID"), 600}, {QStringLiteral("Title*"), 2100}, {QStringLiteral("Artist"), 2100},
+     {QStringLiteral("Medium"), 2100}, {QStringLiteral("Category"), 2100}},
+    {{QStringLiteral("ID"), 600, kRight}, {QStringLiteral("Title*"), 2100, kLeft}, {QStringLiteral("Artist"), 2100, kLeft},
+     {QStringLiteral("Medium"), 2100, kLeft}, {QStringLiteral("Category"), 2100, kLeft}},
+    true, {0, 1, 2, 3, 4}, 0, QStringLiteral("Albums"), QStringLiteral("Title")};
+
+const Search kArtists{
+    QStringLiteral("SELECT ID, Artist, AKA, PrimaryRole, PrimaryCategory FROM Artists WHERE Soundex = ? "
+                   "ORDER BY Artist"),
+    {{QStringLiteral("ID"), 400}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
+     {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
+    {{QStringLiteral("ID"), 600}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
+     {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
+    false, {0, 1, 2, 3, 4}, 0, QStringLiteral("Artists"), QStringLiteral("Artist")};
+
+// A track's album comes with it in the one query; a track whose album is missing shows
+// empty album cells.
+const Search kTracks{
+    QStringLiteral("SELECT t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album FROM Tracks t "
+                   "LEFT JOIN Albums a ON a.ID = t.Album WHERE t.Soundex = ? ORDER BY t.Title"),
+    {{QStringLiteral("Title"), 2100}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Album"), 2100},
+     {QStringLiteral("Album Artist"), 2100}, {QStringLiteral("Recorded As..."), 2100},
+     {QStringLiteral("Album ID"), 900}},
+    {{QStringLiteral("Title"), 2100, kLeft}, {QStringLiteral("Artist*"), 2100, kLeft},
+     {QStringLiteral("Album"), 2100, kLeft}, {QStringLiteral("Album Artist"), 2100, kLeft},
+     {QStringLiteral("Recorded As..."), 2100, kLeft}, {QStringLiteral("Album ID"), 900, kRight}},
+    true, {0, 1, 2, 3, 4, 5}, 5, QStringLiteral("Tracks"), QStringLiteral("Title")};
+
+const Search *searchFor(const QString &mode)
+{
+    if (mode == QLatin1String("Albums") || mode == QLatin1String("TrackAlbums"))
+        return &kAlbums;
+    if (mode == QLatin1String("Artists"))
+        return &kArtists;
+    if (mode == QLatin1String("Tracks"))
+        return &kTracks;
+    return nullptr;
+}
+
+using SearchControls::WaitCursor;
+
+QFrame *line(QWidget *parent, const char *name, const QColor &colour, int left, int top, int right)
+{
+    auto *l = new QFrame(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::HLine);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    Form::place(l, left, top, right - left, 15);
+    return l;
+}
+
+void highlight(QLabel *label)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, label->palette().color(QPalette::Highlight));
+    label->setPalette(p);
+}
+
+} // namespace
+
+frmSoundex::frmSoundex() : HandBackDialog(QString::fromLatin1(kName))
+{
+    using namespace SearchControls;
+    setCaption(QStringLiteral(" Soundex Search"));
+    setFixedClientSizeTwips(7050, 5445);
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, 150, 150, 6690, 3090);
+    ResultGrid::followKeyboard(Grid1);
+    Label << label(this, QStringLiteral("Label_0"), QStringLiteral("Selected Candidate..."), 375, 3375, 1530)
+          << label(this, QStringLiteral("Label_1"), QStringLiteral("ID"), 330, 3750, 165)
+          << label(this, QStringLiteral("Label_2"), QStringLiteral("Title"), 2265, 3750, 300)
+          << label(this, QStringLiteral("Label_3"), QStringLiteral("Search Criteria..."), 300, 4650, 1170);
+    lblID = label(this, QStringLiteral("lblID"), QString(), 600, 3750, 1500);
+    lblID->setToolTip(QStringLiteral(" ID for Selected Candidate "));
+    highlight(lblID);
+    lblSelectedItem = label(this, QStringLiteral("lblSelectedItem"), QString(), 2625, 3750, 4200);
+    lblSelectedItem->setToolTip(QStringLiteral(" Title of Selected Candidate "));
+    highlight(lblSelectedItem);
+    lblAlbumID = label(this, QStringLiteral("lblAlbumID"), QString(), 5025, 3375, 900);
+    lblAlbumID->setVisible(false);
+    Line1 = line(this, "Line1", palette().color(QPalette::Inactive, QPalette::Window).darker(150), 225, 4200, 6825);
+    Line2 = line(this, "Line2", Qt::white, 230, 4210, 6830);
+    txtSearch = textBox(this, "txtSearch", QStringLiteral(" Enter Search Text "), 300, 4950, 2415, 20);
+    QPalette searchColours = txtSearch->palette();
+    searchColours.setColor(QPalette::Base, txtSearch->palette().color(QPalette::HighlightedText));
+    txtSearch->setPalette(searchColours);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Search For / Accept Selected Record "),
+                   3750, 4950);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Cancel Search "), 5400,
+                       4950);
+    cmdClear = button(this, "cmdClear", QStringLiteral("&Clear Grid"), QStringLiteral(" Use to Clear Selection "), 5400,
+                      4425);
+    setHandBackButton(cmdCancel);
+
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(!txtSearch->text().isEmpty()); });
+    ControlEvents::of(txtSearch)->KeyDown = [this](int key, Qt::KeyboardModifiers) { return txtSearch_KeyDown(key); };
+    EntryFields::discardEnter(txtSearch);
+    connect(Grid1, &FlexGrid::Click, this, &frmSoundex::Grid1_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSoundex::cmdOK_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmSoundex::clearGrid);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
+    setTabOrder(txtSearch, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, cmdClear);
+    setTabOrder(cmdClear, Grid1);
+    setFirstFocus(txtSearch);
+}
+
+void frmSoundex::Form_Load()
+{
+    CenterForm(this);
+    NoMatchFound = false;
+    if (!App().CallerTag.isEmpty()) {
+        SearchMode = App().CallerTag;
+        App().CallerTag.clear();
+    }
+    if (const Search *s = searchFor(SearchMode))
+        Label[2]->setText(s->caption2);
+    clearGrid();
+}
+
+void frmSoundex::clearGrid()
+{
+    const Search *s = searchFor(SearchMode);
+    if (s) {
+        WaitCursor wait;
+        Grid1->setRows(1); // row 1 comes back empty, without the value of an earlier result
+        Grid1->setRows(2);
+        ResultGrid::layOut(Grid1, s->cleared, false);
+        for (int c = 1; c < Grid1->cols(); ++c)
+            Grid1->setTextMatrix(1, c, QString());
+        Grid1->setRow(1);
+        Grid1->setCol(1);
+    }
+    for (int i : {0, 1, 2})
+        Label[i]->setEnabled(false);
+    txtSearch->clear();
+    lblID->clear();
+    lblSelectedItem->clear();
+    txtSearch->setEnabled(true);
+    Label[3]->setEnabled(true);
+    cmdOK->setEnabled(false);
+    cmdClear->setEnabled(false);
+}
+
+void frmSoundex::search(const QString &code)
+{
+    const Search *s = searchFor(SearchMode);
+    if (!s)
+        return;
+    QueryResult rows;
+    {
+        WaitCursor wait;
+        // The code is compared whole, as a value: a quote or a wildcard in it is a character.
+        rows = App().CatalogDatabase.query(s->sql, {code});
+    }
+    if (rows.rows.isEmpty()) {
+        noMatch(s->word);
+        return;
+    }
+    WaitCursor wait;
+    Grid1->setRows(1);
+    ResultGrid::layOut(Grid1, s->found, s->align);
+    ResultGrid::addNumberedRows(Grid1, rows, s->shown, s->id);
+    Grid1->setRow(1);
+    Grid1->setCol(1);
+    txtSearch->setEnabled(false);
+    Label[3]->setEnabled(false);
+    cmdOK->setEnabled(false);
+    cmdClear->setEnabled(true);
+}
+
+void frmSoundex::noMatch(const QString &word)
+{
+    MsgBox(QStringLiteral("There are no %1 held in the Catalog which match against the sound \"%2\"")
+               .arg(word, txtSearch->text()),
+           Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    txtSearch->clear();
+    NoMatchFound = true;
+    setFirstFocus(txtSearch);
+}
+
+void frmSoundex::cmdOK_Click()
+{
+    if (cmdClear->isEnabled()) { // a result list is shown: this is the accept
+        Hide();
+        return;
+    }
+    search(SoundexCode(TrimBlanks(txtSearch->text())));
+    if (Grid1->rows() <= 1)
+        return;
+    ResultGrid::chooseRow(Grid1, 1);
+    Grid1_Click();
+    if (!NoMatchFound) {
+        if (cmdOK->isEnabled())
+            cmdOK->setFocus(Qt::OtherFocusReason);
+    } else {
+        NoMatchFound = false;
+    }
+}
+
+void frmSoundex::Grid1_Click()
+{
+    const int row = Grid1->row();
+    lblID->setText(Grid1->textMatrix(row, 1));
+    lblSelectedItem->setText(Grid1->textMatrix(row, 2));
+    lblAlbumID->setText(SearchMode == QLatin1String("Tracks") ? Grid1->rowData(row).toString() : QString());
+    for (int i : {0, 1, 2})
+        Label[i]->setEnabled(true);
+    cmdOK->setEnabled(true);
+}
+
+bool frmSoundex::txtSearch_KeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    (cmdOK->isEnabled() ? cmdOK : cmdCancel)->setFocus(Qt::OtherFocusReason);
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "HandBack.h"
+
+#include <QList>
+
+class FlexGrid;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The sound-alike search: the user types a name, the window lists the albums, artists or
+// tracks whose stored sound-alike code equals the text's, and the user chooses one. The
+// opener sets CallerTag ("Albums", "Artists", "TrackAlbums", "Tracks"), shows it modally,
+// and unless cmdCancel reads "Cancelled" reads lblID (lblAlbumID for "Tracks"), moves its
+// own data control to that ID and unloads the window.
+class frmSoundex : public HandBackDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmSoundex";
+    frmSoundex();
+
+    FlexGrid *Grid1 = nullptr;
+    QList<QLabel *> Label;
+    QLabel *lblID = nullptr;
+    QLabel *lblSelectedItem = nullptr;
+    QLabel *lblAlbumID = nullptr;
+    QFrame *Line1 = nullptr;
+    QFrame *Line2 = nullptr;
+    QLineEdit *txtSearch = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdClear = nullptr;
+
+    QString SearchMode;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void clearGrid();
+    void search(const QString &code);
+    void noMatch(const QString &word);
+    void Grid1_Click();
+    void cmdOK_Click();
+    bool txtSearch_KeyDown(int key);
+
+    bool NoMatchFound = false;
+};

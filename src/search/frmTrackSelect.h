@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SelectionDialog.h"
+
+// The track grid's selection dialog: title and artist with an operator each, a chart
+// position with a comparison, and a chart date or date range.
+class frmTrackSelect : public SelectionDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmTrackSelect";
+    frmTrackSelect();
+
+    TypeAheadCombo *cboTitleCriteria = nullptr;
+    QLineEdit *txtTitle = nullptr;
+    TypeAheadCombo *cboArtistCriteria = nullptr;
+    QLineEdit *txtArtist = nullptr;
+    TypeAheadCombo *cboPosition = nullptr;
+    QLineEdit *txtPosition = nullptr;
+    TypeAheadCombo *cboDate = nullptr;
+    QLineEdit *txtChartDate = nullptr;
+    QLineEdit *txtChartDateTo = nullptr;
+
+    TrackSelection selection() const;
+    SqlCriteria criteria() const override;
+
+protected:
+    void cmdOK_Click() override;
+    void cmdCancel_Click() override;
+
+private:
+    ChartDateGroup *m_chartDate = nullptr;
+};

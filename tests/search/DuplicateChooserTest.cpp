@@ -1,0 +1,125 @@
+#include "SearchFixture.h"
+#include "common/TestMain.h"
+
+#include "search/RecordWindows.h"
+#include "search/frmMany.h"
+
+#include <QListWidget>
+
+class DuplicateChooserTest : public QObject
+{
+    Q_OBJECT
+
+    // The chooser as the find window fills it, over a stand-in track window.
+    static frmMany *filled(SearchFixture &p, const QList<std::pair<QString, int>> &albums)
+    {
+        p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"));
+        auto *m = Forms::runtime().get<frmMany>();
+        for (const auto &[title, id] : albums)
+            m->addAlbum(title, id);
+        m->albumsAdded();
+        return m;
+    }
+
+private slots:
+    void halvingSearch_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("found");
+        const QStringList five{"Abbey Road   (AlbumID: 3)", "Blue   (AlbumID: 1)", "Blue   (AlbumID: 2)",
+                               "Help   (AlbumID: 5)", "Rubber Soul   (AlbumID: 4)"};
+        QTest::newRow("empty meets the middle") << five << "" << 2;
+        QTest::newRow("blanks are trimmed") << five << "   " << 2;
+        QTest::newRow("the halving's Blue, not the top one") << five << "blue" << 2;
+        QTest::newRow("case ignored") << five << "ABBEY" << 0;
+        QTest::newRow("last") << five << "rub" << 4;
+        QTest::newRow("begins no line") << five << "x" << -1;
+        QTest::newRow("four lines: 1.5 goes to 2") << five.mid(0, 4) << "" << 2;
+        QTest::newRow("two lines: 0.5 goes to 0") << five.mid(0, 2) << "" << 0;
+        QTest::newRow("no lines") << QStringList{} << "" << -1;
+    }
+
+    void halvingSearch()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, target);
+        QFETCH(int, found);
+        QCOMPARE(FindAlbumEntry(lines, target), found);
+    }
+
+    void blankTextIsRefusedAndTypingKeepsTheLastHit()
+    {
+        SearchFixture p;
+        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}});
+        int afterMiss = -1;
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
+            QTest::keyClick(m->txtAlbum, Qt::Key_Space);
+            QTest::keyClick(m->txtAlbum, Qt::Key_Return);
+            QVERIFY(m->txtAlbum->text().isEmpty());
+            QCOMPARE(m->lstAlbums->currentRow(), 1); // emptied: the middle line
+            QTest::keyClicks(m->txtAlbum, QStringLiteral("bl"));
+            QTest::keyClicks(m->txtAlbum, QStringLiteral("x")); // "blx" begins no line
+            afterMiss = m->lstAlbums->currentRow();
+            m->txtAlbum->clear();
+            m->cmdOK->click();
+            QVERIFY(m->isLoaded()); // still open
+            QTest::keyClicks(m->txtAlbum, QStringLiteral("help"));
+            QTest::keyClick(m->txtAlbum, Qt::Key_Return);
+        };
+        m->ShowModal();
+        QCOMPARE(afterMiss, 1);
+        QCOMPARE(p.messages.texts(), (QStringList{QStringLiteral("You must enter the name of the Album to be selected."),
+                                                  QStringLiteral("You must enter the name of the album to be located.")}));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("5"));
+    }
+
+    void leavingWithoutAChoiceMovesNothing_data()
+    {
+        QTest::addColumn<int>("way"); // 0 Cancel, 1 Esc, 2 the close box
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void leavingWithoutAChoiceMovesNothing()
+    {
+        QFETCH(int, way);
+        SearchFixture p;
+        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}});
+        QPointer<frmMany> keep(m);
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
+            m->lstAlbums->setCurrentRow(0);
+            if (way == 0)
+                m->cmdCancel->click();
+            else if (way == 1)
+                QTest::keyClick(m->txtAlbum, Qt::Key_Escape);
+            else
+                m->host()->close();
+        };
+        m->ShowModal();
+        QVERIFY(!keep || !keep->isLoaded());
+        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("1"));
+    }
+
+    void doubleClickChoosesTheLine()
+    {
+        SearchFixture p;
+        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Help"), 9}, {QStringLiteral("Blue"), 11}});
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
+            QListWidgetItem *second = m->lstAlbums->item(2);
+            QCOMPARE(second->text(), QStringLiteral("Help   (AlbumID: 9)"));
+            const QPoint at = m->lstAlbums->visualItemRect(second).center();
+            QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(m->cmdOK->isEnabled());
+            QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+        };
+        m->ShowModal();
+        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("9"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+};
+
+SONDRILLA_TEST(DuplicateChooserTest)
+#include "DuplicateChooserTest.moc"

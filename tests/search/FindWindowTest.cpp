@@ -1,0 +1,365 @@
+#include "SearchFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+#include "search/RecordWindows.h"
+#include "search/frmFind.h"
+#include "search/frmMany.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+// A click on a row of the grid, as the user makes it.
+void clickRow(FlexGrid *g, int row, bool twice = false)
+{
+    g->scrollTo(g->model()->index(row, 1));
+    const QPoint at = g->visualRect(g->model()->index(row, 1)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+}
+
+QString numbered(int count)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO Albums (Title, Artist, Medium) SELECT printf('Album %05d', i), 'X', 'CD' FROM n;")
+        .arg(count);
+}
+
+// Tracks that share a title and artist, whatever the case, lie on several albums; a title
+// with pattern characters, one with blanks around it and one without an artist each lie
+// on one album.
+const QString kTracks = QStringLiteral(R"(
+    INSERT INTO Albums (ID, Title, Medium) VALUES (1, 'Teaser', 'LP'), (2, 'Greatest Hits', 'CD'), (3, 'Oddments', 'CD'),
+                                                  (4, 'Solo Album', 'CD'), (5, 'Buddha', 'LP');
+    INSERT INTO Tracks (ID, Album, Title, Artist) VALUES
+        (1, 1, 'Moonshadow', 'Cat Stevens'), (2, 2, 'moonshadow', 'CAT STEVENS'), (3, 3, 'Moon*', 'Cat Stevens'),
+        (4, 4, 'Solo', NULL), (5, 2, ' Spaced ', 'X'), (6, 5, 'Moonshadow', 'Cat Stevens'),
+        (7, 2, 'Moonshadow', 'Cat Stevens');
+)");
+
+} // namespace
+
+class FindWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsAnAlbumForTheAlbumWindow()
+    {
+        SearchFixture p;
+        Form *albums = p.openFromMenu(QStringLiteral("mnuAlbums"), QStringLiteral("frmAlbumEntry"));
+        QVERIFY(albums);
+        QAction *cascade = p.main()->menuItem(QStringLiteral("mnuCascade"));
+        bool menusShown = false;
+        QStringList shown;
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            menusShown = cascade->isVisible();
+            QCOMPARE(w->caption(), QStringLiteral(" Search Window"));
+            QCOMPARE(w->Grid1->rows(), 47);
+            shown << gridRow(w->Grid1, 0).join(u'|') << gridRow(w->Grid1, 1).join(u'|');
+            QCOMPARE(w->lblTotal->text(), QStringLiteral("( 46 records.)"));
+            QCOMPARE(w->cboSearch->count(), 46);
+            QVERIFY(!w->cmdOK->isEnabled() && !w->cmdSearch->isEnabled());
+            QCOMPARE(QApplication::focusWidget(), w->cboSearch);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("kin"));
+            QCOMPARE(w->cboSearch->currentText(), QStringLiteral("Kind of Blue"));
+            QVERIFY(w->cmdSearch->isEnabled());
+            QTest::keyClick(w->cboSearch, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->cmdSearch);
+            QTest::keyClick(w->cmdSearch, Qt::Key_Return);
+            QCOMPARE(w->Grid1->textMatrix(w->Grid1->row(), 1), QStringLiteral("Kind of Blue"));
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            QTest::keyClick(w->cmdOK, Qt::Key_Return);
+        };
+        App().CallerTag.clear();
+        QMetaObject::invokeMethod(albums, "FindRecord");
+        QCOMPARE(p.ran[QStringLiteral("frmFind")], 1);
+        QVERIFY(menusShown);
+        QVERIFY(!cascade->isVisible()); // hidden again when it unloads
+        QCOMPARE(shown.value(0), QStringLiteral("|Album*|Artist|Medium|ID"));
+        QCOMPARE(shown.value(1).left(4), QStringLiteral("001|"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
+        QCOMPARE(albums->findChild<QLabel *>(QStringLiteral("lblID"))->text(), QStringLiteral("7"));
+        QCOMPARE(frmFind::searchMode(), QStringLiteral("Albums"));
+    }
+
+    void searchTakesTheUpperOfEqualTitlesAndIgnoresNearMisses()
+    {
+        SearchFixture p(QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Other'), (2, 'same old'), (3, 'Same'), "
+                                       "(4, 'Same');"));
+        TestRecordWindow *opener = p.recordWindow(QStringLiteral("frmAlbumEntry"), QStringLiteral("Albums"));
+        int found = -1;
+        int afterNearMiss = -1;
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("sa"));
+            QCOMPARE(w->cboSearch->currentText(), QStringLiteral("Same"));
+            w->cmdSearch->click();
+            found = w->Grid1->row();
+            w->cboSearch->setEditText(QStringLiteral("same"));
+            w->cmdSearch->click();
+            afterNearMiss = w->Grid1->row();
+            w->cmdOK->click();
+        });
+        QCOMPARE(found, 2); // rows: Other, Same (3), Same (4), same old
+        QCOMPARE(afterNearMiss, 2);
+        QCOMPARE(SearchFixture::shownId(opener), QStringLiteral("3"));
+    }
+
+    void searchScrollsAFarRowIntoView()
+    {
+        SearchFixture p(numbered(300));
+        int top = -1, chosen = -1;
+        bool visibleBefore = true;
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            visibleBefore = w->Grid1->rowIsVisible(250);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("album 0025"));
+            w->cboSearch->setEditText(QStringLiteral("Album 00250"));
+            w->cmdSearch->click();
+            chosen = w->Grid1->row();
+            top = w->Grid1->topRow();
+        });
+        QVERIFY(!visibleBefore);
+        QCOMPARE(chosen, 250);
+        QCOMPARE(top, 249); // the row above the one found stands at the top
+    }
+
+    void countsAndRowNumbers_data()
+    {
+        QTest::addColumn<int>("albums");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("numberWidth");
+        QTest::newRow("none") << 0 << "( 0 record.)" << 400;
+        QTest::newRow("one") << 1 << "( 1 record.)" << 400;
+        QTest::newRow("two") << 2 << "( 2 records.)" << 400;
+        QTest::newRow("999") << 999 << "( 999 records.)" << 400;
+        QTest::newRow("1000") << 1000 << "( 1000 records.)" << 600;
+        QTest::newRow("40000, past the old limit") << 40000 << "( 40000 records.)" << 700;
+    }
+
+    void countsAndRowNumbers()
+    {
+        QFETCH(int, albums);
+        QFETCH(QString, total);
+        QFETCH(int, numberWidth);
+        SearchFixture p(albums ? numbered(albums) : QStringLiteral(""));
+        QString label, last;
+        int rows = 0, width = 0, listed = 0;
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            label = w->lblTotal->text();
+            rows = w->Grid1->rows();
+            width = w->Grid1->columnWidth(0);
+            last = w->Grid1->textMatrix(rows - 1, 0);
+            listed = w->cboSearch->count();
+        });
+        QCOMPARE(label, total);
+        QCOMPARE(rows, albums + 1);
+        QCOMPARE(listed, albums);
+        QCOMPARE(width, Twips::toPx(numberWidth));
+        QCOMPARE(last, albums ? QStringLiteral("%1").arg(albums, 3, 10, QLatin1Char('0')) : QString());
+    }
+
+    void loanModesListTheirAlbums()
+    {
+        SearchFixture p;
+        TestRecordWindow *loans = p.recordWindow(QStringLiteral("frmLoans"), QStringLiteral("Albums"),
+                                                 {QStringLiteral("lblID"), QStringLiteral("lblMedium"),
+                                                  QStringLiteral("lblAlbum")});
+        int listed = 0;
+        QPointer<Form> d = p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansAdding"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            listed = w->Grid1->rows() - 1;
+            QTest::keyClicks(w->cboSearch, QStringLiteral("kind"));
+            w->cmdSearch->click();
+            w->cmdOK->click();
+        });
+        QCOMPARE(listed, 45); // the album on loan is not offered
+        QVERIFY(!d || !d->isLoaded());
+        QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblID"))->text(), QStringLiteral("7"));
+        QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblMedium"))->text(), QStringLiteral("LP"));
+        QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblAlbum"))->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("1")); // its data control stays
+
+        QStringList onLoan;
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansViewing"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            for (int r = 1; r < w->Grid1->rows(); ++r)
+                onLoan << w->Grid1->textMatrix(r, 1);
+            clickRow(w->Grid1, 1, true); // a double-click chooses at once
+        });
+        QCOMPARE(onLoan, QStringList{QStringLiteral("Blue")});
+        QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("11"));
+    }
+
+    void theHeadingRowIsNoChoice()
+    {
+        SearchFixture p;
+        TestRecordWindow *loans = p.recordWindow(QStringLiteral("frmLoans"), QStringLiteral("Albums"),
+                                                 {QStringLiteral("lblID")});
+        p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 0"));
+        bool okOn = false, stayed = false;
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansViewing"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QCOMPARE(w->Grid1->rows(), 1);
+            clickRow(w->Grid1, 0);
+            okOn = w->cmdOK->isEnabled();
+            w->cmdOK->click();
+            stayed = w->isLoaded() && w->host()->isVisible();
+        });
+        QVERIFY(okOn);
+        QVERIFY(stayed);
+        QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("1"));
+        QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblID"))->text(), QStringLiteral("old"));
+    }
+
+    void trackAlbumsModeMovesTheTrackWindowAndEmptiesItsFields()
+    {
+        SearchFixture p;
+        TestRecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
+                                                  RecordWindows::trackFields());
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("TrackAlbums"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("blue"));
+            w->cmdSearch->click();
+            w->cmdOK->click();
+        });
+        QCOMPARE(SearchFixture::shownId(tracks), QStringLiteral("11"));
+        for (const QString &field : RecordWindows::trackFields()) {
+            QWidget *c = tracks->findChild<QWidget *>(field);
+            const QString text = qobject_cast<QLineEdit *>(c) ? static_cast<QLineEdit *>(c)->text()
+                                                               : static_cast<QLabel *>(c)->text();
+            QVERIFY2(text.isEmpty(), qPrintable(field));
+        }
+    }
+
+    void aTrackGoesToTheAlbumThatHoldsIt_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("album");
+        QTest::newRow("pattern characters are plain characters") << "Moon*" << "3";
+        QTest::newRow("blanks around the stored title") << " Spaced " << "2";
+        QTest::newRow("no artist") << "Solo" << "4";
+    }
+
+    void aTrackGoesToTheAlbumThatHoldsIt()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, album);
+        SearchFixture p(kTracks);
+        TestRecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
+                                                  RecordWindows::trackFields());
+        p.scripts[QStringLiteral("frmMany")] = [](Form *) { QFAIL("the track lies on one album only"); };
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Tracks"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QCOMPARE(gridRow(w->Grid1, 0).join(u'|'), QStringLiteral("|Track*|Artist"));
+            QTest::keyClicks(w->cboSearch, title.left(1)); // a hit enables Search
+            w->cboSearch->setEditText(title);
+            w->cmdSearch->click();
+            QCOMPARE(w->Grid1->textMatrix(w->Grid1->row(), 1), title);
+            w->cmdOK->click();
+        });
+        QCOMPARE(SearchFixture::shownId(tracks), album);
+        QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
+    }
+
+    void aTrackOnSeveralAlbumsIsChosenInTheChooser()
+    {
+        SearchFixture p(kTracks);
+        TestRecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
+                                                  RecordWindows::trackFields());
+        QStringList lines;
+        QString count, track;
+        bool okOn = true, cancelOn = false;
+        QWidget *focus = nullptr;
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *f) {
+            auto *m = qobject_cast<frmMany *>(f);
+            for (int i = 0; i < m->lstAlbums->count(); ++i)
+                lines << m->lstAlbums->item(i)->text();
+            count = m->lblAlbumNumber->text();
+            track = m->lblTrack->text();
+            okOn = m->cmdOK->isEnabled();
+            cancelOn = m->cmdCancel->isEnabled();
+            focus = QApplication::focusWidget();
+            QTest::keyClicks(m->txtAlbum, QStringLiteral("gr"));
+            QCOMPARE(m->lstAlbums->currentItem()->text(), QStringLiteral("Greatest Hits   (AlbumID: 2)"));
+            QTest::keyClick(m->txtAlbum, Qt::Key_Return);
+        };
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Tracks"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("moonsh"));
+            w->cmdSearch->click();
+            w->cmdOK->click();
+        });
+        // Every album of the same title and artist, any case; the album holding it twice twice.
+        QCOMPARE(lines, (QStringList{"Buddha   (AlbumID: 5)", "Greatest Hits   (AlbumID: 2)",
+                                     "Greatest Hits   (AlbumID: 2)", "Teaser   (AlbumID: 1)"}));
+        QCOMPARE(count, QStringLiteral("No. of Albums:  4"));
+        QCOMPARE(track, QStringLiteral("Moonshadow"));
+        QVERIFY(!okOn);
+        QVERIFY(cancelOn);
+        QCOMPARE(focus->objectName(), QStringLiteral("txtAlbum"));
+        QCOMPARE(SearchFixture::shownId(tracks), QStringLiteral("2"));
+        QVERIFY(tracks->findChild<QLabel *>(QStringLiteral("lblTrackID"))->text().isEmpty());
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmMany")));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
+    }
+
+    void theTrackWindowGoesToTheAlbumChosen()
+    {
+        SearchFixture p;
+        Form *tracks = p.openFromMenu(QStringLiteral("mnuTracks"), QStringLiteral("frmTracksEntry"));
+        QVERIFY(tracks);
+        tracks->findChild<QRadioButton *>(QStringLiteral("optTrack"))->click();
+        QStringList lines;
+        p.scripts[QStringLiteral("frmFind")] = [](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("moonsh"));
+            w->cmdSearch->click();
+            w->cmdOK->click();
+        };
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *f) {
+            auto *m = qobject_cast<frmMany *>(f);
+            for (int i = 0; i < m->lstAlbums->count(); ++i)
+                lines << m->lstAlbums->item(i)->text();
+            QTest::keyClicks(m->txtAlbum, QStringLiteral("sun"));
+            QTest::keyClick(m->txtAlbum, Qt::Key_Return);
+        };
+        QMetaObject::invokeMethod(tracks, "FindRecord");
+        QCOMPARE(lines, (QStringList{"Sunshine & Seventies   (AlbumID: 46)", "Teaser and the Firecat   (AlbumID: 36)"}));
+        QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
+                 QVariant(qint64(46)));
+        QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
+    }
+
+    void resizingKeepsTheLayout()
+    {
+        SearchFixture p;
+        QRect grid, panel;
+        QSize smallest;
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Artists"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            w->host()->resize(100, 100); // springs back to the smallest size
+            smallest = w->size();
+            w->host()->resize(w->host()->width() + 150, w->host()->height() + 90);
+            grid = w->Grid1->geometry();
+            panel = w->pnlButtons->geometry();
+        });
+        QCOMPARE(smallest, Twips::size(6600 - Form::kBorderWidthTwips, 4395 - Form::kBorderHeightTwips));
+        const QSize inner = Twips::size(6600 - Form::kBorderWidthTwips, 4395 - Form::kBorderHeightTwips)
+                            + QSize(150, 90);
+        QCOMPARE(grid.width(), Twips::toPx(Twips::fromPx(inner.width()) + Form::kBorderWidthTwips - 400));
+        QCOMPARE(panel.top(), grid.bottom() + 1 + Twips::toPx(75));
+    }
+};
+
+SONDRILLA_TEST(FindWindowTest)
+#include "FindWindowTest.moc"

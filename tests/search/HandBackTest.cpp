@@ -1,0 +1,92 @@
+#include "SearchFixture.h"
+#include "common/TestMain.h"
+
+#include "search/frmFind.h"
+
+class HandBackTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWayOfLeavingHandsBackCancelled_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<int>("way"); // 0 the button, 1 Esc, 2 the close box
+        const struct
+        {
+            const char *dialog, *tag, *button, *design;
+        } dialogs[] = {{"frmAlbumSelect", nullptr, "cmdClose", "&Close"},
+                       {"frmTrackSelect", nullptr, "cmdClose", "&Close"},
+                       {"frmArtistSelect", nullptr, "cmdClose", "&Close"},
+                       {"frmSort", "Albums", "cmdCancel", "&Cancel"},
+                       {"frmSGrid", nullptr, "cmdCancel", "Cance&l"},
+                       {"frmSoundex", "Artists", "cmdCancel", "Cance&l"},
+                       {"frmFind", "LoansAdding", "cmdCancel", "Cance&l"}};
+        for (const auto &d : dialogs)
+            for (int way : {0, 1, 2})
+                QTest::addRow("%s %s", d.dialog, way == 0 ? d.button : way == 1 ? "Esc" : "close box")
+                    << d.dialog << (d.tag ? QString::fromLatin1(d.tag) : QString()) << d.button << d.design << way;
+    }
+
+    void everyWayOfLeavingHandsBackCancelled()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, tag);
+        QFETCH(QString, button);
+        QFETCH(QString, design);
+        QFETCH(int, way);
+        SearchFixture p;
+        QString captionWhenShown;
+        Form *d = p.showModal(dialog, tag, [&](Form *f) {
+            auto *b = f->findChild<QPushButton *>(button);
+            captionWhenShown = b->text();
+            if (way == 0)
+                b->click();
+            else if (way == 1)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                f->host()->close();
+        });
+        QCOMPARE(captionWhenShown, design);
+        QVERIFY(d); // hidden, never unloaded by itself: the opener reads it
+        QVERIFY(d->isLoaded());
+        QVERIFY(!d->host()->isVisible());
+        QVERIFY(HandBack::isCancelled(d, button));
+        QVERIFY(d->Unload()); // the opener's unload goes through
+
+        // The next showing starts from the design state again.
+        Form *again = p.showModal(dialog, tag, [&](Form *f) {
+            captionWhenShown = f->findChild<QPushButton *>(button)->text();
+        });
+        QCOMPARE(captionWhenShown, design);
+        QVERIFY(!again || !again->isLoaded() || again->Unload());
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void findWindowClosesOutrightInOtherModes_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void findWindowClosesOutrightInOtherModes()
+    {
+        QFETCH(bool, closeBox);
+        SearchFixture p;
+        QPointer<Form> d = p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
+            if (closeBox)
+                f->host()->close();
+            else
+                f->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        });
+        QVERIFY(!d || !d->isLoaded());
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
+    }
+};
+
+SONDRILLA_TEST(HandBackTest)
+#include "HandBackTest.moc"

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "common/ProgramFixture.h"
+#include "common/TestWindows.h"
+
+#include "search/HandBack.h"
+
+#include "platform/db/Database.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+// The program started on a catalogue (the sample, or one made from the schema and some
+// rows), with its main window up. Modal windows are driven by scripts named after them:
+// a script runs once its window is up and active; a window that is still shown after its
+// script is unloaded by code, as an opener would.
+struct SearchFixture : ProgramFixture
+{
+    using Script = std::function<void(Form *)>;
+
+    explicit SearchFixture(const QString &rows = QString())
+    {
+        if (!rows.isNull()) {
+            const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
+            writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
+                     + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        }
+        start();
+        messages.clear();
+        main()->show();
+        QApplication::setActiveWindow(main());
+        if (!QTest::qWaitForWindowActive(main()))
+            qWarning("the main window did not become active");
+        Forms::runtime().setModalHook([this](Form *f) {
+            const auto it = scripts.find(f->name());
+            if (it == scripts.end())
+                return;
+            QPointer<Form> keep(f);
+            QApplication::setActiveWindow(f->host());
+            if (!QTest::qWaitForWindowActive(f->host()))
+                qWarning("the dialog did not become the active window");
+            ++ran[f->name()];
+            it->second(f);
+            if (keep && keep->isLoaded() && keep->host()->isVisible())
+                keep->Unload();
+        });
+    }
+    ~SearchFixture() { Forms::runtime().setModalHook({}); }
+
+    // Shows a dialog modally as an opener does (with its tag, when it takes one) and
+    // returns it, still loaded when it hid itself.
+    Form *showModal(const QString &name, const QString &tag, const Script &script)
+    {
+        scripts[name] = script;
+        if (!tag.isNull())
+            App().CallerTag = tag;
+        QPointer<Form> dialog = Forms::runtime().get(name);
+        if (dialog)
+            dialog->ShowModal();
+        return dialog.data();
+    }
+    template <typename T>
+    T *showModal(const QString &tag, const std::function<void(T *)> &script)
+    {
+        return qobject_cast<T *>(showModal(QString::fromLatin1(T::kName), tag,
+                                           [script](Form *f) { script(qobject_cast<T *>(f)); }));
+    }
+
+    // A record window opened from its Data Entry menu item.
+    Form *openFromMenu(const QString &menuItem, const QString &window)
+    {
+        trigger(menuItem);
+        return Forms::runtime().find(window);
+    }
+
+    Database &db() const { return App().CatalogDatabase; }
+    int count(const QString &sql, const QVariantList &params = {}) const
+    {
+        return db().scalar(sql, params).toInt();
+    }
+
+    // A stand-in for a record window that the find window positions: a data control over
+    // the source with its ID shown in lblID, and the named fields and labels.
+    TestRecordWindow *recordWindow(const QString &name, const QString &source, const QStringList &fields = {})
+    {
+        auto *w = new TestRecordWindow(name, false);
+        auto *data = new DataControl(w);
+        data->setDatabaseName(App().CatalogPathAndName);
+        data->setRecordSource(source);
+        auto *id = new QLabel(w);
+        id->setObjectName(QStringLiteral("lblDataID"));
+        data->bind(id, QStringLiteral("ID"));
+        for (const QString &field : fields) {
+            QWidget *control = field.startsWith(QLatin1String("lbl")) ? static_cast<QWidget *>(new QLabel(w))
+                                                                       : new QLineEdit(w);
+            control->setObjectName(field);
+            if (auto *e = qobject_cast<QLineEdit *>(control))
+                e->setText(QStringLiteral("old"));
+            else
+                static_cast<QLabel *>(control)->setText(QStringLiteral("old"));
+        }
+        data->Refresh();
+        w->Show();
+        return w;
+    }
+    static QString shownId(Form *w) { return w->findChild<QLabel *>(QStringLiteral("lblDataID"))->text(); }
+
+    std::map<QString, Script> scripts;
+    std::map<QString, int> ran;
+};
+
+inline QStringList entries(const QComboBox *list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->itemText(i);
+    return all;
+}
+
+inline QStringList gridRow(const FlexGrid *g, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < g->cols(); ++c)
+        cells << g->textMatrix(row, c);
+    return cells;
+}

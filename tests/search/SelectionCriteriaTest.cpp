@@ -1,0 +1,232 @@
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Database.h"
+#include "search/ChartDateGroup.h"
+#include "search/SelectionCriteria.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Albums with the traits each criterion looks at; the IDs say which rows a selection keeps.
+const QString kAlbums = QStringLiteral(R"(
+    INSERT INTO Albums (ID, Title, Artist, Category, Medium, Label, Producer, Engineer, Location, Loan, Chart,
+                        ChartDate) VALUES
+        (1, 'Blue Train', 'John Coltrane', 'Jazz', 'LP', 'Blue Note', 'Alfred Lion', 'Rudy Van Gelder',
+         'Shelf A', 0, 12, '1958-01-08'),
+        (2, 'blue moon', 'Billie Smith', 'R''n''B', 'CD', 'Verve', NULL, NULL, 'shelf b', 1, 3, '1998-03-05'),
+        (3, 'Kind of Blue', 'Miles Davis', 'Jazz', 'CD', 'Columbia', 'Teo Macero', NULL, 'Loft', 0, 40, '1998-06-04'),
+        (4, 'O''Brien Sings', 'Kate Smith', 'Folk', 'LP', NULL, NULL, NULL, NULL, 0, NULL, NULL),
+        (5, 'Hits * 50%', 'Various', 'Pop', 'Tape', NULL, NULL, NULL, NULL, 1, 10, '1999-05-01');
+    INSERT INTO Tracks (ID, Album, Title, Artist, Chart, ChartDate) VALUES
+        (1, 1, 'Blue Train', 'John Coltrane', 5, '1958-02-05'), (2, 3, 'So What', 'Miles Davis', NULL, NULL);
+    INSERT INTO Artists (ID, Artist, PrimaryRole, PrimaryCategory, Definition) VALUES
+        (1, 'Sun Ra', 'Lead Singer', 'Jazz', 'Band'), (2, 'Sunny Day', 'Singer''s Friend', 'Rock', 'Solo'),
+        (3, 'Moonlight', 'Drums', 'Rock', NULL);
+)");
+
+TextCriterion text(const QString &value, const QString &op = TextOperator::kBeginsWith) { return {value, op}; }
+
+using Tweak = std::function<void(AlbumSelection &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tweak)
+
+class SelectionCriteriaTest : public QObject
+{
+    Q_OBJECT
+
+    TestFolder m_folder;
+    Database m_db;
+
+    QList<qint64> ids(const QString &table, const SqlCriteria &c) const
+    {
+        QList<qint64> found;
+        const QueryResult r = m_db.query(QStringLiteral("SELECT ID FROM %1%2 ORDER BY ID").arg(table, c.where), c.params);
+        if (!r.ok())
+            qWarning() << r.error.text << c.where;
+        for (const QVariantList &row : r.rows)
+            found << row.value(0).toLongLong();
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db = Database::open(m_folder.makeCatalog(QStringLiteral("Criteria.mdb"), kAlbums));
+        QVERIFY(m_db.isOpen());
+    }
+
+    void chartMonthReadsMonthAndYear_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("iso"); // empty: not a date
+        QTest::newRow("mask form") << "05/99" << "1999-05-01";
+        QTest::newRow("dash after a correction") << "05-99" << "1999-05-01";
+        QTest::newRow("one-digit year") << "05/9" << "2009-05-01";
+        QTest::newRow("last year of the window") << "12/29" << "2029-12-01";
+        QTest::newRow("first year of the window") << "01/30" << "1930-01-01";
+        QTest::newRow("blanks around") << " 05/99 " << "1999-05-01";
+        QTest::newRow("month 13") << "13/99" << "";
+        QTest::newRow("month 00") << "00/99" << "";
+        QTest::newRow("month alone") << "05" << "";
+        QTest::newRow("no year") << "05/" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void chartMonthReadsMonthAndYear()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, iso);
+        QCOMPARE(ChartMonth::toIso(text).value_or(QString()), iso);
+    }
+
+    void chartMonthMask_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("moveFocus");
+        QTest::newRow("5 opens 05/") << "" << int('5') << "05/" << false << false;
+        QTest::newRow("1 goes in") << "" << int('1') << "" << true << false;
+        QTest::newRow("letter first") << "" << int('a') << "" << false << false;
+        QTest::newRow("1 then 3 refused") << "1" << int('3') << "1" << false << false;
+        QTest::newRow("1 then 2 gives 12/") << "1" << int('2') << "12/" << false << false;
+        QTest::newRow("0 then 0 refused") << "0" << int('0') << "0" << false << false;
+        QTest::newRow("0 then 7 gives 07/") << "0" << int('7') << "07/" << false << false;
+        QTest::newRow("pasted 5 then a digit") << "5" << int('5') << "5" << true << false;
+        QTest::newRow("slash never typed") << "05/" << int('/') << "05/" << false << false;
+        QTest::newRow("dash never typed") << "" << int('-') << "" << false << false;
+        QTest::newRow("after backspace a dash") << "05" << int('9') << "05-" << true << false;
+        QTest::newRow("dash written even for a letter") << "05" << int('x') << "05-" << false << false;
+        QTest::newRow("year digit") << "05/" << int('9') << "05/" << true << false;
+        QTest::newRow("year letter") << "05/" << int('x') << "05/" << false << false;
+        QTest::newRow("last digit moves on") << "05/9" << int('9') << "05/9" << true << true;
+        QTest::newRow("full box moves on") << "05/99" << int('1') << "05/99" << true << true;
+        QTest::newRow("backspace") << "05/" << 8 << "05/" << true << false;
+        QTest::newRow("enter") << "05/99" << 13 << "05/99" << false << false;
+    }
+
+    void chartMonthMask()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        QFETCH(bool, accept);
+        QFETCH(bool, moveFocus);
+        QString t = before;
+        const ChartMonthMask::Outcome outcome = ChartMonthMask::key(t, key);
+        QCOMPARE(t, after);
+        QCOMPARE(outcome.accept, accept);
+        QCOMPARE(outcome.moveFocus, moveFocus);
+    }
+
+    void albumWhereTextHasOnlyPlaceholders()
+    {
+        AlbumSelection s;
+        s.category = s.medium = kNoChoice;
+        QVERIFY(albumSelectionCriteria(s).isEmpty());
+
+        s.title = text(QStringLiteral(" o'b "), TextOperator::kContains);
+        s.artist = text(QStringLiteral("smith"), TextOperator::kEndsWith);
+        s.category = QStringLiteral("Rock");
+        s.onLoan = true;
+        s.position = {QStringLiteral("10"), QStringLiteral("Is lower than")};
+        s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), QStringLiteral("06/98")};
+        const SqlCriteria c = albumSelectionCriteria(s);
+        QCOMPARE(c.where, QStringLiteral(" WHERE jetlike(Title, ?) AND jetlike(Artist, ?) AND Category = ? COLLATE "
+                                         "NOCASE AND Loan <> 0 AND Chart > ? AND ChartDate BETWEEN ? AND ?"));
+        QCOMPARE(c.params, (QVariantList{QStringLiteral("*o'b*"), QStringLiteral("*smith"), QStringLiteral("Rock"),
+                                         qint64(10), QStringLiteral("1998-01-01"), QStringLiteral("1998-06-01")}));
+        QCOMPARE(c.toMap().value(QStringLiteral("where")).toString(), c.where);
+        QCOMPARE(c.toMap().value(QStringLiteral("params")).toList(), c.params);
+    }
+
+    void albumSelectionPicksTheRows_data()
+    {
+        QTest::addColumn<Tweak>("choose");
+        QTest::addColumn<QList<qint64>>("expected");
+        using S = AlbumSelection;
+        const auto row = [](const char *name, Tweak t, QList<qint64> ids) { QTest::newRow(name) << t << ids; };
+        row("nothing chosen keeps all", [](S &) {}, {1, 2, 3, 4, 5});
+        row("begins with, any case", [](S &s) { s.title = text(QStringLiteral("blue")); }, {1, 2});
+        row("contains", [](S &s) { s.title = text(QStringLiteral("Blue"), TextOperator::kContains); }, {1, 2, 3});
+        row("ends with", [](S &s) { s.title = text(QStringLiteral("blue"), TextOperator::kEndsWith); }, {3});
+        row("a quote is a character", [](S &s) { s.title = text(QStringLiteral("o'b")); }, {4});
+        row("typed wildcard", [](S &s) { s.artist = text(QStringLiteral("*smith")); }, {2, 4});
+        row("percent is no wildcard",
+            [](S &s) { s.title = text(QStringLiteral("50%"), TextOperator::kContains); }, {5});
+        row("emptied operator ignores the title", [](S &s) {
+            s.title = text(QStringLiteral("Blue"), QString());
+            s.artist = text(QStringLiteral("smith"), TextOperator::kEndsWith);
+        }, {2, 4});
+        row("category with a quote", [](S &s) { s.category = QStringLiteral("R'n'B"); }, {2});
+        row("category of blanks matches none", [](S &s) { s.category = QStringLiteral("   "); }, {});
+        row("medium whole, any case", [](S &s) { s.medium = QStringLiteral("lp"); }, {1, 4});
+        row("location begins with", [](S &s) { s.location = QStringLiteral(" shelf"); }, {1, 2});
+        row("on loan", [](S &s) { s.onLoan = true; }, {2, 5});
+        row("lower than 10 is a greater number",
+            [](S &s) { s.position = {QStringLiteral("10"), QStringLiteral("Is lower than")}; }, {1, 3});
+        row("higher than 10 is a smaller number",
+            [](S &s) { s.position = {QStringLiteral("10"), QStringLiteral("Is higher than")}; }, {2});
+        row("pasted letters match nothing",
+            [](S &s) { s.position = {QStringLiteral("abc"), QStringLiteral("Is equal to")}; }, {});
+        row("between: the to month counts from its first day", [](S &s) {
+            s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), QStringLiteral("06/98")};
+        }, {2});
+        row("between without a to date", [](S &s) { s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), {}}; },
+            {1, 2, 3, 4, 5});
+        row("after", [](S &s) { s.chartDate = {DateOperator::kAfter, QStringLiteral("05/99"), {}}; }, {});
+        row("equal to a first day", [](S &s) { s.chartDate = {DateOperator::kEqual, QStringLiteral("05/99"), {}}; },
+            {5});
+        row("before", [](S &s) { s.chartDate = {DateOperator::kBefore, QStringLiteral("01/98"), {}}; }, {1});
+    }
+
+    void albumSelectionPicksTheRows()
+    {
+        QFETCH(Tweak, choose);
+        QFETCH(QList<qint64>, expected);
+        AlbumSelection s;
+        s.category = s.medium = kNoChoice;
+        choose(s);
+        QCOMPARE(ids(QStringLiteral("Albums"), albumSelectionCriteria(s)), expected);
+    }
+
+    void trackAndArtistSelections()
+    {
+        TrackSelection t;
+        t.title = text(QStringLiteral("blue"));
+        t.artist = text(QStringLiteral("coltrane"), TextOperator::kContains);
+        t.position = {QStringLiteral("6"), QStringLiteral("Is less than")};
+        t.chartDate = {DateOperator::kEqual, QStringLiteral("02/58"), QString()};
+        QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{});
+        t.chartDate.from.clear();
+        QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
+        t.position.op = QStringLiteral("Is lower than"); // the album dialog's word means nothing here
+        QCOMPARE(trackSelectionCriteria(t).where, QStringLiteral(" WHERE jetlike(Title, ?) AND jetlike(Artist, ?)"));
+
+        ArtistSelection a;
+        a.category = kNoChoice;
+        a.artist = text(QStringLiteral("Sun"));
+        a.role = text(QStringLiteral("sing"), TextOperator::kContains);
+        QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), (QList<qint64>{1, 2}));
+        a.category = QStringLiteral("rock");
+        QCOMPARE(artistSelectionCriteria(a).where,
+                 QStringLiteral(" WHERE jetlike(Artist, ?) AND jetlike(PrimaryRole, ?) AND PrimaryCategory = ? "
+                                "COLLATE NOCASE"));
+        QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), QList<qint64>{2});
+        a = ArtistSelection{};
+        a.category = kNoChoice;
+        a.role = text(QStringLiteral("Singer's"), TextOperator::kContains);
+        a.definition = text(QStringLiteral("   "));
+        QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), QList<qint64>{2});
+    }
+};
+
+SONDRILLA_TEST(SelectionCriteriaTest)
+#include "SelectionCriteriaTest.moc"

@@ -1,0 +1,370 @@
+#include "SearchFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/fields/TypeAheadCombo.h"
+#include "search/frmAlbumSelect.h"
+#include "search/frmArtistSelect.h"
+#include "search/frmTrackSelect.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// The criteria as a grid reads them by name once the dialog has hidden.
+QVariantMap handedBack(Form *dialog)
+{
+    QVariantMap criteria;
+    QMetaObject::invokeMethod(dialog, "SelectionCriteria", Q_RETURN_ARG(QVariantMap, criteria));
+    return criteria;
+}
+
+const QString kExclamationTitle = QStringLiteral("SONDRILLA");
+
+} // namespace
+
+class SelectionDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void albumDialogOpensInItsLoadState()
+    {
+        SearchFixture p;
+        QWidget *focus = nullptr;
+        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+            focus = QApplication::focusWidget();
+            w->cmdOK->click();
+        });
+        QVERIFY(d && d->isLoaded());
+        QCOMPARE(focus, d->cmdCancel);
+        QCOMPARE(d->caption(), QStringLiteral(" Albums Selection Screen"));
+        const QStringList cats = entries(d->cboCats);
+        QCOMPARE(cats.size(), 33);
+        QCOMPARE(cats.first(), QStringLiteral("(none)"));
+        QCOMPARE(cats.mid(1, 3), (QStringList{"Blues", "Christmas Music", "Classical"}));
+        QVERIFY(cats.indexOf(QStringLiteral("Rock")) < cats.indexOf(QStringLiteral("Rock 'n' Roll")));
+        QCOMPARE(entries(d->cboMedium),
+                 (QStringList{"(none)", "2CD", "2LP", "CD", "DAT", "LP", "PRT", "SCD", "Tape"}));
+        for (TypeAheadCombo *list : {d->cboCats, d->cboMedium})
+            QCOMPARE(list->currentText(), QStringLiteral("(none)"));
+        for (TypeAheadCombo *list : {d->cboTitleCriteria, d->cboArtistCriteria, d->cboLabelCriteria,
+                                     d->cboProducerCriteria, d->cboEngineerCriteria})
+            QCOMPARE(entries(list), (QStringList{"Begins with", "Contains", "Ends with"}));
+        QCOMPARE(entries(d->cboPosition), (QStringList{"Is lower than", "Is equal to", "Is higher than"}));
+        QCOMPARE(entries(d->cboDate), (QStringList{"Is after", "Is between", "Is equal to", "Is before"}));
+        QCOMPARE(d->cboDate->currentText(), QStringLiteral("Is after"));
+        QVERIFY(!d->txtChartDateTo->isEnabled());
+        QCOMPARE(d->cmdClose->text(), QStringLiteral("&Close"));
+        QVERIFY(handedBack(d).value(QStringLiteral("where")).toString().isEmpty());
+        d->Unload();
+    }
+
+    void listsOfAnEmptyCatalogHoldNone()
+    {
+        SearchFixture p(QStringLiteral("INSERT INTO Albums (Title) VALUES ('x');"));
+        QStringList cats, media, artistCats;
+        p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+            cats = entries(w->cboCats);
+            media = entries(w->cboMedium);
+        });
+        p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) { artistCats = entries(w->cboCats); });
+        QCOMPARE(cats, QStringList{"(none)"});
+        QCOMPARE(media, QStringList{"(none)"});
+        QCOMPARE(artistCats, QStringList{"(none)"});
+    }
+
+    void albumCriteriaReachTheGridAsTyped()
+    {
+        SearchFixture p;
+        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+            QTest::keyClicks(w->txtTitle, QStringLiteral(" blue "));
+            QTest::keyClick(w->txtTitle, Qt::Key_Return); // to OK, not into the text
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            w->cboCats->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->cboCats, QStringLiteral("co"));
+            QCOMPARE(w->cboCats->currentText(), QStringLiteral("Contemporary Folk"));
+            QTest::keyClick(w->cboCats, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            w->chkLoan->setChecked(true);
+            QTest::keyClick(w->cmdOK, Qt::Key_Return); // a second Enter presses OK
+        });
+        QVERIFY(d && !d->host()->isVisible());
+        QCOMPARE(d->txtTitle->text(), QStringLiteral(" blue ")); // handed on untrimmed
+        QCOMPARE(d->cmdClose->text(), QStringLiteral("&Close"));
+        const QVariantMap c = handedBack(d);
+        d->Unload();
+        const QueryResult rows = p.db().query(QStringLiteral("SELECT Title FROM Albums") + c[QStringLiteral("where")].toString(),
+                                              c[QStringLiteral("params")].toList());
+        QCOMPARE(rows.rows.size(), 1);
+        QCOMPARE(rows.rows[0][0].toString(), QStringLiteral("Blue"));
+    }
+
+    void clearedOperatorDropsItsCriterion()
+    {
+        SearchFixture p;
+        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+            w->txtTitle->setText(QStringLiteral("Blue"));
+            w->cboTitleCriteria->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->cboTitleCriteria, Qt::Key_Backspace); // the whole text, not a character
+            QVERIFY(w->cboTitleCriteria->currentText().isEmpty());
+            w->txtArtist->setText(QStringLiteral("davis"));
+            w->cboArtistCriteria->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->cboArtistCriteria, Qt::Key_F2);
+            QTest::keyClicks(w->cboArtistCriteria, QStringLiteral("e"));
+            QCOMPARE(w->cboArtistCriteria->currentText(), QStringLiteral("Ends with"));
+            w->cmdOK->click();
+        });
+        QCOMPARE(handedBack(d).value(QStringLiteral("where")).toString(), QStringLiteral(" WHERE jetlike(Artist, ?)"));
+        QCOMPARE(handedBack(d).value(QStringLiteral("params")).toList(), QVariantList{QStringLiteral("*davis")});
+        d->Unload();
+    }
+
+    void chartPositionTakesDigitsOnly()
+    {
+        SearchFixture p;
+        QString text;
+        p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+            w->txtPosition->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->txtPosition, QStringLiteral("0a1"));
+            text = w->txtPosition->text();
+            QTest::keyClick(w->txtPosition, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+        });
+        QCOMPARE(text, QStringLiteral("01"));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral(
+                                         "The Chart Position field accepts only numerical characters\n(Figures 1 to 9).")});
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("Sondrilla"));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+    }
+
+    void chartDateBoxesFollowTheMaskAndTheOperator()
+    {
+        SearchFixture p;
+        p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+            w->txtChartDate->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->txtChartDate, Qt::Key_Return); // empty: on to OK
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            w->txtChartDate->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->txtChartDate, QStringLiteral("5"));
+            QCOMPARE(w->txtChartDate->text(), QStringLiteral("05/"));
+            QCOMPARE(w->txtChartDate->cursorPosition(), 3);
+            QTest::keyClick(w->txtChartDate, Qt::Key_Return); // filled, to box closed: stays
+            QCOMPARE(QApplication::focusWidget(), w->txtChartDate);
+            QTest::keyClicks(w->txtChartDate, QStringLiteral("99"));
+            QCOMPARE(w->txtChartDate->text(), QStringLiteral("05/99"));
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK); // to box closed
+
+            // "Is between" opens nothing by itself; Enter in the list leads into the from box,
+            // whose gain of focus opens the to box.
+            w->cboDate->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->cboDate, QStringLiteral("is b"));
+            QCOMPARE(w->cboDate->currentText(), QStringLiteral("Is between"));
+            QVERIFY(!w->txtChartDateTo->isEnabled());
+            QTest::keyClick(w->cboDate, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->txtChartDate);
+            QVERIFY(w->txtChartDateTo->isEnabled());
+            w->txtChartDate->selectAll();
+            QTest::keyClicks(w->txtChartDate, QStringLiteral("1")); // replaces the whole date, moves on
+            QCOMPARE(w->txtChartDate->text(), QStringLiteral("1"));
+            QCOMPARE(QApplication::focusWidget(), w->txtChartDateTo);
+            QTest::keyClicks(w->txtChartDateTo, QStringLiteral("12/99"));
+            QCOMPARE(w->txtChartDateTo->text(), QStringLiteral("12/99"));
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            w->txtChartDate->clear(); // emptying the from box closes and empties the to box
+            QVERIFY(!w->txtChartDateTo->isEnabled());
+            QVERIFY(w->txtChartDateTo->text().isEmpty());
+        });
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void okChecksTheChartDates_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message"); // empty: the dialog hides
+        QTest::addColumn<QString>("fromAfter");
+        QTest::addColumn<QString>("toAfter");
+        const QString notADate = QStringLiteral("The value entered into the Chart Date field ('%1') is not a valid "
+                                                "date.\nPlease re-enter.");
+        const QString toNotADate = QStringLiteral("The value entered into the Chart Date (to) field ('%1') is not a "
+                                                  "valid date.\nPlease re-enter.");
+        const QString earlier = QStringLiteral("The 'to' Date ('%1') is earlier than then 'from' Date ('%2').\n"
+                                               "Please re-enter 'to' Date.");
+        QTest::newRow("after, a leftover to date is emptied") << "Is after" << "05/99" << "07/99" << "" << "05/99" << "";
+        QTest::newRow("no from date, no check") << "Is equal to" << "" << "" << "" << "" << "";
+        QTest::newRow("from not a date") << "Is after" << "13/99" << "" << notADate.arg("13/99") << "" << "";
+        QTest::newRow("between, to not a date") << "Is between" << "05/99" << "05/" << toNotADate.arg("05/")
+                                                << "05/99" << "";
+        QTest::newRow("between, to earlier") << "Is between" << "05/99" << "04/99" << earlier.arg("04/99", "05/99")
+                                             << "05/99" << "";
+        QTest::newRow("between, to empty") << "Is between" << "05/99" << "" << earlier.arg("", "05/99") << "05/99"
+                                           << "";
+        QTest::newRow("between, both empty") << "Is between" << "" << "" << earlier.arg("", "") << "" << "";
+        QTest::newRow("between, equal dates pass") << "Is between" << "05/99" << "05/99" << "" << "05/99" << "05/99";
+        QTest::newRow("between, a later century") << "Is between" << "12/99" << "01/00" << "" << "12/99" << "01/00";
+    }
+
+    void okChecksTheChartDates()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        QFETCH(QString, fromAfter);
+        QFETCH(QString, toAfter);
+        SearchFixture p;
+        bool stayed = false;
+        QWidget *focus = nullptr;
+        auto *d = p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+            w->cboDate->selectMatching(op);
+            w->txtChartDate->setText(from);
+            w->txtChartDate->setFocus(Qt::TabFocusReason); // opens the to box for "Is between"
+            w->txtChartDateTo->setText(to);
+            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+            stayed = w->host()->isVisible();
+            focus = QApplication::focusWidget();
+            if (stayed) {
+                QCOMPARE(w->txtChartDate->text(), fromAfter);
+                QCOMPARE(w->txtChartDateTo->text(), toAfter);
+            }
+        });
+        QCOMPARE(p.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(stayed, !message.isEmpty());
+        if (!message.isEmpty()) {
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            QCOMPARE(p.messages.shown[0].title, kExclamationTitle);
+            const bool fromRefused = message.contains(QLatin1String("Chart Date field"));
+            // The refused box gets the focus; a closed to box cannot, and OK keeps it.
+            QCOMPARE(focus, fromRefused ? static_cast<QWidget *>(d ? d->txtChartDate : nullptr)
+                            : d && d->txtChartDateTo->isEnabled() ? static_cast<QWidget *>(d->txtChartDateTo)
+                                                                  : static_cast<QWidget *>(d ? d->cmdOK : nullptr));
+        } else {
+            QVERIFY(d);
+            QCOMPARE(d->txtChartDate->text(), fromAfter);
+            QCOMPARE(d->txtChartDateTo->text(), toAfter);
+            d->Unload();
+        }
+    }
+
+    void cancelClearsEveryCriterionAndStays()
+    {
+        SearchFixture p;
+        bool visible = false;
+        QWidget *focus = nullptr;
+        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+            for (QLineEdit *box : {w->txtTitle, w->txtArtist, w->txtLabel, w->txtProducer, w->txtEngineer,
+                                   w->txtLocation, w->txtPosition})
+                box->setText(QStringLiteral("1"));
+            for (TypeAheadCombo *list : {w->cboCats, w->cboMedium, w->cboTitleCriteria, w->cboPosition})
+                list->setCurrentIndex(2);
+            w->chkLoan->setChecked(true);
+            w->cboDate->selectMatching(QStringLiteral("Is between"));
+            w->txtChartDate->setText(QStringLiteral("05/99"));
+            w->txtChartDateTo->setText(QStringLiteral("06/99"));
+            QVERIFY(w->txtChartDateTo->isEnabled());
+            w->cboEngineerCriteria->setEditText(QString());
+            w->txtTitle->setFocus(Qt::TabFocusReason);
+            w->cmdCancel->click();
+            visible = w->host()->isVisible();
+            focus = QApplication::focusWidget();
+            w->cmdOK->click(); // hands back the cleared criteria
+        });
+        QVERIFY(visible);
+        QCOMPARE(focus, d->cmdCancel);
+        for (QLineEdit *box : {d->txtTitle, d->txtArtist, d->txtLabel, d->txtProducer, d->txtEngineer, d->txtLocation,
+                               d->txtPosition, d->txtChartDate, d->txtChartDateTo})
+            QVERIFY(box->text().isEmpty());
+        QCOMPARE(d->cboCats->currentText(), QStringLiteral("(none)"));
+        QCOMPARE(d->cboMedium->currentText(), QStringLiteral("(none)"));
+        QCOMPARE(d->cboTitleCriteria->currentText(), QStringLiteral("Begins with"));
+        QCOMPARE(d->cboEngineerCriteria->currentText(), QStringLiteral("Begins with"));
+        QCOMPARE(d->cboPosition->currentText(), QStringLiteral("Is lower than"));
+        QCOMPARE(d->cboDate->currentText(), QStringLiteral("Is after"));
+        QVERIFY(!d->txtChartDateTo->isEnabled());
+        QVERIFY(!d->chkLoan->isChecked());
+        QVERIFY(handedBack(d).value(QStringLiteral("where")).toString().isEmpty());
+        d->Unload();
+    }
+
+    void trackDialogTrimsAndStartsFresh()
+    {
+        SearchFixture p;
+        QWidget *focus = nullptr;
+        auto *d = p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+            focus = QApplication::focusWidget();
+            QTest::keyClicks(w->cboTitleCriteria, QStringLiteral("c")); // whole text selected on entry
+            QCOMPARE(w->cboTitleCriteria->currentText(), QStringLiteral("Contains"));
+            QTest::keyClick(w->cboTitleCriteria, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->txtTitle);
+            QTest::keyClicks(w->txtTitle, QStringLiteral("  flow "));
+            w->cboArtistCriteria->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->cboArtistCriteria, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->txtArtist);
+            QTest::keyClick(w->txtArtist, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            QTest::keyClick(w->cmdOK, Qt::Key_Return);
+        });
+        QCOMPARE(focus, d->cboTitleCriteria);
+        QCOMPARE(d->txtTitle->text(), QStringLiteral("flow"));
+        QCOMPARE(d->cboPosition->itemText(0), QStringLiteral("Is greater than"));
+        const QVariantMap c = handedBack(d);
+        d->Unload();
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks") + c[QStringLiteral("where")].toString(),
+                         c[QStringLiteral("params")].toList()),
+                 2); // "Orinoco Flow" on two albums
+
+        // Cancel clears without moving the focus, and the next showing is fresh.
+        d = p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+            QCOMPARE(w->txtTitle->text(), QString());
+            QCOMPARE(w->cboTitleCriteria->currentText(), QStringLiteral("Begins with"));
+            w->txtArtist->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->txtArtist, QStringLiteral("abc"));
+            w->cboPosition->setEditText(QString());
+            w->cmdCancel->click();
+            QCOMPARE(QApplication::focusWidget(), w->txtArtist); // the focus stays
+            QVERIFY(w->txtArtist->text().isEmpty());
+            QCOMPARE(w->cboPosition->currentText(), QStringLiteral("Is greater than"));
+        });
+        QVERIFY(!d || !d->isLoaded());
+    }
+
+    void artistDialogHandsBackNothingAtOnce()
+    {
+        SearchFixture p;
+        QWidget *focus = nullptr;
+        QStringList cats;
+        auto *d = p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) {
+            focus = QApplication::focusWidget();
+            cats = entries(w->cboCats);
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        QCOMPARE(focus, d->cmdOK);
+        QCOMPARE(cats.size(), 33);
+        QCOMPARE(cats.first(), QStringLiteral("(none)"));
+        QVERIFY(!d->host()->isVisible());
+        QVERIFY(handedBack(d).value(QStringLiteral("where")).toString().isEmpty());
+        d->Unload();
+
+        d = p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) {
+            w->txtRole->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->txtRole, QStringLiteral(" singer"));
+            QTest::keyClick(w->txtRole, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            w->cboCats->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w->cboCats, QStringLiteral("roc"));
+            QTest::keyClick(w->cboCats, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), w->cmdOK);
+            w->cmdOK->click();
+        });
+        QCOMPARE(d->txtRole->text(), QStringLiteral(" singer")); // not trimmed by the dialog
+        QCOMPARE(handedBack(d).value(QStringLiteral("where")).toString(),
+                 QStringLiteral(" WHERE jetlike(PrimaryRole, ?) AND PrimaryCategory = ? COLLATE NOCASE"));
+        QCOMPARE(handedBack(d).value(QStringLiteral("params")).toList(),
+                 (QVariantList{QStringLiteral("singer*"), QStringLiteral("Rock")}));
+        d->Unload();
+    }
+};
+
+SONDRILLA_TEST(SelectionDialogTest)
+#include "SelectionDialogTest.moc"
