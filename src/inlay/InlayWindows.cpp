@@ -1,5 +1,18 @@
 #include "InlayWindows.h"
 
+#include "frmCDInlay.h"
+#include "frmInlay.h"
+#include "frmSidePicker.h"
+#include "frmSpine.h"
+#include "frmTrkInlay.h"
 #include "platform/forms/Forms.h"
 
-void RegisterInlayWindows() {}
+void RegisterInlayWindows()
+{
+    Forms &forms = Forms::runtime();
+    forms.registerFactory(QString::fromLatin1(frmInlay::kName), [] { return new frmInlay; });
+    forms.registerFactory(QString::fromLatin1(frmCDInlay::kName), [] { return new frmCDInlay; });
+    forms.registerFactory(QString::fromLatin1(frmTrkInlay::kName), [] { return new frmTrkInlay; });
+    forms.registerFactory(QString::fromLatin1(frmSidePicker::kName), [] { return new frmSidePicker; });
+    forms.registerFactory(QString::fromLatin1(frmSpine::kName), [] { return new frmSpine; });
+}

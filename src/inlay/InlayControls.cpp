@@ -1,0 +1,424 @@
+#include "InlayControls.h"
+
+#include "InlayRules.h"
+#include "catalog/PickFile.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Twips.h"
+#include "shell/SharedRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+int vbButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+CommonDialog::Script &colourScript()
+{
+    static CommonDialog::Script script;
+    return script;
+}
+
+class MouseUpFilter : public QObject
+{
+public:
+    MouseUpFilter(QWidget *control, std::function<void(int)> handler) : QObject(control), m_handler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_handler(vbButton(static_cast<QMouseEvent *>(event)->button()));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> m_handler;
+};
+
+bool isTextBox(const QWidget *w) { return qobject_cast<const QTextEdit *>(w) != nullptr; }
+
+void setColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &colour)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : roles)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, role, colour);
+    w->setPalette(p);
+}
+
+template <typename Change>
+void changeFont(QWidget *w, Change change)
+{
+    QFont f = w->font();
+    change(f);
+    w->setFont(f);
+}
+
+} // namespace
+
+// ---- Panel3D -------------------------------------------------------------------------
+
+Panel3D::Panel3D(QWidget *parent) : QLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+}
+
+QColor Panel3D::fill() const { return palette().color(QPalette::Window); }
+void Panel3D::setFill(const QColor &colour) { setColour(this, {QPalette::Window}, colour); }
+QColor Panel3D::captionColour() const { return palette().color(QPalette::WindowText); }
+void Panel3D::setCaptionColour(const QColor &colour) { setColour(this, {QPalette::WindowText}, colour); }
+
+void Panel3D::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (!rect().contains(event->position().toPoint()))
+        return;
+    emit MouseUp(vbButton(event->button()));
+    emit Click();
+}
+
+// ---- CommonDialog --------------------------------------------------------------------
+
+CommonDialog::CommonDialog(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("CMDialog1")); }
+
+void CommonDialog::setScript(Script script) { colourScript() = std::move(script); }
+
+bool CommonDialog::ShowColor(QWidget *parent)
+{
+    std::optional<QColor> chosen;
+    if (colourScript()) {
+        chosen = colourScript()(Color);
+    } else {
+        const QColor c = QColorDialog::getColor(Color, parent);
+        if (c.isValid())
+            chosen = c;
+    }
+    if (!chosen)
+        return false;
+    Color = *chosen;
+    return true;
+}
+
+// ---- LineControl ---------------------------------------------------------------------
+
+LineControl::LineControl(QWidget *container) : QWidget(container)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setEnds(int x1, int y1, int x2, int y2)
+{
+    m_x1 = x1, m_y1 = y1, m_x2 = x2, m_y2 = y2;
+    const QPoint from(Twips::toPx(x1), Twips::toPx(y1));
+    const QPoint to(Twips::toPx(x2), Twips::toPx(y2));
+    setGeometry(QRect(from, to).normalized());
+    update();
+}
+
+void LineControl::setBorderStyle(Qt::PenStyle style)
+{
+    m_style = style;
+    update();
+}
+
+void LineControl::setBorderColor(const QColor &colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(m_colour, 1, m_style));
+    const QPoint origin = geometry().topLeft();
+    p.drawLine(QPoint(Twips::toPx(m_x1), Twips::toPx(m_y1)) - origin, QPoint(Twips::toPx(m_x2), Twips::toPx(m_y2)) - origin);
+}
+
+void onMouseUp(QWidget *control, std::function<void(int button)> handler)
+{
+    new MouseUpFilter(control, std::move(handler));
+}
+
+// ---- InlayStyle ----------------------------------------------------------------------
+
+namespace InlayStyle {
+
+QColor backColor(const QWidget *w) { return w->palette().color(isTextBox(w) ? QPalette::Base : QPalette::Window); }
+
+void setBackColor(QWidget *w, const QColor &colour)
+{
+    // Only a text box paints its background from the base colour; other controls keep the
+    // base colour they inherit.
+    if (isTextBox(w))
+        setColour(w, {QPalette::Base, QPalette::Window}, colour);
+    else
+        setColour(w, {QPalette::Window}, colour);
+}
+
+QColor foreColor(const QWidget *w) { return w->palette().color(isTextBox(w) ? QPalette::Text : QPalette::WindowText); }
+
+void setForeColor(QWidget *w, const QColor &colour)
+{
+    if (isTextBox(w))
+        setColour(w, {QPalette::Text, QPalette::WindowText}, colour);
+    else
+        setColour(w, {QPalette::WindowText}, colour);
+}
+
+void setFontName(QWidget *w, const QString &name)
+{
+    changeFont(w, [&](QFont &f) { f.setFamily(name); });
+}
+
+void setFontSize(QWidget *w, double points)
+{
+    if (points > 0)
+        changeFont(w, [&](QFont &f) { f.setPointSizeF(points); });
+}
+
+void setBold(QWidget *w, bool on)
+{
+    changeFont(w, [&](QFont &f) { f.setBold(on); });
+}
+
+void setItalic(QWidget *w, bool on)
+{
+    changeFont(w, [&](QFont &f) { f.setItalic(on); });
+}
+
+void setUnderline(QWidget *w, bool on)
+{
+    changeFont(w, [&](QFont &f) { f.setUnderline(on); });
+}
+
+int elementLeft(const QWidget *w)
+{
+    const QVariant kept = w->property("leftTwips");
+    return kept.isValid() && Twips::toPx(kept.toInt()) == w->x() ? kept.toInt() : Twips::fromPx(w->x());
+}
+
+int elementTop(const QWidget *w)
+{
+    const QVariant kept = w->property("topTwips");
+    return kept.isValid() && Twips::toPx(kept.toInt()) == w->y() ? kept.toInt() : Twips::fromPx(w->y());
+}
+
+void setElementLeft(QWidget *w, int left)
+{
+    w->setProperty("leftTwips", left);
+    w->move(Twips::toPx(left), w->y());
+}
+
+void setElementTop(QWidget *w, int top)
+{
+    w->setProperty("topTwips", top);
+    w->move(w->x(), Twips::toPx(top));
+}
+
+void setOpaque(QLabel *label, bool opaque) { label->setAutoFillBackground(opaque); }
+
+bool isOpaque(const QLabel *label) { return label->autoFillBackground(); }
+
+void setSingleBorder(QLabel *label, bool border)
+{
+    label->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    label->setLineWidth(1);
+}
+
+bool hasSingleBorder(const QLabel *label) { return label->frameShape() == QFrame::Box; }
+
+void copyToTransparent(const QTextEdit *box, QLabel *copy)
+{
+    copy->setText(TrimBlanks(box->toPlainText()));
+    QFont f = copy->font();
+    f.setPointSizeF(box->font().pointSizeF());
+    f.setFamily(box->font().family());
+    setForeColor(copy, foreColor(box));
+    f.setItalic(box->font().italic());
+    f.setBold(box->font().bold());
+    f.setUnderline(box->font().underline());
+    copy->setFont(f);
+}
+
+void startElement(QWidget *element, const QFont &font)
+{
+    element->setFont(font);
+    setBackColor(element, Qt::white);
+    setForeColor(element, Qt::black);
+}
+
+QFont designFont(double points, bool bold)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QColor buttonFace() { return QPalette().color(QPalette::Active, QPalette::Window); }
+
+QColor toggledBlackWhite(const QColor &colour) { return colour == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white); }
+
+} // namespace InlayStyle
+
+// ---- InlayLists ----------------------------------------------------------------------
+
+namespace InlayLists {
+
+namespace {
+
+// A list box is filled with nothing selected: no entry is applied until one is chosen.
+void fillQuietly(QComboBox *list, const QStringList &entries)
+{
+    const QSignalBlocker quiet(list);
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+}
+
+} // namespace
+
+double fillSizes(QComboBox *list, const QFont &windowFont)
+{
+    double last = 0;
+    const QStringList sizes = InlayRules::fontSizeList([&](int requested) {
+        QFont f = windowFont;
+        f.setPointSize(requested);
+        last = QFontInfo(f).pointSizeF();
+        return last;
+    });
+    fillQuietly(list, sizes);
+    return last;
+}
+
+bool selectSize(QComboBox *list, double points)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    const int at = InlayRules::indexOfSize(entries, points);
+    if (at < 0)
+        return false;
+    list->setCurrentIndex(at);
+    return true;
+}
+
+bool selectFont(QComboBox *list, const QString &name)
+{
+    const int at = list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at < 0)
+        return false;
+    list->setCurrentIndex(at);
+    return true;
+}
+
+void fillFonts(QComboBox *list, const QString &selected)
+{
+    fillQuietly(list, InlayRules::fontNameList(QFontDatabase::families()));
+    if (!selectFont(list, selected))
+        list->setCurrentIndex(0);
+}
+
+} // namespace InlayLists
+
+// ---- the designers' shared controls ----------------------------------------------------
+
+StyleControls buildStyleControls(QWidget *box, const StylePlaces &at)
+{
+    StyleControls c;
+    c.cboFont = inlayControl<QComboBox>(box, "cboFont", at.font.x(), at.font.y(), 3015, 315, " Use to Select Font ");
+    c.lblFontSize = inlayControl<QLabel>(box, "lblFontSize", "Size", at.sizeLabel.x(), at.sizeLabel.y(), 300, 195);
+    c.cboFontSize = inlayControl<QComboBox>(box, "cboFontSize", at.size.x(), at.size.y(), 840, 315,
+                                            " Use to Select Font Size ");
+    c.chkBold = inlayControl<QCheckBox>(box, "chkBold", "B", at.bold.x(), at.bold.y(), 465, 192, " Check for Bold Text ");
+    c.chkBold->setChecked(true);
+    InlayStyle::setBold(c.chkBold, true);
+    c.chkUnderline = inlayControl<QCheckBox>(box, "chkUnderline", "&U", at.underline.x(), at.underline.y(), 465, 192,
+                                             " Check for Underlined Text ");
+    c.chkItalic = inlayControl<QCheckBox>(box, "chkItalic", "I", at.italic.x(), at.italic.y(), 465, 192,
+                                          " Check for Italicised Text ");
+    InlayStyle::setItalic(c.chkItalic, true);
+    c.chkTransparent = inlayControl<QCheckBox>(box, "chkTransparent", "Transparent", at.transparent.x(),
+                                               at.transparent.y(), 1290, 192, " Check for Transparent Tracks Background ");
+    c.pnlColor = inlayControl<Panel3D>(box, "pnlColor", "Background", at.background.x(), at.background.y(), 1440, 315,
+                                       " Click to change Background Color ");
+    c.pnlColor->setFill(Qt::white);
+    c.pnlColor->setCaptionColour(Qt::black);
+    c.pnlFontColor = inlayControl<Panel3D>(box, "pnlFontColor", "Text", at.text.x(), at.text.y(), 1440, 315,
+                                           " Click to change Text Color ");
+    c.pnlFontColor->setFill(Qt::black);
+    c.pnlFontColor->setCaptionColour(Qt::white);
+    return c;
+}
+
+void HoldWindowSize(Form *window, int width, int height)
+{
+    if (window->isMinimized() || window->host()->isMaximized())
+        return;
+    if (window->widthTwips() != width || window->heightTwips() != height)
+        window->resizeTwips(width, height);
+}
+
+void ReportDesignerActive(QWidget *designer, bool active)
+{
+    frmMain *m = frmMain::instance();
+    if (!m)
+        return;
+    if (active)
+        m->EnableMenus();
+    m->MenuCheck(designer, active);
+    m->ToolbarCheck(designer, active);
+    if (!active)
+        m->DisableMenus();
+}
+
+// ---- InlayPicture --------------------------------------------------------------------
+
+void InlayPicture::pick(const QString &tag)
+{
+    const QString path = PickFile(tag);
+    // Cancelling the picker keeps the picture the face has; it never throws it away.
+    if (path.isEmpty())
+        return;
+    QPixmap picture;
+    if (picture.load(path))
+        m_image->setPixmap(picture);
+    m_image->show();
+    m_remove->setText(QStringLiteral("&Remove"));
+    m_remove->setEnabled(true);
+}
+
+void InlayPicture::toggle()
+{
+    const bool hide = m_remove->text() == QLatin1String("&Remove");
+    m_image->setVisible(!hide);
+    m_remove->setText(hide ? QStringLiteral("&Replace") : QStringLiteral("&Remove"));
+}

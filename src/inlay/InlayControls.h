@@ -1,0 +1,214 @@
+#pragma once
+
+#include "platform/forms/Twips.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class Form;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTextEdit;
+
+// The controls the inlay designers are made of beyond Qt's own: the 3-D panel (a caption
+// on a fill colour, raising mouse events), the colour choice of the common dialog, and the
+// line drawn across the face. Beside them the style rules both designers apply to their
+// elements: font name, size, bold, italic, underline, colours, border, transparency.
+
+// A control of a designer made, named and placed in twips in one step.
+template <typename T>
+T *inlayControl(QWidget *parent, const char *name, int left, int top, int width, int height,
+                const char *tip = nullptr)
+{
+    auto *c = new T(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(Twips::rect(left, top, width, height));
+    if (tip)
+        c->setToolTip(QString::fromLatin1(tip));
+    return c;
+}
+
+// The same with a caption (buttons, options, check boxes, labels).
+template <typename T>
+T *inlayControl(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height,
+                const char *tip = nullptr)
+{
+    T *c = inlayControl<T>(parent, name, left, top, width, height, tip);
+    c->setText(QString::fromLatin1(caption));
+    return c;
+}
+
+// A panel with a centred caption. Its fill is the background colour, its caption the text
+// colour; releasing a mouse button over it raises MouseUp with the button (1 left,
+// 2 right, 4 middle) and then Click.
+class Panel3D : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Panel3D(QWidget *parent);
+
+    QColor fill() const;
+    void setFill(const QColor &colour);
+    QColor captionColour() const;
+    void setCaptionColour(const QColor &colour);
+
+signals:
+    void MouseUp(int button);
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// The colour choice: shown modally, it keeps the colour it last returned. Tests answer it
+// through a script: the colour chosen, or nothing for Cancel.
+class CommonDialog : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CommonDialog(QObject *parent);
+
+    QColor Color = Qt::black;
+    // True when the user confirmed; Color then holds the choice.
+    bool ShowColor(QWidget *parent);
+
+    using Script = std::function<std::optional<QColor>(const QColor &current)>;
+    static void setScript(Script script);
+};
+
+// A straight line between two points of its container, in twips, drawn solid, dotted or
+// in another pen style. It takes no mouse events.
+class LineControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LineControl(QWidget *container);
+
+    void setEnds(int x1, int y1, int x2, int y2);
+    int y2() const { return m_y2; }
+    void setBorderStyle(Qt::PenStyle style);
+    Qt::PenStyle borderStyle() const { return m_style; }
+    void setBorderColor(const QColor &colour);
+    QColor borderColor() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    Qt::PenStyle m_style = Qt::SolidLine;
+    QColor m_colour = Qt::black;
+};
+
+// Raises the handler when a mouse button is released over the control (1 left, 2 right).
+void onMouseUp(QWidget *control, std::function<void(int button)> handler);
+
+// Properties of an element of an inlay face, whether label, text box or panel.
+namespace InlayStyle {
+
+QColor backColor(const QWidget *w);
+void setBackColor(QWidget *w, const QColor &colour);
+QColor foreColor(const QWidget *w);
+void setForeColor(QWidget *w, const QColor &colour);
+
+void setFontName(QWidget *w, const QString &name);
+void setFontSize(QWidget *w, double points);
+void setBold(QWidget *w, bool on);
+void setItalic(QWidget *w, bool on);
+void setUnderline(QWidget *w, bool on);
+
+// An element's place in twips, kept as it was given (the screen shows it to the nearest
+// pixel); an element never placed this way reads its place from the screen.
+int elementLeft(const QWidget *w);
+int elementTop(const QWidget *w);
+void setElementLeft(QWidget *w, int left);
+void setElementTop(QWidget *w, int top);
+
+// A label's background: opaque in its background colour, or transparent.
+void setOpaque(QLabel *label, bool opaque);
+bool isOpaque(const QLabel *label);
+void setSingleBorder(QLabel *label, bool border);
+bool hasSingleBorder(const QLabel *label);
+
+// A text box's text given to its transparent copy, trimmed of blanks (an ampersand shows
+// as it is), with the text box's font and text colour.
+void copyToTransparent(const QTextEdit *box, QLabel *copy);
+// An element of an inlay face as the window opens with it: its font, black on white.
+void startElement(QWidget *element, const QFont &font);
+// The designers' own font, "MS Sans Serif" (another sans serif where the system has none).
+QFont designFont(double points, bool bold = false);
+// The light grey of the system's buttons and panels, behind the designers' controls.
+QColor buttonFace();
+// White becomes black, any other colour white.
+QColor toggledBlackWhite(const QColor &colour);
+
+} // namespace InlayStyle
+
+// The font and size lists both designers build when they load, and the lookups the
+// element choice makes in them.
+namespace InlayLists {
+
+// The sizes the font takes when asked for each size from 5 to 32 (see InlayRules); returns
+// the size the font took for the last request.
+double fillSizes(QComboBox *list, const QFont &windowFont);
+// Fills the font list, then selects the entry of that name or, when there is none, the first.
+void fillFonts(QComboBox *list, const QString &selected);
+// Selects the first entry of that size or name; false (and no change) when there is none.
+bool selectSize(QComboBox *list, double points);
+bool selectFont(QComboBox *list, const QString &name);
+
+} // namespace InlayLists
+
+// The font, size, bold, underline, italic, transparency and colour controls both designers
+// have, each at its own place (the left and top of each, in twips).
+struct StyleControls
+{
+    QComboBox *cboFont = nullptr;
+    QLabel *lblFontSize = nullptr;
+    QComboBox *cboFontSize = nullptr;
+    QCheckBox *chkBold = nullptr;
+    QCheckBox *chkUnderline = nullptr;
+    QCheckBox *chkItalic = nullptr;
+    QCheckBox *chkTransparent = nullptr;
+    Panel3D *pnlColor = nullptr;
+    Panel3D *pnlFontColor = nullptr;
+};
+struct StylePlaces
+{
+    QPoint font, sizeLabel, size, bold, underline, italic, transparent, background, text;
+};
+StyleControls buildStyleControls(QWidget *box, const StylePlaces &at);
+
+// Gives a designer its fixed outer size again after a resize, unless it is minimised or
+// maximised.
+void HoldWindowSize(Form *window, int width, int height);
+
+// A designer tells the main window when it becomes active (the Window menu's items, File >
+// Print and the toolbar's Print button offered) and when it is deactivated or closes.
+void ReportDesignerActive(QWidget *designer, bool active);
+
+// A designer's picture: the image stretched over the face and the button that hides and
+// shows it again.
+class InlayPicture
+{
+public:
+    InlayPicture(QLabel *image, QPushButton *remove) : m_image(image), m_remove(remove) {}
+
+    // Picks a bitmap through the shared file picker and shows it. Nothing chosen changes
+    // nothing; a file that is no picture keeps the previous picture.
+    void pick(const QString &tag);
+    // "&Remove" hides the picture, "&Replace" shows it again.
+    void toggle();
+
+private:
+    QLabel *m_image;
+    QPushButton *m_remove;
+};

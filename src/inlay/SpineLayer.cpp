@@ -1,0 +1,32 @@
+#include "SpineLayer.h"
+
+#include <QPainter>
+
+SpineLayer::SpineLayer(QWidget *window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("SpineLayer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Large enough for the window at any face; the window clips it.
+    setGeometry(0, 0, 4000, 4000);
+}
+
+void SpineLayer::draw(const ROTATEFONT &font, const QString &text, const QPoint &at, const QColor &colour)
+{
+    m_drawn = Drawn{font, text, at, colour};
+    update();
+}
+
+void SpineLayer::clear()
+{
+    m_drawn.reset();
+    update();
+}
+
+void SpineLayer::paintEvent(QPaintEvent *)
+{
+    if (!m_drawn)
+        return;
+    QPainter painter(this);
+    painter.setPen(m_drawn->colour);
+    m_drawn->font.dispText(&painter, m_drawn->text, m_drawn->at.x(), m_drawn->at.y());
+}

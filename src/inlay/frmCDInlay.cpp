@@ -1,0 +1,301 @@
+#include "frmCDInlay.h"
+
+#include "InlayControls.h"
+#include "InlayRules.h"
+#include "SpineLayer.h"
+#include "frmTrkInlay.h"
+#include "shell/AppState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int kHeight = 7215;
+
+// The widths that change with the face.
+struct FaceWidths
+{
+    int picture, elements, frame, buttonsLeft, window;
+};
+constexpr FaceWidths kFront{7150, 6765, 7095, 7100, 10350};
+constexpr FaceWidths kBack{7860, 7590, 7845, 8590, 11880};
+
+QLabel *inlayLine(QWidget *frame, const char *name, int top)
+{
+    auto *l = inlayControl<QLabel>(frame, name, 0, top, 7590, 840);
+    InlayStyle::startElement(l, InlayStyle::designFont(8.25));
+    InlayStyle::setOpaque(l, true);
+    InlayStyle::setSingleBorder(l, true);
+    return l;
+}
+
+} // namespace
+
+frmCDInlay::frmCDInlay() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" CD Inlay Designer"));
+    setFont(InlayStyle::designFont(8.25)); // the window's font, which its controls take
+    resizeTwips(kBack.window, kHeight);
+    setAutoFillBackground(true);
+    InlayStyle::setBackColor(this, Qt::white);
+    buildInlay();
+    // The spine is drawn on the window's own surface: over the inlay, under the controls.
+    m_spine = new SpineLayer(this);
+    buildControls();
+    CMDialog1 = new CommonDialog(this);
+    m_picture = std::make_unique<InlayPicture>(Image1, cmdRemove);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    tmrPrinter = new QTimer(this);
+    tmrPrinter->setObjectName(QStringLiteral("tmrPrinter"));
+    tmrPrinter->setInterval(1000);
+    wire();
+}
+
+frmCDInlay::~frmCDInlay() = default;
+
+void frmCDInlay::buildInlay()
+{
+    Frame1 = inlayControl<QFrame>(this, "Frame1", 475, -120, 7590, 6855);
+    Frame1->setAutoFillBackground(true);
+    InlayStyle::setBackColor(Frame1, Qt::white);
+    InlayStyle::setForeColor(Frame1, Qt::black);
+    Image1 = inlayControl<QLabel>(Frame1, "Image1", 0, 0, 7590, 6870);
+    Image1->setScaledContents(true);
+    lblTitle = inlayLine(Frame1, "lblTitle", 200);
+    lblTracks = inlayLine(Frame1, "lblTracks", 975);
+    lblTracks->resize(lblTracks->width(), Twips::toPx(4890));
+    lblTracks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    InlayStyle::setOpaque(lblTracks, false);
+    InlayStyle::setSingleBorder(lblTracks, false);
+    lblTracks->hide();
+    lblArtist = inlayLine(Frame1, "lblArtist", 6000);
+    txtTracks = inlayControl<QTextEdit>(Frame1, "txtTracks", 0, 1080, 7590, 4890);
+    txtTracks->setAcceptRichText(false);
+    InlayStyle::startElement(txtTracks, InlayStyle::designFont(8.25));
+    const std::initializer_list<std::pair<QWidget *, int>> tops{
+        {lblTitle, 200}, {lblTracks, 975}, {lblArtist, 6000}, {txtTracks, 1080}};
+    for (const auto &[element, top] : tops) {
+        InlayStyle::setElementLeft(element, 0);
+        InlayStyle::setElementTop(element, top);
+    }
+}
+
+void frmCDInlay::buildControls()
+{
+    fraButtons = inlayControl<QFrame>(this, "fraButtons", kBack.buttonsLeft, -75, 3165, 6870);
+    fraButtons->setAutoFillBackground(true);
+    InlayStyle::setBackColor(fraButtons, InlayStyle::buttonFace());
+    QWidget *box = fraButtons;
+    SSPanel1 = inlayControl<Panel3D>(box, "SSPanel1", 75, 150, 3015, 390);
+    SSPanel1->setFill(InlayStyle::buttonFace());
+    optInnerFace = inlayControl<QRadioButton>(SSPanel1, "optInnerFace", "Front", 300, 75, 840, 192,
+                                              " Use to Work on Inner Face of Inlay ");
+    optOuterFace = inlayControl<QRadioButton>(SSPanel1, "optOuterFace", "Back", 1650, 75, 1140, 192,
+                                              " Use to Work on Outer Face of Inlay ");
+    optOuterFace->setChecked(true);
+    cmdRemove = inlayControl<QPushButton>(box, "cmdRemove", "&Remove", 75, 600, 1455, 375, " Use to Remove Picture ");
+    cmdRemove->setEnabled(false);
+    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 1650, 600, 1455, 375, " use to Add a Picture ");
+    const StyleControls c = buildStyleControls(box, {{75, 1050}, {150, 1425}, {525, 1425}, {300, 1800}, {1200, 1800},
+                                                      {2175, 1800}, {300, 2175}, {75, 2475}, {1650, 2475}});
+    cboFont = c.cboFont;
+    lblFontSize = c.lblFontSize;
+    cboFontSize = c.cboFontSize;
+    chkBold = c.chkBold;
+    chkUnderline = c.chkUnderline;
+    chkItalic = c.chkItalic;
+    chkTransparent = c.chkTransparent;
+    pnlColor = c.pnlColor;
+    pnlFontColor = c.pnlFontColor;
+    chkBorder = inlayControl<QCheckBox>(box, "chkBorder", "Border", 2175, 2175, 765, 192);
+    chkBorder->setEnabled(false);
+    SSPanel3 = inlayControl<Panel3D>(box, "SSPanel3", 75, 2925, 3015, 690);
+    SSPanel3->setFill(InlayStyle::buttonFace());
+    optSpine = inlayControl<QRadioButton>(SSPanel3, "optSpine", "Spine", 375, 75, 1050, 192, " Use to Work on Outer Label ");
+    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192, " Use to Work on Main Label ");
+    optSongs->setChecked(true);
+    optArtist = inlayControl<QRadioButton>(SSPanel3, "optArtist", "Artist", 375, 375, 1050, 192, " Use to Work on Outer Label ");
+    optTitle = inlayControl<QRadioButton>(SSPanel3, "optTitle", "Title", 1875, 375, 1050, 192, " Use to Work on Outer Label ");
+    sldHorizontal = inlayControl<QSlider>(box, "sldHorizontal", 75, 3750, 2940, 465);
+    sldHorizontal->setOrientation(Qt::Horizontal);
+    sldHorizontal->setRange(0, 7000);
+    sldVertical = inlayControl<QSlider>(box, "sldVertical", 2475, 4200, 405, 2565);
+    sldVertical->setOrientation(Qt::Vertical);
+    sldVertical->setRange(0, 6000);
+    sldVertical->setInvertedAppearance(true); // the smallest value at the top
+    for (QSlider *s : {sldHorizontal, sldVertical}) {
+        s->setSingleStep(1);
+        s->setPageStep(5);
+        s->setTickInterval(250);
+        s->setTickPosition(QSlider::TicksBelow);
+    }
+    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 75, 4425, 1455, 375, " Click to Select Tracks ");
+    cmdText = inlayControl<QPushButton>(box, "cmdText", "Te&xt...", 75, 4875, 1440, 390);
+    cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 75, 5850, 1455, 375);
+    cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 75, 6300, 1455, 375, " Use to Close this Screen ");
+    setCancelButton(cmdClose);
+}
+
+void frmCDInlay::wire()
+{
+    auto onChosen = [this](QRadioButton *option, auto handler) {
+        connect(option, &QRadioButton::toggled, this, [handler](bool on) {
+            if (on)
+                handler();
+        });
+    };
+    onChosen(optInnerFace, [this] { setFace(false); });
+    onChosen(optOuterFace, [this] { setFace(true); });
+    onChosen(optSpine, [this] { chooseElement(Element::Spine); });
+    onChosen(optSongs, [this] { chooseElement(Element::Songs); });
+    onChosen(optArtist, [this] { chooseElement(Element::Artist); });
+    onChosen(optTitle, [this] { chooseElement(Element::Title); });
+    // Change and Scroll alike: the element follows the thumb while it is dragged.
+    for (QSlider *s : {sldHorizontal, sldVertical}) {
+        connect(s, &QSlider::valueChanged, this, &frmCDInlay::slider_Change);
+        connect(s, &QSlider::sliderMoved, this, &frmCDInlay::slider_Change);
+    }
+    connect(cboFont, &QComboBox::currentIndexChanged, this, &frmCDInlay::cboFont_Click);
+    connect(cboFontSize, &QComboBox::currentIndexChanged, this, &frmCDInlay::cboFontSize_Click);
+    for (QCheckBox *flag : {chkBold, chkItalic, chkUnderline})
+        connect(flag, &QCheckBox::toggled, this, [this, flag] { fontFlag_Click(flag); });
+    connect(chkBorder, &QCheckBox::toggled, this, &frmCDInlay::chkBorder_Click);
+    connect(chkTransparent, &QCheckBox::toggled, this, &frmCDInlay::chkTransparent_Click);
+    connect(pnlColor, &Panel3D::MouseUp, this, [this](int button) { colourPanel_MouseUp(pnlColor, true, button); });
+    connect(pnlFontColor, &Panel3D::MouseUp, this, [this](int button) { colourPanel_MouseUp(pnlFontColor, false, button); });
+    connect(cmdPicture, &QPushButton::clicked, this, [this] { m_picture->pick(QStringLiteral("CDInlay")); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { m_picture->toggle(); });
+    connect(cmdTracks, &QPushButton::clicked, this, &frmCDInlay::cmdTracks_Click);
+    connect(cmdText, &QPushButton::clicked, this, &frmCDInlay::cmdText_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCDInlay::PrintInlay);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Timer1, &QTimer::timeout, this, &frmCDInlay::Timer1_Timer);
+    connect(tmrPrinter, &QTimer::timeout, this, &frmCDInlay::tmrPrinter_Timer);
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void frmCDInlay::Form_Load()
+{
+    OuterFace = true;
+    sldVertical->setValue(InlayStyle::elementTop(txtTracks));
+    sldHorizontal->setValue(InlayStyle::elementLeft(txtTracks));
+    m_windowFontSize = InlayLists::fillSizes(cboFontSize, InlayStyle::designFont(8.25));
+    InlayLists::selectSize(cboFontSize, txtTracks->font().pointSizeF());
+    InlayLists::fillFonts(cboFont, txtTracks->font().family());
+    Timer1->start();
+}
+
+void frmCDInlay::Form_Activate() { ReportDesignerActive(this, true); }
+void frmCDInlay::Form_Deactivate() { ReportDesignerActive(this, false); }
+void frmCDInlay::Form_Unload(bool &) { ReportDesignerActive(this, false); }
+
+void frmCDInlay::Form_Resize()
+{
+    if (!Printing)
+        HoldWindowSize(this, faceWidth(), kHeight);
+}
+
+int frmCDInlay::faceWidth() const { return OuterFace ? kBack.window : kFront.window; }
+
+// ---- faces and elements --------------------------------------------------------------
+
+void frmCDInlay::setFace(bool outer)
+{
+    OuterFace = outer;
+    const FaceWidths &w = outer ? kBack : kFront;
+    Image1->resize(Twips::toPx(w.picture), Image1->height());
+    for (QWidget *e : {static_cast<QWidget *>(lblTitle), static_cast<QWidget *>(txtTracks),
+                       static_cast<QWidget *>(lblTracks), static_cast<QWidget *>(lblArtist)})
+        e->resize(Twips::toPx(w.elements), e->height());
+    Frame1->resize(Twips::toPx(w.frame), Frame1->height());
+    fraButtons->move(Twips::toPx(w.buttonsLeft), fraButtons->y());
+    resizeTwips(w.window, heightTwips());
+}
+
+frmCDInlay::Element frmCDInlay::chosenElement() const
+{
+    if (optArtist->isChecked())
+        return Element::Artist;
+    if (optTitle->isChecked())
+        return Element::Title;
+    if (optSongs->isChecked())
+        return Element::Songs;
+    return Element::Spine;
+}
+
+void frmCDInlay::chooseElement(Element element)
+{
+    const bool spine = element == Element::Spine;
+    QWidget *target = styleTarget();
+    if (!spine) {
+        sldVertical->setValue(InlayStyle::elementTop(target));
+        sldVertical->setEnabled(true);
+        sldHorizontal->setValue(InlayStyle::elementLeft(target));
+        sldHorizontal->setEnabled(true);
+    } else {
+        sldVertical->setEnabled(false);
+        sldHorizontal->setEnabled(false);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(cboFont), static_cast<QWidget *>(chkTransparent),
+                       static_cast<QWidget *>(chkBold), static_cast<QWidget *>(chkUnderline),
+                       static_cast<QWidget *>(chkItalic)})
+        w->setEnabled(!spine);
+    chkBorder->setEnabled(element == Element::Artist || element == Element::Title);
+    pnlColor->setFill(elementColour(true));
+    pnlFontColor->setFill(elementColour(false));
+    if (spine) {
+        InlayLists::selectSize(cboFontSize, m_windowFontSize);
+        return;
+    }
+    // Each control set to the element's state applies it again, as a user change would.
+    QLabel *line = labelTarget();
+    chkTransparent->setChecked(line ? !InlayStyle::isOpaque(line) : txtTracks->isHidden());
+    chkBold->setChecked(target->font().bold());
+    chkUnderline->setChecked(target->font().underline());
+    chkItalic->setChecked(target->font().italic());
+    if (line)
+        chkBorder->setChecked(InlayStyle::hasSingleBorder(line));
+    InlayLists::selectSize(cboFontSize, target->font().pointSizeF());
+    InlayLists::selectFont(cboFont, target->font().family());
+}
+
+void frmCDInlay::slider_Change()
+{
+    const Element element = chosenElement();
+    QList<QWidget *> moved;
+    if (element == Element::Artist)
+        moved = {lblArtist};
+    else if (element == Element::Title)
+        moved = {lblTitle};
+    else
+        moved = {txtTracks, lblTracks};
+    QSlider *source = qobject_cast<QSlider *>(sender());
+    for (QWidget *w : moved) {
+        if (source == sldHorizontal)
+            InlayStyle::setElementLeft(w, sldHorizontal->value());
+        else if (source == sldVertical)
+            InlayStyle::setElementTop(w, sldVertical->value());
+    }
+}
+
+void frmCDInlay::cmdTracks_Click()
+{
+    if (!ChooseInlayTracks())
+        return;
+    // Both the text box and its copy are rewritten, whichever shows.
+    const QString text = InlayTrackText(App().InlayTracks);
+    lblTracks->setText(text);
+    txtTracks->setPlainText(text);
+    FinishInlayTracks();
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "ROTATEFONT.h"
+#include "platform/forms/Form.h"
+
+#include <memory>
+#include <optional>
+
+class CommonDialog;
+class InlayPicture;
+class Panel3D;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTextEdit;
+class QTimer;
+class SpineLayer;
+
+// The CD inlay designer: one face of a CD case insert (the back with its spine, or the
+// front) at its printed size, with a picture, a title line, the track list and an artist
+// line, beside the controls that fill, move, style and print it. One window for the whole
+// program; nothing is kept when it closes.
+class frmCDInlay : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmCDInlay";
+    frmCDInlay();
+    ~frmCDInlay() override;
+
+    // The inlay.
+    QFrame *Frame1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *lblTitle = nullptr;
+    QTextEdit *txtTracks = nullptr;
+    QLabel *lblTracks = nullptr;
+    QLabel *lblArtist = nullptr;
+
+    // The controls.
+    QFrame *fraButtons = nullptr;
+    Panel3D *SSPanel1 = nullptr;
+    QRadioButton *optInnerFace = nullptr;
+    QRadioButton *optOuterFace = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdPicture = nullptr;
+    QComboBox *cboFont = nullptr;
+    QLabel *lblFontSize = nullptr;
+    QComboBox *cboFontSize = nullptr;
+    QCheckBox *chkBold = nullptr;
+    QCheckBox *chkUnderline = nullptr;
+    QCheckBox *chkItalic = nullptr;
+    QCheckBox *chkTransparent = nullptr;
+    QCheckBox *chkBorder = nullptr;
+    Panel3D *pnlColor = nullptr;
+    Panel3D *pnlFontColor = nullptr;
+    Panel3D *SSPanel3 = nullptr;
+    QRadioButton *optSpine = nullptr;
+    QRadioButton *optSongs = nullptr;
+    QRadioButton *optArtist = nullptr;
+    QRadioButton *optTitle = nullptr;
+    QSlider *sldHorizontal = nullptr;
+    QSlider *sldVertical = nullptr;
+    QPushButton *cmdTracks = nullptr;
+    QPushButton *cmdText = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *tmrPrinter = nullptr;
+    CommonDialog *CMDialog1 = nullptr;
+
+    // Narrows the window to the face in use; the print follows on tmrPrinter's tick.
+    Q_INVOKABLE void PrintInlay();
+
+    // The timers' ticks: the spine is drawn on Timer1's second, the print sent on tmrPrinter's.
+    void Timer1_Timer();
+    void tmrPrinter_Timer();
+
+    bool isOuterFace() const { return OuterFace; }
+    bool isPrinting() const { return Printing; }
+    // The window's own text colour, which the spine text is drawn in.
+    QColor windowForeColor() const { return m_foreColor; }
+    // The spine's font, made on first use.
+    const ROTATEFONT *spineFont() const { return SpineFont ? &*SpineFont : nullptr; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool &cancel) override;
+    void Form_Resize() override;
+
+private:
+    enum class Element { Spine, Songs, Artist, Title };
+
+    // Layout (frmCDInlay.cpp).
+    void buildInlay();
+    void buildControls();
+    void wire();
+
+    // Faces, elements, sliders, tracks (frmCDInlay.cpp).
+    void setFace(bool outer);
+    int faceWidth() const;
+    Element chosenElement() const;
+    void chooseElement(Element element);
+    void slider_Change();
+    void cmdTracks_Click();
+
+    // Styling (frmCDInlayStyle.cpp).
+    QWidget *styleTarget() const;
+    QLabel *labelTarget() const;
+    void cboFont_Click();
+    void cboFontSize_Click();
+    void fontFlag_Click(QCheckBox *box);
+    void chkBorder_Click();
+    void chkTransparent_Click();
+    void colourPanel_MouseUp(Panel3D *panel, bool background, int button);
+    void setElementColour(bool background, const QColor &colour);
+    QColor elementColour(bool background) const;
+
+    // The Text button (frmCDInlaySpine.cpp).
+    void cmdText_Click();
+    void askSpineText();
+    void askLineText(QLabel *line);
+
+    bool OuterFace = true;
+    bool Printing = false;
+    QString SpineText;
+    bool SpineUp = false;
+    std::optional<ROTATEFONT> SpineFont;
+    int SpineTicks = 0;
+    double m_windowFontSize = 0;
+    QColor m_foreColor = Qt::black;
+    SpineLayer *m_spine = nullptr;
+    std::unique_ptr<InlayPicture> m_picture;
+};

@@ -1,0 +1,122 @@
+// The CD inlay designer's Text button (the spine text, drawn turned on the window a second
+// after it is confirmed, and the title and artist lines) and its printing, which narrows
+// the window to the face and sends the print on the print timer's tick.
+
+#include "frmCDInlay.h"
+
+#include "InlayRules.h"
+#include "SpineLayer.h"
+#include "frmSpine.h"
+#include "platform/forms/Forms.h"
+#include "platform/print/PrintWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// Where the spine text is drawn, in pixels of the window's inner area, by direction.
+struct SpinePoint
+{
+    int angle, x, y;
+};
+constexpr SpinePoint kSpineUp{90, 524, 430};
+constexpr SpinePoint kSpineDown{270, 554, 10};
+
+// The widths the window is narrowed to while it prints, by face.
+constexpr int kPrintWidthBack = 8590;
+constexpr int kPrintWidthFront = 7150;
+
+// A fresh spine dialog (an earlier one is unloaded first), or nullptr.
+frmSpine *freshSpineDialog()
+{
+    if (Form *left = Forms::runtime().find(QString::fromLatin1(frmSpine::kName)))
+        left->Unload();
+    return qobject_cast<frmSpine *>(Forms::runtime().get(QString::fromLatin1(frmSpine::kName)));
+}
+
+} // namespace
+
+void frmCDInlay::cmdText_Click()
+{
+    if (optSpine->isChecked())
+        askSpineText();
+    else if (optTitle->isChecked())
+        askLineText(lblTitle);
+    else if (optArtist->isChecked())
+        askLineText(lblArtist);
+}
+
+void frmCDInlay::askSpineText()
+{
+    if (!SpineFont)
+        SpineFont.emplace();
+    // A size list showing no number leaves the size as it was.
+    if (const std::optional<double> size = InlayRules::leadingNumber(cboFontSize->currentText()))
+        SpineFont->setPointSize(InlayRules::roundHalfEven(*size));
+    QPointer<frmSpine> dialog = freshSpineDialog();
+    if (!dialog)
+        return;
+    dialog->setOrientationOffered(true);
+    dialog->ShowModal();
+    if (!dialog || dialog->wasCancelled()) {
+        if (dialog)
+            dialog->Unload();
+        return;
+    }
+    m_spine->clear();
+    SpineUp = dialog->optUp->isChecked();
+    SpineFont->setAngle(SpineUp ? kSpineUp.angle : kSpineDown.angle);
+    SpineText = dialog->txtSpine->text();
+    dialog->Unload();
+    Timer1->start();
+}
+
+void frmCDInlay::askLineText(QLabel *line)
+{
+    QPointer<frmSpine> dialog = freshSpineDialog();
+    if (!dialog)
+        return;
+    dialog->setOrientationOffered(false);
+    dialog->ShowModal();
+    if (dialog && !dialog->wasCancelled())
+        line->setText(dialog->txtSpine->text()); // as typed, blanks and all
+    if (dialog)
+        dialog->Unload();
+}
+
+void frmCDInlay::Timer1_Timer()
+{
+    // The spine is drawn on the second tick after the timer starts.
+    if (++SpineTicks != 2)
+        return;
+    SpineTicks = 0;
+    if (!SpineFont)
+        SpineFont.emplace();
+    const SpinePoint &at = SpineUp ? kSpineUp : kSpineDown;
+    m_spine->draw(*SpineFont, SpineText, QPoint(at.x, at.y), m_foreColor);
+    Timer1->stop();
+}
+
+void frmCDInlay::PrintInlay()
+{
+    // The flag keeps the resize rule from undoing the narrowing until the print is sent.
+    Printing = true;
+    resizeTwips(OuterFace ? kPrintWidthBack : kPrintWidthFront, heightTwips());
+    QCoreApplication::processEvents();
+    tmrPrinter->start();
+}
+
+void frmCDInlay::tmrPrinter_Timer()
+{
+    ::Printing::PrintWindow(this);
+    Printing = false;
+    resizeTwips(faceWidth(), heightTwips());
+    QCoreApplication::processEvents();
+    tmrPrinter->stop();
+}

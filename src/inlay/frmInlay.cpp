@@ -1,0 +1,344 @@
+#include "frmInlay.h"
+
+#include "InlayControls.h"
+#include "InlayRules.h"
+#include "frmSidePicker.h"
+#include "frmTrkInlay.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/forms/Forms.h"
+#include "platform/print/PrintWindow.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int kWidth = 9195;
+constexpr int kHeight = 5835;
+constexpr int kPrintWidth = 5860;
+
+QTextEdit *textBox(QWidget *face, const char *name, int left, int top, int width, int height, double points,
+                   bool centred)
+{
+    auto *t = inlayControl<QTextEdit>(face, name, left, top, width, height);
+    t->setAcceptRichText(false);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    InlayStyle::startElement(t, InlayStyle::designFont(points));
+    if (centred)
+        t->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    return t;
+}
+
+QLabel *faceLabel(QWidget *face, const char *name, const char *caption, int left, int top, int width, int height,
+                  const QFont &font)
+{
+    auto *l = inlayControl<QLabel>(face, name, caption, left, top, width, height);
+    InlayStyle::startElement(l, font);
+    InlayStyle::setOpaque(l, false);
+    return l;
+}
+
+} // namespace
+
+frmInlay::frmInlay() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Tape Inlay Designer"));
+    setFont(InlayStyle::designFont(8.25)); // the window's font, which its controls take
+    resizeTwips(kWidth, kHeight);
+    pnlForm = inlayControl<QFrame>(this, "pnlForm", 0, 0, 9015, 5490);
+    pnlForm->setAutoFillBackground(true);
+    InlayStyle::setBackColor(pnlForm, InlayStyle::buttonFace());
+    buildFace();
+    buildControls();
+    setTabChain();
+    CMDialog1 = new CommonDialog(this);
+    m_picture = std::make_unique<InlayPicture>(Image1, cmdRemove);
+    wire();
+}
+
+frmInlay::~frmInlay() = default;
+
+void frmInlay::buildFace()
+{
+    pnlInlay = inlayControl<QFrame>(pnlForm, "pnlInlay", 0, 0, 5790, 5415);
+    pnlInlay->setAutoFillBackground(true);
+    InlayStyle::setBackColor(pnlInlay, Qt::white);
+    // Stacked as the face shows them: the picture behind all, the line and the labels
+    // over it, the text boxes in front.
+    Image1 = inlayControl<QLabel>(pnlInlay, "Image1", -10, 0, 5810, 3765);
+    Image1->setScaledContents(true);
+    Line1 = new LineControl(pnlInlay);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setEnds(2895, 0, 2895, 3750);
+    Line1->setBorderStyle(Qt::DotLine);
+    const QFont small = InlayStyle::designFont(8.25);
+    lblA = faceLabel(pnlInlay, "lblA", "", 75, 375, 2790, 3315, small);
+    lblB = faceLabel(pnlInlay, "lblB", "", 2925, 375, 2790, 3315, small);
+    for (QLabel *copy : {lblA, lblB})
+        copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNRA = faceLabel(pnlInlay, "lblNRA", "Dolby C", 150, 75, 675, 195, InlayStyle::designFont(8.25, true));
+    lblNRB = faceLabel(pnlInlay, "lblNRB", "Dolby C", 3075, 75, 675, 195, InlayStyle::designFont(8.25, true));
+    for (QLabel *note : {lblNRA, lblNRB})
+        note->adjustSize();
+    lblAMark = faceLabel(pnlInlay, "lblAMark", "A", 2550, 0, 315, 315, InlayStyle::designFont(9.75, true));
+    lblBMark = faceLabel(pnlInlay, "lblBMark", "B", 5400, 0, 315, 315, InlayStyle::designFont(9.75, true));
+    for (QLabel *mark : {lblAMark, lblBMark}) {
+        mark->setAlignment(Qt::AlignCenter);
+        InlayStyle::setSingleBorder(mark, true);
+    }
+    txtA = textBox(pnlInlay, "txtA", 75, 375, 2790, 3315, 8.25, false);
+    txtB = textBox(pnlInlay, "txtB", 2925, 375, 2790, 3315, 8.25, false);
+    txtInner = textBox(pnlInlay, "txtInner", 0, 3750, 5790, 840, 29.25, true);
+    txtOuter = textBox(pnlInlay, "txtOuter", 0, 4575, 5790, 840, 29.25, true);
+}
+
+void frmInlay::buildControls()
+{
+    QWidget *box = pnlForm;
+    SSPanel1 = inlayControl<Panel3D>(box, "SSPanel1", 5925, 75, 3015, 390);
+    optInnerFace = inlayControl<QRadioButton>(SSPanel1, "optInnerFace", "Inner Face", 150, 75, 1140, 192,
+                                              " Use to Work on Inner Face of Inlay ");
+    optOuterFace = inlayControl<QRadioButton>(SSPanel1, "optOuterFace", "Outer Face", 1650, 75, 1140, 192,
+                                              " Use to Work on Outer Face of Inlay ");
+    optOuterFace->setChecked(true);
+    cmdRemove = inlayControl<QPushButton>(box, "cmdRemove", "&Remove", 5925, 525, 1455, 375, " Use to Remove Picture ");
+    cmdRemove->setEnabled(false);
+    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 7500, 525, 1455, 375, " use to Add a Picture ");
+
+    SSPanel2 = inlayControl<Panel3D>(box, "SSPanel2", 5925, 975, 3015, 915);
+    chkDivideLine = inlayControl<QCheckBox>(SSPanel2, "chkDivideLine", "Divide Line", 225, 150, 1215, 240,
+                                            " Check to Show Tracks Divide Line ");
+    chkDivideLine->setChecked(true);
+    pnlDLineColor = inlayControl<Panel3D>(SSPanel2, "pnlDLineColor", 1725, 150, 1065, 315,
+                                          " Click to change Divide Line Color ");
+    pnlDLineColor->setFill(Qt::black);
+    optLine = inlayControl<QRadioButton>(SSPanel2, "optLine", "Line", 225, 600, 690, 192, " Show Divide as Line ");
+    optDot = inlayControl<QRadioButton>(SSPanel2, "optDot", "Dot", 975, 600, 690, 192, " Show Divide as Dotted Line ");
+    optDot->setChecked(true);
+    optDashDot = inlayControl<QRadioButton>(SSPanel2, "optDashDot", "Dot / Dash", 1725, 600, 1140, 192,
+                                            " Show Divide Line as Dot / Dash ");
+    chkSideMarks = inlayControl<QCheckBox>(box, "chkSideMarks", "Hide Side Marks", 6150, 2025, 1515, 192,
+                                           " Check to Hide Side Marks ");
+    chkSideMarkLeft = inlayControl<QCheckBox>(box, "chkSideMarkLeft", "Left", 7950, 2025, 690, 192,
+                                              " Check to Move Side Marks to Left ");
+    chkBorders = inlayControl<QCheckBox>(box, "chkBorders", "Borders", 6150, 2325, 990, 192,
+                                         " Check to Show Side Mark Borders ");
+    chkBorders->setChecked(true);
+    buildStyleControls(box);
+
+    SSPanel3 = inlayControl<Panel3D>(box, "SSPanel3", 5925, 4125, 3015, 390);
+    optInner = inlayControl<QRadioButton>(SSPanel3, "optInner", "Lbl 1", 150, 75, 690, 192, " Use to Work on Spine Label ");
+    optOuter = inlayControl<QRadioButton>(SSPanel3, "optOuter", "Lbl2", 1050, 75, 690, 192, " Use to Work on Outer Label ");
+    optOuter->setChecked(true);
+    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192, " Use to Work on Main Label ");
+    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 5925, 4575, 1455, 375, " Click to Select Tracks ");
+    cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 5925, 5025, 1455, 375);
+    cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 7500, 5025, 1455, 375, " Use to Close this Screen ");
+    setCancelButton(cmdClose);
+}
+
+void frmInlay::buildStyleControls(QWidget *box)
+{
+    const StyleControls c = ::buildStyleControls(box, {{5925, 2700}, {5925, 3225}, {6300, 3150}, {7275, 3150},
+                                                      {7875, 3150}, {8475, 3150}, {7275, 3450}, {5925, 3750},
+                                                      {7500, 3750}});
+    cboFont = c.cboFont;
+    lblFontSize = c.lblFontSize;
+    cboFontSize = c.cboFontSize;
+    chkBold = c.chkBold;
+    chkUnderline = c.chkUnderline;
+    chkItalic = c.chkItalic;
+    chkTransparent = c.chkTransparent;
+    chkTransparent->setEnabled(false);
+    pnlColor = c.pnlColor;
+    pnlFontColor = c.pnlFontColor;
+}
+
+void frmInlay::setTabChain()
+{
+    const QList<QWidget *> chain{txtOuter,    txtInner,       txtA,           txtB,          optOuterFace,
+                                 optInnerFace, cmdRemove,     cmdPicture,     chkDivideLine, pnlDLineColor,
+                                 optLine,      optDot,        optDashDot,     chkSideMarks,  chkSideMarkLeft,
+                                 chkBorders,   cboFont,       cboFontSize,    chkBold,       chkUnderline,
+                                 chkItalic,    chkTransparent, pnlColor,      pnlFontColor,  optInner,
+                                 optOuter,     optSongs,      cmdTracks,      cmdClose,      cmdPrint};
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void frmInlay::wire()
+{
+    auto onSelected = [this](QRadioButton *option, auto handler) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    onSelected(optInnerFace, &frmInlay::optInnerFace_Click);
+    onSelected(optOuterFace, &frmInlay::optOuterFace_Click);
+    connect(optInner, &QRadioButton::toggled, this, [this](bool on) { if (on) selectElement(Element::Inner); });
+    connect(optOuter, &QRadioButton::toggled, this, [this](bool on) { if (on) selectElement(Element::Outer); });
+    connect(optSongs, &QRadioButton::toggled, this, [this](bool on) { if (on) selectElement(Element::Songs); });
+    ControlEvents::of(txtInner)->GotFocus = [this] { optInner->setChecked(true); };
+    ControlEvents::of(txtOuter)->GotFocus = [this] { optOuter->setChecked(true); };
+    ControlEvents::of(txtA)->GotFocus = [this] { optSongs->setChecked(true); };
+    ControlEvents::of(txtB)->GotFocus = [this] { optSongs->setChecked(true); };
+
+    connect(cboFont, &QComboBox::currentIndexChanged, this, &frmInlay::cboFont_Click);
+    connect(cboFontSize, &QComboBox::currentIndexChanged, this, &frmInlay::cboFontSize_Click);
+    connect(chkBold, &QCheckBox::toggled, this, [this] { fontFlag_Click(Property::Bold, chkBold); });
+    connect(chkItalic, &QCheckBox::toggled, this, [this] { fontFlag_Click(Property::Italic, chkItalic); });
+    connect(chkUnderline, &QCheckBox::toggled, this, [this] { fontFlag_Click(Property::Underline, chkUnderline); });
+    connect(pnlColor, &Panel3D::MouseUp, this,
+            [this](int button) { colourPanel_MouseUp(pnlColor, Property::BackColor, button); });
+    connect(pnlFontColor, &Panel3D::MouseUp, this,
+            [this](int button) { colourPanel_MouseUp(pnlFontColor, Property::ForeColor, button); });
+
+    connect(pnlDLineColor, &Panel3D::Click, this, &frmInlay::pnlDLineColor_Click);
+    connect(chkDivideLine, &QCheckBox::toggled, Line1, &QWidget::setVisible);
+    connect(optLine, &QRadioButton::toggled, this, [this](bool on) { if (on) Line1->setBorderStyle(Qt::SolidLine); });
+    connect(optDot, &QRadioButton::toggled, this, [this](bool on) { if (on) Line1->setBorderStyle(Qt::DotLine); });
+    connect(optDashDot, &QRadioButton::toggled, this,
+            [this](bool on) { if (on) Line1->setBorderStyle(Qt::DashDotDotLine); });
+    connect(chkSideMarks, &QCheckBox::toggled, this, &frmInlay::chkSideMarks_Click);
+    connect(chkBorders, &QCheckBox::toggled, this, &frmInlay::chkBorders_Click);
+    connect(chkSideMarkLeft, &QCheckBox::toggled, this, &frmInlay::chkSideMarkLeft_Click);
+    connect(chkTransparent, &QCheckBox::toggled, this, &frmInlay::chkTransparent_Click);
+
+    connect(cmdPicture, &QPushButton::clicked, this, [this] { m_picture->pick(QStringLiteral("Inlay")); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { m_picture->toggle(); });
+    onMouseUp(lblNRA, [this](int) { noiseReduction_Click(lblNRA); });
+    onMouseUp(lblNRB, [this](int) { noiseReduction_Click(lblNRB); });
+    connect(cmdTracks, &QPushButton::clicked, this, &frmInlay::cmdTracks_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmInlay::PrintInlay);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void frmInlay::Form_Load()
+{
+    resizeTwips(kWidth, kHeight);
+    CenterForm(this);
+    pnlFontColor->setCaptionColour(Qt::white);
+    pnlColor->setCaptionColour(Qt::black);
+    RemoveWasEnabled = false;
+    PictureWasShown = false;
+    // The last (largest) size goes to the outer label through the list, then to both labels.
+    InlayLists::fillSizes(cboFontSize, InlayStyle::designFont(8.25));
+    cboFontSize->setCurrentIndex(cboFontSize->count() - 1);
+    const double size = InlayRules::leadingNumber(cboFontSize->currentText()).value_or(0);
+    InlayStyle::setFontSize(txtInner, size);
+    InlayStyle::setFontSize(txtOuter, size);
+    InlayLists::fillFonts(cboFont, txtOuter->font().family());
+    txtOuter->setFocus(Qt::OtherFocusReason);
+    if (frmMain *m = frmMain::instance())
+        m->EnableMenus();
+}
+
+void frmInlay::Form_Activate() { ReportDesignerActive(this, true); }
+void frmInlay::Form_Deactivate() { ReportDesignerActive(this, false); }
+void frmInlay::Form_Unload(bool &) { ReportDesignerActive(this, false); }
+
+void frmInlay::Form_Resize()
+{
+    if (!PrintingInlay)
+        HoldWindowSize(this, kWidth, kHeight);
+}
+
+// ---- faces ---------------------------------------------------------------------------
+
+void frmInlay::optInnerFace_Click()
+{
+    offerLabels(false);
+    optSongs->setChecked(true);
+    PictureWasShown = Image1->isVisibleTo(this);
+    if (PictureWasShown)
+        Image1->hide();
+    RemoveWasEnabled = cmdRemove->isEnabled();
+    if (RemoveWasEnabled)
+        cmdRemove->setEnabled(false);
+    setListHeights(4044, 4452);
+}
+
+void frmInlay::optOuterFace_Click()
+{
+    offerLabels(true);
+    if (PictureWasShown)
+        Image1->show();
+    cmdRemove->setEnabled(RemoveWasEnabled);
+    setListHeights(2868, 3276);
+}
+
+void frmInlay::offerLabels(bool offered)
+{
+    for (QWidget *w : {static_cast<QWidget *>(optInner), static_cast<QWidget *>(optOuter),
+                       static_cast<QWidget *>(cmdPicture)})
+        w->setEnabled(offered);
+    txtInner->setVisible(offered);
+    txtOuter->setVisible(offered);
+}
+
+void frmInlay::setListHeights(int height, int lineEnd)
+{
+    Line1->setEnds(2895, 0, 2895, lineEnd);
+    for (QWidget *w : {static_cast<QWidget *>(txtA), static_cast<QWidget *>(txtB), static_cast<QWidget *>(lblA),
+                       static_cast<QWidget *>(lblB)})
+        w->resize(w->width(), Twips::toPx(height));
+}
+
+void frmInlay::noiseReduction_Click(QLabel *note)
+{
+    const std::optional<QString> next = InlayRules::nextNoiseReduction(note->text());
+    if (!next)
+        return;
+    note->setText(*next);
+    if (next->isEmpty())
+        note->resize(Twips::size(1524, 348)); // keeps an area to click on
+    else
+        note->adjustSize();
+}
+
+void frmInlay::cmdTracks_Click()
+{
+    if (!ChooseInlayTracks())
+        return;
+    QPointer<frmSidePicker> picker =
+        qobject_cast<frmSidePicker *>(Forms::runtime().get(QString::fromLatin1(frmSidePicker::kName)));
+    if (picker)
+        picker->ShowModal();
+    const bool sideA = picker && picker->optA->isChecked();
+    QTextEdit *box = sideA ? txtA : txtB;
+    QLabel *copy = sideA ? lblA : lblB;
+    const QString text = InlayTrackText(App().InlayTracks);
+    copy->setText(text);
+    box->setPlainText(text);
+    if (picker)
+        picker->Unload();
+    FinishInlayTracks();
+}
+
+// ---- printing ------------------------------------------------------------------------
+
+void frmInlay::PrintInlay()
+{
+    // The flag keeps the resize rule from undoing the narrowing while the face prints.
+    PrintingInlay = true;
+    resizeTwips(kPrintWidth, heightTwips());
+    QCoreApplication::processEvents();
+    Printing::PrintWindow(this);
+    PrintingInlay = false;
+    resizeTwips(kWidth, heightTwips());
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,34 @@
+#include "frmSidePicker.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+frmSidePicker::frmSidePicker() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    setCaption(QStringLiteral(" Select Tape Side..."));
+    setFixedClientSizeTwips(3525, 1215);
+    optA = new QRadioButton(QStringLiteral("Side A"), this);
+    optA->setObjectName(QStringLiteral("optA"));
+    optA->setToolTip(QStringLiteral(" Use to Select Side A "));
+    place(optA, 300, 300, 1215, 240);
+    optB = new QRadioButton(QStringLiteral("Side B"), this);
+    optB->setObjectName(QStringLiteral("optB"));
+    optB->setToolTip(QStringLiteral(" Use to Select Side B "));
+    place(optB, 300, 750, 1215, 240);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setToolTip(QStringLiteral(" Use to Accept Selected Side "));
+    place(cmdOK, 1950, 750, 1455, 360);
+    setTabOrder(optA, optB);
+    setTabOrder(optB, cmdOK);
+    connect(cmdOK, &QPushButton::clicked, this, &Form::Hide);
+}
+
+void frmSidePicker::Form_QueryUnload(bool &cancel, int unloadMode)
+{
+    // There is no Cancel: the close box takes the side as it stands.
+    if (unloadMode == FormControlMenu) {
+        cancel = true;
+        Hide();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QPushButton;
+class QRadioButton;
+
+// Asks on which side of the tape the chosen tracks go. OK and the close box both hide it;
+// the caller reads optA (side A when selected, side B in every other case) and unloads it.
+class frmSidePicker : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmSidePicker";
+    frmSidePicker();
+
+    QRadioButton *optA = nullptr;
+    QRadioButton *optB = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+protected:
+    void Form_QueryUnload(bool &cancel, int unloadMode) override;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// One line of text for the CD inlay designer: the spine text with its reading direction,
+// or the title or artist line. OK hides it; Cancel and the close box put "Cancelled" on
+// the Cancel button and hide it; the caller reads the controls and unloads it.
+class frmSpine : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmSpine";
+    frmSpine();
+
+    QGroupBox *Frame1 = nullptr;
+    QLineEdit *txtSpine = nullptr;
+    QGroupBox *fraOrientation = nullptr;
+    QRadioButton *optUp = nullptr;
+    QRadioButton *optDown = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+    // The caller's choice before showing it: with the reading direction (outer height 2730
+    // twips) or the text box and buttons alone (1950 twips, the buttons moved up).
+    void setOrientationOffered(bool offered);
+    bool wasCancelled() const;
+
+protected:
+    void Form_QueryUnload(bool &cancel, int unloadMode) override;
+
+private:
+    void cmdCancel_Click();
+};

@@ -1,0 +1,202 @@
+#include "frmTrkInlay.h"
+
+#include "InlayRules.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption, int left, const char *tip)
+{
+    auto *b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromLatin1(tip));
+    Form::place(b, left, 3675, 1455, 360);
+    return b;
+}
+
+} // namespace
+
+frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
+{
+    setCaption(QStringLiteral(" Tracks Inlay Selector"));
+    // A sizeable border that holds the width and lets the height only grow.
+    setClientSizeTwips(7815, 4110);
+    setMinimumSize(Twips::size(7815, 4110));
+    setMaximumWidth(Twips::toPx(7815));
+
+    lstAlbums = new QListWidget(this);
+    lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
+    lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
+    place(lstAlbums, 150, 150, 4590, 2790);
+    lstTracks = new QListWidget(this);
+    lstTracks->setObjectName(QStringLiteral("lstTracks"));
+    lstTracks->setToolTip(QStringLiteral(" Click to Select Starting Track "));
+    place(lstTracks, 4875, 150, 2790, 2790);
+    chkNumbers = new QCheckBox(QStringLiteral("Include Numbers"), this);
+    chkNumbers->setObjectName(QStringLiteral("chkNumbers"));
+    chkNumbers->setToolTip(QStringLiteral(" Use to Include Track Numbers in Design "));
+    chkNumbers->setChecked(true);
+    place(chkNumbers, 525, 3300, 2040, 240);
+    Label1 = new QLabel(QStringLiteral("Start from Track"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    place(Label1, 525, 3750, 1140, 195);
+    lblTrackNumber = new QLabel(this);
+    lblTrackNumber->setObjectName(QStringLiteral("lblTrackNumber"));
+    lblTrackNumber->setToolTip(QStringLiteral(" Starting Track to be Selected "));
+    place(lblTrackNumber, 1800, 3675, 540, 315);
+    cmdOK = button(this, "cmdOK", "&OK", 4500, " Use to Accept Selected Tracks ");
+    cmdCancel = button(this, "cmdCancel", "Cance&l", 6225, " Use to Cancel Selection of Tracks ");
+    setCancelButton(cmdCancel);
+    setTabOrder(lstAlbums, lstTracks);
+    setTabOrder(lstTracks, chkNumbers);
+    setTabOrder(chkNumbers, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+
+    connect(lstAlbums, &QListWidget::itemClicked, this, &frmTrkInlay::lstAlbums_Click);
+    connect(lstTracks, &QListWidget::itemClicked, this, &frmTrkInlay::lstTracks_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
+}
+
+void frmTrkInlay::Form_Load()
+{
+    CenterForm(this);
+    const QueryResult albums = App().CatalogDatabase.query(QStringLiteral("SELECT Title, ID, Artist FROM Albums"));
+    if (albums.rows.isEmpty()) {
+        // A chooser without albums hands back no choice, whatever an earlier use left.
+        App().InlayTracksChosen = false;
+        MsgBox(QStringLiteral("The database contains no Albums to view."), Vb::Information | Vb::OKOnly,
+               QStringLiteral("SONDRILLA"));
+        Unload();
+        return;
+    }
+    struct Line
+    {
+        QString text;
+        qint64 id;
+    };
+    QList<Line> lines;
+    for (const QVariantList &row : albums.rows) {
+        const qint64 id = row[1].toLongLong();
+        lines.append({InlayRules::albumLine(row[0], row[2], id), id});
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.text, b.text); });
+    for (const Line &line : lines) {
+        // The album is found again by its ID, never by reading it back out of the line.
+        auto *item = new QListWidgetItem(line.text, lstAlbums);
+        item->setData(kIdRole, line.id);
+    }
+    if (frmMain *m = frmMain::instance())
+        m->EnableMenus();
+}
+
+void frmTrkInlay::Form_Activate()
+{
+    // The dialog around the chooser keeps to the chooser's width and least height.
+    if (QLayout *frame = host()->layout())
+        frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    if (frmMain *m = frmMain::instance())
+        m->EnableMenus();
+}
+
+void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
+{
+    if (unloadMode == FormControlMenu)
+        App().InlayTracksChosen = false;
+}
+
+void frmTrkInlay::Form_Unload(bool &)
+{
+    if (frmMain *m = frmMain::instance())
+        m->DisableMenus();
+}
+
+void frmTrkInlay::lstAlbums_Click()
+{
+    QListWidgetItem *album = lstAlbums->currentItem();
+    if (!album)
+        return;
+    const QueryResult tracks = App().CatalogDatabase.query(
+        QStringLiteral("SELECT Title FROM Tracks WHERE Album = ? ORDER BY ID"), {album->data(kIdRole)});
+    lstTracks->clear();
+    if (tracks.rows.isEmpty()) {
+        lblTrackNumber->clear();
+        return;
+    }
+    lblTrackNumber->setText(QStringLiteral("1"));
+    int place = 0;
+    for (const QVariantList &row : tracks.rows)
+        lstTracks->addItem(InlayRules::trackLine(++place, row[0]));
+}
+
+void frmTrkInlay::lstTracks_Click()
+{
+    const int row = lstTracks->currentRow();
+    if (row >= 0)
+        lblTrackNumber->setText(u' ' + QString::number(row + 1));
+}
+
+void frmTrkInlay::cmdOK_Click()
+{
+    QStringList lines;
+    for (int i = 0; i < lstTracks->count(); ++i)
+        lines << lstTracks->item(i)->text();
+    const int start = InlayRules::roundHalfEven(InlayRules::leadingNumber(lblTrackNumber->text()).value_or(0));
+    App().InlayTracks = InlayRules::chosenTracks(lines, start, chkNumbers->isChecked());
+    App().InlayTracksChosen = true;
+    Hide();
+}
+
+void frmTrkInlay::cmdCancel_Click()
+{
+    App().InlayTracksChosen = false;
+    Unload();
+}
+
+bool ChooseInlayTracks()
+{
+    // Every use starts from a chooser freshly loaded on the catalogue as it is now.
+    if (Form *left = Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)))
+        left->Unload();
+    Form *chooser = Forms::runtime().get(QString::fromLatin1(frmTrkInlay::kName));
+    if (!chooser) {
+        App().InlayTracksChosen = false;
+        return false;
+    }
+    QPointer<Form> alive(chooser);
+    chooser->ShowModal();
+    return App().InlayTracksChosen && alive && alive->isLoaded();
+}
+
+void FinishInlayTracks()
+{
+    App().InlayTracks.clear();
+    if (Form *chooser = Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)))
+        chooser->Unload();
+}
+
+QString InlayTrackText(const QStringList &entries)
+{
+    QString text;
+    for (const QString &entry : entries)
+        text += entry + u'\n';
+    return text;
+}

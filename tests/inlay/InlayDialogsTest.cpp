@@ -1,0 +1,244 @@
+#include "InlayFixture.h"
+#include "common/TestMain.h"
+
+#include "inlay/frmSidePicker.h"
+#include "inlay/frmSpine.h"
+#include "inlay/frmTrkInlay.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+QStringList lines(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+class TrackChooserTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsAlbumsInOrderAndTracksOfTheAlbumClicked()
+    {
+        InlayFixture p;
+        QStringList albums, tracks, labels;
+        bool menusShown = false;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            menusShown = p.itemVisible("mnuCloseAll");
+            albums = lines(c->lstAlbums);
+            QVERIFY(c->chkNumbers->isChecked());
+            QVERIFY(c->lblTrackNumber->text().isEmpty());
+            InlayFixture::clickItem(c->lstAlbums, 3); // the title that holds "- ID:"
+            tracks << lines(c->lstTracks);
+            labels << c->lblTrackNumber->text();
+            InlayFixture::clickItem(c->lstAlbums, 1); // Abbey Road by The Beatles
+            tracks << lines(c->lstTracks);
+            InlayFixture::clickItem(c->lstTracks, 3);
+            labels << c->lblTrackNumber->text();
+            InlayFixture::clickItem(c->lstAlbums, 0);
+            labels << c->lblTrackNumber->text();
+            InlayFixture::clickItem(c->lstAlbums, 4); // no tracks
+            labels << c->lblTrackNumber->text();
+            tracks << QString::number(c->lstTracks->count());
+            c->cmdCancel->click();
+        });
+        QVERIFY(!ChooseInlayTracks());
+        QCOMPARE(albums, (QStringList{"abbey road (Artist: Anna Band - ID: 2)", "Abbey Road (Artist: The Beatles - ID: 1)",
+                                      "Blue (Artist:  - ID: 5)", "Odd - ID: 1) Title (Artist: Xavier - ID: 3)",
+                                      "Zero (Artist: Nobody - ID: 4)"}));
+        QCOMPARE(tracks, (QStringList{" 1: Odd One", " 1: Come Together", " 2: Something", " 3: Rock & Roll Music",
+                                      " 4: Here Comes the Sun", "0"}));
+        QCOMPARE(labels, (QStringList{"1", " 4", "1", ""}));
+        QVERIFY(menusShown);
+        QVERIFY(!p.itemVisible("mnuCloseAll")); // the chooser hides them again as it goes
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
+    }
+
+    void okHandsBackTheLinesFromTheStartingTrack_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("all, numbered") << 0 << true
+                                       << QStringList{" 1: Come Together", " 2: Something", " 3: Rock & Roll Music",
+                                                      " 4: Here Comes the Sun"};
+        QTest::newRow("from 3, titles only") << 3 << false
+                                             << QStringList{" Rock & Roll Music", " Here Comes the Sun"};
+    }
+    void okHandsBackTheLinesFromTheStartingTrack()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, numbers);
+        QFETCH(QStringList, expected);
+        InlayFixture p;
+        p.chooseTracks(QStringLiteral("Abbey Road (Artist: The"), start, numbers);
+        QVERIFY(ChooseInlayTracks());
+        QCOMPARE(App().InlayTracks, expected);
+        // Still loaded, hidden, until the designer has read the lines.
+        Form *chooser = Forms::runtime().find(QStringLiteral("frmTrkInlay"));
+        QVERIFY(chooser && !chooser->host()->isVisible());
+        FinishInlayTracks();
+        QVERIFY(App().InlayTracks.isEmpty());
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
+    }
+
+    void okWithoutAnAlbumHandsBackNoLines()
+    {
+        InlayFixture p;
+        p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { qobject_cast<frmTrkInlay *>(f)->cmdOK->click(); });
+        QVERIFY(ChooseInlayTracks());
+        QVERIFY(App().InlayTracks.isEmpty());
+        FinishInlayTracks();
+    }
+
+    void closeBoxAfterAnEarlierOkLeavesNoChoice()
+    {
+        InlayFixture p;
+        p.chooseTracks(QStringLiteral("Zero"));
+        QVERIFY(ChooseInlayTracks());
+        FinishInlayTracks();
+        p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { f->host()->close(); });
+        QVERIFY(!ChooseInlayTracks());
+        QVERIFY(!App().InlayTracksChosen);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
+    }
+
+    void anEmptyCatalogGivesTheMessageAndNoChoice()
+    {
+        InlayFixture p(QStringLiteral("INSERT INTO Medium VALUES ('Compact Disc', 'CD');"));
+        App().InlayTracksChosen = true; // left by an earlier use
+        QVERIFY(!ChooseInlayTracks());
+        QCOMPARE(p.messages.texts(), QStringList{"The database contains no Albums to view."});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QVERIFY(p.modalsShown.isEmpty());
+        QVERIFY(!App().InlayTracksChosen);
+    }
+
+    void keepsItsWidthAndLeastHeight()
+    {
+        InlayFixture p;
+        QSize before, wider, shorter;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            QWidget *frame = f->host();
+            before = f->size();
+            frame->resize(frame->width() + 200, frame->height() + 100);
+            wider = f->size();
+            frame->resize(frame->width(), 50);
+            shorter = f->size();
+            qobject_cast<frmTrkInlay *>(f)->cmdCancel->click();
+        });
+        ChooseInlayTracks();
+        QCOMPARE(before, Twips::size(7815, 4110));
+        QCOMPARE(wider, QSize(before.width(), before.height() + 100));
+        QCOMPARE(shorter, before);
+    }
+};
+
+class SideAndSpineDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sidePickerCloseBoxKeepsTheSideSelected()
+    {
+        InlayFixture p;
+        auto *picker = qobject_cast<frmSidePicker *>(Forms::runtime().get(QStringLiteral("frmSidePicker")));
+        QVERIFY(!picker->optA->isChecked() && !picker->optB->isChecked());
+        p.answer(QStringLiteral("frmSidePicker"), [](Form *f) {
+            qobject_cast<frmSidePicker *>(f)->optA->setChecked(true);
+            f->host()->close();
+        });
+        picker->ShowModal();
+        QVERIFY(picker->isLoaded()); // hidden, not unloaded
+        QVERIFY(picker->optA->isChecked());
+        picker->Unload();
+    }
+
+    void okNeedsOneCharacterOfText()
+    {
+        InlayFixture p;
+        auto *d = qobject_cast<frmSpine *>(Forms::runtime().get(QStringLiteral("frmSpine")));
+        QVERIFY(d->optUp->isChecked());
+        QVERIFY(!d->cmdOK->isEnabled());
+        QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cance&l"));
+        p.answer(QStringLiteral("frmSpine"), [](Form *f) {
+            auto *s = qobject_cast<frmSpine *>(f);
+            s->txtSpine->setFocus();
+            QTest::keyClick(s->txtSpine, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), s->txtSpine); // OK is disabled: the focus stays
+            QTest::keyClick(s->txtSpine, Qt::Key_Space);
+            QVERIFY(s->cmdOK->isEnabled());
+            QTest::keyClick(s->txtSpine, Qt::Key_Backspace);
+            QVERIFY(!s->cmdOK->isEnabled());
+            QTest::keyClicks(s->txtSpine, QStringLiteral(" Abbey "));
+            QTest::keyClick(s->txtSpine, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), s->cmdOK);
+            QCOMPARE(s->txtSpine->text(), QStringLiteral(" Abbey "));
+            s->cmdOK->click();
+        });
+        d->ShowModal();
+        QVERIFY(d->isLoaded() && !d->wasCancelled());
+        QCOMPARE(d->txtSpine->text(), QStringLiteral(" Abbey ")); // as typed
+        d->Unload();
+    }
+
+    void cancelEscAndCloseBoxAllReportCancelled_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void cancelEscAndCloseBoxAllReportCancelled()
+    {
+        QFETCH(int, how);
+        InlayFixture p;
+        auto *d = qobject_cast<frmSpine *>(Forms::runtime().get(QStringLiteral("frmSpine")));
+        p.answer(QStringLiteral("frmSpine"), [how](Form *f) {
+            auto *s = qobject_cast<frmSpine *>(f);
+            QTest::keyClicks(s->txtSpine, QStringLiteral("text"));
+            if (how == 0)
+                s->cmdCancel->click();
+            else if (how == 1)
+                QTest::keyClick(s->txtSpine, Qt::Key_Escape);
+            else
+                f->host()->close();
+        });
+        d->ShowModal();
+        QVERIFY(d->isLoaded());
+        QVERIFY(d->wasCancelled());
+        QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cancelled"));
+        d->Unload();
+    }
+
+    void shortLayoutOffersTheTextAlone()
+    {
+        InlayFixture p;
+        auto *d = qobject_cast<frmSpine *>(Forms::runtime().get(QStringLiteral("frmSpine")));
+        d->setOrientationOffered(false);
+        QVERIFY(d->fraOrientation->isHidden());
+        QCOMPARE(d->cmdOK->y(), Twips::toPx(1125));
+        QCOMPARE(d->cmdCancel->y(), Twips::toPx(1125));
+        QCOMPARE(d->height(), Twips::toPx(1950 - 375));
+        d->setOrientationOffered(true);
+        QCOMPARE(d->height(), Twips::toPx(2355));
+        QVERIFY(!d->fraOrientation->isHidden());
+        d->Unload();
+    }
+};
+
+SONDRILLA_TEST(TrackChooserTest)
+SONDRILLA_TEST(SideAndSpineDialogTest)
+#include "InlayDialogsTest.moc"
