@@ -1,6 +1,6 @@
 #include "ReferenceList.h"
 
-#include "WindowKit.h"
+#include "platform/forms/Controls.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/MessageService.h"
 #include "shell/SharedRoutines.h"
@@ -16,12 +16,11 @@ const QString kTitle = QStringLiteral("SONDRILLA");
 ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop)
     : Form(QString::fromLatin1(name)), m_texts(texts)
 {
-    using WindowKit::button;
-    cmdAdd = button(this, "cmdAdd", "&Add", buttonLeft, 150, 1455, 360, texts.addTip);
-    cmdDelete = button(this, "cmdDelete", "&Delete", buttonLeft, 600, 1455, 360, texts.deleteTip);
-    cmdConfirm = button(this, "cmdConfirm", "&Save", buttonLeft, 1050, 1455, 360, " Use to Confirm Current Update ");
-    cmdCancel = button(this, "cmdCancel", "Cance&l", buttonLeft, 1500, 1455, 360, " Use to Cancel Current Update ");
-    cmdClose = button(this, "cmdClose", "&Close", buttonLeft, closeTop, 1455, 360, " Use to Close this Screen ");
+        cmdAdd = Controls::button(this, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", texts.deleteTip, buttonLeft, 600);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050, 1455, 360);
+    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500, 1455, 360);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop, 1455, 360);
     for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
         b->setEnabled(false);
     setCancelButton(cmdClose);
@@ -37,7 +36,7 @@ void ReferenceList::setEntryFields(const QList<QLineEdit *> &fields)
         EntryFields::setEntryLook(e, false);
 }
 
-void ReferenceList::checkMenus() { WindowKit::checkMenusAndToolbar(this, true); }
+void ReferenceList::checkMenus() { ReportWindowState(this, true); }
 
 void ReferenceList::setDeleteEnabled(bool enabled)
 {
@@ -117,19 +116,19 @@ void ReferenceList::CancelUpdate()
 
 void ReferenceList::Form_Activate()
 {
-    WindowKit::enableMenus();
+    EnableMainMenus();
     checkMenus();
 }
 
 void ReferenceList::Form_Deactivate()
 {
-    WindowKit::checkMenusAndToolbar(this, false);
-    WindowKit::disableMenus();
+    ReportWindowState(this, false);
+    DisableMainMenus();
 }
 
 void ReferenceList::Form_Unload(bool &)
 {
     // A name being added is dropped: nothing was stored before Save.
-    WindowKit::enableMenuItem(m_texts.menuItem);
+    EnableMainMenuItem(m_texts.menuItem);
     Form_Deactivate();
 }

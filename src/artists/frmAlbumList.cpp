@@ -1,6 +1,7 @@
 #include "frmAlbumList.h"
 
-#include "WindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/forms/Twips.h"
 #include "shell/WindowRoutines.h"
 
@@ -17,9 +18,9 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     List1->setPalette(face);
     place(List1, 150, 150, 4215, 3570);
-    cmdClose = WindowKit::button(this, "cmdClose", "&Close", 2925, 3900, 1455, 360, " Use to Close this Screen ");
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 2925, 3900, 1455, 360);
     setCancelButton(cmdClose);
-    WindowKit::tabOrder({List1, cmdClose});
+    Controls::tabChain({List1, cmdClose});
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 

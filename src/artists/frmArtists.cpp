@@ -1,7 +1,8 @@
 #include "frmArtists.h"
 
 #include "NoteRules.h"
-#include "WindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using WindowKit::button;
 
 frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
 {
@@ -31,23 +31,20 @@ frmArtists::~frmArtists() = default;
 
 void frmArtists::buildControls()
 {
-    cmdAdd = button(this, "cmdAdd", "&Add", 7125, 150, 1455, 360, " Use to Add a New Artist ");
-    cmdEdit = button(this, "cmdEdit", "&Edit", 7125, 600, 1455, 360, " Use to Edit Currently Displayed Artist ");
-    cmdDelete = button(this, "cmdDelete", "&Delete", 7125, 1050, 1455, 360,
-                       " Use to Delete Currently Displayed Artist ");
-    cmdConfirm = button(this, "cmdConfirm", "&Save", 7125, 1500, 1455, 360, " Use to Confirm Current Update ");
-    cmdCancel = button(this, "cmdCancel", "Cance&l", 7125, 1950, 1455, 360, " Use to Cancel Current Update ");
-    cmdFind = button(this, "cmdFind", "&Find...", 7125, 2700, 1455, 360, " Use to Find a particular Artist ");
-    cmdSoundex = button(this, "cmdSoundex", "Li&ke...", 7125, 3150, 1455, 360,
-                        " Use to start a \"Sounds Like\" Search ");
-    cmdClose = button(this, "cmdClose", "&Close", 7125, 3825, 1455, 360, " Use to Close this Screen ");
-    cmdFirst = button(this, "cmdFirst", "<<", 3300, 150, 375, 375, " Display First Record ");
-    cmdPrevious = button(this, "cmdPrevious", "<", 3825, 150, 375, 375, " Display Previous Record ");
-    cmdNext = button(this, "cmdNext", ">", 4350, 150, 375, 375, " Display Next Record ");
-    cmdLast = button(this, "cmdLast", ">>", 4875, 150, 375, 375, " Display Last Record ");
-    cmdPhoto = button(this, "cmdPhoto", "&Photos...", 5475, 150, 1455, 360, nullptr);
-    cmdNotes = button(this, "cmdNotes", "&Notes...", 5475, 600, 1455, 360,
-                      " Use for Artist Notes Data Entry and Viewing ");
+    cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150, 1455, 360);
+    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600, 1455, 360);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050, 1455, 360);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500, 1455, 360);
+    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950, 1455, 360);
+    cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700, 1455, 360);
+    cmdSoundex = Controls::button(this, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150, 1455, 360);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825, 1455, 360);
+    cmdFirst = Controls::button(this, "cmdFirst", "<<", " Display First Record ", 3300, 150, 375, 375);
+    cmdPrevious = Controls::button(this, "cmdPrevious", "<", " Display Previous Record ", 3825, 150, 375, 375);
+    cmdNext = Controls::button(this, "cmdNext", ">", " Display Next Record ", 4350, 150, 375, 375);
+    cmdLast = Controls::button(this, "cmdLast", ">>", " Display Last Record ", 4875, 150, 375, 375);
+    cmdPhoto = Controls::button(this, "cmdPhoto", "&Photos...", QString(), 5475, 150, 1455, 360);
+    cmdNotes = Controls::button(this, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600, 1455, 360);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
@@ -56,17 +53,17 @@ void frmArtists::buildControls()
     for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
         b->setFont(navigation);
 
-    lblID = WindowKit::highlightLabel(this, "lblID", 1650, 225, 2000, " Currently Displayed Artist's ID ");
-    txtName = WindowKit::textBox(this, "txtName", 38, 1575, 675, 3690, 315, " Currently Displayed Artist's Name  ");
-    txtAKA = WindowKit::textBox(this, "txtAKA", 38, 1575, 1125, 3690, 315, " Artist Also Known As... ");
-    txtRole = WindowKit::textBox(this, "txtRole", 20, 1575, 1575, 3690, 315,
+    lblID = Controls::valueLabel(this, "lblID", " Currently Displayed Artist's ID ", 1650, 225, 2000);
+    txtName = Controls::textBox(this, "txtName", 38, 1575, 675, 3690, 315, " Currently Displayed Artist's Name  ");
+    txtAKA = Controls::textBox(this, "txtAKA", 38, 1575, 1125, 3690, 315, " Artist Also Known As... ");
+    txtRole = Controls::textBox(this, "txtRole", 20, 1575, 1575, 3690, 315,
                                  " Examples: \"Singer\", \"Guitarist\", etc. ");
-    txtCat = WindowKit::textBox(this, "txtCat", 0, 1575, 2025, 3690, 315, " Artist's usual Musical Category ");
+    txtCat = Controls::textBox(this, "txtCat", 0, 1575, 2025, 3690, 315, " Artist's usual Musical Category ");
     cboCats = new TypeAheadCombo(this);
     cboCats->setObjectName(QStringLiteral("cboCats"));
     place(cboCats, 1575, 2025, 3705, 315);
     cboCats->hide();
-    txtDef = WindowKit::textBox(this, "txtDef", 20, 1575, 2475, 3690, 315,
+    txtDef = Controls::textBox(this, "txtDef", 20, 1575, 2475, 3690, 315,
                                 " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ");
     lstNotes = new QListWidget(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
@@ -81,11 +78,11 @@ void frmArtists::buildControls()
                                                    {2100, "Primary Category"}, {2550, "Definition"}};
     for (const auto &[top, text] : captions)
         Label.append(
-            WindowKit::arrayLabel(this, int(Label.size()), QString::fromLatin1(text), 0, top, 1485, 195, true));
+            Controls::arrayLabel(this, int(Label.size()), QString::fromLatin1(text), 0, top, 1485, 195, true));
     Label.append(nullptr);
-    Label.append(WindowKit::arrayLabel(this, 7, QStringLiteral("Notes"), 0, 3075, 1485, 195, true));
+    Label.append(Controls::arrayLabel(this, 7, QStringLiteral("Notes"), 0, 3075, 1485, 195, true));
 
-    WindowKit::tabOrder({cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdSoundex, cmdClose, cmdFirst, cmdPrevious, cmdNext,
+    Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdSoundex, cmdClose, cmdFirst, cmdPrevious, cmdNext,
                          cmdLast, txtName, txtAKA, txtRole, txtCat, cboCats, txtDef, cmdConfirm, cmdCancel, lstNotes,
                          cmdPhoto, cmdNotes});
 
@@ -117,35 +114,35 @@ void frmArtists::buildControls()
 
 void frmArtists::Form_Load()
 {
-    WindowKit::WaitText wait(QStringLiteral(" Please wait while the Artist Screen is loading..."));
+    WaitText wait(QStringLiteral(" Please wait while the Artist Screen is loading..."));
     CenterForm(this);
     AddingArtist = false;
     EditingArtist = false;
     setEntryLooks(false);
     Data1->setDatabaseName(App().CatalogPathAndName);
     Data1->Refresh();
-    WindowKit::enableMenus();
+    EnableMainMenus();
     Show();
     if (Data1->recordset().recordCount() == 0)
         DisableBrowseButtons();
-    WindowKit::checkMenusAndToolbar(this, true);
+    ReportWindowState(this, true);
 }
 
 void frmArtists::Form_Activate()
 {
-    WindowKit::enableMenus();
-    WindowKit::checkMenusAndToolbar(this, true);
+    EnableMainMenus();
+    ReportWindowState(this, true);
 }
 
 void frmArtists::Form_Deactivate()
 {
-    WindowKit::checkMenusAndToolbar(this, false);
-    WindowKit::disableMenus();
+    ReportWindowState(this, false);
+    DisableMainMenus();
 }
 
 void frmArtists::Form_Unload(bool &)
 {
-    WindowKit::enableMenuItem("mnuArtists");
+    EnableMainMenuItem("mnuArtists");
     Form_Deactivate();
 }
 
@@ -160,16 +157,16 @@ void frmArtists::Data1_Reposition()
 
 // ---- record commands -----------------------------------------------------------------
 
-void frmArtists::MoveFirst() { WindowKit::moveFirst(Data1); }
-void frmArtists::MovePrevious() { WindowKit::movePrevious(Data1); }
-void frmArtists::MoveNext() { WindowKit::moveNext(Data1); }
-void frmArtists::MoveLast() { WindowKit::moveLast(Data1); }
+void frmArtists::MoveFirst() { Data1->firstRecord(); }
+void frmArtists::MovePrevious() { Data1->previousRecord(); }
+void frmArtists::MoveNext() { Data1->nextRecord(); }
+void frmArtists::MoveLast() { Data1->lastRecord(); }
 
-void frmArtists::FindRecord() { WindowKit::openShared(QStringLiteral("frmFind"), QStringLiteral("Artists"), true); }
+void frmArtists::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), QStringLiteral("Artists"), true); }
 
 void frmArtists::Soundex()
 {
-    Form *search = WindowKit::openShared(QStringLiteral("frmSoundex"), QStringLiteral("Artists"), true);
+    Form *search = OpenSharedWindow(QStringLiteral("frmSoundex"), QStringLiteral("Artists"), true);
     if (!search)
         return;
     auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
@@ -188,7 +185,7 @@ void frmArtists::Soundex()
 
 void frmArtists::cmdPhoto_Click()
 {
-    WindowKit::openShared(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"), false);
+    OpenSharedWindow(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"), false);
 }
 
 // ---- notes ---------------------------------------------------------------------------
@@ -209,7 +206,7 @@ void frmArtists::GetNotes()
 
 void frmArtists::ShowNotes()
 {
-    WindowKit::openShared(QStringLiteral("frmNotes"), QStringLiteral("Artists"), true);
+    OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Artists"), true);
 }
 
 void frmArtists::lstNotes_Click()
@@ -233,7 +230,7 @@ void frmArtists::BeginEditMode()
         b->setEnabled(false);
     cmdConfirm->setEnabled(true);
     cmdCancel->setEnabled(true);
-    WindowKit::checkMenusAndToolbar(this, true);
+    ReportWindowState(this, true);
     setEntryLooks(true);
     SavedArtistID = lblID->text();
     FillCategoryList();
@@ -278,7 +275,7 @@ void frmArtists::EndEditMode()
     cmdClose->setEnabled(true);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
-    WindowKit::checkMenusAndToolbar(this, true);
+    ReportWindowState(this, true);
     txtCat->show();
     cboCats->hide();
 }
@@ -294,5 +291,5 @@ void frmArtists::reportEmptyTable()
     if (Data1->recordset().recordCount() != 0)
         return;
     DisableBrowseButtons();
-    WindowKit::checkMenusAndToolbar(this, true);
+    ReportWindowState(this, true);
 }

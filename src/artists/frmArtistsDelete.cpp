@@ -3,7 +3,6 @@
 #include "frmArtists.h"
 
 #include "ArtistRules.h"
-#include "WindowKit.h"
 #include "frmAlbumList.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"

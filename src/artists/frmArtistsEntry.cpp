@@ -3,7 +3,6 @@
 #include "frmArtists.h"
 
 #include "ArtistRules.h"
-#include "WindowKit.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"

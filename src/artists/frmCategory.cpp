@@ -1,7 +1,8 @@
 #include "frmCategory.h"
 
 #include "ListRules.h"
-#include "WindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/MessageService.h"
@@ -30,9 +31,9 @@ frmCategory::frmCategory()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     List1->setPalette(face);
     place(List1, 150, 150, 3090, 3180);
-    txtCategory = WindowKit::textBox(this, "txtCategory", 20, 150, 3525, 3090, 315, " New Category's Name ");
+    txtCategory = Controls::textBox(this, "txtCategory", 20, 150, 3525, 3090, 315, " New Category's Name ");
     setEntryFields({txtCategory});
-    WindowKit::tabOrder({cmdAdd, cmdDelete, cmdClose, cmdConfirm, cmdCancel, List1, txtCategory});
+    Controls::tabChain({cmdAdd, cmdDelete, cmdClose, cmdConfirm, cmdCancel, List1, txtCategory});
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmCategory::DeleteRecord);
     connect(cmdConfirm, &QPushButton::clicked, this, &frmCategory::ConfirmUpdate);
@@ -51,7 +52,7 @@ void frmCategory::Form_Load()
     CenterForm(this);
     if (!App().CatalogDatabase.query(QStringLiteral("SELECT 1 FROM Categories LIMIT 1")).rows.isEmpty()) {
         FillList();
-        WindowKit::enableMenus();
+        EnableMainMenus();
     }
 }
 

@@ -1,7 +1,8 @@
 #include "frmMedium.h"
 
 #include "ListRules.h"
-#include "WindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/MessageService.h"
@@ -37,13 +38,13 @@ frmMedium::frmMedium()
     Grid1 = new FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     place(Grid1, 150, 150, 3615, 3090);
-    Label.append(WindowKit::arrayLabel(this, 0, QStringLiteral("Description"), 225, 3525, 795, 195, false));
-    txtMedium = WindowKit::textBox(this, "txtMedium", 20, 1350, 3450, 2415, 315,
+    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Description"), 225, 3525, 795, 195, false));
+    txtMedium = Controls::textBox(this, "txtMedium", 20, 1350, 3450, 2415, 315,
                                    " Description for Currently Selected Medium ");
-    Label.append(WindowKit::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
-    txtCode = WindowKit::textBox(this, "txtCode", 5, 1350, 3975, 840, 315, " Code for Currently Selected Medium ");
+    Label.append(Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
+    txtCode = Controls::textBox(this, "txtCode", 5, 1350, 3975, 840, 315, " Code for Currently Selected Medium ");
     setEntryFields({txtMedium, txtCode});
-    WindowKit::tabOrder({cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, txtMedium, txtCode, Grid1});
+    Controls::tabChain({cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, txtMedium, txtCode, Grid1});
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmMedium::DeleteRecord);
     connect(cmdConfirm, &QPushButton::clicked, this, &frmMedium::ConfirmUpdate);
@@ -74,7 +75,7 @@ void frmMedium::Form_Load()
     ResetGrid();
     if (!App().CatalogDatabase.query(QStringLiteral("SELECT 1 FROM Medium LIMIT 1")).rows.isEmpty()) {
         FillGrid();
-        WindowKit::enableMenus();
+        EnableMainMenus();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frmNotes.h"
 
-#include "WindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using WindowKit::button;
 
 namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
@@ -46,15 +46,15 @@ QSize frmNotes::sizeHint() const { return Twips::size(kClientWidth, 4710); }
 
 void frmNotes::buildControls()
 {
-    cmdAdd = button(this, "cmdAdd", "&Add", 5625, 150, 1455, 360, " Use to Add a New Note ");
-    cmdEdit = button(this, "cmdEdit", "&Edit", 5625, 600, 1455, 360, " Use to Edit Currently Displayed Note ");
-    cmdDelete = button(this, "cmdDelete", "&Delete", 5625, 1050, 1455, 360, " Use to Delete Currently Displayed Note ");
-    cmdConfirm = button(this, "cmdConfirm", "&Confirm", 5625, 1500, 1455, 360, " Use to Confirm Current Update ");
-    cmdCancel = button(this, "cmdCancel", "Cance&l", 5625, 1950, 1455, 360, " Use to Cancel Current Update ");
-    cmdFirst = button(this, "cmdFirst", "<<", 3450, 150, 360, 360, " Display First Record ");
-    cmdPrevious = button(this, "cmdPrevious", "<", 3975, 150, 360, 360, " Display Previous Record ");
-    cmdNext = button(this, "cmdNext", ">", 4500, 150, 360, 360, " Display Next Record ");
-    cmdLast = button(this, "cmdLast", ">>", 5025, 150, 360, 360, " Display Last Record ");
+    cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Note ", 5625, 150, 1455, 360);
+    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Note ", 5625, 600, 1455, 360);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050, 1455, 360);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500, 1455, 360);
+    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5625, 1950, 1455, 360);
+    cmdFirst = Controls::button(this, "cmdFirst", "<<", " Display First Record ", 3450, 150, 360, 360);
+    cmdPrevious = Controls::button(this, "cmdPrevious", "<", " Display Previous Record ", 3975, 150, 360, 360);
+    cmdNext = Controls::button(this, "cmdNext", ">", " Display Next Record ", 4500, 150, 360, 360);
+    cmdLast = Controls::button(this, "cmdLast", ">>", " Display Last Record ", 5025, 150, 360, 360);
     QFont navigation = cmdFirst->font();
     navigation.setPointSizeF(9.75);
     for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
@@ -62,8 +62,8 @@ void frmNotes::buildControls()
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
 
-    Label.append(WindowKit::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 750, 600, 195, true));
-    txtTitle = WindowKit::textBox(this, "txtTitle", 30, 1800, 675, 3615, 315, " Title for Currently Displayed Note ");
+    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 750, 600, 195, true));
+    txtTitle = Controls::textBox(this, "txtTitle", 30, 1800, 675, 3615, 315, " Title for Currently Displayed Note ");
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName(QStringLiteral("txtNote"));
     txtNote->setToolTip(QStringLiteral(" Text of Currenlty Displayed Note "));
@@ -76,22 +76,22 @@ void frmNotes::buildControls()
     fraData->setFrameShape(QFrame::Panel);
     fraData->setFrameShadow(QFrame::Raised);
     place(fraData, 0, 3075, 7140, 1590);
-    Label.append(WindowKit::arrayLabel(fraData, 1, QStringLiteral("Date Added"), 225, 75, 855, 195, false));
-    lblDate = WindowKit::highlightLabel(fraData, "lblDate", 225, 375, 1500, " Date Note Created ");
-    Label.append(WindowKit::arrayLabel(fraData, 2, QStringLiteral("Date Updated"), 225, 900, 1005, 195, false));
-    lblUpdated = WindowKit::highlightLabel(fraData, "lblUpdated", 225, 1200, 1500, " Date of Last Update ");
+    Label.append(Controls::arrayLabel(fraData, 1, QStringLiteral("Date Added"), 225, 75, 855, 195, false));
+    lblDate = Controls::valueLabel(fraData, "lblDate", " Date Note Created ", 225, 375, 1500);
+    Label.append(Controls::arrayLabel(fraData, 2, QStringLiteral("Date Updated"), 225, 900, 1005, 195, false));
+    lblUpdated = Controls::valueLabel(fraData, "lblUpdated", " Date of Last Update ", 225, 1200, 1500);
     lstNotes = new QListWidget(fraData);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
     place(lstNotes, 3020, 75, 2415, 1425);
-    cmdClose = button(fraData, "cmdClose", "&Close", 5625, 1160, 1455, 360, " Use to Close this Screen ");
+    cmdClose = Controls::button(fraData, "cmdClose", "&Close", " Use to Close this Screen ", 5625, 1160, 1455, 360);
     setCancelButton(cmdClose);
     setEntryLooks(false);
     QPalette face = lstNotes->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     lstNotes->setPalette(face);
 
-    WindowKit::tabOrder({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdClose, cmdFirst, cmdPrevious, cmdNext,
+    Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdClose, cmdFirst, cmdPrevious, cmdNext,
                          cmdLast, txtTitle, txtNote, lstNotes});
 
     Data1->bind(txtTitle, QStringLiteral("Title"));
@@ -318,10 +318,10 @@ void frmNotes::DisableNoteCommands()
 
 // ---- record commands -----------------------------------------------------------------
 
-void frmNotes::MoveFirst() { WindowKit::moveFirst(Data1); }
-void frmNotes::MovePrevious() { WindowKit::movePrevious(Data1); }
-void frmNotes::MoveNext() { WindowKit::moveNext(Data1); }
-void frmNotes::MoveLast() { WindowKit::moveLast(Data1); }
+void frmNotes::MoveFirst() { Data1->firstRecord(); }
+void frmNotes::MovePrevious() { Data1->previousRecord(); }
+void frmNotes::MoveNext() { Data1->nextRecord(); }
+void frmNotes::MoveLast() { Data1->lastRecord(); }
 
 void frmNotes::AddNewRecord()
 {

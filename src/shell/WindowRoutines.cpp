@@ -1,10 +1,18 @@
 #include "WindowRoutines.h"
 
+#include "AppState.h"
+#include "SharedRoutines.h"
+#include "frmMain.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cmath>
@@ -34,4 +42,87 @@ void MandatoryFieldMessage(const QString &fieldName)
                           "The cursor is being returned to the %1 Field.")
                .arg(fieldName),
            Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+}
+
+Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
+{
+    if (!Forms::runtime().hasFactory(window) && !Forms::runtime().find(window))
+        return nullptr;
+    App().CallerTag = tag;
+    Form *f = Forms::runtime().get(window);
+    if (f)
+        modal ? f->ShowModal() : f->Show();
+    return f;
+}
+
+std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel)
+{
+    Form *search = OpenSharedWindow(QStringLiteral("frmSoundex"), tag, true);
+    if (!search)
+        return std::nullopt;
+    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+    auto *id = search->findChild<QLabel *>(idLabel);
+    const bool cancelled = cancel && cancel->text() == QLatin1String("Cancelled");
+    const QString chosen = id ? id->text() : QString();
+    search->Unload();
+    bool ok = false;
+    const qint64 value = chosen.toLongLong(&ok);
+    if (cancelled || !ok)
+        return std::nullopt;
+    return value;
+}
+
+void ReportWindowState(QWidget *window, bool activating)
+{
+    if (frmMain *m = frmMain::instance()) {
+        m->MenuCheck(window, activating);
+        m->ToolbarCheck(window, activating);
+    }
+}
+
+void EnableMainMenus()
+{
+    if (frmMain *m = frmMain::instance())
+        m->EnableMenus();
+}
+
+void DisableMainMenus()
+{
+    if (frmMain *m = frmMain::instance())
+        m->DisableMenus();
+}
+
+void EnableMainMenuItem(const char *item)
+{
+    if (frmMain *m = frmMain::instance())
+        if (QAction *a = m->menuItem(QString::fromLatin1(item)))
+            a->setEnabled(true);
+}
+
+bool RequireText(QLineEdit *box, const QString &fieldName)
+{
+    if (!TrimBlanks(box->text()).isEmpty())
+        return true;
+    box->clear();
+    MandatoryFieldMessage(fieldName);
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+WaitText::WaitText(const QString &text)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (frmMain *m = frmMain::instance()) {
+        m_kept = m->statusText();
+        m->setStatusText(text);
+    }
+    QApplication::processEvents();
+}
+
+WaitText::~WaitText()
+{
+    if (frmMain *m = frmMain::instance())
+        m->setStatusText(m_kept);
+    QApplication::processEvents();
+    QApplication::restoreOverrideCursor();
 }

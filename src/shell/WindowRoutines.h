@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <optional>
+
 class Form;
+class QLineEdit;
+class QWidget;
 
 // Routines every window uses.
 
@@ -15,3 +19,36 @@ int centeredOffsetTwips(double screenTwips, double windowTwips);
 
 // The warning that a required field is empty; the caller then puts the focus on it.
 void MandatoryFieldMessage(const QString &fieldName);
+
+// Another part's window, opened for the tag: the tag is handed over only when the window
+// can come, so that it never waits in CallerTag for a window that cannot.
+Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal);
+
+// The sound-alike search for the tag; the ID its label (lblID, or another) shows when the
+// user chose a record, nothing when the search was cancelled or closed.
+std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel = QStringLiteral("lblID"));
+
+// frmMain.MenuCheck and frmMain.ToolbarCheck with the window (nothing without a main window).
+void ReportWindowState(QWidget *window, bool activating = true);
+void EnableMainMenus();
+void DisableMainMenus();
+// A main-window menu item enabled again (a window that disabled it unloads).
+void EnableMainMenuItem(const char *item);
+
+// A mandatory box left blank: emptied, the mandatory-field warning naming it, and the
+// focus back in it. True when the box holds text.
+bool RequireText(QLineEdit *box, const QString &fieldName);
+
+// The wait text of a long load: the hourglass, status-bar panel 1 showing the text and one
+// yield to the message loop; the panel's text and the pointer come back afterwards.
+class WaitText
+{
+public:
+    explicit WaitText(const QString &text);
+    ~WaitText();
+    WaitText(const WaitText &) = delete;
+    WaitText &operator=(const WaitText &) = delete;
+
+private:
+    QString m_kept;
+};

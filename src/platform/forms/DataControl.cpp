@@ -120,6 +120,36 @@ bool DataControl::findFirst(const QString &criteria, const QVariantList &params)
     return ok && !m_rs.noMatch();
 }
 
+void DataControl::firstRecord()
+{
+    if (m_rs.recordCount() != 0)
+        moveFirst();
+}
+
+void DataControl::previousRecord()
+{
+    if (m_rs.isBof())
+        return;
+    movePrevious();
+    if (m_rs.isBof())
+        moveFirst();
+}
+
+void DataControl::nextRecord()
+{
+    if (m_rs.isEof())
+        return;
+    moveNext();
+    if (m_rs.isEof())
+        moveLast();
+}
+
+void DataControl::lastRecord()
+{
+    if (m_rs.recordCount() != 0)
+        moveLast();
+}
+
 bool DataControl::addNew()
 {
     if (!m_rs.addNew())

@@ -50,6 +50,12 @@ public:
     bool moveNext();
     bool movePrevious();
     bool findFirst(const QString &criteria, const QVariantList &params = {});
+    // The moves of a record window: nothing on an empty record set, and a move past
+    // either end comes back to the first or last row.
+    void firstRecord();
+    void previousRecord();
+    void nextRecord();
+    void lastRecord();
 
     // Starts a new row; the bound controls come up empty.
     bool addNew();

@@ -1,0 +1,65 @@
+#include "Controls.h"
+
+#include "Form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Controls {
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left, int top,
+                    int width, int height)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    Form::place(b, left, top, width, height);
+    return b;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, int height,
+                   const QString &tip)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (!tip.isEmpty())
+        e->setToolTip(tip);
+    Form::place(e, left, top, width, height);
+    return e;
+}
+
+QLabel *arrayLabel(QWidget *parent, int index, const QString &caption, int left, int top, int width, int height,
+                   bool rightAligned)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QStringLiteral("Label_%1").arg(index));
+    l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    Form::place(l, left, top, width, height);
+    return l;
+}
+
+QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int left, int top, int width)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    if (!tip.isEmpty())
+        l->setToolTip(tip);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
+    l->setPalette(p);
+    Form::place(l, left, top, width, 195);
+    return l;
+}
+
+void tabChain(const QList<QWidget *> &controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+} // namespace Controls
