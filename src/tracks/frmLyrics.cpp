@@ -1,7 +1,8 @@
 #include "frmLyrics.h"
 
 #include "TrackRecords.h"
-#include "TrackWindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Forms.h"
@@ -53,19 +54,18 @@ frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName))
     fraButtons->setFrameShape(QFrame::StyledPanel);
     fraButtons->resize(Twips::size(7275, 480));
     // Add, Edit, Delete, Save and Cancel in a row on the panel; Close apart beside it.
-    using TrackWindowKit::addButton;
-    cmdAdd = addButton(fraButtons, "cmdAdd", "&Add", " Use to Add a Lyrics  ", 60, 60, 1395);
-    cmdEdit = addButton(fraButtons, "cmdEdit", "&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60, 1395);
-    cmdDelete = addButton(fraButtons, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940, 60,
+    cmdAdd = Controls::button(fraButtons, "cmdAdd", "&Add", " Use to Add a Lyrics  ", 60, 60, 1395);
+    cmdEdit = Controls::button(fraButtons, "cmdEdit", "&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60, 1395);
+    cmdDelete = Controls::button(fraButtons, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940, 60,
                           1395);
-    cmdConfirm = addButton(fraButtons, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4380, 60, 1395);
-    cmdCancel = addButton(fraButtons, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395);
+    cmdConfirm = Controls::button(fraButtons, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4380, 60, 1395);
+    cmdCancel = Controls::button(fraButtons, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395);
     for (QPushButton *b : {cmdEdit, cmdDelete, cmdConfirm, cmdCancel})
         b->setEnabled(false);
     setDefaultButton(cmdAdd);
     setCancelButton(cmdCancel);
-    TrackWindowKit::setTabChain({cmdClose, cmdAdd, cmdDelete, cmdEdit, cmdConfirm, cmdCancel, rtb1});
+    Controls::tabChain({cmdClose, cmdAdd, cmdDelete, cmdEdit, cmdConfirm, cmdCancel, rtb1});
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmLyrics::AddNewRecord);
     connect(cmdEdit, &QPushButton::clicked, this, &frmLyrics::EditRecord);

@@ -1,7 +1,8 @@
 #include "frmTrackMusicians.h"
 
 #include "TrackRecords.h"
-#include "TrackWindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
@@ -40,11 +41,10 @@ void frmTrackMusicians::buildControls()
         place(l, 105, 225 + 375 * i, 1440, 195);
         Label.append(l);
     }
-    using TrackWindowKit::valueLabel;
-    lblAlbum = valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 3900);
-    lblArtist = valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 3900);
-    lblTrack = valueLabel(this, "lblTrack", " Currently Displayed Track ", 1650, 975, 3900);
-    lblID = valueLabel(this, "lblID", nullptr, 5250, 450, 480);
+    lblAlbum = Controls::valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 3900);
+    lblArtist = Controls::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 3900);
+    lblTrack = Controls::valueLabel(this, "lblTrack", " Currently Displayed Track ", 1650, 975, 3900);
+    lblID = Controls::valueLabel(this, "lblID", nullptr, 5250, 450, 480);
     lblID->hide();
     auto box = [this](const char *name, int top, const char *tip) {
         auto *e = new QLineEdit(this);
@@ -64,16 +64,15 @@ void frmTrackMusicians::buildControls()
     Grid1->setObjectName(QStringLiteral("Grid1"));
     place(Grid1, 1650, 2250, 5640, 2940);
 
-    using TrackWindowKit::addButton;
-    cmdAdd = addButton(this, "cmdAdd", "&Add", " Use to Add a New Musician  ", 5850, 150);
-    cmdDelete = addButton(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850, 600);
-    cmdConfirm = addButton(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 5850, 1050);
-    cmdCancel = addButton(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5850, 1500);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 5850, 5325);
+    cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Musician  ", 5850, 150);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850, 600);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 5850, 1050);
+    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5850, 1500);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 5850, 5325);
     for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
         b->setEnabled(false);
     setCancelButton(cmdClose);
-    TrackWindowKit::setTabChain(
+    Controls::tabChain(
         {txtMusician, txtInstrument, cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, Grid1});
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmTrackMusicians::AddNewRecord);
@@ -101,7 +100,7 @@ void frmTrackMusicians::wireFields()
         if (!AddingMusician)
             cmdAdd->setFocus(Qt::OtherFocusReason);
         else
-            TrackWindowKit::requireText(txtMusician, QStringLiteral("Musician"));
+            RequireText(txtMusician, QStringLiteral("Musician"));
     };
 }
 
@@ -112,7 +111,7 @@ void frmTrackMusicians::Form_Load()
     setLook(false);
     if (frmMain *m = frmMain::instance())
         m->EnableMenus();
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
     // The track is the one the track window shows now; it is read once.
     if (auto *tracks =
             qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)))) {
@@ -164,7 +163,7 @@ void frmTrackMusicians::BeginAddMode()
         b->setEnabled(false);
     cmdConfirm->setEnabled(true);
     cmdCancel->setEnabled(true);
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
     setLook(true);
     txtMusician->clear();
     txtInstrument->clear();
@@ -176,7 +175,7 @@ void frmTrackMusicians::EndAddMode()
     cmdClose->setEnabled(true);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
     setLook(false);
     txtMusician->clear();
     txtInstrument->clear();
@@ -185,8 +184,8 @@ void frmTrackMusicians::EndAddMode()
 
 void frmTrackMusicians::ConfirmUpdate()
 {
-    if (!AddingMusician || !TrackWindowKit::requireText(txtMusician, QStringLiteral("Musician"))
-        || !TrackWindowKit::requireText(txtInstrument, QStringLiteral("Instrument")))
+    if (!AddingMusician || !RequireText(txtMusician, QStringLiteral("Musician"))
+        || !RequireText(txtInstrument, QStringLiteral("Instrument")))
         return;
     Database &db = App().CatalogDatabase;
     bool ok = false;
@@ -271,5 +270,5 @@ void frmTrackMusicians::boxChanged()
     if (AddingMusician)
         return;
     cmdDelete->setEnabled(!TrimBlanks(txtMusician->text()).isEmpty() && !TrimBlanks(txtInstrument->text()).isEmpty());
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
 }

@@ -1,6 +1,7 @@
 #include "frmTracksEntry.h"
 
-#include "TrackWindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "frmLyrics.h"
 #include "platform/fields/EntryFields.h"
 #include "frmTrackMusicians.h"
@@ -79,10 +80,10 @@ QLineEdit *frmTracksEntry::addField(const char *name, const char *label, int lef
 void frmTracksEntry::buildControls()
 {
     captionBefore(QStringLiteral("Album"), 150, 1650);
-    lblAlbum = TrackWindowKit::valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 4125);
+    lblAlbum = Controls::valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 4125);
     captionBefore(QStringLiteral("Artist (Album)"), 525, 1650);
     lblArtist =
-        TrackWindowKit::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 4125);
+        Controls::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 4125);
 
     txtTrackArtist =
         addField("txtTrackArtist", "Artist (Track)", 1650, 975, 3690, 38, " Artist for Currently Displayed Track ");
@@ -128,20 +129,19 @@ void frmTracksEntry::buildControls()
 
 void frmTracksEntry::buildButtons()
 {
-    using TrackWindowKit::addButton;
-    cmdWeek = addButton(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
-    cmdSample = addButton(this, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150);
-    cmdVideo = addButton(this, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600);
-    cmdLyrics = addButton(this, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050);
-    cmdMusicians = addButton(this, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850, 1500);
-    cmdAdd = addButton(this, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150);
-    cmdDelete = addButton(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600);
-    cmdConfirm = addButton(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050);
-    cmdCancel = addButton(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500);
-    cmdFind = addButton(this, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ", 7500,
+    cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
+    cmdSample = Controls::button(this, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150);
+    cmdVideo = Controls::button(this, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600);
+    cmdLyrics = Controls::button(this, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050);
+    cmdMusicians = Controls::button(this, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850, 1500);
+    cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050);
+    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500);
+    cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ", 7500,
                         2100);
-    cmdSoundex = addButton(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250);
+    cmdSoundex = Controls::button(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250);
     for (QPushButton *b : {cmdSample, cmdVideo, cmdLyrics, cmdMusicians, cmdDelete, cmdConfirm, cmdCancel})
         b->setEnabled(false);
     setCancelButton(cmdClose);
@@ -176,7 +176,7 @@ void frmTracksEntry::buildButtons()
 
 void frmTracksEntry::setTabs()
 {
-    TrackWindowKit::setTabChain({cmdAdd,      cmdDelete,     cmdConfirm,   cmdCancel,    cmdFind,      cmdSoundex,
+    Controls::tabChain({cmdAdd,      cmdDelete,     cmdConfirm,   cmdCancel,    cmdFind,      cmdSoundex,
                                  optAlbum,    optTrack,      cmdClose,     txtTrackArtist, cboArtist,  txtTrack,
                                  txtRecordedAs, txtPosition, txtSide,      txtMins,      txtSecs,      txtMusic,
                                  txtLyrics,   txtChart,      txtChartDate, txtChartWeek, txtChartYear, cmdSample,
@@ -205,7 +205,7 @@ void frmTracksEntry::Form_Load()
         Timer1->start();
     Show();
     cmdAdd->setFocus(Qt::OtherFocusReason);
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
 }
 
 void frmTracksEntry::Form_Activate()
@@ -277,5 +277,5 @@ void frmTracksEntry::openTrackWindow(const QString &name)
 
 void frmTracksEntry::openMedia(const QString &tag)
 {
-    TrackWindowKit::openShared(QStringLiteral("frmMultimedia"), tag, false);
+    OpenSharedWindow(QStringLiteral("frmMultimedia"), tag, false);
 }

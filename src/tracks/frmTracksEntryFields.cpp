@@ -6,7 +6,8 @@
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
-#include "TrackWindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
@@ -33,7 +34,7 @@ void frmTracksEntry::wireFields()
                 if (TrimBlanks(cboArtist->currentText()).isEmpty())
                     cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
             } else if (e != txtTrackArtist) {
-                TrackWindowKit::requireText(txtTrack, QStringLiteral("Track"));
+                RequireText(txtTrack, QStringLiteral("Track"));
             }
         };
     }
@@ -85,7 +86,7 @@ void frmTracksEntry::wireFields()
         txtChartDate,
         {QStringLiteral("Chart Date"), 8, 8, cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack; },
          [] { return App().CallerTag; },
-         [] { TrackWindowKit::openShared(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
+         [] { OpenSharedWindow(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
          [this] { cmdAdd->setFocus(Qt::OtherFocusReason); }, {}});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmTracksEntry::txtChart_Change);
@@ -116,5 +117,5 @@ void frmTracksEntry::trackShownChanged(bool allButtons)
     if (allButtons)
         for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
             b->setEnabled(shown);
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
 }

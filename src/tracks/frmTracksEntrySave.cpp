@@ -3,7 +3,8 @@
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
-#include "TrackWindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/fields/ChartWeek.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
@@ -109,7 +110,7 @@ void frmTracksEntry::ConfirmUpdate()
         cboArtist->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!TrackWindowKit::requireText(txtTrack, QStringLiteral("Track")) || !settleChartDate() || !deriveChartFields()
+    if (!RequireText(txtTrack, QStringLiteral("Track")) || !settleChartDate() || !deriveChartFields()
         || !storeTrack())
         return;
     AddingTrack = false;
@@ -172,7 +173,7 @@ void frmTracksEntry::FindRecord()
         return;
     // The find window moves this window itself and empties its form.
     const QString tag = optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : QStringLiteral("Tracks");
-    TrackWindowKit::openShared(QStringLiteral("frmFind"), tag, true);
+    OpenSharedWindow(QStringLiteral("frmFind"), tag, true);
 }
 
 void frmTracksEntry::Soundex()
@@ -180,22 +181,12 @@ void frmTracksEntry::Soundex()
     if (AddingTrack)
         return;
     const bool byAlbum = optAlbum->isChecked();
-    Form *search = TrackWindowKit::openShared(QStringLiteral("frmSoundex"),
-                              byAlbum ? QStringLiteral("TrackAlbums") : QStringLiteral("Tracks"), true);
-    if (!search)
-        return;
-    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
-    if (cancel && cancel->text() == QLatin1String("Cancelled")) {
-        search->Unload();
-        return;
-    }
     // The chosen album, or the album that holds the chosen track: never the track itself.
-    auto *id = search->findChild<QLabel *>(byAlbum ? QStringLiteral("lblID") : QStringLiteral("lblAlbumID"));
-    bool ok = false;
-    const qint64 albumId = id ? id->text().toLongLong(&ok) : 0;
-    if (ok)
-        Data1->findFirst(QStringLiteral("ID = ?"), {albumId});
+    const auto albumId = ChooseBySoundex(byAlbum ? QStringLiteral("TrackAlbums") : QStringLiteral("Tracks"),
+                                         byAlbum ? QStringLiteral("lblID") : QStringLiteral("lblAlbumID"));
+    if (!albumId)
+        return;
+    Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
     emptyForm({txtTrackArtist, txtTrack, lblTrackID, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
                txtLyrics, txtChart, txtChartDate});
-    search->Unload();
 }

@@ -2,7 +2,8 @@
 
 #include "frmTracksEntry.h"
 
-#include "TrackWindowKit.h"
+#include "platform/forms/Controls.h"
+#include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "shell/AppState.h"
@@ -25,7 +26,7 @@ void frmTracksEntry::EnterAddMode()
         b->setEnabled(false);
     cmdConfirm->setEnabled(true);
     cmdCancel->setEnabled(true);
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
     // The artist text keeps button face (it is hidden while adding), the chart boxes keep
     // theirs until a chart position is typed.
     for (QLineEdit *e : trackFields())
@@ -53,7 +54,7 @@ void frmTracksEntry::LeaveEditMode()
         b->setEnabled(true);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
-    TrackWindowKit::reportState(this);
+    ReportWindowState(this);
     for (QLineEdit *e : trackFields() + chartFields())
         EntryFields::setEntryLook(e, false);
     txtTrackArtist->setCursor(Qt::ArrowCursor);
