@@ -3,6 +3,7 @@
 #include "platform/db/DateText.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -26,18 +27,6 @@ const QString kTitle = QStringLiteral("SONDRILLA");
 
 frmMain *mainWindow() { return frmMain::instance(); }
 
-// Another part's window, shown only when that part is built; the tag is handed over only
-// then, so that it never waits in CallerTag for a window that cannot come.
-Form *openShared(const QString &window, const QString &tag, bool modal)
-{
-    if (!Forms::runtime().hasFactory(window) && !Forms::runtime().find(window))
-        return nullptr;
-    App().CallerTag = tag;
-    Form *f = Forms::runtime().get(window);
-    if (f)
-        modal ? f->ShowModal() : f->Show();
-    return f;
-}
 
 } // namespace
 
@@ -82,12 +71,7 @@ QLineEdit *frmAlbumEntry::addField(const char *name, const char *label, int labe
 QPushButton *frmAlbumEntry::addButton(const char *name, const char *caption, int left, int top, const char *tip,
                                       int width, int height)
 {
-    auto *b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    if (tip)
-        b->setToolTip(QString::fromUtf8(tip));
-    place(b, left, top, width, height);
-    return b;
+    return Controls::button(this, name, QString::fromUtf8(caption), QString::fromUtf8(tip), left, top, width, height);
 }
 
 void frmAlbumEntry::buildControls()
@@ -338,35 +322,13 @@ void frmAlbumEntry::Data1_Reposition()
 
 // ---- record commands -----------------------------------------------------------------
 
-void frmAlbumEntry::MoveFirst()
-{
-    if (Data1->recordset().recordCount() != 0)
-        Data1->moveFirst();
-}
+void frmAlbumEntry::MoveFirst() { Data1->firstRecord(); }
 
-void frmAlbumEntry::MoveLast()
-{
-    if (Data1->recordset().recordCount() != 0)
-        Data1->moveLast();
-}
+void frmAlbumEntry::MoveLast() { Data1->lastRecord(); }
 
-void frmAlbumEntry::MovePrevious()
-{
-    if (Data1->recordset().isBof())
-        return;
-    Data1->movePrevious();
-    if (Data1->recordset().isBof())
-        Data1->moveFirst();
-}
+void frmAlbumEntry::MovePrevious() { Data1->previousRecord(); }
 
-void frmAlbumEntry::MoveNext()
-{
-    if (Data1->recordset().isEof())
-        return;
-    Data1->moveNext();
-    if (Data1->recordset().isEof())
-        Data1->moveLast();
-}
+void frmAlbumEntry::MoveNext() { Data1->nextRecord(); }
 
 void frmAlbumEntry::AddNewRecord()
 {
@@ -401,10 +363,7 @@ void frmAlbumEntry::DeleteRecord()
         txtArtist->clear();
         lstNotes->clear(); // the deleted album's notes do not stay listed
         DisableRecordButtons();
-        if (frmMain *m = mainWindow()) {
-            m->ToolbarCheck(this, true);
-            m->MenuCheck(this, true);
-        }
+        ReportWindowState(this);
     }
 }
 
@@ -421,25 +380,12 @@ void frmAlbumEntry::CancelUpdate()
            Vb::Information | Vb::OKOnly, kTitle);
 }
 
-void frmAlbumEntry::FindRecord() { openShared(QStringLiteral("frmFind"), QStringLiteral("Albums"), true); }
+void frmAlbumEntry::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), QStringLiteral("Albums"), true); }
 
 void frmAlbumEntry::Soundex()
 {
-    Form *search = openShared(QStringLiteral("frmSoundex"), QStringLiteral("Albums"), true);
-    if (!search)
-        return;
-    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
-    auto *id = search->findChild<QLabel *>(QStringLiteral("lblID"));
-    if (cancel && cancel->text() == QLatin1String("Cancelled")) {
-        search->Unload();
-        return;
-    }
-    const QString chosen = id ? id->text() : QString();
-    search->Unload();
-    bool ok = false;
-    const qint64 albumId = chosen.toLongLong(&ok);
-    if (ok)
-        Data1->findFirst(QStringLiteral("ID = ?"), {albumId});
+    if (const auto albumId = ChooseBySoundex(QStringLiteral("Albums")))
+        Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
 }
 
 void frmAlbumEntry::GetNotes()
@@ -452,7 +398,7 @@ void frmAlbumEntry::GetNotes()
                                                            row.value(1).toString()));
 }
 
-void frmAlbumEntry::ShowNotes() { openShared(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true); }
+void frmAlbumEntry::ShowNotes() { OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true); }
 
 void frmAlbumEntry::lstNotes_Click()
 {
@@ -460,7 +406,7 @@ void frmAlbumEntry::lstNotes_Click()
         return;
     if (QListWidgetItem *item = lstNotes->currentItem())
         App().SelectedNoteLine = item->text();
-    openShared(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true);
+    OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true);
 }
 
 void frmAlbumEntry::cmdTracks_Click()
@@ -474,13 +420,13 @@ void frmAlbumEntry::cmdTracks_Click()
     // The track window always loads afresh, for the album shown here.
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
-    if (openShared(QStringLiteral("frmTracksEntry"), QStringLiteral("DEAlbums"), false))
+    if (OpenSharedWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("DEAlbums"), false))
         if (frmMain *m = mainWindow())
             if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
                 item->setEnabled(false);
 }
 
-void frmAlbumEntry::openMedia(const QString &tag) { openShared(QStringLiteral("frmMultimedia"), tag, false); }
+void frmAlbumEntry::openMedia(const QString &tag) { OpenSharedWindow(QStringLiteral("frmMultimedia"), tag, false); }
 
 void frmAlbumEntry::cmdMusicians_Click()
 {

@@ -6,6 +6,7 @@
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -69,10 +70,7 @@ void frmAlbumEntry::EnterAddMode()
     setButtonsForEntry(true);
     for (QLineEdit *e : entryTextBoxes())
         setEntryLook(e, true);
-    if (frmMain *m = frmMain::instance()) {
-        m->MenuCheck(this, true);
-        m->ToolbarCheck(this, true);
-    }
+    ReportWindowState(this);
     fillList(cboCats, QStringLiteral("SELECT Category FROM Categories"), QString(), false);
     fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium"), QString(), false);
     fillList(cboArtist, QStringLiteral("SELECT Artist FROM Artists"), QString(), false);
@@ -93,10 +91,7 @@ void frmAlbumEntry::EnterEditMode()
             setEntryLook(e, true);
     if (!lblID->text().isEmpty())
         EditedAlbumID = lblID->text();
-    if (frmMain *m = frmMain::instance()) {
-        m->MenuCheck(this, true);
-        m->ToolbarCheck(this, true);
-    }
+    ReportWindowState(this);
     fillList(cboCats, QStringLiteral("SELECT Category FROM Categories ORDER BY Category"), txtCategory->text(), true);
     fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium ORDER BY Code"), txtMedium->text(), true);
     fillList(cboArtist, QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist"), txtArtist->text(), true);
@@ -127,10 +122,7 @@ void frmAlbumEntry::LeaveEditMode()
         Data1->findFirst(QStringLiteral("ID = ?"), {EditedAlbumID.toLongLong()});
         EditedAlbumID.clear();
     }
-    if (frmMain *m = frmMain::instance()) {
-        m->MenuCheck(this, true);
-        m->ToolbarCheck(this, true);
-    }
+    ReportWindowState(this);
 }
 
 void frmAlbumEntry::DisableRecordButtons()

@@ -126,10 +126,7 @@ frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
 
 void frmAlbumMusicians::reportState()
 {
-    if (frmMain *m = frmMain::instance()) {
-        m->MenuCheck(this, true);
-        m->ToolbarCheck(this, true);
-    }
+    ReportWindowState(this);
 }
 
 void frmAlbumMusicians::Form_Load()

@@ -11,17 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-QPushButton *addButton(QWidget *parent, const char *name, const char *caption, const char *tip, int left, int top,
-                       int width, int height)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (tip)
-        b->setToolTip(QString::fromUtf8(tip));
-    Form::place(b, left, top, width, height);
-    return b;
-}
-
 QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
     auto *l = new QLabel(caption, parent);

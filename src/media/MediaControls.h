@@ -10,8 +10,6 @@ class QWidget;
 
 // Controls the media windows are made of, placed in twips.
 
-QPushButton *addButton(QWidget *parent, const char *name, const char *caption, const char *tip, int left, int top,
-                       int width, int height);
 QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
 // The players' read-outs: green text on the button-shadow colour.
 QLabel *addReadout(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height);

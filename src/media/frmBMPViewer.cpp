@@ -1,6 +1,7 @@
 #include "frmBMPViewer.h"
 
 #include "MediaControls.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
 #include <QEvent>
@@ -32,7 +33,7 @@ frmBMPViewer::frmBMPViewer() : Form(QString::fromLatin1(kName), Kind::Dialog)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Picture1, 50, 0, 3690, 3465);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 2250, 3600, 1455, 360);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 2250, 3600, 1455, 360);
     setTabOrder(cmdClose, Picture1);
     setCancelButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });

@@ -1,6 +1,7 @@
 #include "frmCD.h"
 
 #include "MediaControls.h"
+#include "platform/forms/Controls.h"
 #include "PlayerReadouts.h"
 #include "platform/media/MMControl.h"
 #include "shell/WindowRoutines.h"
@@ -19,7 +20,7 @@ frmCD::frmCD() : Form(QString::fromLatin1(kName))
     lblStatus = addReadout(this, "lblStatus", " Current Status of CD ", 4350, 1425, 1740, 315);
     lblMins = addReadout(this, "lblMins", " Total Minutes for Selected Track ", 450, 2025, 1740, 315);
     lblSecs = addReadout(this, "lblSecs", " Total Seconds for Selected Track ", 2400, 2025, 1740, 315);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 2000, 1455, 375);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 2000, 1455, 375);
     setCancelButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(MMControl1, &MMControl::StatusUpdate, this, &frmCD::MMControl1_StatusUpdate);

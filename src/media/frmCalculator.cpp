@@ -1,6 +1,7 @@
 #include "frmCalculator.h"
 
 #include "MediaControls.h"
+#include "platform/forms/Controls.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/MessageService.h"
 #include "shell/WindowRoutines.h"
@@ -76,7 +77,7 @@ void frmCalculator::buildKeys()
 {
     const QFont systemBold = keyFont(font().family().toLatin1().constData(), 9.75, true);
     auto key = [&](const QString &name, const QString &caption, int left, int top, int height) {
-        QPushButton *b = addButton(this, name.toLatin1().constData(), caption.toUtf8().constData(), nullptr, left,
+        QPushButton *b = Controls::button(this, name.toLatin1().constData(), caption.toUtf8().constData(), nullptr, left,
                                    top, 480, height);
         b->setFont(systemBold);
         return b;

@@ -2,6 +2,7 @@
 
 #include "MediaAttachment.h"
 #include "MediaControls.h"
+#include "platform/forms/Controls.h"
 #include "frmBMPViewer.h"
 #include "catalog/PickFile.h"
 #include "platform/forms/Forms.h"
@@ -52,11 +53,11 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
     for (QLabel *l : {Label1, lblItem, lblItemName})
         l->adjustSize();
 
-    cmdAdd = addButton(this, "cmdAdd", "&Add...", " Use to Assocaite Multimedia File with Record ", 225, 1050, 1455, 360);
-    cmdDelete = addButton(this, "cmdDelete", "&Delete", " Use to Break Multimedia File Association ", 1800, 1050, 1455,
+    cmdAdd = Controls::button(this, "cmdAdd", "&Add...", " Use to Assocaite Multimedia File with Record ", 225, 1050, 1455, 360);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Break Multimedia File Association ", 1800, 1050, 1455,
                           360);
-    cmdPlay = addButton(this, "cmdPlay", "&Play...", " Use to Play or View Multimedia File ", 3375, 1050, 1455, 360);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4950, 1050, 1455, 360);
+    cmdPlay = Controls::button(this, "cmdPlay", "&Play...", " Use to Play or View Multimedia File ", 3375, 1050, 1455, 360);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4950, 1050, 1455, 360);
     setTabOrder(cmdAdd, cmdDelete);
     setTabOrder(cmdDelete, cmdPlay);
     setTabOrder(cmdPlay, cmdClose);

@@ -1,6 +1,7 @@
 #include "frmVPlayer.h"
 
 #include "MediaControls.h"
+#include "platform/forms/Controls.h"
 #include "PlayVideo.h"
 #include "catalog/PickFile.h"
 #include "shell/AppState.h"
@@ -29,11 +30,11 @@ frmVPlayer::frmVPlayer() : Form(QString::fromLatin1(kName))
     picAVI->setAutoFillBackground(true);
     picAVI->installEventFilter(this);
     place(picAVI, 720, 240, 4815, 3540);
-    cmdFile = addButton(this, "cmdFile", "&Open File...", " Use to Open a new Video File  ", 2400, 3960, 1455, 375);
-    cmdFullScreen = addButton(this, "cmdFullScreen", "&Full Screen", " Use to View Video Full Screen ", 4080, 3960,
+    cmdFile = Controls::button(this, "cmdFile", "&Open File...", " Use to Open a new Video File  ", 2400, 3960, 1455, 375);
+    cmdFullScreen = Controls::button(this, "cmdFullScreen", "&Full Screen", " Use to View Video Full Screen ", 4080, 3960,
                               1455, 375);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4080, 4440, 1455, 375);
-    cmdPlay = addButton(this, "cmdPlay", "&Play >>", nullptr, 720, 4440, 3135, 375);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4080, 4440, 1455, 375);
+    cmdPlay = Controls::button(this, "cmdPlay", "&Play >>", nullptr, 720, 4440, 3135, 375);
     setTabOrder(picAVI, cmdFile);
     setTabOrder(cmdFile, cmdFullScreen);
     setTabOrder(cmdFullScreen, cmdClose);

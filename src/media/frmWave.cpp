@@ -1,6 +1,7 @@
 #include "frmWave.h"
 
 #include "MediaControls.h"
+#include "platform/forms/Controls.h"
 #include "PlayerReadouts.h"
 #include "catalog/PickFile.h"
 #include "platform/media/MMControl.h"
@@ -56,8 +57,8 @@ frmWave::frmWave() : Form(QString::fromLatin1(kName))
     VolumeControl1->setToolTip(QStringLiteral(" Slide to Right to Increase Volume "));
     place(VolumeControl1, 150, 375, 5265, 465);
 
-    cmdGetWave = addButton(this, "cmdGetWave", "&Get Wav...", " Use to Select .wav File ", 2550, 3675, 1455, 360);
-    cmdClose = addButton(this, "cmdClose", "&Close", " Use to Close this Screen ", 4200, 3675, 1455, 360);
+    cmdGetWave = Controls::button(this, "cmdGetWave", "&Get Wav...", " Use to Select .wav File ", 2550, 3675, 1455, 360);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4200, 3675, 1455, 360);
     setCancelButton(cmdClose);
 
     connect(cmdGetWave, &QPushButton::clicked, this, &frmWave::cmdGetWave_Click);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/forms/Controls.h"
 
 #include <QPushButton>
 
@@ -9,10 +9,5 @@
 inline QPushButton *quizButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
                                const char *tip, int width = 1455)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (tip)
-        b->setToolTip(QString::fromLatin1(tip));
-    Form::place(b, left, top, width, 360);
-    return b;
+    return Controls::button(parent, name, caption, QString::fromLatin1(tip), left, top, width);
 }

@@ -3,6 +3,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 
@@ -21,10 +22,7 @@ WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left,
                     int top, int width, int height)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    Form::place(b, left, top, width, height);
+    QPushButton *b = Controls::button(parent, name, caption, tip, left, top, width, height);
     enterClicks(b);
     return b;
 }
