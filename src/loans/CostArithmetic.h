@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <string>
+
+// Exact decimal arithmetic for replacement costs: amounts are multiplied as the decimals
+// they are written as (14.3 is fourteen point three, not the nearest binary fraction),
+// and results are rounded to two places, halves away from zero.
+namespace CostArithmetic {
+
+class Decimal
+{
+public:
+    Decimal() = default; // zero
+
+    // A whole text that is a number: an optional sign, digits with at most one point, and
+    // an optional exponent ("1e+20", as a stored number may be written). Blanks around it
+    // are allowed; anything else gives nothing.
+    static std::optional<Decimal> parse(const QString &text);
+    static Decimal fromInteger(qint64 value);
+
+    bool isZero() const { return m_digits == "0"; }
+    bool isNegative() const { return m_negative; }
+    bool isWhole() const;
+
+    Decimal operator+(const Decimal &other) const;
+    Decimal operator-(const Decimal &other) const;
+    Decimal operator*(const Decimal &other) const;
+    // Rounded to that many places, halves away from zero.
+    Decimal rounded(int places) const;
+
+    // Plain text with no exponent: "14.3", "-0.65", "20".
+    QString toString() const;
+    // The same with exactly that many places ("14.30"); the caller rounds first.
+    QString toFixed(int places) const;
+
+private:
+    bool m_negative = false;
+    std::string m_digits = "0"; // no leading zeros
+    int m_scale = 0; // value = digits / 10^scale, scale >= 0
+
+    void normalize();
+    Decimal withScale(int scale) const;
+};
+
+// The leading number of a text, read the standard way: blanks skipped, an optional sign,
+// digits with at most one point; reading stops at the first other character; no number
+// at all reads as 0.
+Decimal leadingNumber(const QString &text);
+
+// 1 + rate / 100 for an increase, 1 - rate / 100 for a decrease, the rate being the
+// leading number of the rate box's text.
+Decimal factor(const QString &rateText, bool increase);
+
+// A stored cost times the factor, rounded to two places, and never below 0. Nothing
+// (keep the stored value) for a cost that is NULL, empty or not a number: a missing cost
+// is never made up.
+std::optional<Decimal> adjustedCost(const QVariant &cost, const Decimal &factor);
+
+// The worked example: 13 times the factor, rounded to two places, written with two
+// decimals and no leading zero below 1 (".65", "14.30").
+QString exampleValue(const Decimal &factor);
+
+} // namespace CostArithmetic

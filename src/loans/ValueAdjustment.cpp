@@ -1,0 +1,115 @@
+#include "ValueAdjustment.h"
+
+#include "CostArithmetic.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DateText.h"
+#include "platform/db/Transaction.h"
+
+#include <sqlite3.h>
+
+namespace ValueAdjustment {
+
+namespace {
+
+using CostArithmetic::Decimal;
+
+QVariant valueOf(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    }
+}
+
+// adjustedcost(cost, factor) in SQL: the cost times the factor (given as decimal text),
+// exact and rounded to two places; a cost that is no amount comes back as it was.
+void adjustedCostFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const std::optional<Decimal> f = Decimal::parse(valueOf(argv[1]).toString());
+    if (!f) {
+        sqlite3_result_error(ctx, "adjustedcost: the factor is not a number", -1);
+        return;
+    }
+    const std::optional<Decimal> cost = CostArithmetic::adjustedCost(valueOf(argv[0]), *f);
+    if (!cost) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    bool whole = false;
+    const qint64 integer = cost->isWhole() ? cost->toString().toLongLong(&whole) : 0;
+    if (whole)
+        sqlite3_result_int64(ctx, integer);
+    else
+        sqlite3_result_double(ctx, cost->toString().toDouble());
+}
+
+bool fail(QString *why, const Database &db)
+{
+    if (why)
+        *why = db.lastError().text;
+    return false;
+}
+
+} // namespace
+
+LastChange lastChange(const Database &db)
+{
+    const QueryResult r =
+        db.query(QStringLiteral("SELECT Date, Rate, Increase FROM RateIncrease ORDER BY rowid LIMIT 1"));
+    if (r.rows.isEmpty())
+        return {QStringLiteral("No Previous Change"), QString(), QString()};
+    const QVariantList &row = r.rows.first();
+    return {row.value(1).toString() + u'%',
+            row.value(2).toLongLong() != 0 ? QStringLiteral("Increase") : QStringLiteral("Decrease"),
+            DateText::isoToShort(row.value(0).toString())};
+}
+
+QString question(const QString &rateText, bool increase)
+{
+    return QStringLiteral("You have set a %1% %2\n"
+                          "ALL Album Replacement Cost values will change.\n"
+                          "For example, an Album valued at 13.00 will have\n"
+                          "a new value of %3.\n"
+                          "\n"
+                          "Do you wish to continue?")
+        .arg(rateText, increase ? QStringLiteral("increase.") : QStringLiteral("decrease."),
+             CostArithmetic::exampleValue(CostArithmetic::factor(rateText, increase)));
+}
+
+bool apply(const Database &db, const QString &rateText, bool increase, const QDate &today, QString *why)
+{
+    if (!db.isOpen() || !db.handle()) {
+        if (why)
+            *why = QStringLiteral("No catalogue is open.");
+        return false;
+    }
+    Transaction tx(db);
+    if (!tx.isActive())
+        return fail(why, db);
+    const QVariantList change{DateText::toIso(today), rateText, increase ? 1 : 0};
+    if (!db.exec(QStringLiteral("UPDATE RateIncrease SET Date = ?, Rate = ?, Increase = ? "
+                                "WHERE rowid = (SELECT min(rowid) FROM RateIncrease)"),
+                 change))
+        return fail(why, db);
+    if (db.changes() == 0
+        && !db.exec(QStringLiteral("INSERT INTO RateIncrease (Date, Rate, Increase) VALUES (?, ?, ?)"), change))
+        return fail(why, db);
+    sqlite3_create_function_v2(db.handle(), "adjustedcost", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               adjustedCostFunction, nullptr, nullptr, nullptr);
+    // One statement over every album: a catalogue of any size is rewritten in one pass.
+    if (!db.exec(QStringLiteral("UPDATE Albums SET ReplacementCost = adjustedcost(ReplacementCost, ?) "
+                                "WHERE ReplacementCost IS NOT NULL"),
+                 {CostArithmetic::factor(rateText, increase).toString()}))
+        return fail(why, db);
+    return tx.commit() || fail(why, db);
+}
+
+} // namespace ValueAdjustment

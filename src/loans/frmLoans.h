@@ -1,0 +1,105 @@
+#pragma once
+
+#include "LoanRules.h"
+
+#include "platform/forms/Form.h"
+
+#include <QList>
+
+class DataControl;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The loans register: the albums on loan, one at a time, each with its borrower, loan
+// date, expected-back date and loan notes; lending an album, changing a loan, ending it,
+// finding one.
+class frmLoans : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmLoans";
+    frmLoans();
+    ~frmLoans() override;
+
+    // The albums on loan, and the loan of the album shown.
+    DataControl *Data1 = nullptr;
+    DataControl *Data2 = nullptr;
+
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdEdit = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdConfirm = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdFind = nullptr;
+    QPushButton *cmdNotes = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QPushButton *cmdFirst = nullptr;
+    QPushButton *cmdPrevious = nullptr;
+    QPushButton *cmdNext = nullptr;
+    QPushButton *cmdLast = nullptr;
+    QLabel *lblID = nullptr;
+    QLabel *lblMedium = nullptr;
+    QLabel *lblAlbum = nullptr;
+    QLineEdit *txtBorrower = nullptr;
+    QLineEdit *txtOutDate = nullptr;
+    QLineEdit *txtBackDate = nullptr;
+    QListWidget *lstNotes = nullptr;
+    QList<QLabel *> Label;
+
+    // The record commands.
+    Q_INVOKABLE void MoveFirst();
+    Q_INVOKABLE void MovePrevious();
+    Q_INVOKABLE void MoveNext();
+    Q_INVOKABLE void MoveLast();
+    Q_INVOKABLE void AddNewRecord();
+    Q_INVOKABLE void EditRecord();
+    Q_INVOKABLE void DeleteRecord();
+    Q_INVOKABLE void ConfirmUpdate();
+    Q_INVOKABLE void CancelUpdate();
+    Q_INVOKABLE void FindRecord();
+    Q_INVOKABLE void GetNotes();
+    Q_INVOKABLE void ShowNotes();
+
+    bool isAdding() const { return Adding; }
+    bool isEditing() const { return Editing; }
+    bool calendarOpened() const { return CalendarOpened; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    // Layout (frmLoans.cpp) and field rules (frmLoansFields.cpp).
+    void buildControls();
+    void wireFields();
+    bool entering() const { return Adding || Editing; }
+    bool borrowerMissing();
+    void txtOutDate_LostFocus();
+    void txtBackDate_LostFocus();
+    void openCalendar(const QString &tag);
+    bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
+    bool settleDates();
+
+    // Browsing and states.
+    void Data1_Reposition();
+    void Data2_Reposition();
+    void lstNotes_Click();
+    void SetLoanButtons();
+    void EndAddLoan();
+    void EndEditLoan();
+    void endEntry();
+    void beginEntry();
+    void setEntryControls(bool entering);
+    qint64 shownAlbumId() const;
+
+    // Window-level variables.
+    bool Adding = false;
+    bool Editing = false;
+    QString SavedAlbumID;
+    bool CalendarOpened = false;
+};

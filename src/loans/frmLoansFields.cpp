@@ -1,0 +1,157 @@
+// The loan window's three entry fields: they take typing only while a loan is added or
+// edited; the dates go through the date key mask, are completed from today when left, and
+// are checked against today and against each other; a double-click opens the calendar.
+
+#include "frmLoans.h"
+
+#include "platform/db/DateText.h"
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/MessageService.h"
+#include "shell/WindowRoutines.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QString today() { return DateText::toShort(DateText::today()); }
+
+} // namespace
+
+void frmLoans::wireFields()
+{
+    // Outside an add or edit a field hands the focus on to Add: it cannot be typed into.
+    auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
+
+    ControlEvents::of(txtBorrower)->GotFocus = [this, toAdd] {
+        if (!entering())
+            toAdd();
+    };
+    EntryFields::discardEnter(txtBorrower);
+    EntryFields::trimOnLeave(txtBorrower);
+    EntryFields::enterMovesTo(txtBorrower, [this] { return txtOutDate; });
+
+    ControlEvents *out = ControlEvents::of(txtOutDate);
+    out->GotFocus = [this, toAdd] {
+        if (!entering())
+            toAdd();
+        else
+            borrowerMissing();
+    };
+    out->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+        if (!isEnter(key))
+            return false;
+        if (txtOutDate->text().trimmed().isEmpty())
+            txtOutDate->setText(today());
+        txtBackDate->setFocus(Qt::TabFocusReason);
+        return true;
+    };
+    ControlEvents *back = ControlEvents::of(txtBackDate);
+    back->GotFocus = [this, toAdd] {
+        if (!entering())
+            toAdd();
+        else if (!borrowerMissing() && txtOutDate->text().trimmed().isEmpty())
+            txtOutDate->setText(today());
+    };
+    back->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+        if (!isEnter(key))
+            return false;
+        cmdConfirm->setFocus(Qt::TabFocusReason);
+        return true;
+    };
+
+    // The date key mask of every date field, with no limit on the length; the loan dates
+    // have leave rules of their own.
+    auto dateField = [this](QLineEdit *field, const char *name, const char *tag, QWidget *next) {
+        EntryFields::DateField::Spec spec;
+        spec.fieldName = QString::fromLatin1(name);
+        spec.advanceLength = 8;
+        spec.typedLimit = std::numeric_limits<int>::max();
+        spec.next = next;
+        spec.calendarTag = QString::fromLatin1(tag);
+        spec.editing = [this] { return entering(); };
+        spec.doubleClickWhileEditing = [this, tag] { openCalendar(QString::fromLatin1(tag)); };
+        new EntryFields::DateField(field, spec);
+    };
+    dateField(txtOutDate, "Loan Date", "LoansOutDate", txtBackDate);
+    dateField(txtBackDate, "Expected Back Date", "LoansBackDate", cmdConfirm);
+    out->LostFocus = [this] { txtOutDate_LostFocus(); };
+    back->LostFocus = [this] { txtBackDate_LostFocus(); };
+}
+
+bool frmLoans::borrowerMissing() { return !RequireText(txtBorrower, QStringLiteral("Borrower")); }
+
+bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
+{
+    switch (leave.kind) {
+    case LoanRules::DateLeave::Keep:
+        return true;
+    case LoanRules::DateLeave::Write:
+        field->setText(leave.text);
+        return true;
+    case LoanRules::DateLeave::Refuse:
+        break;
+    }
+    MsgBox(leave.message, Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    field->clear();
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frmLoans::txtOutDate_LostFocus()
+{
+    if (!entering() || txtBorrower->text().trimmed().isEmpty())
+        return;
+    const QString s = txtOutDate->text().trimmed();
+    if (s.isEmpty()) {
+        txtOutDate->setText(today());
+        return;
+    }
+    if (CalendarOpened) {
+        // The calendar checked the date it wrote.
+        CalendarOpened = false;
+        return;
+    }
+    applyLeave(txtOutDate, LoanRules::leaveLoanDate(s, DateText::today()));
+}
+
+void frmLoans::txtBackDate_LostFocus()
+{
+    if (!entering() || txtBorrower->text().trimmed().isEmpty() || txtOutDate->text().trimmed().isEmpty())
+        return;
+    const QString s = txtBackDate->text().trimmed();
+    if (s.isEmpty())
+        return;
+    if (CalendarOpened) {
+        CalendarOpened = false;
+        return;
+    }
+    applyLeave(txtBackDate, LoanRules::leaveBackDate(s, txtOutDate->text().trimmed(), DateText::today()));
+}
+
+bool frmLoans::settleDates()
+{
+    // Save may come from the menu or the toolbar while a date field still holds what was
+    // typed, or after the calendar made a field skip its check: both dates are checked
+    // now, so that a partial date, a date after today or a return before the loan is
+    // never stored.
+    const QString out = txtOutDate->text().trimmed();
+    if (!out.isEmpty() && !applyLeave(txtOutDate, LoanRules::leaveLoanDate(out, DateText::today())))
+        return false;
+    const QString back = txtBackDate->text().trimmed();
+    return back.isEmpty()
+        || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
+}
+
+void frmLoans::openCalendar(const QString &tag)
+{
+    // The flag stays set only when the calendar comes.
+    CalendarOpened = true;
+    if (!OpenSharedWindow(QStringLiteral("frmDate"), tag, false))
+        CalendarOpened = false;
+}

@@ -1,0 +1,68 @@
+#include "GraphComponent.h"
+
+#include "GraphWindow.h"
+
+#include "platform/db/Database.h"
+
+namespace {
+
+int columnNamed(const QStringList &columns, const QString &name)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+GraphData readGraph(const Database &db, const QString &title, const QString &sql, const QString &valueField,
+                    const QString &labelField, const QString &note)
+{
+    GraphData graph{title, note, {}, {}};
+    const QueryResult rows = db.query(sql);
+    if (!rows.ok()) {
+        graph.error = rows.error.text;
+        return graph;
+    }
+    const int value = columnNamed(rows.columns, valueField);
+    const int label = columnNamed(rows.columns, labelField);
+    if (value < 0 || label < 0) {
+        graph.error = QStringLiteral("The rows have no field \"%1\".").arg(value < 0 ? valueField : labelField);
+        return graph;
+    }
+    for (const QVariantList &row : rows.rows) {
+        const QString name = row.value(label).toString();
+        graph.points.append({name.isEmpty() ? QStringLiteral("(none)") : name, row.value(value).toDouble()});
+    }
+    return graph;
+}
+
+QColor basicColor(int number)
+{
+    // Black, blue, green, cyan, red, magenta, yellow, light grey; then their bright forms
+    // from dark grey to white.
+    static const QRgb colors[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+                                    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    if (number < 0 || number > 15)
+        return QColor(Qt::white);
+    return QColor(colors[number]);
+}
+
+GraphWindow *GraphComponent::showGraph(const QStringList &titles, const QStringList &sqlTexts,
+                                       const QStringList &valueFields, const QStringList &labelFields,
+                                       const QStringList &notes)
+{
+    const qsizetype n = titles.size();
+    if (n == 0 || sqlTexts.size() != n || valueFields.size() != n || labelFields.size() != n)
+        return nullptr;
+    const Database db = Database::open(m_databaseName);
+    if (!db.isOpen())
+        return nullptr;
+    QList<GraphData> graphs;
+    for (qsizetype i = 0; i < n; ++i)
+        graphs.append(readGraph(db, titles[i], sqlTexts[i], valueFields[i], labelFields[i], notes.value(i)));
+    auto *window = new GraphWindow(graphs, GraphWindow::Style{m_showLegend, m_multiGraphs, basicColor(m_background)});
+    window->Show();
+    return window;
+}

@@ -1,0 +1,137 @@
+#include "ReportPreview.h"
+
+#include "ReportDocument.h"
+#include "ReportPainter.h"
+
+#include "platform/forms/MessageService.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+class ReportPreview::PageView : public QWidget
+{
+public:
+    explicit PageView(ReportPreview *preview) : QWidget(nullptr), m_preview(preview)
+    {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const ReportDocument &doc = m_preview->document();
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const double scale = double(width()) / doc.metrics().paperWidth;
+        p.scale(scale, scale);
+        ReportPainter::paintPage(p, doc, m_preview->currentPage());
+    }
+
+private:
+    ReportPreview *m_preview;
+};
+
+ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> doc, ReportWindowOptions options, Kind kind)
+    : Form(QString::fromLatin1(kName), kind), m_doc(std::move(doc))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    pnlControls = new QWidget(this);
+    pnlControls->setObjectName(QStringLiteral("pnlControls"));
+    auto *bar = new QHBoxLayout(pnlControls);
+    bar->setContentsMargins(0, 0, 0, 0);
+    auto button = [this, bar](const char *name, const QString &caption, const QString &tip) {
+        auto *b = new QPushButton(caption, pnlControls);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        bar->addWidget(b);
+        return b;
+    };
+    cmdFirst = button("cmdFirst", QStringLiteral("|<"), QStringLiteral(" First Page "));
+    cmdPrevious = button("cmdPrevious", QStringLiteral("<"), QStringLiteral(" Previous Page "));
+    lblPage = new QLabel(pnlControls);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    bar->addWidget(lblPage);
+    cmdNext = button("cmdNext", QStringLiteral(">"), QStringLiteral(" Next Page "));
+    cmdLast = button("cmdLast", QStringLiteral(">|"), QStringLiteral(" Last Page "));
+    bar->addStretch();
+    cmdPrint = button("cmdPrint", QStringLiteral("&Print..."), QStringLiteral(" Print the Report "));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), QStringLiteral(" Close the Report "));
+    layout->addWidget(pnlControls);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrPage"));
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_view = new PageView(this);
+    m_scroll->setWidget(m_view);
+    layout->addWidget(m_scroll, 1);
+
+    pnlControls->setVisible(options.controls);
+    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setVisible(options.navigation);
+    lblPage->setVisible(options.navigation);
+    cmdPrint->setVisible(options.printButton);
+    cmdClose->setVisible(options.closeButton);
+    setCancelButton(cmdClose);
+
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { showPage(0); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { showPage(m_doc->pageCount() - 1); });
+    connect(cmdPrint, &QPushButton::clicked, this, &ReportPreview::printReport);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    showPage(0);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::showPage(int index)
+{
+    m_page = qBound(0, index, m_doc->pageCount() - 1);
+    lblPage->setText(QStringLiteral(" Page %1 of %2 ").arg(m_page + 1).arg(m_doc->pageCount()));
+    cmdFirst->setEnabled(m_page > 0);
+    cmdPrevious->setEnabled(m_page > 0);
+    cmdNext->setEnabled(m_page + 1 < m_doc->pageCount());
+    cmdLast->setEnabled(m_page + 1 < m_doc->pageCount());
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_view->update();
+}
+
+void ReportPreview::fitPage()
+{
+    const ReportPageMetrics m = m_doc->metrics();
+    const int width = qMax(50, m_scroll->viewport()->width() - 8);
+    m_view->resize(width, int(double(width) * m.paperHeight / m.paperWidth));
+}
+
+void ReportPreview::Form_Resize() { fitPage(); }
+
+bool ReportPreview::printReport()
+{
+    bool ok = false;
+    if (!ReportPainter::pdfFile().isEmpty()) {
+        ok = ReportPainter::print(*m_doc);
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setFromTo(1, m_doc->pageCount());
+        QPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, m_doc->pageCount());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        ok = ReportPainter::print(*m_doc, printer);
+    }
+    if (!ok)
+        MsgBox(QStringLiteral("The report could not be printed."), Vb::Exclamation | Vb::OKOnly,
+               QStringLiteral("SONDRILLA"));
+    return ok;
+}

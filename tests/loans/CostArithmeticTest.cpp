@@ -1,0 +1,108 @@
+#include "common/TestMain.h"
+
+#include "loans/CostArithmetic.h"
+#include "loans/ValueAdjustment.h"
+
+#include <QTest>
+
+using namespace CostArithmetic;
+
+// The arithmetic of the value adjuster: reading the rate, the factor, the worked example
+// and the adjusted cost, exact to the cent.
+class CostArithmeticTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("plain") << "10"
+                               << "10";
+        QTest::newRow("per-cent sign") << "10%"
+                                       << "10";
+        QTest::newRow("blanks and sign") << "  - 2.5x"
+                                         << "-2.5";
+        QTest::newRow("second point stops") << "1.2.3"
+                                            << "1.2";
+        QTest::newRow("letters") << "abc"
+                                 << "0";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("point only") << "."
+                                    << "0";
+        QTest::newRow("leading point") << ".5"
+                                       << "0.5";
+    }
+    void readsTheLeadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, number);
+        QCOMPARE(leadingNumber(text).toString(), number);
+    }
+
+    void adjustsACost_data()
+    {
+        QTest::addColumn<QVariant>("cost");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<QString>("result"); // "keep": the stored value stays
+        QTest::newRow("ten per cent up") << QVariant(13.0) << "10" << true << "14.3";
+        QTest::newRow("binary trap 14.3") << QVariant(14.3) << "10" << true << "15.73";
+        QTest::newRow("half a cent rounds away") << QVariant(0.05) << "10" << false << "0.05"; // 0.045
+        QTest::newRow("1.005 rounds up, as written") << QVariant(1.005) << "0" << true << "1.01";
+        QTest::newRow("integer cost") << QVariant(qint64(20)) << "0" << true << "20";
+        QTest::newRow("letters are no rate") << QVariant(14.3) << "abc" << true << "14.3";
+        QTest::newRow("fraction of a per cent") << QVariant(100.0) << "2.5" << false << "97.5";
+        QTest::newRow("large cost") << QVariant(1430.5) << "10" << true << "1573.55";
+        QTest::newRow("all of it") << QVariant(26.0) << "100" << false << "0";
+        QTest::newRow("more than all") << QVariant(26.0) << "150" << false << "0";
+        QTest::newRow("negative rate up") << QVariant(10.0) << "-5" << true << "9.5";
+        QTest::newRow("NULL stays") << QVariant() << "10" << true << "keep";
+        QTest::newRow("empty stays") << QVariant(QStringLiteral("  ")) << "10" << true << "keep";
+        QTest::newRow("text that is no amount") << QVariant(QStringLiteral("n/a")) << "10" << true << "keep";
+        QTest::newRow("exponent form") << QVariant(1e-7) << "10" << true << "0";
+    }
+    void adjustsACost()
+    {
+        QFETCH(QVariant, cost);
+        QFETCH(QString, rate);
+        QFETCH(bool, increase);
+        QFETCH(QString, result);
+        const std::optional<Decimal> adjusted = adjustedCost(cost, factor(rate, increase));
+        QCOMPARE(adjusted ? adjusted->toString() : QStringLiteral("keep"), result);
+    }
+
+    void writesTheWorkedExample_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("ten up") << "10" << true << "14.30";
+        QTest::newRow("ninety-five down") << "95" << false << ".65";
+        QTest::newRow("nothing") << "abc" << true << "13.00";
+        QTest::newRow("below zero") << "150" << false << "-6.50";
+        QTest::newRow("half a cent") << "0.05" << true << "13.01"; // 13.0065
+    }
+    void writesTheWorkedExample()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, increase);
+        QFETCH(QString, example);
+        QCOMPARE(exampleValue(factor(rate, increase)), example);
+    }
+
+    void asksWithTheTypedRate()
+    {
+        QCOMPARE(ValueAdjustment::question(QStringLiteral("10%"), true),
+                 QStringLiteral("You have set a 10%% increase.\nALL Album Replacement Cost values will change.\n"
+                                "For example, an Album valued at 13.00 will have\na new value of 14.30.\n\n"
+                                "Do you wish to continue?"));
+        QVERIFY(ValueAdjustment::question(QStringLiteral("95"), false).startsWith("You have set a 95% decrease.\n"));
+        QVERIFY(ValueAdjustment::question(QStringLiteral("95"), false).contains("a new value of .65.\n"));
+    }
+};
+
+SONDRILLA_TEST(CostArithmeticTest)
+#include "CostArithmeticTest.moc"

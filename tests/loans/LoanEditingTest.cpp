@@ -1,0 +1,250 @@
+#include "LoanFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/forms/MessageService.h"
+
+namespace {
+
+// A loan row as "Album|Borrower|LoanDate|ExpectedBack|Loan flag"; empty when there is none.
+QString loanRow(const LoanFixture &p, qint64 album)
+{
+    return p.text(QStringLiteral("SELECT l.Album || '|' || l.Borrower || '|' || IFNULL(l.LoanDate, 'NULL') || '|' || "
+                                 "IFNULL(l.ExpectedBack, 'NULL') || '|' || a.Loan FROM Loans l JOIN Albums a "
+                                 "ON a.ID = l.Album WHERE l.Album = ?"),
+                  {album});
+}
+
+} // namespace
+
+// Lending, changing, ending and finding loans, with the album's flag kept in step.
+class LoanEditingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cancellingTheAlbumChoiceCancelsTheAdd_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("shownBefore");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("browsing") << loanCatalog() << "1" << QStringList{"Pastel Blues", "Sketches of Spain"};
+        QTest::newRow("empty") << noLoans() << "" << QStringList{"Pastel Blues", "Sketches of Spain"};
+    }
+    void cancellingTheAlbumChoiceCancelsTheAdd()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, shownBefore);
+        QFETCH(QStringList, offered);
+        LoanFixture p(rows);
+        frmLoans *w = p.openLoans();
+        const QString menuBefore = p.dataMenu();
+        QStringList titles;
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
+            QVERIFY(w->cmdConfirm->isEnabled() && !w->cmdAdd->isEnabled());
+            QVERIFY(w->lblID->text().isEmpty());
+            LoanFixture::listInto (&titles)(f);
+            LoanFixture::cancel()(f);
+        };
+        w->cmdAdd->click();
+        QCOMPARE(titles, offered); // only albums not on loan
+        QCOMPARE(p.messages.texts(), QStringList{"Loan Record has NOT been added!"});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
+        QCOMPARE(w->lblID->text(), shownBefore);
+        QVERIFY(!w->isAdding() && !w->cmdConfirm->isEnabled() && w->cmdAdd->isEnabled());
+        QCOMPARE(w->cmdEdit->isEnabled(), !shownBefore.isEmpty());
+        QCOMPARE(p.dataMenu(), menuBefore);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Albums WHERE Loan <> 0")), shownBefore.isEmpty() ? 0 : 2);
+    }
+
+    void lendingWithBlankDatesStoresTodayAndNoReturnDate()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(3);
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Add New"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("3"));
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Pastel Blues"));
+        QCOMPARE(p.dataMenu(), QStringLiteral("ffffoof"));
+        QCOMPARE(p.recordButtons(), QStringLiteral("ffffooff"));
+        QVERIFY(w->txtBorrower->text().isEmpty() && w->txtOutDate->text().isEmpty());
+        QCOMPARE(w->lstNotes->count(), 2); // kept, greyed, while adding
+        QVERIFY(!w->lstNotes->isEnabled());
+        w->txtBorrower->setText(QStringLiteral("  Cy  "));
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(loanRow(p, 3), QStringLiteral("3|Cy|2026-12-12|NULL|1"));
+        // Back on the loan shown before; the new one is reached by moving on.
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(w->lstNotes->count(), 2);
+        QVERIFY(w->cmdEdit->isEnabled() && !w->cmdConfirm->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("ooooffo"));
+        w->MoveLast();
+        QCOMPARE(w->lblID->text(), QStringLiteral("3"));
+        QCOMPARE(w->txtOutDate->text(), QStringLiteral("12/12/2026"));
+    }
+
+    void firstLoanOfAnEmptyRegisterIsShown()
+    {
+        LoanFixture p(noLoans());
+        frmLoans *w = p.openLoans();
+        p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(4);
+        w->AddNewRecord();
+        w->txtBorrower->setText(QStringLiteral("Dee"));
+        w->txtOutDate->setText(QStringLiteral("01/12/2026"));
+        w->txtBackDate->setText(QStringLiteral("01/12/2026")); // the same day passes
+        w->cmdConfirm->click();
+        QCOMPARE(loanRow(p, 4), QStringLiteral("4|Dee|2026-12-01|2026-12-01|1"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("4"));
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Sketches of Spain"));
+        QCOMPARE(p.dataMenu(), QStringLiteral("ooooffo"));
+    }
+
+    void blankBorrowerKeepsTheAddOpen()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(3);
+        w->AddNewRecord();
+        w->txtBorrower->setText(QStringLiteral("   "));
+        w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"A Mandatory Field for this record has not been completed.\n"
+                             "The cursor is being returned to the Borrower Field."});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(w->txtBorrower->text().isEmpty());
+        QVERIFY(w->isAdding() && w->cmdConfirm->isEnabled());
+        p.messages.clear();
+        w->CancelUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{"Loan Record has NOT been added!"});
+        QVERIFY(loanRow(p, 3).isEmpty());
+        QCOMPARE(p.count(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3")), 0);
+    }
+
+    void saveThatTheCatalogueRefusesIsReportedAndWritesNothing()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(3);
+        w->AddNewRecord();
+        w->txtBorrower->setText(QStringLiteral("Cy"));
+        p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 1 WHERE ID = 3")); // lent meanwhile
+        w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"This Loan Record could not be saved.\n"
+                             "The Album is already on loan, or is no longer in this Catalog."});
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 3")), 0);
+        QVERIFY(w->isAdding() && w->cmdConfirm->isEnabled());
+    }
+
+    void saveWithoutAChosenAlbumStoresNothing()
+    {
+        LoanFixture p(loanCatalog());
+        Forms::runtime().unregisterFactory(QStringLiteral("frmFind")); // no chooser comes up
+        frmLoans *w = p.openLoans();
+        w->AddNewRecord();
+        QVERIFY(w->isAdding() && w->lblID->text().isEmpty());
+        w->txtBorrower->setText(QStringLiteral("Cy"));
+        w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"Please choose the Album to be loaned before saving this Loan Record."});
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Loans")), 2);
+        QVERIFY(w->isAdding());
+    }
+
+    void editThenCancelOrSave()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        w->MoveNext();
+        w->cmdEdit->click();
+        QVERIFY(w->isEditing());
+        QCOMPARE(p.dataMenu(), QStringLiteral("ffffoof"));
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Rock & Roll")); // kept while editing
+        w->txtBorrower->setText(QStringLiteral("Zed"));
+        w->cmdCancel->click();
+        QCOMPARE(p.messages.texts(), QStringList{"Loan Record has NOT been edited!"});
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Bob"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(loanRow(p, 2), QStringLiteral("2|Bob|2026-10-05|NULL|1"));
+
+        p.messages.clear();
+        w->EditRecord();
+        w->txtBorrower->setText(QStringLiteral("Zed "));
+        w->txtBackDate->setText(QStringLiteral("31/12/2026"));
+        w->ConfirmUpdate();
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(loanRow(p, 2), QStringLiteral("2|Zed|2026-10-05|2026-12-31|1"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("2")); // an edit ends on the edited loan
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Zed"));
+        QVERIFY(!w->isEditing() && w->cmdEdit->isEnabled());
+    }
+
+    void deleteEndsTheLoanWithItsNotes()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        p.messages.answer(Vb::No);
+        w->cmdDelete->click();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"Do you wish to delete the Loan Record for the Album\n\"Kind of Blue\" loaned to Ann?"});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
+        QCOMPARE(loanRow(p, 1), QStringLiteral("1|Ann|2026-11-01|2026-12-24|1"));
+
+        p.messages.clear();
+        p.messages.answer(Vb::Yes);
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Delete Record"));
+        QVERIFY(loanRow(p, 1).isEmpty());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")), 0);
+        QCOMPARE(p.count(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 1")), 0);
+        QCOMPARE(w->lblID->text(), QStringLiteral("2")); // the first album still on loan
+        QCOMPARE(w->lstNotes->count(), 0);
+        QCOMPARE(p.dataMenu(), QStringLiteral("ooooffo"));
+
+        // The last loan: its title's ampersand appears once in the question.
+        p.messages.clear();
+        p.messages.answer(Vb::Yes);
+        w->DeleteRecord();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"Do you wish to delete the Loan Record for the Album\n\"Rock & Roll\" loaned to Bob?"});
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Loans")), 0);
+        QVERIFY(w->lblID->text().isEmpty() && w->txtBorrower->text().isEmpty());
+        QVERIFY(!w->cmdDelete->isEnabled() && !w->cmdEdit->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
+        QCOMPARE(p.recordButtons(), QStringLiteral("foffffff"));
+    }
+
+    void findWhileBrowsingOffersTheLoansAndShowsTheOneChosen()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QStringList titles;
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
+            LoanFixture::listInto (&titles)(f);
+            LoanFixture::chooseAlbum(2)(f);
+        };
+        w->cmdFind->click();
+        QCOMPARE(titles, (QStringList{"Kind of Blue", "Rock & Roll"}));
+        QCOMPARE(w->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Bob"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
+        QVERIFY(p.messages.texts().isEmpty());
+    }
+
+    void closingDuringAnAddWritesNothing()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(3);
+        w->AddNewRecord();
+        w->txtBorrower->setText(QStringLiteral("Cy"));
+        w->host()->close(); // the close box, which stays enabled
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmLoans")));
+        QVERIFY(loanRow(p, 3).isEmpty());
+        QCOMPARE(p.count(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3")), 0);
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuLoans"))->isEnabled());
+    }
+};
+
+SONDRILLA_TEST(LoanEditingTest)
+#include "LoanEditingTest.moc"

@@ -1,0 +1,128 @@
+#include "LoanFixture.h"
+#include "common/TestMain.h"
+
+#include "artists/frmNotes.h"
+
+#include <QPlainTextEdit>
+
+// The loans register: opening, browsing, the notes list, the states the main window reads,
+// the window's size and its closing.
+class LoansWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstLoanAndBrowses()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Loan Manager"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(w->lblMedium->text(), QStringLiteral("CD"));
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Ann"));
+        QCOMPARE(w->txtOutDate->text(), QStringLiteral("01/11/2026"));
+        QCOMPARE(w->txtBackDate->text(), QStringLiteral("24/12/2026"));
+        QCOMPARE(LoanFixture::lines(w->lstNotes), (QStringList{" 01/11/2026:  Lent", " 01/12/2026:  Chased"}));
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuLoans"))->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("ooooffo"));
+        QCOMPARE(p.recordButtons(), QStringLiteral("oooofffo")); // Notes never on
+
+        w->MovePrevious(); // on the first it stays
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Next"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Rock & Roll")); // the ampersand as itself
+        QCOMPARE(w->txtBackDate->text(), QString()); // none expected
+        QVERIFY(w->lstNotes->count() == 0);
+        w->MoveNext(); // on the last it stays
+        QCOMPARE(w->lblID->text(), QStringLiteral("2"));
+        w->cmdFirst->click();
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        w->cmdLast->click();
+        QCOMPARE(w->lblID->text(), QStringLiteral("2"));
+
+        w->cmdClose->click();
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmLoans")));
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuLoans"))->isEnabled());
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuData"))->isVisible());
+    }
+
+    void emptyRegisterOffersOnlyAdd()
+    {
+        LoanFixture p(noLoans());
+        frmLoans *w = p.openLoans();
+        QVERIFY(w);
+        for (QLabel *l : {w->lblID, w->lblMedium, w->lblAlbum})
+            QVERIFY(l->text().isEmpty());
+        for (QLineEdit *e : {w->txtBorrower, w->txtOutDate, w->txtBackDate})
+            QVERIFY(e->text().isEmpty());
+        for (QPushButton *b : {w->cmdEdit, w->cmdDelete, w->cmdFind, w->cmdNotes})
+            QVERIFY(!b->isEnabled());
+        for (QPushButton *b : {w->cmdAdd, w->cmdClose, w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast})
+            QVERIFY(b->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
+        QCOMPARE(p.recordButtons(), QStringLiteral("foffffff"));
+        w->MoveFirst();
+        w->MoveNext();
+        w->MoveLast();
+        QVERIFY(w->lblID->text().isEmpty());
+    }
+
+    void albumWithoutItsLoanRowListsNoOtherLoansNotes()
+    {
+        // Album 5 is marked as lent but has no loan row: moving to it from a loan with
+        // notes must not leave those notes listed under it.
+        LoanFixture p(loanCatalog() + QStringLiteral("INSERT INTO Albums (ID, Title, Loan) VALUES (5, 'Orphan', 1);"));
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->lstNotes->count(), 2);
+        w->MoveLast();
+        QCOMPARE(w->lblID->text(), QStringLiteral("5"));
+        QCOMPARE(w->lstNotes->count(), 0);
+        QVERIFY(w->txtBorrower->text().isEmpty());
+    }
+
+    void notesWindowServesTheLoanShownAndRefillsTheList()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QString caption, line;
+        p.scripts[QStringLiteral("frmNotes")] = [&](Form *f) {
+            auto *n = qobject_cast<frmNotes *>(f);
+            caption = n->caption();
+            line = n->txtTitle->text();
+            n->AddNewRecord();
+            n->txtTitle->setText(QStringLiteral("Returned?"));
+            n->txtNote->setPlainText(QStringLiteral("Not yet."));
+            n->ConfirmUpdate();
+        };
+        QTest::mouseClick(w->lstNotes->viewport(), Qt::LeftButton, {},
+                          w->lstNotes->visualItemRect(w->lstNotes->item(1)).center());
+        QCOMPARE(p.ran[QStringLiteral("frmNotes")], 1);
+        QCOMPARE(caption, QStringLiteral(" Loan Notes (Kind of Blue)"));
+        QCOMPARE(line, QStringLiteral("Chased")); // opened at the clicked note
+        QVERIFY(App().SelectedNoteLine.isEmpty());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")), 3);
+        QCOMPARE(w->lstNotes->count(), 3); // refilled through GetNotes
+        QCOMPARE(w->lstNotes->item(2)->text(), QStringLiteral(" 12/12/2026:  Returned?"));
+    }
+
+    void keepsItsSizeAndMayBeMinimised()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->widthTwips(), 6075);
+        QCOMPARE(w->heightTwips(), 5040);
+        const QPoint place = w->host()->pos();
+        w->host()->resize(w->host()->width() + 150, w->host()->height() + 90);
+        QCOMPARE(w->widthTwips(), 6075);
+        QCOMPARE(w->heightTwips(), 5040);
+        QCOMPARE(w->host()->pos(), place);
+        w->setMinimized(true);
+        QVERIFY(w->isMinimized());
+    }
+};
+
+SONDRILLA_TEST(LoansWindowTest)
+#include "LoansWindowTest.moc"

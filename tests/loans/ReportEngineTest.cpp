@@ -1,0 +1,226 @@
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "platform/db/DateText.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPainter.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+ReportTemplate parsed(const QByteArray &json)
+{
+    QString why;
+    const std::optional<ReportTemplate> t = ReportTemplate::parse(json, &why);
+    if (!t)
+        qWarning("template refused: %s", qPrintable(why));
+    return t.value_or(ReportTemplate());
+}
+
+// 120 albums: 50 by "Ann", 40 by "Bob", 30 by "Cy"; album 1 has two tracks.
+QString albums()
+{
+    return QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120) "
+        "INSERT INTO Albums (ID, Title, Artist, ReplacementCost, PurchaseDate) "
+        "SELECT i, printf('Album %03d', i), CASE WHEN i <= 50 THEN 'Ann' WHEN i <= 90 THEN 'Bob' ELSE 'Cy' END, "
+        "i + 0.5, '2001-03-05' FROM n;"
+        "INSERT INTO Tracks (Album, Title, Position) VALUES (1, 'One', 1), (1, 'Two', 2);");
+}
+
+const QByteArray kGrouped = R"({
+    "title": "Albums", "subtitle": "By artist",
+    "sql": "SELECT Artist, Title, ReplacementCost, PurchaseDate FROM Albums ORDER BY Artist, ID",
+    "columns": [{"field": "title", "width": 3000},
+                {"field": "ReplacementCost", "heading": "Value", "format": "money", "align": "right"},
+                {"field": "PurchaseDate", "format": "date"}],
+    "group": {"field": "Artist", "header": "{Artist}", "footer": "{count} album(s) by {Artist}"},
+    "summary": "Albums: {count}  Artists: {groups}"
+})";
+
+int pdfPages(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(f.readAll()).count(page));
+}
+
+} // namespace
+
+// Our report templates: reading them, laying out their rows in pages in one pass, binding
+// their parameters, and printing.
+class ReportEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesATemplateThatIsNone_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not JSON") << QByteArray("title: x");
+        QTest::newRow("not an object") << QByteArray("[1, 2]");
+        QTest::newRow("a write") << QByteArray(R"({"sql": "DELETE FROM Albums", "columns": [{"field": "ID"}]})");
+        QTest::newRow("no columns") << QByteArray(R"({"sql": "  select 1 AS ID", "columns": []})");
+        QTest::newRow("unknown format") << QByteArray(
+            R"({"sql": "SELECT ID FROM Albums", "columns": [{"field": "ID", "format": "roman"}]})");
+        QTest::newRow("group without field")
+            << QByteArray(R"({"sql": "SELECT ID FROM Albums", "columns": [{"field": "ID"}], "group": {}})");
+    }
+    void refusesATemplateThatIsNone()
+    {
+        QFETCH(QByteArray, json);
+        QString why;
+        QVERIFY(!ReportTemplate::parse(json, &why));
+        QVERIFY(!why.isEmpty());
+    }
+
+    void laysOutGroupsAcrossPages()
+    {
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums()));
+        DateText::setToday(QDate(2026, 12, 12));
+        ReportError error;
+        const auto doc = ReportDocument::build(db, parsed(kGrouped), {}, &error);
+        DateText::setToday(QDate());
+        QVERIFY2(doc, qPrintable(error.description));
+        QCOMPARE(doc->detailLines(), 120);
+        QCOMPARE(doc->printedOn(), QStringLiteral("12/12/2026"));
+        const int perPage = doc->metrics().linesPerPage();
+        QVERIFY(perPage > 20);
+        int lines = 0;
+        QStringList headers, footers, summaries;
+        for (int i = 0; i < doc->pageCount(); ++i) {
+            const QList<ReportLine> page = doc->page(i);
+            QVERIFY(page.size() <= perPage);
+            QVERIFY(page.first().kind != ReportLine::Blank);
+            // A page that begins inside a group names it again.
+            if (i > 0 && page.first().kind != ReportLine::GroupHeader)
+                QFAIL("a page begins without its group's heading");
+            QVERIFY(page.last().kind != ReportLine::GroupHeader); // never alone at the foot
+            for (const ReportLine &line : page) {
+                lines += line.kind == ReportLine::Detail;
+                if (line.kind == ReportLine::GroupHeader)
+                    headers << line.cells.value(0);
+                if (line.kind == ReportLine::GroupFooter)
+                    footers << line.cells.value(0);
+                if (line.kind == ReportLine::Summary)
+                    summaries << line.cells.value(0);
+            }
+        }
+        QCOMPARE(lines, 120);
+        QCOMPARE(headers.first(), QStringLiteral("Ann"));
+        QVERIFY(std::any_of(headers.cbegin(), headers.cend(),
+                            [](const QString &h) { return h.endsWith(QLatin1String(" (continued)")); }));
+        QCOMPARE(footers, (QStringList{"50 album(s) by Ann", "40 album(s) by Bob", "30 album(s) by Cy"}));
+        QCOMPARE(summaries, QStringList{"Albums: 120  Artists: 3"});
+        QCOMPARE(doc->page(0).value(1).cells, (QStringList{"Album 001", "1.50", "05/03/2001"}));
+        QVERIFY(doc->page(doc->pageCount()).isEmpty());
+    }
+
+    void bindsItsParametersAndNeverSplicesThem()
+    {
+        TestFolder folder;
+        const Database db = Database::open(
+            folder.makeCatalog(QStringLiteral("R.mdb"),
+                               QStringLiteral("INSERT INTO Albums (Title) VALUES ('O''Brien''s; DROP TABLE Albums'), "
+                                              "('Other');")));
+        const ReportTemplate t = parsed(R"({"sql": "SELECT Title FROM Albums WHERE Title = ?",
+                                            "parameters": ["title"], "columns": [{"field": "Title"}]})");
+        ReportError error;
+        auto doc = ReportDocument::build(
+            db, t, {{QStringLiteral("title"), QStringLiteral("O'Brien's; DROP TABLE Albums")}}, &error);
+        QVERIFY(doc);
+        QCOMPARE(doc->detailLines(), 1);
+        QVERIFY(db.tableExists(QStringLiteral("Albums")));
+        QVERIFY(!ReportDocument::build(db, t, {}, &error));
+        QCOMPARE(error.number, int(ReportError::BadTemplate));
+    }
+
+    void reportsWhatCannotRun_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("number");
+        QTest::newRow("a field the rows lack")
+            << QByteArray(R"({"sql": "SELECT Title FROM Albums", "columns": [{"field": "Price"}]})")
+            << int(ReportError::BadTemplate);
+        QTest::newRow("a table the catalogue lacks")
+            << QByteArray(R"({"sql": "SELECT Title FROM Nowhere", "columns": [{"field": "Title"}]})")
+            << int(ReportError::QueryFailed);
+    }
+    void reportsWhatCannotRun()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, number);
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb")));
+        ReportError error;
+        QVERIFY(!ReportDocument::build(db, parsed(json), {}, &error));
+        QCOMPARE(error.number, number);
+        QVERIFY(!error.description.isEmpty());
+    }
+
+    void anAlbumWithoutTracksPrintsOnlyItsHeading()
+    {
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums()));
+        QFile file(TestFolder::stageDir() + QStringLiteral("/aandt.rpt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto doc = ReportDocument::build(db, parsed(file.readAll()), {}, nullptr);
+        QVERIFY(doc);
+        QCOMPARE(doc->detailLines(), 2);
+        const QList<ReportLine> first = doc->page(0);
+        QCOMPARE(first.value(0).cells.value(0), QStringLiteral("Album 001  -  Ann  (, )"));
+        QCOMPARE(first.value(1).cells, (QStringList{"", "1", "One", "", ""}));
+        QCOMPARE(first.value(4).kind, ReportLine::Blank);
+        QCOMPARE(first.value(5).kind, ReportLine::GroupHeader); // Album 002: no line under it
+        QCOMPARE(first.value(6).kind, ReportLine::GroupFooter);
+    }
+
+    void shippedTemplatesRunOnTheSample_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("albums") << "albums.rpt" << 46;
+        QTest::newRow("albums and tracks") << "aandt.rpt" << 435;
+        QTest::newRow("artists") << "artists.rpt" << 31;
+        QTest::newRow("tracks") << "tracks.rpt" << 435;
+    }
+    void shippedTemplatesRunOnTheSample()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, rows);
+        TestFolder folder;
+        const Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb")));
+        QFile f(TestFolder::stageDir() + u'/' + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString why;
+        const std::optional<ReportTemplate> t = ReportTemplate::parse(f.readAll(), &why);
+        QVERIFY2(t, qPrintable(why));
+        ReportError error;
+        const auto doc = ReportDocument::build(db, *t, {}, &error);
+        QVERIFY2(doc, qPrintable(error.description));
+        QCOMPARE(doc->detailLines(), rows);
+    }
+
+    void printsEveryPageToPdf()
+    {
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums()));
+        const auto doc = ReportDocument::build(db, parsed(kGrouped), {}, nullptr);
+        QVERIFY(doc && doc->pageCount() >= 3);
+        const QString pdf = folder.file(QStringLiteral("report.pdf"));
+        ReportPainter::setPdfFile(pdf);
+        const bool printed = ReportPainter::print(*doc);
+        ReportPainter::setPdfFile(QString());
+        QVERIFY(printed);
+        QCOMPARE(pdfPages(pdf), doc->pageCount());
+    }
+};
+
+SONDRILLA_TEST(ReportEngineTest)
+#include "ReportEngineTest.moc"

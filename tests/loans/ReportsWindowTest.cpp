@@ -1,0 +1,201 @@
+#include "LoanFixture.h"
+#include "common/TestMain.h"
+
+#include "loans/ReportRun.h"
+#include "loans/frmReports.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportPainter.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QMdiArea>
+#include <QRegularExpression>
+
+namespace {
+
+// The sample catalogue, with the report templates in the program's folder.
+struct ReportsFixture : LoanFixture
+{
+    ReportsFixture()
+    {
+        for (const char *name : {"albums.rpt", "aandt.rpt", "artists.rpt", "tracks.rpt"})
+            folder.copyShipped(QString::fromLatin1(name));
+        main()->setStatusText(QStringLiteral("Catalog: here"));
+        trigger(QStringLiteral("mnuViewReports"));
+        w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+    }
+    void choose(int row) { clickRow(w->Grid1, row); }
+    ReportPreview *report() const { return w->cr1->lastWindow(); }
+
+    frmReports *w = nullptr;
+};
+
+} // namespace
+
+// Reports > Reports: the catalogue's reports listed, the chosen one run from its template
+// into a report window inside the main window, failures reported.
+class ReportsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsTheCataloguesReports()
+    {
+        ReportsFixture p;
+        QVERIFY(p.w);
+        QCOMPARE(p.w->caption(), QStringLiteral(" Reports"));
+        QCOMPARE(p.w->Grid1->rows(), 5);
+        QStringList row0, row2;
+        for (int c = 0; c < 4; ++c) {
+            row0 << p.w->Grid1->textMatrix(0, c);
+            row2 << p.w->Grid1->textMatrix(2, c);
+        }
+        QCOMPARE(row0, (QStringList{"", "Report Name", "Description", "Filename"}));
+        QCOMPARE(row2,
+                 (QStringList{"002", "Albums With Tracks", "General Albums (all) with Tracks", "albumandtracks"}));
+        QCOMPARE(p.w->Grid1->row(), 1);
+        // Fitted to the window at the size it opens with, and left as it was by a resize
+        // too small for it.
+        QCOMPARE(p.w->widthTwips(), 9405);
+        QCOMPARE(p.w->heightTwips(), 6240);
+        const QRect fitted = Twips::rect(75, 75, 9105, 5175);
+        QCOMPARE(p.w->Grid1->geometry(), fitted);
+        QCOMPARE(p.w->fraButtons->pos(),
+                 QPoint(Twips::toPx(p.w->widthTwips() - 3480), Twips::toPx(p.w->heightTwips() - 840)));
+        p.w->host()->resize(Twips::toPx(3000), Twips::toPx(900));
+        QCOMPARE(p.w->Grid1->geometry(), fitted);
+        QCOMPARE(p.w->fraButtons->x(), Twips::toPx(p.w->widthTwips() - 3480));
+        // Shown again, it is only brought forward; its list is not read again.
+        p.db().exec(QStringLiteral("DELETE FROM Reports"));
+        p.trigger(QStringLiteral("mnuViewReports"));
+        QCOMPARE(p.w->Grid1->rows(), 5);
+    }
+
+    void numbersTheListAndWidensItsColumn_data()
+    {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("width");
+        QTest::newRow("first") << qint64(1) << "001" << 600;
+        QTest::newRow("a thousand") << qint64(1000) << "1000" << 600;
+        QTest::newRow("ten thousand") << qint64(10000) << "10000" << 700;
+    }
+    void numbersTheListAndWidensItsColumn()
+    {
+        QFETCH(qint64, position);
+        QFETCH(QString, number);
+        QFETCH(int, width);
+        QCOMPARE(ReportRun::listNumber(position), number);
+        QCOMPARE(ReportRun::numberColumnWidth(position), width); // as many reports as the last number
+    }
+
+    void runsTheChosenTemplateInsideTheMainWindow()
+    {
+        ReportsFixture p;
+        p.choose(2);
+        p.w->cmdRun->click();
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(p.report());
+        QCOMPARE(p.w->cr1->reportFileName(), p.folder.file(QStringLiteral("aandt.rpt")));
+        QCOMPARE(p.w->cr1->dataFile(0), App().CatalogPathAndName);
+        QCOMPARE(p.report()->caption(), QStringLiteral("  ALBUMS WITH TRACKS"));
+        QCOMPARE(p.report()->document().detailLines(), 435);
+        // 95 per cent of the main window's inner area, centred in it.
+        const QSize inner = Forms::runtime().mdiArea()->size();
+        const QRect placed = p.report()->host()->geometry();
+        QCOMPARE(placed.width(), ReportRun::pixels(Twips::fromPx(inner.width()) * 0.95));
+        QCOMPARE(placed.height(), ReportRun::pixels(Twips::fromPx(inner.height()) * 0.95));
+        QVERIFY(qAbs(placed.center().x() - inner.width() / 2) <= 1);
+        QVERIFY(qAbs(placed.center().y() - inner.height() / 2) <= 1);
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void previewMovesThroughPagesAndPrints()
+    {
+        ReportsFixture p;
+        p.choose(4); // tracks
+        p.w->cmdRun->click();
+        ReportPreview *r = p.report();
+        QVERIFY(r);
+        const int pages = r->document().pageCount();
+        QVERIFY(pages > 2);
+        QVERIFY(!r->cmdPrevious->isEnabled());
+        r->cmdNext->click();
+        QCOMPARE(r->currentPage(), 1);
+        r->cmdLast->click();
+        QCOMPARE(r->lblPage->text(), QStringLiteral(" Page %1 of %1 ").arg(pages));
+        QVERIFY(!r->cmdNext->isEnabled());
+        const QString pdf = p.folder.file(QStringLiteral("tracks.pdf"));
+        ReportPainter::setPdfFile(pdf);
+        r->cmdPrint->click();
+        ReportPainter::setPdfFile(QString());
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")))),
+                 pages);
+        r->cmdClose->click();
+        QTRY_VERIFY(!p.report());
+    }
+
+    void aFailedRunIsReportedWithItsNumber()
+    {
+        // The same letters in another case name a file of their own, which is missing.
+        ReportsFixture p;
+        p.w->Grid1->setTextMatrix(2, 3, QStringLiteral("AlbumAndTracks"));
+        p.choose(2);
+        QTest::mouseDClick(p.w->Grid1->viewport(), Qt::LeftButton, {},
+                           p.w->Grid1->visualRect(p.w->Grid1->model()->index(2, 1)).center());
+        const QString missing = p.folder.file(QStringLiteral("AlbumAndTracks.rpt"));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("There has been an error attempting to produce this "
+                                            "report.\nError: 501, The report file \"%1\" could "
+                                            "not be found.")
+                                 .arg(missing)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(!p.report());
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void theHeadingRowIsNoChoice()
+    {
+        ReportsFixture p;
+        p.choose(3);
+        p.choose(0); // a click on the headings keeps the report chosen
+        QCOMPARE(p.w->Grid1->row(), 3);
+        QTest::mouseDClick(p.w->Grid1->viewport(), Qt::LeftButton, {},
+                           p.w->Grid1->visualRect(p.w->Grid1->model()->index(0, 1)).center());
+        QVERIFY(p.report());
+        QCOMPARE(p.report()->caption(), QStringLiteral("  ARTISTS"));
+    }
+
+    void listsMoreReportsThanA16BitCountHolds()
+    {
+        LoanFixture p(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                                     "INSERT INTO Reports (Name, filename) SELECT 'R' || i, 'r' || i FROM n;"));
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QCOMPARE(w->Grid1->rows(), 40001);
+        QCOMPARE(w->Grid1->textMatrix(40000, 0), QStringLiteral("40000"));
+        QCOMPARE(w->Grid1->textMatrix(40000, 3), QStringLiteral("r40000"));
+        QCOMPARE(w->Grid1->columnWidth(0), Twips::toPx(700));
+    }
+
+    void anEmptyListRunsNothing()
+    {
+        LoanFixture p(QStringLiteral("DROP TABLE Reports;"));
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w);
+        QCOMPARE(w->Grid1->rows(), 1);
+        w->cmdRun->click();
+        QVERIFY(p.messages.texts().isEmpty());
+        QVERIFY(!w->cr1->lastWindow());
+    }
+};
+
+SONDRILLA_TEST(ReportsWindowTest)
+#include "ReportsWindowTest.moc"
