@@ -2,8 +2,7 @@
 // SQLite doing the same work in the same run. SONDRILLA_BENCH_ALBUMS sets the size
 // (default 100,000 albums of ten tracks).
 
-#include "CatalogGenerator.h"
-#include "RatioReporter.h"
+#include "BenchRun.h"
 
 #include "albums/frmAlbumEntry.h"
 #include "platform/db/Recordset.h"
@@ -25,21 +24,9 @@
 
 namespace {
 
-int g_albums = 100000;
-QString g_path;
+using BenchRun::plain;
 
-// A plain SQLite connection on the same file, for the baselines.
-sqlite3 *plain()
-{
-    static sqlite3 *db = [] {
-        sqlite3 *h = nullptr;
-        sqlite3_open_v2(g_path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-        return h;
-    }();
-    return db;
-}
-
-Database ours() { return Database::open(g_path); }
+Database ours() { return Database::open(BenchRun::catalogPath()); }
 
 // Steps a statement to its end; returns the first column of the last row as text length.
 size_t runPlain(sqlite3 *db, const char *sql, sqlite3_int64 param = -1)
@@ -97,7 +84,7 @@ void FindFirstMiddle_ours(benchmark::State &state)
 {
     Database db = ours();
     Recordset rs = Recordset::open(db, QStringLiteral("Albums"));
-    const int middle = g_albums / 2;
+    const int middle = BenchRun::albums() / 2;
     for (auto _ : state) {
         rs.findFirst(QStringLiteral("ID = ?"), {middle});
         benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
@@ -106,7 +93,7 @@ void FindFirstMiddle_ours(benchmark::State &state)
 void FindFirstMiddle_sqlite(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums WHERE ID = ?", g_albums / 2));
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums WHERE ID = ?", BenchRun::albums() / 2));
 }
 
 void JetLike1M_ours(benchmark::State &state)
@@ -115,7 +102,7 @@ void JetLike1M_ours(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(
             db.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE jetlike(Title, ?)"), {QStringLiteral("*love*")}));
-    state.counters["rows"] = double(g_albums) * 10;
+    state.counters["rows"] = double(BenchRun::albums()) * 10;
 }
 void JetLike1M_sqlite(benchmark::State &state)
 {
@@ -141,7 +128,7 @@ void Soundex1M_sqlite(benchmark::State &state)
 // reading the same: the last row, its artist and its notes.
 void AlbumWindowLast_ours(benchmark::State &state)
 {
-    App().CatalogPathAndName = g_path;
+    App().CatalogPathAndName = BenchRun::catalogPath();
     App().CatalogDatabase = ours();
     for (auto _ : state) {
         auto *window = new frmAlbumEntry;
@@ -155,7 +142,7 @@ void AlbumWindowLast_ours(benchmark::State &state)
 // The data part alone on an open window: its data control opened again and moved to the last album.
 void AlbumDataLast_ours(benchmark::State &state)
 {
-    App().CatalogPathAndName = g_path;
+    App().CatalogPathAndName = BenchRun::catalogPath();
     App().CatalogDatabase = ours();
     auto *window = new frmAlbumEntry;
     window->Load();
@@ -172,7 +159,7 @@ void AlbumWindowLast_sqlite(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums ORDER BY rowid DESC LIMIT 1"));
         benchmark::DoNotOptimize(runPlain(plain(), "SELECT Artist FROM Artists WHERE ID = ?", 1));
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT DateAdded, Title FROM AlbumNotes WHERE AlbumID = ?", g_albums));
+        benchmark::DoNotOptimize(runPlain(plain(), "SELECT DateAdded, Title FROM AlbumNotes WHERE AlbumID = ?", BenchRun::albums()));
     }
 }
 
@@ -181,7 +168,7 @@ void AlbumWindowLast_sqlite(benchmark::State &state)
 void DeleteAlbumCascade_ours(benchmark::State &state)
 {
     Database db = ours();
-    qint64 next = g_albums;
+    qint64 next = BenchRun::albums();
     for (auto _ : state)
         benchmark::DoNotOptimize(DeleteAlbumCascade(db, next--));
 }
@@ -225,28 +212,4 @@ BENCHMARK(AlbumWindowLast_sqlite)->Name("AlbumDataLast/sqlite")->Unit(benchmark:
 BENCHMARK(DeleteAlbumCascade_ours)->Name("DeleteAlbumCascade/ours")->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteAlbumCascade_sqlite)->Name("DeleteAlbumCascade/sqlite")->Iterations(500)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const char *n = std::getenv("SONDRILLA_BENCH_ALBUMS"))
-        g_albums = std::max(1000, std::atoi(n));
-    QTemporaryDir dir;
-    g_path = dir.filePath(QStringLiteral("bench.mdb"));
-    QElapsedTimer timer;
-    timer.start();
-    CatalogGenerator generator;
-    generator.albums = g_albums;
-    if (!generator.write(g_path, QStringLiteral(SONDRILLA_SQL_DIR))) {
-        std::fprintf(stderr, "could not generate the catalogue\n");
-        return 1;
-    }
-    std::printf("synthetic catalogue: %d albums, %d tracks, built in %.1f s\n", g_albums, g_albums * 10,
-                double(timer.elapsed()) / 1000.0);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return BenchRun::run(argc, argv, QStringLiteral("bench.mdb")); }

@@ -165,8 +165,9 @@ CREATE INDEX TrackMusiciansBySoundex ON TrackMusicians (Soundex);
 CREATE INDEX LyricsByTrack ON Lyrics (Track);
 CREATE INDEX LoansByAlbum ON Loans (Album);
 
--- The outline views and searches by title, by a track's artist and by musician.
+-- The outline views and searches by title, by a track's artist (in the custom grid's
+-- order) and by musician.
 CREATE INDEX AlbumsByTitle ON Albums (Title);
 CREATE INDEX TracksByTitle ON Tracks (Title);
-CREATE INDEX TracksByArtist ON Tracks (Artist);
+CREATE INDEX TracksByArtist ON Tracks (Artist, AlbumTitle, Title);
 CREATE INDEX TrackMusiciansByName ON TrackMusicians (Name);

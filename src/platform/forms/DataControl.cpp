@@ -1,6 +1,8 @@
 #include "DataControl.h"
 
 #include "platform/db/DateText.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/QueryRowSource.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,8 @@ QString DataControl::display(const QVariant &value, Kind kind) const
 
 bool DataControl::Refresh()
 {
+    if (m_grid)
+        return refreshGrid(nullptr);
     m_error = DbError();
     m_db = Database::open(m_databaseName, &m_error);
     if (!m_db.isOpen()) {
@@ -217,4 +221,39 @@ void DataControl::cancelUpdate()
 {
     m_rs.cancelUpdate();
     showCurrent();
+}
+
+void DataControl::bindGrid(FlexGrid *grid, const QStringList &dateFields)
+{
+    m_grid = grid;
+    m_gridDates = dateFields;
+}
+
+int DataControl::gridRowCount() const { return m_gridRows ? m_gridRows->rowCount() : 0; }
+
+bool DataControl::RefreshAlong(const DataControl &other)
+{
+    if (!m_grid)
+        return Refresh();
+    return refreshGrid(other.m_gridRows.get());
+}
+
+bool DataControl::refreshGrid(const QueryRowSource *sameRows)
+{
+    m_error = DbError();
+    m_gridRows.reset();
+    m_db = Database::open(m_databaseName, &m_error);
+    if (!m_db.isOpen())
+        return false;
+    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &m_error, sameRows);
+    if (!rows)
+        return false;
+    m_gridRows = rows;
+    const QStringList names = rows->columnNames();
+    m_grid->setRowSource(rows);
+    if (m_grid->cols() != names.size())
+        m_grid->setCols(int(names.size()));
+    for (int c = 0; c < names.size(); ++c)
+        m_grid->setTextMatrix(0, c, names[c]);
+    return true;
 }

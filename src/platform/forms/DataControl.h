@@ -7,6 +7,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class FlexGrid;
+class QueryRowSource;
+
 // A data control: a record set over a table or SQL text of a database file, with
 // controls bound to its fields by name. Moving to another row shows that row in the bound
 // controls and raises Reposition; an update writes back only the controls whose text the
@@ -36,6 +41,18 @@ public:
 
     // A text box or label shows the field; dates are shown dd/MM/yyyy and stored as ISO.
     void bind(QWidget *control, const QString &field, Kind kind = Kind::Text);
+
+    // A grid bound to the control shows its source: every Refresh puts the source's column
+    // names in the heading row and its rows under it, one row per record, read lazily as
+    // they come into view (the fields of dateFields shown dd/MM/yyyy). The record set is
+    // not opened for a bound grid; gridRowCount() counts its rows. A refresh that fails
+    // leaves the grid as it was and counts no rows.
+    void bindGrid(FlexGrid *grid, const QStringList &dateFields = {});
+    int gridRowCount() const;
+    // Refreshes a bound grid whose source selects the same rows in the same order as the
+    // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
+    // and values): the row ids are taken from it rather than read a second time.
+    bool RefreshAlong(const DataControl &other);
 
     // Opens (again) the record set on its first row. False when the file or the source
     // cannot be opened; the error is in lastError().
@@ -94,4 +111,9 @@ private:
     Recordset m_rs;
     QList<Binding> m_bindings;
     DbError m_error;
+
+    bool refreshGrid(const QueryRowSource *sameRows);
+    QPointer<FlexGrid> m_grid;
+    QStringList m_gridDates;
+    std::shared_ptr<QueryRowSource> m_gridRows;
 };

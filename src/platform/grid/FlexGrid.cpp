@@ -2,20 +2,26 @@
 
 #include "platform/forms/Twips.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <map>
+#include <set>
 
 class FlexGrid::Model : public QAbstractTableModel
 {
 public:
     explicit Model(FlexGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_cells.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_cells.size()) + sourceRows();
+    }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -26,6 +32,11 @@ public:
         switch (role) {
         case Qt::DisplayRole: return cell(index.row(), index.column());
         case Qt::TextAlignmentRole:
+            if (fixed) {
+                const auto own = m_fixedAlign.find(index.column());
+                if (own != m_fixedAlign.end())
+                    return QVariant::fromValue(own->second);
+            }
             return QVariant::fromValue(index.column() < int(m_align.size()) ? m_align[size_t(index.column())]
                                                                             : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         case Qt::BackgroundRole:
@@ -41,30 +52,63 @@ public:
         return index.row() < m_grid->fixedRows() ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
 
+    // Lazy mode keeps the rows before the source's (the fixed rows) and those added after
+    // them in m_cells; the source's rows lie between.
+    int sourceRows() const { return m_source ? m_source->rowCount() : 0; }
+    // Where row r is kept in m_cells; -1 for a row of the source.
+    int storedIndex(int r) const
+    {
+        if (!m_source || r < m_sourceAt)
+            return r;
+        const int n = sourceRows();
+        return r < m_sourceAt + n ? -1 : r - n;
+    }
+    int sourceCol(int c) const { return c < int(m_sourceCols.size()) ? m_sourceCols[size_t(c)] : c; }
+
     QString cell(int r, int c) const
     {
-        if (r < 0 || r >= int(m_cells.size()) || c < 0)
+        if (r < 0 || r >= rowCount() || c < 0)
             return QString();
-        const QStringList &row = m_cells[size_t(r)];
+        const int at = storedIndex(r);
+        if (at < 0) {
+            const auto written = m_written.find({r, c});
+            return written != m_written.end() ? written->second : m_source->cell(r - m_sourceAt, sourceCol(c));
+        }
+        const QStringList &row = m_cells[size_t(at)];
         return c < row.size() ? row[c] : QString();
+    }
+
+    QVariant value(int r) const
+    {
+        if (r < 0 || r >= rowCount())
+            return QVariant();
+        const int at = storedIndex(r);
+        return at < 0 ? m_source->rowValue(r - m_sourceAt) : m_data[size_t(at)];
     }
 
     void setCell(int r, int c, const QString &text)
     {
-        if (r < 0 || r >= int(m_cells.size()) || c < 0 || c >= m_cols)
+        if (r < 0 || r >= rowCount() || c < 0 || c >= m_cols)
             return;
-        QStringList &row = m_cells[size_t(r)];
-        while (row.size() <= c)
-            row.append(QString());
-        row[c] = text;
+        const int at = storedIndex(r);
+        if (at < 0) {
+            m_written[{r, c}] = text;
+        } else {
+            QStringList &row = m_cells[size_t(at)];
+            while (row.size() <= c)
+                row.append(QString());
+            row[c] = text;
+        }
         emit dataChanged(index(r, c), index(r, c));
     }
 
     void resizeRows(int n)
     {
         beginResetModel();
-        m_cells.resize(size_t(qMax(0, n)));
-        m_data.resize(size_t(qMax(0, n)));
+        if (m_source)
+            leaveLazyMode(n);
+        m_cells.resize(size_t(qMax(0, n) - sourceRows()));
+        m_data.resize(m_cells.size());
         endResetModel();
     }
 
@@ -80,7 +124,7 @@ public:
     {
         if (rows.empty())
             return;
-        const int first = int(m_cells.size());
+        const int first = rowCount();
         beginInsertRows({}, first, first + int(rows.size()) - 1);
         for (size_t i = 0; i < rows.size(); ++i) {
             m_cells.push_back(rows[i]);
@@ -89,10 +133,98 @@ public:
         endInsertRows();
     }
 
+    void setSource(std::shared_ptr<GridRowSource> source)
+    {
+        beginResetModel();
+        const size_t fixed = size_t(qMax(0, m_grid->fixedRows()));
+        if (m_cells.size() > fixed) {
+            m_cells.resize(fixed);
+            m_data.resize(fixed);
+        }
+        m_source = std::move(source);
+        m_sourceAt = int(m_cells.size());
+        m_written.clear();
+        m_sourceCols.clear();
+        endResetModel();
+    }
+
+    // Keeps the first n rows as stored rows and lets the source go. Called inside a reset.
+    void leaveLazyMode(int n)
+    {
+        const int keep = qBound(0, n - m_sourceAt, sourceRows());
+        std::vector<QStringList> cells(m_cells.begin(), m_cells.begin() + m_sourceAt);
+        std::vector<QVariant> data(m_data.begin(), m_data.begin() + m_sourceAt);
+        for (int i = 0; i < keep; ++i) {
+            QStringList row;
+            for (int c = 0; c < m_cols; ++c)
+                row << cell(m_sourceAt + i, c);
+            cells.push_back(row);
+            data.push_back(m_source->rowValue(i));
+        }
+        cells.insert(cells.end(), m_cells.begin() + m_sourceAt, m_cells.end());
+        data.insert(data.end(), m_data.begin() + m_sourceAt, m_data.end());
+        m_cells = std::move(cells);
+        m_data = std::move(data);
+        m_source.reset();
+        m_sourceAt = 0;
+        m_written.clear();
+        m_sourceCols.clear();
+    }
+
+    // Moves column `from` to `to` in every stored row and in the map of the source's columns.
+    void moveColumn(int from, int to)
+    {
+        // A change of layout, not a reset: the view keeps its place and its row heights.
+        emit layoutAboutToBeChanged();
+        for (QStringList &row : m_cells) {
+            while (row.size() < m_cols)
+                row.append(QString());
+            row.move(from, to);
+        }
+        if (m_source) {
+            if (m_sourceCols.empty())
+                for (int c = 0; c < m_cols; ++c)
+                    m_sourceCols.push_back(c);
+            const int moved = m_sourceCols[size_t(from)];
+            m_sourceCols.erase(m_sourceCols.begin() + from);
+            m_sourceCols.insert(m_sourceCols.begin() + to, moved);
+            std::map<std::pair<int, int>, QString> written;
+            for (const auto &[place, text] : m_written)
+                written[{place.first, movedIndex(place.second, from, to)}] = text;
+            m_written = std::move(written);
+        }
+        const Qt::Alignment align = m_align[size_t(from)];
+        m_align.erase(m_align.begin() + from);
+        m_align.insert(m_align.begin() + to, align);
+        std::map<int, Qt::Alignment> fixedAlign;
+        for (const auto &[c, a] : m_fixedAlign)
+            fixedAlign[movedIndex(c, from, to)] = a;
+        m_fixedAlign = std::move(fixedAlign);
+        emit layoutChanged();
+    }
+
+    // Where column c stands after column `from` has moved to `to`.
+    static int movedIndex(int c, int from, int to)
+    {
+        if (c == from)
+            return to;
+        if (from < to && c > from && c <= to)
+            return c - 1;
+        if (to < from && c >= to && c < from)
+            return c + 1;
+        return c;
+    }
+
     std::vector<QStringList> m_cells;
     std::vector<QVariant> m_data;
     std::vector<Qt::Alignment> m_align;
+    std::map<int, Qt::Alignment> m_fixedAlign;
     int m_cols = 2;
+
+    std::shared_ptr<GridRowSource> m_source;
+    int m_sourceAt = 0;
+    std::map<std::pair<int, int>, QString> m_written; // cells written over the source's
+    std::vector<int> m_sourceCols;                    // shown column -> the source's; empty: the same
 
 private:
     FlexGrid *m_grid;
@@ -114,6 +246,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
         m_col = index.column();
         emit Click();
     });
+    connect(this, &QTableView::doubleClicked, this, &FlexGrid::raiseDblClick);
 }
 
 int FlexGrid::rows() const { return m_model->rowCount(); }
@@ -183,10 +316,7 @@ void FlexGrid::resetHeadings(const QStringList &headings, const QList<int> &widt
     setCol(n - 1);
 }
 
-QVariant FlexGrid::rowData(int row) const
-{
-    return row >= 0 && row < int(m_model->m_data.size()) ? m_model->m_data[size_t(row)] : QVariant();
-}
+QVariant FlexGrid::rowData(int row) const { return m_model->value(row); }
 
 // Draws each cell as usual, then the cell's picture centred over it.
 class FlexGrid::PictureDelegate : public QStyledItemDelegate
@@ -245,4 +375,205 @@ bool FlexGrid::rowIsVisible(int row) const
         return false;
     const QRect r = visualRect(m_model->index(row, 0));
     return r.isValid() && r.top() >= 0 && r.bottom() <= viewport()->height();
+}
+
+// ---- lazy mode, searching, merged and moved columns, mouse and drops ------------------
+
+void FlexGrid::setRowSource(std::shared_ptr<GridRowSource> source)
+{
+    m_model->setSource(std::move(source));
+    m_row = qMin(m_row, qMax(0, rows() - 1));
+}
+
+std::shared_ptr<GridRowSource> FlexGrid::rowSource() const { return m_model->m_source; }
+
+int FlexGrid::findRow(int from, int col, const QString &sought, GridMatch how) const
+{
+    from = qMax(from, 0);
+    const Model &m = *m_model;
+    // Cells written over the source's rows are rare: with any, the cells are read one by one.
+    if (m.m_source && m.m_written.empty()) {
+        const int first = m.m_sourceAt;
+        const int last = first + m.sourceRows();
+        for (int r = from; r < qMin(first, rows()); ++r)
+            if (gridTextMatches(textMatrix(r, col), sought, how))
+                return r;
+        if (from < last) {
+            const int found = m.m_source->findRow(qMax(from, first) - first, m.sourceCol(col), sought, how);
+            if (found >= 0)
+                return found + first;
+        }
+        from = qMax(from, last);
+    }
+    for (int r = from; r < rows(); ++r)
+        if (gridTextMatches(textMatrix(r, col), sought, how))
+            return r;
+    return -1;
+}
+
+void FlexGrid::chooseRow(int row)
+{
+    setRow(row);
+    if (row < fixedRows() || row >= rows()) {
+        clearSelection();
+        return;
+    }
+    if (!rowIsVisible(row))
+        setTopRow(row - 1);
+    selectionModel()->setCurrentIndex(m_model->index(row, qBound(0, m_col, qMax(0, cols() - 1))),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void FlexGrid::setFollowsKeyboard(bool follow)
+{
+    disconnect(m_followKeyboard);
+    if (follow)
+        m_followKeyboard = connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                                   [this](const QModelIndex &current) {
+                                       if (!current.isValid())
+                                           return;
+                                       m_row = current.row();
+                                       m_col = current.column();
+                                   });
+}
+
+void FlexGrid::setFixedAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0 || col >= cols())
+        return;
+    m_model->m_fixedAlign[col] = alignment;
+    viewport()->update();
+}
+
+// Draws merged columns: a cell that continues the run above shows no text, and no line
+// is drawn inside a run. With merging on, the delegate draws every cell's lines itself.
+class FlexGrid::MergeDelegate : public FlexGrid::PictureDelegate
+{
+public:
+    explicit MergeDelegate(FlexGrid *grid) : PictureDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        PictureDelegate::paint(painter, option, index);
+        const QWidget *w = option.widget;
+        const QStyle *style = w ? w->style() : QApplication::style();
+        const QColor line = QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, w)));
+        painter->save();
+        painter->setPen(line);
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        if (!m_grid->continuesAbove(index.row() + 1, index.column()))
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+
+    std::set<int> merged;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        PictureDelegate::initStyleOption(option, index);
+        // The run's text stands once: in its first row, or in the top row of the view when
+        // the run begins above it.
+        if (m_grid->continuesAbove(index.row(), index.column()) && index.row() != m_grid->topRow())
+            option->text.clear();
+    }
+
+private:
+    FlexGrid *m_grid;
+};
+
+void FlexGrid::setMergeCol(int col, bool merge)
+{
+    if (col < 0 || col >= cols())
+        return;
+    auto *delegate = dynamic_cast<MergeDelegate *>(m_pictures);
+    if (!delegate) {
+        if (!merge)
+            return;
+        delegate = new MergeDelegate(this);
+        if (m_pictures) {
+            delegate->pictures = m_pictures->pictures;
+            m_pictures->deleteLater();
+        }
+        m_pictures = delegate;
+        setItemDelegate(delegate);
+        setShowGrid(false);
+    }
+    if (merge)
+        delegate->merged.insert(col);
+    else
+        delegate->merged.erase(col);
+    viewport()->update();
+}
+
+bool FlexGrid::mergeCol(int col) const
+{
+    const auto *delegate = dynamic_cast<const MergeDelegate *>(m_pictures);
+    return delegate && delegate->merged.count(col) > 0;
+}
+
+bool FlexGrid::continuesAbove(int row, int col) const
+{
+    if (row <= fixedRows() || row >= rows() || !mergeCol(col))
+        return false;
+    return textMatrix(row, col) == textMatrix(row - 1, col);
+}
+
+bool FlexGrid::moveColumn(int from, int to)
+{
+    const int n = cols();
+    if (from < 0 || from >= n || to < 0 || to >= n)
+        return false;
+    if (from == to)
+        return true;
+    QList<int> widths;
+    for (int c = 0; c < n; ++c)
+        widths << columnWidth(c);
+    widths.move(from, to);
+    std::set<int> merged;
+    if (auto *delegate = dynamic_cast<MergeDelegate *>(m_pictures)) {
+        for (int c : delegate->merged)
+            merged.insert(Model::movedIndex(c, from, to));
+        delegate->merged = merged;
+    }
+    m_model->moveColumn(from, to);
+    for (int c = 0; c < n; ++c)
+        setColumnWidth(c, widths[c]);
+    m_col = Model::movedIndex(m_col, from, to);
+    return true;
+}
+
+void FlexGrid::noteMouse(const QPoint &viewportPos)
+{
+    m_mouseRow = rowAt(viewportPos.y());
+    m_mouseCol = columnAt(viewportPos.x());
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent *event)
+{
+    noteMouse(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+    emit MouseDown(int(event->button()), Twips::fromPx(event->position().toPoint().x()),
+                   Twips::fromPx(event->position().toPoint().y()));
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    noteMouse(event->position().toPoint());
+    QTableView::mouseReleaseEvent(event);
+    emit MouseUp(int(event->button()), Twips::fromPx(event->position().toPoint().x()),
+                 Twips::fromPx(event->position().toPoint().y()));
+}
+
+void FlexGrid::raiseDblClick(const QModelIndex &index)
+{
+    m_row = index.row();
+    m_col = index.column();
+    emit DblClick();
+}
+
+void FlexGrid::dropControl(QWidget *source, const QPoint &pos)
+{
+    emit DragDrop(source, Twips::fromPx(pos.x()), Twips::fromPx(pos.y()));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "GridRowSource.h"
+
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 class QPixmap;
@@ -60,16 +63,72 @@ public:
     // The row stands wholly inside the visible part of the grid.
     bool rowIsVisible(int row) const;
 
+    // Lazy mode, for results too large to copy: the rows under the fixed rows come from a
+    // source that knows how many there are and reads those in view as they are drawn or
+    // asked for. rows(), textMatrix(), rowData(), the current cell and Click work as in
+    // the eager grid; a cell written into a source row is kept over it, addItem appends
+    // after the source rows, and setting the row count leaves lazy mode with the rows
+    // asked for. The column count and the headings stay the caller's.
+    void setRowSource(std::shared_ptr<GridRowSource> source);
+    std::shared_ptr<GridRowSource> rowSource() const;
+    bool isLazy() const { return rowSource() != nullptr; }
+
+    // The first row at or after `from` whose cell in `col` answers the search; -1 when
+    // none does. A lazy grid leaves it to its source, which need not read every row.
+    int findRow(int from, int col, const QString &sought, GridMatch how) const;
+    // Makes the row current and shows it selected; a row out of view is scrolled so that
+    // the row above it stands at the top. A fixed row clears the selection.
+    void chooseRow(int row);
+    // The current cell follows the keyboard as it follows clicks.
+    void setFollowsKeyboard(bool follow);
+
+    // The alignment of the fixed (heading) cells of one column; until it is set they
+    // align as the column does.
+    void setFixedAlignment(int col, Qt::Alignment alignment);
+    // A merged column shows a run of adjacent data cells of equal text as one cell: the
+    // text once, at the top of the run (or of the view), and no line inside the run.
+    void setMergeCol(int col, bool merge);
+    bool mergeCol(int col) const;
+    // The cell continues the run of the cell above it in a merged column.
+    bool continuesAbove(int row, int col) const;
+    // Moves a column to another place: its cells, width, alignment and merge flag go
+    // with it, and the columns between shift over. False when either is not a column.
+    bool moveColumn(int from, int to);
+
+    // The cell under the mouse at its last press or release; -1 outside the cells.
+    int mouseRow() const { return m_mouseRow; }
+    int mouseCol() const { return m_mouseCol; }
+    // A control dragged over the grid was let go at pos (in the grid's own coordinates).
+    void dropControl(QWidget *source, const QPoint &pos);
+
 signals:
     // A click on a cell; row() and col() name it.
     void Click();
+    // A double click on a cell, which has become the current cell.
+    void DblClick();
+    // A mouse button went down or up over the grid; the point is in twips, relative to
+    // the grid's cells.
+    void MouseDown(int button, int xTwips, int yTwips);
+    void MouseUp(int button, int xTwips, int yTwips);
+    // A dragged control was dropped on the grid; the point is in twips, relative to it.
+    void DragDrop(QWidget *source, int xTwips, int yTwips);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     class Model;
     class PictureDelegate;
+    class MergeDelegate;
+    void noteMouse(const QPoint &viewportPos);
+    void raiseDblClick(const QModelIndex &index);
     Model *m_model;
     PictureDelegate *m_pictures = nullptr; // made when the first picture is set
     int m_fixedRows = 1;
     int m_row = 0;
     int m_col = 0;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+    QMetaObject::Connection m_followKeyboard;
 };

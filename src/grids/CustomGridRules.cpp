@@ -1,0 +1,104 @@
+#include "CustomGridRules.h"
+
+namespace CustomGrid {
+
+namespace {
+
+struct Key
+{
+    QString entry;
+    QString field;
+};
+
+const QList<Key> &keys()
+{
+    static const QList<Key> all{{QStringLiteral("Album"), QStringLiteral("Album")},
+                                {QStringLiteral("Artist"), QStringLiteral("Artist")},
+                                {QStringLiteral("Chart"), QStringLiteral("Chart")},
+                                {QStringLiteral("Chart Date"), QStringLiteral("ChartDate")},
+                                {QStringLiteral("Credit"), QStringLiteral("RecordedAs")},
+                                {QStringLiteral("Lyrics"), QStringLiteral("LyricsBy")},
+                                {QStringLiteral("Music"), QStringLiteral("MusicBy")},
+                                {QStringLiteral("Track"), QStringLiteral("Title")}};
+    return all;
+}
+
+// The field a key's entry stands for; empty for any other text. Only these fixed names
+// ever reach the SQL.
+QString fieldOf(const QString &entry)
+{
+    for (const Key &k : keys())
+        if (k.entry == entry)
+            return k.field;
+    return QString();
+}
+
+} // namespace
+
+QStringList firstKeys()
+{
+    QStringList entries;
+    for (const Key &k : keys())
+        entries << k.entry;
+    return entries;
+}
+
+QStringList laterKeys()
+{
+    QStringList entries = firstKeys();
+    entries.insert(entries.indexOf(QStringLiteral("Track")), kNone);
+    return entries;
+}
+
+QString sortText(const std::array<SortChoice, 3> &choices)
+{
+    QStringList parts;
+    const auto add = [&parts](const SortChoice &c) {
+        const QString field = fieldOf(c.key);
+        if (!field.isEmpty())
+            parts << field + (c.ascending ? QString() : QStringLiteral(" Desc"));
+    };
+    add(choices[0]);
+    const QString &first = choices[0].key;
+    const QString &second = choices[1].key;
+    if (second != kNone && second != first)
+        add(choices[1]);
+    // The third counts against both texts above, whether or not the second counted.
+    const QString &third = choices[2].key;
+    if (third != kNone && third != first && third != second)
+        add(choices[2]);
+    return parts.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+}
+
+const QList<ColumnBox> &columnBoxes()
+{
+    static const QList<ColumnBox> boxes{
+        {QStringLiteral("Album"), QStringLiteral(", AlbumTitle"), 1275, 450, 915},
+        {QStringLiteral("Artist"), QStringLiteral(", Artist"), 1275, 825, 840},
+        {QStringLiteral("Chart Position"), QStringLiteral(", Chart"), 1275, 1200, 1515},
+        {QStringLiteral("Chart Date"), QStringLiteral(", ChartDate"), 1275, 1575, 1290},
+        {QStringLiteral("Chart Week"), QStringLiteral(", ChartWeek"), 1275, 1950, 1365},
+        {QStringLiteral("Chart Year"), QStringLiteral(", ChartYear"), 1275, 2325, 1290},
+        {QStringLiteral("Lyrics"), QStringLiteral(", LyricsBy"), 1275, 2700, 840},
+        {QStringLiteral("Minutes"), QStringLiteral(", Minutes"), 1275, 3075, 1140},
+        {QStringLiteral("Music"), QStringLiteral(", MusicBy"), 3525, 450, 915},
+        {QStringLiteral("Position"), QStringLiteral(", Position"), 3525, 825, 1140},
+        {QStringLiteral("Credit (Recorded As)"), QStringLiteral(", RecordedAs"), 3525, 1200, 2040},
+        {QStringLiteral("Seconds"), QStringLiteral(", Seconds"), 3525, 1575, 1140},
+        {QStringLiteral("Side"), QStringLiteral(", Side"), 3525, 1950, 840},
+        {QStringLiteral("Sound"), QStringLiteral(", Sound"), 3525, 2325, 990},
+        {QStringLiteral("Video"), QStringLiteral(", Video"), 3525, 2700, 840}};
+    return boxes;
+}
+
+QString columnsSql(const QList<bool> &ticked)
+{
+    QString sql = QStringLiteral("SELECT Title");
+    const QList<ColumnBox> &boxes = columnBoxes();
+    for (int i = 0; i < boxes.size(); ++i)
+        if (ticked.value(i))
+            sql += boxes[i].fragment;
+    return sql + QStringLiteral(" FROM Tracks");
+}
+
+} // namespace CustomGrid

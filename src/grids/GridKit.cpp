@@ -1,0 +1,218 @@
+#include "GridKit.h"
+
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace GridKit {
+
+namespace {
+
+// A dialog that came back hidden: false (and unloaded) when its button reads "Cancelled"
+// or the dialog is gone.
+bool cameBack(const QPointer<Form> &dialog, const char *cancelButton)
+{
+    if (!dialog || !dialog->isLoaded())
+        return false;
+    const auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(cancelButton));
+    if (button && button->text() == QLatin1String("Cancelled")) {
+        dialog->Unload();
+        return false;
+    }
+    return true;
+}
+
+template <typename T>
+T *control(Form *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+std::optional<Criteria> askSelection(const QString &dialog)
+{
+    QPointer<Form> d = OpenSharedWindow(dialog, QString(), true);
+    if (!cameBack(d, "cmdClose"))
+        return std::nullopt;
+    QVariantMap handed;
+    QMetaObject::invokeMethod(d, "SelectionCriteria", Qt::DirectConnection, Q_RETURN_ARG(QVariantMap, handed));
+    d->Unload();
+    return Criteria{handed.value(QStringLiteral("where")).toString(), handed.value(QStringLiteral("params")).toList()};
+}
+
+bool anyRowMatches(const QString &select, const Criteria &criteria)
+{
+    const QueryResult probe = App().CatalogDatabase.query(select + criteria.where + QStringLiteral(" LIMIT 1"), criteria.params);
+    return probe.ok() && !probe.isEmpty();
+}
+
+bool chooseSelection(const QString &dialog, const QString &probeSelect, QString &where, QVariantList &params)
+{
+    const auto criteria = askSelection(dialog);
+    if (!criteria)
+        return false;
+    if (!anyRowMatches(probeSelect, *criteria)) {
+        MsgBox(kNoMatchingRecords, Vb::Information | Vb::OKOnly, kTitle);
+        return false;
+    }
+    where = criteria->where;
+    params = criteria->params;
+    return true;
+}
+
+bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy)
+{
+    QPointer<Form> d = OpenSharedWindow(QStringLiteral("frmSort"), tag, true);
+    if (!cameBack(d, "cmdCancel"))
+        return false;
+    const auto *key = control<QComboBox>(d, "cboSort1");
+    const auto *ascending = control<QRadioButton>(d, "optAsc1");
+    if (key && ascending)
+        orderBy = orderByFor(keys, key->currentText(), ascending->isChecked(), orderBy);
+    d->Unload();
+    return true;
+}
+
+bool leaveWhenEmpty(Form *window, int rows, const QString &message, std::optional<::WaitText> &wait)
+{
+    if (rows > 0)
+        return false;
+    MsgBox(message, Vb::Information | Vb::OKOnly, kTitle);
+    wait.reset();
+    window->Unload();
+    return true;
+}
+
+std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption)
+{
+    QPointer<Form> d = Forms::runtime().get(QStringLiteral("frmSGrid"));
+    if (!d)
+        return std::nullopt;
+    if (auto *list = control<QComboBox>(d, "cboSearchField")) {
+        list->clear();
+        list->addItems(items);
+        list->setCurrentIndex(1);
+    }
+    d->setCaption(caption);
+    d->ShowModal();
+    if (!cameBack(d, "cmdCancel"))
+        return std::nullopt;
+    const auto *list = control<QComboBox>(d, "cboSearchField");
+    const auto *value = control<QLineEdit>(d, "txtCriteria");
+    SearchRequest request{list ? list->currentText() : QString(), value ? value->text() : QString()};
+    d->Unload();
+    return request;
+}
+
+void LayoutPair::requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
+                         QString &weekSql) const
+{
+    dateSql = dateSelect + where + order;
+    weekSql = weekSelect + where + order;
+    date->setRecordSource(dateSql, params);
+    date->Refresh();
+    week->setRecordSource(weekSql, params);
+    week->RefreshAlong(*date);
+}
+
+void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
+                      const std::function<void()> &formatWeek)
+{
+    const bool week = App().GridShowsChartWeek;
+    weekShown->setVisible(week);
+    dateShown->setVisible(!week);
+    if (week) {
+        formatWeek();
+        formatDate();
+    } else {
+        formatDate();
+        formatWeek();
+    }
+}
+
+QString countCaption(const QString &plural, int count)
+{
+    return QStringLiteral(" %1 (Grid) ").arg(plural) + QStringLiteral(" - (%1 %2)").arg(count).arg(plural);
+}
+
+bool keepMinimumSize(Form *window)
+{
+    if (window->isMinimized())
+        return false;
+    if (window->heightTwips() < kMinHeightTwips)
+        window->resizeTwips(window->widthTwips(), kMinHeightTwips);
+    if (window->widthTwips() < kMinWidthTwips)
+        window->resizeTwips(kMinWidthTwips, window->heightTwips());
+    return true;
+}
+
+int textWidthTwips(const QWidget *window, const QString &text)
+{
+    return Twips::fromPx(window->fontMetrics().horizontalAdvance(text));
+}
+
+SplitterBar::SplitterBar(QWidget *parent, const QString &name) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setCursor(Qt::SizeVerCursor);
+    setToolTip(QStringLiteral("Drag this Bar to set Grid Sizes"));
+    hide();
+}
+
+void SplitterBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    QFrame::mouseReleaseEvent(event);
+    // The press grabbed the mouse, so the release comes here wherever the bar was let go.
+    QWidget *top = window();
+    const QPoint at = mapTo(top, event->position().toPoint());
+    for (QWidget *w = top->childAt(at); w; w = w->parentWidget()) {
+        if (auto *grid = qobject_cast<FlexGrid *>(w)) {
+            grid->dropControl(this, grid->mapFrom(top, at));
+            return;
+        }
+        if (w == top)
+            return;
+    }
+}
+
+bool HandBackDialog::wasCancelled() const { return m_handBack && m_handBack->text() == QLatin1String("Cancelled"); }
+
+void HandBackDialog::setHandBackButton(QAbstractButton *button)
+{
+    m_handBack = button;
+    setCancelButton(button);
+    QObject::connect(button, &QAbstractButton::clicked, this, [this] { handBackCancelled(); });
+}
+
+void HandBackDialog::handBackCancelled()
+{
+    if (m_handBack)
+        m_handBack->setText(QStringLiteral("Cancelled"));
+    Hide();
+}
+
+void HandBackDialog::Form_QueryUnload(bool &cancel, int unloadMode)
+{
+    // The user's close box cancels; the opener's own unload goes through.
+    if (unloadMode != FormControlMenu)
+        return;
+    cancel = true;
+    handBackCancelled();
+}
+
+} // namespace GridKit

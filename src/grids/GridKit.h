@@ -1,0 +1,122 @@
+#pragma once
+
+#include "GridRules.h"
+
+#include "platform/forms/Form.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+class DataControl;
+class FlexGrid;
+class QAbstractButton;
+
+// What the grid windows do alike with the dialogs of searching and selecting, and with
+// their own size, caption and wait.
+namespace GridKit {
+
+inline constexpr int kMinWidthTwips = 8505;
+inline constexpr int kMinHeightTwips = 6195;
+inline const QString kTitle = QStringLiteral("SONDRILLA");
+
+// The criteria a selection dialog handed back: a WHERE text with "?" marks and its values.
+struct Criteria
+{
+    QString where;
+    QVariantList params;
+};
+
+// Shows the selection dialog; nothing when it was cancelled (its Close button reads
+// "Cancelled"). The dialog is unloaded on both paths.
+std::optional<Criteria> askSelection(const QString &dialog);
+// Whether the SELECT with the criteria finds a row (a query that fails finds none).
+bool anyRowMatches(const QString &select, const Criteria &criteria);
+// A selection the user asked for and that finds a row replaces the WHERE text and its
+// values; a selection that finds none shows the no-match box and changes nothing. False
+// when nothing changed (cancelled or no match).
+bool chooseSelection(const QString &dialog, const QString &probeSelect, QString &where, QVariantList &params);
+
+// The sort dialog for the tag ("Albums", "Artists", "Tracks") sets the ORDER BY text from
+// the key chosen (a key the grid does not have keeps it). False when cancelled.
+bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy);
+
+// The end of a load that found no row: the message (the wait text still shown), the
+// status bar and pointer back, and the window unloaded. False when there are rows.
+bool leaveWhenEmpty(Form *window, int rows, const QString &message, std::optional<::WaitText> &wait);
+
+// The grid search dialog filled with the items (the one at index 1 chosen) under the
+// caption: the item and the value typed, or nothing when cancelled.
+struct SearchRequest
+{
+    QString field;
+    QString text;
+};
+std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption);
+
+// The chart-date and chart-week layouts of a grid window: two grids over the same rows in
+// the same order, both queried on every change and GridShowsChartWeek choosing the one shown.
+struct LayoutPair
+{
+    DataControl *date;
+    DataControl *week;
+    QString dateSelect;
+    QString weekSelect;
+
+    // Both record sources from their SELECT, the WHERE and the ORDER BY texts, refreshed;
+    // the week layout takes over the date layout's row ids.
+    void requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
+                 QString &weekSql) const;
+    // Shows the layout's control and hides the other's, then lays out the shown layout's
+    // columns before the other's.
+    static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
+                     const std::function<void()> &formatWeek);
+};
+
+// " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.
+QString countCaption(const QString &plural, int count);
+
+// Keeps a window at its minimum outer size or above (height first, then width). False
+// when the window is minimised, which lays nothing out.
+bool keepMinimumSize(Form *window);
+
+// The width of a text in the window's font, in twips.
+int textWidthTwips(const QWidget *window, const QString &text);
+
+// A bar the user drags up or down between two grids. It is dragged as soon as it is
+// pressed; letting it go over a grid raises that grid's DragDrop with the point in the
+// grid's twips. Let go anywhere else, it does nothing.
+class SplitterBar : public QFrame
+{
+public:
+    explicit SplitterBar(QWidget *parent, const QString &name);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A modal dialog of the custom grid that hands back by hiding: its cancel button (Esc)
+// and its close box put "Cancelled" on that button and hide it; OK only hides it. The
+// opener reads the caption, then the controls, and unloads it on both paths.
+class HandBackDialog : public Form
+{
+public:
+    explicit HandBackDialog(const char *name) : Form(QString::fromLatin1(name), Kind::Dialog) {}
+    bool wasCancelled() const;
+
+protected:
+    void setHandBackButton(QAbstractButton *button);
+    void handBackCancelled();
+    void Form_QueryUnload(bool &cancel, int unloadMode) override;
+
+private:
+    QPointer<QAbstractButton> m_handBack;
+};
+
+} // namespace GridKit

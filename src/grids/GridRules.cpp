@@ -1,0 +1,298 @@
+#include "GridRules.h"
+
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+
+namespace {
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kHeadingRowTwips = 450;
+
+// A search item and its column in each layout (-1: the item is not in that layout).
+struct SearchItem
+{
+    QString item;
+    int dateCol;
+    int weekCol;
+    GridMatch how = GridMatch::Contains;
+};
+
+SearchColumn lookUp(const QList<SearchItem> &items, const QString &item, bool week, GridMatch otherwise)
+{
+    for (const SearchItem &s : items)
+        if (s.item == item)
+            return {week ? s.weekCol : s.dateCol, s.how};
+    // An item the grid does not have (the list emptied) searches the first column.
+    return {0, otherwise};
+}
+
+QStringList offered(const QList<SearchItem> &items, bool week)
+{
+    QStringList list;
+    for (const SearchItem &s : items)
+        if ((week ? s.weekCol : s.dateCol) >= 0)
+            list << s.item;
+    return list;
+}
+
+QString question(const QString &opening, const QString &word, const QString &field, const QString &sought,
+                 const QString &ask)
+{
+    return opening + word + QStringLiteral(" found with a ") + field + QStringLiteral(" of '") + sought
+           + QStringLiteral("'.\n") + ask;
+}
+
+} // namespace
+
+GridColumn sortedColumn(const QString &heading, int widthTwips, Qt::Alignment alignment, const QString &field)
+{
+    const QString ascending = QStringLiteral(" ORDER BY ") + field;
+    return {heading, widthTwips, alignment, ascending, ascending + QStringLiteral(" Desc")};
+}
+
+GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment)
+{
+    return {heading, widthTwips, alignment, QString(), QString()};
+}
+
+QString shownHeading(const GridColumn &column, const QString &orderBy)
+{
+    const bool marked = !column.ascending.isEmpty() && (orderBy == column.ascending || orderBy == column.descending);
+    return marked ? column.heading + u'*' : column.heading;
+}
+
+void applyLayout(FlexGrid *grid, const GridLayout &layout, const QString &orderBy)
+{
+    const int n = int(layout.size());
+    // The same count leaves the rows and the view's place alone.
+    if (grid->cols() != n)
+        grid->setCols(n);
+    for (int c = 0; c < n; ++c)
+        grid->setColWidthTwips(c, layout[c].widthTwips);
+    grid->setRowHeightTwips(0, kHeadingRowTwips);
+    for (int c = 0; c < n; ++c)
+        grid->setColAlignment(c, layout[c].alignment);
+    grid->setRow(0);
+    for (int c = 0; c < n; ++c) {
+        grid->setCol(c);
+        grid->setText(shownHeading(layout[c], orderBy));
+    }
+}
+
+QString orderByFor(const QList<SortKey> &keys, const QString &key, bool ascending, const QString &current)
+{
+    for (const SortKey &k : keys)
+        if (k.key == key)
+            return QStringLiteral(" ORDER BY ") + k.field + (ascending ? QString() : QStringLiteral(" Desc"));
+    return current;
+}
+
+QString notFoundQuestion(const QString &word, const QString &field, const QString &sought)
+{
+    return question(QStringLiteral("No "), word, field, sought, QStringLiteral("Do you wish to make another search?"));
+}
+
+QString noFurtherQuestion(const QString &word, const QString &field, const QString &sought)
+{
+    return question(QStringLiteral("No further "), word, field, sought,
+                    QStringLiteral("Do you wish to re-start from the top of the grid?"));
+}
+
+// ---- album grid ----------------------------------------------------------------------
+
+namespace AlbumGrid {
+
+GridLayout layout(bool week, int idWidthTwips)
+{
+    GridLayout columns{sortedColumn(QStringLiteral("ID"), idWidthTwips, kRight, QStringLiteral("ID")),
+                       plainColumn(QStringLiteral("LM"), 400, kLeft),
+                       sortedColumn(QStringLiteral("Album"), 2300, kLeft, QStringLiteral("Title")),
+                       plainColumn(QStringLiteral("Album Artist"), 2150, kLeft),
+                       sortedColumn(QStringLiteral("Category"), 900, kLeft, QStringLiteral("Category")),
+                       sortedColumn(QStringLiteral("Medium"), 700, kLeft, QStringLiteral("Medium")),
+                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, QStringLiteral("Chart"))};
+    if (week) {
+        // No sort of the grid orders by these texts; a chart-date order marks no column here.
+        columns << GridColumn{QStringLiteral("Week"), 530, kRight, QStringLiteral(" ORDER BY ChartWeek, ChartYear"),
+                              QStringLiteral(" ORDER BY ChartWeek Desc, ChartYear Desc")}
+                << plainColumn(QStringLiteral("Year"), 530, kRight);
+    } else {
+        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, QStringLiteral("ChartDate"));
+    }
+    columns << plainColumn(QStringLiteral("Snd"), 400, kLeft) << plainColumn(QStringLiteral("Vid"), 400, kLeft)
+            << plainColumn(QStringLiteral("Cat. No."), 950, kLeft) << plainColumn(QStringLiteral("Condition"), 800, kLeft)
+            << sortedColumn(QStringLiteral("Rating"), 600, kLeft, QStringLiteral("Rating"))
+            << sortedColumn(QStringLiteral("R. Cost"), 700, kRight, QStringLiteral("ReplacementCost"))
+            << plainColumn(QStringLiteral("Label"), 1400, kLeft)
+            << sortedColumn(QStringLiteral("Year"), 500, kLeft, QStringLiteral("YearReleased"))
+            << plainColumn(QStringLiteral("Country"), 1000, kLeft) << plainColumn(QStringLiteral("Location"), 1000, kLeft);
+    return columns;
+}
+
+const QList<SortKey> &sortKeys()
+{
+    static const QList<SortKey> keys{{QStringLiteral("Album"), QStringLiteral("Title")},
+                                     {QStringLiteral("Artist"), QStringLiteral("Artist")},
+                                     {QStringLiteral("Category"), QStringLiteral("Category")},
+                                     {QStringLiteral("Chart Position"), QStringLiteral("Chart")},
+                                     {QStringLiteral("Chart Date"), QStringLiteral("ChartDate")},
+                                     {QStringLiteral("ID"), QStringLiteral("ID")},
+                                     {QStringLiteral("Medium"), QStringLiteral("Medium")},
+                                     {QStringLiteral("Rating"), QStringLiteral("Rating")},
+                                     {QStringLiteral("Replacement Cost"), QStringLiteral("ReplacementCost")},
+                                     {QStringLiteral("Year Released"), QStringLiteral("YearReleased")}};
+    return keys;
+}
+
+// In the order the grid adds them to the search dialog.
+static const QList<SearchItem> &searchTable()
+{
+    static const QList<SearchItem> items{
+        {QStringLiteral("Album"), 2, 2},          {QStringLiteral("Album Artist"), 3, 3},
+        {QStringLiteral("Album ID"), 0, 0, GridMatch::Exact},
+        {QStringLiteral("Category"), 4, 4},       {QStringLiteral("Chart Date"), 7, -1},
+        {QStringLiteral("Chart Week"), -1, 7},    {QStringLiteral("Chart Year"), -1, 8},
+        {QStringLiteral("Chart Position"), 6, 6}, {QStringLiteral("Condition"), 11, 12},
+        {QStringLiteral("Country"), 16, 17},      {QStringLiteral("Label"), 14, 15},
+        {QStringLiteral("Loan Marker"), 1, 1, GridMatch::Exact},
+        {QStringLiteral("Location"), 17, 18},     {QStringLiteral("Medium"), 5, 5},
+        {QStringLiteral("Rating"), 12, 13},       {QStringLiteral("Year"), 15, 16}};
+    return items;
+}
+
+QStringList searchItems(bool week) { return offered(searchTable(), week); }
+
+SearchColumn searchColumn(const QString &item, bool week)
+{
+    const SearchColumn found = lookUp(searchTable(), item, week, GridMatch::Exact);
+    // An item of the other layout is no item of this one: the ID column, compared exactly.
+    return found.col < 0 ? SearchColumn{0, GridMatch::Exact} : found;
+}
+
+GridLayout tracksLayout(bool alphabetical)
+{
+    // Column 0 (the running number) has no heading and keeps its alignment.
+    return {plainColumn(QString(), 400, kLeft),
+            plainColumn(alphabetical ? QStringLiteral("Track*") : QStringLiteral("Track"), 3300, kLeft),
+            plainColumn(QStringLiteral("Artist"), 3300, kLeft),
+            plainColumn(QStringLiteral("Recorded As..."), 3300, kLeft),
+            plainColumn(alphabetical ? QStringLiteral("Side") : QStringLiteral("Side*"), 500, kCentre),
+            plainColumn(QStringLiteral("Pos."), 500, kCentre),
+            plainColumn(QStringLiteral("Mins."), 500, kRight),
+            plainColumn(QStringLiteral("Secs."), 500, kLeft)};
+}
+
+QString tracksOrder(bool alphabetical)
+{
+    return alphabetical ? QStringLiteral(" ORDER BY Title") : QStringLiteral(" ORDER BY Side, Position");
+}
+
+int numberColumnTwips(int rows) { return rows > 9999 ? 700 : rows > 999 ? 600 : 400; }
+
+QString rowNumber(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+QString twoDigitSeconds(const QVariant &seconds)
+{
+    if (!seconds.isValid() || seconds.isNull())
+        return QString();
+    bool ok = false;
+    const qint64 s = seconds.toLongLong(&ok);
+    return ok ? QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')) : seconds.toString();
+}
+
+} // namespace AlbumGrid
+
+// ---- artist grid ---------------------------------------------------------------------
+
+namespace ArtistGrid {
+
+GridLayout layout()
+{
+    return {sortedColumn(QStringLiteral("Artist"), 3000, kLeft, QStringLiteral("Artist")),
+            sortedColumn(QStringLiteral("A.K.A."), 1500, kLeft, QStringLiteral("AKA")),
+            sortedColumn(QStringLiteral("Primary Role"), 1500, kLeft, QStringLiteral("PrimaryRole")),
+            sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, QStringLiteral("PrimaryCategory")),
+            sortedColumn(QStringLiteral("Definition"), 1500, kLeft, QStringLiteral("Definition")),
+            plainColumn(QStringLiteral("Photo"), 1500, kLeft)};
+}
+
+const QList<SortKey> &sortKeys()
+{
+    static const QList<SortKey> keys{{QStringLiteral("AKA"), QStringLiteral("AKA")},
+                                     {QStringLiteral("Artist"), QStringLiteral("Artist")},
+                                     {QStringLiteral("Category"), QStringLiteral("PrimaryCategory")},
+                                     {QStringLiteral("Definition"), QStringLiteral("Definition")},
+                                     {QStringLiteral("Role"), QStringLiteral("PrimaryRole")}};
+    return keys;
+}
+
+static const QList<SearchItem> &searchTable()
+{
+    static const QList<SearchItem> items{{QStringLiteral("Also Known As..."), 1, 1},
+                                         {QStringLiteral("Artist"), 0, 0},
+                                         {QStringLiteral("Category"), 3, 3},
+                                         {QStringLiteral("Definition"), 4, 4},
+                                         {QStringLiteral("Role"), 2, 2}};
+    return items;
+}
+
+QStringList searchItems() { return offered(searchTable(), false); }
+
+SearchColumn searchColumn(const QString &item) { return lookUp(searchTable(), item, false, GridMatch::Contains); }
+
+} // namespace ArtistGrid
+
+// ---- track grid ----------------------------------------------------------------------
+
+namespace TrackGrid {
+
+GridLayout layout(bool week)
+{
+    GridLayout columns{sortedColumn(QStringLiteral("Track"), 2300, kLeft, QStringLiteral("Title")),
+                       sortedColumn(QStringLiteral("Artist"), 2150, kLeft, QStringLiteral("Artist")),
+                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, QStringLiteral("Chart"))};
+    if (week)
+        columns << plainColumn(QStringLiteral("Week"), 530, kRight) << plainColumn(QStringLiteral("Year"), 530, kRight);
+    else
+        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, QStringLiteral("ChartDate"));
+    columns << plainColumn(QStringLiteral("Recorded As..."), 1900, kLeft) << plainColumn(QStringLiteral("Album"), 2150, kLeft)
+            << plainColumn(QStringLiteral("Side"), 700, kRight) << plainColumn(QStringLiteral("Position"), 700, kRight)
+            << plainColumn(QStringLiteral("Mins."), 700, kRight) << plainColumn(QStringLiteral("Secs."), 550, kRight)
+            << plainColumn(QStringLiteral("Video"), 1200, kLeft) << plainColumn(QStringLiteral("Sound"), 500, kLeft);
+    return columns;
+}
+
+const QList<SortKey> &sortKeys()
+{
+    static const QList<SortKey> keys{{QStringLiteral("Artist"), QStringLiteral("Artist")},
+                                     {QStringLiteral("Chart Position"), QStringLiteral("Chart")},
+                                     {QStringLiteral("Chart Date"), QStringLiteral("ChartDate")},
+                                     {QStringLiteral("Title"), QStringLiteral("Title")}};
+    return keys;
+}
+
+static const QList<SearchItem> &searchTable()
+{
+    static const QList<SearchItem> items{{QStringLiteral("Album"), 5, 6},          {QStringLiteral("Artist"), 1, 1},
+                                         {QStringLiteral("Chart Date"), 3, 3},     {QStringLiteral("Chart Position"), 2, 2},
+                                         {QStringLiteral("Chart Week"), 0, 3},     {QStringLiteral("Chart Year"), 0, 4},
+                                         {QStringLiteral("Recorded As..."), 4, 5}, {QStringLiteral("Track"), 0, 0}};
+    return items;
+}
+
+QStringList searchItems(bool week)
+{
+    // The chart-date layout offers no week or year, the chart-week layout no date.
+    QStringList items;
+    for (const QString &item : offered(searchTable(), week))
+        if (week ? item != QLatin1String("Chart Date")
+                 : item != QLatin1String("Chart Week") && item != QLatin1String("Chart Year"))
+            items << item;
+    return items;
+}
+
+SearchColumn searchColumn(const QString &item, bool week) { return lookUp(searchTable(), item, week, GridMatch::Contains); }
+
+} // namespace TrackGrid

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/grid/GridRowSource.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class FlexGrid;
+
+// What the album, artist and track grids decide without a window: their SQL, the order
+// each sort key stands for, their columns and headings, and the column each search item
+// looks in.
+
+// A column of a grid layout. The heading carries a "*" when the grid's ORDER BY text is
+// exactly one of the column's two texts.
+struct GridColumn
+{
+    QString heading;
+    int widthTwips;
+    Qt::Alignment alignment;
+    QString ascending;  // the ORDER BY text that marks the column, empty for none
+    QString descending;
+};
+
+using GridLayout = QList<GridColumn>;
+
+// A column that marks for " ORDER BY field" and " ORDER BY field Desc".
+GridColumn sortedColumn(const QString &heading, int widthTwips, Qt::Alignment alignment, const QString &field);
+// A column that is never marked.
+GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment);
+
+QString shownHeading(const GridColumn &column, const QString &orderBy);
+
+// Lays a grid's columns out: the column count, every width, the heading row's height,
+// every alignment, then the headings (marked by the order) written cell by cell, so the
+// current cell ends in the heading row's last column. No row is touched.
+void applyLayout(FlexGrid *grid, const GridLayout &layout, const QString &orderBy);
+
+// A sort key as the sort dialog names it, and the field it orders by.
+struct SortKey
+{
+    QString key;
+    QString field;
+};
+
+// The ORDER BY text for the key: " ORDER BY field", with " Desc" when descending; the
+// current text when the key is none of the grid's (an emptied list). Only these fixed
+// field names ever reach the SQL.
+QString orderByFor(const QList<SortKey> &keys, const QString &key, bool ascending, const QString &current);
+
+// Where an in-grid search looks and how it compares.
+struct SearchColumn
+{
+    int col;
+    GridMatch how;
+};
+
+inline const QString kNoMatchingRecords = QStringLiteral("The database holds no records that match the selected criteria.");
+
+// The questions of an in-grid search that found nothing: from the top, or further down.
+QString notFoundQuestion(const QString &word, const QString &field, const QString &sought);
+QString noFurtherQuestion(const QString &word, const QString &field, const QString &sought);
+
+namespace AlbumGrid {
+inline const QString kDateSelect = QStringLiteral(
+    "SELECT ID, Loan, Title, Artist, Category, Medium, Chart, ChartDate, Sound, Video, CatalogNumber, Condition, "
+    "Rating, ReplacementCost, Label, YearReleased, CountryReleased, Location FROM Albums");
+inline const QString kWeekSelect = QStringLiteral(
+    "SELECT ID, Loan, Title, Artist, Category, Medium, Chart, ChartWeek, ChartYear, Sound, Video, CatalogNumber, "
+    "Condition, Rating, ReplacementCost, Label, YearReleased, CountryReleased, Location FROM Albums");
+inline const QString kFirstOrder = QStringLiteral(" ORDER BY Title");
+inline const QString kTracksSelect =
+    QStringLiteral("SELECT Title, Artist, RecordedAs, Position, Side, Minutes, Seconds FROM Tracks WHERE Album = ?");
+
+// The layouts; column 0 (the ID) is as wide as the window's font needs for five digits.
+GridLayout layout(bool week, int idWidthTwips);
+const QList<SortKey> &sortKeys();
+QStringList searchItems(bool week);
+SearchColumn searchColumn(const QString &item, bool week);
+// Every hit enables Next, but one on an album's ID, which is unique.
+inline bool nextAfterHit(const QString &item) { return item != QLatin1String("Album ID"); }
+// The tracks pane: its columns (marked by the order chosen) and the order of its rows.
+GridLayout tracksLayout(bool alphabetical);
+QString tracksOrder(bool alphabetical);
+// The width of the tracks pane's number column for the number of rows.
+int numberColumnTwips(int rows);
+// The running number of a list row: at least three digits ("001", "1000").
+QString rowNumber(int n);
+// A track's seconds as the pane shows them: two digits; nothing when there is no value.
+QString twoDigitSeconds(const QVariant &seconds);
+} // namespace AlbumGrid
+
+namespace ArtistGrid {
+inline const QString kSelect = QStringLiteral("SELECT Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo FROM Artists");
+inline const QString kFirstOrder = QStringLiteral(" ORDER BY Artist");
+GridLayout layout();
+const QList<SortKey> &sortKeys();
+QStringList searchItems();
+SearchColumn searchColumn(const QString &item);
+} // namespace ArtistGrid
+
+namespace TrackGrid {
+inline const QString kDateSelect = QStringLiteral("SELECT Title, Artist, Chart, ChartDate, RecordedAs, AlbumTitle, Side, "
+                                                  "Position, Minutes, Seconds, Video, Sound FROM Tracks");
+inline const QString kWeekSelect = QStringLiteral("SELECT Title, Artist, Chart, ChartWeek, ChartYear, RecordedAs, "
+                                                  "AlbumTitle, Side, Position, Minutes, Seconds, Video, Sound FROM Tracks");
+inline const QString kFirstOrder = QStringLiteral(" ORDER BY Title");
+GridLayout layout(bool week);
+const QList<SortKey> &sortKeys();
+QStringList searchItems(bool week);
+SearchColumn searchColumn(const QString &item, bool week);
+} // namespace TrackGrid

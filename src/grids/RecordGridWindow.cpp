@@ -1,0 +1,100 @@
+#include "RecordGridWindow.h"
+
+#include "GridKit.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+RecordGridWindow::RecordGridWindow(const char *name, const GridButtonPanel &panel) : Form(QString::fromLatin1(name))
+{
+    pnlButtons = new QFrame(this);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    place(pnlButtons, 75, panel.top, 8265, panel.height);
+    const int top = panel.buttonsTop;
+    cmdNext = Controls::button(pnlButtons, "cmdNext", QStringLiteral("&Next"),
+                               QStringLiteral(" Use to Find Next Matching Record "), 0, top);
+    cmdNext->setEnabled(false);
+    cmdFind = Controls::button(pnlButtons, "cmdFind", QStringLiteral("&Find..."), panel.findTip ? QString::fromLatin1(panel.findTip) : QString(), 1650, top);
+    cmdSelect = Controls::button(pnlButtons, "cmdSelect", QStringLiteral("&Select..."),
+                                 QString::fromLatin1(panel.selectTip), 3390, top);
+    cmdSort = Controls::button(pnlButtons, "cmdSort", QString::fromLatin1(panel.sortCaption),
+                               QString::fromLatin1(panel.sortTip), 5025, top);
+    cmdClose = Controls::button(pnlButtons, "cmdClose", QStringLiteral("&Close"),
+                                QStringLiteral(" Use to Close this Screen "), 6750, top);
+    setCancelButton(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdFind, &QPushButton::clicked, this, &RecordGridWindow::FindInGrid);
+    connect(cmdNext, &QPushButton::clicked, this, &RecordGridWindow::FindNextInGrid);
+    connect(cmdSelect, &QPushButton::clicked, this, [this] { SelectRecords(); });
+    connect(cmdSort, &QPushButton::clicked, this, [this] { SortRecords(); });
+}
+
+void RecordGridWindow::Form_Activate()
+{
+    EnableMainMenus();
+    ReportWindowState(this, true);
+    afterActivate();
+}
+
+void RecordGridWindow::Form_Deactivate()
+{
+    ReportWindowState(this, false);
+    DisableMainMenus();
+}
+
+void RecordGridWindow::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    ReportWindowState(this, false);
+    DisableMainMenus();
+}
+
+void RecordGridWindow::FindInGrid()
+{
+    for (;;) {
+        const auto request = GridKit::askSearch(searchItems(), searchCaption());
+        if (!request)
+            return;
+        SearchField = request->field;
+        SearchText = request->text;
+        int start = 1;
+        if (!ScanGrid(start, SearchField, SearchText))
+            return;
+    }
+}
+
+void RecordGridWindow::FindNextInGrid()
+{
+    int start = searchedGrid()->row() + 1;
+    if (ScanGrid(start, SearchField, SearchText))
+        FindInGrid();
+}
+
+bool RecordGridWindow::ScanGrid(int &startRow, const QString &field, const QString &text)
+{
+    cmdNext->setEnabled(false);
+    for (;;) {
+        FlexGrid *grid = searchedGrid();
+        const SearchColumn where = searchColumn(field);
+        const int hit = grid->findRow(qMax(startRow, grid->fixedRows()), where.col, text, where.how);
+        if (hit >= 0) {
+            grid->chooseRow(hit);
+            if (nextAfterHit(field)) {
+                cmdNext->setEnabled(true);
+                cmdNext->setFocus(Qt::OtherFocusReason);
+            }
+            return false;
+        }
+        const int flags = Vb::YesNo | Vb::Question | Vb::DefaultButton1;
+        if (startRow <= 1)
+            return MsgBox(notFoundQuestion(searchWord(), field, text), flags, GridKit::kTitle) == Vb::Yes;
+        if (MsgBox(noFurtherQuestion(searchWord(), field, text), flags, GridKit::kTitle) != Vb::Yes)
+            return false;
+        startRow = 1;
+    }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "RecordGridWindow.h"
+
+#include "platform/db/Database.h"
+
+class DataControl;
+class FlexGrid;
+class QCheckBox;
+class QLabel;
+
+// The album grid: every album of the catalogue (or of the current selection) in a
+// read-only grid, in the chart-date and the chart-week layout at once, the flag
+// GridShowsChartWeek choosing the one shown. Below the albums a second grid can show the
+// tracks of the album clicked. A new window opens on every menu choice.
+class frmAGrid : public RecordGridWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmAGrid";
+    frmAGrid();
+
+    QFrame *fraDate = nullptr;
+    FlexGrid *grdDate = nullptr;
+    QFrame *picDate = nullptr;
+    FlexGrid *grdDateTracks = nullptr;
+    QFrame *fraWeek = nullptr;
+    FlexGrid *grdWeek = nullptr;
+    QFrame *picWeek = nullptr;
+    FlexGrid *grdWeekTracks = nullptr;
+    DataControl *datDate = nullptr;
+    DataControl *datWeek = nullptr;
+    QLabel *lblTotal = nullptr;
+    QCheckBox *chkTracks = nullptr;
+    QCheckBox *chkAlphaTracks = nullptr;
+
+    // The selection (its values bound in WhereParams) and the order both layouts show.
+    QString WhereText;
+    QVariantList WhereParams;
+    QString OrderByText;
+    QString DateGridSql;
+    QString WeekGridSql;
+
+    Q_INVOKABLE void SelectRecords() override;
+    Q_INVOKABLE void SortRecords() override;
+
+    // The tracks of the album last clicked, in the pane's order.
+    const QueryResult &TracksRecordset() const { return m_tracks; }
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void afterActivate() override;
+
+    FlexGrid *searchedGrid() const override;
+    QStringList searchItems() const override;
+    SearchColumn searchColumn(const QString &item) const override;
+    bool nextAfterHit(const QString &item) const override { return AlbumGrid::nextAfterHit(item); }
+    QString searchWord() const override { return QStringLiteral("Album"); }
+    QString searchCaption() const override { return QStringLiteral(" Search Grid (ALBUMS)"); }
+
+private:
+    // A control placed in twips, whose measures are read back in twips as they were set.
+    struct Placed
+    {
+        QWidget *control = nullptr;
+        int left = 0, top = 0, width = 0, height = 0;
+        void move(int l, int t, int w, int h);
+    };
+    // One layout's frame with its album grid, splitter bar and tracks grid.
+    struct Pane
+    {
+        Placed frame, albums, bar, tracks;
+        FlexGrid *albumGrid = nullptr;
+        FlexGrid *trackGrid = nullptr;
+    };
+
+    void buildPane(Pane &pane, const char *frame, const char *grid, const char *bar, const char *tracks);
+    void buildButtonPanel();
+    Pane &shownPane() { return App_ShowsWeek() ? m_week : m_date; }
+    static bool App_ShowsWeek();
+
+    void FormatDateGrid();
+    void FormatWeekGrid();
+    // The frames by GridShowsChartWeek, then the column set-up of the layout shown first.
+    void showLayout();
+    void requery();
+    // The rows again after a selection (recounted) or a sort, in both layouts.
+    void showRows(bool recount);
+    void showCount();
+    void layOutPanes(int outerWidth, int outerHeight, int innerWidth, int innerHeight);
+
+    // The tracks pane.
+    void chkTracks_Click(bool shown);
+    void albumClicked(Pane &pane);
+    void FormatTracksGrid(Pane &pane);
+    void FillTracksGrid(Pane &pane);
+    void albumsDragDrop(Pane &pane, int y);
+    void tracksDragDrop(Pane &pane, int y);
+    void MoveSplitter();
+
+    Pane m_date;
+    Pane m_week;
+    Placed m_buttons;
+    QueryResult m_tracks;
+};

@@ -1,0 +1,93 @@
+#include "frmArtistGrid.h"
+
+#include "GridKit.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataControl.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+const GridButtonPanel kPanel{5325, 375, 0, "&Sort...", "Use to Select Data for the Grid",
+                             "Use to Order the Data in the Grid", " Use to Find Albums in Grid "};
+
+} // namespace
+
+frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
+{
+    setCaption(QStringLiteral(" Artists (Grid)"));
+    setClientSizeTwips(8385, 5775);
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFollowsKeyboard(true);
+    place(Grid1, 75, 75, 8205, 5115);
+    Data1 = new DataControl(this, QStringLiteral("Data1"));
+    Data1->bindGrid(Grid1);
+    Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
+}
+
+void frmArtistGrid::Form_Load()
+{
+    std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Artist Grid Screen is loading..."));
+    // Below the minimum height: the first resize raises it.
+    resizeTwips(9000, 5784);
+    CenterForm(this);
+    OrderByText = ArtistGrid::kFirstOrder;
+    GridSql = ArtistGrid::kSelect;
+    GridParams.clear();
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    requery();
+    // A catalogue without the table counts as one without artists.
+    if (GridKit::leaveWhenEmpty(this, Data1->gridRowCount(), QStringLiteral("The database holds no records for Artists."),
+                                wait))
+        return;
+    setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
+    EnableMainMenus();
+    cmdSort->setFocus(Qt::OtherFocusReason);
+}
+
+void frmArtistGrid::requery()
+{
+    Data1->setRecordSource(GridSql + OrderByText, GridParams);
+    Data1->Refresh();
+    FormatGrid();
+}
+
+void frmArtistGrid::FormatGrid()
+{
+    applyLayout(Grid1, ArtistGrid::layout(), OrderByText);
+    Grid1->setFixedAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void frmArtistGrid::SelectRecords()
+{
+    // Built on the bare SELECT: a selection replaces the one before, never narrows it.
+    QString where;
+    if (!GridKit::chooseSelection(QStringLiteral("frmArtistSelect"), ArtistGrid::kSelect, where, GridParams))
+        return;
+    GridSql = ArtistGrid::kSelect + where;
+    requery();
+    setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
+}
+
+void frmArtistGrid::SortRecords()
+{
+    if (GridKit::chooseOrder(QStringLiteral("Artists"), ArtistGrid::sortKeys(), OrderByText))
+        requery();
+}
+
+void frmArtistGrid::Form_Resize()
+{
+    if (!GridKit::keepMinimumSize(this))
+        return;
+    const int gridHeight = heightTwips() - 1065;
+    place(Grid1, 75, 75, widthTwips() - 300, gridHeight);
+    place(pnlButtons, widthTwips() - 8430, gridHeight + 210, 8265, 375);
+}

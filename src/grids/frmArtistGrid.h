@@ -1,0 +1,42 @@
+#pragma once
+
+#include "RecordGridWindow.h"
+
+class DataControl;
+class FlexGrid;
+
+// The artist grid: every artist of the catalogue (or of the current selection) in a
+// read-only grid of six columns. A new window opens on every menu choice.
+class frmArtistGrid : public RecordGridWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmArtistGrid";
+    frmArtistGrid();
+
+    FlexGrid *Grid1 = nullptr;
+    DataControl *Data1 = nullptr;
+
+    // The grid's SELECT with the selection's WHERE (its values in GridParams), and its order.
+    QString GridSql;
+    QVariantList GridParams;
+    QString OrderByText;
+
+    Q_INVOKABLE void SelectRecords() override;
+    Q_INVOKABLE void SortRecords() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+    FlexGrid *searchedGrid() const override { return Grid1; }
+    QStringList searchItems() const override { return ArtistGrid::searchItems(); }
+    SearchColumn searchColumn(const QString &item) const override { return ArtistGrid::searchColumn(item); }
+    QString searchWord() const override { return QStringLiteral("Artist"); }
+    QString searchCaption() const override { return QStringLiteral(" Search Grid (ARTISTS)"); }
+
+private:
+    void FormatGrid();
+    void requery();
+};

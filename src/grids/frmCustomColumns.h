@@ -1,0 +1,30 @@
+#pragma once
+
+#include "GridKit.h"
+
+#include <QList>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+// The custom grid's column chooser: a box for each field of a track besides its title.
+// A new dialog for every use, so every box starts unticked.
+class frmCustomColumns : public GridKit::HandBackDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmCustomColumns";
+    frmCustomColumns();
+
+    QGroupBox *Frame1 = nullptr;
+    QList<QCheckBox *> chk;
+    // cmd(0) Cancel, cmd(1) OK, cmd(2) Clear, cmd(3) All.
+    QList<QPushButton *> cmd;
+
+    QList<bool> ticked() const;
+
+private:
+    void cmd_Click(int index);
+};

@@ -1,0 +1,180 @@
+#include "frmCustomGrid.h"
+
+#include "CustomGridRules.h"
+#include "GridKit.h"
+#include "frmCustomColumns.h"
+#include "frmCustomSort.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMain.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+constexpr int kColumns = 16;
+
+// A dialog of this window, new for every use and shown modally.
+template <typename T>
+QPointer<T> showDialog()
+{
+    QPointer<T> d = qobject_cast<T *>(Forms::runtime().create(QString::fromLatin1(T::kName)));
+    if (d)
+        d->ShowModal();
+    return d;
+}
+
+} // namespace
+
+frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
+{
+    setCaption(QStringLiteral(" Custom Viewing Grid  ( Albums & Tracks )"));
+    setClientSizeTwips(8385, 5775);
+    grd = new FlexGrid(this);
+    grd->setObjectName(QStringLiteral("grd"));
+    place(grd, 75, 150, 8205, 5115);
+    Data1 = new DataControl(this, QStringLiteral("Data1"));
+    Data1->bindGrid(grd, {QStringLiteral("ChartDate")});
+    pnlButtons = new QFrame(this);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    place(pnlButtons, 75, 5325, 8265, 375);
+    cmdRefresh = Controls::button(pnlButtons, "cmdRefresh", QStringLiteral("&Refresh"),
+                                  QStringLiteral(" Use to Refresh the Grid Display "), 0, 0);
+    cmdColumns = Controls::button(pnlButtons, "cmdColumns", QStringLiteral("Co&lumns..."),
+                                  QStringLiteral(" Use to Select which Columns appear in the Grid "), 1760, 0);
+    cmdSelect = Controls::button(pnlButtons, "cmdSelect", QStringLiteral("&Select..."),
+                                 QStringLiteral(" Use to Select Data for the Grid "), 3390, 0);
+    cmdSort = Controls::button(pnlButtons, "cmdSort", QStringLiteral("&Sort..."),
+                               QStringLiteral(" Use to Order the Data in the Grid "), 5025, 0);
+    cmdClose = Controls::button(pnlButtons, "cmdClose", QStringLiteral("&Close"),
+                                QStringLiteral(" Use to Close this Screen "), 6750, 0);
+    // Nothing ever shows these three; their actions stand ready all the same.
+    for (QPushButton *hidden : {cmdRefresh, cmdColumns, cmdSelect})
+        hidden->hide();
+    setCancelButton(cmdClose);
+    connect(cmdRefresh, &QPushButton::clicked, this, &frmCustomGrid::cmdRefresh_Click);
+    connect(cmdColumns, &QPushButton::clicked, this, &frmCustomGrid::ChooseColumns);
+    connect(cmdSort, &QPushButton::clicked, this, &frmCustomGrid::SortRecords);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(grd, &FlexGrid::MouseDown, this, &frmCustomGrid::grd_MouseDown);
+    connect(grd, &FlexGrid::MouseUp, this, &frmCustomGrid::grd_MouseUp);
+    Controls::tabChain({grd, cmdClose, cmdSort});
+}
+
+void frmCustomGrid::Form_Load()
+{
+    std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Custom Grid Screen is loading..."));
+    ColumnsSql = CustomGrid::kDefaultColumns;
+    OrderSql = CustomGrid::kFirstOrder;
+    GridSql = ColumnsSql + OrderSql;
+    grd->setCols(kColumns);
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    Data1->setRecordSource(GridSql);
+    cmdRefresh_Click();
+    if (GridKit::leaveWhenEmpty(this, Data1->gridRowCount(), QStringLiteral("The database holds no records to display."),
+                                wait))
+        return;
+    for (int c = 0; c < kColumns; ++c)
+        grd->setMergeCol(c, true);
+    // Below the minimum height: the first resize raises it.
+    resizeTwips(GridKit::kMinWidthTwips, 6180);
+    CenterForm(this);
+    EnableMainMenus();
+}
+
+void frmCustomGrid::cmdRefresh_Click()
+{
+    Data1->setRecordSource(GridSql);
+    Data1->Refresh();
+    grd->setRowHeightTwips(0, 450);
+}
+
+void frmCustomGrid::SortRecords()
+{
+    QPointer<frmCustomSort> d = showDialog<frmCustomSort>();
+    if (!d)
+        return;
+    if (d->wasCancelled()) {
+        d->Unload();
+        return;
+    }
+    const auto keys = d->choices();
+    d->Unload();
+    OrderSql = CustomGrid::sortText(keys);
+    GridSql = ColumnsSql + OrderSql;
+    // The grid lays its columns out from the query again: a dragged order is gone.
+    cmdRefresh_Click();
+}
+
+void frmCustomGrid::ChooseColumns()
+{
+    QPointer<frmCustomColumns> d = showDialog<frmCustomColumns>();
+    if (!d)
+        return;
+    if (d->wasCancelled()) {
+        d->Unload();
+        return;
+    }
+    const QList<bool> ticked = d->ticked();
+    d->Unload();
+    // Shown at the next query: a sort or a refresh.
+    ColumnsSql = CustomGrid::columnsSql(ticked);
+    GridSql = ColumnsSql + OrderSql;
+}
+
+void frmCustomGrid::grd_MouseDown()
+{
+    m_dragFrom = -1;
+    if (grd->mouseRow() == 0) {
+        m_dragFrom = grd->mouseCol();
+        setCursor(Qt::SizeHorCursor);
+    }
+}
+
+void frmCustomGrid::grd_MouseUp()
+{
+    unsetCursor();
+    // A release outside every column moves nothing.
+    if (m_dragFrom >= 0)
+        grd->moveColumn(m_dragFrom, grd->mouseCol());
+}
+
+void frmCustomGrid::Form_Activate()
+{
+    EnableMainMenus();
+    if (frmMain *m = frmMain::instance())
+        m->MenuCheck(this, true);
+}
+
+void frmCustomGrid::leave()
+{
+    if (frmMain *m = frmMain::instance())
+        m->MenuCheck(this, false);
+    DisableMainMenus();
+}
+
+void frmCustomGrid::Form_Deactivate() { leave(); }
+
+void frmCustomGrid::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    leave();
+}
+
+void frmCustomGrid::Form_Resize()
+{
+    if (!GridKit::keepMinimumSize(this))
+        return;
+    const int gridHeight = heightTwips() - 1065;
+    place(grd, 75, 75, widthTwips() - 300, gridHeight);
+    place(pnlButtons, widthTwips() - 8430, gridHeight + 210, 8265, 375);
+}

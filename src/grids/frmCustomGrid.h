@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class DataControl;
+class FlexGrid;
+class QFrame;
+class QPushButton;
+
+// The custom grid: every track with its album's title, credits, chart fields, durations
+// and media, ordered by up to three keys; a column can be dragged by its heading to
+// another place. One window for the whole program.
+class frmCustomGrid : public Form
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmCustomGrid";
+    frmCustomGrid();
+
+    FlexGrid *grd = nullptr;
+    DataControl *Data1 = nullptr;
+    QFrame *pnlButtons = nullptr;
+    QPushButton *cmdRefresh = nullptr;
+    QPushButton *cmdColumns = nullptr;
+    QPushButton *cmdSelect = nullptr;
+    QPushButton *cmdSort = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    // The column list with its source, the sort text and the two joined: Data1's source.
+    QString ColumnsSql;
+    QString OrderSql;
+    QString GridSql;
+
+    Q_INVOKABLE void SortRecords();
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool &cancel) override;
+    void Form_Resize() override;
+
+private:
+    void ChooseColumns();
+    void cmdRefresh_Click();
+    void grd_MouseDown();
+    void grd_MouseUp();
+    void leave();
+
+    int m_dragFrom = -1;
+};

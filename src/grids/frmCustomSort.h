@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CustomGridRules.h"
+#include "GridKit.h"
+
+#include <QList>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class TypeAheadCombo;
+
+// The custom grid's sort dialog: up to three keys, each ascending or descending. A new
+// dialog for every sort, so it always opens on Artist, Album, Track, all ascending.
+class frmCustomSort : public GridKit::HandBackDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmCustomSort";
+    frmCustomSort();
+
+    QList<QGroupBox *> fra;
+    QList<TypeAheadCombo *> cboSort;
+    QList<QRadioButton *> optAsc;
+    QList<QRadioButton *> optDesc;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+    // The keys as the lists and options stand.
+    std::array<CustomGrid::SortChoice, 3> choices() const;
+
+protected:
+    void Form_Load() override;
+};

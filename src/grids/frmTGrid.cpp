@@ -1,0 +1,118 @@
+#include "frmTGrid.h"
+
+#include "GridKit.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/DataControl.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+const GridButtonPanel kPanel{5550, 375, 0, "&Sort...", "Use to Select Data for the Grid",
+                             "Use to Order the Data in the Grid", nullptr};
+
+FlexGrid *makeGrid(QWidget *parent, const char *name)
+{
+    auto *grid = new FlexGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setFollowsKeyboard(true);
+    Form::place(grid, 75, 75, 8205, 5340);
+    return grid;
+}
+
+} // namespace
+
+frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
+{
+    setCaption(QStringLiteral(" Tracks (Grid)"));
+    setClientSizeTwips(8385, 6000);
+    grdDate = makeGrid(this, "grdDate");
+    grdWeek = makeGrid(this, "grdWeek");
+    grdWeek->hide();
+    const QStringList dates{QStringLiteral("ChartDate")};
+    datDate = new DataControl(this, QStringLiteral("datDate"));
+    datDate->bindGrid(grdDate, dates);
+    datWeek = new DataControl(this, QStringLiteral("datWeek"));
+    datWeek->bindGrid(grdWeek, dates);
+    Controls::tabChain({cmdClose, cmdSelect, cmdSort, grdDate, cmdFind, cmdNext, grdWeek});
+}
+
+void frmTGrid::Form_Load()
+{
+    std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Track Grid Screen is loading..."));
+    resizeTwips(9000, 6405);
+    CenterForm(this);
+    WhereClause.clear();
+    WhereParams.clear();
+    OrderClause = TrackGrid::kFirstOrder;
+    datDate->setDatabaseName(App().CatalogPathAndName);
+    datWeek->setDatabaseName(App().CatalogPathAndName);
+    requery();
+    if (GridKit::leaveWhenEmpty(this, datDate->gridRowCount(), QStringLiteral("The database holds no records for Tracks."),
+                                wait))
+        return;
+    showLayout();
+    showCount();
+    EnableMainMenus();
+}
+
+void frmTGrid::requery()
+{
+    const GridKit::LayoutPair layouts{datDate, datWeek, TrackGrid::kDateSelect, TrackGrid::kWeekSelect};
+    layouts.requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql);
+}
+
+void frmTGrid::showLayout()
+{
+    GridKit::LayoutPair::show(grdDate, grdWeek, [this] { FormatDateGrid(); }, [this] { FormatWeekGrid(); });
+}
+
+void frmTGrid::FormatDateGrid() { applyLayout(grdDate, TrackGrid::layout(false), OrderClause); }
+
+void frmTGrid::FormatWeekGrid() { applyLayout(grdWeek, TrackGrid::layout(true), OrderClause); }
+
+// The count is the chart-date layout's, whichever layout is shown.
+void frmTGrid::showCount() { setCaption(GridKit::countCaption(QStringLiteral("Tracks"), datDate->gridRowCount())); }
+
+FlexGrid *frmTGrid::searchedGrid() const { return App().GridShowsChartWeek ? grdWeek : grdDate; }
+
+QStringList frmTGrid::searchItems() const { return TrackGrid::searchItems(App().GridShowsChartWeek); }
+
+SearchColumn frmTGrid::searchColumn(const QString &item) const
+{
+    return TrackGrid::searchColumn(item, App().GridShowsChartWeek);
+}
+
+void frmTGrid::SelectRecords()
+{
+    if (!GridKit::chooseSelection(QStringLiteral("frmTrackSelect"), TrackGrid::kDateSelect, WhereClause, WhereParams))
+        return;
+    requery();
+    showLayout();
+    showCount();
+}
+
+void frmTGrid::SortRecords()
+{
+    if (!GridKit::chooseOrder(QStringLiteral("Tracks"), TrackGrid::sortKeys(), OrderClause))
+        return;
+    requery();
+    showLayout();
+}
+
+void frmTGrid::Form_Resize()
+{
+    if (!GridKit::keepMinimumSize(this))
+        return;
+    const int gridHeight = heightTwips() - 1065;
+    for (FlexGrid *grid : {grdDate, grdWeek})
+        place(grid, 75, 75, widthTwips() - 300, gridHeight);
+    place(pnlButtons, widthTwips() - 8430, gridHeight + 210, 8265, 375);
+}

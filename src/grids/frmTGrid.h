@@ -1,0 +1,51 @@
+#pragma once
+
+#include "RecordGridWindow.h"
+
+class DataControl;
+class FlexGrid;
+
+// The track grid: every track of the catalogue (or of the current selection) in a
+// read-only grid, in the chart-date and the chart-week layout at once, the flag
+// GridShowsChartWeek choosing the one shown. A new window opens on every menu choice.
+class frmTGrid : public RecordGridWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kName = "frmTGrid";
+    frmTGrid();
+
+    FlexGrid *grdDate = nullptr;
+    FlexGrid *grdWeek = nullptr;
+    DataControl *datDate = nullptr;
+    DataControl *datWeek = nullptr;
+
+    // The selection (its values bound in WhereParams) and the order both layouts show.
+    QString WhereClause;
+    QVariantList WhereParams;
+    QString OrderClause;
+    QString DateSql;
+    QString WeekSql;
+
+    Q_INVOKABLE void SelectRecords() override;
+    Q_INVOKABLE void SortRecords() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void afterActivate() override { showLayout(); }
+
+    FlexGrid *searchedGrid() const override;
+    QStringList searchItems() const override;
+    SearchColumn searchColumn(const QString &item) const override;
+    QString searchWord() const override { return QStringLiteral("Track"); }
+    QString searchCaption() const override { return QStringLiteral(" Search Grid (TRACKS)"); }
+
+private:
+    void FormatDateGrid();
+    void FormatWeekGrid();
+    void showLayout();
+    void requery();
+    void showCount();
+};

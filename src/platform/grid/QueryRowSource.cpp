@@ -1,0 +1,371 @@
+#include "QueryRowSource.h"
+
+#include "platform/db/DateText.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+bool gridTextMatches(const QString &cell, const QString &sought, GridMatch how)
+{
+    if (how == GridMatch::Exact)
+        return cell == sought;
+    return cell.toUpper().contains(sought.toUpper());
+}
+
+int GridRowSource::findRow(int from, int col, const QString &sought, GridMatch how)
+{
+    for (int r = qMax(0, from); r < rowCount(); ++r)
+        if (gridTextMatches(cell(r, col), sought, how))
+            return r;
+    return -1;
+}
+
+namespace {
+
+// Where a keyword stands at the top level of SQL text (outside quotes, brackets and
+// parentheses), as a whole word; -1 when it does not.
+int topLevel(const QString &sql, const QString &keyword, int from = 0)
+{
+    int depth = 0;
+    QChar quote;
+    const int n = int(sql.size());
+    const int k = int(keyword.size());
+    for (int i = from; i < n; ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`')
+            quote = c;
+        else if (c == u'[')
+            quote = u']';
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        else if (depth == 0 && i + k <= n && QStringView(sql).mid(i, k).compare(keyword, Qt::CaseInsensitive) == 0) {
+            const auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'_'; };
+            if (!wordChar(keyword[0]) || ((i == 0 || !wordChar(sql[i - 1])) && (i + k == n || !wordChar(sql[i + k]))))
+                return i;
+        }
+    }
+    return -1;
+}
+
+QStringList splitTopLevel(const QString &text)
+{
+    QStringList parts;
+    int start = 0;
+    for (int at = topLevel(text, QStringLiteral(",")); at >= 0; at = topLevel(text, QStringLiteral(","), start)) {
+        parts << text.mid(start, at - start).trimmed();
+        start = at + 1;
+    }
+    parts << text.mid(start).trimmed();
+    return parts;
+}
+
+// A query the id pass can serve: one table, an optional WHERE, an optional ORDER BY.
+struct SimpleSelect
+{
+    QString projection;
+    QString table;
+    QString where; // "WHERE ..." or empty
+    QStringList order;
+};
+
+std::optional<SimpleSelect> parseSimple(const QString &text)
+{
+    static const QRegularExpression head(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tableRest(QStringLiteral("^\\[?([A-Za-z_]\\w*)\\]?(.*)$"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression orderBy(QStringLiteral("^ORDER\\s+BY\\s+(.+)$"),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression grouped(QStringLiteral("^DISTINCT\\b|\\b(count|sum|avg|min|max|total|group_concat)\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString sql = text.trimmed();
+    if (sql.endsWith(u';'))
+        sql.chop(1);
+    const auto h = head.match(sql);
+    const int fromAt = topLevel(sql, QStringLiteral("FROM"));
+    if (!h.hasMatch() || fromAt < 0)
+        return std::nullopt;
+    SimpleSelect s;
+    s.projection = sql.mid(h.capturedEnd(), fromAt - h.capturedEnd()).trimmed();
+    const auto t = tableRest.match(sql.mid(fromAt + 4).trimmed());
+    if (s.projection.isEmpty() || grouped.match(s.projection).hasMatch() || !t.hasMatch())
+        return std::nullopt;
+    s.table = t.captured(1);
+    const QString rest = t.captured(2).trimmed();
+    for (const char *kw : {"JOIN", "GROUP", "HAVING", "UNION", "LIMIT", "EXCEPT", "INTERSECT", "WINDOW"})
+        if (topLevel(rest, QLatin1String(kw)) >= 0)
+            return std::nullopt;
+    const int orderAt = topLevel(rest, QStringLiteral("ORDER"));
+    s.where = (orderAt >= 0 ? rest.left(orderAt) : rest).trimmed();
+    if (topLevel(s.where, QStringLiteral(",")) >= 0
+        || (!s.where.isEmpty() && topLevel(s.where, QStringLiteral("WHERE")) != 0))
+        return std::nullopt; // several tables, or an alias
+    if (orderAt >= 0) {
+        const auto o = orderBy.match(rest.mid(orderAt).trimmed());
+        if (!o.hasMatch())
+            return std::nullopt;
+        s.order = splitTopLevel(o.captured(1));
+    }
+    return s;
+}
+
+// Each column's expression and its name ("AlbumTitle As Album": AlbumTitle, Album).
+void splitProjection(const QString &projection, QStringList &expressions, QStringList &aliases)
+{
+    static const QRegularExpression aliased(QStringLiteral("^(.+?)\\s+AS\\s+\\[?(\\w+)\\]?$"),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::DotMatchesEverythingOption);
+    for (const QString &item : splitTopLevel(projection)) {
+        const auto m = aliased.match(item);
+        expressions << (m.hasMatch() ? m.captured(1).trimmed() : item);
+        aliases << (m.hasMatch() ? m.captured(2) : QString());
+    }
+}
+
+// An ORDER BY term that names a column alias sorts by what the alias stands for, as it
+// does in the whole query; the id pass selects no aliases, so it is spelt out there.
+QString resolveAlias(const QString &term, const QStringList &expressions, const QStringList &aliases)
+{
+    static const QRegularExpression word(QStringLiteral("^\\[?(\\w+)\\]?(\\s+(ASC|DESC))?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = word.match(term);
+    if (!m.hasMatch())
+        return term;
+    for (int i = 0; i < aliases.size(); ++i)
+        if (aliases[i].compare(m.captured(1), Qt::CaseInsensitive) == 0)
+            return expressions[i] + m.captured(2);
+    return term;
+}
+
+} // namespace
+
+QString gridCellText(const QVariant &value, bool date)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (date)
+        return DateText::isoToShort(value.toString());
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+namespace {
+
+DbError errorOf(const Database &db)
+{
+    const DbError e = db.lastError();
+    return e.isError() ? e : DbError::make(DbError::General);
+}
+
+} // namespace
+
+std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params,
+                                                     const QStringList &dateColumns, DbError *error,
+                                                     const QueryRowSource *sameRows)
+{
+    std::shared_ptr<QueryRowSource> s(new QueryRowSource);
+    s->m_db = db;
+    s->m_params = params;
+    if (!db.isOpen()) {
+        if (error)
+            *error = DbError::make(DbError::ObjectNotSet);
+        return nullptr;
+    }
+    s->m_names = db.columnsOf(sql);
+    if (s->m_names.isEmpty()) {
+        if (error)
+            *error = errorOf(db);
+        return nullptr;
+    }
+    for (const QString &name : std::as_const(s->m_names))
+        s->m_isDate.push_back(dateColumns.contains(name, Qt::CaseInsensitive));
+    // A query the id pass cannot run is read whole, which is always right, only slower.
+    if (!s->openPaged(sql, sameRows, error) && !s->openWhole(sql, error))
+        return nullptr;
+    return s;
+}
+
+bool QueryRowSource::openPaged(const QString &sql, const QueryRowSource *sameRows, DbError *error)
+{
+    const auto parsed = parseSimple(sql);
+    if (!parsed)
+        return false;
+    QStringList aliases;
+    splitProjection(parsed->projection, m_expressions, aliases);
+    if (m_expressions.size() != m_names.size())
+        m_expressions = m_names; // "*" and the like: each column by its name
+    QStringList order;
+    for (const QString &term : parsed->order)
+        order << resolveAlias(term, m_expressions, aliases);
+    m_table = parsed->table;
+    const QString idSql = QStringLiteral("SELECT rowid FROM %1%2%3")
+                              .arg(m_table, parsed->where.isEmpty() ? QString() : u' ' + parsed->where,
+                                   order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(u", "));
+    if (sameRows && sameRows->m_ids && sameRows->m_idSql == idSql && sameRows->m_params == m_params) {
+        m_ids = sameRows->m_ids;
+    } else {
+        auto ids = std::make_shared<std::vector<qint64>>();
+        Statement st(m_db.connection(), idSql);
+        if (!st.isValid() || !st.bind(m_params))
+            return false; // not a table with row ids, say: the whole read decides
+        while (st.step())
+            ids->push_back(st.value(0).toLongLong());
+        if (st.hasError()) {
+            if (error)
+                *error = errorOf(m_db);
+            return false;
+        }
+        m_ids = std::move(ids);
+    }
+    m_idSql = idSql;
+    m_pageSql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (").arg(parsed->projection, m_table);
+    return true;
+}
+
+bool QueryRowSource::openWhole(const QString &sql, DbError *error)
+{
+    m_idSql.clear();
+    m_ids.reset();
+    const QueryResult r = m_db.query(sql, m_params);
+    if (!r.ok()) {
+        if (error)
+            *error = r.error;
+        return false;
+    }
+    m_whole.reserve(size_t(r.rows.size()));
+    for (const QVariantList &row : r.rows)
+        m_whole.push_back(shownRow(row, 0));
+    return true;
+}
+
+int QueryRowSource::rowCount() const { return m_ids ? int(m_ids->size()) : int(m_whole.size()); }
+
+QStringList QueryRowSource::shownRow(const QVariantList &values, int skip) const
+{
+    QStringList cells;
+    cells.reserve(values.size() - skip);
+    for (int i = skip; i < values.size(); ++i)
+        cells << gridCellText(values[i], size_t(i - skip) < m_isDate.size() && m_isDate[size_t(i - skip)]);
+    return cells;
+}
+
+const std::vector<QStringList> &QueryRowSource::page(int number)
+{
+    const auto found = m_pages.find(number);
+    if (found != m_pages.end()) {
+        m_pageUse.remove(number);
+        m_pageUse.push_front(number);
+        return found->second;
+    }
+    const int first = number * kPageRows;
+    const int last = qMin(rowCount(), first + kPageRows);
+    QVariantList ids;
+    ids.reserve(last - first);
+    for (int r = first; r < last; ++r)
+        ids << (*m_ids)[size_t(r)];
+    QString sql = m_pageSql;
+    sql += QStringLiteral("?,").repeated(int(ids.size()));
+    sql.chop(1);
+    sql += u')';
+    const QueryResult r = m_db.query(sql, ids);
+    std::unordered_map<qint64, QStringList> byId;
+    for (const QVariantList &row : r.rows)
+        byId.emplace(row.value(0).toLongLong(), shownRow(row, 1));
+    // In the order of the ids; a row deleted since the grid opened shows empty.
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(last - first));
+    for (const QVariant &id : std::as_const(ids)) {
+        auto it = byId.find(id.toLongLong());
+        rows.push_back(it != byId.end() ? std::move(it->second) : QStringList());
+    }
+    if (m_pages.size() >= kKeptPages) {
+        m_pages.erase(m_pageUse.back());
+        m_pageUse.pop_back();
+    }
+    m_pageUse.push_front(number);
+    return m_pages.emplace(number, std::move(rows)).first->second;
+}
+
+QString QueryRowSource::cell(int row, int col)
+{
+    if (row < 0 || row >= rowCount() || col < 0)
+        return QString();
+    const QStringList &cells = m_ids ? page(row / kPageRows)[size_t(row % kPageRows)] : m_whole[size_t(row)];
+    return cells.value(col);
+}
+
+QVariant QueryRowSource::rowValue(int row)
+{
+    if (!m_ids || row < 0 || row >= rowCount())
+        return QVariant();
+    return QVariant((*m_ids)[size_t(row)]);
+}
+
+// The text as a wildcard pattern that matches it literally, anywhere in a value.
+static QString containsPattern(const QString &text)
+{
+    QString pattern = QStringLiteral("*");
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            pattern += u'[' + QString(c) + u']';
+        else
+            pattern += c;
+    }
+    return pattern + u'*';
+}
+
+const std::vector<qint64> &QueryRowSource::matchingIds(int col, const QString &sought, GridMatch how)
+{
+    if (m_matches.col == col && m_matches.sought == sought && m_matches.how == how)
+        return m_matches.ids;
+    m_matches = Matches{col, sought, how, {}};
+    const bool date = size_t(col) < m_isDate.size() && m_isDate[size_t(col)];
+    const QString expression = m_expressions.value(col);
+    // One pass over the table in row-id order: no sort, and the ids come out ascending.
+    // A stored value shown as it is can be tested by the engine's wildcard match, which
+    // ignores case as the search does; the rows it gives are checked again as shown.
+    const bool byEngine = how == GridMatch::Contains && !date;
+    Statement st(m_db.connection(),
+                 byEngine ? QStringLiteral("SELECT rowid FROM %1 WHERE jetlike(%2, ?) ORDER BY rowid").arg(m_table, expression)
+                          : QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(expression, m_table));
+    if (!st.isValid() || !st.bind(byEngine ? QVariantList{containsPattern(sought)} : QVariantList()))
+        return m_matches.ids;
+    while (st.step())
+        if (byEngine || gridTextMatches(gridCellText(st.value(1), date), sought, how))
+            m_matches.ids.push_back(st.value(0).toLongLong());
+    return m_matches.ids;
+}
+
+int QueryRowSource::findRow(int from, int col, const QString &sought, GridMatch how)
+{
+    if (!m_ids || col < 0 || col >= m_names.size())
+        return GridRowSource::findRow(from, col, sought, how);
+    const int n = rowCount();
+    // The rows just below come from pages at hand or near by: a common value is found
+    // there without a pass over the table.
+    constexpr int kNearRows = 4 * kPageRows;
+    const int nearEnd = qMin(n, qMax(0, from) + kNearRows);
+    for (int r = qMax(0, from); r < nearEnd; ++r)
+        if (gridTextMatches(cell(r, col), sought, how))
+            return r;
+    const std::vector<qint64> &matches = matchingIds(col, sought, how);
+    if (matches.empty())
+        return -1;
+    for (int r = nearEnd; r < n; ++r) {
+        const qint64 id = (*m_ids)[size_t(r)];
+        // The row as shown decides; the table may have changed since the grid opened.
+        if (std::binary_search(matches.begin(), matches.end(), id) && gridTextMatches(cell(r, col), sought, how))
+            return r;
+    }
+    return -1;
+}

@@ -1,0 +1,151 @@
+#include "GridFixture.h"
+#include "common/TestMain.h"
+
+#include "grids/frmArtistGrid.h"
+#include "platform/forms/Twips.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kArtists = QStringLiteral(R"(
+    INSERT INTO Artists (ID, Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo)
+    VALUES (1, 'Sun Ra', 'Le Sony''r Ra', 'Bandleader', 'Jazz', 'Solo Artist', '/pics/sunra.bmp'),
+           (2, 'Nina Simone', 'High Priestess', 'Singer', 'Jazz', 'Solo Artist', NULL),
+           (3, 'Sunflower Bean', NULL, 'Singer''s band', 'Rock', 'Group', NULL),
+           (4, 'abba', NULL, 'Band', 'Pop', 'Group', NULL);
+)");
+
+QStringList names(const FlexGrid *g) { return gridColumn(g, 0); }
+
+void selectArtists(GridFixture &p, const QString &artist, const QString &role, const QString &category)
+{
+    p.selectWith(QStringLiteral("frmArtistSelect"), [=](Form *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("txtArtist"))->setText(artist);
+        d->findChild<QComboBox *>(QStringLiteral("cboArtistCriteria"))->setEditText(QStringLiteral("Begins with"));
+        d->findChild<QLineEdit *>(QStringLiteral("txtRole"))->setText(role);
+        d->findChild<QComboBox *>(QStringLiteral("cboRoleCriteria"))->setEditText(QStringLiteral("Contains"));
+        d->findChild<QComboBox *>(QStringLiteral("cboCats"))->setEditText(category);
+    });
+}
+
+} // namespace
+
+class ArtistGridTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensEveryArtistByName()
+    {
+        GridFixture p(kArtists);
+        p.main()->setStatusText(QStringLiteral("Catalog: here"));
+        auto *w = p.open<frmArtistGrid>("mnuArtistGrid");
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (4 Artists)"));
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
+        QCOMPARE(gridRow(w->Grid1, 0),
+                 (QStringList{"Artist*", "A.K.A.", "Primary Role", "Primary Category", "Definition", "Photo"}));
+        QCOMPARE(names(w->Grid1), (QStringList{"abba", "Nina Simone", "Sun Ra", "Sunflower Bean"}));
+        QCOMPARE(gridRow(w->Grid1, 3),
+                 (QStringList{"Sun Ra", "Le Sony'r Ra", "Bandleader", "Jazz", "Solo Artist", "/pics/sunra.bmp"}));
+        QCOMPARE(w->Grid1->columnWidth(0), Twips::toPx(3000));
+        QCOMPARE(w->Grid1->columnWidth(5), Twips::toPx(1500));
+        QCOMPARE(w->Grid1->col(), 5);
+        QCOMPARE(w->window()->focusWidget(), w->cmdSort);
+        // Its load height lies under the minimum; the first sizing raises it.
+        QCOMPARE(w->heightTwips(), 6195);
+        QCOMPARE(w->widthTwips(), 9000);
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuSelect"))->isEnabled());
+    }
+
+    void noArtistsNoWindow_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("no artist") << QString();
+        QTest::newRow("no table") << QStringLiteral("DROP TABLE Artists;");
+    }
+
+    void noArtistsNoWindow()
+    {
+        QFETCH(QString, rows);
+        GridFixture p(rows.isNull() ? QStringLiteral("") : rows);
+        p.main()->setStatusText(QStringLiteral("Catalog: before"));
+        QVERIFY(!p.open<frmArtistGrid>("mnuArtistGrid"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmArtistGrid")));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The database holds no records for Artists.")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: before"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void selectionAndSortKeepEachOther()
+    {
+        GridFixture p(kArtists);
+        auto *w = p.open<frmArtistGrid>("mnuArtistGrid");
+        p.sortBy(QStringLiteral("Role"), false);
+        w->cmdSort->click();
+        QCOMPARE(w->OrderByText, QStringLiteral(" ORDER BY PrimaryRole Desc"));
+        QCOMPARE(gridRow(w->Grid1, 0).mid(2, 1), QStringList{"Primary Role*"});
+        QCOMPARE(names(w->Grid1), (QStringList{"Sunflower Bean", "Nina Simone", "Sun Ra", "abba"}));
+        // Begins with "sun", role contains a quote, any category: one artist, the order kept.
+        selectArtists(p, QStringLiteral(" sun"), QStringLiteral("singer's"), QStringLiteral("(none)"));
+        p.trigger(QStringLiteral("mnuSelect"));
+        QCOMPARE(names(w->Grid1), QStringList{"Sunflower Bean"});
+        QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (1 Artists)"));
+        QCOMPARE(w->GridSql, ArtistGrid::kSelect + QStringLiteral(" WHERE jetlike(Artist, ?) AND jetlike(PrimaryRole, ?)"));
+        // A new selection replaces the last one, and a sort keeps the selection.
+        selectArtists(p, QString(), QString(), QStringLiteral("Jazz"));
+        w->cmdSelect->click();
+        QCOMPARE(names(w->Grid1), (QStringList{"Nina Simone", "Sun Ra"}));
+        p.sortBy(QStringLiteral("Category"), true);
+        w->cmdSort->click();
+        const QStringList sorted = names(w->Grid1); // both Jazz: either order
+        QCOMPARE(QSet<QString>(sorted.begin(), sorted.end()), (QSet<QString>{"Nina Simone", "Sun Ra"}));
+        QCOMPARE(gridRow(w->Grid1, 0).mid(3, 1), QStringList{"Primary Category*"});
+        QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (2 Artists)"));
+        // No match: the box, and nothing changes. Cancelled dialogs change nothing either.
+        selectArtists(p, QStringLiteral("zz"), QString(), QStringLiteral("(none)"));
+        w->cmdSelect->click();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("The database holds no records that match the selected criteria.")});
+        p.cancel(QStringLiteral("frmSort"), "cmdCancel");
+        w->cmdSort->click();
+        QCOMPARE(names(w->Grid1), sorted);
+        QCOMPARE(w->OrderByText, QStringLiteral(" ORDER BY PrimaryCategory"));
+    }
+
+    void findUsesTheArtistWord()
+    {
+        GridFixture p(kArtists);
+        auto *w = p.open<frmArtistGrid>("mnuArtistGrid");
+        p.searchFor(QStringLiteral("Definition"), QStringLiteral("group"));
+        w->cmdFind->click();
+        QCOMPARE(p.searchCaption, QStringLiteral(" Search Grid (ARTISTS)"));
+        QCOMPARE(p.chosenAtOpen, QStringLiteral("Artist"));
+        QCOMPARE(w->Grid1->row(), 1);
+        QVERIFY(w->cmdNext->isEnabled());
+        w->cmdNext->click();
+        QCOMPARE(w->Grid1->row(), 4);
+        p.messages.answer(Vb::No);
+        w->cmdNext->click();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("No further Artist found with a Definition of 'group'.\n"
+                                                                "Do you wish to re-start from the top of the grid?")});
+        QVERIFY(!w->cmdNext->isEnabled());
+    }
+
+    void resizeKeepsMargins()
+    {
+        GridFixture p(kArtists);
+        auto *w = p.open<frmArtistGrid>("mnuArtistGrid");
+        w->resizeTwips(6000, 3000);
+        QCOMPARE(w->widthTwips(), 8505);
+        QCOMPARE(w->heightTwips(), 6195);
+        w->resizeTwips(9900, 7200);
+        QCOMPARE(w->Grid1->geometry(), Twips::rect(75, 75, 9600, 6135));
+        QCOMPARE(w->pnlButtons->geometry(), Twips::rect(1470, 6345, 8265, 375));
+    }
+};
+
+SONDRILLA_TEST(ArtistGridTest)
+#include "ArtistGridTest.moc"

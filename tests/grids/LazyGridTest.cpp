@@ -1,0 +1,365 @@
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Database.h"
+#include "platform/forms/DataControl.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/QueryRowSource.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// 3000 tracks, more than the rows a search looks at before it asks the engine: the only
+// track holding "needle" lies far down in title order; every tenth has a chart date.
+const QString kManyTracks = QStringLiteral(R"(
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
+    INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, Minutes, Seconds, ChartDate)
+    SELECT i, i / 10, 'Album ' || (i / 10), printf('Track %04d', i), CASE i % 3 WHEN 0 THEN 'Zed' ELSE 'Amy' END,
+           i % 7, 1.5 * i, CASE WHEN i % 10 = 0 THEN printf('1999-05-%02d', 1 + i % 28) END
+    FROM n;
+    UPDATE Tracks SET Title = 'A Needle [*] 50%' WHERE ID = 2500;
+    UPDATE Tracks SET ChartDate = '1980-12-31' WHERE ID = 2900;
+)");
+
+const QString kSelect = QStringLiteral("SELECT Title, Artist, Minutes, Seconds, ChartDate FROM Tracks");
+
+struct Catalog
+{
+    Catalog() : path(folder.makeCatalog(QStringLiteral("Lazy.mdb"), kManyTracks)), db(Database::open(path)) {}
+    TestFolder folder;
+    QString path;
+    Database db;
+};
+
+std::shared_ptr<QueryRowSource> openRows(const Database &db, const QString &sql, const QVariantList &params = {})
+{
+    return QueryRowSource::open(db, sql, params, {QStringLiteral("ChartDate")});
+}
+
+// The same query read whole into an eager grid, as the grid showed results before.
+void fillEager(FlexGrid &grid, const Database &db, const QString &sql)
+{
+    const QueryResult r = db.query(sql);
+    std::vector<QStringList> rows;
+    std::vector<QVariant> ids;
+    for (const QVariantList &row : r.rows) {
+        QStringList cells;
+        for (int c = 1; c < row.size(); ++c)
+            cells << gridCellText(row[c], r.columns[c] == QLatin1String("ChartDate"));
+        rows.push_back(cells);
+        ids.push_back(row[0]);
+    }
+    grid.setCols(int(r.columns.size()) - 1);
+    grid.addRows(rows, ids);
+}
+
+} // namespace
+
+// The grid's lazy mode: a million rows must open as fast as a hundred, so the rows come
+// from a source that reads only what is shown. Whatever it reads, the grid must answer
+// as the eager grid does.
+class LazyGridTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lazyRowsReadAsEagerRows()
+    {
+        Catalog cat;
+        const QString order = QStringLiteral(" WHERE Artist = ? ORDER BY Title Desc");
+        FlexGrid lazy;
+        auto rows = openRows(cat.db, kSelect + order, {QStringLiteral("Zed")});
+        QVERIFY(rows && rows->isPaged());
+        lazy.setCols(5);
+        lazy.setRowSource(rows);
+        FlexGrid eager;
+        fillEager(eager, cat.db,
+                  QStringLiteral("SELECT ID, Title, Artist, Minutes, Seconds, ChartDate FROM Tracks WHERE Artist = 'Zed' "
+                                 "ORDER BY Title Desc"));
+        QVERIFY(lazy.isLazy());
+        QCOMPARE(lazy.rows(), 1001);
+        QCOMPARE(lazy.rows(), eager.rows());
+        // Far apart, so that pages are read, dropped and read again.
+        for (int r : {1, 2, 255, 256, 257, 600, 1000, 3, 999}) {
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(lazy.textMatrix(r, c), eager.textMatrix(r, c));
+            QCOMPARE(lazy.rowData(r), eager.rowData(r));
+        }
+        QCOMPARE(lazy.textMatrix(1, 0), QStringLiteral("Track 3000"));
+        QCOMPARE(lazy.textMatrix(1, 4), QStringLiteral("05/05/1999")); // a stored date, day-first
+        QCOMPARE(lazy.textMatrix(1, 3), QStringLiteral("4500"));       // 1.5 * 3000
+        QCOMPARE(lazy.textMatrix(2, 3), QStringLiteral("4495.5"));
+        QCOMPARE(lazy.textMatrix(2, 4), QString()); // NULL
+        QCOMPARE(lazy.textMatrix(1001, 0), QString());
+        QVERIFY(!lazy.rowData(1001).isValid());
+    }
+
+    void aliasInOrderSortsAsTheWholeQuery()
+    {
+        Catalog cat;
+        // "Album" is both a Tracks field (the album's ID) and the alias of AlbumTitle: the
+        // whole query sorts by the alias, and so must the lazy rows.
+        const QString sql = QStringLiteral("SELECT AlbumTitle As Album, Title FROM Tracks ORDER BY Album Desc, Title");
+        auto rows = openRows(cat.db, sql);
+        QVERIFY(rows && rows->isPaged());
+        const QueryResult whole = cat.db.query(sql);
+        QCOMPARE(rows->rowCount(), int(whole.rows.size()));
+        for (int r : {0, 1, 17, 1500, 2999}) {
+            QCOMPARE(rows->cell(r, 0), whole.rows[r][0].toString());
+            QCOMPARE(rows->cell(r, 1), whole.rows[r][1].toString());
+        }
+        QCOMPARE(rows->columnNames(), (QStringList{"Album", "Title"}));
+    }
+
+    void queriesTheIdPassCannotServeAreReadWhole()
+    {
+        Catalog cat;
+        auto joined = openRows(cat.db, QStringLiteral("SELECT t.Title, a.n FROM Tracks t JOIN (SELECT 7 AS n) a "
+                                                      "WHERE t.ID < 4 ORDER BY t.ID"));
+        QVERIFY(joined);
+        QVERIFY(!joined->isPaged());
+        QCOMPARE(joined->rowCount(), 3);
+        QCOMPARE(joined->cell(2, 0), QStringLiteral("Track 0003"));
+        DbError error;
+        QVERIFY(!QueryRowSource::open(cat.db, QStringLiteral("SELECT Nothing FROM Tracks"), {}, {}, &error));
+        QVERIFY(error.isError());
+    }
+
+    void searchFindsRowsBeyondThoseAtHand_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("sought");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("found");
+        // Rows in title order: "A Needle..." first (row 1), then Track 0001 .. (row n+1).
+        QTest::newRow("wildcards are plain text") << 1 << 0 << "needle [*] 50%" << int(GridMatch::Contains) << 1;
+        QTest::newRow("far below, any case") << 2 << 0 << "tRACK 2999" << int(GridMatch::Contains) << 2999;
+        QTest::newRow("star is no wildcard") << 2 << 0 << "Track*" << int(GridMatch::Contains) << -1;
+        QTest::newRow("exact needs the whole cell") << 1 << 0 << "Track 2999" << int(GridMatch::Exact) << 2999;
+        QTest::newRow("exact counts case") << 1 << 0 << "track 2999" << int(GridMatch::Exact) << -1;
+        QTest::newRow("a date near by") << 1500 << 4 << "/05/1999" << int(GridMatch::Contains) << 1501;
+        QTest::newRow("a date far below") << 1 << 4 << "31/12/1980" << int(GridMatch::Contains) << 2900;
+        QTest::newRow("a number as shown") << 1 << 3 << "4498.5" << int(GridMatch::Contains) << 2999;
+        QTest::newRow("nothing") << 1 << 1 << "nobody" << int(GridMatch::Contains) << -1;
+    }
+
+    void searchFindsRowsBeyondThoseAtHand()
+    {
+        QFETCH(int, from);
+        QFETCH(int, col);
+        QFETCH(QString, sought);
+        QFETCH(int, how);
+        QFETCH(int, found);
+        Catalog cat;
+        FlexGrid grid;
+        grid.setCols(5);
+        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY Title")));
+        QCOMPARE(grid.findRow(from, col, sought, GridMatch(how)), found);
+        // The same search again (served from what the first one learnt) agrees.
+        QCOMPARE(grid.findRow(from, col, sought, GridMatch(how)), found);
+        if (found > 0)
+            QVERIFY(grid.textMatrix(found, col).toUpper().contains(sought.toUpper()));
+    }
+
+    void searchGoesByTheRowsAsShown()
+    {
+        Catalog cat;
+        FlexGrid grid;
+        grid.setCols(5);
+        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY ID")));
+        // A track renamed after its row was read is not found under its new name: the
+        // grid still shows the old one. A cell written over a row is searched as written.
+        QCOMPARE(grid.textMatrix(2990, 0), QStringLiteral("Track 2990"));
+        cat.db.exec(QStringLiteral("UPDATE Tracks SET Title = 'Renamed' WHERE ID = 2990"));
+        QCOMPARE(grid.findRow(1, 0, QStringLiteral("renamed"), GridMatch::Contains), -1);
+        grid.setTextMatrix(2800, 0, QStringLiteral("Written"));
+        QCOMPARE(grid.findRow(1, 0, QStringLiteral("written"), GridMatch::Contains), 2800);
+        QCOMPARE(grid.textMatrix(2800, 0), QStringLiteral("Written"));
+    }
+
+    void storedRowsAroundTheSource()
+    {
+        Catalog cat;
+        FlexGrid grid;
+        grid.setCols(2);
+        grid.setTextMatrix(0, 0, QStringLiteral("Heading"));
+        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title, Artist FROM Tracks WHERE ID <= 3 ORDER BY ID")));
+        grid.addItem(QStringLiteral("Added\tBy hand"), 99);
+        QCOMPARE(grid.rows(), 5);
+        QCOMPARE(gridCells(grid, 0), (QStringList{"Heading", ""}));
+        QCOMPARE(gridCells(grid, 3), (QStringList{"Track 0003", "Zed"}));
+        QCOMPARE(gridCells(grid, 4), (QStringList{"Added", "By hand"}));
+        QCOMPARE(grid.rowData(4).toInt(), 99);
+        QCOMPARE(grid.findRow(1, 1, QStringLiteral("hand"), GridMatch::Contains), 4);
+        // Setting the row count leaves lazy mode with the rows asked for.
+        grid.setRows(3);
+        QVERIFY(!grid.isLazy());
+        QCOMPARE(grid.rows(), 3);
+        QCOMPARE(gridCells(grid, 2), (QStringList{"Track 0002", "Amy"}));
+        QCOMPARE(grid.rowData(2).toInt(), 2);
+    }
+
+    void movedColumnsTakeCellsWidthsAndAlignment_data()
+    {
+        QTest::addColumn<bool>("lazy");
+        QTest::newRow("eager") << false;
+        QTest::newRow("lazy") << true;
+    }
+
+    void movedColumnsTakeCellsWidthsAndAlignment()
+    {
+        QFETCH(bool, lazy);
+        Catalog cat;
+        FlexGrid grid;
+        const QString sql = QStringLiteral("SELECT Title, Artist, Minutes FROM Tracks WHERE ID <= 2 ORDER BY ID");
+        if (lazy) {
+            grid.setCols(3);
+            grid.setRowSource(openRows(cat.db, sql));
+        } else {
+            grid.addItem(QStringLiteral("Track 0001\tAmy\t1"));
+            grid.addItem(QStringLiteral("Track 0002\tAmy\t2"));
+            grid.setCols(3);
+        }
+        for (int c = 0; c < 3; ++c)
+            grid.setTextMatrix(0, c, QStringLiteral("H%1").arg(c));
+        grid.setColumnWidth(0, 111);
+        grid.setColAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        grid.setCol(0);
+        QVERIFY(grid.moveColumn(0, 2));
+        QCOMPARE(gridCells(grid, 0), (QStringList{"H1", "H2", "H0"}));
+        QCOMPARE(gridCells(grid, 2), (QStringList{"Amy", "2", "Track 0002"}));
+        QCOMPARE(grid.columnWidth(2), 111);
+        QCOMPARE(grid.model()->index(1, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(grid.col(), 2);
+        QCOMPARE(grid.findRow(1, 2, QStringLiteral("0002"), GridMatch::Contains), 2);
+        QVERIFY(!grid.moveColumn(0, 3));
+        QVERIFY(!grid.moveColumn(-1, 0));
+        QCOMPARE(gridCells(grid, 0), (QStringList{"H1", "H2", "H0"}));
+    }
+
+    void mergedColumnsJoinEqualNeighbours()
+    {
+        FlexGrid grid;
+        grid.setCols(2);
+        for (const char *row : {"Amy\tOne", "Amy\tTwo", "Amy\tTwo", "Bob\tTwo"})
+            grid.addItem(QString::fromLatin1(row));
+        grid.setTextMatrix(0, 0, QStringLiteral("Amy")); // a heading never joins the rows
+        grid.setMergeCol(0, true);
+        QVERIFY(grid.mergeCol(0));
+        QVERIFY(!grid.mergeCol(1));
+        QVERIFY(!grid.continuesAbove(1, 0));
+        QVERIFY(grid.continuesAbove(2, 0));
+        QVERIFY(grid.continuesAbove(3, 0));
+        QVERIFY(!grid.continuesAbove(4, 0));
+        QVERIFY(!grid.continuesAbove(3, 1)); // not merged
+        QVERIFY(grid.moveColumn(0, 1));
+        QVERIFY(grid.mergeCol(1));
+        QVERIFY(grid.continuesAbove(2, 1));
+        grid.resize(300, 200);
+        QVERIFY(!grid.grab().isNull()); // draws without the table's own lines
+        QVERIFY(!grid.showGrid());
+    }
+
+    void boundGridRefreshesFromItsControl()
+    {
+        Catalog cat;
+        DataControl date(nullptr, QStringLiteral("datDate"));
+        DataControl week(nullptr, QStringLiteral("datWeek"));
+        FlexGrid dateGrid;
+        FlexGrid weekGrid;
+        date.bindGrid(&dateGrid, {QStringLiteral("ChartDate")});
+        week.bindGrid(&weekGrid);
+        date.setDatabaseName(cat.path);
+        week.setDatabaseName(cat.path);
+        const QString where = QStringLiteral(" WHERE Artist = ? ORDER BY Title");
+        date.setRecordSource(QStringLiteral("SELECT Title, ChartDate FROM Tracks") + where, {QStringLiteral("Zed")});
+        QVERIFY(date.Refresh());
+        week.setRecordSource(QStringLiteral("SELECT Title, ChartWeek, ChartYear FROM Tracks") + where, {QStringLiteral("Zed")});
+        QVERIFY(week.RefreshAlong(date));
+        QCOMPARE(date.gridRowCount(), 1000);
+        QCOMPARE(week.gridRowCount(), 1000);
+        QCOMPARE(gridCells(dateGrid, 0), (QStringList{"Title", "ChartDate"}));
+        QCOMPARE(gridCells(weekGrid, 0), (QStringList{"Title", "ChartWeek", "ChartYear"}));
+        QCOMPARE(dateGrid.textMatrix(10, 0), weekGrid.textMatrix(10, 0));
+        QCOMPARE(dateGrid.textMatrix(10, 1), QStringLiteral("03/05/1999"));
+        // Rows of another order are read afresh, not taken over.
+        week.setRecordSource(QStringLiteral("SELECT Title FROM Tracks ORDER BY Title Desc"));
+        QVERIFY(week.RefreshAlong(date));
+        QCOMPARE(week.gridRowCount(), 3000);
+        QCOMPARE(weekGrid.textMatrix(1, 0), QStringLiteral("Track 3000"));
+        // A source the engine refuses leaves the grid as it was and counts no rows.
+        date.setRecordSource(QStringLiteral("SELECT Title FROM Tracks ORDER BY ,"));
+        QVERIFY(!date.Refresh());
+        QCOMPARE(date.gridRowCount(), 0);
+        QCOMPARE(dateGrid.rows(), 1001);
+    }
+
+    void chosenRowIsShownSelected()
+    {
+        Catalog cat;
+        FlexGrid grid;
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setCols(1);
+        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks ORDER BY ID")));
+        grid.setFollowsKeyboard(true);
+        grid.chooseRow(3); // in view: no scroll
+        QCOMPARE(grid.topRow(), 0);
+        QCOMPARE(grid.row(), 3);
+        QVERIFY(grid.selectionModel()->isRowSelected(3, {}));
+        grid.chooseRow(2000); // out of view: the row above it at the top
+        QCOMPARE(grid.topRow(), 1999);
+        QVERIFY(grid.rowIsVisible(2000));
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QCOMPARE(grid.row(), 2001); // the current cell follows the keyboard
+        grid.chooseRow(0);
+        QVERIFY(!grid.selectionModel()->hasSelection());
+    }
+
+    void mouseAndDropsReachTheGrid()
+    {
+        FlexGrid grid;
+        grid.resize(300, 200);
+        grid.addItem(QStringLiteral("a\tb"));
+        QSignalSpy drops(&grid, &FlexGrid::DragDrop);
+        QSignalSpy downs(&grid, &FlexGrid::MouseDown);
+        QWidget bar;
+        grid.dropControl(&bar, QPoint(10, 67));
+        QCOMPARE(drops.size(), 1);
+        QCOMPARE(drops[0][0].value<QWidget *>(), &bar);
+        QCOMPARE(drops[0][2].toInt(), 67 * 15);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QRect heading = grid.visualRect(grid.model()->index(0, 1));
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, heading.center());
+        QCOMPARE(grid.mouseRow(), 0);
+        QCOMPARE(grid.mouseCol(), 1);
+        QCOMPARE(downs.size(), 1);
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(grid.viewport()->width() - 1, 1));
+        QCOMPARE(grid.mouseCol(), -1); // past the last column
+        QSignalSpy doubles(&grid, &FlexGrid::DblClick);
+        const QPoint cell = grid.visualRect(grid.model()->index(1, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell); // a double click's first press
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(doubles.size(), 1);
+        QCOMPARE(grid.row(), 1);
+        QCOMPARE(grid.col(), 1);
+    }
+
+private:
+    static QStringList gridCells(const FlexGrid &g, int row)
+    {
+        QStringList cells;
+        for (int c = 0; c < g.cols(); ++c)
+            cells << g.textMatrix(row, c);
+        return cells;
+    }
+};
+
+SONDRILLA_TEST(LazyGridTest)
+#include "LazyGridTest.moc"

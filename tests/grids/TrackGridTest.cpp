@@ -1,0 +1,190 @@
+#include "GridFixture.h"
+#include "common/TestMain.h"
+
+#include "grids/frmTGrid.h"
+#include "platform/forms/Twips.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kTracks = QStringLiteral(R"(
+    INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, Chart, ChartDate, ChartWeek, ChartYear, RecordedAs, Side,
+                        Position, Minutes, Seconds, Video, Sound)
+    VALUES (1, 1, 'LP One', 'Alpha', 'Ann', 5, '1999-05-06', 18, '99', 'A1', 'A', 1, 3, 7, 'v.avi', 's.wav'),
+           (2, 1, 'LP One', 'beta', 'Bob', 12, '1970-02-26', 9, '70', NULL, 'A', 2, 4, 30, NULL, NULL),
+           (3, 2, 'LP Two', 'Gamma', 'ann lee', NULL, NULL, NULL, NULL, 'Lee', 'B', 1, 2, 0, NULL, NULL),
+           (4, 2, 'LP Two', 'Don''t Stop', 'Cy', 1, '1985-01-01', 1, '85', NULL, 'B', 2, 5, 59, NULL, NULL);
+)");
+
+QStringList titles(const FlexGrid *g) { return gridColumn(g, 0); }
+
+void selectTracks(GridFixture &p, const QString &title, const QString &artist, const QString &artistOp)
+{
+    p.selectWith(QStringLiteral("frmTrackSelect"), [=](Form *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(title);
+        d->findChild<QLineEdit *>(QStringLiteral("txtArtist"))->setText(artist);
+        d->findChild<QComboBox *>(QStringLiteral("cboArtistCriteria"))->setEditText(artistOp);
+    });
+}
+
+} // namespace
+
+class TrackGridTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensEveryTrackInBothLayouts()
+    {
+        GridFixture p(kTracks);
+        p.main()->setStatusText(QStringLiteral("Catalog: here"));
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (4 Tracks)"));
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
+        QVERIFY(w->grdDate->isVisible());
+        QVERIFY(!w->grdWeek->isVisible());
+        QCOMPARE(gridRow(w->grdDate, 0), (QStringList{"Track*", "Artist", "Chart", "Date", "Recorded As...", "Album", "Side",
+                                                      "Position", "Mins.", "Secs.", "Video", "Sound"}));
+        QCOMPARE(gridRow(w->grdDate, 1), (QStringList{"Alpha", "Ann", "5", "06/05/1999", "A1", "LP One", "A", "1", "3", "7",
+                                                      "v.avi", "s.wav"}));
+        QCOMPARE(gridRow(w->grdWeek, 0).mid(2, 4), (QStringList{"Chart", "Week", "Year", "Recorded As..."}));
+        QCOMPARE(gridRow(w->grdWeek, 1).mid(3, 2), (QStringList{"18", "99"}));
+        QCOMPARE(titles(w->grdDate), (QStringList{"Alpha", "beta", "Don't Stop", "Gamma"}));
+        QCOMPARE(w->grdDate->columnWidth(4), Twips::toPx(1900));
+        QCOMPARE(w->widthTwips(), 9000);
+        QCOMPARE(w->heightTwips(), 6405);
+        // Shrunk below the minimum it springs back; the grids keep their margins.
+        w->resizeTwips(100, 100);
+        QCOMPARE(w->widthTwips(), 8505);
+        QCOMPARE(w->heightTwips(), 6195);
+        QCOMPARE(w->grdWeek->geometry(), Twips::rect(75, 75, 8205, 5130));
+        QCOMPARE(w->pnlButtons->geometry(), Twips::rect(75, 5340, 8265, 375));
+    }
+
+    void noTracksNoWindow()
+    {
+        GridFixture p(QStringLiteral(""));
+        p.main()->setStatusText(QStringLiteral("Catalog: before"));
+        QVERIFY(!p.open<frmTGrid>("mnuTrackGrid"));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The database holds no records for Tracks.")});
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: before"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTGrid")));
+    }
+
+    void selectionAndSortShareBothLayouts()
+    {
+        GridFixture p(kTracks);
+        App().GridShowsChartWeek = true;
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w->grdWeek->isVisible());
+        p.sortBy(QStringLiteral("Artist"), false);
+        w->cmdSort->click();
+        QCOMPARE(w->OrderClause, QStringLiteral(" ORDER BY Artist Desc"));
+        QCOMPARE(gridRow(w->grdWeek, 0).mid(0, 2), (QStringList{"Track", "Artist*"}));
+        // Artist contains "ANN", in any case: the order chosen stays, both layouts follow.
+        selectTracks(p, QString(), QStringLiteral("ANN"), QStringLiteral("Contains"));
+        w->cmdSelect->click();
+        QCOMPARE(titles(w->grdWeek), (QStringList{"Gamma", "Alpha"}));
+        QCOMPARE(titles(w->grdDate), (QStringList{"Gamma", "Alpha"}));
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (2 Tracks)"));
+        QCOMPARE(gridRow(w->grdWeek, 0).mid(0, 2), (QStringList{"Track", "Artist*"}));
+        // By chart date: the date layout marks "Date", the week layout marks nothing.
+        p.sortBy(QStringLiteral("Chart Date"), true);
+        p.trigger(QStringLiteral("mnuSort"));
+        QCOMPARE(titles(w->grdWeek), (QStringList{"Gamma", "Alpha"}));
+        QVERIFY(!gridRow(w->grdWeek, 0).join(QString()).contains(u'*'));
+        QCOMPARE(gridRow(w->grdDate, 0)[3], QStringLiteral("Date*"));
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (2 Tracks)"));
+        // A quote in a title is a value; no match leaves everything.
+        selectTracks(p, QStringLiteral("don't"), QString(), QStringLiteral("Contains"));
+        w->cmdSelect->click();
+        QCOMPARE(titles(w->grdWeek), QStringList{"Don't Stop"});
+        selectTracks(p, QStringLiteral("zzz"), QString(), QStringLiteral("Contains"));
+        w->cmdSelect->click();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("The database holds no records that match the selected criteria.")});
+        QCOMPARE(titles(w->grdWeek), QStringList{"Don't Stop"});
+        QCOMPARE(w->WhereParams, QVariantList{QStringLiteral("don't*")});
+    }
+
+    void findFollowsTheVisibleLayout()
+    {
+        GridFixture p(kTracks);
+        App().GridShowsChartWeek = true;
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        p.searchFor(QStringLiteral("Chart Week"), QStringLiteral("18"));
+        w->cmdFind->click();
+        QCOMPARE(p.searchCaption, QStringLiteral(" Search Grid (TRACKS)"));
+        QCOMPARE(p.chosenAtOpen, QStringLiteral("Artist"));
+        QCOMPARE(p.offered, TrackGrid::searchItems(true));
+        QCOMPARE(w->grdWeek->row(), 1);
+        QVERIFY(w->cmdNext->isEnabled());
+        // The rows change under the search: nothing further, nothing from the top, and
+        // then the dialog for another search.
+        selectTracks(p, QStringLiteral("b"), QString(), QStringLiteral("Contains"));
+        w->cmdSelect->click();
+        QCOMPARE(titles(w->grdWeek), QStringList{"beta"});
+        QVERIFY(w->cmdNext->isEnabled());
+        w->grdWeek->setRow(1);
+        p.messages.answer(Vb::Yes);
+        p.messages.answer(Vb::Yes);
+        int dialogs = 0;
+        p.scripts[QStringLiteral("frmSGrid")] = [&](Form *d) {
+            ++dialogs;
+            d->findChild<QAbstractButton *>(QStringLiteral("cmdCancel"))->click();
+        };
+        w->cmdNext->click();
+        QCOMPARE(p.messages.texts(),
+                 (QStringList{"No further Track found with a Chart Week of '18'.\nDo you wish to re-start from the top of the grid?",
+                              "No Track found with a Chart Week of '18'.\nDo you wish to make another search?"}));
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!w->cmdNext->isEnabled());
+        QCOMPARE(w->SearchField, QStringLiteral("Chart Week"));
+    }
+
+    void findReachesRowsPastSixteenBits()
+    {
+        GridFixture p(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                                     "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), "
+                                     "CASE WHEN i IN (33000, 39999) THEN 'Far Away' ELSE 'Near' END FROM n;"));
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (40000 Tracks)"));
+        p.searchFor(QStringLiteral("Artist"), QStringLiteral("far"));
+        w->cmdFind->click();
+        QCOMPARE(w->grdDate->row(), 33000);
+        QVERIFY(w->grdDate->rowIsVisible(33000));
+        w->cmdNext->click();
+        QCOMPARE(w->grdDate->row(), 39999);
+        QCOMPARE(w->grdDate->textMatrix(39999, 0), QStringLiteral("T39999"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void findInTheDateLayout_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("row");
+        QTest::newRow("album") << "Album" << "two" << 3;
+        QTest::newRow("recorded as") << "Recorded As..." << "lee" << 4;
+        QTest::newRow("chart date") << "Chart Date" << "02/1970" << 2;
+        QTest::newRow("track") << "Track" << "STOP" << 3;
+    }
+
+    void findInTheDateLayout()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, value);
+        QFETCH(int, row);
+        GridFixture p(kTracks);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        p.searchFor(item, value);
+        w->cmdFind->click();
+        QCOMPARE(p.offered, TrackGrid::searchItems(false));
+        QCOMPARE(w->grdDate->row(), row);
+    }
+};
+
+SONDRILLA_TEST(TrackGridTest)
+#include "TrackGridTest.moc"
