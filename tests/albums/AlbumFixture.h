@@ -21,17 +21,11 @@ struct AlbumFixture : ProgramFixture
 {
     explicit AlbumFixture(const QString &rows = QString(), bool openWindow = true)
     {
-        if (!rows.isNull()) {
-            const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-            writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                     + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
-        }
+        useCatalog(rows);
         start();
         messages.clear();
         DateText::setToday(QDate(2026, 12, 12));
-        main()->show();
-        QApplication::setActiveWindow(main());
-        activeOk = QTest::qWaitForWindowActive(main());
+        activeOk = showActive();
         if (openWindow)
             open();
     }

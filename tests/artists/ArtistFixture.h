@@ -58,15 +58,11 @@ struct ArtistFixture : ProgramFixture
 {
     explicit ArtistFixture(const QString &rows = artistCatalog(), bool openWindow = true)
     {
-        const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-        writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                 + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        useCatalog(rows);
         start();
         messages.clear();
         DateText::setToday(QDate(2026, 12, 12));
-        main()->show();
-        QApplication::setActiveWindow(main());
-        activeOk = QTest::qWaitForWindowActive(main());
+        activeOk = showActive();
         if (openWindow) {
             trigger(QStringLiteral("mnuArtists"));
             w = qobject_cast<frmArtists *>(Forms::runtime().find(QStringLiteral("frmArtists")));

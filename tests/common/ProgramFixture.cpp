@@ -7,7 +7,9 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 
 ProgramFixture::ProgramFixture(bool copyShippedFiles)
 {
@@ -29,7 +31,23 @@ ProgramFixture::~ProgramFixture()
     DateText::setToday(QDate());
 }
 
+void ProgramFixture::useCatalog(const QString &rows)
+{
+    if (rows.isNull())
+        return;
+    const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
+    writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
+             + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+}
+
 bool ProgramFixture::start() { return m_main->MDIForm_Load(); }
+
+bool ProgramFixture::showActive()
+{
+    m_main->show();
+    QApplication::setActiveWindow(m_main.get());
+    return QTest::qWaitForWindowActive(m_main.get());
+}
 
 void ProgramFixture::restart()
 {

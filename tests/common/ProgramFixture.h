@@ -18,8 +18,13 @@ public:
     explicit ProgramFixture(bool copyShippedFiles = true);
     ~ProgramFixture();
 
+    // Points the settings at a new catalogue made from the schema and these rows (and at
+    // the shipped quiz file); a null text keeps the shipped sample. Call before start().
+    void useCatalog(const QString &rows);
     // Runs start-up; false when the program would end.
     bool start();
+    // Shows the main window and makes it the active one; false when it did not become so.
+    bool showActive();
     // A new main window in the same folder, as at the next start of the program.
     void restart();
     frmMain *main() const { return m_main.get(); }

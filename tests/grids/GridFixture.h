@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ControlText.h"
+#include "common/DialogScripts.h"
 #include "common/ProgramFixture.h"
 
 #include "platform/db/Database.h"
@@ -23,35 +25,18 @@
 #include <map>
 
 // The program started on a catalogue (the sample, or one made from the schema and some
-// rows) with its main window up and active. Modal windows are answered by scripts named
-// after them: a script runs once its window is up; a window still shown after its script
-// is left to its opener.
-struct GridFixture : ProgramFixture
+// rows) with its main window up and active; a dialog still shown after its script is left
+// to its opener.
+struct GridFixture : ProgramFixture, DialogScripts
 {
-    using Script = std::function<void(Form *)>;
-
-    explicit GridFixture(const QString &rows = QString())
+    explicit GridFixture(const QString &rows = QString()) : DialogScripts(AfterScript::LeaveToOpener)
     {
-        if (!rows.isNull()) {
-            const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-            writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                     + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
-        }
+        useCatalog(rows);
         start();
         messages.clear();
-        main()->show();
-        QApplication::setActiveWindow(main());
-        if (!QTest::qWaitForWindowActive(main()))
+        if (!showActive())
             qWarning("the main window did not become active");
-        Forms::runtime().setModalHook([this](Form *f) {
-            const auto it = scripts.find(f->name());
-            if (it == scripts.end())
-                return;
-            ++ran[f->name()];
-            it->second(f);
-        });
     }
-    ~GridFixture() { Forms::runtime().setModalHook({}); }
 
     // A grid window opened from its Grids menu item; nullptr when it did not stay open.
     template <typename T>
@@ -99,33 +84,7 @@ struct GridFixture : ProgramFixture
         };
     }
 
-    std::map<QString, Script> scripts;
-    std::map<QString, int> ran;
     QStringList offered;
     QString chosenAtOpen;
     QString searchCaption;
 };
-
-inline QStringList gridRow(const FlexGrid *g, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < g->cols(); ++c)
-        cells << g->textMatrix(row, c);
-    return cells;
-}
-
-inline QStringList entries(const QComboBox *list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->itemText(i);
-    return all;
-}
-
-inline QStringList gridColumn(const FlexGrid *g, int col)
-{
-    QStringList cells;
-    for (int r = 1; r < g->rows(); ++r)
-        cells << g->textMatrix(r, col);
-    return cells;
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DialogScripts.h"
 #include "common/ProgramFixture.h"
 
 #include "loans/frmLoans.h"
@@ -26,42 +27,19 @@
 inline const QDate kToday(2026, 12, 12);
 
 // The program started on a catalogue (the sample, or one made from the schema and some
-// rows) with today fixed at 12/12/2026. Modal windows are answered by scripts named after
-// them: a script runs once its window is up; a window still shown afterwards is unloaded
+// rows) with today fixed at 12/12/2026; a dialog still shown after its script is unloaded
 // by code, as its opener would.
-struct LoanFixture : ProgramFixture
+struct LoanFixture : ProgramFixture, DialogScripts
 {
-    using Script = std::function<void(Form *)>;
-
     explicit LoanFixture(const QString &rows = QString())
     {
-        if (!rows.isNull()) {
-            const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-            writeIni("[Database]\ndbPathAndName=" + cat.toUtf8()
-                     + "\nQuizdbPathAndName=" + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
-        }
+        useCatalog(rows);
         start();
         messages.clear();
         DateText::setToday(kToday);
-        main()->show();
-        QApplication::setActiveWindow(main());
-        if (!QTest::qWaitForWindowActive(main()))
+        if (!showActive())
             qWarning("the main window did not become active");
-        Forms::runtime().setModalHook([this](Form *f) {
-            const auto it = scripts.find(f->name());
-            if (it == scripts.end())
-                return;
-            QPointer<Form> keep(f);
-            QApplication::setActiveWindow(f->host());
-            if (!QTest::qWaitForWindowActive(f->host()))
-                qWarning("the dialog did not become the active window");
-            ++ran[f->name()];
-            it->second(f);
-            if (keep && keep->isLoaded() && keep->host()->isVisible())
-                keep->Unload();
-        });
     }
-    ~LoanFixture() { Forms::runtime().setModalHook({}); }
 
     Database &db() const { return App().CatalogDatabase; }
     QString text(const QString &sql, const QVariantList &params = {}) const
@@ -136,8 +114,6 @@ struct LoanFixture : ProgramFixture
         return out;
     }
 
-    std::map<QString, Script> scripts;
-    std::map<QString, int> ran;
 };
 
 // Three albums (one with an ampersand in its title) of which two are on loan, the first

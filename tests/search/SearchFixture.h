@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ControlText.h"
+#include "common/DialogScripts.h"
 #include "common/ProgramFixture.h"
 #include "common/TestWindows.h"
 
@@ -24,41 +26,18 @@
 #include <map>
 
 // The program started on a catalogue (the sample, or one made from the schema and some
-// rows), with its main window up. Modal windows are driven by scripts named after them:
-// a script runs once its window is up and active; a window that is still shown after its
-// script is unloaded by code, as an opener would.
-struct SearchFixture : ProgramFixture
+// rows), with its main window up; a dialog still shown after its script is unloaded by
+// code, as an opener would.
+struct SearchFixture : ProgramFixture, DialogScripts
 {
-    using Script = std::function<void(Form *)>;
-
     explicit SearchFixture(const QString &rows = QString())
     {
-        if (!rows.isNull()) {
-            const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-            writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                     + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
-        }
+        useCatalog(rows);
         start();
         messages.clear();
-        main()->show();
-        QApplication::setActiveWindow(main());
-        if (!QTest::qWaitForWindowActive(main()))
+        if (!showActive())
             qWarning("the main window did not become active");
-        Forms::runtime().setModalHook([this](Form *f) {
-            const auto it = scripts.find(f->name());
-            if (it == scripts.end())
-                return;
-            QPointer<Form> keep(f);
-            QApplication::setActiveWindow(f->host());
-            if (!QTest::qWaitForWindowActive(f->host()))
-                qWarning("the dialog did not become the active window");
-            ++ran[f->name()];
-            it->second(f);
-            if (keep && keep->isLoaded() && keep->host()->isVisible())
-                keep->Unload();
-        });
     }
-    ~SearchFixture() { Forms::runtime().setModalHook({}); }
 
     // Shows a dialog modally as an opener does (with its tag, when it takes one) and
     // returns it, still loaded when it hid itself.
@@ -118,22 +97,5 @@ struct SearchFixture : ProgramFixture
     }
     static QString shownId(Form *w) { return w->findChild<QLabel *>(QStringLiteral("lblDataID"))->text(); }
 
-    std::map<QString, Script> scripts;
-    std::map<QString, int> ran;
 };
 
-inline QStringList entries(const QComboBox *list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->itemText(i);
-    return all;
-}
-
-inline QStringList gridRow(const FlexGrid *g, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < g->cols(); ++c)
-        cells << g->textMatrix(row, c);
-    return cells;
-}

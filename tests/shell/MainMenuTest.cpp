@@ -33,11 +33,7 @@ struct Started : ProgramFixture
 {
     explicit Started(const QString &rows = QString())
     {
-        if (!rows.isNull()) {
-            const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-            writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                     + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
-        }
+        useCatalog(rows);
         start();
         messages.clear();
     }

@@ -61,15 +61,11 @@ struct TrackFixture : ProgramFixture
 {
     explicit TrackFixture(const QString &rows = trackCatalog(), bool openWindow = true)
     {
-        const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-        writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                 + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        useCatalog(rows);
         start();
         messages.clear();
         DateText::setToday(QDate(2026, 3, 3));
-        main()->show();
-        QApplication::setActiveWindow(main());
-        activeOk = QTest::qWaitForWindowActive(main());
+        activeOk = showActive();
         if (openWindow)
             open();
     }

@@ -22,14 +22,10 @@ struct ViewsFixture : ProgramFixture
 {
     explicit ViewsFixture(const QString &rows)
     {
-        const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-        writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                 + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        useCatalog(rows);
         started = start();
         messages.clear();
-        main()->show();
-        QApplication::setActiveWindow(main());
-        (void)QTest::qWaitForWindowActive(main());
+        (void)showActive();
     }
 
     // The view the menu item opened, nullptr when none did.

@@ -1,0 +1,26 @@
+#include "DialogScripts.h"
+
+#include "platform/forms/Forms.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+DialogScripts::DialogScripts(AfterScript after)
+{
+    Forms::runtime().setModalHook([this, after](Form *f) {
+        const auto it = scripts.find(f->name());
+        if (it == scripts.end())
+            return;
+        QPointer<Form> keep(f);
+        QApplication::setActiveWindow(f->host());
+        if (!QTest::qWaitForWindowActive(f->host()))
+            qWarning("the dialog did not become the active window");
+        ++ran[f->name()];
+        it->second(f);
+        if (after == AfterScript::Unload && keep && keep->isLoaded() && keep->host()->isVisible())
+            keep->Unload();
+    });
+}
+
+DialogScripts::~DialogScripts() { Forms::runtime().setModalHook({}); }
