@@ -190,29 +190,4 @@ void SplitterBar::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-bool HandBackDialog::wasCancelled() const { return m_handBack && m_handBack->text() == QLatin1String("Cancelled"); }
-
-void HandBackDialog::setHandBackButton(QAbstractButton *button)
-{
-    m_handBack = button;
-    setCancelButton(button);
-    QObject::connect(button, &QAbstractButton::clicked, this, [this] { handBackCancelled(); });
-}
-
-void HandBackDialog::handBackCancelled()
-{
-    if (m_handBack)
-        m_handBack->setText(QStringLiteral("Cancelled"));
-    Hide();
-}
-
-void HandBackDialog::Form_QueryUnload(bool &cancel, int unloadMode)
-{
-    // The user's close box cancels; the opener's own unload goes through.
-    if (unloadMode != FormControlMenu)
-        return;
-    cancel = true;
-    handBackCancelled();
-}
-
 } // namespace GridKit

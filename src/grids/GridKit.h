@@ -101,22 +101,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// A modal dialog of the custom grid that hands back by hiding: its cancel button (Esc)
-// and its close box put "Cancelled" on that button and hide it; OK only hides it. The
-// opener reads the caption, then the controls, and unloads it on both paths.
-class HandBackDialog : public Form
-{
-public:
-    explicit HandBackDialog(const char *name) : Form(QString::fromLatin1(name), Kind::Dialog) {}
-    bool wasCancelled() const;
-
-protected:
-    void setHandBackButton(QAbstractButton *button);
-    void handBackCancelled();
-    void Form_QueryUnload(bool &cancel, int unloadMode) override;
-
-private:
-    QPointer<QAbstractButton> m_handBack;
-};
-
 } // namespace GridKit

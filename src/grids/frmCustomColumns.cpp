@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-frmCustomColumns::frmCustomColumns() : HandBackDialog(kName)
+frmCustomColumns::frmCustomColumns() : HandBackDialog(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Column Selection"));
     setFixedClientSizeTwips(6690, 4410);
@@ -37,6 +37,7 @@ frmCustomColumns::frmCustomColumns() : HandBackDialog(kName)
             connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     setHandBackButton(cmd[0]);
+    connect(cmd[0], &QAbstractButton::clicked, this, &HandBackDialog::handBackCancelled);
     QList<QWidget *> chain(chk.begin(), chk.end());
     Controls::tabChain(chain << cmd[3] << cmd[2] << cmd[1] << cmd[0]);
 }

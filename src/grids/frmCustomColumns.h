@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridKit.h"
+#include "platform/forms/HandBackDialog.h"
 
 #include <QList>
 
@@ -10,7 +11,7 @@ class QPushButton;
 
 // The custom grid's column chooser: a box for each field of a track besides its title.
 // A new dialog for every use, so every box starts unticked.
-class frmCustomColumns : public GridKit::HandBackDialog
+class frmCustomColumns : public HandBackDialog
 {
     Q_OBJECT
 

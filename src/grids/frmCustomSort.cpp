@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmCustomSort::frmCustomSort() : HandBackDialog(kName)
+frmCustomSort::frmCustomSort() : HandBackDialog(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Sort Order"));
     setFixedClientSizeTwips(5490, 3885);
@@ -47,6 +47,7 @@ frmCustomSort::frmCustomSort() : HandBackDialog(kName)
     cboSort[1]->setNextControl(cboSort[2]);
     cboSort[2]->setNextControl(cmdOK);
     setHandBackButton(cmdCancel);
+    connect(cmdCancel, &QAbstractButton::clicked, this, &HandBackDialog::handBackCancelled);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Hide(); });
     Controls::tabChain(chain << cmdOK << cmdCancel);
 }

@@ -2,6 +2,7 @@
 
 #include "CustomGridRules.h"
 #include "GridKit.h"
+#include "platform/forms/HandBackDialog.h"
 
 #include <QList>
 
@@ -12,7 +13,7 @@ class TypeAheadCombo;
 
 // The custom grid's sort dialog: up to three keys, each ascending or descending. A new
 // dialog for every sort, so it always opens on Artist, Album, Track, all ascending.
-class frmCustomSort : public GridKit::HandBackDialog
+class frmCustomSort : public HandBackDialog
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HandBack.h"
+#include "platform/forms/HandBackDialog.h"
 
 #include <QList>
 

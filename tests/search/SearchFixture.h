@@ -5,7 +5,7 @@
 #include "common/ProgramFixture.h"
 #include "common/TestWindows.h"
 
-#include "search/HandBack.h"
+#include "platform/forms/HandBackDialog.h"
 
 #include "platform/db/Database.h"
 #include "platform/forms/DataControl.h"

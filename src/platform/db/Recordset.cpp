@@ -1,42 +1,11 @@
 #include "Recordset.h"
 
+#include "SqlText.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
 namespace {
-
-// Where a keyword stands at the top level of an SQL text (outside quotes, brackets and
-// parentheses); -1 when it does not.
-int findTopLevel(const QString &sql, const QString &keyword, int from = 0)
-{
-    int depth = 0;
-    QChar quote;
-    const int n = int(sql.size());
-    const int k = int(keyword.size());
-    for (int i = from; i < n; ++i) {
-        const QChar c = sql[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            quote = c;
-        } else if (c == u'[') {
-            quote = u']';
-        } else if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            --depth;
-        } else if (depth == 0 && i + k <= n && sql.mid(i, k).compare(keyword, Qt::CaseInsensitive) == 0) {
-            const bool startOk = i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == u'_');
-            const bool endOk = i + k == n || !(sql[i + k].isLetterOrNumber() || sql[i + k] == u'_');
-            if (startOk && endOk)
-                return i;
-        }
-    }
-    return -1;
-}
 
 QString quoteIdent(const QString &name)
 {

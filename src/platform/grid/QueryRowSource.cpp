@@ -1,6 +1,7 @@
 #include "QueryRowSource.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/SqlText.h"
 
 #include <QRegularExpression>
 
@@ -24,43 +25,11 @@ int GridRowSource::findRow(int from, int col, const QString &sought, GridMatch h
 
 namespace {
 
-// Where a keyword stands at the top level of SQL text (outside quotes, brackets and
-// parentheses), as a whole word; -1 when it does not.
-int topLevel(const QString &sql, const QString &keyword, int from = 0)
-{
-    int depth = 0;
-    QChar quote;
-    const int n = int(sql.size());
-    const int k = int(keyword.size());
-    for (int i = from; i < n; ++i) {
-        const QChar c = sql[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == u'\'' || c == u'"' || c == u'`')
-            quote = c;
-        else if (c == u'[')
-            quote = u']';
-        else if (c == u'(')
-            ++depth;
-        else if (c == u')')
-            --depth;
-        else if (depth == 0 && i + k <= n && QStringView(sql).mid(i, k).compare(keyword, Qt::CaseInsensitive) == 0) {
-            const auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'_'; };
-            if (!wordChar(keyword[0]) || ((i == 0 || !wordChar(sql[i - 1])) && (i + k == n || !wordChar(sql[i + k]))))
-                return i;
-        }
-    }
-    return -1;
-}
-
 QStringList splitTopLevel(const QString &text)
 {
     QStringList parts;
     int start = 0;
-    for (int at = topLevel(text, QStringLiteral(",")); at >= 0; at = topLevel(text, QStringLiteral(","), start)) {
+    for (int at = findTopLevel(text, QStringLiteral(",")); at >= 0; at = findTopLevel(text, QStringLiteral(","), start)) {
         parts << text.mid(start, at - start).trimmed();
         start = at + 1;
     }
@@ -91,7 +60,7 @@ std::optional<SimpleSelect> parseSimple(const QString &text)
     if (sql.endsWith(u';'))
         sql.chop(1);
     const auto h = head.match(sql);
-    const int fromAt = topLevel(sql, QStringLiteral("FROM"));
+    const int fromAt = findTopLevel(sql, QStringLiteral("FROM"));
     if (!h.hasMatch() || fromAt < 0)
         return std::nullopt;
     SimpleSelect s;
@@ -102,12 +71,12 @@ std::optional<SimpleSelect> parseSimple(const QString &text)
     s.table = t.captured(1);
     const QString rest = t.captured(2).trimmed();
     for (const char *kw : {"JOIN", "GROUP", "HAVING", "UNION", "LIMIT", "EXCEPT", "INTERSECT", "WINDOW"})
-        if (topLevel(rest, QLatin1String(kw)) >= 0)
+        if (findTopLevel(rest, QLatin1String(kw)) >= 0)
             return std::nullopt;
-    const int orderAt = topLevel(rest, QStringLiteral("ORDER"));
+    const int orderAt = findTopLevel(rest, QStringLiteral("ORDER"));
     s.where = (orderAt >= 0 ? rest.left(orderAt) : rest).trimmed();
-    if (topLevel(s.where, QStringLiteral(",")) >= 0
-        || (!s.where.isEmpty() && topLevel(s.where, QStringLiteral("WHERE")) != 0))
+    if (findTopLevel(s.where, QStringLiteral(",")) >= 0
+        || (!s.where.isEmpty() && findTopLevel(s.where, QStringLiteral("WHERE")) != 0))
         return std::nullopt; // several tables, or an alias
     if (orderAt >= 0) {
         const auto o = orderBy.match(rest.mid(orderAt).trimmed());

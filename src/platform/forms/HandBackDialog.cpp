@@ -1,4 +1,4 @@
-#include "HandBack.h"
+#include "HandBackDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

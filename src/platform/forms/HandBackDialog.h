@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "Form.h"
 
+#include <QAbstractButton>
 #include <QPointer>
-
-class QAbstractButton;
 
 // How the modal dialogs of searching and selecting return to their opener: they hide,
 // never unload themselves, and a cancellation is told by one button's caption alone. The
@@ -31,6 +30,8 @@ public:
 
     // "Cancelled" on the hand-back button, then hidden.
     void handBackCancelled();
+    // The opener's test, once the modal show has returned.
+    bool wasCancelled() const { return m_handBack && m_handBack->text() == HandBack::kCancelled; }
 
 protected:
     void setHandBackButton(QAbstractButton *button);
