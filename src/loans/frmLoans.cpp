@@ -4,6 +4,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
 #include <QLabel>
@@ -177,8 +178,8 @@ void frmLoans::Data1_Reposition()
         return;
     Data2->setRecordSource(kLoanOfAlbum, {albums.value(QStringLiteral("ID"))});
     Data2->Refresh();
-    // A plain label shows an ampersand as it is: the title needs no doubling.
-    lblAlbum->setText(albums.text(QStringLiteral("Title")));
+    // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
+    lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
 }
 
 void frmLoans::Data2_Reposition()

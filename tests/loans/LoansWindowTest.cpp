@@ -74,11 +74,13 @@ private slots:
     {
         // Album 5 is marked as lent but has no loan row: moving to it from a loan with
         // notes must not leave those notes listed under it.
-        LoanFixture p(loanCatalog() + QStringLiteral("INSERT INTO Albums (ID, Title, Loan) VALUES (5, 'Orphan', 1);"));
+        LoanFixture p(loanCatalog()
+                      + QStringLiteral("INSERT INTO Albums (ID, Title, Loan) VALUES (5, ' Orphan  ', 1);"));
         frmLoans *w = p.openLoans();
         QCOMPARE(w->lstNotes->count(), 2);
         w->MoveLast();
         QCOMPARE(w->lblID->text(), QStringLiteral("5"));
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Orphan")); // the title as shown is trimmed
         QCOMPARE(w->lstNotes->count(), 0);
         QVERIFY(w->txtBorrower->text().isEmpty());
     }
