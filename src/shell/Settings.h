@@ -21,7 +21,10 @@ QString defaultValue(const QString &programFolder, const QString &section, const
 // Writes every key with its default, overwriting what the file holds, in one replacement.
 bool writeDefaults(IniFile &ini, const QString &programFolder);
 
-// A read with the key's default.
+// The longest value a read of the key returns: 254 characters, 24 for the flags of the
+// Deletes, Defaults and Quiz sections; a longer value is cut there.
+int readLength(const QString &section, const QString &key);
+// A read with the key's default, cut to the key's length.
 QString read(const IniFile &ini, const QString &programFolder, const QString &section, const QString &key);
 
 // The reading rules: a flag is judged by the first character of the value, case counting.

@@ -55,11 +55,28 @@ void frmAbout::Form_Load()
                           .arg(SONDRILLA_VERSION_PATCH));
 }
 
+namespace {
+
+// A value is read into a buffer of this many bytes; a longer one is not read at all.
+constexpr qsizetype kValueBuffer = 1024;
+
+qsizetype storedBytes(const Registry::Value &value)
+{
+    switch (value.type) {
+    case Registry::Type::Text: return value.data.toString().toLocal8Bit().size();
+    case Registry::Type::DWord: return 4;
+    case Registry::Type::Other: return value.data.toByteArray().size();
+    }
+    return 0;
+}
+
+} // namespace
+
 bool frmAbout::GetKeyValue(const QString &root, const QString &keyName, const QString &valueName, QString &out)
 {
     // The registry is only read: the key is never opened for writing.
     Registry::Value value;
-    if (!Registry::current().read(root, keyName, valueName, &value)) {
+    if (!Registry::current().read(root, keyName, valueName, &value) || storedBytes(value) > kValueBuffer) {
         out.clear();
         return false;
     }

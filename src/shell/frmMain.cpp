@@ -200,7 +200,8 @@ void frmMain::buildMenus()
     }
     auto addChecked = [&](const char *name, const char *caption, void (frmMain::*fn)(), bool checked) {
         QAction *a = addItem(toolbar, name, QString::fromLatin1(caption), [this, fn] { (this->*fn)(); });
-        a->setCheckable(caption != QLatin1String("-"));
+        // Customize... never carries a check mark: it shows no check box.
+        a->setCheckable(qstrcmp(name, "mnuCustomize") != 0);
         a->setChecked(checked);
     };
     addItem(toolbar, "mnuPositionSep", QStringLiteral("-"), {});

@@ -297,10 +297,6 @@ void frmMain::DisableMenus()
 
 namespace {
 
-const QStringList kRecordWindows{"frmAlbumEntry", "frmArtists", "frmCategory", "frmLoans", "frmMedium",
-                                 "frmQuizMaker"};
-const QStringList kGrids{"frmAGrid", "frmArtistGrid", "frmTGrid"};
-
 QString nameOf(QWidget *window) { return window ? window->objectName() : QString(); }
 
 // A reading of the active child's state: a reading that fails (no active child, or no
@@ -330,35 +326,84 @@ State recordWindowState()
 
 } // namespace
 
+struct frmMain::StateProcedures
+{
+    const char *name;
+    void (frmMain::*menusOn)();
+    void (frmMain::*menusOff)();
+    void (frmMain::*buttonsOn)(); // none for the custom grid
+    void (frmMain::*buttonsOff)();
+};
+
+const frmMain::StateProcedures *frmMain::stateProceduresOf(const QString &name)
+{
+    static const StateProcedures known[] = {
+        {"frmAlbumEntry", &frmMain::SetAlbumEntryMenus, &frmMain::hideDataMenu, &frmMain::EnableAlbumEntryButtons,
+         &frmMain::DisableAlbumEntryButtons},
+        {"frmAGrid", &frmMain::SetAlbumGridMenus, &frmMain::leaveGridMenus, &frmMain::EnableAlbumGridButtons,
+         &frmMain::DisableAlbumGridButtons},
+        {"frmArtists", &frmMain::SetArtistsMenus, &frmMain::hideDataMenu, &frmMain::EnableArtistsButtons,
+         &frmMain::DisableArtistsButtons},
+        {"frmArtistGrid", &frmMain::SetArtistGridMenus, &frmMain::leaveGridMenus, &frmMain::EnableArtistGridButtons,
+         &frmMain::DisableArtistGridButtons},
+        {"frmCategory", &frmMain::SetCategoryMenus, &frmMain::hideDataMenu, &frmMain::EnableCategoryButtons,
+         &frmMain::DisableCategoryButtons},
+        {"frmCDInlay", &frmMain::enablePrintItem, &frmMain::disablePrintItem, &frmMain::EnableInlayButtons,
+         &frmMain::DisableInlayButtons},
+        {"frmCustomGrid", &frmMain::SetCustomGridMenus, &frmMain::leaveCustomGridMenus, nullptr, nullptr},
+        {"frmInlay", &frmMain::enablePrintItem, &frmMain::disablePrintItem, &frmMain::EnableInlayButtons,
+         &frmMain::DisableInlayButtons},
+        {"frmLoans", &frmMain::SetLoansMenus, &frmMain::hideDataMenu, &frmMain::EnableLoansButtons,
+         &frmMain::DisableLoansButtons},
+        {"frmMedium", &frmMain::SetMediumMenus, &frmMain::hideDataMenu, &frmMain::EnableMediumButtons,
+         &frmMain::DisableMediumButtons},
+        {"frmQuizMaker", &frmMain::SetQuizMakerMenus, &frmMain::hideDataMenu, &frmMain::EnableQuizMakerButtons,
+         &frmMain::DisableQuizMakerButtons},
+        {"frmTracksEntry", &frmMain::SetTrackEntryMenus, &frmMain::hideDataMenu, &frmMain::EnableTrackEntryButtons,
+         &frmMain::DisableTrackEntryButtons},
+        {"frmTGrid", &frmMain::SetTrackGridMenus, &frmMain::leaveGridMenus, &frmMain::EnableTrackGridButtons,
+         &frmMain::DisableTrackGridButtons},
+    };
+    // Names compare exactly, case included.
+    for (const StateProcedures &p : known)
+        if (name == QLatin1String(p.name))
+            return &p;
+    return nullptr;
+}
+
 void frmMain::MenuCheck(QWidget *window, bool activating)
 {
-    const QString name = nameOf(window);
-    const bool record = kRecordWindows.contains(name);
-    if (activating) {
-        if (record)
-            SetRecordWindowMenus(name);
-        else if (name == QLatin1String("frmTracksEntry"))
-            SetTrackEntryMenus();
-        else if (kGrids.contains(name))
-            SetGridMenus(true);
-        else if (name == QLatin1String("frmCustomGrid"))
-            SetGridMenus(false);
-        else if (name == QLatin1String("frmInlay") || name == QLatin1String("frmCDInlay"))
-            enable({"mnuPrint"}, true);
-        return;
-    }
-    if (record || name == QLatin1String("frmTracksEntry")) {
-        showItems({"mnuData"}, false);
-    } else if (kGrids.contains(name)) {
-        enable({"mnuSelect", "mnuSort"}, false);
-        showItems({"mnuData"}, false);
-    } else if (name == QLatin1String("frmCustomGrid")) {
-        enable({"mnuSort"}, false);
-        showItems({"mnuData"}, false);
-    } else if (name == QLatin1String("frmInlay") || name == QLatin1String("frmCDInlay")) {
-        enable({"mnuPrint"}, false);
-    }
+    if (const StateProcedures *p = stateProceduresOf(nameOf(window)))
+        (this->*(activating ? p->menusOn : p->menusOff))();
 }
+
+void frmMain::hideDataMenu() { showItems({"mnuData"}, false); }
+
+void frmMain::leaveGridMenus()
+{
+    enable({"mnuSelect", "mnuSort"}, false);
+    showItems({"mnuData"}, false);
+}
+
+void frmMain::leaveCustomGridMenus()
+{
+    enable({"mnuSort"}, false);
+    showItems({"mnuData"}, false);
+}
+
+void frmMain::enablePrintItem() { enable({"mnuPrint"}, true); }
+void frmMain::disablePrintItem() { enable({"mnuPrint"}, false); }
+
+void frmMain::SetAlbumEntryMenus() { SetRecordWindowMenus(QStringLiteral("frmAlbumEntry")); }
+void frmMain::SetArtistsMenus() { SetRecordWindowMenus(QStringLiteral("frmArtists")); }
+void frmMain::SetLoansMenus() { SetRecordWindowMenus(QStringLiteral("frmLoans")); }
+void frmMain::SetQuizMakerMenus() { SetRecordWindowMenus(QStringLiteral("frmQuizMaker")); }
+void frmMain::SetCategoryMenus() { SetRecordWindowMenus(QStringLiteral("frmCategory")); }
+void frmMain::SetMediumMenus() { SetRecordWindowMenus(QStringLiteral("frmMedium")); }
+void frmMain::SetAlbumGridMenus() { SetGridMenus(true); }
+void frmMain::SetArtistGridMenus() { SetGridMenus(true); }
+void frmMain::SetTrackGridMenus() { SetGridMenus(true); }
+void frmMain::SetCustomGridMenus() { SetGridMenus(false); }
 
 void frmMain::SetRecordWindowMenus(const QString &window)
 {
@@ -453,20 +498,37 @@ void frmMain::SetGridMenus(bool select)
 
 void frmMain::ToolbarCheck(QWidget *window, bool activating)
 {
-    const QString name = nameOf(window);
-    if (kRecordWindows.contains(name)) {
-        activating ? EnableRecordWindowButtons(name) : DisableRecordWindowButtons(name);
-    } else if (name == QLatin1String("frmTracksEntry")) {
-        if (activating)
-            EnableTrackEntryButtons();
-        else
-            setButtons({8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22}, false);
-    } else if (kGrids.contains(name)) {
-        setButtons({21}, activating);
-    } else if (name == QLatin1String("frmInlay") || name == QLatin1String("frmCDInlay")) {
-        setButtons({6}, activating);
-    }
+    const StateProcedures *p = stateProceduresOf(nameOf(window));
+    if (!p || !p->buttonsOn)
+        return;
+    (this->*(activating ? p->buttonsOn : p->buttonsOff))();
 }
+
+void frmMain::EnableAlbumEntryButtons() { EnableRecordWindowButtons(QStringLiteral("frmAlbumEntry")); }
+void frmMain::EnableArtistsButtons() { EnableRecordWindowButtons(QStringLiteral("frmArtists")); }
+void frmMain::EnableLoansButtons() { EnableRecordWindowButtons(QStringLiteral("frmLoans")); }
+void frmMain::EnableQuizMakerButtons() { EnableRecordWindowButtons(QStringLiteral("frmQuizMaker")); }
+void frmMain::EnableMediumButtons() { EnableRecordWindowButtons(QStringLiteral("frmMedium")); }
+void frmMain::EnableCategoryButtons() { EnableRecordWindowButtons(QStringLiteral("frmCategory")); }
+
+// Deactivated: each window's buttons off, those it never enables left alone.
+void frmMain::DisableAlbumEntryButtons() { setButtons({8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22}, false); }
+void frmMain::DisableArtistsButtons() { setButtons({8, 9, 10, 11, 12, 15, 16, 17, 18, 20, 22}, false); }
+void frmMain::DisableTrackEntryButtons() { setButtons({8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22}, false); }
+void frmMain::DisableLoansButtons() { setButtons({8, 9, 10, 11, 12, 15, 16, 17, 18, 20}, false); }
+void frmMain::DisableQuizMakerButtons() { setButtons({8, 10, 11, 12, 15, 16, 17, 18}, false); }
+void frmMain::DisableMediumButtons() { setButtons({8, 10, 11, 12}, false); }
+void frmMain::DisableCategoryButtons() { setButtons({8, 10, 11, 12}, false); }
+
+// The grids switch Select alone, the inlay designers Print alone.
+void frmMain::EnableAlbumGridButtons() { setButtons({21}, true); }
+void frmMain::DisableAlbumGridButtons() { setButtons({21}, false); }
+void frmMain::EnableArtistGridButtons() { setButtons({21}, true); }
+void frmMain::DisableArtistGridButtons() { setButtons({21}, false); }
+void frmMain::EnableTrackGridButtons() { setButtons({21}, true); }
+void frmMain::DisableTrackGridButtons() { setButtons({21}, false); }
+void frmMain::EnableInlayButtons() { setButtons({6}, true); }
+void frmMain::DisableInlayButtons() { setButtons({6}, false); }
 
 void frmMain::EnableRecordWindowButtons(const QString &window)
 {
@@ -543,20 +605,6 @@ void frmMain::EnableRecordWindowButtons(const QString &window)
         setButtons({10, 11, 12}, false);
         break;
     }
-}
-
-void frmMain::DisableRecordWindowButtons(const QString &window)
-{
-    if (window == QLatin1String("frmAlbumEntry"))
-        setButtons({8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22}, false);
-    else if (window == QLatin1String("frmArtists"))
-        setButtons({8, 9, 10, 11, 12, 15, 16, 17, 18, 20, 22}, false);
-    else if (window == QLatin1String("frmLoans"))
-        setButtons({8, 9, 10, 11, 12, 15, 16, 17, 18, 20}, false);
-    else if (window == QLatin1String("frmQuizMaker"))
-        setButtons({8, 10, 11, 12, 15, 16, 17, 18}, false);
-    else
-        setButtons({8, 10, 11, 12}, false);
 }
 
 void frmMain::EnableTrackEntryButtons()

@@ -131,6 +131,19 @@ private slots:
         QCOMPARE(out, QStringLiteral("kept"));
         QVERIFY(!frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("x"), out));
         QVERIFY(out.isEmpty());
+
+        // A text fills the 1024-byte buffer at most, its final NUL counted; a longer one is
+        // not read.
+        const QString full(1024, u'p');
+        registry.values[QStringLiteral("K|full")] = {Registry::Type::Text, full};
+        registry.values[QStringLiteral("K|nul")] = {Registry::Type::Text, full.left(1023) + QChar(0)};
+        registry.values[QStringLiteral("K|long")] = {Registry::Type::Text, full + u'p'};
+        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("full"), out));
+        QCOMPARE(out, full);
+        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("nul"), out));
+        QCOMPARE(out, full.left(1023));
+        QVERIFY(!frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("long"), out));
+        QVERIFY(out.isEmpty());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "common/ProgramFixture.h"
+#include "SampleProgram.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/Form.h"
@@ -6,47 +6,9 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
-#include <QPointer>
 #include <QTest>
 
 namespace {
-
-// The program started on a copy of the shipped sample catalogue; every modal window that
-// comes up is noted and closed at once, as a user closing it would.
-struct SampleProgram : ProgramFixture
-{
-    QStringList modals;
-
-    SampleProgram()
-    {
-        start();
-        messages.clear();
-        Forms::runtime().setModalHook([this](Form *f) {
-            modals << f->objectName();
-            f->Unload();
-        });
-    }
-
-    QStringList loadedNames() const
-    {
-        QStringList names;
-        for (Form *f : Forms::runtime().loadedForms())
-            names << f->objectName();
-        return names;
-    }
-
-    // Every window the test opened unloads, the newest first.
-    void closeAll()
-    {
-        QList<Form *> forms = Forms::runtime().loadedForms();
-        for (auto it = forms.crbegin(); it != forms.crend(); ++it) {
-            QPointer<Form> f(*it);
-            if (f && f->isLoaded())
-                f->Unload();
-        }
-        QCoreApplication::processEvents();
-    }
-};
 
 // The menu items that open a window, a dialog or a message on the sample catalogue.
 const QStringList kOpeningItems = {
@@ -119,8 +81,11 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY2(p.loadedNames().contains(opened.first()), qPrintable(item + " after " + command));
         }
-        p.closeAll();
-        QCOMPARE(Forms::runtime().count(), 1);
+        // Window > Close All Windows leaves nothing loaded, hidden dialogs included, so
+        // that the catalogue can be changed again.
+        p.main()->EnableMenus();
+        p.trigger(QStringLiteral("mnuCloseAll"));
+        QCOMPARE(p.loadedNames(), QStringList());
     }
 };
 

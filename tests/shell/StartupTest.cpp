@@ -204,6 +204,21 @@ private slots:
         QCOMPARE(App().GridShowsChartWeek, gridWeek);
     }
 
+    // A read returns at most 254 characters: a longer catalogue path is cut there.
+    void longPathIsCutAt254Characters()
+    {
+        ProgramFixture p;
+        const QString folder = p.folder.path() + u'/';
+        const QString cut = folder + QString(254 - folder.size() - 4, u'c') + QStringLiteral(".mdb");
+        QCOMPARE(cut.size(), 254);
+        QVERIFY(QFile::copy(p.folder.file(QStringLiteral("Sample.mdb")), cut));
+        p.writeIni("[Database]\ndbPathAndName=" + cut.toUtf8() + "/more\nQuizdbPathAndName="
+                   + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        QVERIFY(p.start());
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(App().CatalogPathAndName, cut);
+    }
+
     void exitAsksAndWritesBackOnlyOnYes()
     {
         ProgramFixture p;

@@ -268,6 +268,18 @@ private slots:
                                      "Records", "Reporting", "Shipping", "Tools", "Views", "-", "Top", "Bottom",
                                      "Left", "Right", "-", "Color", "Large Buttons", "Customize...", "Toolbar"}));
         menu->hide();
+
+        // Over a button each release is reported once, with its number.
+        QList<int> ups;
+        QObject::connect(p.tb(0), &IndexedToolbar::MouseUp, [&](int b) { ups << b; });
+        QWidget *button = p.tb(0)->widgetForAction(p.tb(0)->action(54));
+        QTest::mouseClick(button, Qt::MiddleButton, {}, QPoint(3, 3));
+        QTest::mouseClick(button, Qt::RightButton, {}, QPoint(3, 3));
+        QWidget *greyed = p.tb(0)->widgetForAction(p.tb(0)->action(8));
+        QTest::mouseClick(greyed, Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(ups, (QList<int>{4, 2, 2}));
+        QVERIFY(menu->isVisible());
+        menu->hide();
     }
 
     void customisingChangesOneVariantOnly()

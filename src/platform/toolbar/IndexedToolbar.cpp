@@ -60,7 +60,10 @@ void IndexedToolbar::rebuild()
         addAction(e.action);
         applyVisibility(e);
         if (QWidget *w = widgetForAction(e.action)) {
+            // A release over a button is reported here once; it does not go on to the
+            // toolbar, which would report it a second time.
             w->installEventFilter(this);
+            w->setAttribute(Qt::WA_NoMousePropagation);
             if (auto *tb = qobject_cast<QToolButton *>(w))
                 tb->setObjectName(e.spec.key);
         }
@@ -215,23 +218,32 @@ void IndexedToolbar::Customize()
     setCustomization(order, removed);
 }
 
+namespace {
+
+// The number a released mouse button is reported with: 1 left, 2 right, 4 middle.
+int buttonNumber(const QMouseEvent *event)
+{
+    switch (event->button()) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 bool IndexedToolbar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::RightButton)
-            emit MouseUp(2);
-        else if (me->button() == Qt::MiddleButton)
-            emit MouseUp(4);
-    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        if (const int button = buttonNumber(static_cast<QMouseEvent *>(event)))
+            emit MouseUp(button);
     return QToolBar::eventFilter(watched, event);
 }
 
 void IndexedToolbar::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2
-                     : event->button() == Qt::MiddleButton ? 4 : 0;
-    if (button)
+    if (const int button = buttonNumber(event))
         emit MouseUp(button);
     QToolBar::mouseReleaseEvent(event);
 }
