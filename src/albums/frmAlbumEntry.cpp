@@ -14,6 +14,7 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,14 @@ const QString kTitle = QStringLiteral("SONDRILLA");
 
 frmMain *mainWindow() { return frmMain::instance(); }
 
+// Every text box and the notes list start on the button face; the chart boxes keep it
+// until an entry first changes their look.
+void designBackground(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+    w->setPalette(p);
+}
 
 } // namespace
 
@@ -64,6 +73,7 @@ QLineEdit *frmAlbumEntry::addField(const char *name, const char *label, int labe
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
     e->setToolTip(QString::fromLatin1(tip));
+    designBackground(e);
     place(e, left, top, width, 315);
     return e;
 }
@@ -140,6 +150,7 @@ void frmAlbumEntry::buildControls()
     lstNotes = new QListWidget(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Album "));
+    designBackground(lstNotes);
     place(lstNotes, 4875, 3825, 2415, 1230);
 
     auto combo = [this](const char *name, int top, int width) {

@@ -138,11 +138,10 @@ private:
     QList<QLineEdit *> chartSubFields() const;
 
     // The save (frmAlbumEntrySave.cpp).
-    bool settleDateFields();
+    bool settlePurchaseDate();
     bool deriveChartFields();
     void refuse(QLineEdit *field, const QString &message, bool empty);
 
     QString EditedAlbumID;
     EntryFields::DateField *m_purchaseDate = nullptr;
-    EntryFields::DateField *m_chartDate = nullptr;
 };

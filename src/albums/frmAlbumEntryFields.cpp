@@ -132,9 +132,10 @@ void frmAlbumEntry::wireFields()
                               txtPurchaseDate->setText(DateText::toShort(DateText::today()));
                               txtReleaseYear->setFocus(Qt::TabFocusReason);
                           }});
-    m_chartDate = new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"), 8, 8, txtCountry,
-                                                            QStringLiteral("AlbumsChart"), editing, tag,
-                                                            calendar(QStringLiteral("AlbumsChart")), toAdd, {}});
+    // Lives as long as its field, which owns it.
+    new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"), 8, 8, txtCountry,
+                                              QStringLiteral("AlbumsChart"), editing, tag,
+                                              calendar(QStringLiteral("AlbumsChart")), toAdd, {}});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmAlbumEntry::txtChart_Change);
 }

@@ -26,16 +26,13 @@ void frmAlbumEntry::refuse(QLineEdit *field, const QString &message, bool empty)
     field->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmAlbumEntry::settleDateFields()
+bool frmAlbumEntry::settlePurchaseDate()
 {
-    // Save from the menu or the toolbar leaves the focus where it is, so a date field may
-    // still hold what was typed ("04-05"): its leave rule runs now, and a partial date is
-    // never stored.
-    if (!m_purchaseDate->isSettled() && !m_purchaseDate->leave())
-        return false;
-    if (!showsChartWeek() && !m_chartDate->isSettled() && !m_chartDate->leave())
-        return false;
-    return true;
+    // Save from the menu or the toolbar leaves the focus where it is, so the purchase date
+    // may still hold what was typed ("04-05"): its leave rule runs now, and a partial date
+    // is never stored. The chart date needs no such step: the chart check refuses any
+    // text that is no date.
+    return m_purchaseDate->isSettled() || m_purchaseDate->leave();
 }
 
 bool frmAlbumEntry::deriveChartFields()
@@ -59,11 +56,11 @@ void frmAlbumEntry::ConfirmUpdate()
 {
     if (!isEntering())
         return;
-    if (!settleDateFields())
-        return;
     if (!mandatoryFieldsFilled(4))
         return;
     if (!deriveChartFields())
+        return;
+    if (!settlePurchaseDate())
         return;
 
     // The artist is found by its exact name, whatever the case, never by a pattern; a

@@ -139,8 +139,9 @@ void frmAlbumMusicians::Form_Load()
     reportState();
     // The album is the one the album window shows now; it is read once.
     if (auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QString::fromLatin1(frmAlbumEntry::kName)))) {
-        lblAlbum->setText(album->txtTitle->text());
-        lblArtist->setText(album->txtArtist->text());
+        // Plain labels show "&" as it is; only the blanks around go.
+        lblAlbum->setText(TrimBlanks(album->txtTitle->text()));
+        lblArtist->setText(TrimBlanks(album->txtArtist->text()));
         lblID->setText(album->lblID->text());
     }
     Show();

@@ -116,8 +116,10 @@ void FileListDialog::File1_Click()
 
 void FileListDialog::File1_DblClick()
 {
+    // The command runs as if its button were pressed, also while the button waits for
+    // another choice (the same file picked again after a cancelled question).
     fillPathFromFileList();
-    if (m_action && m_action->isEnabled())
+    if (m_action && !chosenPath().isEmpty())
         actionClick();
 }
 

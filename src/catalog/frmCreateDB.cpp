@@ -1,7 +1,6 @@
 #include "frmCreateDB.h"
 
 #include "CatalogFiles.h"
-#include "WindowMenus.h"
 #include "NewCatalog.h"
 #include "platform/filelists/FileLists.h"
 #include "platform/forms/Forms.h"
@@ -76,7 +75,7 @@ frmCreateDB::frmCreateDB() : Form(QString::fromLatin1(kName), Kind::Dialog)
 void frmCreateDB::Form_Load()
 {
     CenterForm(this);
-    showWindowMenus(true);
+    EnableMainMenus();
     chkCategories->setChecked(App().UseCatalogDefaults);
     chkMediums->setChecked(App().UseMediumDefaults);
     txtDBName->setFocus();
@@ -84,12 +83,12 @@ void frmCreateDB::Form_Load()
 
 void frmCreateDB::Form_Activate()
 {
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
 void frmCreateDB::Form_Unload(bool &)
 {
-    showWindowMenus(false);
+    DisableMainMenus();
 }
 
 bool frmCreateDB::eventFilter(QObject *watched, QEvent *event)

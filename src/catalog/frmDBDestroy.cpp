@@ -1,7 +1,6 @@
 #include "frmDBDestroy.h"
 
 #include "CatalogFiles.h"
-#include "WindowMenus.h"
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
@@ -43,17 +42,17 @@ void frmDBDestroy::Form_Load()
     if (m_tag == QLatin1String("QuizMaker"))
         setCaption(QStringLiteral(" Destroy Quiz"));
     startIn(app.ProgramFolder);
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
 void frmDBDestroy::Form_Activate()
 {
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
 void frmDBDestroy::Form_Unload(bool &)
 {
-    showWindowMenus(false);
+    DisableMainMenus();
 }
 
 bool frmDBDestroy::refused(const QString &path, bool quiz) const

@@ -1,7 +1,6 @@
 #include "frmDBPath.h"
 
 #include "CatalogFiles.h"
-#include "WindowMenus.h"
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
@@ -77,17 +76,17 @@ void frmDBPath::Form_Load()
     startIn(app.ProgramFolder);
     File1->setFocus();
     CenterForm(this);
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
 void frmDBPath::Form_Activate()
 {
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
 void frmDBPath::Form_Unload(bool &)
 {
-    showWindowMenus(false);
+    DisableMainMenus();
 }
 
 void frmDBPath::fileClicked(const QString &folder, const QString &fileName)

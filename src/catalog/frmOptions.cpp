@@ -1,6 +1,5 @@
 #include "frmOptions.h"
 
-#include "WindowMenus.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
@@ -137,12 +136,12 @@ void frmOptions::buildDataTab()
 void frmOptions::Form_Load()
 {
     CenterForm(this);
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
 void frmOptions::Form_Activate()
 {
-    showWindowMenus(true);
+    EnableMainMenus();
     const AppState &app = App();
     chkToolbarColor->setChecked(itemChecked("mnuColor"));
     chkToolbarLargeButtons->setChecked(itemChecked("mnuLargeButtons"));
@@ -160,7 +159,7 @@ void frmOptions::Form_Activate()
 
 void frmOptions::Form_Unload(bool &)
 {
-    showWindowMenus(false);
+    DisableMainMenus();
 }
 
 int frmOptions::selectedPosition() const

@@ -52,6 +52,12 @@ private slots:
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuAlbums"))->isEnabled());
         QCOMPARE(dataMenu(p.main()), QStringLiteral("oohoffo"));
         QCOMPARE(recordButtons(p.main()), QStringLiteral("ofoffooo"));
+        // Every text box, the chart boxes too, and the notes list start on the button face.
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        QVERIFY(face != QApplication::palette().color(QPalette::Base));
+        for (QWidget *w : {static_cast<QWidget *>(p.w->txtTitle), static_cast<QWidget *>(p.w->txtChartDate),
+                           static_cast<QWidget *>(p.w->txtChartWeek), static_cast<QWidget *>(p.w->lstNotes)})
+            QCOMPARE(w->palette().color(QPalette::Base), face);
 
         p.w->MovePrevious(); // on the first album it stays
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
@@ -170,6 +176,19 @@ private slots:
         QVERIFY(p.w->cmdConfirm->isEnabled()); // still adding
     }
 
+    void mandatoryFieldsAreCheckedBeforeTheChartDate()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord();
+        p.w->cboCats->setEditText(QString());
+        p.w->txtChartDate->setText(QStringLiteral("31/02/98"));
+        p.main()->mnuConfirm_Click();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.endsWith(QStringLiteral("the Category Field.")));
+        QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("31/02/98")); // not looked at yet
+        QCOMPARE(p.w->focusWidget(), p.w->cboCats);
+    }
+
     void chartFieldsAreDerivedOnSave_data()
     {
         QTest::addColumn<bool>("week");
@@ -183,9 +202,12 @@ private slots:
         QTest::newRow("week 53 of 00") << true << "" << "53" << "00" << "'2000-12-30'|53|'00'";
         QTest::newRow("week 05 stored as 5") << true << "" << "05" << "98" << "'1998-01-29'|5|'98'";
         QTest::newRow("week and year empty empty all") << true << "01/01/1998" << "" << "" << "NULL|NULL|NULL";
-        QTest::newRow("not a date")
-            << false << "31/02/98" << "" << ""
-            << "The value entered into the Chart Date field - \"31/02/98\" - is not a valid date.\nPlease re-enter.";
+        QTest::newRow("not a date") << false << "31/02/98" << "" << ""
+                                    << "The value entered into the Chart Date field ('31/02/98') is not an "
+                                       "acceptable date.\nPlease re-enter.";
+        QTest::newRow("partial date") << false << "07-" << "" << ""
+                                      << "The value entered into the Chart Date field ('07-') is not an "
+                                         "acceptable date.\nPlease re-enter.";
         QTest::newRow("week 54") << true << "" << "54" << "98"
                                  << "The value entered into the Chart Week field ('54') is not an acceptable week."
                                     "\nPlease re-enter.";
@@ -225,6 +247,10 @@ private slots:
             QCOMPARE(p.messages.texts(), QStringList{stored});
             QCOMPARE(now, QStringLiteral("'1959-08-20'|34|'59'")); // nothing stored
             QVERIFY(p.w->isEntering());
+            // The refused box is emptied and has the focus.
+            auto *refused = qobject_cast<QLineEdit *>(p.w->focusWidget());
+            QVERIFY(refused == p.w->txtChartDate || refused == p.w->txtChartWeek || refused == p.w->txtChartYear);
+            QVERIFY(refused->text().isEmpty());
         }
     }
 

@@ -60,6 +60,14 @@ private slots:
                                             "Jimmy Cobb/Drums", "John Coltrane/Tenor Sax", "Paul Chambers/Bass"}));
         QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 6 Musicians"));
         QVERIFY(!p.m->cmdDelete->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), p.m->cmdAdd); // the boxes pass it on
+
+        // Asked again for another album while open: it keeps the album it was loaded for.
+        p.w->MoveNext();
+        p.w->cmdMusicians->click();
+        QCOMPARE(Forms::runtime().find(QStringLiteral("frmAlbumMusicians")), p.m);
+        QCOMPARE(p.m->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.m->lblID->text(), QStringLiteral("1"));
     }
 
     void addsATrimmedMusicianAfterTheMandatoryChecks()

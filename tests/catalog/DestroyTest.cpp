@@ -159,6 +159,9 @@ private slots:
             QCOMPARE(CatalogFixture::listed(d->File1).contains(name), !deleted);
             QCOMPARE(d->chosenPath(), deleted ? QString() : path);
             if (!deleted) { // Destroy waits for another choice
+                p.messages.answer(Vb::Cancel);
+                QVERIFY(CatalogFixture::clickFile(d, name, true)); // a double-click asks all the same
+                QCOMPARE(p.messages.shown.size(), 2);
                 QVERIFY(CatalogFixture::clickFile(d, name));
                 QVERIFY(!d->cmdDestroy->isEnabled());
                 d->cmdCancel->click();
@@ -171,7 +174,8 @@ private slots:
                                   "(The Quiz will be PERMANENTLY destroyed).")
                  : QStringLiteral("Are you sure you want to delete the following Catalog:\n\"%1\"?\n"
                                   "(The Catalog AND ANY DATA held by the Catalog will be PERMANENTLY destroyed).");
-        QCOMPARE(p.messages.texts(), QStringList{question.arg(path)});
+        QCOMPARE(p.messages.texts().first(), question.arg(path));
+        QCOMPARE(p.messages.shown.size(), answer == Vb::OK ? 1 : 2);
         QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::OKCancel | Vb::DefaultButton1);
         QCOMPARE(QFile::exists(path), answer != Vb::OK);
     }
