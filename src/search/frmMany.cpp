@@ -141,8 +141,12 @@ bool frmMany::txtAlbum_KeyDown(int key)
 
 void frmMany::lstAlbums_DblClick()
 {
-    if (QListWidgetItem *item = lstAlbums->currentItem())
+    if (QListWidgetItem *item = lstAlbums->currentItem()) {
         txtAlbum->setText(item->text());
+        // The search may stop at another line that begins with this one's whole text
+        // (a title holding "(AlbumID: ..."): the line double-clicked is the choice.
+        lstAlbums->setCurrentItem(item);
+    }
     cmdOK_Click();
 }
 

@@ -173,12 +173,15 @@ void frmSoundex::clearGrid()
             Grid1->setTextMatrix(1, c, QString());
         Grid1->setRow(1);
         Grid1->setCol(1);
+        m_chosenRow = 1;
     }
     for (int i : {0, 1, 2})
         Label[i]->setEnabled(false);
     txtSearch->clear();
     lblID->clear();
     lblSelectedItem->clear();
+    lblID->adjustSize();
+    lblSelectedItem->adjustSize();
     txtSearch->setEnabled(true);
     Label[3]->setEnabled(true);
     cmdOK->setEnabled(false);
@@ -206,6 +209,7 @@ void frmSoundex::search(const QString &code)
     ResultGrid::addNumberedRows(Grid1, rows, s->shown, s->id);
     Grid1->setRow(1);
     Grid1->setCol(1);
+    m_chosenRow = 1;
     txtSearch->setEnabled(false);
     Label[3]->setEnabled(false);
     cmdOK->setEnabled(false);
@@ -219,7 +223,7 @@ void frmSoundex::noMatch(const QString &word)
            Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
     txtSearch->clear();
     NoMatchFound = true;
-    setFirstFocus(txtSearch);
+    txtSearch->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSoundex::cmdOK_Click()
@@ -243,9 +247,15 @@ void frmSoundex::cmdOK_Click()
 
 void frmSoundex::Grid1_Click()
 {
+    // A click on the heading row chooses no candidate: the row chosen before stays.
+    if (Grid1->row() < Grid1->fixedRows() && m_chosenRow < Grid1->rows())
+        ResultGrid::chooseRow(Grid1, m_chosenRow);
     const int row = Grid1->row();
+    m_chosenRow = row;
     lblID->setText(Grid1->textMatrix(row, 1));
     lblSelectedItem->setText(Grid1->textMatrix(row, 2));
+    lblID->adjustSize();
+    lblSelectedItem->adjustSize();
     lblAlbumID->setText(SearchMode == QLatin1String("Tracks") ? Grid1->rowData(row).toString() : QString());
     for (int i : {0, 1, 2})
         Label[i]->setEnabled(true);

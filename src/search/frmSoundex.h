@@ -49,4 +49,5 @@ private:
     bool txtSearch_KeyDown(int key);
 
     bool NoMatchFound = false;
+    int m_chosenRow = 1; // the candidate row last chosen, kept when the heading row is clicked
 };

@@ -119,6 +119,24 @@ private slots:
         QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("9"));
         QVERIFY(p.messages.shown.isEmpty());
     }
+
+    void doubleClickKeepsALineThatBeginsAnother()
+    {
+        // The search for the whole line first meets the middle line, which begins with it.
+        SearchFixture p;
+        frmMany *m = filled(p, {{QStringLiteral("Live"), 3},
+                                {QStringLiteral("Live   (AlbumID: 3) Again"), 8},
+                                {QStringLiteral("Zoo"), 4}});
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
+            QListWidgetItem *first = m->lstAlbums->item(0);
+            QCOMPARE(first->text(), QStringLiteral("Live   (AlbumID: 3)"));
+            const QPoint at = m->lstAlbums->visualItemRect(first).center();
+            QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+        };
+        m->ShowModal();
+        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("3"));
+    }
 };
 
 SONDRILLA_TEST(DuplicateChooserTest)

@@ -82,7 +82,8 @@ private slots:
         QString id;
         auto *d = p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
             w->txtSearch->setText(typed);
-            w->cmdOK->click();
+            QTest::keyClick(w->txtSearch, Qt::Key_Return); // to OK, which searches
+            QTest::keyClick(w->cmdOK, Qt::Key_Return);
             focus = QApplication::focusWidget();
             okOn = w->cmdOK->isEnabled();
             labelsOn = w->Label[0]->isEnabled();
@@ -123,6 +124,10 @@ private slots:
                 artistRows << gridRow(w->Grid1, r).join(u'|');
             const QPoint at = w->Grid1->visualRect(w->Grid1->model()->index(2, 2)).center();
             QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
+            // A click on the headings chooses no candidate: row 2 stays chosen.
+            const QPoint heading = w->Grid1->visualRect(w->Grid1->model()->index(0, 2)).center();
+            QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, heading);
+            QCOMPARE(w->Grid1->row(), 2);
             w->cmdOK->click();
         });
         QCOMPARE(artistLabel, QStringLiteral("Artist"));
