@@ -166,21 +166,9 @@ void frmArtists::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), QStr
 
 void frmArtists::Soundex()
 {
-    Form *search = OpenSharedWindow(QStringLiteral("frmSoundex"), QStringLiteral("Artists"), true);
-    if (!search)
-        return;
-    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
-    if (cancel && cancel->text() == QLatin1String("Cancelled")) {
-        search->Unload();
-        return;
-    }
-    auto *id = search->findChild<QLabel *>(QStringLiteral("lblID"));
-    const QString chosen = id ? id->text() : QString();
-    search->Unload();
-    bool ok = false;
-    const qint64 artistId = chosen.toLongLong(&ok);
-    if (ok)
-        Data1->findFirst(QStringLiteral("ID = ?"), {artistId});
+    // A cancelled or closed search leaves the window where it was.
+    if (const auto artistId = ChooseBySoundex(QStringLiteral("Artists")))
+        Data1->findFirst(QStringLiteral("ID = ?"), {*artistId});
 }
 
 void frmArtists::cmdPhoto_Click()

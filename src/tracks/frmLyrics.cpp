@@ -44,7 +44,10 @@ frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName))
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setToolTip(QStringLiteral(" Track Title "));
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle->setFont(QFont(QStringLiteral("Arial"), 14));
+    lblTitle->setTextFormat(Qt::PlainText); // the title as typed, never read as markup
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPointSizeF(14.25);
+    lblTitle->setFont(heading);
     lblTitle->move(0, Twips::toPx(120));
     rtb1 = new QTextEdit(this);
     rtb1->setObjectName(QStringLiteral("rtb1"));

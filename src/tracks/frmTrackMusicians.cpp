@@ -44,6 +44,8 @@ void frmTrackMusicians::buildControls()
     lblAlbum = Controls::valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 3900);
     lblArtist = Controls::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 3900);
     lblTrack = Controls::valueLabel(this, "lblTrack", " Currently Displayed Track ", 1650, 975, 3900);
+    for (QLabel *l : {lblAlbum, lblArtist, lblTrack})
+        l->setTextFormat(Qt::PlainText); // titles and names as typed, never read as markup
     lblID = Controls::valueLabel(this, "lblID", nullptr, 5250, 450, 480);
     lblID->hide();
     auto box = [this](const char *name, int top, const char *tip) {

@@ -84,6 +84,9 @@ void frmTracksEntry::buildControls()
     captionBefore(QStringLiteral("Artist (Album)"), 525, 1650);
     lblArtist =
         Controls::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 4125);
+    // Titles and names are shown as typed, never read as markup.
+    lblAlbum->setTextFormat(Qt::PlainText);
+    lblArtist->setTextFormat(Qt::PlainText);
 
     txtTrackArtist =
         addField("txtTrackArtist", "Artist (Track)", 1650, 975, 3690, 38, " Artist for Currently Displayed Track ");

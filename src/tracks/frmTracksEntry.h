@@ -120,6 +120,8 @@ private:
 
     // Fields (frmTracksEntryFields.cpp).
     void wireFields();
+    static QString calendarTag();
+    bool secondsAccepted();
     void txtChart_Change();
     void trackShownChanged(bool allButtons);
 

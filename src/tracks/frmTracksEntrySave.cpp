@@ -110,8 +110,10 @@ void frmTracksEntry::ConfirmUpdate()
         cboArtist->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!RequireText(txtTrack, QStringLiteral("Track")) || !settleChartDate() || !deriveChartFields()
-        || !storeTrack())
+    // The seconds, like the chart date, may still hold what was typed when Save comes from
+    // the menu or the toolbar: the leave rule that refuses more than 59 runs now.
+    if (!RequireText(txtTrack, QStringLiteral("Track")) || !secondsAccepted() || !settleChartDate()
+        || !deriveChartFields() || !storeTrack())
         return;
     AddingTrack = false;
     LeaveEditMode();

@@ -6,6 +6,8 @@
 
 #include "albums/frmAlbumEntry.h"
 #include "platform/forms/MessageService.h"
+#include "tracks/frmLyrics.h"
+#include "tracks/frmTrackMusicians.h"
 
 #include <QRadioButton>
 
@@ -452,6 +454,26 @@ private slots:
         QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
         Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+    }
+
+    void titlesThatLookLikeMarkupShowAsTyped()
+    {
+        TrackFixture p(trackCatalog() + QStringLiteral("UPDATE Albums SET Title = '<b>Live</b> at Home' WHERE ID = 1;"
+                                                       "UPDATE Tracks SET Title = '<i>So</i> What' WHERE ID = 1;"));
+        // Rendered as markup, a label would draw fewer characters than its text holds.
+        auto asTyped = [](const QLabel *l) {
+            return !l->text().isEmpty() && l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text());
+        };
+        QVERIFY(asTyped(p.w->lblAlbum));
+        p.clickGrid(1);
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("<i>So</i> What"));
+        p.w->cmdMusicians->click();
+        auto *m = qobject_cast<frmTrackMusicians *>(Forms::runtime().find(QStringLiteral("frmTrackMusicians")));
+        QVERIFY(m && asTyped(m->lblAlbum) && asTyped(m->lblTrack));
+        p.w->Show();
+        p.w->cmdLyrics->click();
+        auto *l = qobject_cast<frmLyrics *>(Forms::runtime().find(QStringLiteral("frmLyrics")));
+        QVERIFY(l && asTyped(l->lblTitle));
     }
 };
 

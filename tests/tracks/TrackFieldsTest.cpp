@@ -142,6 +142,16 @@ private slots:
         click(p.w->txtMusic);
         QCOMPARE(p.w->txtSecs->text(), QStringLiteral("59"));
         QCOMPARE(p.messages.shown.size(), 1);
+
+        // Save from the menu leaves the focus in the field: the rule runs all the same,
+        // and no track is stored with 75 seconds.
+        click(p.w->txtSecs);
+        p.w->txtSecs->setText(QStringLiteral("75"));
+        p.main()->mnuConfirm_Click();
+        QCOMPARE(p.messages.texts().value(1), QStringLiteral("Seconds cannot be greater than 59\nPlease re-enter."));
+        QVERIFY(p.w->isAdding() && p.w->txtSecs->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtSecs);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
     }
 
     void chartPositionOpensAndClosesTheChartBoxes()
@@ -243,6 +253,29 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate FROM Tracks WHERE ID = ?"), {p.lastTrack()}).toString(),
                  QStringLiteral("1998-01-15"));
+    }
+
+    void aPartlyTypedDateIsLeftToTheCalendar()
+    {
+        TrackFixture p;
+        p.startAdd();
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("1"));
+        click(p.w->txtChartDate);
+        QTest::keyClicks(p.w->txtChartDate, QStringLiteral("121"));
+        QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
+        // The calendar opens and has the focus; the box is neither refused nor emptied.
+        Form *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
+        QVERIFY(calendar && calendar->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("12-1"));
+        // Cancelled there, the text is still refused when the track is saved.
+        calendar->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral(
+                                         "The value entered into the Chart Date field - \"12-1\" - is not a valid "
+                                         "date.\nPlease re-enter.")});
+        QVERIFY(p.w->isAdding());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
     }
 };
 
