@@ -327,6 +327,32 @@ private slots:
         QCOMPARE(w->grdDateTracks->rows(), 1);
     }
 
+    void clickedAlbumStaysInViewWhenThePaneOpens()
+    {
+        GridFixture p(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                                     "INSERT INTO Albums (ID, Title) SELECT i, printf('A%02d', i) FROM n;"
+                                     "INSERT INTO Tracks (Album, Title) SELECT ID, 'Track of ' || Title FROM Albums;"));
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        FlexGrid *g = w->grdDate;
+        QCOMPARE(g->topRow(), 1);
+        int last = 1;
+        while (g->rowIsVisible(last + 1))
+            ++last;
+        QVERIFY(last > 5);
+        // Halving the album grid would hide the row clicked: it becomes the second row
+        // shown, under the heading, which stays in view.
+        clickRow(g, last);
+        QVERIFY(w->chkTracks->isChecked());
+        QCOMPARE(g->topRow(), last - 1);
+        QVERIFY(g->rowIsVisible(last));
+        QVERIFY(g->rowIsVisible(0));
+        // A row still in view after the halving does not scroll.
+        g->setTopRow(1);
+        w->chkTracks->setChecked(false);
+        clickRow(g, 2);
+        QCOMPARE(g->topRow(), 1);
+    }
+
     void longTrackListsWidenTheNumberColumn()
     {
         GridFixture p(QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Box Set');"

@@ -8,6 +8,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 
@@ -39,11 +40,15 @@ void sortWith(GridFixture &p, const QStringList &keys, const QList<bool> &ascend
     };
 }
 
+// As the user does it: a press on the heading lands on the strip that shows it above the
+// rows, which keeps the mouse until the release.
 void pressAndRelease(FlexGrid *g, int pressRow, int pressCol, int releaseRow, int releaseCol)
 {
     const auto at = [g](int r, int c) { return g->visualRect(g->model()->index(r, c)).center(); };
-    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at(pressRow, pressCol));
-    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at(releaseRow, releaseCol));
+    QWidget *pressed = pressRow == 0 ? g->horizontalHeader()->viewport() : g->viewport();
+    const auto on = [g, pressed](QPoint inCells) { return pressed->mapFrom(g, g->viewport()->mapTo(g, inCells)); };
+    QTest::mousePress(pressed, Qt::LeftButton, {}, on(at(pressRow, pressCol)));
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, on(at(releaseRow, releaseCol)));
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 
 #include "platform/db/Database.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/QueryRowSource.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -309,7 +312,7 @@ private slots:
         grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks ORDER BY ID")));
         grid.setFollowsKeyboard(true);
         grid.chooseRow(3); // in view: no scroll
-        QCOMPARE(grid.topRow(), 0);
+        QCOMPARE(grid.topRow(), 1); // the first row under the heading
         QCOMPARE(grid.row(), 3);
         QVERIFY(grid.selectionModel()->isRowSelected(3, {}));
         grid.chooseRow(2000); // out of view: the row above it at the top
@@ -319,6 +322,63 @@ private slots:
         QCOMPARE(grid.row(), 2001); // the current cell follows the keyboard
         grid.chooseRow(0);
         QVERIFY(!grid.selectionModel()->hasSelection());
+        // Rows loaded afresh scroll at once, before the view has laid them out.
+        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks WHERE ID <= 5")));
+        QCoreApplication::processEvents();
+        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks ORDER BY ID Desc")));
+        grid.setTopRow(2500);
+        QCOMPARE(grid.topRow(), 2500);
+    }
+
+    void headingStaysAboveTheScrolledRows()
+    {
+        FlexGrid grid;
+        grid.resize(300, 200);
+        grid.setCols(2);
+        grid.setTextMatrix(0, 0, QStringLiteral("Title"));
+        std::vector<QStringList> rows;
+        for (int i = 1; i <= 500; ++i)
+            rows.push_back({QStringLiteral("T%1").arg(i), QStringLiteral("x")});
+        grid.addRows(rows);
+        grid.setRowHeightTwips(0, 450);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QHeaderView *strip = grid.horizontalHeader();
+        QCOMPARE(grid.rowHeight(0), Twips::toPx(450));
+        QVERIFY(strip->isVisible());
+        QCOMPARE(strip->height(), Twips::toPx(450));
+        QCOMPARE(grid.viewport()->y(), strip->geometry().bottom() + 1);
+        // Scrolled far down, the heading is still in view above the rows.
+        grid.setTopRow(300);
+        QCOMPARE(grid.topRow(), 300);
+        QVERIFY(grid.rowIsVisible(0));
+        QVERIFY(!grid.rowIsVisible(299));
+        QVERIFY(strip->isVisible());
+        // The strip shows the heading cells as they are written.
+        const QImage before = strip->viewport()->grab().toImage();
+        grid.setTextMatrix(0, 1, QStringLiteral("Artist*"));
+        QTRY_VERIFY(strip->viewport()->grab().toImage() != before);
+        // The mouse on it reaches the heading cell.
+        QSignalSpy clicks(&grid, &FlexGrid::Click);
+        QSignalSpy downs(&grid, &FlexGrid::MouseDown);
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, QPoint(grid.columnWidth(0) + 5, 10));
+        QCOMPARE(downs.size(), 1);
+        QCOMPARE(grid.mouseRow(), 0);
+        QCOMPARE(grid.mouseCol(), 1);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(grid.row(), 0);
+        QCOMPARE(grid.topRow(), 300);
+        // The wheel turned over the heading scrolls the rows.
+        QWheelEvent wheel(QPointF(5, 5), strip->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(strip->viewport(), &wheel);
+        QVERIFY(grid.topRow() > 300);
+        // Without fixed rows the first row scrolls with the others.
+        grid.setFixedRows(0);
+        QVERIFY(strip->isHidden());
+        grid.setTopRow(0);
+        QCOMPARE(grid.topRow(), 0);
+        QVERIFY(grid.rowIsVisible(0));
     }
 
     void mouseAndDropsReachTheGrid()

@@ -155,6 +155,7 @@ private slots:
         w->cmdFind->click();
         QCOMPARE(w->grdDate->row(), 33000);
         QVERIFY(w->grdDate->rowIsVisible(33000));
+        QCOMPARE(w->grdDate->topRow(), 32999); // the row above the match, first under the heading
         w->cmdNext->click();
         QCOMPARE(w->grdDate->row(), 39999);
         QCOMPARE(w->grdDate->textMatrix(39999, 0), QStringLiteral("T39999"));

@@ -230,15 +230,62 @@ private:
     FlexGrid *m_grid;
 };
 
-FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this))
+// The strip above the scrolled rows that shows the fixed rows. It stands where the table's
+// column header would, so it scrolls sideways with the columns and takes their widths; the
+// grid paints the cells, and the mouse on them goes on to the grid's cells.
+class FlexGrid::FixedRowsStrip : public QHeaderView
 {
+public:
+    explicit FixedRowsStrip(FlexGrid *grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid)
+    {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override { return QSize(QHeaderView::sizeHint().width(), m_grid->fixedRowsHeight()); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), m_grid->palette().brush(QPalette::Base));
+        m_grid->paintFixedRows(&painter, this);
+    }
+    void mousePressEvent(QMouseEvent *event) override { forward(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { forward(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { forward(event); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { forward(event); }
+    // The wheel scrolls the rows, wherever over the grid it turns.
+    void wheelEvent(QWheelEvent *event) override { QCoreApplication::sendEvent(m_grid->viewport(), event); }
+
+private:
+    void forward(QMouseEvent *event)
+    {
+        QWidget *cells = m_grid->viewport();
+        const QPointF at = cells->mapFrom(m_grid, viewport()->mapTo(m_grid, event->position().toPoint()));
+        QMouseEvent moved(event->type(), at, event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers(), event->pointingDevice());
+        QCoreApplication::sendEvent(cells, &moved);
+        event->setAccepted(moved.isAccepted());
+    }
+
+    FlexGrid *m_grid;
+};
+
+FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this)), m_strip(new FixedRowsStrip(this))
+{
+    setHorizontalHeader(m_strip);
     setModel(m_model);
-    horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    m_fixedHeights.assign(size_t(m_fixedRows), -1);
+    // A reset shows every row again: the fixed rows leave the scrolled rows once more.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::keepFixedRowsOnTop);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FlexGrid::keepFixedRowsOnTop);
     m_model->resizeCols(2);
     m_model->resizeRows(1);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) {
@@ -261,7 +308,92 @@ int FlexGrid::cols() const { return m_model->columnCount(); }
 
 void FlexGrid::setCols(int cols) { m_model->resizeCols(cols); }
 
-void FlexGrid::setFixedRows(int rows) { m_fixedRows = rows; }
+void FlexGrid::setFixedRows(int rows)
+{
+    rows = qMax(0, rows);
+    // Rows that stop being fixed scroll with the others again.
+    for (int r = rows; r < qMin(m_fixedRows, this->rows()); ++r)
+        setRowHidden(r, false);
+    m_fixedRows = rows;
+    m_fixedHeights.resize(size_t(rows), -1);
+    keepFixedRowsOnTop();
+}
+
+int FlexGrid::fixedRowHeight(int row) const
+{
+    const int own = row >= 0 && size_t(row) < m_fixedHeights.size() ? m_fixedHeights[size_t(row)] : -1;
+    return own >= 0 ? own : verticalHeader()->defaultSectionSize();
+}
+
+int FlexGrid::fixedRowsHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < shownFixedRows(); ++r)
+        height += fixedRowHeight(r);
+    return height;
+}
+
+int FlexGrid::fixedRowAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    for (int r = 0; r < shownFixedRows(); ++r) {
+        y -= fixedRowHeight(r);
+        if (y < 0)
+            return r;
+    }
+    return -1;
+}
+
+void FlexGrid::keepFixedRowsOnTop()
+{
+    for (int r = 0; r < shownFixedRows(); ++r)
+        if (!isRowHidden(r))
+            setRowHidden(r, true);
+    const bool shown = m_fixedRows > 0;
+    // The table lays the strip out at the height it asks for; a change of it is laid out at once.
+    if (m_strip->isHidden() == shown || (shown && m_strip->height() != fixedRowsHeight())) {
+        m_strip->setVisible(shown);
+        updateGeometries();
+    }
+    m_strip->viewport()->update();
+}
+
+void FlexGrid::paintFixedRows(QPainter *painter, const FixedRowsStrip *strip) const
+{
+    // As the table paints a cell: its panel, the delegate, and the grid lines on its right
+    // and bottom edges.
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    base.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_MouseOver);
+    const int line = showGrid() ? 1 : 0;
+    const QPen linePen(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this))), 1,
+                       gridStyle());
+    const int stripWidth = strip->viewport()->width();
+    int y = 0;
+    for (int r = 0; r < shownFixedRows(); ++r) {
+        const int h = fixedRowHeight(r);
+        for (int c = 0; c < cols(); ++c) {
+            const int x = strip->sectionViewportPosition(c);
+            const int w = columnWidth(c);
+            if (isColumnHidden(c) || w <= 0 || x + w < 0 || x > stripWidth)
+                continue;
+            QStyleOptionViewItem option = base;
+            option.rect = QRect(x, y, w - line, h - line);
+            const QModelIndex index = m_model->index(r, c);
+            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, painter, this);
+            itemDelegateForIndex(index)->paint(painter, option, index);
+            if (line) {
+                painter->save();
+                painter->setPen(linePen);
+                painter->drawLine(x + w - 1, y, x + w - 1, y + h - 1);
+                painter->drawLine(x, y + h - 1, x + w - 1, y + h - 1);
+                painter->restore();
+            }
+        }
+        y += h;
+    }
+}
 
 void FlexGrid::setRow(int row)
 {
@@ -281,7 +413,20 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text) { m_model->s
 
 void FlexGrid::setColWidthTwips(int col, int twips) { setColumnWidth(col, Twips::toPx(twips)); }
 
-void FlexGrid::setRowHeightTwips(int row, int twips) { setRowHeight(row, Twips::toPx(twips)); }
+void FlexGrid::setRowHeightTwips(int row, int twips)
+{
+    if (row >= 0 && row < m_fixedRows) {
+        m_fixedHeights[size_t(row)] = Twips::toPx(twips);
+        keepFixedRowsOnTop();
+        return;
+    }
+    setRowHeight(row, Twips::toPx(twips));
+}
+
+int FlexGrid::rowHeight(int row) const
+{
+    return row >= 0 && row < shownFixedRows() ? fixedRowHeight(row) : QTableView::rowHeight(row);
+}
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
 {
@@ -365,16 +510,44 @@ int FlexGrid::topRow() const { return qMax(0, rowAt(0)); }
 
 void FlexGrid::setTopRow(int row)
 {
-    if (row >= 0 && row < rows())
-        scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+    if (row < 0 || row >= rows())
+        return;
+    // Rows just loaded are laid out first, or the scroll range would still be the old one.
+    executeDelayedItemsLayout();
+    scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 
 bool FlexGrid::rowIsVisible(int row) const
 {
     if (row < 0 || row >= rows())
         return false;
+    if (row < shownFixedRows())
+        return true;
     const QRect r = visualRect(m_model->index(row, 0));
     return r.isValid() && r.top() >= 0 && r.bottom() <= viewport()->height();
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint &pos) const
+{
+    // Above the scrolled rows stand the fixed rows.
+    if (pos.y() < 0) {
+        const int r = fixedRowAt(pos.y() + fixedRowsHeight());
+        const int c = columnAt(pos.x());
+        return r < 0 || c < 0 ? QModelIndex() : m_model->index(r, c);
+    }
+    return QTableView::indexAt(pos);
+}
+
+QRect FlexGrid::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != m_model || index.row() >= shownFixedRows())
+        return QTableView::visualRect(index);
+    int y = -fixedRowsHeight();
+    for (int r = 0; r < index.row(); ++r)
+        y += fixedRowHeight(r);
+    const int line = showGrid() ? 1 : 0;
+    return QRect(columnViewportPosition(index.column()), y, columnWidth(index.column()) - line,
+                 fixedRowHeight(index.row()) - line);
 }
 
 // ---- lazy mode, searching, merged and moved columns, mouse and drops ------------------
@@ -546,7 +719,7 @@ bool FlexGrid::moveColumn(int from, int to)
 
 void FlexGrid::noteMouse(const QPoint &viewportPos)
 {
-    m_mouseRow = rowAt(viewportPos.y());
+    m_mouseRow = viewportPos.y() < 0 ? fixedRowAt(viewportPos.y() + fixedRowsHeight()) : rowAt(viewportPos.y());
     m_mouseCol = columnAt(viewportPos.x());
 }
 

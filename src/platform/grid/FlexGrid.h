@@ -9,12 +9,17 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QPixmap;
 
 // A grid of text cells in place of the grid control the windows were designed with: rows
 // counted from 0, the first fixedRows of them headings; cells set by row and column or a
 // whole row added from tab-separated text; a row may carry a value of its own (a record's
 // ID). Loaded in one pass, with no object per cell.
+//
+// The fixed rows stay in view above the rows that scroll: they are drawn in a strip over
+// the cells, and the mouse on them reaches the grid as on any other cell. Their cells lie
+// above the viewport (a negative y in its coordinates).
 class FlexGrid : public QTableView
 {
     Q_OBJECT
@@ -41,6 +46,8 @@ public:
 
     void setColWidthTwips(int col, int twips);
     void setRowHeightTwips(int row, int twips);
+    // A row's height in pixels, a fixed row's too.
+    int rowHeight(int row) const;
     void setColAlignment(int col, Qt::Alignment alignment);
 
     // Adds a row at the end from tab-separated text, with a value of its own.
@@ -57,11 +64,14 @@ public:
     void setCellPicture(int row, int col, const QPixmap &picture);
     QPixmap cellPicture(int row, int col) const;
 
-    // The first row shown at the top of the view; setting it scrolls the grid.
+    // The first row shown under the fixed rows; setting it scrolls the grid.
     int topRow() const;
     void setTopRow(int row);
-    // The row stands wholly inside the visible part of the grid.
+    // The row stands wholly inside the visible part of the grid (the fixed rows always do).
     bool rowIsVisible(int row) const;
+
+    QModelIndex indexAt(const QPoint &pos) const override;
+    QRect visualRect(const QModelIndex &index) const override;
 
     // Lazy mode, for results too large to copy: the rows under the fixed rows come from a
     // source that knows how many there are and reads those in view as they are drawn or
@@ -121,11 +131,23 @@ private:
     class Model;
     class PictureDelegate;
     class MergeDelegate;
+    class FixedRowsStrip;
     void noteMouse(const QPoint &viewportPos);
     void raiseDblClick(const QModelIndex &index);
+    // The fixed rows that exist, their heights and the whole strip's height, in pixels.
+    int shownFixedRows() const { return qMin(m_fixedRows, rows()); }
+    int fixedRowHeight(int row) const;
+    int fixedRowsHeight() const;
+    // The fixed row at y pixels below the strip's top; -1 outside them.
+    int fixedRowAt(int y) const;
+    // Takes the fixed rows out of the scrolled rows and sizes the strip that shows them.
+    void keepFixedRowsOnTop();
+    void paintFixedRows(QPainter *painter, const FixedRowsStrip *strip) const;
     Model *m_model;
+    FixedRowsStrip *m_strip;
     PictureDelegate *m_pictures = nullptr; // made when the first picture is set
     int m_fixedRows = 1;
+    std::vector<int> m_fixedHeights; // pixels; -1: the default height
     int m_row = 0;
     int m_col = 0;
     int m_mouseRow = -1;
