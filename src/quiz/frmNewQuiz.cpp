@@ -59,12 +59,7 @@ frmNewQuiz::frmNewQuiz() : Form(QString::fromLatin1(kName), Kind::Dialog)
             cmdCreate->setFocus();
         return true;
     };
-    ControlEvents::of(cmdCreate)->KeyDown = [this](int key, Qt::KeyboardModifiers) {
-        if (!isEnter(key))
-            return false;
-        cmdCreate->click();
-        return true;
-    };
+    enterPresses(cmdCreate);
     connect(txtDBName, &QLineEdit::textChanged, this, &frmNewQuiz::txtDBName_Change);
     connect(cmdCreate, &QPushButton::clicked, this, &frmNewQuiz::cmdCreate_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });

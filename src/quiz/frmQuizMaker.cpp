@@ -163,6 +163,7 @@ void frmQuizMaker::wireFocusRules()
     }
     for (QLineEdit *answer : answerBoxes())
         EntryFields::discardEnter(answer);
+    enterPresses(cmdConfirm);
 }
 
 void frmQuizMaker::Form_Load()

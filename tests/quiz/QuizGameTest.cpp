@@ -235,6 +235,46 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT min(Score) FROM Scores")), 500);
     }
 
+    void aFullBoardLetsABetterScoreInAndDropsTheLowest()
+    {
+        QuizFixture p(questions(24) + scores(10)); // 100 to 1000, the lowest the oldest
+        App().OfficialQuizDefault = true;
+        frmQuiz *w = p.openGame();
+        w->cmdStart->click();
+        p.messages.answer(Vb::OK);
+        p.messages.type(QStringLiteral("Top"));
+        p.messages.answer(Vb::No);
+        for (int q = 1; q <= 20; ++q)
+            p.answer(w, true);
+        QCOMPARE(p.messages.asked.size(), 1);
+        QCOMPARE(p.messages.shown.size(), 2); // the closing message and the score board offer
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Scores")), 10);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Scores WHERE ID = 1")), 0);
+        const QueryResult row = p.quiz().query(
+            QStringLiteral("SELECT Name, Correct, Award, Date FROM Scores ORDER BY ID DESC LIMIT 1"));
+        QCOMPARE(row.rows[0][0].toString(), QStringLiteral("Top"));
+        QCOMPARE(row.rows[0][1].toInt(), 20);
+        QCOMPARE(row.rows[0][2].toString(), QStringLiteral("Gold"));
+        QCOMPARE(row.rows[0][3].toString(), QStringLiteral("2024-05-17"));
+        QVERIFY(p.messages.unexpected.isEmpty());
+    }
+
+    void aQuestionAddedDuringTheGameIsNotDrawn()
+    {
+        QuizFixture p(questions(3));
+        App().OfficialQuizDefault = false;
+        frmQuiz *w = p.openGame();
+        w->cmdStart->click();
+        p.quiz().execScript(questions(1, 4)); // beyond the last ID the game started with
+        for (int q = 0; q < 3; ++q) {
+            QVERIFY(w->shownQuestionId() != 4);
+            p.answer(w, true);
+        }
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("This Quiz contains no more unused questions.  Game ended.")});
+        QCOMPARE(p.usedCount(), 0);
+    }
+
     void aTopTenEntryTheFileRefusesIsReported()
     {
         QuizFixture p(questions(24)

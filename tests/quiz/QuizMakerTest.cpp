@@ -206,8 +206,12 @@ private slots:
         p.w->txtAns2->setText(QStringLiteral("B"));
         p.w->txtAns3->setText(QStringLiteral("C"));
         p.w->txtAns4->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(p.w->txtAns4, QStringLiteral("D"));
         QTest::keyClick(p.w->txtAns4, Qt::Key_Enter);
         QCOMPARE(p.w->focusWidget(), p.w->cmdConfirm);
+        QTest::keyClick(p.w->cmdConfirm, Qt::Key_Return); // the chain ends by saving
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.questionCount(), 4);
         QVERIFY(p.messages.shown.isEmpty());
     }
 
