@@ -32,6 +32,9 @@ QTextEdit *textBox(QWidget *face, const char *name, int left, int top, int width
 {
     auto *t = inlayControl<QTextEdit>(face, name, left, top, width, height);
     t->setAcceptRichText(false);
+    // Tab goes on along the window's tab order, as in every text box of the program; it
+    // never types a tab into the inlay.
+    t->setTabChangesFocus(true);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     InlayStyle::startElement(t, InlayStyle::designFont(points));
@@ -44,6 +47,8 @@ QLabel *faceLabel(QWidget *face, const char *name, const char *caption, int left
                   const QFont &font)
 {
     auto *l = inlayControl<QLabel>(face, name, caption, left, top, width, height);
+    // A track title such as "<Live>" is text to print, never markup.
+    l->setTextFormat(Qt::PlainText);
     InlayStyle::startElement(l, font);
     InlayStyle::setOpaque(l, false);
     return l;
@@ -85,8 +90,11 @@ void frmInlay::buildFace()
     const QFont small = InlayStyle::designFont(8.25);
     lblA = faceLabel(pnlInlay, "lblA", "", 75, 375, 2790, 3315, small);
     lblB = faceLabel(pnlInlay, "lblB", "", 2925, 375, 2790, 3315, small);
-    for (QLabel *copy : {lblA, lblB})
+    for (QLabel *copy : {lblA, lblB}) {
+        // The copies break long lines where their text boxes do.
         copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        copy->setWordWrap(true);
+    }
     lblNRA = faceLabel(pnlInlay, "lblNRA", "Dolby C", 150, 75, 675, 195, InlayStyle::designFont(8.25, true));
     lblNRB = faceLabel(pnlInlay, "lblNRB", "Dolby C", 3075, 75, 675, 195, InlayStyle::designFont(8.25, true));
     for (QLabel *note : {lblNRA, lblNRB})

@@ -69,8 +69,12 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setTabOrder(chkNumbers, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
+    // A list's Click comes with a mouse click and with every choice made by the keyboard's
+    // arrows; the focus alone chooses nothing.
     connect(lstAlbums, &QListWidget::itemClicked, this, &frmTrkInlay::lstAlbums_Click);
+    connect(lstAlbums, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstAlbums_Click);
     connect(lstTracks, &QListWidget::itemClicked, this, &frmTrkInlay::lstTracks_Click);
+    connect(lstTracks, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstTracks_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
 }
@@ -132,7 +136,7 @@ void frmTrkInlay::Form_Unload(bool &)
 void frmTrkInlay::lstAlbums_Click()
 {
     QListWidgetItem *album = lstAlbums->currentItem();
-    if (!album)
+    if (!album || !album->isSelected())
         return;
     const QueryResult tracks = App().CatalogDatabase.query(
         QStringLiteral("SELECT Title FROM Tracks WHERE Album = ? ORDER BY ID"), {album->data(kIdRole)});
@@ -149,9 +153,9 @@ void frmTrkInlay::lstAlbums_Click()
 
 void frmTrkInlay::lstTracks_Click()
 {
-    const int row = lstTracks->currentRow();
-    if (row >= 0)
-        lblTrackNumber->setText(u' ' + QString::number(row + 1));
+    const QListWidgetItem *track = lstTracks->currentItem();
+    if (track && track->isSelected())
+        lblTrackNumber->setText(u' ' + QString::number(lstTracks->row(track) + 1));
 }
 
 void frmTrkInlay::cmdOK_Click()

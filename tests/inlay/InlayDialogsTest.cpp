@@ -93,6 +93,32 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
     }
 
+    void theKeyboardChoosesAlbumAndStartingTrackToo()
+    {
+        InlayFixture p;
+        QStringList seen;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            c->lstAlbums->setFocus(Qt::TabFocusReason);
+            seen << QString::number(c->lstTracks->count()) << c->lblTrackNumber->text(); // the focus chooses nothing
+            QTest::keyClick(c->lstAlbums, Qt::Key_End); // an album without tracks
+            seen << QString::number(c->lstTracks->count()) << c->lblTrackNumber->text();
+            QTest::keyClick(c->lstAlbums, Qt::Key_Home);
+            seen << lines(c->lstTracks).join(u'|');
+            QTest::keyClick(c->lstAlbums, Qt::Key_Down);
+            seen << QString::number(c->lstTracks->count()) << c->lblTrackNumber->text();
+            c->lstTracks->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(c->lstTracks, Qt::Key_End);
+            QTest::keyClick(c->lstTracks, Qt::Key_Up);
+            seen << c->lblTrackNumber->text();
+            c->cmdOK->click();
+        });
+        QVERIFY(ChooseInlayTracks());
+        QCOMPARE(seen, (QStringList{"0", "", "0", "", " 1: Penny", "4", "1", " 3"}));
+        QCOMPARE(App().InlayTracks, (QStringList{" 3: Rock & Roll Music", " 4: Here Comes the Sun"}));
+        FinishInlayTracks();
+    }
+
     void okWithoutAnAlbumHandsBackNoLines()
     {
         InlayFixture p;

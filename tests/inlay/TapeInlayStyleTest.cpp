@@ -191,6 +191,11 @@ private slots:
         QVERIFY(w->txtA->isHidden() && w->txtB->isHidden());
         QVERIFY(!w->lblA->isHidden() && !w->lblB->isHidden());
         QCOMPARE(w->lblA->text(), QStringLiteral("1: Rock & Roll"));
+        // A line that looks like markup shows as it is typed.
+        w->txtB->setPlainText(QStringLiteral("<br>"));
+        w->chkTransparent->setChecked(false);
+        w->chkTransparent->setChecked(true);
+        QVERIFY(drawnIn(w->pnlInlay->grab().toImage(), w->lblB->geometry()));
         QVERIFY(w->lblA->font().italic());
         QCOMPARE(w->lblA->font().pointSizeF(), 8.25);
         QVERIFY(!InlayStyle::isOpaque(w->lblAMark));

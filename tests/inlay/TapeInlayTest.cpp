@@ -276,6 +276,45 @@ private slots:
         QCOMPARE(p.printed[1].pixelColor(Twips::toPx(1000), Twips::toPx(4300)), QColor(Qt::yellow));
     }
 
+    void aRemovedPictureAndAnEmptyNoteDoNotPrint()
+    {
+        TapeFixture p;
+        p.printToPdf();
+        frmInlay *w = p.w;
+        p.writePicture(QStringLiteral("cover.bmp"), Qt::red);
+        p.pickFile(QStringLiteral("cover.bmp"));
+        w->cmdPicture->click();
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(w->lblNRB, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(w->lblNRB->text().isEmpty());
+        w->cmdTracks->setFocus();
+        w->PrintInlay();
+        const QPoint open = Twips::rect(1500, 200, 15, 15).topLeft(); // picture, between note and list
+        const QRect noteA = Twips::rect(150, 75, 675, 195);
+        const QRect noteB = Twips::rect(3075, 75, 1524, 285); // above side B's list
+        QCOMPARE(p.printed[0].pixelColor(open), QColor(Qt::red));
+        QVERIFY(drawnIn(p.printed[0], noteA, Qt::red));
+        QVERIFY(!drawnIn(p.printed[0], noteB, Qt::red));
+        w->cmdRemove->click();
+        w->PrintInlay();
+        QCOMPARE(p.printed[1].pixelColor(open), QColor(Qt::white));
+    }
+
+    void tabFollowsTheTabOrderOutOfTheFace()
+    {
+        TapeFixture p;
+        frmInlay *w = p.w;
+        w->txtOuter->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"txtOuter", "txtInner", "txtA", "txtB", "optOuterFace"}));
+        for (QTextEdit *box : {w->txtOuter, w->txtInner, w->txtA, w->txtB})
+            QVERIFY(box->toPlainText().isEmpty());
+    }
+
     void withoutAPrinterNothingIsShownAndTheWidthReturns()
     {
         if (!QPrinterInfo::defaultPrinter().isNull() || !qEnvironmentVariableIsEmpty("SONDRILLA_PRINT_PDF"))
