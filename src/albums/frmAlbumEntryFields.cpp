@@ -117,7 +117,7 @@ void frmAlbumEntry::wireFields()
     EntryFields::attachReleaseYear(txtReleaseYear, txtCountry, [this] { return isEntering(); });
 
     auto editing = [this] { return isEntering(); };
-    auto tag = [] { return App().CallerTag; };
+    auto tag = [](const QString &own) { return [own] { return CalendarCallerTag(own); }; };
     auto calendar = [](const QString &t) {
         return [t] {
             App().CallerTag = t;
@@ -127,14 +127,14 @@ void frmAlbumEntry::wireFields()
     };
     auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
     m_purchaseDate = new EntryFields::DateField(
-        txtPurchaseDate, {QStringLiteral("Purchase Date"), 6, 35, txtReleaseYear, QStringLiteral("Albums"), editing, tag,
+        txtPurchaseDate, {QStringLiteral("Purchase Date"), 6, 35, txtReleaseYear, QStringLiteral("Albums"), editing, tag(QStringLiteral("Albums")),
                           calendar(QStringLiteral("Albums")), toAdd, [this] {
                               txtPurchaseDate->setText(DateText::toShort(DateText::today()));
                               txtReleaseYear->setFocus(Qt::TabFocusReason);
                           }});
     // Lives as long as its field, which owns it.
     new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"), 8, 8, txtCountry,
-                                              QStringLiteral("AlbumsChart"), editing, tag,
+                                              QStringLiteral("AlbumsChart"), editing, tag(QStringLiteral("AlbumsChart")),
                                               calendar(QStringLiteral("AlbumsChart")), toAdd, {}});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmAlbumEntry::txtChart_Change);

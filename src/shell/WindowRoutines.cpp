@@ -55,6 +55,15 @@ Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
     return f;
 }
 
+QString CalendarCallerTag(const QString &fieldTag)
+{
+    if (!App().CallerTag.isEmpty())
+        return App().CallerTag;
+    QWidget *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
+    QWidget *focus = QApplication::focusWidget();
+    return calendar && (!focus || calendar->isAncestorOf(focus)) ? fieldTag : QString();
+}
+
 std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel)
 {
     Form *search = OpenSharedWindow(QStringLiteral("frmSoundex"), tag, true);

@@ -120,7 +120,6 @@ private:
 
     // Fields (frmTracksEntryFields.cpp).
     void wireFields();
-    static QString calendarTag();
     bool secondsAccepted();
     void txtChart_Change();
     void trackShownChanged(bool allButtons);

@@ -80,26 +80,13 @@ void frmTracksEntry::wireFields()
     m_chartDate = new EntryFields::DateField(
         txtChartDate,
         {QStringLiteral("Chart Date"), 8, 8, cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack; },
-         [] { return calendarTag(); },
+         [] { return CalendarCallerTag(QStringLiteral("TracksChart")); },
          [] { OpenSharedWindow(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
          [this] { cmdAdd->setFocus(Qt::OtherFocusReason); }, {}});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmTracksEntry::txtChart_Change);
     connect(txtTrack, &QLineEdit::textChanged, this, [this] { trackShownChanged(true); });
     connect(txtTrackArtist, &QLineEdit::textChanged, this, [this] { trackShownChanged(false); });
-}
-
-QString frmTracksEntry::calendarTag()
-{
-    // The calendar takes its tag over as it loads, before the focus has left the chart
-    // date: focus that leaves for the calendar (passing through no widget on the way)
-    // leaves the typed text to it, so that a double-click on a partly typed date opens
-    // the calendar without a refusal. A Save settles the text afterwards all the same.
-    if (!App().CallerTag.isEmpty())
-        return App().CallerTag;
-    QWidget *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
-    QWidget *focus = QApplication::focusWidget();
-    return calendar && (!focus || calendar->isAncestorOf(focus)) ? QStringLiteral("TracksChart") : QString();
 }
 
 bool frmTracksEntry::secondsAccepted()

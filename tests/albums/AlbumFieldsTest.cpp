@@ -208,6 +208,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
     }
 
+    void aPartlyTypedDateIsLeftToTheCalendar()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord();
+        p.w->txtPurchaseDate->clear();
+        click(p.w->txtPurchaseDate);
+        QTest::keyClicks(p.w->txtPurchaseDate, QStringLiteral("451"));
+        const QString typed = p.w->txtPurchaseDate->text();
+        QVERIFY(!typed.isEmpty());
+        QTest::mouseDClick(p.w->txtPurchaseDate, Qt::LeftButton);
+        // The calendar opens with the focus; the half-typed text is neither refused nor emptied.
+        Form *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
+        QVERIFY(calendar && calendar->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.w->txtPurchaseDate->text(), typed);
+        // Cancelled there, the save completes the partial date as it does for any field left half typed.
+        calendar->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        p.main()->mnuConfirm_Click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1")).toString(),
+                 QStringLiteral("2001-05-04"));
+    }
+
     void f2FillsTodayAndKeysAreFiltered()
     {
         AlbumFixture p(smallCatalog());

@@ -47,6 +47,8 @@ QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int le
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
+    // A title such as "<b>Live</b>" shows as typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
     if (!tip.isEmpty())
         l->setToolTip(tip);
     QPalette p = l->palette();

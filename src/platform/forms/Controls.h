@@ -18,7 +18,8 @@ QLineEdit *textBox(QWidget *parent, const char *name, int maxLength, int left, i
 // A label of a control array: objectName "Label_<index>".
 QLabel *arrayLabel(QWidget *parent, int index, const QString &caption, int left, int top, int width, int height,
                    bool rightAligned);
-// A label that shows a record's value (an album, an artist) in the highlight colour.
+// A label that shows a record's value (an album, an artist) in the highlight colour, as
+// plain text.
 QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int left, int top, int width);
 // The tab order, in the order given.
 void tabChain(const QList<QWidget *> &controls);
