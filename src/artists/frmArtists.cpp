@@ -20,6 +20,7 @@ frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Artists"));
     setFixedClientSizeTwips(8715, 4275);
+    setHelpContextID(6);
     Data1 = new DataControl(this);
     Data1->setRecordSource(QStringLiteral("Artists"));
     buildControls();

@@ -24,6 +24,7 @@ frmCategory::frmCategory()
 {
     setCaption(QStringLiteral(" Categories"));
     setFixedClientSizeTwips(5040, 4080);
+    setHelpContextID(10);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setToolTip(QStringLiteral(" Existing Categories "));

@@ -35,6 +35,7 @@ frmMedium::frmMedium()
 {
     setCaption(QStringLiteral(" Mediums"));
     setFixedClientSizeTwips(5505, 4440);
+    setHelpContextID(20);
     Grid1 = new FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     place(Grid1, 150, 150, 3615, 3090);

@@ -37,6 +37,7 @@ frmNotes::frmNotes() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setFixedWidth(Twips::toPx(kClientWidth));
     setMinimumHeight(Twips::toPx(kMinClientHeight));
     setClientSizeTwips(kClientWidth, 4710);
+    setHelpContextID(22);
     connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/lockkeys/LockKeys.h"
 #include "platform/profile/IniFile.h"
 #include "platform/toolbar/IndexedToolbar.h"
@@ -43,6 +44,7 @@ frmMain::frmMain()
     setCentralWidget(m_area);
     resize(Twips::size(10365, 7695 + 900));
     Forms::runtime().setMainWindow(this, m_area);
+    Forms::runtime().setHelpHandler([](int contextId) { HelpViewer::showTopic(App().HelpFile, contextId); });
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -56,6 +58,7 @@ frmMain::~frmMain()
         delete f;
     }
     Forms::runtime().setMainWindow(nullptr, nullptr);
+    Forms::runtime().setHelpHandler({});
     if (g_main == this)
         g_main = nullptr;
 }

@@ -40,6 +40,7 @@ frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
+    setHelpContextID(18);
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setToolTip(QStringLiteral(" Track Title "));

@@ -27,6 +27,7 @@ frmTrackMusicians::frmTrackMusicians() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Musicians (on Track)"));
     setFixedClientSizeTwips(7620 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
+    setHelpContextID(29);
     buildControls();
     wireFields();
 }

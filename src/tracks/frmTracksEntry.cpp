@@ -26,6 +26,7 @@ frmTracksEntry::frmTracksEntry() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
     setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
+    setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->setRecordSource(QStringLiteral("Albums"));
     Data2 = new DataControl(this, QStringLiteral("Data2"));

@@ -5,8 +5,14 @@
 #include "platform/forms/Forms.h"
 #include "shell/frmMain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 namespace {
 
@@ -26,6 +32,34 @@ const QStringList kRecordWindows = {"mnuAlbums",    "mnuArtists",   "mnuCategori
                                     "mnuTrackGrid", "mnuViewAlbums", "mnuViewTracks"};
 const QStringList kDataCommands = {"mnuFirst", "mnuNext",   "mnuLast", "mnuPrevious", "mnuFind",
                                    "mnuLike",  "mnuSelect", "mnuSort", "mnuCancel"};
+
+QTextBrowser *visibleHelp()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+            return qobject_cast<QTextBrowser *>(w);
+    return nullptr;
+}
+
+// True when the heading of that text stands in the visible part of the help window.
+bool headingInView(QTextBrowser *help, const QString &heading)
+{
+    for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text() != heading)
+            continue;
+        const qreal top = help->document()->documentLayout()->blockBoundingRect(block).top();
+        const int shown = help->verticalScrollBar()->value();
+        if (top >= shown && top < shown + help->viewport()->height())
+            return true;
+    }
+    return false;
+}
+
+void pressF1()
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : Forms::runtime().activeChild();
+    QTest::keyClick(target, Qt::Key_F1);
+}
 
 } // namespace
 
@@ -86,6 +120,62 @@ private slots:
         p.main()->EnableMenus();
         p.trigger(QStringLiteral("mnuCloseAll"));
         QCOMPARE(p.loadedNames(), QStringList());
+    }
+
+    // F1 in a window opens the help at that window's topic; a window without a topic
+    // opens nothing.
+    void f1OpensTheWindowsHelpTopic_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("tracks") << "mnuTracks" << "The track window";
+        QTest::newRow("artists") << "mnuArtists" << "The artist window";
+        QTest::newRow("categories") << "mnuCategories" << "Categories";
+        QTest::newRow("mediums") << "mnuMediums" << "Mediums";
+        QTest::newRow("albums, no topic") << "mnuAlbums" << QString();
+    }
+
+    void f1OpensTheWindowsHelpTopic()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, heading);
+        SampleProgram p;
+        if (QTextBrowser *left = visibleHelp())
+            left->close();
+        QVERIFY(p.showActive());
+        p.trigger(item);
+        QCoreApplication::processEvents();
+        QVERIFY(Forms::runtime().activeChild());
+        pressF1();
+        QTextBrowser *help = visibleHelp();
+        if (heading.isEmpty()) {
+            QVERIFY(!help);
+            return;
+        }
+        QVERIFY(help);
+        QVERIFY(!help->isModal());
+        QVERIFY2(headingInView(help, heading), qPrintable(heading));
+        QVERIFY(!headingInView(help, QStringLiteral("SONDRILLA Help")));
+        help->close();
+    }
+
+    // The notes window is modal: its help comes up modal too, so that it can be read.
+    void f1InTheModalNotesWindow()
+    {
+        SampleProgram p;
+        QVERIFY(p.showActive());
+        p.trigger(QStringLiteral("mnuArtists"));
+        QPointer<QTextBrowser> help;
+        Forms::runtime().setModalHook([&help](Form *notes) {
+            pressF1();
+            help = visibleHelp();
+            notes->Unload();
+        });
+        Forms::runtime().activeChild()->findChild<QPushButton *>(QStringLiteral("cmdNotes"))->click();
+        QVERIFY(help);
+        QVERIFY(help->isModal());
+        QVERIFY(headingInView(help, QStringLiteral("Notes")));
+        help->close();
     }
 };
 

@@ -282,6 +282,10 @@ void Form::keyPressEvent(QKeyEvent *event)
         m_cancelButton->click();
         return;
     }
+    if (key == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_helpContextId > 0) {
+        Forms::runtime().requestHelp(m_helpContextId);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

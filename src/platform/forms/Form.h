@@ -74,6 +74,9 @@ public:
 
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+    // The help topic F1 opens while the focus is in this window; 0 for none.
+    void setHelpContextID(int contextId) { m_helpContextId = contextId; }
+    int helpContextID() const { return m_helpContextId; }
 
     // Called by the run time.
     void activate();
@@ -107,6 +110,7 @@ private:
     bool m_loading = false;
     bool m_unloading = false;
     bool m_fixed = false;
+    int m_helpContextId = 0;
     int m_modalDepth = 0;
     QString m_caption;
     QPointer<QMdiSubWindow> m_sub;

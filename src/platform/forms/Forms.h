@@ -22,6 +22,7 @@ class Forms : public QObject
 public:
     using Factory = std::function<Form *()>;
     using ModalHook = std::function<void(Form *)>;
+    using HelpHandler = std::function<void(int contextId)>;
 
     static Forms &runtime();
 
@@ -72,6 +73,14 @@ public:
     void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
     const ModalHook &modalHook() const { return m_modalHook; }
 
+    // F1 in a window with a help context asks for that topic of the help file.
+    void setHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
+    void requestHelp(int contextId) const
+    {
+        if (m_helpHandler)
+            m_helpHandler(contextId);
+    }
+
     // Called by Form.
     void formLoaded(Form *form);
     void formUnloaded(Form *form);
@@ -93,6 +102,7 @@ private:
     std::map<QString, Factory> m_factories;
     std::map<QString, std::function<void()>> m_commands;
     ModalHook m_modalHook;
+    HelpHandler m_helpHandler;
 };
 
 // The active child's control of that name, or nullptr (no active child, or no such

@@ -9,11 +9,13 @@
 
 namespace HelpViewer {
 
-bool showContents(const QString &helpFile)
+namespace {
+
+QTextBrowser *show(const QString &helpFile)
 {
     QFile file(helpFile);
     if (!QFileInfo(helpFile).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
+        return nullptr;
     static QPointer<QTextBrowser> window;
     if (!window) {
         window = new QTextBrowser;
@@ -22,12 +24,37 @@ bool showContents(const QString &helpFile)
         window->setOpenExternalLinks(false);
         window->resize(720, 600);
     }
+    // Asked for from inside a modal dialog, the help must be modal itself, or the dialog
+    // would leave it unusable until it closes.
+    const Qt::WindowModality modality =
+        QApplication::activeModalWidget() && QApplication::activeModalWidget() != window ? Qt::ApplicationModal
+                                                                                          : Qt::NonModal;
+    if (window->windowModality() != modality) {
+        window->hide();
+        window->setWindowModality(modality);
+    }
     window->setWindowTitle(QStringLiteral("SONDRILLA Help"));
     window->setSearchPaths({QFileInfo(helpFile).absolutePath()});
     window->setHtml(QString::fromUtf8(file.readAll()));
     window->show();
     window->raise();
     window->activateWindow();
+    return window;
+}
+
+} // namespace
+
+bool showContents(const QString &helpFile)
+{
+    return show(helpFile) != nullptr;
+}
+
+bool showTopic(const QString &helpFile, int contextId)
+{
+    QTextBrowser *window = show(helpFile);
+    if (!window)
+        return false;
+    window->scrollToAnchor(QStringLiteral("context-%1").arg(contextId));
     return true;
 }
 

@@ -7,5 +7,8 @@ namespace HelpViewer {
 
 // Returns false when there was nothing to show.
 bool showContents(const QString &helpFile);
+// Shows the help file at the topic of that context number (the anchor "context-N"); a
+// file without that topic is shown from its beginning.
+bool showTopic(const QString &helpFile, int contextId);
 
 } // namespace HelpViewer
