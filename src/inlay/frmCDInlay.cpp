@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -28,9 +30,30 @@ struct FaceWidths
 constexpr FaceWidths kFront{7150, 6765, 7095, 7100, 10350};
 constexpr FaceWidths kBack{7860, 7590, 7845, 8590, 11880};
 
-QLabel *inlayLine(QWidget *frame, const char *name, int top)
+// The tracks' transparent copy. Switching to transparency hands it the list with each
+// ampersand doubled, the track chooser the lines as they are; it shows a doubled pair as
+// one ampersand and a single one as it stands, so both read as typed.
+class TracksCopy : public QLabel
 {
-    auto *l = inlayControl<QLabel>(frame, name, 0, top, 7590, 840);
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                              text().replace(QStringLiteral("&&"), QStringLiteral("&")), foregroundRole());
+    }
+};
+
+// A line of the inlay: its text shows as it was typed, never read as markup.
+template <typename T = QLabel>
+T *inlayLine(QWidget *frame, const char *name, int top)
+{
+    auto *l = inlayControl<T>(frame, name, 0, top, 7590, 840);
+    l->setTextFormat(Qt::PlainText);
     InlayStyle::startElement(l, InlayStyle::designFont(8.25));
     InlayStyle::setOpaque(l, true);
     InlayStyle::setSingleBorder(l, true);
@@ -72,7 +95,7 @@ void frmCDInlay::buildInlay()
     Image1 = inlayControl<QLabel>(Frame1, "Image1", 0, 0, 7590, 6870);
     Image1->setScaledContents(true);
     lblTitle = inlayLine(Frame1, "lblTitle", 200);
-    lblTracks = inlayLine(Frame1, "lblTracks", 975);
+    lblTracks = inlayLine<TracksCopy>(Frame1, "lblTracks", 975);
     lblTracks->resize(lblTracks->width(), Twips::toPx(4890));
     lblTracks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     InlayStyle::setOpaque(lblTracks, false);
@@ -148,37 +171,37 @@ void frmCDInlay::buildControls()
 
 void frmCDInlay::wire()
 {
-    auto onChosen = [this](QRadioButton *option, auto handler) {
-        connect(option, &QRadioButton::toggled, this, [handler](bool on) {
+    auto onChosen = [this](QRadioButton *option, void (frmCDInlay::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
             if (on)
-                handler();
+                (this->*handler)();
         });
     };
-    onChosen(optInnerFace, [this] { setFace(false); });
-    onChosen(optOuterFace, [this] { setFace(true); });
-    onChosen(optSpine, [this] { chooseElement(Element::Spine); });
-    onChosen(optSongs, [this] { chooseElement(Element::Songs); });
-    onChosen(optArtist, [this] { chooseElement(Element::Artist); });
-    onChosen(optTitle, [this] { chooseElement(Element::Title); });
-    // Change and Scroll alike: the element follows the thumb while it is dragged.
-    for (QSlider *s : {sldHorizontal, sldVertical}) {
-        connect(s, &QSlider::valueChanged, this, &frmCDInlay::slider_Change);
-        connect(s, &QSlider::sliderMoved, this, &frmCDInlay::slider_Change);
-    }
+    onChosen(optInnerFace, &frmCDInlay::optInnerFace_Click);
+    onChosen(optOuterFace, &frmCDInlay::optOuterFace_Click);
+    onChosen(optSpine, &frmCDInlay::optSpine_Click);
+    onChosen(optSongs, &frmCDInlay::optSongs_Click);
+    onChosen(optArtist, &frmCDInlay::optArtist_Click);
+    onChosen(optTitle, &frmCDInlay::optTitle_Click);
+    connect(sldHorizontal, &QSlider::valueChanged, this, &frmCDInlay::sldHorizontal_Change);
+    connect(sldHorizontal, &QSlider::sliderMoved, this, &frmCDInlay::sldHorizontal_Scroll);
+    connect(sldVertical, &QSlider::valueChanged, this, &frmCDInlay::sldVertical_Change);
+    connect(sldVertical, &QSlider::sliderMoved, this, &frmCDInlay::sldVertical_Scroll);
     connect(cboFont, &QComboBox::currentIndexChanged, this, &frmCDInlay::cboFont_Click);
     connect(cboFontSize, &QComboBox::currentIndexChanged, this, &frmCDInlay::cboFontSize_Click);
-    for (QCheckBox *flag : {chkBold, chkItalic, chkUnderline})
-        connect(flag, &QCheckBox::toggled, this, [this, flag] { fontFlag_Click(flag); });
+    connect(chkBold, &QCheckBox::toggled, this, &frmCDInlay::chkBold_Click);
+    connect(chkItalic, &QCheckBox::toggled, this, &frmCDInlay::chkItalic_Click);
+    connect(chkUnderline, &QCheckBox::toggled, this, &frmCDInlay::chkUnderline_Click);
     connect(chkBorder, &QCheckBox::toggled, this, &frmCDInlay::chkBorder_Click);
     connect(chkTransparent, &QCheckBox::toggled, this, &frmCDInlay::chkTransparent_Click);
-    connect(pnlColor, &Panel3D::MouseUp, this, [this](int button) { colourPanel_MouseUp(pnlColor, true, button); });
-    connect(pnlFontColor, &Panel3D::MouseUp, this, [this](int button) { colourPanel_MouseUp(pnlFontColor, false, button); });
-    connect(cmdPicture, &QPushButton::clicked, this, [this] { m_picture->pick(QStringLiteral("CDInlay")); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { m_picture->toggle(); });
+    connect(pnlColor, &Panel3D::MouseUp, this, &frmCDInlay::pnlColor_MouseUp);
+    connect(pnlFontColor, &Panel3D::MouseUp, this, &frmCDInlay::pnlFontColor_MouseUp);
+    connect(cmdPicture, &QPushButton::clicked, this, &frmCDInlay::cmdPicture_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmCDInlay::cmdRemove_Click);
     connect(cmdTracks, &QPushButton::clicked, this, &frmCDInlay::cmdTracks_Click);
     connect(cmdText, &QPushButton::clicked, this, &frmCDInlay::cmdText_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmCDInlay::PrintInlay);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCDInlay::cmdPrint_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCDInlay::cmdClose_Click);
     connect(Timer1, &QTimer::timeout, this, &frmCDInlay::Timer1_Timer);
     connect(tmrPrinter, &QTimer::timeout, this, &frmCDInlay::tmrPrinter_Timer);
 }
@@ -270,23 +293,28 @@ void frmCDInlay::chooseElement(Element element)
     InlayLists::selectFont(cboFont, target->font().family());
 }
 
-void frmCDInlay::slider_Change()
+QList<QWidget *> frmCDInlay::movedElements() const
 {
-    const Element element = chosenElement();
-    QList<QWidget *> moved;
-    if (element == Element::Artist)
-        moved = {lblArtist};
-    else if (element == Element::Title)
-        moved = {lblTitle};
-    else
-        moved = {txtTracks, lblTracks};
-    QSlider *source = qobject_cast<QSlider *>(sender());
-    for (QWidget *w : moved) {
-        if (source == sldHorizontal)
-            InlayStyle::setElementLeft(w, sldHorizontal->value());
-        else if (source == sldVertical)
-            InlayStyle::setElementTop(w, sldVertical->value());
+    switch (chosenElement()) {
+    case Element::Artist:
+        return {lblArtist};
+    case Element::Title:
+        return {lblTitle};
+    default:
+        return {txtTracks, lblTracks};
     }
+}
+
+void frmCDInlay::sldHorizontal_Change()
+{
+    for (QWidget *w : movedElements())
+        InlayStyle::setElementLeft(w, sldHorizontal->value());
+}
+
+void frmCDInlay::sldVertical_Change()
+{
+    for (QWidget *w : movedElements())
+        InlayStyle::setElementTop(w, sldVertical->value());
 }
 
 void frmCDInlay::cmdTracks_Click()
@@ -299,3 +327,5 @@ void frmCDInlay::cmdTracks_Click()
     txtTracks->setPlainText(text);
     FinishInlayTracks();
 }
+
+void frmCDInlay::cmdClose_Click() { Unload(); }

@@ -103,27 +103,47 @@ private:
     void wire();
 
     // Faces, elements, sliders, tracks (frmCDInlay.cpp).
+    void optInnerFace_Click() { setFace(false); }
+    void optOuterFace_Click() { setFace(true); }
     void setFace(bool outer);
     int faceWidth() const;
     Element chosenElement() const;
+    void optTitle_Click() { chooseElement(Element::Title); }
+    void optArtist_Click() { chooseElement(Element::Artist); }
+    void optSongs_Click() { chooseElement(Element::Songs); }
+    void optSpine_Click() { chooseElement(Element::Spine); }
     void chooseElement(Element element);
-    void slider_Change();
+    // Dragging a thumb moves the element as a change of value does.
+    void sldHorizontal_Change();
+    void sldHorizontal_Scroll() { sldHorizontal_Change(); }
+    void sldVertical_Change();
+    void sldVertical_Scroll() { sldVertical_Change(); }
+    QList<QWidget *> movedElements() const;
     void cmdTracks_Click();
+    void cmdClose_Click();
 
     // Styling (frmCDInlayStyle.cpp).
     QWidget *styleTarget() const;
     QLabel *labelTarget() const;
     void cboFont_Click();
     void cboFontSize_Click();
+    void chkBold_Click() { fontFlag_Click(chkBold); }
+    void chkItalic_Click() { fontFlag_Click(chkItalic); }
+    void chkUnderline_Click() { fontFlag_Click(chkUnderline); }
     void fontFlag_Click(QCheckBox *box);
     void chkBorder_Click();
     void chkTransparent_Click();
+    void pnlColor_MouseUp(int button) { colourPanel_MouseUp(pnlColor, true, button); }
+    void pnlFontColor_MouseUp(int button) { colourPanel_MouseUp(pnlFontColor, false, button); }
     void colourPanel_MouseUp(Panel3D *panel, bool background, int button);
+    void cmdPicture_Click();
+    void cmdRemove_Click();
     void setElementColour(bool background, const QColor &colour);
     QColor elementColour(bool background) const;
 
     // The Text button (frmCDInlaySpine.cpp).
     void cmdText_Click();
+    void cmdPrint_Click() { PrintInlay(); }
     void askSpineText();
     void askLineText(QLabel *line);
 

@@ -5,6 +5,7 @@
 
 #include "InlayControls.h"
 #include "InlayRules.h"
+#include "shell/SharedRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +80,8 @@ void frmCDInlay::chkTransparent_Click()
         return;
     if (transparent) {
         InlayStyle::copyToTransparent(txtTracks, lblTracks);
+        // The copy's own rule for its text: trimmed, each ampersand doubled.
+        lblTracks->setText(DoubleAmpersands(txtTracks->toPlainText()));
         lblTracks->show();
         txtTracks->hide();
     } else {
@@ -128,3 +131,6 @@ void frmCDInlay::colourPanel_MouseUp(Panel3D *panel, bool background, int button
     setElementColour(background, CMDialog1->Color);
     panel->setFill(elementColour(background));
 }
+
+void frmCDInlay::cmdPicture_Click() { m_picture->pick(QStringLiteral("CDInlay")); }
+void frmCDInlay::cmdRemove_Click() { m_picture->toggle(); }

@@ -128,9 +128,16 @@ private slots:
         p.spineText(QStringLiteral(" "));
         w->cmdText->click();
         QCOMPARE(w->lblArtist->text(), QStringLiteral(" "));
+        // A text that looks like markup shows as it is typed.
+        const QRect inside = w->lblArtist->geometry().translated(w->Frame1->pos()).adjusted(3, 3, -3, -3);
+        QVERIFY(!drawnIn(p.image(), inside));
+        p.spineText(QStringLiteral("<br>"));
+        w->cmdText->click();
+        QCOMPARE(w->lblArtist->text(), QStringLiteral("<br>"));
+        QVERIFY(drawnIn(p.image(), inside));
         w->optSongs->setChecked(true);
         w->cmdText->click(); // the tracks take no text this way
-        QCOMPARE(p.modalsShown.size(), 3);
+        QCOMPARE(p.modalsShown.size(), 4);
         QVERIFY(p.unanswered.isEmpty() && !w->Timer1->isActive());
     }
 

@@ -52,6 +52,58 @@ private slots:
         QCOMPARE(InlayFixture::windows<frmCDInlay>(), QList<frmCDInlay *>{w});
     }
 
+    void escapeClosesAndTheNextOpeningStartsAfresh()
+    {
+        CDFixture p;
+        frmCDInlay *w = p.w;
+        w->optInnerFace->setChecked(true);
+        w->optTitle->setChecked(true);
+        w->lblTitle->setText(QStringLiteral("Abbey Road"));
+        QTest::keyClick(w->cmdTracks, Qt::Key_Escape);
+        QVERIFY(InlayFixture::windows<frmCDInlay>().isEmpty());
+        QVERIFY(!p.itemEnabled("mnuPrint"));
+        p.trigger(QStringLiteral("mnuCDInlay"));
+        frmCDInlay *again = InlayFixture::windows<frmCDInlay>().value(0);
+        QVERIFY(again);
+        QVERIFY(again->isOuterFace() && again->optSongs->isChecked());
+        QCOMPARE(again->widthTwips(), 11880);
+        QVERIFY(again->lblTitle->text().isEmpty());
+        QVERIFY(again->Timer1->isActive());
+        QVERIFY(p.itemEnabled("mnuPrint"));
+    }
+
+    void pictureShowsThroughATransparentLineUntilRemoved()
+    {
+        CDFixture p;
+        frmCDInlay *w = p.w;
+        p.writePicture(QStringLiteral("cover.bmp"), Qt::red);
+        QString caption;
+        p.answer(QStringLiteral("frmDBPath"), [&caption](Form *f) {
+            auto *d = qobject_cast<frmDBPath *>(f);
+            caption = d->caption();
+            const QList<QListWidgetItem *> found = d->File1->findItems(QStringLiteral("cover.bmp"), Qt::MatchExactly);
+            if (!found.isEmpty())
+                QTest::mouseClick(d->File1->viewport(), Qt::LeftButton, {},
+                                  d->File1->visualItemRect(found.first()).center());
+            d->cmdOK->click();
+        });
+        w->cmdPicture->click();
+        QCOMPARE(caption, QStringLiteral(" Select Bitmap (.bmp) File..."));
+        QVERIFY(w->cmdRemove->isEnabled());
+        QCOMPARE(w->cmdRemove->text(), QStringLiteral("&Remove"));
+        w->optTitle->setChecked(true);
+        w->chkTransparent->setChecked(true);
+        const QPoint title = w->lblTitle->geometry().translated(w->Frame1->pos()).center();
+        QCOMPARE(p.image().pixelColor(title), QColor(Qt::red));
+        w->cmdRemove->click();
+        QCOMPARE(w->cmdRemove->text(), QStringLiteral("&Replace"));
+        QCOMPARE(p.image().pixelColor(title), QColor(Qt::white));
+        w->cmdRemove->click();
+        QCOMPARE(w->cmdRemove->text(), QStringLiteral("&Remove"));
+        QCOMPARE(p.image().pixelColor(title), QColor(Qt::red));
+        QVERIFY(p.unanswered.isEmpty());
+    }
+
     void facesSetTheirWidthsAndTheWindowKeepsIts()
     {
         CDFixture p;
@@ -139,7 +191,14 @@ private slots:
         p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { f->host()->close(); });
         w->cmdTracks->click();
         QCOMPARE(w->txtTracks->toPlainText(), lines);
-        QCOMPARE(p.modalsShown.size(), 2);
+        // A second choice replaces the list, in the copy as well while it is the one showing.
+        w->chkTransparent->setChecked(true);
+        p.chooseTracks(QStringLiteral("Odd - ID"));
+        w->cmdTracks->click();
+        QCOMPARE(w->txtTracks->toPlainText(), QStringLiteral(" 1: Odd One\n"));
+        QCOMPARE(w->lblTracks->text(), QStringLiteral(" 1: Odd One\n"));
+        QVERIFY(w->txtTracks->isHidden() && !w->lblTracks->isHidden());
+        QCOMPARE(p.modalsShown.size(), 3);
         QVERIFY(p.unanswered.isEmpty());
     }
 
@@ -210,8 +269,22 @@ private slots:
         w->chkUnderline->setChecked(true);
         w->chkTransparent->setChecked(true);
         QVERIFY(w->txtTracks->isHidden() && !w->lblTracks->isHidden());
-        QCOMPARE(w->lblTracks->text(), QStringLiteral("Rock & Roll\nSun"));
+        QCOMPARE(w->lblTracks->text(), QStringLiteral("Rock && Roll\nSun"));
         QVERIFY(w->lblTracks->font().underline());
+        // The doubled pair shows as the one ampersand that was typed.
+        const QImage shown = p.image();
+        QLabel typed(w->Frame1);
+        typed.setGeometry(w->lblTracks->geometry());
+        typed.setFont(w->lblTracks->font());
+        typed.setPalette(w->lblTracks->palette());
+        typed.setAlignment(w->lblTracks->alignment());
+        typed.setTextFormat(Qt::PlainText);
+        typed.setText(QStringLiteral("Rock & Roll\nSun"));
+        w->lblTracks->hide();
+        typed.show();
+        QCOMPARE(p.image(), shown);
+        typed.hide();
+        w->lblTracks->show();
         w->chkItalic->setChecked(true); // reaches the hidden list only
         QVERIFY(!w->lblTracks->font().italic());
         w->optTitle->setChecked(true);
