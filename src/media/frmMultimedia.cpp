@@ -40,6 +40,7 @@ void useHighlight(QLabel *label)
 frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Sound Sample"));
+    setMinButton(false); // a fixed dialog border
     Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
     lblItem = addLabel(this, "lblItem", QStringLiteral("Track"), 375, 225, 420, 195);
     lblItemName = addLabel(this, "lblItemName", QString(), 1050, 225, 45, 195);

@@ -17,6 +17,7 @@ frmVPlayer::frmVPlayer() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Video Player"));
     setFixedClientSizeTwips(6225, 4980);
+    setMinButton(false); // a fixed dialog border
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Disabled, QPalette::WindowText)); // the grey-text colour

@@ -22,6 +22,12 @@ constexpr int kStatusIntervalMs = 500;
 // full a little before the file ends.
 constexpr double kPlayedPerEventMs = 600;
 
+void setReadout(QLabel *readout, const QString &text)
+{
+    readout->setText(text);
+    readout->adjustSize();
+}
+
 } // namespace
 
 frmWave::frmWave() : Form(QString::fromLatin1(kName))
@@ -43,11 +49,10 @@ frmWave::frmWave() : Form(QString::fromLatin1(kName))
     Label2 = addReadout(Frame2, "Label2", " Minutes for Selected Track ", 225, 750, 1665, 325);
     Label1 = addReadout(Frame2, "Label1", " Seconds for Selected Track ", 1950, 750, 1665, 325);
     Label3 = addReadout(Frame2, "Label3", "  Total Seconds for Selected Track ", 3675, 750, 1650, 325);
-    lblMins = addReadout(Frame2, "lblMins", " Total Minutes for Selected Track ", 225, 750, 1665, 325);
-    lblSecs = addReadout(Frame2, "lblSecs", " Total Seconds for Selected Track ", 1950, 750, 1665, 325);
-    lblMilliSec = addReadout(Frame2, "lblMilliSec", nullptr, 3675, 750, 1650, 325);
-    for (QLabel *l : {lblMins, lblSecs, lblMilliSec})
-        l->setAlignment(Qt::AlignCenter);
+    // The read-outs size themselves to their text, from their own corner inside the box.
+    lblMins = addReadout(Frame2, "lblMins", " Total Minutes for Selected Track ", 1095, 790, 0, 0);
+    lblSecs = addReadout(Frame2, "lblSecs", " Total Seconds for Selected Track ", 2805, 790, 0, 0);
+    lblMilliSec = addReadout(Frame2, "lblMilliSec", nullptr, 4485, 790, 0, 0);
 
     Frame1 = new QGroupBox(QStringLiteral(" Volume "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -107,15 +112,15 @@ void frmWave::openFile()
 void frmWave::showLength()
 {
     m_waveSeconds = double(mciWave->length()) / 1000;
-    lblMilliSec->setText(QString::number(qint64(m_waveSeconds)));
+    setReadout(lblMilliSec, QString::number(qint64(m_waveSeconds)));
     showMinutesAndSeconds();
 }
 
 void frmWave::showMinutesAndSeconds()
 {
     const WaveReadout::Texts t = WaveReadout::minutesAndSeconds(lblMilliSec->text().toLongLong());
-    lblMins->setText(t.minutes);
-    lblSecs->setText(t.seconds);
+    setReadout(lblMins, t.minutes);
+    setReadout(lblSecs, t.seconds);
 }
 
 void frmWave::cmdGetWave_Click()
@@ -159,6 +164,6 @@ void frmWave::mciWave_StatusUpdate()
     int percent = 0;
     if (WaveReadout::progressPercent(m_playedMs, double(mciWave->length()), hsbWave->maximum(), &percent))
         hsbWave->setValue(percent);
-    lblMilliSec->setText(QString::number(mciWave->position() / 1000));
+    setReadout(lblMilliSec, QString::number(mciWave->position() / 1000));
     showMinutesAndSeconds();
 }

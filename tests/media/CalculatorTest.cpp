@@ -159,6 +159,9 @@ private slots:
         w->host()->resize(held + QSize(100, 100));
         QCOMPARE(w->host()->size(), held);
         QCOMPARE(w->widthTwips(), 3345);
+        // It may be minimised, never maximised.
+        QVERIFY(w->host()->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(w->host()->windowFlags() & Qt::WindowMaximizeButtonHint));
 
         p.trigger(QStringLiteral("mnuCalculator")); // only brought forward
         QCOMPARE(Forms::runtime().find(QStringLiteral("frmCalculator")), w);

@@ -43,6 +43,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->caption(), QStringLiteral(" Album Photo"));
+        QVERIFY(!(w->host()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w->lblItem->text(), QStringLiteral("Album"));
         QCOMPARE(w->lblItemName->text(), QStringLiteral("Let It Be"));
         QCOMPARE(w->lblID->text(), QStringLiteral("1"));

@@ -41,6 +41,7 @@ private slots:
         frmVPlayer *w = player();
         QVERIFY(w);
         QCOMPARE(w->caption(), QStringLiteral(" Video Player"));
+        QVERIFY(!(w->host()->windowFlags() & Qt::WindowMinimizeButtonHint)); // a fixed dialog border
         QVERIFY(w->playerTag().isEmpty());
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuCloseAll"))->isVisible()); // EnableMenus
         w->cmdPlay->click();

@@ -7,6 +7,7 @@
 #include "media/frmWave.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/VolumeControl.h"
+#include "platform/forms/Twips.h"
 
 #include <QAction>
 #include <QProgressBar>
@@ -67,6 +68,14 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->mciWave->fileName(), path);
         QCOMPARE(readouts(w), shown);
+        // Each read-out starts at its own place on its box and is wide enough for its text.
+        const QList<QPair<QLabel *, QPoint>> places = {{w->lblMins, QPoint(Twips::toPx(1095), Twips::toPx(790))},
+                                                       {w->lblSecs, QPoint(Twips::toPx(2805), Twips::toPx(790))},
+                                                       {w->lblMilliSec, QPoint(Twips::toPx(4485), Twips::toPx(790))}};
+        for (const auto &[readout, place] : places) {
+            QCOMPARE(readout->pos(), place);
+            QVERIFY(readout->width() >= readout->fontMetrics().horizontalAdvance(readout->text()));
+        }
         QCOMPARE(w->waveSeconds(), ms / 1000.0);
         QCOMPARE(w->mciWave->updateInterval(), 500);
         QCOMPARE(w->hsbWave->value(), 0);

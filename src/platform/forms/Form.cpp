@@ -86,8 +86,11 @@ void Form::attachToMdi()
     m_sub->setWindowTitle(m_caption);
     m_sub->installEventFilter(this);
     if (m_fixed) {
-        m_sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        Qt::WindowFlags flags =
+            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (m_minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        m_sub->setWindowFlags(flags);
         m_sub->adjustSize();
         m_sub->setFixedSize(m_sub->sizeHint());
     }

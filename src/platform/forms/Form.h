@@ -68,6 +68,9 @@ public:
     void setClientSizeTwips(int width, int height);
     void setFixedClientSizeTwips(int width, int height);
     bool isFixedSize() const { return m_fixed; }
+    // A fixed child window offers its minimise button unless told otherwise (a fixed
+    // dialog border has none).
+    void setMinButton(bool shown) { m_minButton = shown; }
 
     // Places a control in twips (left, top, width, height).
     static void place(QWidget *control, int left, int top, int width, int height);
@@ -110,6 +113,7 @@ private:
     bool m_loading = false;
     bool m_unloading = false;
     bool m_fixed = false;
+    bool m_minButton = true;
     int m_helpContextId = 0;
     int m_modalDepth = 0;
     QString m_caption;
