@@ -183,6 +183,9 @@ void frmAlbumEntry::buildControls()
     cmdEdit = addButton("cmdEdit", "&Edit", 7500, 600, " Use to Edit the Currently Displayed Album ");
     cmdPhoto = addButton("cmdPhoto", "&Photos...", 5850, 600, " Image (.bmp) File for this Album ");
     cmdWeek = addButton("cmdWeek", "\u262F", 4080, 3225, nullptr, 315, 315); // the yin-yang sign
+    // The whole chart date shows in the program's font; the toggle keeps beside the box.
+    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
+    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
@@ -327,6 +330,7 @@ void frmAlbumEntry::Data1_Reposition()
         const QVariant name = App().CatalogDatabase.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"),
                                                            {rs.value(QStringLiteral("ArtistID"))});
         txtArtist->setText(name.isValid() ? name.toString() : rs.text(QStringLiteral("Artist")));
+        txtArtist->home(false); // a long name shows from its first character
     }
     GetNotes();
 }

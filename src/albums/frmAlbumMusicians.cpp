@@ -30,6 +30,7 @@ frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
         lab->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
         place(lab, l, t, w, h);
         lab->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        FitCaption(lab);
         Label.append(lab);
         return lab;
     };
@@ -46,7 +47,7 @@ frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
     };
     label("Album", 1065, 225, 435, 195);
     lblAlbum = highlighted("lblAlbum", 1650, 225, " Currently Displayed Album ");
-    label("Artist (Album)", 300, 600, 1215, 195);
+    label("Artist (Album)", 600, 600, 915, 195);
     lblArtist = highlighted("lblArtist", 1650, 600, " Artist for Currently Displayed Album ");
     lblID = highlighted("lblID", 5250, 450, nullptr);
     lblID->hide();
@@ -56,7 +57,7 @@ frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
     txtMusician->setMaxLength(38);
     txtMusician->setToolTip(QStringLiteral(" Currently Displayed Musician "));
     place(txtMusician, 1650, 1050, 3690, 315);
-    label("Instrument(s)", 415, 1500, 1100, 195);
+    label("Instrument(s)", 615, 1500, 900, 195);
     txtInstrument = new QLineEdit(this);
     txtInstrument->setObjectName(QStringLiteral("txtInstrument"));
     txtInstrument->setMaxLength(38);
@@ -64,7 +65,7 @@ frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
     place(txtInstrument, 1650, 1425, 3690, 315);
     lblMusicians = new QLabel(QStringLiteral("Musicians"), this);
     lblMusicians->setObjectName(QStringLiteral("lblMusicians"));
-    place(lblMusicians, 510, 2250, 1005, 195);
+    place(lblMusicians, 810, 2250, 705, 195);
     lblMusicians->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Grid1 = new FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -185,6 +186,7 @@ void frmAlbumMusicians::LoadMusicians()
         const qsizetype n = r.rows.size();
         lblMusicians->setText(QStringLiteral(" %1%2").arg(n).arg(n <= 1 ? QStringLiteral(" Musician")
                                                                          : QStringLiteral(" Musicians")));
+        FitCaption(lblMusicians);
         std::vector<QStringList> rows;
         std::vector<QVariant> ids;
         rows.reserve(size_t(n));

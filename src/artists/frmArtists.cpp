@@ -82,6 +82,9 @@ void frmArtists::buildControls()
             Controls::arrayLabel(this, int(Label.size()), QString::fromLatin1(text), 0, top, 1485, 195, true));
     Label.append(nullptr);
     Label.append(Controls::arrayLabel(this, 7, QStringLiteral("Notes"), 0, 3075, 1485, 195, true));
+    for (QLabel *caption : std::as_const(Label))
+        if (caption)
+            FitCaption(caption);
 
     Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdSoundex, cmdClose, cmdFirst, cmdPrevious, cmdNext,
                          cmdLast, txtName, txtAKA, txtRole, txtCat, cboCats, txtDef, cmdConfirm, cmdCancel, lstNotes,

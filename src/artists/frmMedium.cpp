@@ -44,6 +44,8 @@ frmMedium::frmMedium()
                                    " Description for Currently Selected Medium ");
     Label.append(Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
     txtCode = Controls::textBox(this, "txtCode", 5, 1350, 3975, 840, 315, " Code for Currently Selected Medium ");
+    for (QLabel *caption : std::as_const(Label))
+        FitCaption(caption);
     setEntryFields({txtMedium, txtCode});
     Controls::tabChain({cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, txtMedium, txtCode, Grid1});
 

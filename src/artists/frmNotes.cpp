@@ -81,6 +81,8 @@ void frmNotes::buildControls()
     lblDate = Controls::valueLabel(fraData, "lblDate", " Date Note Created ", 225, 375, 1500);
     Label.append(Controls::arrayLabel(fraData, 2, QStringLiteral("Date Updated"), 225, 900, 1005, 195, false));
     lblUpdated = Controls::valueLabel(fraData, "lblUpdated", " Date of Last Update ", 225, 1200, 1500);
+    for (QLabel *caption : std::as_const(Label))
+        FitCaption(caption);
     lstNotes = new QListWidget(fraData);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));

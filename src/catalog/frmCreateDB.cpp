@@ -44,6 +44,7 @@ frmCreateDB::frmCreateDB() : Form(QString::fromLatin1(kName), Kind::Dialog)
     Label1 = new QLabel(QStringLiteral("Enter New Catalog Name..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     place(Label1, 225, 150, 1935, 195);
+    FitCaption(Label1);
     txtDBName = new QLineEdit(this);
     txtDBName->setObjectName(QStringLiteral("txtDBName"));
     txtDBName->setMaxLength(8);

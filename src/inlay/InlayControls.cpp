@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
 
 #include <QCheckBox>
@@ -316,6 +317,8 @@ double fillSizes(QComboBox *list, const QFont &windowFont)
         return last;
     });
     fillQuietly(list, sizes);
+    // The list shows its entries whole, however wide the system's digits are.
+    list->resize(qMax(list->width(), list->sizeHint().width()), list->height());
     return last;
 }
 
@@ -356,6 +359,7 @@ StyleControls buildStyleControls(QWidget *box, const StylePlaces &at)
     StyleControls c;
     c.cboFont = inlayControl<QComboBox>(box, "cboFont", at.font.x(), at.font.y(), 3015, 315, " Use to Select Font ");
     c.lblFontSize = inlayControl<QLabel>(box, "lblFontSize", "Size", at.sizeLabel.x(), at.sizeLabel.y(), 300, 195);
+    FitCaption(c.lblFontSize);
     c.cboFontSize = inlayControl<QComboBox>(box, "cboFontSize", at.size.x(), at.size.y(), 840, 315,
                                             " Use to Select Font Size ");
     c.chkBold = inlayControl<QCheckBox>(box, "chkBold", "B", at.bold.x(), at.bold.y(), 465, 192, " Check for Bold Text ");

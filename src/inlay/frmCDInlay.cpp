@@ -5,6 +5,7 @@
 #include "SpineLayer.h"
 #include "frmTrkInlay.h"
 #include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,6 +168,7 @@ void frmCDInlay::buildControls()
     cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 75, 5850, 1455, 375);
     cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 75, 6300, 1455, 375, " Use to Close this Screen ");
     setCancelButton(cmdClose);
+    FitCaptions(box);
 }
 
 void frmCDInlay::wire()

@@ -154,6 +154,7 @@ void frmInlay::buildControls()
     cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 5925, 5025, 1455, 375);
     cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 7500, 5025, 1455, 375, " Use to Close this Screen ");
     setCancelButton(cmdClose);
+    FitCaptions(box);
 }
 
 void frmInlay::buildStyleControls(QWidget *box)

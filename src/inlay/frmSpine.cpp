@@ -1,6 +1,8 @@
 #include "frmSpine.h"
 
+#include "InlayControls.h"
 #include "platform/fields/ControlEvents.h"
+#include "shell/WindowRoutines.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,6 +45,7 @@ frmSpine::frmSpine() : Form(QString::fromLatin1(kName), Kind::Dialog)
     optDown = new QRadioButton(QStringLiteral("Down"), fraOrientation);
     optDown->setObjectName(QStringLiteral("optDown"));
     place(optDown, 1950, 300, 915, 195);
+    FitCaptions(fraOrientation);
     cmdOK = button(this, "cmdOK", "&OK", 2475);
     cmdOK->setEnabled(false);
     cmdCancel = button(this, "cmdCancel", "Cance&l", 4200);

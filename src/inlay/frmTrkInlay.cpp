@@ -57,6 +57,12 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     Label1 = new QLabel(QStringLiteral("Start from Track"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     place(Label1, 525, 3750, 1140, 195);
+    // The caption ends where its place ends, just before the number, however wide the
+    // system's font: it grows to the left, where the window has room.
+    if (const int need = Label1->sizeHint().width(); need > Label1->width()) {
+        Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label1->setGeometry(Label1->geometry().adjusted(Label1->width() - need, 0, 0, 0));
+    }
     lblTrackNumber = new QLabel(this);
     lblTrackNumber->setObjectName(QStringLiteral("lblTrackNumber"));
     lblTrackNumber->setToolTip(QStringLiteral(" Starting Track to be Selected "));

@@ -49,6 +49,8 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
     lblPath = addLabel(this, "lblPath", QString(), 1050, 600, 5295, 195);
     lblPath->setToolTip(QStringLiteral(" Path of Multimedia File "));
     useHighlight(lblPath);
+    // A whole line of the system's font, so that underscores and descenders of a path show.
+    lblPath->resize(lblPath->width(), qMax(lblPath->height(), lblPath->fontMetrics().height()));
     lblID = addLabel(this, "lblID", QString(), 150, 225, 45, 195);
     lblID->hide();
     for (QLabel *l : {Label1, lblItem, lblItemName})

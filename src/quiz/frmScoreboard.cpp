@@ -57,8 +57,28 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
     make(lblName, "lblName", 840, 3150, Qt::AlignLeft);
     make(lblScore, "lblScore", scoreLeft, 600, Qt::AlignRight);
     make(lblCorrect, "lblCorrect", correctLeft, 300, Qt::AlignRight);
+    // The numbers end where their places end; with a wide system font the highest score
+    // and count a game can give would not fit, so those places grow to the left, and the
+    // score keeps clear of the count beside it.
+    auto fitLeftwards = [](QLabel *l, const char *widest, int right) {
+        l->setText(QString::fromLatin1(widest));
+        const int need = l->sizeHint().width();
+        l->clear();
+        const QRect r = l->geometry();
+        l->setGeometry(QRect(QPoint(qMin(r.left(), right - need + 1), r.top()), QPoint(right, r.bottom())));
+    };
+    QLabel *count = lblCorrect.last();
+    fitLeftwards(count, "20", count->geometry().right());
+    fitLeftwards(lblScore.last(), "20000", qMin(lblScore.last()->geometry().right(), count->x() - 5));
     make(lblDate, "lblDate", 5760, 1400, Qt::AlignLeft);
     lblDate.last()->setIndent(6); // clear of the right-aligned number before it
+    // Wide enough for any date the board shows in its font.
+    QLabel *date = lblDate.last();
+    for (const char *month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
+        date->setText(QStringLiteral("28 %1 88").arg(QLatin1String(month)));
+        date->resize(qMax(date->width(), date->sizeHint().width()), date->height());
+    }
+    date->clear();
     make(lblAward, "lblAward", awardLeft, 800, Qt::AlignLeft);
 }
 

@@ -6,13 +6,17 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
+#include "shell/WindowRoutines.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace SearchControls {
 
@@ -53,9 +57,21 @@ QLabel *label(QWidget *parent, const QString &objectName, const QString &caption
     auto *l = new QLabel(caption, parent);
     l->setObjectName(objectName);
     Form::place(l, left, top, width, height);
-    if (l->width() < l->sizeHint().width())
-        l->resize(l->sizeHint().width(), l->height()); // the whole caption, whatever the font
+    FitCaption(l);
     return l;
+}
+
+void wrapWithin(QLabel *label, int left, int top, int width, int height, int bottomLimit)
+{
+    label->setWordWrap(true);
+    Form::place(label, left, top, width, height);
+    const int needed = label->heightForWidth(label->width());
+    if (needed <= label->height())
+        return;
+    // More lines than the box was drawn for: it grows downwards, and up as far as it must
+    // to stay clear of the control below.
+    const int y = std::min(label->y(), Twips::toPx(bottomLimit) - needed);
+    label->setGeometry(label->x(), std::max(0, y), label->width(), needed);
 }
 
 QLabel *captionEndingAt(QWidget *parent, const QString &objectName, const QString &caption, int right, int top)
@@ -63,6 +79,14 @@ QLabel *captionEndingAt(QWidget *parent, const QString &objectName, const QStrin
     auto *l = new QLabel(caption, parent);
     l->setObjectName(objectName);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // A caption too long for the room left of its field, with the font in use, is set a
+    // little smaller rather than cut at the frame's edge.
+    const int room = Twips::toPx(right) - parent->contentsRect().left();
+    QFont font = l->font();
+    while (l->sizeHint().width() > room && font.pointSizeF() > 7.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        l->setFont(font);
+    }
     const int width = l->sizeHint().width();
     l->setGeometry(Twips::toPx(right) - width, Twips::toPx(top), width, l->sizeHint().height());
     return l;

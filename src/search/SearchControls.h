@@ -29,6 +29,9 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QString &tip, int le
 TypeAheadCombo *typeAhead(QWidget *parent, const char *name, const QString &tip, int left, int top, int width);
 QLabel *label(QWidget *parent, const QString &objectName, const QString &caption, int left, int top, int width,
               int height = 195);
+// A label whose caption wraps within the width given (twips), as high as its lines need,
+// its bottom kept above `bottomLimit` (twips).
+void wrapWithin(QLabel *label, int left, int top, int width, int height, int bottomLimit);
 // A caption sized to its text and ending at `right` (twips), as a label before a field.
 QLabel *captionEndingAt(QWidget *parent, const QString &objectName, const QString &caption, int right, int top);
 

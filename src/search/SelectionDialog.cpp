@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -101,6 +103,17 @@ QLineEdit *SelectionDialog::addPositionRow(int labelIndex, int listLeft, int box
     EntryFields::enterMovesTo(box, [ok]() -> QWidget * { return ok; });
     list = addOperatorList("cboPosition", QStringLiteral(" Parameter for Chart Selection "), listLeft, top, 1695,
                            operators, box);
+    // The longest operator whole in the list's text, without reaching the box beside it.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    int textWidth = 0;
+    for (const QString &entry : operators)
+        textWidth = std::max(textWidth, list->fontMetrics().horizontalAdvance(entry));
+    const int needed =
+        list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(textWidth, list->height()), list).width();
+    if (needed > list->width())
+        list->resize(std::min(needed, box->x() - list->x() - 1), list->height());
     return box;
 }
 

@@ -54,7 +54,7 @@ frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
                    QStringLiteral("The Selected Track (shown above) appears on all the Albums shown below.  Please "
                                   "select the required Album."),
                    300, 675, 3990, 465);
-    Label1->setWordWrap(true);
+    wrapWithin(Label1, 300, 675, 3990, 465, 1275 - 15);
     txtAlbum = textBox(this, "txtAlbum", QStringLiteral(" Selected Album "), 150, 1275, 4290);
     lstAlbums = new QListWidget(this);
     lstAlbums->setObjectName(QStringLiteral("lstAlbums"));

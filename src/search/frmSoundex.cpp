@@ -156,8 +156,10 @@ void frmSoundex::Form_Load()
         SearchMode = App().CallerTag;
         App().CallerTag.clear();
     }
-    if (const Search *s = searchFor(SearchMode))
+    if (const Search *s = searchFor(SearchMode)) {
         Label[2]->setText(s->caption2);
+        FitCaption(Label[2]);
+    }
     clearGrid();
 }
 

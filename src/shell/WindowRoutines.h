@@ -5,6 +5,7 @@
 #include <optional>
 
 class Form;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -45,6 +46,16 @@ void EnableMainMenuItem(const char *item);
 // A mandatory box left blank: emptied, the mandatory-field warning naming it, and the
 // focus back in it. True when the box holds text.
 bool RequireText(QLineEdit *box, const QString &fieldName);
+
+// A caption (a label, check box or option button) grown, never shrunk, to show its whole
+// text and check mark when the program's font needs more room than it was placed in: a
+// right-aligned label keeps its right edge (as long as the window's left edge allows), any
+// other caption its left edge; a taller caption keeps its vertical centre.
+void FitCaption(QWidget *caption);
+// The same for every check box and option button inside `controls`.
+void FitCaptions(QWidget *controls);
+// A text box widened, keeping its left edge, until the sample shows whole inside its frame.
+void FitTextBox(QLineEdit *box, const QString &sample);
 
 // The wait text of a long load: the hourglass, status-bar panel 1 showing the text and one
 // yield to the message loop; the panel's text and the pointer come back afterwards.

@@ -39,6 +39,10 @@ frmAbout::frmAbout() : Form(QString::fromLatin1(kName), Kind::Dialog)
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setToolTip(QStringLiteral(" Use to View your System's Details "));
     place(cmdSysInfo, 4335, 3180, 1245, 345);
+    // The caption shows whole in the program's font: the button grows to the right as needed.
+    const int captionWidth = cmdSysInfo->fontMetrics().horizontalAdvance(QStringLiteral("System Info...")) + 12;
+    if (cmdSysInfo->width() < captionWidth)
+        cmdSysInfo->resize(captionWidth, cmdSysInfo->height());
     setTabOrder(cmdOK, cmdSysInfo);
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);

@@ -134,6 +134,9 @@ void frmTracksEntry::buildControls()
 void frmTracksEntry::buildButtons()
 {
     cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
+    // The whole chart date shows in the program's font; the toggle keeps beside the box.
+    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
+    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
     cmdSample = Controls::button(this, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150);
     cmdVideo = Controls::button(this, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600);
     cmdLyrics = Controls::button(this, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050);

@@ -97,6 +97,9 @@ void frmTracksEntry::Grid1_Click()
     txtChartDate->setText(track->chartDate);
     txtChartWeek->setText(track->chartWeek);
     txtChartYear->setText(track->chartYear);
+    // A value wider than its box shows from its first character, not from its end.
+    for (QLineEdit *e : {txtTrackArtist, txtTrack, txtRecordedAs, txtMusic, txtLyrics, txtChartDate})
+        e->home(false);
 }
 
 void frmTracksEntry::focusFirstBlank()

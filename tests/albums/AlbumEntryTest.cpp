@@ -2,12 +2,18 @@
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
+#include "artists/frmArtists.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
+#include "shell/frmDate.h"
+#include "tracks/frmTracksEntry.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 
 namespace {
 
@@ -28,6 +34,27 @@ QString recordButtons(frmMain *m)
     for (int k : {8, 9, 10, 11, 12, 13, 15, 20})
         s += m->toolbar(0)->isButtonEnabled(k) ? u'o' : u'f';
     return s;
+}
+
+// The captions of a window whose text the program's font draws wider than the room they
+// have, or that stand outside their window.
+QStringList clippedCaptions(QWidget *window)
+{
+    QStringList clipped;
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(window) || l->text().isEmpty() || l->wordWrap())
+            continue;
+        if (l->sizeHint().width() > l->width() || !l->parentWidget()->rect().contains(l->geometry()))
+            clipped << l->objectName() + QStringLiteral(" ") + l->text();
+    }
+    return clipped;
+}
+
+// True when the box's whole text fits inside its frame.
+bool showsWhole(QLineEdit *box)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return box->fontMetrics().horizontalAdvance(box->text()) + 1 + 4 + 2 * frame <= box->width();
 }
 
 } // namespace
@@ -394,6 +421,82 @@ private slots:
         p.w->Show(); // activated again
         QVERIFY(p.w->txtChartDate->isVisible() && !p.w->txtChartWeek->isVisible());
         other->Unload();
+    }
+
+    // The chart date shows whole in the album and track windows, the week toggle beside it.
+    void chartDateShowsWhole()
+    {
+        AlbumFixture p(smallCatalog());
+        QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("20/08/1959"));
+        QVERIFY(showsWhole(p.w->txtChartDate));
+        QVERIFY(!p.w->txtChartDate->geometry().intersects(p.w->cmdWeek->geometry()));
+        p.w->cmdTracks->click();
+        auto *t = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+        QVERIFY(t);
+        t->txtChartDate->setText(QStringLiteral("28/12/1999"));
+        QVERIFY(showsWhole(t->txtChartDate));
+        QVERIFY(!t->txtChartDate->geometry().intersects(t->cmdWeek->geometry()));
+    }
+
+    // A value wider than its box shows from its first character as the album comes up.
+    void longValueShowsItsBeginning()
+    {
+        AlbumFixture p(smallCatalog() + QStringLiteral(R"(
+            UPDATE Albums SET Category = 'Contemporary Classical Crossover', Location = 'Living room shelf 12 back row';
+            UPDATE Artists SET Artist = 'The Extraordinarily Long Named Orchestra' WHERE ID = 2;
+        )"));
+        p.w->cmdNext->click();
+        QCOMPARE(p.w->txtCategory->text(), QStringLiteral("Contemporary Classical Crossover"));
+        QVERIFY(!showsWhole(p.w->txtCategory));
+        QCOMPARE(p.w->txtCategory->cursorPosition(), 0);
+        QCOMPARE(p.w->txtLocation->cursorPosition(), 0);
+        QCOMPARE(p.w->txtArtist->cursorPosition(), 0);
+    }
+
+    // The captions of the album, album musicians, artist, notes and medium windows and of
+    // the new-catalogue dialog show whole, inside their windows.
+    void captionsShowWhole()
+    {
+        AlbumFixture p(smallCatalog());
+        QCOMPARE(clippedCaptions(p.w), QStringList());
+        p.w->cmdMusicians->click();
+        Form *musicians = Forms::runtime().find(QStringLiteral("frmAlbumMusicians"));
+        QVERIFY(musicians);
+        QCOMPARE(clippedCaptions(musicians), QStringList());
+        p.trigger(QStringLiteral("mnuArtists"));
+        auto *artists = qobject_cast<frmArtists *>(Forms::runtime().find(QStringLiteral("frmArtists")));
+        QVERIFY(artists);
+        QCOMPARE(clippedCaptions(artists), QStringList());
+        p.trigger(QStringLiteral("mnuMediums"));
+        Form *mediums = Forms::runtime().find(QStringLiteral("frmMedium"));
+        QVERIFY(mediums);
+        QCOMPARE(clippedCaptions(mediums), QStringList());
+        QStringList modals;
+        QStringList clipped;
+        Forms::runtime().setModalHook([&](Form *f) {
+            modals << f->objectName();
+            clipped << clippedCaptions(f);
+            f->Unload();
+        });
+        artists->cmdNotes->click();
+        p.trigger(QStringLiteral("mnuNewCat"));
+        QCOMPARE(modals, QStringList({QStringLiteral("frmNotes"), QStringLiteral("frmCreateDB")}));
+        QCOMPARE(clipped, QStringList());
+    }
+
+    // The calendar, the date fields' picker, opens inside the main window at the size its
+    // load sets, the calendar and its buttons in view.
+    void calendarOpensAtItsOwnSize()
+    {
+        AlbumFixture p(smallCatalog(), false);
+        QVERIFY(p.activeOk);
+        p.trigger(QStringLiteral("mnuCalendar"));
+        auto *d = qobject_cast<frmDate *>(Forms::runtime().find(QStringLiteral("frmDate")));
+        QVERIFY(d);
+        QCoreApplication::processEvents();
+        QCOMPARE(d->size(), Twips::size(7020 - Form::kBorderWidthTwips, 6480 - Form::kBorderHeightTwips));
+        QVERIFY(d->host()->height() > d->height());
+        QVERIFY(d->Calendar1->height() > 0);
     }
 };
 

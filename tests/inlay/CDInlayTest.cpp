@@ -28,6 +28,17 @@ class CDInlayTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyCaptionAndSizeShowsWhole()
+    {
+        CDFixture p;
+        frmCDInlay *w = p.w;
+        QVERIFY(w);
+        QCOMPARE(cutCaptions(w, {w->lblFontSize}).join(u','), QString());
+        QVERIFY(w->cboFontSize->sizeHint().width() <= w->cboFontSize->width()); // the widest size whole
+        QVERIFY(w->chkBorder->geometry().right() < w->fraButtons->width());
+        QVERIFY(w->lblFontSize->geometry().right() < w->cboFontSize->x());
+    }
+
     void opensInItsLoadState()
     {
         CDFixture p;

@@ -119,6 +119,16 @@ private slots:
         FinishInlayTracks();
     }
 
+    void startCaptionShowsWholeBeforeTheNumber()
+    {
+        InlayFixture p;
+        auto *c = qobject_cast<frmTrkInlay *>(Forms::runtime().get(QStringLiteral("frmTrkInlay")));
+        QVERIFY(c->Label1->sizeHint().width() <= c->Label1->width());
+        QVERIFY(c->Label1->geometry().right() < c->lblTrackNumber->x());
+        QVERIFY(c->Label1->x() >= c->lstAlbums->x());
+        c->Unload();
+    }
+
     void okWithoutAnAlbumHandsBackNoLines()
     {
         InlayFixture p;
@@ -246,6 +256,16 @@ private slots:
         QVERIFY(d->isLoaded());
         QVERIFY(d->wasCancelled());
         QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cancelled"));
+        d->Unload();
+    }
+
+    void directionsShowWhole()
+    {
+        InlayFixture p;
+        auto *d = qobject_cast<frmSpine *>(Forms::runtime().get(QStringLiteral("frmSpine")));
+        QCOMPARE(cutCaptions(d).join(u','), QString());
+        QVERIFY(d->optUp->geometry().right() < d->optDown->x());
+        QVERIFY(d->optDown->geometry().bottom() < d->fraOrientation->height());
         d->Unload();
     }
 

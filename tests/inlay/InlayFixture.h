@@ -12,11 +12,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -182,6 +184,21 @@ struct InlayFixture : ProgramFixture
 private:
     std::deque<std::pair<QString, Script>> m_scripts;
 };
+
+// The check boxes and option buttons inside `window` (and the extra controls) that are
+// smaller than their caption and check mark need in the font they show, by name.
+inline QStringList cutCaptions(const QWidget *window, const QList<QWidget *> &extra = {})
+{
+    QList<QWidget *> controls = extra;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+            controls << b;
+    QStringList cut;
+    for (const QWidget *c : std::as_const(controls))
+        if (c->sizeHint().width() > c->width() || c->sizeHint().height() > c->height())
+            cut << c->objectName();
+    return cut;
+}
 
 // Whether any pixel of the image's rectangle differs from the colour.
 inline bool drawnIn(const QImage &image, const QRect &area, const QColor &background = Qt::white)

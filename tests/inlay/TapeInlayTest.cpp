@@ -52,6 +52,21 @@ class TapeInlayTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyCaptionAndSizeShowsWhole()
+    {
+        TapeFixture p;
+        frmInlay *w = p.w;
+        QVERIFY(w);
+        QCOMPARE(cutCaptions(w, {w->lblFontSize}).join(u','), QString());
+        QVERIFY(w->cboFontSize->sizeHint().width() <= w->cboFontSize->width()); // the widest size whole
+        // Grown to the right, never into the controls beside them.
+        QVERIFY(w->cboFontSize->geometry().right() < w->chkBold->x());
+        QVERIFY(w->chkSideMarks->geometry().right() < w->chkSideMarkLeft->x());
+        QVERIFY(w->optOuterFace->geometry().right() < w->SSPanel1->width());
+        QVERIFY(w->optDashDot->geometry().right() < w->SSPanel2->width());
+        QVERIFY(w->chkBold->geometry().bottom() < w->chkTransparent->y());
+    }
+
     void opensOnTheOuterFaceWithItsLists()
     {
         TapeFixture p;

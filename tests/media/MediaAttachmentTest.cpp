@@ -58,6 +58,7 @@ private slots:
             d->cmdOK->click();
         }));
         QCOMPARE(w->lblPath->text(), cover);
+        QVERIFY(w->lblPath->sizeHint().height() <= w->lblPath->height()); // descenders and underscores show
         QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1),
                  QStringLiteral("'%1'").arg(QString(cover).replace(u'\'', QStringLiteral("''"))));
         QCOMPARE(buttons(w), QStringLiteral("foo"));

@@ -68,6 +68,24 @@ private slots:
         }));
     }
 
+    void aTopScoreAndALongDateShowWhole()
+    {
+        QuizFixture p(scores(9, 18000) + QStringLiteral("INSERT INTO Scores (Name, Score, Correct, Award, Date) "
+                                                        "VALUES ('Top', 19850, 20, 'Gold', '2024-09-28');"));
+        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); }, [&](frmScoreboard *b) {
+            QCOMPARE(b->lblScore[0]->text(), QStringLiteral("19850"));
+            QCOMPARE(b->lblDate[0]->text(), QStringLiteral("28 Sep 24"));
+            for (int k = 0; k < 10; ++k) {
+                for (const QLabel *l : {b->lblScore[k], b->lblCorrect[k], b->lblDate[k]})
+                    QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
+                // The score ends clear of the count of right answers beside it.
+                QVERIFY(b->lblScore[k]->geometry().right() < b->lblCorrect[k]->x());
+                if (k > 0)
+                    QVERIFY(b->lblDate[k]->geometry().right() < b->lblAward[k]->x());
+            }
+        }));
+    }
+
     void rowsShowHighestFirstAndAtMostTen_data()
     {
         QTest::addColumn<int>("rows");

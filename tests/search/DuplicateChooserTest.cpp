@@ -22,6 +22,18 @@ class DuplicateChooserTest : public QObject
     }
 
 private slots:
+    void theExplanationIsShownWholeAboveTheTextBox()
+    {
+        SearchFixture p;
+        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}});
+        QLabel *explanation = m->findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(explanation->wordWrap());
+        QVERIFY(explanation->geometry().right() < m->width());
+        QVERIFY(explanation->height() >= explanation->heightForWidth(explanation->width()));
+        QVERIFY(explanation->geometry().bottom() < m->txtAlbum->y());
+        m->Unload();
+    }
+
     void halvingSearch_data()
     {
         QTest::addColumn<QStringList>("lines");

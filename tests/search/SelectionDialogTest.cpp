@@ -7,6 +7,9 @@
 #include "search/frmTrackSelect.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -27,6 +30,39 @@ class SelectionDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyCaptionAndOperatorIsShownWhole()
+    {
+        SearchFixture p;
+        QStringList cut;
+        const auto check = [&cut](SelectionDialog *w) {
+            for (QLabel *l : w->Frame1->findChildren<QLabel *>())
+                if (l->x() < 0 || l->width() < l->sizeHint().width())
+                    cut << w->name() + u' ' + l->text();
+            auto *position = w->findChild<QComboBox *>(QStringLiteral("cboPosition"));
+            auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtPosition"));
+            if (!position || !box) { // the artist dialog has no chart row
+                w->cmdClose->click();
+                return;
+            }
+            QStyleOptionComboBox option;
+            option.initFrom(position);
+            option.editable = true;
+            for (const QString &entry : entries(position)) {
+                const QSize text(position->fontMetrics().horizontalAdvance(entry), position->height());
+                if (position->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, position).width()
+                    > position->width())
+                    cut << w->name() + u' ' + entry;
+            }
+            if (position->geometry().right() >= box->x())
+                cut << w->name() + QStringLiteral(" cboPosition over txtPosition");
+            w->cmdClose->click();
+        };
+        p.showModal<frmAlbumSelect>(QString(), check);
+        p.showModal<frmArtistSelect>(QString(), check);
+        p.showModal<frmTrackSelect>(QString(), check);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
     void albumDialogOpensInItsLoadState()
     {
         SearchFixture p;

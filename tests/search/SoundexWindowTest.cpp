@@ -116,6 +116,7 @@ private slots:
         QString artistLabel;
         auto *a = p.showModal<frmSoundex>(QStringLiteral("Artists"), [&](frmSoundex *w) {
             artistLabel = w->Label[2]->text();
+            QVERIFY(w->Label[2]->width() >= w->Label[2]->sizeHint().width());
             idWidthBefore = w->Grid1->columnWidth(1);
             w->txtSearch->setText(QStringLiteral("smith"));
             w->cmdOK->click();

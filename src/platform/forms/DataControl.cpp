@@ -25,9 +25,10 @@ QString DataControl::textOf(const QWidget *control)
 
 void DataControl::setTextOf(QWidget *control, const QString &text)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(control))
+    if (auto *e = qobject_cast<QLineEdit *>(control)) {
         e->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(control))
+        e->home(false); // a value wider than its box shows from its first character
+    } else if (auto *l = qobject_cast<QLabel *>(control))
         l->setText(text);
 }
 
