@@ -4,6 +4,7 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -48,6 +49,11 @@ Form::Form(const QString &name, Kind kind) : m_kind(kind)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The windows are laid out in twips for an 8.25-point dialog font; the system's own
+    // (often larger) font would cut their captions, fields and grid cells.
+    QFont designed = QApplication::font();
+    designed.setPointSizeF(8.25);
+    setFont(designed);
 }
 
 Form::~Form()
