@@ -278,6 +278,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
     setHorizontalHeader(m_strip);
     setModel(m_model);
     verticalHeader()->hide();
+    fitRowsToFont();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -294,6 +295,21 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
         emit Click();
     });
     connect(this, &QTableView::doubleClicked, this, &FlexGrid::raiseDblClick);
+}
+
+void FlexGrid::fitRowsToFont()
+{
+    // A row is as high as a line of the grid's text with a small margin, as in a classic
+    // grid, rather than the style's roomier default.
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+void FlexGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowsToFont();
 }
 
 int FlexGrid::rows() const { return m_model->rowCount(); }

@@ -126,12 +126,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     class Model;
     class PictureDelegate;
     class MergeDelegate;
     class FixedRowsStrip;
+    void fitRowsToFont();
     void noteMouse(const QPoint &viewportPos);
     void raiseDblClick(const QModelIndex &index);
     // The fixed rows that exist, their heights and the whole strip's height, in pixels.
