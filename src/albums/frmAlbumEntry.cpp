@@ -174,10 +174,11 @@ void frmAlbumEntry::buildControls()
     cmdTracks = addButton("cmdTracks", "&Tracks...", 7500, 4050, " Use to Display Tracks Data Entry Screen ");
     cmdSample = addButton("cmdSample", "Sam&ple...", 5850, 150, " Sound (.wav) File for this Album ");
     cmdClose = addButton("cmdClose", "&Close", 7500, 4725, " Use to Close this Screen ");
-    cmdFirst = addButton("cmdFirst", "<<", 3600, 150, " Display First Record ", 375, 375);
-    cmdPrevious = addButton("cmdPrevious", "<", 4125, 150, " Display Previous Record ", 375, 375);
-    cmdNext = addButton("cmdNext", ">", 4650, 150, " Display Next Record ", 375, 375);
-    cmdLast = addButton("cmdLast", ">>", 5175, 150, " Display Last Record ", 375, 375);
+    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3600, 150, 375);
+    cmdFirst = moves.first;
+    cmdPrevious = moves.previous;
+    cmdNext = moves.next;
+    cmdLast = moves.last;
     cmdVideo = addButton("cmdVideo", "&Video...", 5850, 1050, " Video (.avi) File for this Album ");
     cmdMusicians = addButton("cmdMusicians", "&Musicians...", 5850, 1500, " Musician list for this Album ");
     cmdEdit = addButton("cmdEdit", "&Edit", 7500, 600, " Use to Edit the Currently Displayed Album ");
@@ -189,10 +190,6 @@ void frmAlbumEntry::buildControls()
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
-    QFont navigation = cmdFirst->font();
-    navigation.setPointSizeF(9.75);
-    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setFont(navigation);
 
     // The tab order of the window (not the Enter chain).
     const std::map<int, QWidget *> tabs{

@@ -40,19 +40,16 @@ void frmArtists::buildControls()
     cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700, 1455, 360);
     cmdSoundex = Controls::button(this, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150, 1455, 360);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825, 1455, 360);
-    cmdFirst = Controls::button(this, "cmdFirst", "<<", " Display First Record ", 3300, 150, 375, 375);
-    cmdPrevious = Controls::button(this, "cmdPrevious", "<", " Display Previous Record ", 3825, 150, 375, 375);
-    cmdNext = Controls::button(this, "cmdNext", ">", " Display Next Record ", 4350, 150, 375, 375);
-    cmdLast = Controls::button(this, "cmdLast", ">>", " Display Last Record ", 4875, 150, 375, 375);
+    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3300, 150, 375);
+    cmdFirst = moves.first;
+    cmdPrevious = moves.previous;
+    cmdNext = moves.next;
+    cmdLast = moves.last;
     cmdPhoto = Controls::button(this, "cmdPhoto", "&Photos...", QString(), 5475, 150, 1455, 360);
     cmdNotes = Controls::button(this, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600, 1455, 360);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
-    QFont navigation = cmdFirst->font();
-    navigation.setPointSizeF(9.75);
-    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setFont(navigation);
 
     lblID = Controls::valueLabel(this, "lblID", " Currently Displayed Artist's ID ", 1650, 225, 2000);
     txtName = Controls::textBox(this, "txtName", 38, 1575, 675, 3690, 315, " Currently Displayed Artist's Name  ");

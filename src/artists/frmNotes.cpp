@@ -52,14 +52,11 @@ void frmNotes::buildControls()
     cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050, 1455, 360);
     cmdConfirm = Controls::button(this, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500, 1455, 360);
     cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5625, 1950, 1455, 360);
-    cmdFirst = Controls::button(this, "cmdFirst", "<<", " Display First Record ", 3450, 150, 360, 360);
-    cmdPrevious = Controls::button(this, "cmdPrevious", "<", " Display Previous Record ", 3975, 150, 360, 360);
-    cmdNext = Controls::button(this, "cmdNext", ">", " Display Next Record ", 4500, 150, 360, 360);
-    cmdLast = Controls::button(this, "cmdLast", ">>", " Display Last Record ", 5025, 150, 360, 360);
-    QFont navigation = cmdFirst->font();
-    navigation.setPointSizeF(9.75);
-    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setFont(navigation);
+    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3450, 150, 360);
+    cmdFirst = moves.first;
+    cmdPrevious = moves.previous;
+    cmdNext = moves.next;
+    cmdLast = moves.last;
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
 

@@ -55,14 +55,11 @@ void frmLoans::buildControls()
     cmdFind = button("cmdFind", "&Find...", 4350, 2925, " Use to Find a particular Loan Record ");
     cmdNotes = button("cmdNotes", "&Notes...", 4350, 3450, " Use for Loan Notes Data Entry and Viewing ");
     cmdClose = button("cmdClose", "&Close", 4350, 4125, " Use to Close this Screen ");
-    cmdFirst = button("cmdFirst", "<<", 2175, 150, " Display First Record ", 375, 375);
-    cmdPrevious = button("cmdPrevious", "<", 2700, 150, " Display Previous Record ", 375, 375);
-    cmdNext = button("cmdNext", ">", 3225, 150, " Display Next Record ", 375, 375);
-    cmdLast = button("cmdLast", ">>", 3750, 150, " Display Last Record ", 375, 375);
-    QFont navigation = cmdFirst->font();
-    navigation.setPointSizeF(9.75);
-    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setFont(navigation);
+    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 2175, 150, 375);
+    cmdFirst = moves.first;
+    cmdPrevious = moves.previous;
+    cmdNext = moves.next;
+    cmdLast = moves.last;
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);

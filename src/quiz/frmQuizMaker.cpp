@@ -71,14 +71,11 @@ QLineEdit *frmQuizMaker::addAnswerBox(const char *name, const char *field, int t
 void frmQuizMaker::buildButtons()
 {
     cmdAdd = quizButton(this, "cmdAdd", QStringLiteral("&Add"), 4650, 150, " Use to Add a New Question  ");
-    cmdFirst = quizButton(this, "cmdFirst", QStringLiteral("<<"), 2475, 150, " Display First Record ", 360);
-    cmdPrevious = quizButton(this, "cmdPrevious", QStringLiteral("<"), 3000, 150, " Display Previous Record ", 360);
-    cmdNext = quizButton(this, "cmdNext", QStringLiteral(">"), 3525, 150, " Display Next Record ", 360);
-    cmdLast = quizButton(this, "cmdLast", QStringLiteral(">>"), 4050, 150, " Display Last Record ", 360);
-    QFont navigation = cmdFirst->font();
-    navigation.setPointSizeF(9.75);
-    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setFont(navigation);
+    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 2475, 150, 360);
+    cmdFirst = moves.first;
+    cmdPrevious = moves.previous;
+    cmdNext = moves.next;
+    cmdLast = moves.last;
 
     cmdDelete = quizButton(this, "cmdDelete", QStringLiteral("&Delete"), 4650, 600,
                            " Use to Delete Currently Displayed Question ");

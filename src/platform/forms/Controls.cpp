@@ -20,6 +20,22 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
     return b;
 }
 
+RecordMoves recordMoveButtons(QWidget *parent, int left, int top, int size)
+{
+    auto move = [&](int index, const char *name, const char *caption, const char *tip) {
+        QPushButton *b = button(parent, name, QString::fromLatin1(caption), QString::fromLatin1(tip),
+                                left + index * 525, top, size, size);
+        QFont font = b->font();
+        font.setPointSizeF(9.75);
+        b->setFont(font);
+        return b;
+    };
+    return {move(0, "cmdFirst", "<<", " Display First Record "),
+            move(1, "cmdPrevious", "<", " Display Previous Record "),
+            move(2, "cmdNext", ">", " Display Next Record "),
+            move(3, "cmdLast", ">>", " Display Last Record ")};
+}
+
 QLineEdit *textBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, int height,
                    const QString &tip)
 {

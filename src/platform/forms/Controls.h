@@ -21,6 +21,16 @@ QLabel *arrayLabel(QWidget *parent, int index, const QString &caption, int left,
 // A label that shows a record's value (an album, an artist) in the highlight colour, as
 // plain text.
 QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int left, int top, int width);
+// The four buttons that move through the records, "<<", "<", ">" and ">>" (cmdFirst,
+// cmdPrevious, cmdNext, cmdLast): square, 525 twips apart from `left`, captions in 9.75 points.
+struct RecordMoves
+{
+    QPushButton *first;
+    QPushButton *previous;
+    QPushButton *next;
+    QPushButton *last;
+};
+RecordMoves recordMoveButtons(QWidget *parent, int left, int top, int size);
 // The tab order, in the order given.
 void tabChain(const QList<QWidget *> &controls);
 
