@@ -432,60 +432,38 @@ bool Recordset::moveLast()
     return false;
 }
 
-bool Recordset::moveNext()
-{
-    d->error = DbError();
-    if (d->mode == Mode::Closed)
-        return d->fail(DbError::ObjectNotSet);
-    if (d->eof)
-        return d->fail(DbError::NoCurrentRecord);
-    if (d->editMode != EditNone)
-        cancelUpdate();
-    switch (d->mode) {
-    case Mode::Lazy:
-        if (d->bof)
-            return moveFirst();
-        if (d->fetchLazy(QStringLiteral("rowid > ?"), {d->currentRowid}, QStringLiteral("rowid")))
-            return true;
-        if (d->error.isError())
-            return false;
-        d->setOffEnd(1);
-        return true;
-    case Mode::Keyset:
-        d->walkKeys(d->pos + 1, 1);
-        return !d->error.isError();
-    case Mode::Materialized:
-        d->walkRows(d->pos + 1, 1);
-        return true;
-    case Mode::Closed: break;
-    }
-    return false;
-}
+bool Recordset::moveNext() { return step(1); }
 
-bool Recordset::movePrevious()
+bool Recordset::movePrevious() { return step(-1); }
+
+bool Recordset::step(int direction)
 {
+    const bool forward = direction > 0;
     d->error = DbError();
     if (d->mode == Mode::Closed)
         return d->fail(DbError::ObjectNotSet);
-    if (d->bof)
+    if (forward ? d->eof : d->bof)
         return d->fail(DbError::NoCurrentRecord);
     if (d->editMode != EditNone)
         cancelUpdate();
     switch (d->mode) {
     case Mode::Lazy:
-        if (d->eof)
-            return moveLast();
-        if (d->fetchLazy(QStringLiteral("rowid < ?"), {d->currentRowid}, QStringLiteral("rowid DESC")))
+        // From before the first row the next is the first; from past the last the previous
+        // is the last.
+        if (forward ? d->bof : d->eof)
+            return forward ? moveFirst() : moveLast();
+        if (d->fetchLazy(forward ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"), {d->currentRowid},
+                         forward ? QStringLiteral("rowid") : QStringLiteral("rowid DESC")))
             return true;
         if (d->error.isError())
             return false;
-        d->setOffEnd(-1);
+        d->setOffEnd(direction);
         return true;
     case Mode::Keyset:
-        d->walkKeys(d->pos - 1, -1);
+        d->walkKeys(d->pos + direction, direction);
         return !d->error.isError();
     case Mode::Materialized:
-        d->walkRows(d->pos - 1, -1);
+        d->walkRows(d->pos + direction, direction);
         return true;
     case Mode::Closed: break;
     }

@@ -86,6 +86,8 @@ public:
     bool seek(const QString &op, const QVariant &key);
 
 private:
+    // One row on (direction 1) or back (-1), as moveNext and movePrevious.
+    bool step(int direction);
     struct Impl;
     std::unique_ptr<Impl> d;
 };
