@@ -388,30 +388,13 @@ int Recordset::recordCount() { return d->rowCount(); }
 
 // ---- navigation ----------------------------------------------------------------------
 
-bool Recordset::moveFirst()
-{
-    d->error = DbError();
-    if (d->mode == Mode::Closed)
-        return d->fail(DbError::ObjectNotSet);
-    if (d->editMode != EditNone)
-        cancelUpdate();
-    switch (d->mode) {
-    case Mode::Lazy:
-        if (d->fetchLazy(QString(), {}, QStringLiteral("rowid")))
-            return true;
-        d->setOffEnd(1);
-        return d->error.isError() ? false : d->fail(DbError::NoCurrentRecord);
-    case Mode::Keyset:
-        return d->walkKeys(0, 1) || d->fail(DbError::NoCurrentRecord);
-    case Mode::Materialized:
-        return d->walkRows(0, 1) || d->fail(DbError::NoCurrentRecord);
-    case Mode::Closed: break;
-    }
-    return false;
-}
+bool Recordset::moveFirst() { return toEnd(1); }
 
-bool Recordset::moveLast()
+bool Recordset::moveLast() { return toEnd(-1); }
+
+bool Recordset::toEnd(int direction)
 {
+    const bool first = direction > 0;
     d->error = DbError();
     if (d->mode == Mode::Closed)
         return d->fail(DbError::ObjectNotSet);
@@ -419,14 +402,14 @@ bool Recordset::moveLast()
         cancelUpdate();
     switch (d->mode) {
     case Mode::Lazy:
-        if (d->fetchLazy(QString(), {}, QStringLiteral("rowid DESC")))
+        if (d->fetchLazy(QString(), {}, first ? QStringLiteral("rowid") : QStringLiteral("rowid DESC")))
             return true;
-        d->setOffEnd(-1);
+        d->setOffEnd(direction);
         return d->error.isError() ? false : d->fail(DbError::NoCurrentRecord);
     case Mode::Keyset:
-        return d->walkKeys(int(d->keys.size()) - 1, -1) || d->fail(DbError::NoCurrentRecord);
+        return d->walkKeys(first ? 0 : int(d->keys.size()) - 1, direction) || d->fail(DbError::NoCurrentRecord);
     case Mode::Materialized:
-        return d->walkRows(int(d->rows.size()) - 1, -1) || d->fail(DbError::NoCurrentRecord);
+        return d->walkRows(first ? 0 : int(d->rows.size()) - 1, direction) || d->fail(DbError::NoCurrentRecord);
     case Mode::Closed: break;
     }
     return false;

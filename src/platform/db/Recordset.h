@@ -86,6 +86,8 @@ public:
     bool seek(const QString &op, const QVariant &key);
 
 private:
+    // To the first row (direction 1) or the last (-1), as moveFirst and moveLast.
+    bool toEnd(int direction);
     // One row on (direction 1) or back (-1), as moveNext and movePrevious.
     bool step(int direction);
     struct Impl;
