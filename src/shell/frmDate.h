@@ -32,9 +32,6 @@ public:
     QPushButton *cmdToday = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-    // The main window's inner area opens the window at the size its load gave it.
-    QSize sizeHint() const override { return size(); }
-
 protected:
     void Form_Load() override;
     void Form_Resize() override;

@@ -68,6 +68,9 @@ public:
     void setClientSizeTwips(int width, int height);
     void setFixedClientSizeTwips(int width, int height);
     bool isFixedSize() const { return m_fixed; }
+    // Its controls are placed in twips, not by a layout: the size it was given is the size
+    // it wants, so a frame around it opens at that size.
+    QSize sizeHint() const override { return size(); }
     // A fixed child window offers its minimise button unless told otherwise (a fixed
     // dialog border has none).
     void setMinButton(bool shown) { m_minButton = shown; }
