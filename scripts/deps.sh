@@ -2,7 +2,7 @@
 # Sourced by scripts/run and scripts/test.
 sondrilla_packages=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libsqlite3-dev sqlite3
     libbenchmark-dev
