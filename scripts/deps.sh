@@ -1,8 +1,11 @@
-# Installs the Debian packages that building, running and testing need, when missing.
-# Sourced by scripts/run and scripts/test.
+# The Debian packages that building, running and testing need, and the configure and build
+# steps both README commands share. Sourced by scripts/run, scripts/test and .ci/run;
+# scripts/check-deps proves that this list holds everything the build loads.
 sondrilla_packages=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
+    # Qt Charts loads Qt OpenGL's CMake package, and qt6-charts-dev does not bring it.
+    libqt6opengl6-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libsqlite3-dev sqlite3
     libbenchmark-dev
@@ -22,9 +25,21 @@ sondrilla_install_deps() {
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-sondrilla_build() {
-    local build_dir="$1"
+# CMAKE_BUILD_PARALLEL_LEVEL limits the build's jobs; all cores otherwise.
+sondrilla_jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
+sondrilla_configure() {
     # Release keeps the build small and quick; a developer may configure RelWithDebInfo.
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build_dir" -j "$(nproc)"
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+}
+
+# sondrilla_build <folder> [target...]: every target when none is named.
+sondrilla_build() {
+    local build_dir="$1" target args=()
+    shift
+    for target in "$@"; do args+=(--target "$target"); done
+    sondrilla_configure "$build_dir"
+    cmake --build "$build_dir" -j "$(sondrilla_jobs)" "${args[@]}"
 }
