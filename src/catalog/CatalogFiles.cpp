@@ -1,5 +1,6 @@
 #include "CatalogFiles.h"
 
+#include "platform/profile/IniFile.h"
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
@@ -37,6 +38,8 @@ QString wrongKindMessage(FileKind expected, bool isOtherKind)
     }
     return lines.join(u'\n');
 }
+
+bool isKeepablePath(const QString &path) { return IniFile::fitsOnOneLine(path); }
 
 bool isTemplateName(const QString &path) { return path.right(12).toUpper() == QLatin1String("TEMPLATE.MDB"); }
 

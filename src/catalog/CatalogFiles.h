@@ -27,6 +27,14 @@ QString wrongKindMessage(FileKind expected, bool isOtherKind);
 inline const QString kNotCatalog = QStringLiteral("The selected .mdb file is NOT a SONDRILLA Catalog.");
 inline const QString kSelectCatalog = QStringLiteral("Please select a .mdb file that is a valid SONDRILLA Catalog.");
 
+// Whether the settings file could keep the path: a line break in it would turn into
+// settings lines of its own when the path is written back at exit, so the choosers refuse
+// such a path (with the message below) before anything changes.
+bool isKeepablePath(const QString &path);
+inline const QString kPathWithLineBreak =
+    QStringLiteral("The path of this file holds a line break, which the program's settings cannot keep.\n"
+                   "Please use a file whose folder and name hold no line break.");
+
 // The template is refused as a catalogue by its name alone, in any folder and letter case.
 bool isTemplateName(const QString &path);
 

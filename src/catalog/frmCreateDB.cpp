@@ -153,9 +153,14 @@ void frmCreateDB::cmdCreate_Click()
         return;
     }
 
+    const QString path = FileLists::joinPath(folder, fileName);
+    if (!CatalogFiles::isKeepablePath(path)) {
+        MsgBox(CatalogFiles::kPathWithLineBreak, Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return;
+    }
+
     {
         WaitCursor wait;
-        const QString path = FileLists::joinPath(folder, fileName);
         const NewCatalog::Outcome outcome =
             NewCatalog::create(FileLists::joinPath(folder, QStringLiteral("template.mdb")), path,
                                chkMediums->isChecked(), chkCategories->isChecked());

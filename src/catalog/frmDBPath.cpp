@@ -108,6 +108,10 @@ void frmDBPath::cmdOK_Click()
     const QString path = chosenPath();
     if (path.isEmpty())
         return;
+    if ((kQuizTags.contains(m_tag) || m_tag == QLatin1String("ChangeDB")) && !CatalogFiles::isKeepablePath(path)) {
+        MsgBox(CatalogFiles::kPathWithLineBreak, Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        return;
+    }
     if (kQuizTags.contains(m_tag))
         checkQuizFile(path);
     else if (m_tag == QLatin1String("ChangeDB"))

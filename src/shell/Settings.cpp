@@ -53,19 +53,9 @@ QString defaultValue(const QString &folder, const QString &section, const QStrin
 
 bool writeDefaults(IniFile &ini, const QString &folder) { return ini.write(defaults(folder)); }
 
-int readLength(const QString &section, const QString &key)
-{
-    // The flags of the Deletes, Defaults and Quiz sections are read into short buffers.
-    const bool shortKey = section.compare(QLatin1String("Deletes"), Qt::CaseInsensitive) == 0
-        || section.compare(QLatin1String("Defaults"), Qt::CaseInsensitive) == 0
-        || (section.compare(QLatin1String("Quiz"), Qt::CaseInsensitive) == 0
-            && key.compare(QLatin1String("OfficialQuiz"), Qt::CaseInsensitive) == 0);
-    return shortKey ? 24 : 254;
-}
-
 QString read(const IniFile &ini, const QString &folder, const QString &section, const QString &key)
 {
-    return ini.read(section, key, defaultValue(folder, section, key)).left(readLength(section, key));
+    return ini.read(section, key, defaultValue(folder, section, key));
 }
 
 bool firstCharIs(const QString &value, QChar c) { return !value.isEmpty() && value.at(0) == c; }

@@ -21,10 +21,9 @@ QString defaultValue(const QString &programFolder, const QString &section, const
 // Writes every key with its default, overwriting what the file holds, in one replacement.
 bool writeDefaults(IniFile &ini, const QString &programFolder);
 
-// The longest value a read of the key returns: 254 characters, 24 for the flags of the
-// Deletes, Defaults and Quiz sections; a longer value is cut there.
-int readLength(const QString &section, const QString &key);
-// A read with the key's default, cut to the key's length.
+// A read with the key's default. The value comes whole, however long: a catalogue path
+// cut short would name no catalogue, and start-up would then put every setting back to
+// its default.
 QString read(const IniFile &ini, const QString &programFolder, const QString &section, const QString &key);
 
 // The reading rules: a flag is judged by the first character of the value, case counting.

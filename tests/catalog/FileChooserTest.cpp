@@ -1,10 +1,12 @@
 #include "CatalogFixture.h"
 #include "common/TestMain.h"
 
+#include "catalog/CatalogFiles.h"
 #include "catalog/PickFile.h"
 #include "catalog/frmDBPath.h"
 #include "platform/forms/MessageService.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -202,6 +204,33 @@ private slots:
         }));
         QCOMPARE(chosen, p.folder.file(QStringLiteral("British.mdb")));
         QCOMPARE(App().CatalogPathAndName, p.catalogPath()); // a quiz choice never touches the catalogue
+    }
+    // The path would be written back to the settings at exit, where a line break starts
+    // lines of its own: the chooser refuses it and the open catalogue stays.
+    void pathWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("line feed") << "My\n[Help]";
+        QTest::newRow("carriage return") << "My\rCDs";
+    }
+
+    void pathWithALineBreakIsRefused()
+    {
+        QFETCH(QString, folderName);
+        ChooserFixture p;
+        const QString odd = p.folder.file(folderName);
+        QVERIFY(QDir().mkpath(odd));
+        QVERIFY(QFile::copy(p.catalogPath(), odd + QStringLiteral("/Mine.mdb")));
+        QVERIFY(p.openCatalog([&](frmDBPath *d) {
+            QVERIFY(d->Dir1->setPath(odd));
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Mine.mdb")));
+            QCOMPARE(d->chosenPath(), odd + QStringLiteral("/Mine.mdb"));
+            d->cmdOK->click();
+            QCOMPARE(p.messages.texts(), QStringList{CatalogFiles::kPathWithLineBreak});
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            QVERIFY(d->isLoaded()); // the dialog stays for another choice
+        }));
+        QVERIFY(p.stillOnSample());
     }
 };
 

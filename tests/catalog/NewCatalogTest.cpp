@@ -289,6 +289,25 @@ private slots:
         QCOMPARE(App().CatalogPathAndName, p.catalogPath());
         QVERIFY(!QApplication::overrideCursor());
     }
+    // The new catalogue's path would reach the settings at exit: a program folder whose
+    // name holds a line break gets no catalogue that the settings could not keep.
+    void programFolderWithALineBreakMakesNoCatalogue()
+    {
+        NewCatalogFixture p;
+        const QString odd = p.folder.file(QStringLiteral("Odd\nFolder"));
+        QVERIFY(QDir().mkpath(odd));
+        QVERIFY(QFile::copy(p.folder.file(QStringLiteral("template.mdb")), odd + QStringLiteral("/template.mdb")));
+        App().ProgramFolder = odd;
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            QTest::keyClicks(d->txtDBName, QStringLiteral("Jazz"));
+            d->cmdCreate->click();
+            QCOMPARE(p.messages.texts(), QStringList{CatalogFiles::kPathWithLineBreak});
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            QVERIFY(d->isLoaded());
+        }));
+        QVERIFY(!QFile::exists(odd + QStringLiteral("/Jazz.mdb")));
+        QCOMPARE(App().CatalogPathAndName, p.catalogPath());
+    }
 };
 
 SONDRILLA_TEST(NewCatalogTest)

@@ -34,7 +34,7 @@ private slots:
         QTest::newRow("long value read whole") << QByteArray("[Database]\ndbPathAndName=" + longPath + "\n")
                                                << "Database" << "dbPathAndName" << QString::fromLatin1(longPath);
         QTest::newRow("latin-1 hand edit") << QByteArray("[S]\nk=caf\xe9\n") << "S" << "k" << QString::fromUtf8("café");
-        QTest::newRow("binary bytes") << QByteArray("[S]\n\x00\x01\xff=\x02\nk=v\n", 16) << "S" << "k" << "v";
+        QTest::newRow("binary bytes") << QByteArray("[S]\n\x00\x01\xff=\x02\nk=v\n", 14) << "S" << "k" << "v";
     }
 
     void readsLikeTheProfileFunctions()
@@ -82,17 +82,58 @@ private slots:
     void unreadableFileIsNeverReplaced()
     {
         TestFolder folder;
-        const QString path = folder.writeFile(QStringLiteral("wyb.ini"), "[Database]\ndbPathAndName=/keep\n");
-        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        const QByteArray kept = "[Database]\ndbPathAndName=/keep\n";
+        const QString path = folder.writeFile(QStringLiteral("wyb.ini"), kept);
         IniFile ini(path);
-        if (ini.probe() != IniFile::Probe::Unreadable)
-            QSKIP("running with rights that read any file");
-        QVERIFY(!ini.write(QStringLiteral("Database"), QStringLiteral("dbPathAndName"), QStringLiteral("/new")));
-        QCOMPARE(ini.read(QStringLiteral("Database"), QStringLiteral("dbPathAndName"), QStringLiteral("d")),
-                 QStringLiteral("d"));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            const IniFile::ReadRefusal refused(path);
+            QCOMPARE(ini.probe(), IniFile::Probe::Unreadable);
+            QCOMPARE(ini.read(QStringLiteral("Database"), QStringLiteral("dbPathAndName"), QStringLiteral("d")),
+                     QStringLiteral("d"));
+            QVERIFY(!ini.write(QStringLiteral("Database"), QStringLiteral("dbPathAndName"), QStringLiteral("/new")));
+            QVERIFY(!ini.write({{"Toolbar", "Visible", "F"}, {"Quiz", "OfficialQuiz", "False"}}));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kept);
+        QCOMPARE(ini.probe(), IniFile::Probe::Readable);
         QCOMPARE(ini.read(QStringLiteral("Database"), QStringLiteral("dbPathAndName"), QStringLiteral("d")),
                  QStringLiteral("/keep"));
+    }
+
+    // A line break would put lines of the writer's choosing into the file, which the next
+    // start-up obeys as sections and keys.
+    void lineBreakIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF in a value") << "Database" << "dbPathAndName" << "/a\n[Help]\nHelpPathAndName=/x.hlp";
+        QTest::newRow("CR in a value") << "Database" << "dbPathAndName" << "/a\r[Help]";
+        QTest::newRow("CR LF at the end") << "Database" << "QuizdbPathAndName" << "/a/B.mdb\r\n";
+        QTest::newRow("LF in a key") << "Database" << "db\nPath" << "/a";
+        QTest::newRow("LF in a section") << "Data\nbase" << "dbPathAndName" << "/a";
+    }
+
+    void lineBreakIsNeverWritten()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        TestFolder folder;
+        const QByteArray kept = "[Database]\ndbPathAndName=/keep\n";
+        const QString path = folder.writeFile(QStringLiteral("wyb.ini"), kept);
+        IniFile ini(path);
+        QVERIFY(!ini.write(section, key, value));
+        // In a batch, one such value stops the whole write.
+        QVERIFY(!ini.write({{"Toolbar", "Visible", "F"}, {section, key, value}}));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kept);
+
+        IniFile missing(folder.file(QStringLiteral("new.ini")));
+        QVERIFY(!missing.write(section, key, value));
+        QCOMPARE(missing.probe(), IniFile::Probe::Missing);
     }
 
     void directoryCountsAsUnreadable()

@@ -1,11 +1,13 @@
 #include "QuizFixture.h"
 #include "common/TestMain.h"
+#include "catalog/CatalogFiles.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "quiz/QuizPictures.h"
 #include "quiz/QuizRules.h"
 #include "quiz/frmScoreboard.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -430,6 +432,25 @@ private slots:
         QCOMPARE(w->caption(), QStringLiteral(" Quiz (") + other + u')');
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Quiz")), 3);
         QVERIFY(p.messages.shown.isEmpty());
+    }
+    // The quiz path is written back to the settings at exit: one holding a line break is
+    // refused and the current quiz stays.
+    void quizInAFolderWithALineBreakIsRefused()
+    {
+        QuizFixture p;
+        const QString before = App().QuizPathAndName;
+        const QString odd = p.folder.file(QStringLiteral("Quiz\n[Database]"));
+        QVERIFY(QDir().mkpath(odd));
+        QVERIFY(QFile::copy(before, odd + QStringLiteral("/mine.mdb")));
+        frmQuiz *w = p.openGame();
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdOpen->click(); }, [&](frmDBPath *d) {
+            QuizFixture::choose(d, odd + QStringLiteral("/mine.mdb"));
+            QCOMPARE(p.messages.texts(), QStringList{CatalogFiles::kPathWithLineBreak});
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            d->cmdClose->click();
+        }));
+        QCOMPARE(App().QuizPathAndName, before);
+        QCOMPARE(w->caption(), QStringLiteral(" Quiz (") + before + u')');
     }
 };
 

@@ -204,19 +204,39 @@ private slots:
         QCOMPARE(App().GridShowsChartWeek, gridWeek);
     }
 
-    // A read returns at most 254 characters: a longer catalogue path is cut there.
-    void longPathIsCutAt254Characters()
+    // Values are read whole: a path longer than 254 characters is the user's catalogue,
+    // not a cut name that would send start-up back to the defaults.
+    void longPathsOpenTheirFilesAndKeepTheSettings()
     {
         ProgramFixture p;
-        const QString folder = p.folder.path() + u'/';
-        const QString cut = folder + QString(254 - folder.size() - 4, u'c') + QStringLiteral(".mdb");
-        QCOMPARE(cut.size(), 254);
-        QVERIFY(QFile::copy(p.folder.file(QStringLiteral("Sample.mdb")), cut));
-        p.writeIni("[Database]\ndbPathAndName=" + cut.toUtf8() + "/more\nQuizdbPathAndName="
-                   + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        const QString deep = p.folder.path() + u'/' + QString(120, u'd') + u'/' + QString(120, u'e');
+        QVERIFY(QDir().mkpath(deep));
+        const QString catalog = deep + u'/' + QString(300 - deep.size() - 5, u'c') + QStringLiteral(".mdb");
+        const QString quiz = deep + u'/' + QString(300 - deep.size() - 5, u'q') + QStringLiteral(".mdb");
+        QCOMPARE(catalog.size(), 300);
+        QVERIFY(QFile::copy(p.folder.file(QStringLiteral("Sample.mdb")), catalog));
+        QVERIFY(QFile::copy(p.folder.file(QStringLiteral("British.mdb")), quiz));
+        p.writeIni("[Database]\ndbPathAndName=" + catalog.toUtf8() + "\nQuizdbPathAndName=" + quiz.toUtf8()
+                   + "\n[Toolbar]\nLastToolbar= 2\nVisible=F\nPosition=Left\n[Deletes]\nDeleteType=Cascading deletes of "
+                     "every album and track\n[Defaults]\nCatalogDefaults=False\n");
+        const QByteArray before = p.iniContent();
         QVERIFY(p.start());
         QVERIFY(p.messages.shown.isEmpty());
-        QCOMPARE(App().CatalogPathAndName, cut);
+        QCOMPARE(App().CatalogPathAndName, catalog);
+        QCOMPARE(App().QuizPathAndName, quiz);
+        QVERIFY(App().CatalogDatabase.isOpen() && App().QuizAvailable);
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + catalog);
+        QCOMPARE(App().ToolbarVariant, 2);
+        QVERIFY(!App().ToolbarVisible);
+        QCOMPARE(App().ToolbarPosition, QStringLiteral("Left"));
+        QVERIFY(!App().RestrictedDeletes);
+        QVERIFY(!App().UseCatalogDefaults);
+        QCOMPARE(p.iniContent(), before); // no defaults written over the user's file
+
+        p.messages.answer(Vb::Yes);
+        p.main()->close();
+        QVERIFY(p.iniContent().contains("\ndbPathAndName=" + catalog.toUtf8() + "\n"));
+        QVERIFY(p.iniContent().contains("\nLastToolbar= 2\n"));
     }
 
     void exitAsksAndWritesBackOnlyOnYes()

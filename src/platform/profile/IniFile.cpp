@@ -7,6 +7,20 @@
 
 namespace {
 
+QStringList &refusedReads()
+{
+    static QStringList paths;
+    return paths;
+}
+
+// The one door through which the file is opened for reading.
+bool openForReading(QFile &file)
+{
+    if (refusedReads().contains(file.fileName()))
+        return false;
+    return file.open(QIODevice::ReadOnly);
+}
+
 // Settings files are UTF-8; one hand-edited in an 8-bit code page still reads (as Latin-1).
 QString decode(const QByteArray &bytes)
 {
@@ -63,7 +77,7 @@ IniFile::Probe IniFile::probe() const
     if (!QFileInfo::exists(m_path))
         return Probe::Missing;
     QFile f(m_path);
-    if (QFileInfo(m_path).isDir() || !f.open(QIODevice::ReadOnly))
+    if (QFileInfo(m_path).isDir() || !openForReading(f))
         return Probe::Unreadable;
     return Probe::Readable;
 }
@@ -127,7 +141,7 @@ QByteArray IniFile::writeInto(const QByteArray &content, const QString &section,
 QString IniFile::read(const QString &section, const QString &key, const QString &defaultValue) const
 {
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!openForReading(f))
         return defaultValue.trimmed();
     return readFrom(f.readAll(), section, key, defaultValue);
 }
@@ -137,15 +151,23 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
     return write(QList<Entry>{{section, key, value}});
 }
 
+bool IniFile::fitsOnOneLine(const QString &text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
 bool IniFile::write(const QList<Entry> &entries)
 {
+    for (const Entry &e : entries)
+        if (!fitsOnOneLine(e.section) || !fitsOnOneLine(e.key) || !fitsOnOneLine(e.value))
+            return false;
     QByteArray content;
     switch (probe()) {
     case Probe::Unreadable: return false;
     case Probe::Missing: break;
     case Probe::Readable: {
         QFile f(m_path);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!openForReading(f))
             return false;
         content = f.readAll();
         break;
@@ -159,3 +181,7 @@ bool IniFile::write(const QList<Entry> &entries)
     out.write(content);
     return out.commit();
 }
+
+IniFile::ReadRefusal::ReadRefusal(const QString &path) : m_path(path) { refusedReads().append(m_path); }
+
+IniFile::ReadRefusal::~ReadRefusal() { refusedReads().removeOne(m_path); }

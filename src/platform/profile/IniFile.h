@@ -16,7 +16,8 @@
 // at the end of its section, or adds the section at the end of the file), keeping every
 // other line as it was. The file is replaced atomically and written as UTF-8, so after a
 // crash either the old or the new file is there. A file that exists but cannot be read is
-// never replaced.
+// never replaced. A value (or a name) holding a line break is refused and nothing is
+// written: its lines would come back as sections and keys of their own.
 class IniFile
 {
 public:
@@ -36,8 +37,26 @@ public:
 
     QString read(const QString &section, const QString &key, const QString &defaultValue) const;
     bool write(const QString &section, const QString &key, const QString &value);
-    // Several keys in one replacement of the file, in the order given.
+    // Several keys in one replacement of the file, in the order given; all or nothing.
     bool write(const QList<Entry> &entries);
+
+    // Whether a text could stand in the file: no line break (CR or LF) in it.
+    static bool fitsOnOneLine(const QString &text);
+
+    // While one lives, every open of that file for reading fails, as it does for a file
+    // the user may not read. Tests run with rights that read any file whatever its
+    // permissions, so this is how they meet an unreadable settings file.
+    class ReadRefusal
+    {
+    public:
+        explicit ReadRefusal(const QString &path);
+        ~ReadRefusal();
+        ReadRefusal(const ReadRefusal &) = delete;
+        ReadRefusal &operator=(const ReadRefusal &) = delete;
+
+    private:
+        QString m_path;
+    };
 
     // The same rules on text held in memory (for the file functions and their tests).
     static QString readFrom(const QByteArray &content, const QString &section, const QString &key,
