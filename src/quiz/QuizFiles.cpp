@@ -37,7 +37,12 @@ QList<qint64> freeQuestionIds(const Database &db, qint64 firstId, qint64 lastId)
 
 bool markDrawn(Recordset &quizTable)
 {
-    return quizTable.edit() && quizTable.setValue(QStringLiteral("Used"), 1) && quizTable.update();
+    if (quizTable.edit() && quizTable.setValue(QStringLiteral("Used"), 1) && quizTable.update())
+        return true;
+    // A write the file refused leaves nothing pending: the row would read as taken, and
+    // the game would find no question to draw.
+    quizTable.cancelUpdate();
+    return false;
 }
 
 bool releaseQuestions(const Database &db, Recordset &quizTable, const QList<qint64> &drawnIds, QList<qint64> *missing)

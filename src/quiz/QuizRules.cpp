@@ -146,6 +146,16 @@ TopTenDecision decideTopTen(const QList<ScoreEntry> &rowsInIdOrder, int newScore
 
 QString totalText(int count) { return QStringLiteral("(%1 Total Questions)").arg(count); }
 
+QString tooFewQuestionsText(int unused)
+{
+    const QString held = unused == 0   ? QStringLiteral("no unused questions")
+                         : unused == 1 ? QStringLiteral("only 1 unused question")
+                                       : QStringLiteral("only %1 unused questions").arg(unused);
+    return QStringLiteral("This Quiz contains %1.\nAn Official game needs %2.  Game aborted.")
+        .arg(held)
+        .arg(kOfficialQuestions);
+}
+
 int nextWinnerSlot(const QVariant &lastWinner)
 {
     bool ok = false;

@@ -69,6 +69,9 @@ TopTenDecision decideTopTen(const QList<ScoreEntry> &rowsInIdOrder, int newScore
 // "(12 Total Questions)"; one question reads "(1 Total Questions)".
 QString totalText(int count);
 
+// Why an official game does not start on a quiz with fewer unused questions than it asks.
+QString tooFewQuestionsText(int unused);
+
 // The answer position of a new question: the one after the last question's, 4 followed
 // by 1; an empty quiz starts at 1. A last winner outside 1 to 4 (or none) also gives 1, so
 // that no question is ever saved with a winner it cannot have.

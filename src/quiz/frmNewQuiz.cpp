@@ -6,7 +6,6 @@
 #include "frmQuizMaker.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/filelists/FileLists.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -118,8 +117,6 @@ void frmNewQuiz::offerSwitch(const QString &typed, const QString &path)
                               Vb::Question | Vb::YesNo | Vb::DefaultButton1, QuizFiles::kTitle);
     if (answer != Vb::Yes || !QuizFiles::switchQuiz(path, QStringLiteral("The New Quiz could not be opened.")))
         return;
-    if (auto *editor = qobject_cast<frmQuizMaker *>(Forms::runtime().find(QString::fromLatin1(frmQuizMaker::kName)))) {
-        editor->Data1->setDatabaseName(App().QuizPathAndName);
-        editor->Data1->Refresh();
-    }
+    if (auto *editor = qobject_cast<frmQuizMaker *>(Forms::runtime().find(QString::fromLatin1(frmQuizMaker::kName))))
+        editor->showCurrentQuiz();
 }

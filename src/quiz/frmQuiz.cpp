@@ -227,12 +227,22 @@ void frmQuiz::StartGame()
                QuizFiles::kTitle);
         return;
     }
-    GameInProgress = true;
     QuizTable.setIndex(QStringLiteral("ID"));
     QuizTable.moveFirst();
     FirstQuestionID = QuizTable.value(QStringLiteral("ID")).toLongLong();
     QuizTable.moveLast();
     LastQuestionID = QuizTable.value(QStringLiteral("ID")).toLongLong();
+    const bool official = !optPractice->isChecked();
+    // An official game that ran out of questions would end before its twentieth and could
+    // never be recorded, so it does not start; a practice game plays what there is.
+    const int unused = int(QuizFiles::freeQuestionIds(QuizFile, FirstQuestionID, LastQuestionID).size());
+    if (official && unused < QuizRules::kOfficialQuestions) {
+        QuizTable.close();
+        QuizFile = Database();
+        MsgBox(QuizRules::tooFewQuestionsText(unused), Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+        return;
+    }
+    GameInProgress = true;
     DrawnIDs.clear();
     AnswerResults.clear();
 
@@ -240,7 +250,7 @@ void frmQuiz::StartGame()
     lblQNumber->show();
     GameScore = QuestionNumber = CorrectCount = WrongCount = 0;
     lblScore->setText(QStringLiteral("0"));
-    if (optPractice->isChecked()) {
+    if (!official) {
         QuestionCount = QuizRules::kPracticeQuestions;
     } else {
         QuestionCount = QuizRules::kOfficialQuestions;

@@ -5,6 +5,7 @@
 
 #include "QuizFiles.h"
 #include "QuizPictures.h"
+#include "frmScoreboard.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -90,15 +93,17 @@ void frmQuiz::EndGame()
     releaseDrawnQuestions();
     DrawnIDs.clear();
     QuizTable.close();
-    QuizFile = Database();
+    // The board offered is the one the entry went into, whichever quiz is current now.
+    const Database gameFile = std::exchange(QuizFile, Database());
 
     if (topTen
         && MsgBox(QStringLiteral("Do you want to see the Scoreboard showing your\n"
                                  "position in the All-Time High Table now?"),
                   Vb::Question | Vb::YesNo | Vb::DefaultButton1, QuizFiles::kTitle)
                == Vb::Yes) {
-        if (Form *board = Forms::runtime().get(QStringLiteral("frmScoreboard")))
-            board->ShowModal();
+        auto *board = Forms::runtime().get<frmScoreboard>();
+        board->showBoardOf(gameFile);
+        board->ShowModal();
     }
 }
 
@@ -106,7 +111,9 @@ bool frmQuiz::UpdateTopTen()
 {
     // The decision is made before anything is written, so that the name is asked while
     // nothing is pending and the entry and the rows it pushes out are written together.
-    const Database db = App().QuizDatabase;
+    // The entry goes into the file the game was played from, even when another quiz file
+    // has been made current meanwhile.
+    const Database &db = QuizFile;
     QList<QuizRules::ScoreEntry> rows;
     QuizRules::TopTenDecision decision;
     bool ok = QuizFiles::readScoreRows(db, &rows);

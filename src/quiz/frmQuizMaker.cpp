@@ -7,6 +7,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -180,12 +181,7 @@ void frmQuizMaker::Form_Load()
         frame->setWindowFlags(frameFlags);
         Show();
     }
-    if (isEmpty()) {
-        RefreshDeleteButton();
-    } else {
-        showTotal();
-        Data1->moveFirst();
-    }
+    showQuizContent();
     MainWindowState::ToolbarCheck(this, true);
     MainWindowState::MenuCheck(this, true);
     MainWindowState::EnableMenus();
@@ -208,9 +204,13 @@ void frmQuizMaker::Form_Deactivate()
 void frmQuizMaker::Form_Unload(bool &)
 {
     // A question still being added when the window closes is dropped: stored now it
-    // would lack the right answer and the Used flag that only Confirm writes.
-    if (AddingQuestion)
+    // would lack the right answer and the Used flag that only Confirm writes. The window
+    // leaves adding before it goes, so that the focus passing through its boxes on the
+    // way out does not warn about fields the user has given up.
+    if (AddingQuestion) {
         Data1->recordset().cancelUpdate();
+        AddingQuestion = false;
+    }
     Form_Deactivate();
 }
 
@@ -221,6 +221,33 @@ void frmQuizMaker::Form_Resize()
 }
 
 bool frmQuizMaker::isEmpty() { return !Data1->isOpen() || Data1->recordset().recordCount() == 0; }
+
+void frmQuizMaker::showCurrentQuiz()
+{
+    Data1->setDatabaseName(App().QuizPathAndName);
+    Data1->Refresh();
+    showQuizContent();
+    // Delete may have changed with the quiz: the main window's Data menu and record buttons
+    // follow it, so that they never offer a delete in a quiz that has no question.
+    if (Forms::runtime().activeChild() == this) {
+        MainWindowState::MenuCheck(this, true);
+        MainWindowState::ToolbarCheck(this, true);
+    }
+}
+
+void frmQuizMaker::showQuizContent()
+{
+    // Everything shown comes from the quiz just bound, never from the one before it.
+    if (isEmpty()) {
+        RefreshDeleteButton();
+        lblTotal->setText(QuizRules::totalText(0));
+        clearWinnerMarking();
+        return;
+    }
+    cmdDelete->setEnabled(true);
+    showTotal();
+    Data1->moveFirst();
+}
 
 void frmQuizMaker::showTotal()
 {
@@ -318,6 +345,17 @@ void frmQuizMaker::markWinner(int k, bool stars)
         QPalette p = answers[i]->palette();
         p.setColor(QPalette::Text, i == k - 1 ? kWinnerColour : kOtherColour);
         answers[i]->setPalette(p);
+    }
+}
+
+void frmQuizMaker::clearWinnerMarking()
+{
+    for (QLabel *star : std::as_const(imgStar))
+        star->hide();
+    for (QLineEdit *answer : answerBoxes()) {
+        QPalette p = answer->palette();
+        p.setColor(QPalette::Text, palette().color(QPalette::Text));
+        answer->setPalette(p);
     }
 }
 

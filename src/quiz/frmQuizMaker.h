@@ -55,6 +55,11 @@ public:
     Q_INVOKABLE void CancelUpdate();
     Q_INVOKABLE void DeleteRecord();
 
+    // Binds the editor to the current quiz file (QuizPathAndName) and shows that quiz:
+    // its first question, its total and a Delete button for it; an empty quiz shows no
+    // question, no star and a total of 0.
+    void showCurrentQuiz();
+
     bool isAdding() const { return AddingQuestion; }
     // The answer box (1 to 4) that must hold the right answer of the question being added.
     int winnerSlot() const { return WinnerSlot; }
@@ -83,6 +88,8 @@ private:
     void Data1_Reposition();
     void showQuestionText();
     void markWinner(int k, bool stars);
+    void clearWinnerMarking();
+    void showQuizContent();
     void box_GotFocus(int box);
     bool mandatoryFieldsFilled(int upTo);
     void showTotal();

@@ -128,15 +128,7 @@ void frmQuizMaker::cmdOpen_Click()
     const QString path = PickFile(QStringLiteral("QuizMaker"));
     if (path.isEmpty() || !QuizFiles::switchQuiz(path))
         return;
-    Data1->setDatabaseName(App().QuizPathAndName);
-    Data1->Refresh();
-    if (!isEmpty()) {
-        showTotal();
-        Data1->moveFirst();
-    } else {
-        RefreshDeleteButton();
-        lblTotal->clear();
-    }
+    showCurrentQuiz();
 }
 
 void frmQuizMaker::cmdNew_Click()

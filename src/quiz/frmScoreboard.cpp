@@ -137,6 +137,13 @@ void frmScoreboard::buildControls()
 void frmScoreboard::Form_Load()
 {
     MainWindowState::EnableMenus();
+    m_quiz = App().QuizDatabase;
+    FillScoreboard();
+}
+
+void frmScoreboard::showBoardOf(const Database &quiz)
+{
+    m_quiz = quiz;
     FillScoreboard();
 }
 
@@ -156,7 +163,7 @@ void frmScoreboard::FillScoreboard()
 {
     ClearScoreboard();
     m_rows.clear();
-    Recordset scores = Recordset::open(App().QuizDatabase, QStringLiteral("Scores"), Recordset::Snapshot);
+    Recordset scores = Recordset::open(m_quiz, QStringLiteral("Scores"), Recordset::Snapshot);
     if (!scores.isOpen() || scores.recordCount() == 0)
         return; // an unreadable or empty table leaves the board empty
     for (scores.moveFirst(); !scores.isEof(); scores.moveNext()) {
@@ -185,5 +192,5 @@ void frmScoreboard::cmdOpen_Click()
     const QString path = PickFile(QStringLiteral("Scoreboard"));
     if (path.isEmpty() || !QuizFiles::switchQuiz(path))
         return;
-    FillScoreboard();
+    showBoardOf(App().QuizDatabase);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Database.h"
 #include "platform/forms/Form.h"
 
 #include <QDate>
@@ -29,8 +30,12 @@ public:
     QPushButton *cmdOpen = nullptr;
     QPushButton *cmdClose = nullptr;
 
+    // Fills the board from the quiz it shows: the current quiz when it loads, another
+    // quiz file once opened here, or the file a game was played from.
     void FillScoreboard();
     void ClearScoreboard();
+    // Shows the top ten of that quiz file; the current quiz stays as it is.
+    void showBoardOf(const Database &quiz);
 
 protected:
     void Form_Load() override;
@@ -52,4 +57,5 @@ private:
     void cmdOpen_Click();
 
     QList<ScoreRow> m_rows;
+    Database m_quiz;
 };

@@ -102,9 +102,15 @@ private slots:
         QCOMPARE(fresh.scalar(rows).toInt(), 0);
 
         if (answer == Vb::Yes) {
+            // The editor shows the new quiz alone: no question, no star, a total of 0, and
+            // nothing to delete from the window or the Data menu.
             QCOMPARE(App().QuizPathAndName, made);
             QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns1->text().isEmpty());
-            QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(3 Total Questions)")); // not told
+            QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(0 Total Questions)"));
+            QCOMPARE(p.w->shownStar(), -1);
+            QCOMPARE(p.colours(), QStringLiteral("----"));
+            QVERIFY(!p.w->cmdDelete->isEnabled());
+            QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
             p.w->AddNewRecord();
             QCOMPARE(p.w->winnerSlot(), 1);
             p.fillAll();
@@ -114,6 +120,9 @@ private slots:
         } else {
             QCOMPARE(App().QuizPathAndName, before);
             QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+            QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(3 Total Questions)"));
+            QCOMPARE(p.w->shownStar(), 0);
+            QVERIFY(p.w->cmdDelete->isEnabled());
         }
     }
 

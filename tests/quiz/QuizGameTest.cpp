@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -261,6 +262,87 @@ private slots:
         QVERIFY(p.messages.unexpected.isEmpty());
     }
 
+    // Another quiz window makes another file current while the game runs: the entry goes
+    // into the file the game was played from, and the board offered is that file's.
+    void aFinishedGameIsRecordedInTheFileItWasPlayedFrom()
+    {
+        QuizFixture p; // both files hold the same questions, so either file tells the winner
+        const QString played = App().QuizPathAndName;
+        const QString other = p.makeQuiz(QStringLiteral("other.mdb"), questions(24) + scores(2));
+        App().OfficialQuizDefault = true;
+        frmQuiz *w = p.openGame();
+        w->cmdStart->click();
+        frmQuiz *second = p.openGame();
+        QVERIFY(p.drive<frmDBPath>([&] { second->cmdOpen->click(); },
+                                   [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
+        QCOMPARE(App().QuizPathAndName, other);
+
+        p.messages.answer(Vb::OK);
+        p.messages.type(QStringLiteral("Ann"));
+        p.messages.answer(Vb::Yes);
+        QStringList board;
+        QVERIFY(p.drive<frmScoreboard>([&] {
+            for (int q = 1; q <= 20; ++q)
+                p.answer(w, true);
+        }, [&](frmScoreboard *b) {
+            for (QLabel *name : std::as_const(b->lblName))
+                board << name->text();
+        }));
+        QCOMPARE(board.first(), QStringLiteral("Ann"));
+        QCOMPARE(board.filter(QRegularExpression(QStringLiteral("."))), QStringList{QStringLiteral("Ann")});
+
+        const Database playedFile = Database::open(played);
+        QCOMPARE(playedFile.scalar(QStringLiteral("SELECT group_concat(Name) FROM Scores")).toString(),
+                 QStringLiteral("Ann"));
+        QCOMPARE(playedFile.scalar(QStringLiteral("SELECT count(*) FROM Quiz WHERE Used <> 0")).toInt(), 0);
+        QCOMPARE(p.quiz().scalar(QStringLiteral("SELECT group_concat(Name) FROM Scores")).toString(),
+                 QStringLiteral("P1,P2"));
+        QCOMPARE(App().QuizPathAndName, other); // the current quiz stays the one chosen
+        QVERIFY(p.messages.unexpected.isEmpty());
+    }
+
+    // An official game asks twenty questions it has not asked before; with fewer unused
+    // ones it would end early and unrecorded, so Start refuses and says how many there are.
+    void anOfficialGameNeedsTwentyUnusedQuestions_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("nineteen questions") << questions(19) << "only 19 unused questions";
+        QTest::newRow("five of twenty-four left marked")
+            << questions(24) + "UPDATE Quiz SET Used = 1 WHERE ID <= 5;" << "only 19 unused questions";
+        QTest::newRow("one question") << questions(1) << "only 1 unused question";
+        QTest::newRow("every flag left set") << questions(12) + "UPDATE Quiz SET Used = 1;" << "no unused questions";
+    }
+    void anOfficialGameNeedsTwentyUnusedQuestions()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, held);
+        QuizFixture p(rows);
+        const int usedBefore = p.usedCount();
+        App().OfficialQuizDefault = true;
+        frmQuiz *w = p.openGame();
+        w->cmdStart->click();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("This Quiz contains %1.\nAn Official game needs 20.  Game aborted.")
+                                 .arg(held)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QVERIFY(showsIdle(w));
+        QVERIFY(w->lblQNumber->isHidden());
+        QCOMPARE(p.usedCount(), usedBefore);
+
+        // A practice game plays what there is.
+        if (usedBefore < p.count(QStringLiteral("SELECT count(*) FROM Quiz"))) {
+            p.messages.clear();
+            QTest::mouseClick(w->optPractice, Qt::LeftButton);
+            w->cmdStart->click();
+            QVERIFY(w->gameInProgress());
+            QCOMPARE(w->lblQNumber->text(), QStringLiteral("Question 1 of  10"));
+            QVERIFY(p.messages.shown.isEmpty());
+            w->cmdQuit->click();
+        }
+    }
+
     void aQuestionAddedDuringTheGameIsNotDrawn()
     {
         QuizFixture p(questions(3));
@@ -295,6 +377,31 @@ private slots:
                  QStringList{QStringLiteral("Your score could not be recorded in the All-Time High Table.")});
         QCOMPARE(p.messages.asked.size(), 1);
         QCOMPARE(p.usedCount(), 0);
+    }
+
+    // The file refuses to mark drawn questions, so every question still reads as unused:
+    // the game itself remembers what it drew and asks each question once.
+    void aQuestionWhoseUsedFlagCannotBeWrittenIsNotAskedTwice()
+    {
+        QuizFixture p(questions(10)
+                      + QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Used ON Quiz WHEN NEW.Used <> 0 "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        App().OfficialQuizDefault = false;
+        frmQuiz *w = p.openGame();
+        w->random().seed(3);
+        w->cmdStart->click();
+        QSet<qint64> asked;
+        p.messages.answer(Vb::OK);
+        for (int q = 1; q <= 10; ++q) {
+            QVERIFY(w->gameInProgress());
+            QCOMPARE(p.usedCount(), 0);
+            asked << w->shownQuestionId();
+            p.answer(w, true);
+        }
+        QCOMPARE(asked.size(), 10);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The Game is Over!\n")));
+        QVERIFY(showsIdle(w));
     }
 
     void gamesInTwoWindowsNeverShareAQuestion()
@@ -344,7 +451,7 @@ private slots:
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(showsIdle(w));
         QTest::mouseClick(w->lblAnswer[0], Qt::LeftButton); // nothing to answer
-        p.quiz().execScript(questions(12));
+        p.quiz().execScript(questions(24));
         p.messages.clear();
         QTest::mouseClick(w->txtQuestion->viewport(), Qt::LeftButton);
         QVERIFY(w->gameInProgress());

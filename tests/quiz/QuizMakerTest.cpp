@@ -66,7 +66,7 @@ private slots:
     {
         EditorFixture p(QStringLiteral(""));
         QVERIFY(!p.w->cmdDelete->isEnabled() && p.w->cmdAdd->isEnabled());
-        QVERIFY(p.w->lblTotal->text().isEmpty());
+        QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(0 Total Questions)"));
         QCOMPARE(p.w->shownStar(), -1);
         QCOMPARE(p.colours(), QStringLiteral("----"));
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
@@ -268,16 +268,44 @@ private slots:
         }
     }
 
-    void closingWhileAddingStoresNothing()
+    // However the window goes while a question is being added, the question is dropped
+    // without a word, and the mandatory-field rules stay quiet as the focus leaves.
+    void closingWhileAddingDropsTheQuestionQuietly_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("close box, nothing typed") << "close box" << false;
+        QTest::newRow("close box, all typed") << "close box" << true;
+        QTest::newRow("Close Active Window") << "mnuCloseActive" << false;
+        QTest::newRow("Close All Windows") << "mnuCloseAll" << false;
+    }
+    void closingWhileAddingDropsTheQuestionQuietly()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, filled);
         EditorFixture p;
-        p.w->AddNewRecord();
-        p.fillAll();
+        p.w->cmdAdd->click();
+        QCOMPARE(QApplication::focusWidget(), p.w->txtQuestion);
+        if (filled)
+            p.fillAll();
         QVERIFY(!p.w->cmdClose->isEnabled());
-        QVERIFY(p.w->Unload(Form::FormControlMenu));
+        QTest::keyClick(p.w->txtQuestion, Qt::Key_Escape); // Close is disabled: Esc does nothing
+        QVERIFY(p.w->isLoaded() && p.w->isAdding());
+        if (how == QLatin1String("close box"))
+            p.w->host()->close();
+        else
+            p.trigger(how);
+        QApplication::processEvents();
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmQuizMaker")));
+        QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.questionCount(), 3);
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuData"))->isVisible());
+
+        // Opened again it browses the questions that were stored.
+        p.trigger(QStringLiteral("mnuQuizMaker"));
+        auto *again = qobject_cast<frmQuizMaker *>(Forms::runtime().find(QStringLiteral("frmQuizMaker")));
+        QVERIFY(again && !again->isAdding());
+        QCOMPARE(again->lblTotal->text(), QStringLiteral("(3 Total Questions)"));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
@@ -327,12 +355,24 @@ private slots:
         QCOMPARE(p.w->shownStar(), 2);
         QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(2 Total Questions)"));
 
+        // Everything shown comes from the quiz opened: an empty one has no question, no
+        // star, a total of 0 and nothing to delete, in the window and in the Data menu.
         QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); },
                                    [&](frmDBPath *d) { QuizFixture::choose(d, empty); }));
         QCOMPARE(App().QuizPathAndName, empty);
         QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns3->text().isEmpty());
-        QVERIFY(!p.w->cmdDelete->isEnabled() && p.w->lblTotal->text().isEmpty());
-        QCOMPARE(p.w->shownStar(), 2);
+        QVERIFY(!p.w->cmdDelete->isEnabled());
+        QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(0 Total Questions)"));
+        QCOMPARE(p.w->shownStar(), -1);
+        QCOMPARE(p.colours(), QStringLiteral("----"));
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
+
+        // And a quiz with questions opened after the empty one can be deleted from again.
+        QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); },
+                                   [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 10?"));
+        QVERIFY(p.w->cmdDelete->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("oohoffh"));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
