@@ -305,14 +305,7 @@ bool frmAlbumEntry::isEntering() const { return Data1->editMode() != 0; }
 
 bool frmAlbumEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 
-void frmAlbumEntry::setChartDisplay(bool week)
-{
-    txtChartDate->setVisible(!week);
-    lblChartDate->setVisible(!week);
-    for (QWidget *w : {static_cast<QWidget *>(txtChartWeek), static_cast<QWidget *>(lblChartWeek),
-                       static_cast<QWidget *>(txtChartYear), static_cast<QWidget *>(lblChartYear)})
-        w->setVisible(week);
-}
+void frmAlbumEntry::setChartDisplay(bool week) { m_chart->show(week, isEntering()); }
 
 void frmAlbumEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
 

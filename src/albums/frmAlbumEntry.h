@@ -12,6 +12,7 @@ class QListWidget;
 class QPushButton;
 class TypeAheadCombo;
 namespace EntryFields {
+class ChartBoxes;
 class DateField;
 }
 
@@ -139,9 +140,8 @@ private:
 
     // The save (frmAlbumEntrySave.cpp).
     bool settlePurchaseDate();
-    bool deriveChartFields();
-    void refuse(QLineEdit *field, const QString &message, bool empty);
 
     QString EditedAlbumID;
     EntryFields::DateField *m_purchaseDate = nullptr;
+    EntryFields::ChartBoxes *m_chart = nullptr;
 };

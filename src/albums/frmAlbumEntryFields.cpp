@@ -132,10 +132,11 @@ void frmAlbumEntry::wireFields()
                               txtPurchaseDate->setText(DateText::toShort(DateText::today()));
                               txtReleaseYear->setFocus(Qt::TabFocusReason);
                           }});
-    // Lives as long as its field, which owns it.
-    new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"), 8, 8, txtCountry,
-                                              QStringLiteral("AlbumsChart"), editing, tag(QStringLiteral("AlbumsChart")),
-                                              calendar(QStringLiteral("AlbumsChart")), toAdd, {}});
+    auto *chartDate = new EntryFields::DateField(
+        txtChartDate, {QStringLiteral("Chart Date"), 8, 8, txtCountry, QStringLiteral("AlbumsChart"), editing,
+                       tag(QStringLiteral("AlbumsChart")), calendar(QStringLiteral("AlbumsChart")), toAdd, {}});
+    m_chart = new EntryFields::ChartBoxes(
+        {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmAlbumEntry::txtChart_Change);
 }

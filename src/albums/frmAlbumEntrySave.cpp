@@ -3,13 +3,13 @@
 
 #include "frmAlbumEntry.h"
 
-#include "platform/fields/ChartWeek.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,38 +18,12 @@ namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
 } // namespace
 
-void frmAlbumEntry::refuse(QLineEdit *field, const QString &message, bool empty)
-{
-    MsgBox(message, Vb::Information | Vb::OKOnly, kTitle);
-    if (empty)
-        field->clear();
-    field->setFocus(Qt::OtherFocusReason);
-}
-
 bool frmAlbumEntry::settlePurchaseDate()
 {
     // Save from the menu or the toolbar leaves the focus where it is, so the purchase date
     // may still hold what was typed ("04-05"): its leave rule runs now, and a partial date
-    // is never stored. The chart date needs no such step: the chart check refuses any
-    // text that is no date.
+    // is never stored (the chart date's runs as the chart boxes settle).
     return m_purchaseDate->isSettled() || m_purchaseDate->leave();
-}
-
-bool frmAlbumEntry::deriveChartFields()
-{
-    const ChartWeek::Entry entry =
-        ChartWeek::checkEntry(showsChartWeek(), txtChartDate->text(), txtChartWeek->text(), txtChartYear->text());
-    switch (entry.refused) {
-    case ChartWeek::Entry::Date: refuse(txtChartDate, entry.message, true); return false;
-    case ChartWeek::Entry::Week: refuse(txtChartWeek, entry.message, true); return false;
-    case ChartWeek::Entry::Year: refuse(txtChartYear, entry.message, true); return false;
-    case ChartWeek::Entry::None: break;
-    }
-    // The form shown gives the other two; an empty display empties all three.
-    txtChartDate->setText(entry.texts.date);
-    txtChartWeek->setText(entry.texts.week);
-    txtChartYear->setText(entry.texts.year);
-    return true;
 }
 
 void frmAlbumEntry::ConfirmUpdate()
@@ -58,25 +32,17 @@ void frmAlbumEntry::ConfirmUpdate()
         return;
     if (!mandatoryFieldsFilled(4))
         return;
-    if (!deriveChartFields())
+    // The display shown gives the other one; an empty display empties all three.
+    if (!m_chart->settle())
         return;
     if (!settlePurchaseDate())
         return;
 
-    // The artist is found by its exact name, whatever the case, never by a pattern; a
-    // name no artist has is refused instead of keeping another artist's link.
+    // A name no artist has is refused instead of keeping another artist's link.
     const QString artistName = cboArtist->currentText();
-    const QVariant artistId = App().CatalogDatabase.scalar(
-        QStringLiteral("SELECT ID FROM Artists WHERE Artist = ? COLLATE NOCASE ORDER BY ID LIMIT 1"),
-        {TrimBlanks(artistName)});
-    if (!artistId.isValid()) {
-        MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\n"
-                              "Please choose an Artist from the list.")
-                   .arg(TrimBlanks(artistName)),
-               Vb::Exclamation | Vb::OKOnly, kTitle);
-        cboArtist->setFocus(Qt::OtherFocusReason);
+    const QVariant artistId = RecordedArtistId(cboArtist);
+    if (!artistId.isValid())
         return;
-    }
 
     Recordset &rs = Data1->recordset();
     rs.setValue(QStringLiteral("Soundex"), SoundexCode(txtTitle->text().trimmed()));

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +150,20 @@ void EnableMainMenuItem(const char *item)
     if (frmMain *m = frmMain::instance())
         if (QAction *a = m->menuItem(QString::fromLatin1(item)))
             a->setEnabled(true);
+}
+
+QVariant RecordedArtistId(QComboBox *list)
+{
+    const QString name = TrimBlanks(list->currentText());
+    const QVariant id = App().CatalogDatabase.scalar(
+        QStringLiteral("SELECT ID FROM Artists WHERE Artist = ? COLLATE NOCASE ORDER BY ID LIMIT 1"), {name});
+    if (id.isValid())
+        return id;
+    MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\nPlease choose an Artist from the list.")
+               .arg(name),
+           Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    list->setFocus(Qt::OtherFocusReason);
+    return QVariant();
 }
 
 bool RequireText(QLineEdit *box, const QString &fieldName)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
 class Form;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -46,6 +48,11 @@ void EnableMainMenuItem(const char *item);
 // A mandatory box left blank: emptied, the mandatory-field warning naming it, and the
 // focus back in it. True when the box holds text.
 bool RequireText(QLineEdit *box, const QString &fieldName);
+
+// The ID of the recorded artist that an artist list names: found by the exact name, case
+// ignored, never by a pattern. A name no artist has (pasted, or left after Delete) is
+// refused with a warning and the focus goes back to the list; the ID is then invalid.
+QVariant RecordedArtistId(QComboBox *list);
 
 // A caption (a label, check box or option button) grown, never shrunk, to show its whole
 // text and check mark when the program's font needs more room than it was placed in: a

@@ -263,14 +263,7 @@ void frmTracksEntry::Timer1_Timer()
 
 bool frmTracksEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 
-void frmTracksEntry::setChartDisplay(bool week)
-{
-    txtChartDate->setVisible(!week);
-    lblChartDate->setVisible(!week);
-    for (QWidget *w : {static_cast<QWidget *>(txtChartWeek), static_cast<QWidget *>(lblChartWeek),
-                       static_cast<QWidget *>(txtChartYear), static_cast<QWidget *>(lblChartYear)})
-        w->setVisible(week);
-}
+void frmTracksEntry::setChartDisplay(bool week) { m_chart->show(week, AddingTrack); }
 
 void frmTracksEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
 

@@ -14,7 +14,7 @@ class QRadioButton;
 class QTimer;
 class TypeAheadCombo;
 namespace EntryFields {
-class DateField;
+class ChartBoxes;
 }
 
 // The track data-entry window: one album at a time, its tracks in a grid, one track in
@@ -125,13 +125,11 @@ private:
     void trackShownChanged(bool allButtons);
 
     // Saving, deleting and finding (frmTracksEntrySave.cpp).
-    bool settleChartDate();
-    bool deriveChartFields();
     bool storeTrack();
     void emptyForm(const QList<QWidget *> &fields);
 
     bool AddingTrack = false;
     QString m_tag;
     int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
-    EntryFields::DateField *m_chartDate = nullptr;
+    EntryFields::ChartBoxes *m_chart = nullptr;
 };

@@ -77,12 +77,14 @@ void frmTracksEntry::wireFields()
             txtSecs->setText(TrimBlanks(txtSecs->text()));
     };
 
-    m_chartDate = new EntryFields::DateField(
+    auto *chartDate = new EntryFields::DateField(
         txtChartDate,
         {QStringLiteral("Chart Date"), 8, 8, cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack; },
          [] { return CalendarCallerTag(QStringLiteral("TracksChart")); },
          [] { OpenSharedWindow(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
          [this] { cmdAdd->setFocus(Qt::OtherFocusReason); }, {}});
+    m_chart = new EntryFields::ChartBoxes(
+        {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear, true});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmTracksEntry::txtChart_Change);
     connect(txtTrack, &QLineEdit::textChanged, this, [this] { trackShownChanged(true); });

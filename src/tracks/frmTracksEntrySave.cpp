@@ -5,7 +5,6 @@
 #include "TrackRecords.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
-#include "platform/fields/ChartWeek.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
@@ -33,33 +32,6 @@ void frmTracksEntry::AddNewRecord()
     AddingTrack = true;
     EnterAddMode();
     cboArtist->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmTracksEntry::settleChartDate()
-{
-    // Save from the menu or the toolbar leaves the focus where it is, so the chart date
-    // may still hold what was typed ("05-03"): its leave rule runs now, and a partial date
-    // is never stored.
-    return showsChartWeek() || m_chartDate->isSettled() || m_chartDate->leave();
-}
-
-bool frmTracksEntry::deriveChartFields()
-{
-    const ChartWeek::Entry entry =
-        ChartWeek::checkEntry(showsChartWeek(), txtChartDate->text(), txtChartWeek->text(), txtChartYear->text());
-    if (entry.refused != ChartWeek::Entry::None) {
-        QLineEdit *box = entry.refused == ChartWeek::Entry::Date   ? txtChartDate
-                         : entry.refused == ChartWeek::Entry::Week ? txtChartWeek
-                                                                   : txtChartYear;
-        inform(entry.message);
-        box->clear();
-        box->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    txtChartDate->setText(entry.texts.date);
-    txtChartWeek->setText(entry.texts.week);
-    txtChartYear->setText(entry.texts.year);
-    return true;
 }
 
 bool frmTracksEntry::storeTrack()
@@ -110,10 +82,14 @@ void frmTracksEntry::ConfirmUpdate()
         cboArtist->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The list completes typed names, but Delete and a paste can leave any text in it:
+    // only a recorded artist is stored.
+    if (!RecordedArtistId(cboArtist).isValid())
+        return;
     // The seconds, like the chart date, may still hold what was typed when Save comes from
-    // the menu or the toolbar: the leave rule that refuses more than 59 runs now.
-    if (!RequireText(txtTrack, QStringLiteral("Track")) || !secondsAccepted() || !settleChartDate()
-        || !deriveChartFields() || !storeTrack())
+    // the menu or the toolbar: their leave rules run now. The chart display shown gives
+    // the other one.
+    if (!RequireText(txtTrack, QStringLiteral("Track")) || !secondsAccepted() || !m_chart->settle() || !storeTrack())
         return;
     AddingTrack = false;
     LeaveEditMode();

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
@@ -407,6 +409,67 @@ private slots:
         p.messages.answer(Vb::No);
         p.w->DeleteRecord();
         QVERIFY(p.messages.shown[0].text.endsWith(QStringLiteral("by various artists?")));
+    }
+
+    // While an album is entered, switching the chart display carries what the shown boxes
+    // hold into the other ones, so a typed chart date is never hidden from the save.
+    void aTypedChartDateOutlivesTheSwitch_data()
+    {
+        QTest::addColumn<bool>("fromWeek");
+        QTest::addColumn<QString>("typed"); // keys into the date box, or "week/year"
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("date to week") << false << "140198" << "'1998-01-08'|2|'98'";
+        QTest::newRow("week to date") << true << "10/98" << "'1998-03-05'|10|'98'";
+    }
+    void aTypedChartDateOutlivesTheSwitch()
+    {
+        QFETCH(bool, fromWeek);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        AlbumFixture p(smallCatalog());
+        if (fromWeek)
+            QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        p.main()->mnuEdit_Click();
+        QVERIFY(p.w->isEntering());
+        if (fromWeek) {
+            for (QLineEdit *e : {p.w->txtChartWeek, p.w->txtChartYear})
+                e->clear();
+            QTest::keyClicks(p.w->txtChartWeek, typed.section(u'/', 0, 0));
+            QTest::keyClicks(p.w->txtChartYear, typed.section(u'/', 1, 1));
+        } else {
+            p.w->txtChartDate->clear();
+            QTest::keyClicks(p.w->txtChartDate, typed);
+        }
+        QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        QCOMPARE(p.w->showsChartWeek(), !fromWeek);
+        p.main()->mnuConfirm_Click();
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT quote(ChartDate)||'|'||quote(ChartWeek)||'|'||quote(ChartYear) "
+                                            "FROM Albums WHERE ID = 1"))
+                     .toString(),
+                 stored);
+    }
+
+    // A pasted chart date meets the leave rule's checks even when Save comes from the menu
+    // with the focus still in the box.
+    void aPastedChartDateAfterTodayIsRefused()
+    {
+        AlbumFixture p(smallCatalog());
+        p.main()->mnuEdit_Click();
+        p.w->txtChartDate->setFocus(Qt::TabFocusReason);
+        p.w->txtChartDate->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("31/12/2029"));
+        QTest::keyClick(p.w->txtChartDate, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("31/12/2029"));
+        p.main()->mnuConfirm_Click();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The date entered into the Chart Date field - \"31/12/2029\" - is later than the current "
+                             "date.\nPlease re-enter a date that is not later than the current date."});
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtChartDate);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate FROM Albums WHERE ID = 1")).toString(),
+                 QStringLiteral("1959-08-20"));
     }
 
     void weekToggleLastsUntilTheNextActivation()

@@ -9,6 +9,8 @@
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 
 namespace {
@@ -321,6 +323,159 @@ private slots:
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek FROM Tracks WHERE ID = ?"),
                                {p.lastTrack()}).toString(),
                  QStringLiteral("2026-02-05|6"));
+    }
+
+    // The artist list completes typed names, but Delete and a paste can leave any text in
+    // it: Save stores only a recorded artist, whatever the case of the name.
+    void onlyARecordedArtistIsStored_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refused"); // the name in the refusal, empty when stored
+        QTest::newRow("pasted name") << "paste" << "Nobody Listed" << "Nobody Listed";
+        QTest::newRow("typed, rest deleted") << "type" << "Mi" << "Mi";
+        QTest::newRow("pasted in another case") << "paste" << "nina simone" << "";
+    }
+    void onlyARecordedArtistIsStored()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, refused);
+        TrackFixture p;
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Add New"));
+        QCOMPARE(QApplication::focusWidget(), p.w->cboArtist);
+        if (how == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(p.w->cboArtist, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(p.w->cboArtist, text);
+            QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Miles Davis")); // completed, rest selected
+            QTest::keyClick(p.w->cboArtist, Qt::Key_Delete);
+        }
+        QCOMPARE(p.w->cboArtist->currentText(), text);
+        p.w->txtTrack->setText(QStringLiteral("Nameless"));
+        p.main()->mnuConfirm_Click();
+        if (refused.isEmpty()) {
+            QVERIFY(p.messages.shown.isEmpty());
+            QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Nameless'")), 1);
+            return;
+        }
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The Artist \"" + refused + "\" is not recorded in this Catalog.\n"
+                                                          "Please choose an Artist from the list."});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(QApplication::focusWidget(), p.w->cboArtist);
+        QVERIFY(p.w->isAdding());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+    }
+
+    // Switching the chart display carries what the shown boxes hold into the other ones,
+    // by the button and by the setting's display at activation, so a typed chart date is
+    // never left hidden where the save does not read it.
+    void aTypedChartDateOutlivesTheSwitch_data()
+    {
+        QTest::addColumn<bool>("startInWeek");
+        QTest::addColumn<QString>("typed"); // keys into the date box, or "week/year"
+        QTest::addColumn<bool>("byActivation");
+        QTest::addColumn<QString>("shown"); // the boxes after the switch: date|week|year
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("date to week by the button") << false << "140198" << false << "08/01/1998|2|98"
+                                                    << "1998-01-08|2|98";
+        QTest::newRow("week to date by the button") << true << "10/98" << false << "05/03/1998|10|98"
+                                                    << "1998-03-05|10|98";
+        QTest::newRow("week to date at activation") << true << "53/98" << true << "31/12/1998|53|98"
+                                                    << "1998-12-31|53|98";
+    }
+    void aTypedChartDateOutlivesTheSwitch()
+    {
+        QFETCH(bool, startInWeek);
+        QFETCH(QString, typed);
+        QFETCH(bool, byActivation);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        TrackFixture p;
+        p.startAdd();
+        if (startInWeek)
+            QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("7"));
+        if (startInWeek) {
+            QTest::keyClicks(p.w->txtChartWeek, typed.section(u'/', 0, 0));
+            QTest::keyClicks(p.w->txtChartYear, typed.section(u'/', 1, 1));
+        } else {
+            QTest::keyClicks(p.w->txtChartDate, typed);
+        }
+        if (byActivation) {
+            p.trigger(QStringLiteral("mnuAlbums"));
+            QVERIFY(Forms::runtime().activeChild() != p.w);
+            p.w->Show();
+            QCOMPARE(Forms::runtime().activeChild(), p.w);
+        } else {
+            QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        }
+        QCOMPARE(p.w->showsChartWeek(), !startInWeek);
+        QCOMPARE(QStringList({p.w->txtChartDate->text(), p.w->txtChartWeek->text(), p.w->txtChartYear->text()})
+                     .join(u'|'),
+                 shown);
+        p.main()->mnuConfirm_Click();
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = ?"),
+                             {p.lastTrack()})
+                     .toString(),
+                 stored);
+    }
+
+    void aSwitchThatCannotCarryTheChartKeepsTheDisplay()
+    {
+        TrackFixture p;
+        p.startAdd();
+        QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("7"));
+        QTest::keyClicks(p.w->txtChartWeek, QStringLiteral("54"));
+        QTest::keyClicks(p.w->txtChartYear, QStringLiteral("98"));
+        QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The value entered into the Chart Week field ('54') is "
+                                                                "not an acceptable week.\nPlease re-enter.")});
+        QVERIFY(p.w->showsChartWeek());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtChartWeek);
+        QVERIFY(p.w->txtChartWeek->text().isEmpty());
+        QVERIFY(p.w->isAdding());
+    }
+
+    // A whole date pasted into the chart date box meets the same checks as a typed one,
+    // also when Save comes from the menu and the focus never leaves the box.
+    void aPastedChartDateMeetsTheDateChecks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message"); // empty: stored
+        QTest::newRow("after today") << "31/12/2029"
+                                     << "The date entered into the Chart Date field - \"31/12/2029\" - is later than "
+                                        "the current date.\nPlease re-enter a date that is not later than the "
+                                        "current date.";
+        QTest::newRow("today") << "03/03/2026" << "";
+    }
+    void aPastedChartDateMeetsTheDateChecks()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        TrackFixture p;
+        p.startAdd();
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("2"));
+        p.w->txtChartDate->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(p.w->txtChartDate, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.w->txtChartDate->text(), pasted);
+        p.main()->mnuConfirm_Click();
+        if (message.isEmpty()) {
+            QVERIFY(p.messages.shown.isEmpty());
+            QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE ChartDate = '2026-02-26'")), 1);
+            return;
+        }
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QVERIFY(p.w->isAdding());
+        QVERIFY(p.w->txtChartDate->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.w->txtChartDate);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
     }
 
     void cancelWritesNothing()

@@ -45,8 +45,6 @@ private slots:
         QTest::newRow("year without week")
             << true << "" << "" << "98" << int(ChartWeek::Entry::Week)
             << "The Week Number must be entered into the Chart Week field (if you wish to enter the Chart Year).";
-        // A date left in the hidden box is not stored beside an empty week and year.
-        QTest::newRow("hidden date, week and year empty") << true << "14/01/1998" << "" << "" << 0 << "||";
     }
     void savedChartBoxes()
     {

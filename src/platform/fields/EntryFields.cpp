@@ -1,11 +1,13 @@
 #include "EntryFields.h"
 
+#include "ChartWeek.h"
 #include "ControlEvents.h"
 #include "FieldRules.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/MessageService.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace EntryFields {
@@ -66,7 +68,14 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
 bool DateField::isSettled() const
 {
     const QString text = m_field ? m_field->text().trimmed() : QString();
-    return text.isEmpty() || DateText::toShort(DateText::fromShort(text)) == text;
+    if (text.isEmpty())
+        return true;
+    // A whole date may have come in past the key mask (pasted, or set by code): it is
+    // settled only when the leave rule would take it as it stands, a date after today
+    // included in what it refuses.
+    QDate date;
+    return FieldRules::checkDate(text, DateText::today(), &date) == FieldRules::DateVerdict::Accepted
+        && DateText::toShort(date) == text;
 }
 
 bool DateField::leave()
@@ -95,6 +104,50 @@ bool DateField::leave()
         m_field->setFocus(Qt::OtherFocusReason);
     }
     return false;
+}
+
+bool ChartBoxes::showsWeek() const { return m_b.date->field()->isHidden(); }
+
+bool ChartBoxes::settle()
+{
+    const bool week = showsWeek();
+    QLineEdit *date = m_b.date->field();
+    if (!week && !m_b.date->isSettled()) {
+        const bool whole = DateText::fromShort(date->text().trimmed()).isValid();
+        if ((whole || m_b.completesTypedDate) && !m_b.date->leave())
+            return false;
+    }
+    const ChartWeek::Entry entry = ChartWeek::checkEntry(week, date->text(), m_b.week->text(), m_b.year->text());
+    if (entry.refused != ChartWeek::Entry::None) {
+        QLineEdit *box = entry.refused == ChartWeek::Entry::Date   ? date
+                         : entry.refused == ChartWeek::Entry::Week ? m_b.week
+                                                                   : m_b.year;
+        MsgBox(entry.message, Vb::Information | Vb::OKOnly, kTitle);
+        box->clear();
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    date->setText(entry.texts.date);
+    m_b.week->setText(entry.texts.week);
+    m_b.year->setText(entry.texts.year);
+    return true;
+}
+
+bool ChartBoxes::show(bool week, bool entering)
+{
+    if (week != showsWeek() && entering && !settle())
+        return false;
+    setVisibleDisplay(week);
+    return true;
+}
+
+void ChartBoxes::setVisibleDisplay(bool week)
+{
+    m_b.date->field()->setVisible(!week);
+    m_b.dateCaption->setVisible(!week);
+    for (QWidget *w : {static_cast<QWidget *>(m_b.week), static_cast<QWidget *>(m_b.weekCaption),
+                       static_cast<QWidget *>(m_b.year), static_cast<QWidget *>(m_b.yearCaption)})
+        w->setVisible(week);
 }
 
 void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoint)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -45,6 +46,44 @@ public:
 private:
     QPointer<QLineEdit> m_field;
     Spec m_spec;
+};
+
+// The chart boxes of an entry window: the chart date (a date field) and the chart week and
+// year, each beside its caption, of which one display shows at a time. What the display
+// shown holds is what a save stores; the other display is derived from it.
+class ChartBoxes : public QObject
+{
+public:
+    struct Boxes
+    {
+        DateField *date = nullptr;
+        QLabel *dateCaption = nullptr;
+        QLineEdit *week = nullptr;
+        QLabel *weekCaption = nullptr;
+        QLineEdit *year = nullptr;
+        QLabel *yearCaption = nullptr;
+        // Whether a save completes a partly typed date by the leave rule ("05-03"), or
+        // refuses it with the chart check as it stands; a whole date meets the leave
+        // rule either way, so that a pasted date after today is never stored.
+        bool completesTypedDate = false;
+    };
+    // Lives as long as the date field it serves.
+    explicit ChartBoxes(const Boxes &boxes) : QObject(boxes.date), m_b(boxes) {}
+
+    bool showsWeek() const;
+    // The save's step: in the date display a date that has not met the date field's leave
+    // rule meets it now; then the display shown is checked and the other one derived from
+    // it (an empty display empties all three). A refusal is shown and its box emptied and
+    // focused: false.
+    bool settle();
+    // Shows the week or the date display. While a record is entered the display shown is
+    // settled first, so that a typed date becomes its week and year (and back) instead of
+    // lying hidden where no save reads it; a refusal keeps the display as it is.
+    bool show(bool week, bool entering);
+
+private:
+    void setVisibleDisplay(bool week);
+    Boxes m_b;
 };
 
 // Digits and Backspace only (and the decimal point in money fields); Enter is dropped
