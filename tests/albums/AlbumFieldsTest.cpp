@@ -191,6 +191,55 @@ private slots:
                  QStringLiteral("2026-05-04"));
     }
 
+    // Typing over a selection replaces it, and the mask judges the text that results:
+    // every keystroke stays in its own field (the purchase date moves on after its eighth
+    // character, as it does when typed into an empty box).
+    void typingOverASelectedDate_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("selectFrom"); // the selection runs from here to the end
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed"); // the box right after the keys
+        QTest::addColumn<QString>("focus"); // where the keys left the focus
+        QTest::addColumn<QString>("left");  // the box once left
+        QTest::newRow("whole purchase date")
+            << "txtPurchaseDate" << 0 << "290224" << "29/02/2024" << "txtReleaseYear" << "29/02/2024";
+        QTest::newRow("whole chart date")
+            << "txtChartDate" << 0 << "140198" << "14-01-98" << "txtChartDate" << "14/01/1998";
+        QTest::newRow("the year of the purchase date")
+            << "txtPurchaseDate" << 6 << "9" << "05/03/9" << "txtPurchaseDate" << "05/03/2009";
+        QTest::newRow("a refused key keeps the selection")
+            << "txtPurchaseDate" << 0 << "/x" << "05/03/2001" << "txtPurchaseDate" << "05/03/2001";
+    }
+    void typingOverASelectedDate()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, selectFrom);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, focus);
+        QFETCH(QString, left);
+        AlbumFixture p(smallCatalog());
+        p.main()->mnuEdit_Click();
+        auto *box = p.w->findChild<QLineEdit *>(field);
+        const QString year = p.w->txtReleaseYear->text();
+        const QString country = p.w->txtCountry->text();
+        click(box);
+        QTest::keyClick(box, Qt::Key_End);
+        for (int i = int(box->text().size()); i > selectFrom; --i)
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClicks(box, keys);
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(p.w->txtReleaseYear->text(), year);
+        QCOMPARE(p.w->txtCountry->text(), country);
+        if (focus == field && typed == left) // nothing was typed
+            QCOMPARE(box->selectedText(), typed.mid(selectFrom));
+        click(p.w->txtLabel);
+        QCOMPARE(box->text(), left);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
     void doubleClickOpensTheCalendarWhileEntering()
     {
         AlbumFixture p(smallCatalog());

@@ -23,16 +23,32 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
     ControlEvents *events = ControlEvents::of(field);
     events->KeyPress = [this](int &key) {
         QString text = m_field->text();
-        if (key != FieldRules::kEnter && key != FieldRules::kBackspace && !m_field->hasSelectedText()
-            && text.size() >= m_spec.typedLimit) {
+        const bool edits = key != FieldRules::kEnter && key != FieldRules::kBackspace;
+        // A character typed over a selection replaces it: the mask judges the text that the
+        // replacement leaves, so a whole date selected and typed over starts again from
+        // its first digit instead of running on into the next field.
+        const bool overSelection = edits && m_field->hasSelectedText();
+        int caret = m_field->cursorPosition();
+        if (overSelection) {
+            caret = m_field->selectionStart();
+            text.remove(caret, m_field->selectedText().size());
+        }
+        if (edits && text.size() >= m_spec.typedLimit) {
             key = 0; // the typed part of the box is full
             return;
         }
         const QString before = text;
         const FieldRules::KeyOutcome outcome = FieldRules::dateMask(text, key, m_spec.advanceLength);
+        if (overSelection && !outcome.accept) {
+            key = 0; // a refused key leaves the text and its selection as they were
+            return;
+        }
         if (text != before) {
             m_field->setText(text);
             m_field->setCursorPosition(int(text.size()));
+        } else if (overSelection) {
+            m_field->setText(text);
+            m_field->setCursorPosition(caret);
         }
         if (!outcome.accept) {
             key = 0;
