@@ -1,7 +1,6 @@
 #include "Calculator.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -104,8 +103,8 @@ void Calculator::decimalPoint()
 Calculator::Outcome Calculator::operatorKey(const QString &op)
 {
     Outcome outcome = Outcome::Done;
-    if (m_lastKey == LastKey::Nums && m_operandCount < std::numeric_limits<qint16>::max())
-        ++m_operandCount;
+    if (m_lastKey == LastKey::Nums)
+        countOperand();
     const QString t = m_readout;
     const bool minus = op == QLatin1String("-");
     if (m_operandCount == 0) {
@@ -120,7 +119,7 @@ Calculator::Outcome Calculator::operatorKey(const QString &op)
             m_readout = QStringLiteral("-");
             m_lastKey = LastKey::Neg;
         }
-    } else if (m_operandCount == 2) {
+    } else {
         m_operand = t;
         outcome = complete();
         m_readout = textOf(m_accumulator);
@@ -165,7 +164,14 @@ void Calculator::percent()
         m_readout = generalNumberText(*n / 100);
     m_lastKey = LastKey::Ops;
     m_pendingOp = QStringLiteral("%");
-    if (m_operandCount < std::numeric_limits<qint16>::max())
+    countOperand();
+}
+
+void Calculator::countOperand()
+{
+    // Two operands make an operation; a number typed after percent takes the second
+    // place rather than a third one that no key would ever compute.
+    if (m_operandCount < 2)
         ++m_operandCount;
 }
 

@@ -33,6 +33,7 @@ public:
 
 private:
     Outcome complete();
+    void countOperand();
 
     QString m_readout = QStringLiteral("0.");
     QVariant m_accumulator; // empty reads as 0

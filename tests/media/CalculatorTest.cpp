@@ -68,7 +68,9 @@ private slots:
         QTest::newRow("equals without second number") << "5 + =" << "5." << 0;
         QTest::newRow("percent") << "50 + 10 % =" << "5" << 0;
         QTest::newRow("percent shown") << "50 + 10 %" << "0.1" << 0;
-        QTest::newRow("third operand computes nothing") << "50 + 10 % 7 = + 1 =" << "1." << 0;
+        QTest::newRow("number after percent multiplies") << "50 + 10 % 7 =" << "350" << 0;
+        QTest::newRow("every later operator computes") << "50 + 10 % 7 = + 1 =" << "351" << 0;
+        QTest::newRow("percent twice") << "200 X 10 % % =" << "0.2" << 0;
         QTest::newRow("clear") << "50 + 10 % 7 = C 2 + 2 =" << "4" << 0;
         QTest::newRow("minus alone is no number") << "5 - - = 3 =" << "-" << 0;
     }
@@ -89,8 +91,14 @@ private slots:
         QCOMPARE(c.accumulator().toString(), QStringLiteral("5."));
         QCOMPARE(c.pendingOp(), QStringLiteral("="));
         QCOMPARE(c.operandCount(), 1);
-        press(c, QStringLiteral("C 50 + 10 % 7 ="));
-        QCOMPARE(c.operandCount(), 3);
+        // Percent completes the second operand; a number typed after it takes its place,
+        // so the count never passes 2 and the next operator computes.
+        press(c, QStringLiteral("C 50 + 10 %"));
+        QCOMPARE(c.operandCount(), 2);
+        press(c, QStringLiteral("7 %"));
+        QCOMPARE(c.operandCount(), 2);
+        press(c, QStringLiteral("="));
+        QCOMPARE(c.operandCount(), 1);
         QCOMPARE(c.lastKey(), Calculator::LastKey::Ops);
         press(c, QStringLiteral("8 / 0 ="));
         press(c, QStringLiteral("C 8 / 0 ="));
@@ -170,6 +178,43 @@ private slots:
         w->Unload();
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCloseAll"))->isVisible()); // DisableMenus
         QVERIFY(p.messages.unexpected.isEmpty());
+    }
+
+    // Clicked on the real window's keys, as the user meets it.
+    void windowKeepsComputingAfterAPercent_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("number after percent") << "50 + 10 % 7 =" << "350";
+        QTest::newRow("then an addition") << "50 + 10 % 7 = + 1 =" << "351";
+        QTest::newRow("percent of the result") << "50 + 10 % 7 = X 10 % =" << "35";
+    }
+    void windowKeepsComputingAfterAPercent()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, readout);
+        MediaFixture p;
+        p.trigger(QStringLiteral("mnuCalculator"));
+        auto *w = qobject_cast<frmCalculator *>(Forms::runtime().find(QStringLiteral("frmCalculator")));
+        QVERIFY(w);
+        for (const QString &key : keys.split(u' ')) {
+            for (QChar ch : key) {
+                QPushButton *b = nullptr;
+                if (ch.isDigit())
+                    b = w->Number[ch.digitValue()];
+                else if (ch == u'%')
+                    b = w->Percent;
+                else
+                    for (QPushButton *op : std::as_const(w->Operator))
+                        if (op->text() == key)
+                            b = op;
+                QVERIFY2(b, qPrintable(key));
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        }
+        QCOMPARE(w->Readout->text(), readout);
+        QVERIFY(w->calculator().operandCount() <= 2);
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     void readoutTakesTheChosenColour()
