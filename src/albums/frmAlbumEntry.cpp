@@ -431,7 +431,7 @@ void frmAlbumEntry::cmdTracks_Click()
                 item->setEnabled(false);
 }
 
-void frmAlbumEntry::openMedia(const QString &tag) { OpenSharedWindow(QStringLiteral("frmMultimedia"), tag, false); }
+void frmAlbumEntry::openMedia(const QString &tag) { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), tag); }
 
 void frmAlbumEntry::cmdMusicians_Click()
 {

@@ -174,7 +174,7 @@ void frmArtists::Soundex()
 
 void frmArtists::cmdPhoto_Click()
 {
-    OpenSharedWindow(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"), false);
+    ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
 }
 
 // ---- notes ---------------------------------------------------------------------------

@@ -76,13 +76,6 @@ QString mediaWindowPath()
     return path ? path->text() : QString();
 }
 
-void showWithTag(const QString &window, const QString &tag)
-{
-    App().CallerTag = tag;
-    if (Form *f = Forms::runtime().get(window))
-        f->Show();
-}
-
 void takeCallerTag(QString &tag)
 {
     if (App().CallerTag.isEmpty())

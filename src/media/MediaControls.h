@@ -27,10 +27,6 @@ void setMenuCheck(const char *item, bool checked);
 // when the media window opened them.
 QString mediaWindowPath();
 
-// Hands a window its mode word and shows it: a window that is loaded already is only
-// brought forward and leaves the word waiting (that is how the players behave).
-void showWithTag(const QString &window, const QString &tag);
-
 // Takes the mode word a shared window was opened with: a non-empty CallerTag is copied and
 // emptied; otherwise the window keeps the word it had.
 void takeCallerTag(QString &tag);

@@ -6,6 +6,7 @@
 #include "frmBMPViewer.h"
 #include "catalog/PickFile.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -91,8 +92,13 @@ void frmMultimedia::Form_Load()
     lblItemName->adjustSize();
     lblID->setText(openerText(*kind, kind->idLabel));
     setCaption(QString::fromLatin1(kind->caption));
+    showStoredPath(*kind);
+}
+
+void frmMultimedia::showStoredPath(const MediaKind &kind)
+{
     QString path;
-    readAttachment(App().CatalogDatabase, *kind, lblID->text(), &path);
+    readAttachment(App().CatalogDatabase, kind, lblID->text(), &path);
     setPath(path);
 }
 
@@ -116,19 +122,24 @@ void frmMultimedia::cmdAdd_Click()
     if (!kind)
         return;
     const QString chosen = PickFile(m_mediaTag);
-    // The path shows only once it is stored: a record that has gone (deleted meanwhile, or
-    // no record named) must not look as if it had the file attached.
-    if (!chosen.isEmpty() && writeAttachment(App().CatalogDatabase, *kind, lblID->text(), chosen))
-        setPath(chosen);
-    else
-        setPath(QString());
+    if (!chosen.isEmpty())
+        storePath(*kind, chosen, QStringLiteral("The file could not be attached to this record."));
 }
 
 void frmMultimedia::cmdDelete_Click()
 {
     if (const MediaKind *kind = mediaKindOf(m_mediaTag))
-        writeAttachment(App().CatalogDatabase, *kind, lblID->text(), QString());
-    setPath(QString());
+        storePath(*kind, QString(), QStringLiteral("The attachment could not be removed from this record."));
+}
+
+void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const QString &failure)
+{
+    // The window shows what the record holds afterwards, never what was meant to be
+    // stored: a refused write, or a record that has gone, must not look as if it had
+    // attached or removed the file.
+    if (!writeAttachment(App().CatalogDatabase, kind, lblID->text(), path))
+        MsgBox(failure, Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    showStoredPath(kind);
 }
 
 void frmMultimedia::cmdPlay_Click()
@@ -142,5 +153,5 @@ void frmMultimedia::cmdPlay_Click()
         viewer->ShowModal();
         return;
     }
-    showWithTag(QString::fromLatin1(kind->player), m_mediaTag);
+    ShowLoadingWithTag(QString::fromLatin1(kind->player), m_mediaTag);
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+struct MediaKind;
 
 // The media window: attaches a photo, sound sample or video clip to the record its opener
 // shows (the opener's tag says which), removes the attachment, and views or plays the
@@ -36,6 +37,10 @@ private:
     void cmdDelete_Click();
     void cmdPlay_Click();
     void setPath(const QString &path);
+    void showStoredPath(const MediaKind &kind);
+    // Writes the path (empty: removes the attachment), reports a write that fails, and
+    // shows what is stored.
+    void storePath(const MediaKind &kind, const QString &path, const QString &failure);
     void lblPath_Change();
 
     QString m_mediaTag;

@@ -74,8 +74,10 @@ bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
 
 void frmVPlayer::cmdFile_Click()
 {
-    // Whatever the picker hands back, nothing included, is the file from now on.
-    App().VideoFilePath = PickFile(QStringLiteral("VideoPlayer"));
+    // Leaving the picker without a choice keeps the video the player had.
+    const QString chosen = PickFile(QStringLiteral("VideoPlayer"));
+    if (!chosen.isEmpty())
+        App().VideoFilePath = chosen;
 }
 
 void frmVPlayer::cmdPlay_Click()

@@ -125,7 +125,10 @@ void frmWave::showMinutesAndSeconds()
 
 void frmWave::cmdGetWave_Click()
 {
+    // Leaving the picker without a choice keeps the file that is open.
     const QString chosen = PickFile(QStringLiteral("Wave"));
+    if (chosen.isEmpty())
+        return;
     mciWave->setCommand(QStringLiteral("Close"));
     mciWave->setFileName(chosen);
     openFile();

@@ -59,6 +59,18 @@ Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
     return f;
 }
 
+Form *ShowLoadingWithTag(const QString &window, const QString &tag)
+{
+    if (Form *loaded = Forms::runtime().find(window)) {
+        loaded->Show();
+        return loaded;
+    }
+    Form *f = OpenSharedWindow(window, tag, false);
+    if (App().CallerTag == tag)
+        App().CallerTag.clear(); // the window did not load
+    return f;
+}
+
 void FitCaption(QWidget *caption)
 {
     const QSize need = caption->sizeHint();

@@ -277,5 +277,5 @@ void frmTracksEntry::openTrackWindow(const QString &name)
 
 void frmTracksEntry::openMedia(const QString &tag)
 {
-    OpenSharedWindow(QStringLiteral("frmMultimedia"), tag, false);
+    ShowLoadingWithTag(QStringLiteral("frmMultimedia"), tag);
 }

@@ -4,6 +4,7 @@
 #include "catalog/frmDBPath.h"
 #include "media/frmBMPViewer.h"
 #include "media/frmMultimedia.h"
+#include "media/frmVPlayer.h"
 #include "media/frmWave.h"
 #include "platform/media/MMControl.h"
 
@@ -155,12 +156,54 @@ private slots:
         QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [](frmDBPath *d) {
             QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("take.wav"), true));
         }));
-        // Nothing was stored, so nothing is shown as attached.
+        // Nothing was stored, so nothing is shown as attached, and the user is told.
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The file could not be attached to this record.")});
         QVERIFY(w->lblPath->text().isEmpty());
         QCOMPARE(buttons(w), QStringLiteral("off"));
         QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
                      .toInt(),
                  0);
+    }
+
+    // The catalogue refuses the write: the window says so and shows what is stored.
+    void aRefusedWriteIsReportedAndTheStoredPathShown_data()
+    {
+        QTest::addColumn<bool>("attached"); // a path stored before: Delete, otherwise Add
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("Delete") << true << "The attachment could not be removed from this record." << "foo";
+        QTest::newRow("Add") << false << "The file could not be attached to this record." << "off";
+    }
+    void aRefusedWriteIsReportedAndTheStoredPathShown()
+    {
+        QFETCH(bool, attached);
+        QFETCH(QString, message);
+        QFETCH(QString, enabled);
+        MediaFixture p;
+        const QString photo = writeBitmap(p.folder, QStringLiteral("sleeve.bmp"), QSize(8, 8));
+        if (attached)
+            QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Photo = ? WHERE ID = 1"), {photo}));
+        const QString before = p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1);
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Photo ON Albums "
+                                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        Form *albums = p.openAlbums();
+        button(albums, "cmdPhoto")->click();
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        QCOMPARE(w->lblPath->text(), attached ? photo : QString());
+        p.messages.answer(Vb::OK);
+        if (attached)
+            QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+        else
+            QVERIFY(p.drive<frmDBPath>([&] { QTest::mouseClick(w->cmdAdd, Qt::LeftButton); }, [](frmDBPath *d) {
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("sleeve.bmp"), true));
+            }));
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1), before);
+        QCOMPARE(w->lblPath->text(), attached ? photo : QString());
+        QCOMPARE(buttons(w), enabled);
     }
 
     void viewingAPhotoShowsItAndLeavesTheTag()
@@ -224,9 +267,22 @@ private slots:
         w->cmdPlay->click();
         QCOMPARE(Forms::runtime().find(player), opened);
         QCOMPARE(Forms::runtime().activeChild(), opened);
-        QCOMPARE(App().CallerTag, tag); // waits for the next window that reads it
+        // The player did not open for the tag, so the tag is not left for it: opened from
+        // the menu next time, the player does not mistake itself for the media window's.
+        QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(int(p.media.log.filter(QStringLiteral("open")).size()), opens);
         QVERIFY(App().VideoFilePath.isEmpty());
+        opened->Unload();
+        p.trigger(playerItem);
+        Form *reopened = Forms::runtime().find(player);
+        if (auto *wave = qobject_cast<frmWave *>(reopened)) {
+            QVERIFY(wave->playerTag().isEmpty());
+            QVERIFY(wave->mciWave->fileName().isEmpty());
+        } else {
+            auto *video = qobject_cast<frmVPlayer *>(reopened);
+            QVERIFY(video && video->playerTag().isEmpty());
+            QVERIFY(App().VideoFilePath.isEmpty());
+        }
     }
 
     void showingItAgainKeepsTheKindItOpenedWith()
@@ -239,7 +295,7 @@ private slots:
         button(albums, "cmdPhoto")->click();
         QCOMPARE(Forms::runtime().find(QStringLiteral("frmMultimedia")), w);
         QCOMPARE(w->caption(), QStringLiteral(" Sound Sample"));
-        QCOMPARE(App().CallerTag, QStringLiteral("AlbumsPhoto"));
+        QVERIFY(App().CallerTag.isEmpty()); // not left for a window that never opened
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmMultimedia")));
     }

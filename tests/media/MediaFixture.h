@@ -12,6 +12,9 @@
 
 // A wave file of the given length: 8 kHz, 8-bit mono, a plain tone.
 QByteArray waveBytes(int ms);
+// A video of the given length: an AVI file of uncompressed 32 by 24 frames, 10 a second,
+// that Qt Multimedia plays with the base and good GStreamer plugins alone.
+QByteArray aviBytes(int ms);
 // Writes a bitmap of that size into the folder; returns its path.
 QString writeBitmap(const TestFolder &folder, const QString &name, QSize size);
 

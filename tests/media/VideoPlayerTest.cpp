@@ -4,10 +4,17 @@
 #include "catalog/frmDBPath.h"
 #include "media/frmMultimedia.h"
 #include "media/frmVPlayer.h"
+#include "platform/media/QtVideoDevice.h"
 
 #include <QAction>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QTimer>
+#include <QVideoWidget>
 #include <QFrame>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,15 +138,82 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    void cancellingThePickerEmptiesTheFile()
+    void cancellingThePickerKeepsTheFile_data()
     {
+        QTest::addColumn<bool>("cancelThenOK"); // otherwise the picker's Close
+        QTest::newRow("Cancel, then OK") << true;
+        QTest::newRow("Close") << false;
+    }
+    void cancellingThePickerKeepsTheFile()
+    {
+        QFETCH(bool, cancelThenOK);
         MediaFixture p;
+        p.folder.writeFile(QStringLiteral("other.avi"), "RIFF");
         App().VideoFilePath = QStringLiteral("/videos/clip.avi");
         p.trigger(QStringLiteral("mnuVideoPlayer"));
-        QVERIFY(p.drive<frmDBPath>([] { player()->cmdFile->click(); }, [](frmDBPath *d) { d->cmdClose->click(); }));
-        QVERIFY(App().VideoFilePath.isEmpty());
-        player()->cmdPlay->click();
-        QVERIFY(p.media.video.log.isEmpty());
+        QVERIFY(p.drive<frmDBPath>([] { player()->cmdFile->click(); }, [&](frmDBPath *d) {
+            if (cancelThenOK) {
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("other.avi")));
+                QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+                QVERIFY(d->txtPath->text().isEmpty());
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+            }
+        }));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
+        QCOMPARE(App().VideoFilePath, QStringLiteral("/videos/clip.avi"));
+        QTest::mouseClick(player()->cmdPlay, Qt::LeftButton);
+        QCOMPARE(p.media.video.log, playedInPicture(QStringLiteral("/videos/clip.avi")));
+    }
+
+    // The real video device, headless: a short video file written here plays inside the
+    // picture box, its position growing, until the end of the file.
+    void playsARealVideoToItsEnd()
+    {
+        MediaFixture p;
+        VideoDevice::install(nullptr);
+        const QString clip = p.folder.writeFile(QStringLiteral("short clip.avi"), aviBytes(1500));
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        frmVPlayer *w = player();
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdFile->click(); }, [](frmDBPath *d) {
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("short clip.avi"), true));
+        }));
+        QCOMPARE(App().VideoFilePath, clip);
+
+        // Watched from inside the play, which holds the program until the video ends.
+        QList<qint64> positions;
+        QList<QMediaPlayer::MediaStatus> statuses;
+        bool shownInPicture = false;
+        QPointer<QMediaPlayer> watched;
+        QTimer watch;
+        watch.setInterval(50);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!watched) {
+                for (QMediaPlayer *m : qApp->findChildren<QMediaPlayer *>())
+                    if (qobject_cast<QtVideoDevice *>(m->parent()))
+                        watched = m;
+                if (watched)
+                    connect(watched, &QMediaPlayer::mediaStatusChanged, this,
+                            [&](QMediaPlayer::MediaStatus s) { statuses << s; });
+            }
+            if (watched && watched->playbackState() == QMediaPlayer::PlayingState)
+                positions << watched->position();
+            if (auto *view = w->picAVI->findChild<QVideoWidget *>())
+                shownInPicture = shownInPicture || view->isVisible();
+        });
+        watch.start();
+        QTest::mouseClick(w->cmdPlay, Qt::LeftButton);
+        watch.stop();
+
+        QVERIFY2(statuses.contains(QMediaPlayer::EndOfMedia), qPrintable(QDebug::toString(statuses)));
+        QVERIFY(shownInPicture);
+        QVERIFY2(positions.size() >= 3, qPrintable(QDebug::toString(positions)));
+        QVERIFY(std::is_sorted(positions.begin(), positions.end()));
+        QVERIFY2(positions.last() > positions.first(), qPrintable(QDebug::toString(positions)));
+        QCOMPARE(enabledButtons(w), QStringLiteral("oooo"));
+        QVERIFY(!watched); // closed after the play, ready for the next
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     void takesTheAttachedVideoAndKeepsItForTheRun()

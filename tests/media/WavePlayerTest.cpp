@@ -10,8 +10,11 @@
 #include "platform/forms/Twips.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -168,29 +171,59 @@ private slots:
         QVERIFY(getWave(p, w, QStringLiteral("notes.wav")));
         QCOMPARE(readouts(w), QStringLiteral("0|-|-"));
         QVERIFY(w->isLoaded());
-        // Cancelling the picker closes the file that was open.
-        QVERIFY(getWave(p, w, QStringLiteral("song.wav")));
-        QCOMPARE(readouts(w), QStringLiteral("3|-| 3 Seconds"));
-        p.media.log.clear();
-        QVERIFY(getWave(p, w, QString()));
-        QCOMPARE(p.media.log.first(), QStringLiteral("close"));
-        QVERIFY(w->mciWave->fileName().isEmpty());
-        QCOMPARE(readouts(w), QStringLiteral("0|-|-"));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    void playsThroughQtMultimediaWithoutASoundCard()
+    // Leaving the picker without a choice keeps the file that is open, ready to play.
+    void cancellingThePickerKeepsTheFile()
+    {
+        MediaFixture p;
+        const QString song = p.addWave(QStringLiteral("song.wav"), 3000);
+        frmWave *w = openWith(p, QStringLiteral("song.wav"));
+        QVERIFY(w);
+        p.media.log.clear();
+        QVERIFY(getWave(p, w, QString()));
+        QVERIFY(p.media.log.isEmpty()); // nothing closed, nothing opened
+        QCOMPARE(w->mciWave->fileName(), song);
+        QCOMPARE(readouts(w), QStringLiteral("3|-| 3 Seconds"));
+        QTest::mouseClick(w->mciWave->button(MMControl::Play), Qt::LeftButton);
+        QCOMPARE(p.media.log, QStringList{QStringLiteral("play")});
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // The real wave device, headless: a short wave file written here plays to its end,
+    // the position growing all the way, and the window counts while it plays.
+    void playsARealWaveFileToItsEnd()
     {
         MediaFixture p;
         MediaDevices::setFactory({}); // the real wave device
-        p.folder.writeFile(QStringLiteral("short tone.wav"), waveBytes(1200));
+        p.folder.writeFile(QStringLiteral("short tone.wav"), waveBytes(2000));
         frmWave *w = openWith(p, QStringLiteral("short tone.wav"));
         QVERIFY(w);
-        QCOMPARE(readouts(w), QStringLiteral("1|-| 1 Second"));
-        w->mciWave->button(MMControl::Play)->click();
-        // With or without a sound card the file plays to its end or stops at once; either
-        // way the status events end and nothing is shown.
-        QTRY_VERIFY_WITH_TIMEOUT((w->mciWave->raiseStatusUpdate(), w->mciWave->updateInterval() == 0), 10000);
+        QCOMPARE(readouts(w), QStringLiteral("2|-| 2 Seconds"));
+        QCOMPARE(w->mciWave->length(), qint64(2000));
+        QTest::mouseClick(w->mciWave->button(MMControl::Play), Qt::LeftButton);
+        QCOMPARE(w->mciWave->mode(), MciMode::Play);
+
+        QList<qint64> positions;
+        int barSeen = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (w->mciWave->mode() == MciMode::Play && waited.elapsed() < 20000) {
+            positions << w->mciWave->position();
+            barSeen = qMax(barSeen, w->hsbWave->value());
+            QTest::qWait(100);
+        }
+        QCOMPARE(w->mciWave->mode(), MciMode::Stop); // stopped by itself, at the end
+        QVERIFY2(positions.size() >= 5, qPrintable(QDebug::toString(positions)));
+        QVERIFY2(std::is_sorted(positions.begin(), positions.end()), qPrintable(QDebug::toString(positions)));
+        QVERIFY2(positions.last() >= 1000 && positions.last() > positions.first(),
+                 qPrintable(QDebug::toString(positions)));
+        QVERIFY2(w->mciWave->position() >= 1900, qPrintable(QString::number(w->mciWave->position())));
+        QVERIFY(barSeen > 0); // the status events counted while it played
+
+        // The next status event finds the end: the bar empties and the events stop.
+        QTRY_COMPARE_WITH_TIMEOUT(w->mciWave->updateInterval(), 0, 5000);
         QCOMPARE(w->hsbWave->value(), 0);
         w->cmdClose->click();
         QVERIFY(p.messages.shown.isEmpty());
