@@ -35,6 +35,37 @@ std::optional<QString> toIso(const QString &text)
     return DateText::toIso(date);
 }
 
+namespace {
+
+// The first day of the month the text names, or of the month after it; null when the text
+// is no month. Bounds are compared as ISO text, so a stored date with a time of day still
+// falls inside its own day's month.
+QVariant firstDay(const QString &text, int monthsLater)
+{
+    const QDate date = toDate(text);
+    return date.isValid() ? QVariant(DateText::toIso(date.addMonths(monthsLater))) : QVariant();
+}
+
+} // namespace
+
+Condition condition(const QString &op, const QString &from, const QString &to)
+{
+    if (TrimBlanks(from).isEmpty())
+        return {};
+    if (op == DateOperator::kBetween) {
+        if (TrimBlanks(to).isEmpty())
+            return {};
+        return {QStringLiteral("ChartDate >= ? AND ChartDate < ?"), {firstDay(from, 0), firstDay(to, 1)}};
+    }
+    if (op == DateOperator::kEqual)
+        return {QStringLiteral("ChartDate >= ? AND ChartDate < ?"), {firstDay(from, 0), firstDay(from, 1)}};
+    if (op == DateOperator::kAfter)
+        return {QStringLiteral("ChartDate >= ?"), {firstDay(from, 1)}};
+    if (op == DateOperator::kBefore)
+        return {QStringLiteral("ChartDate < ?"), {firstDay(from, 0)}};
+    return {};
+}
+
 } // namespace ChartMonth
 
 namespace {
@@ -94,24 +125,11 @@ void addPosition(SqlCriteria &sql, const PositionCriterion &c, const QString &gr
     sql.add(QStringLiteral("Chart %1 ?").arg(comparison), {ok ? QVariant(position) : QVariant()});
 }
 
-QVariant isoOrNull(const QString &text)
-{
-    const auto iso = ChartMonth::toIso(text);
-    return iso ? QVariant(*iso) : QVariant();
-}
-
 void addChartDate(SqlCriteria &sql, const ChartDateCriterion &c)
 {
-    if (TrimBlanks(c.from).isEmpty())
-        return;
-    if (c.op == DateOperator::kBetween) {
-        if (!TrimBlanks(c.to).isEmpty())
-            sql.add(QStringLiteral("ChartDate BETWEEN ? AND ?"), {isoOrNull(c.from), isoOrNull(c.to)});
-        return;
-    }
-    const QString comparison = comparisonFor(c.op, DateOperator::kAfter, DateOperator::kEqual, DateOperator::kBefore);
-    if (!comparison.isEmpty())
-        sql.add(QStringLiteral("ChartDate %1 ?").arg(comparison), {isoOrNull(c.from)});
+    const ChartMonth::Condition condition = ChartMonth::condition(c.op, c.from, c.to);
+    if (!condition.sql.isEmpty())
+        sql.add(condition.sql, condition.params);
 }
 
 } // namespace

@@ -23,13 +23,27 @@ struct SqlCriteria
 };
 
 // A chart date as the selection dialogs take it: a month and a year ("05/99", also "05-99"
-// or "5/9"). It stands for the first day of that month; a year of one or two digits falls
-// in 1930-2029, as typed years do everywhere.
+// or "5/9"), which stands for the whole month; a year of one or two digits falls in
+// 1930-2029, as typed years do everywhere.
 namespace ChartMonth {
 
+// The first day of the month; an invalid date when the text is no month and year.
 QDate toDate(const QString &text);
 // The stored form (ISO) of that first day; nothing when the text is no month and year.
 std::optional<QString> toIso(const QString &text);
+
+// The condition on ChartDate that an operator puts on its month or months, with the
+// bounds as values: equal to a month is any day of it; between two months runs from the
+// first day of the first to the last day of the second; after a month starts with the
+// next month; before a month ends before its first day. Empty for any other operator,
+// for an empty from text, and for "between" without a to text. A text that is no month
+// and year binds a null, which no stored date matches.
+struct Condition
+{
+    QString sql;
+    QVariantList params;
+};
+Condition condition(const QString &op, const QString &from, const QString &to);
 
 } // namespace ChartMonth
 

@@ -264,6 +264,54 @@ private slots:
         QCOMPARE(p.messages.shown.size(), 1);
     }
 
+    // A chart date typed as "mm/yy" in the selection dialog means the whole month.
+    void chartDateCriteriaTakeWholeMonths_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("expected"); // sorted titles; none: the no-match message
+        QTest::newRow("equal: any day of the month") << "Is equal to" << "0599" << "" << QStringList{"Love Songs"};
+        QTest::newRow("between: to the last day of the second month")
+            << "Is between" << "0199" << "0599" << QStringList{"Love Songs"};
+        QTest::newRow("between one month") << "Is between" << "0270" << "0270" << QStringList{"blue lovers"};
+        QTest::newRow("after: from the next month")
+            << "Is after" << "0270" << "" << QStringList{"Love Songs", "O'Brien Live"};
+        QTest::newRow("before: before its first day") << "Is before" << "0185" << "" << QStringList{"blue lovers"};
+        QTest::newRow("equal to a month with none") << "Is equal to" << "0685" << "" << QStringList{};
+    }
+    void chartDateCriteriaTakeWholeMonths()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, expected);
+        GridFixture p(kAlbums);
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        p.selectWith(QStringLiteral("frmAlbumSelect"), [=](Form *d) {
+            auto *list = d->findChild<QComboBox *>(QStringLiteral("cboDate"));
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(list, op);
+            QCOMPARE(list->currentText(), op);
+            QTest::keyClick(list, Qt::Key_Return); // on to the from box
+            QTest::keyClicks(QApplication::focusWidget(), from);
+            if (!to.isEmpty()) // the last digit moved the focus on to the open to box
+                QTest::keyClicks(QApplication::focusWidget(), to);
+        });
+        w->cmdSelect->click();
+        if (expected.isEmpty()) {
+            QCOMPARE(p.messages.texts(),
+                     QStringList{QStringLiteral("The database holds no records that match the selected criteria.")});
+            QCOMPARE(w->grdDate->rows(), 6); // the rows shown before stay
+            return;
+        }
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QStringList shown = titles(w->grdDate);
+        shown.sort();
+        QCOMPARE(shown, expected);
+        QCOMPARE(titles(w->grdWeek).size(), expected.size());
+    }
+
     void categoryWithAQuoteIsSelected()
     {
         GridFixture p; // the sample catalogue

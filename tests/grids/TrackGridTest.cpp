@@ -109,6 +109,23 @@ private slots:
         QCOMPARE(w->WhereParams, QVariantList{QStringLiteral("don't*")});
     }
 
+    // The track grid's chart date takes the whole month, as the album grid's does.
+    void chartMonthSelectsEveryDayOfIt()
+    {
+        GridFixture p(kTracks);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        p.selectWith(QStringLiteral("frmTrackSelect"), [](Form *d) {
+            auto *list = d->findChild<QComboBox *>(QStringLiteral("cboDate"));
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(list, QStringLiteral("Is e"));
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0599"));
+        });
+        w->cmdSelect->click();
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(titles(w->grdDate), QStringList{"Alpha"}); // charted on 6 May 1999
+    }
+
     void findFollowsTheVisibleLayout()
     {
         GridFixture p(kTracks);

@@ -140,9 +140,9 @@ private slots:
         s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), QStringLiteral("06/98")};
         const SqlCriteria c = albumSelectionCriteria(s);
         QCOMPARE(c.where, QStringLiteral(" WHERE jetlike(Title, ?) AND jetlike(Artist, ?) AND Category = ? COLLATE "
-                                         "NOCASE AND Loan <> 0 AND Chart > ? AND ChartDate BETWEEN ? AND ?"));
+                                         "NOCASE AND Loan <> 0 AND Chart > ? AND ChartDate >= ? AND ChartDate < ?"));
         QCOMPARE(c.params, (QVariantList{QStringLiteral("*o'b*"), QStringLiteral("*smith"), QStringLiteral("Rock"),
-                                         qint64(10), QStringLiteral("1998-01-01"), QStringLiteral("1998-06-01")}));
+                                         qint64(10), QStringLiteral("1998-01-01"), QStringLiteral("1998-07-01")}));
         QCOMPARE(c.toMap().value(QStringLiteral("where")).toString(), c.where);
         QCOMPARE(c.toMap().value(QStringLiteral("params")).toList(), c.params);
     }
@@ -176,15 +176,21 @@ private slots:
             [](S &s) { s.position = {QStringLiteral("10"), QStringLiteral("Is higher than")}; }, {2});
         row("pasted letters match nothing",
             [](S &s) { s.position = {QStringLiteral("abc"), QStringLiteral("Is equal to")}; }, {});
-        row("between: the to month counts from its first day", [](S &s) {
-            s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), QStringLiteral("06/98")};
-        }, {2});
-        row("between without a to date", [](S &s) { s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), {}}; },
-            {1, 2, 3, 4, 5});
-        row("after", [](S &s) { s.chartDate = {DateOperator::kAfter, QStringLiteral("05/99"), {}}; }, {});
-        row("equal to a first day", [](S &s) { s.chartDate = {DateOperator::kEqual, QStringLiteral("05/99"), {}}; },
-            {5});
-        row("before", [](S &s) { s.chartDate = {DateOperator::kBefore, QStringLiteral("01/98"), {}}; }, {1});
+        // A month and year stands for the whole month.
+        const auto date = [](const QString &op, const char *from, const char *to = "") {
+            return Tweak([=](S &s) { s.chartDate = {op, QString::fromLatin1(from), QString::fromLatin1(to)}; });
+        };
+        row("between: to the last day of the to month", date(DateOperator::kBetween, "01/98", "06/98"), {2, 3});
+        row("between one month", date(DateOperator::kBetween, "06/98", "06/98"), {3});
+        row("between without a to date", date(DateOperator::kBetween, "01/98"), {1, 2, 3, 4, 5});
+        row("after: from the first day of the next month", date(DateOperator::kAfter, "03/98"), {3, 5});
+        row("after December: from the next January", date(DateOperator::kAfter, "12/97"), {2, 3, 5});
+        row("equal: any day of the month", date(DateOperator::kEqual, "06/98"), {3});
+        row("equal to a first day", date(DateOperator::kEqual, "05/99"), {5});
+        row("before: before the first day", date(DateOperator::kBefore, "03/98"), {1});
+        row("before a month that holds one", date(DateOperator::kBefore, "04/98"), {1, 2});
+        row("no month matches nothing", date(DateOperator::kEqual, "13/98"), {});
+        row("an emptied operator takes no part", date(QString(), "06/98"), {1, 2, 3, 4, 5});
     }
 
     void albumSelectionPicksTheRows()
@@ -203,8 +209,10 @@ private slots:
         t.title = text(QStringLiteral("blue"));
         t.artist = text(QStringLiteral("coltrane"), TextOperator::kContains);
         t.position = {QStringLiteral("6"), QStringLiteral("Is less than")};
-        t.chartDate = {DateOperator::kEqual, QStringLiteral("02/58"), QString()};
+        t.chartDate = {DateOperator::kEqual, QStringLiteral("03/58"), QString()};
         QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{});
+        t.chartDate.from = QStringLiteral("02/58"); // charted on the 5th
+        QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
         t.chartDate.from.clear();
         QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
         t.position.op = QStringLiteral("Is lower than"); // the album dialog's word means nothing here
