@@ -9,6 +9,8 @@ sondrilla_packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libsqlite3-dev sqlite3
     libbenchmark-dev
+    # The print tests render each printed PDF page with pdftoppm and measure the faces on it.
+    poppler-utils
 )
 
 sondrilla_install_deps() {

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -164,6 +165,55 @@ void LineControl::paintEvent(QPaintEvent *)
     p.drawLine(QPoint(Twips::toPx(m_x1), Twips::toPx(m_y1)) - origin, QPoint(Twips::toPx(m_x2), Twips::toPx(m_y2)) - origin);
 }
 
+// ---- OneLineTextBox ------------------------------------------------------------------
+
+OneLineTextBox::OneLineTextBox(QWidget *parent) : QTextEdit(parent)
+{
+    setLineWrapMode(QTextEdit::NoWrap);
+    connect(this, &QTextEdit::textChanged, this, &OneLineTextBox::fitLines);
+}
+
+void OneLineTextBox::changeEvent(QEvent *event)
+{
+    // The text box hands its new font to its text first; the fitting starts from that.
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitLines();
+}
+
+void OneLineTextBox::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    fitLines();
+}
+
+void OneLineTextBox::fitLines()
+{
+    const QStringList lines = toPlainText().split(u'\n');
+    auto widest = [&lines](const QFont &f) {
+        const QFontMetricsF metrics(f);
+        qreal width = 0;
+        for (const QString &line : lines)
+            width = qMax(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    // The margins of the text and a pixel each side for the text cursor.
+    const qreal room = viewport()->width() - 2 * document()->documentMargin() - 2;
+    QFont shown = font();
+    const qreal natural = widest(shown);
+    if (room > 0 && natural > room && shown.pointSizeF() > 0) {
+        qreal points = shown.pointSizeF() * room / natural;
+        shown.setPointSizeF(points);
+        // Glyphs do not shrink quite in proportion on the screen: a little smaller until it fits.
+        while (points > 1 && widest(shown) > room) {
+            points *= 0.95;
+            shown.setPointSizeF(points);
+        }
+    }
+    if (document()->defaultFont() != shown)
+        document()->setDefaultFont(shown);
+}
+
 void onMouseUp(QWidget *control, std::function<void(int button)> handler)
 {
     new MouseUpFilter(control, std::move(handler));
@@ -280,6 +330,8 @@ void startElement(QWidget *element, const QFont &font)
 QFont designFont(double points, bool bold)
 {
     QFont f(QStringLiteral("MS Sans Serif"));
+    // Where the system has no such face, the desktop's sans serif stands in for it.
+    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

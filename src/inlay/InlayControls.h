@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +14,6 @@ class Form;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QTextEdit;
 
 // The controls the inlay designers are made of beyond Qt's own: the 3-D panel (a caption
 // on a fill colour, raising mouse events), the colour choice of the common dialog, and the
@@ -106,6 +106,25 @@ private:
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     Qt::PenStyle m_style = Qt::SolidLine;
     QColor m_colour = Qt::black;
+};
+
+// A text box of an inlay face that keeps each line it holds on one line of the box: a line
+// wider than the box is drawn smaller until it fits, never wrapped onto a second line the
+// box has no room to show. The font the user chose stays the box's font; only the drawing
+// shrinks, and it grows back as the text gets shorter.
+class OneLineTextBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit OneLineTextBox(QWidget *parent);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitLines();
 };
 
 // Raises the handler when a mouse button is released over the control (1 left, 2 right).

@@ -82,12 +82,20 @@ QStringList fontSizeList(const std::function<double(int requested)> &taken)
     return list;
 }
 
+QString familyName(const QString &systemName)
+{
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^\\[\\]]*\\]$"));
+    return QString(systemName).remove(foundry);
+}
+
 QStringList fontNameList(const QStringList &systemNames)
 {
     QStringList names;
-    for (int i = 0; i < systemNames.size(); ++i)
-        if (i == 0 || systemNames[i] != systemNames[i - 1])
-            names << systemNames[i];
+    for (const QString &systemName : systemNames) {
+        const QString name = familyName(systemName);
+        if (names.isEmpty() || name != names.last())
+            names << name;
+    }
     std::stable_sort(names.begin(), names.end(), sortedListBefore);
     return names;
 }

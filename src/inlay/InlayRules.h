@@ -38,8 +38,11 @@ std::optional<QString> nextNoiseReduction(const QString &text);
 // size from 5 to 32, each kept only when it lies more than 1 from the last one kept.
 // `taken` answers the size the font takes for a requested size.
 QStringList fontSizeList(const std::function<double(int requested)> &taken);
-// The font list: the system's names without a name that repeats the one before it, in
-// ascending order whatever the case.
+// A font family as the user knows it: the system names a family that several foundries
+// make "Name [Foundry]", once per foundry.
+QString familyName(const QString &systemName);
+// The font list: the system's family names as the user knows them, without a name that
+// repeats the one before it, in ascending order whatever the case.
 QStringList fontNameList(const QStringList &systemNames);
 // The first entry whose number equals the size, or -1.
 int indexOfSize(const QStringList &entries, double size);

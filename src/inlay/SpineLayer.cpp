@@ -10,9 +10,10 @@ SpineLayer::SpineLayer(QWidget *window) : QWidget(window)
     setGeometry(0, 0, 4000, 4000);
 }
 
-void SpineLayer::draw(const ROTATEFONT &font, const QString &text, const QPoint &at, const QColor &colour)
+void SpineLayer::draw(const ROTATEFONT &font, const QString &text, const QPoint &at, const QColor &colour,
+                      const QColor &background)
 {
-    m_drawn = Drawn{font, text, at, colour};
+    m_drawn = Drawn{font, text, at, colour, background};
     update();
 }
 
@@ -28,5 +29,7 @@ void SpineLayer::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setPen(m_drawn->colour);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(m_drawn->background);
     m_drawn->font.dispText(&painter, m_drawn->text, m_drawn->at.x(), m_drawn->at.y());
 }

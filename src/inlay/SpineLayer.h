@@ -9,8 +9,9 @@
 #include <optional>
 
 // The CD designer's own drawing surface, laid over the inlay and under the controls: it
-// holds the spine text as it was drawn, with the font and colour of that moment, so that
-// a repaint of the window (or its print) shows it again until the surface is cleared.
+// holds the spine text as it was drawn, with the font and colours of that moment, so that
+// a repaint of the window (or its print) shows it again until the surface is cleared. The
+// text stands on its own background colour, as text drawn on a window does.
 class SpineLayer : public QWidget
 {
     Q_OBJECT
@@ -18,7 +19,8 @@ class SpineLayer : public QWidget
 public:
     explicit SpineLayer(QWidget *window);
 
-    void draw(const ROTATEFONT &font, const QString &text, const QPoint &at, const QColor &colour);
+    void draw(const ROTATEFONT &font, const QString &text, const QPoint &at, const QColor &colour,
+              const QColor &background);
     void clear();
     bool isEmpty() const { return !m_drawn; }
 
@@ -32,6 +34,7 @@ private:
         QString text;
         QPoint at;
         QColor colour;
+        QColor background;
     };
     std::optional<Drawn> m_drawn;
 };

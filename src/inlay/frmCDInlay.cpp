@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -217,7 +218,9 @@ void frmCDInlay::Form_Load()
     sldHorizontal->setValue(InlayStyle::elementLeft(txtTracks));
     m_windowFontSize = InlayLists::fillSizes(cboFontSize, InlayStyle::designFont(8.25));
     InlayLists::selectSize(cboFontSize, txtTracks->font().pointSizeF());
-    InlayLists::fillFonts(cboFont, txtTracks->font().family());
+    // The tracks start in the font they show in: where the designed face is missing, the
+    // desktop's sans serif, never whichever font the system happens to list first.
+    InlayLists::fillFonts(cboFont, InlayRules::familyName(QFontInfo(txtTracks->font()).family()));
     Timer1->start();
 }
 
@@ -244,8 +247,13 @@ void frmCDInlay::setFace(bool outer)
                        static_cast<QWidget *>(lblTracks), static_cast<QWidget *>(lblArtist)})
         e->resize(Twips::toPx(w.elements), e->height());
     Frame1->resize(Twips::toPx(w.frame), Frame1->height());
-    fraButtons->move(Twips::toPx(w.buttonsLeft), fraButtons->y());
+    placeButtons();
     resizeTwips(w.window, heightTwips());
+}
+
+void frmCDInlay::placeButtons()
+{
+    fraButtons->move(Twips::toPx((OuterFace ? kBack : kFront).buttonsLeft), fraButtons->y());
 }
 
 frmCDInlay::Element frmCDInlay::chosenElement() const

@@ -107,6 +107,10 @@ private:
     void optOuterFace_Click() { setFace(true); }
     void setFace(bool outer);
     int faceWidth() const;
+    // The controls frame at its place for the face in use.
+    void placeButtons();
+    // The outer width the window is narrowed to for printing the face in use.
+    int printWidth() const;
     Element chosenElement() const;
     void optTitle_Click() { chooseElement(Element::Title); }
     void optArtist_Click() { chooseElement(Element::Artist); }

@@ -4,6 +4,7 @@
 
 #include "frmCDInlay.h"
 
+#include "InlayControls.h"
 #include "InlayRules.h"
 #include "SpineLayer.h"
 #include "frmSpine.h"
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Where the spine text is drawn, in pixels of the window's inner area, by direction.
@@ -28,9 +31,8 @@ struct SpinePoint
 constexpr SpinePoint kSpineUp{90, 524, 430};
 constexpr SpinePoint kSpineDown{270, 554, 10};
 
-// The widths the window is narrowed to while it prints, by face.
+// The Back face runs on past the frame to this width of the window.
 constexpr int kPrintWidthBack = 8590;
-constexpr int kPrintWidthFront = 7150;
 
 // A fresh spine dialog (an earlier one is unloaded first), or nullptr.
 frmSpine *freshSpineDialog()
@@ -99,15 +101,25 @@ void frmCDInlay::Timer1_Timer()
     if (!SpineFont)
         SpineFont.emplace();
     const SpinePoint &at = SpineUp ? kSpineUp : kSpineDown;
-    m_spine->draw(*SpineFont, SpineText, QPoint(at.x, at.y), m_foreColor);
+    m_spine->draw(*SpineFont, SpineText, QPoint(at.x, at.y), m_foreColor, InlayStyle::backColor(this));
     Timer1->stop();
+}
+
+int frmCDInlay::printWidth() const
+{
+    // Never narrower than the frame, so that the inlay prints whole.
+    const int frameEnd = Twips::fromPx(Frame1->geometry().right() + 1) + kBorderWidthTwips;
+    return OuterFace ? std::max(kPrintWidthBack, frameEnd) : frameEnd;
 }
 
 void frmCDInlay::PrintInlay()
 {
     // The flag keeps the resize rule from undoing the narrowing until the print is sent.
     Printing = true;
-    resizeTwips(OuterFace ? kPrintWidthBack : kPrintWidthFront, heightTwips());
+    resizeTwips(printWidth(), heightTwips());
+    // On the Front the controls stand over the frame's last part: they step aside, out of
+    // the narrowed window, until the print is sent.
+    fraButtons->move(width(), fraButtons->y());
     QCoreApplication::processEvents();
     tmrPrinter->start();
 }
@@ -116,6 +128,7 @@ void frmCDInlay::tmrPrinter_Timer()
 {
     ::Printing::PrintWindow(this);
     Printing = false;
+    placeButtons();
     resizeTwips(faceWidth(), heightTwips());
     QCoreApplication::processEvents();
     tmrPrinter->stop();

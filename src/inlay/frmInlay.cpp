@@ -25,12 +25,20 @@ namespace {
 
 constexpr int kWidth = 9195;
 constexpr int kHeight = 5835;
-constexpr int kPrintWidth = 5860;
+// The face, at the window's left edge.
+constexpr int kFaceWidth = 5790;
+constexpr int kFaceHeight = 5415;
+// Narrowed for printing, the window shows the face whole and the controls beside it not at all.
+constexpr int kPrintWidth = kFaceWidth + Form::kBorderWidthTwips;
+// The spine and outer labels line up with the two track lists above them.
+constexpr int kListsLeft = 75;
+constexpr int kListsWidth = 2925 + 2790 - kListsLeft;
 
-QTextEdit *textBox(QWidget *face, const char *name, int left, int top, int width, int height, double points,
-                   bool centred)
+template <typename Box = QTextEdit>
+Box *textBox(QWidget *face, const char *name, int left, int top, int width, int height, double points,
+             bool centred = false)
 {
-    auto *t = inlayControl<QTextEdit>(face, name, left, top, width, height);
+    auto *t = inlayControl<Box>(face, name, left, top, width, height);
     t->setAcceptRichText(false);
     // Tab goes on along the window's tab order, as in every text box of the program; it
     // never types a tab into the inlay.
@@ -38,8 +46,12 @@ QTextEdit *textBox(QWidget *face, const char *name, int left, int top, int width
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     InlayStyle::startElement(t, InlayStyle::designFont(points));
-    if (centred)
-        t->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    if (centred) {
+        // Only the alignment: the box keeps its own way of breaking lines.
+        QTextOption option = t->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignHCenter);
+        t->document()->setDefaultTextOption(option);
+    }
     return t;
 }
 
@@ -76,7 +88,7 @@ frmInlay::~frmInlay() = default;
 
 void frmInlay::buildFace()
 {
-    pnlInlay = inlayControl<QFrame>(pnlForm, "pnlInlay", 0, 0, 5790, 5415);
+    pnlInlay = inlayControl<QFrame>(pnlForm, "pnlInlay", 0, 0, kFaceWidth, kFaceHeight);
     pnlInlay->setAutoFillBackground(true);
     InlayStyle::setBackColor(pnlInlay, Qt::white);
     // Stacked as the face shows them: the picture behind all, the line and the labels
@@ -105,10 +117,10 @@ void frmInlay::buildFace()
         mark->setAlignment(Qt::AlignCenter);
         InlayStyle::setSingleBorder(mark, true);
     }
-    txtA = textBox(pnlInlay, "txtA", 75, 375, 2790, 3315, 8.25, false);
-    txtB = textBox(pnlInlay, "txtB", 2925, 375, 2790, 3315, 8.25, false);
-    txtInner = textBox(pnlInlay, "txtInner", 0, 3750, 5790, 840, 29.25, true);
-    txtOuter = textBox(pnlInlay, "txtOuter", 0, 4575, 5790, 840, 29.25, true);
+    txtA = textBox(pnlInlay, "txtA", 75, 375, 2790, 3315, 8.25);
+    txtB = textBox(pnlInlay, "txtB", 2925, 375, 2790, 3315, 8.25);
+    txtInner = textBox<OneLineTextBox>(pnlInlay, "txtInner", kListsLeft, 3750, kListsWidth, 840, 29.25, true);
+    txtOuter = textBox<OneLineTextBox>(pnlInlay, "txtOuter", kListsLeft, 4575, kListsWidth, 840, 29.25, true);
 }
 
 void frmInlay::buildControls()
@@ -346,7 +358,8 @@ void frmInlay::PrintInlay()
     PrintingInlay = true;
     resizeTwips(kPrintWidth, heightTwips());
     QCoreApplication::processEvents();
-    Printing::PrintWindow(this);
+    // The face alone: not the strip of the window's own panel below it.
+    Printing::PrintWindow(this, QRect(pnlInlay->mapTo(this, QPoint()), pnlInlay->size()));
     PrintingInlay = false;
     resizeTwips(kWidth, heightTwips());
     QCoreApplication::processEvents();

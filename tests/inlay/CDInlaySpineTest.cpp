@@ -4,6 +4,7 @@
 #include "inlay/frmSpine.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,7 +148,8 @@ private slots:
         QTest::addColumn<int>("printWidth");
         QTest::addColumn<int>("width");
         QTest::newRow("Back") << true << 8590 << 11880;
-        QTest::newRow("Front") << false << 7150 << 10350;
+        // The Front's frame ends at 475 + 7095: the window shows it whole.
+        QTest::newRow("Front") << false << 475 + 7095 + 120 << 10350;
     }
     void printNarrowsTheWindowAndFollowsOnTheTimer()
     {
@@ -162,6 +164,7 @@ private slots:
         QCOMPARE(w->width(), Twips::toPx(printWidth - 120));
         QVERIFY(w->isPrinting() && w->tmrPrinter->isActive());
         const int narrow = w->width();
+        QVERIFY(w->fraButtons->x() >= narrow); // the controls out of the printed window
         w->host()->resize(w->host()->width() + 30, w->host()->height()); // left alone meanwhile
         QCOMPARE(w->width(), narrow + 30);
         QVERIFY(p.printed.isEmpty());
@@ -170,7 +173,34 @@ private slots:
         QCOMPARE(p.printed.size(), 1);
         QCOMPARE(p.printed[0].width(), narrow + 30);
         QCOMPARE(w->widthTwips(), width);
+        QCOMPARE(w->fraButtons->x(), Twips::toPx(back ? 8590 : 7100));
         QVERIFY(!w->isPrinting() && !w->tmrPrinter->isActive());
+    }
+
+    void theSpineStandsOnTheWindowsBackground()
+    {
+        SpineFixture p;
+        frmCDInlay *w = p.w;
+        w->optSpine->setChecked(true);
+        CommonDialog::setScript([](const QColor &) { return std::optional<QColor>(Qt::yellow); });
+        QTest::mouseClick(w->pnlColor, Qt::LeftButton); // the window's own background
+        w->cboFontSize->setCurrentIndex(w->cboFontSize->findText(QStringLiteral("9.75")));
+        const QString text = QStringLiteral("SPINE");
+        p.drawSpine(text, true);
+        const QImage shown = p.image();
+        // The text's cell, turned upward from (524, 430), over the white inlay.
+        const QFontMetrics metrics(w->spineFont()->makeFont());
+        const QRect cell(524, 430 - metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent(),
+                         metrics.horizontalAdvance(text));
+        const QRect inside = cell.intersected(w->Frame1->geometry()).adjusted(1, 1, -1, -1);
+        QVERIFY(inside.width() > 5);
+        int filled = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                filled += shown.pixelColor(x, y) == QColor(Qt::yellow);
+        QVERIFY2(filled > inside.width() * inside.height() / 3, qPrintable(QString::number(filled)));
+        QCOMPARE(shown.pixelColor(cell.left() - 3, cell.center().y()), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(inside.center().x(), cell.top() - 3), QColor(Qt::white));
     }
 
     void theSpinePrintsOnTheBack()

@@ -1,7 +1,14 @@
 #include "CDFixture.h"
 #include "common/TestMain.h"
 
+#include "inlay/InlayRules.h"
+
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QtEndian>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +27,48 @@ QRadioButton *option(frmCDInlay *w, const QString &element)
 }
 
 int twipsWidth(const QWidget *w) { return Twips::fromPx(w->width()); }
+
+// A copy of one of the system's TrueType fonts under another maker's name ("SNDR"), added
+// for the test's run: the system then has the family from two makers.
+struct SecondFoundry
+{
+    SecondFoundry()
+    {
+        for (const QString &folder : {QStringLiteral("/usr/share/fonts"), QStringLiteral("/usr/local/share/fonts")}) {
+            QDirIterator files(folder, {QStringLiteral("*.ttf")}, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext() && id < 0)
+                add(files.next());
+        }
+    }
+    ~SecondFoundry()
+    {
+        if (id >= 0)
+            QFontDatabase::removeApplicationFont(id);
+    }
+    void add(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray font = file.readAll();
+        if (font.size() < 12)
+            return;
+        // The maker's four letters stand 58 bytes into the font's OS/2 table.
+        const int tables = qFromBigEndian<quint16>(font.constData() + 4);
+        for (int i = 0; i < tables && 12 + 16 * (i + 1) <= font.size(); ++i) {
+            const char *entry = font.constData() + 12 + 16 * i;
+            const qint64 at = qFromBigEndian<quint32>(entry + 8);
+            if (QByteArray(entry, 4) != "OS/2" || at + 62 > font.size())
+                continue;
+            font.replace(int(at) + 58, 4, "SNDR");
+            id = QFontDatabase::addApplicationFontFromData(font);
+            family = QFontDatabase::applicationFontFamilies(id).value(0);
+            return;
+        }
+    }
+    int id = -1;
+    QString family;
+};
 
 } // namespace
 
@@ -57,10 +106,35 @@ private slots:
         QCOMPARE(w->lblTracks->pos(), w->txtTracks->pos()); // moved with the tracks
         QVERIFY(!w->chkBorder->isEnabled());
         QCOMPARE(w->cboFontSize->currentText().toDouble(), 8.25);
-        QCOMPARE(w->txtTracks->font().family(), w->cboFont->itemText(0));
+        // Where the designed face is missing, the tracks start in the desktop's sans serif,
+        // and the font list shows it.
+        const QString shown = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+            ? QStringLiteral("MS Sans Serif")
+            : InlayRules::familyName(QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
+        QCOMPARE(w->txtTracks->font().family(), shown);
+        QVERIFY(QFontInfo(w->txtTracks->font()).family().startsWith(shown));
+        QCOMPARE(w->cboFont->currentText(), shown);
         QVERIFY(p.itemEnabled("mnuPrint"));
         p.trigger(QStringLiteral("mnuCDInlay"));
         QCOMPARE(InlayFixture::windows<frmCDInlay>(), QList<frmCDInlay *>{w});
+    }
+
+    void fontListNamesEachFamilyOnce()
+    {
+        const SecondFoundry copy;
+        QVERIFY2(!copy.family.isEmpty(), "no TrueType font of the system to copy");
+        // The system lists that family once for each of its makers.
+        QVERIFY(QFontDatabase::families().contains(copy.family + QStringLiteral(" [SNDR]")));
+        CDFixture p;
+        frmCDInlay *w = p.w;
+        QStringList entries;
+        for (int i = 0; i < w->cboFont->count(); ++i)
+            entries << w->cboFont->itemText(i);
+        QCOMPARE(entries.count(copy.family), 1);
+        QCOMPARE(entries.filter(QRegularExpression(QStringLiteral(" \\[.*\\]$"))), QStringList());
+        w->cboFont->setCurrentIndex(int(entries.indexOf(copy.family)));
+        QCOMPARE(w->txtTracks->font().family(), copy.family);
+        QVERIFY(QFontInfo(w->txtTracks->font()).family().startsWith(copy.family)); // shown in it
     }
 
     void escapeClosesAndTheNextOpeningStartsAfresh()

@@ -99,10 +99,24 @@ private slots:
         QCOMPARE(indexOfSize(list, 10), -1);
     }
 
-    void fontListDropsANameThatRepeatsTheOneBefore()
+    void fontListNamesEachFamilyOnce_data()
     {
-        QCOMPARE(fontNameList({"Times", "Arial", "Arial", "courier", "Times"}),
-                 (QStringList{"Arial", "courier", "Times", "Times"}));
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("a name repeating the one before")
+            << QStringList{"Times", "Arial", "Arial", "courier", "Times"}
+            << QStringList{"Arial", "courier", "Times", "Times"};
+        QTest::newRow("one family from several makers")
+            << QStringList{"C059 [UKWN]", "C059 [urw]", "DejaVu Sans", "Nimbus Sans [urw]", "Nimbus Sans [URW ]"}
+            << QStringList{"C059", "DejaVu Sans", "Nimbus Sans"};
+        QTest::newRow("a family from one maker") << QStringList{"P052 [urw]"} << QStringList{"P052"};
+        QTest::newRow("brackets within a name") << QStringList{"Font [Pro] Light"} << QStringList{"Font [Pro] Light"};
+    }
+    void fontListNamesEachFamilyOnce()
+    {
+        QFETCH(QStringList, system);
+        QFETCH(QStringList, listed);
+        QCOMPARE(fontNameList(system), listed);
     }
 
     void sideMarksStayWithinTheirOwnLists()

@@ -256,8 +256,8 @@ private slots:
         QCOMPARE(InlayFixture::pdfPages(pdf, &page), 1);
         QCOMPARE(qRound(page.width()), 595);
         QCOMPARE(p.printed.size(), 1);
-        // The window's inner area at the narrow width: the face, without the controls.
-        QCOMPARE(p.printed[0].size(), Twips::size(5860 - 120, 5835 - 405));
+        // The face alone, whole: without the controls and the window's own panel.
+        QCOMPARE(p.printed[0].size(), Twips::size(5790, 5415));
         QCOMPARE(p.w->widthTwips(), 9195);
         QVERIFY(!p.w->isPrinting());
         QVERIFY(p.messages.shown.isEmpty());

@@ -250,9 +250,14 @@ void Form::setClientSizeTwips(int width, int height)
 {
     const QSize before = size();
     const QSize after = Twips::size(qMax(0, width), qMax(0, height));
+    // The frame around a shown window follows its inner area, growing before it and
+    // shrinking after it: where an inner area outgrew its frame even for a moment, the
+    // screen was left blank (the controls of a window widened again after a print).
+    const bool grows = after.width() > before.width() || after.height() > before.height();
+    if (m_sub && grows)
+        m_sub->resize(m_sub->size() + (after - before));
     resize(after);
-    // The frame around a shown window follows its inner area.
-    if (m_sub)
+    if (m_sub && !grows)
         m_sub->resize(m_sub->size() + (after - before));
     if (m_dialog)
         m_dialog->adjustSize();

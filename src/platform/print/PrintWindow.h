@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -9,7 +10,8 @@ class QWidget;
 
 // The print command of a window: an image of the window's inner area, as it shows, on one
 // page, from the top left of the page's printable area and at the window's true size
-// (15 twips to a screen pixel, 1440 twips to the inch).
+// (15 twips to a screen pixel, 1440 twips to the inch). A window whose printable part is
+// smaller than its inner area names that part, in its own pixels.
 //
 // Jobs go to the system's default printer. When a PDF file is named (here, or in the
 // environment variable SONDRILLA_PRINT_PDF) they go to that file instead, each job
@@ -20,7 +22,7 @@ void setPdfFile(const QString &path);
 QString pdfFile();
 
 // False when the job could not start (no default printer, a file that cannot be written).
-bool PrintWindow(QWidget *window);
+bool PrintWindow(QWidget *window, const QRect &part = QRect());
 
 // Tests look at each image as it is sent to the page.
 using Observer = std::function<void(const QImage &printed)>;
