@@ -238,10 +238,14 @@ private slots:
         QTest::addColumn<int>("faceWidth");
         QTest::addColumn<int>("frameWidth");
         QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<QString>("spine");
+        QTest::addColumn<bool>("up");
         // The face: the window's inner area narrowed for printing, 6810 high; the frame
-        // starts 475 in and 120 above it.
-        QTest::newRow("Back") << true << 8470 << 7845 << 7590;
-        QTest::newRow("Front") << false << 475 + 7095 << 7095 << 6765;
+        // starts 475 in and 120 above it. The spine reads up from (524, 430) or down from
+        // (554, 10), in the window's pixels, at the Back frame's right end.
+        QTest::newRow("Back, spine up") << true << 8470 << 7845 << 7590 << "Abbey Road - The Beatles" << true;
+        QTest::newRow("Back, spine down") << true << 8470 << 7845 << 7590 << "ABBA" << false;
+        QTest::newRow("Front") << false << 475 + 7095 << 7095 << 6765 << QString() << true;
     }
     void cdFacePrintsWholeAtItsSize()
     {
@@ -249,6 +253,8 @@ private slots:
         QFETCH(int, faceWidth);
         QFETCH(int, frameWidth);
         QFETCH(int, lineWidth);
+        QFETCH(QString, spine);
+        QFETCH(bool, up);
         CDFixture p;
         frmCDInlay *w = p.w;
         const QString pdf = p.printToPdf();
@@ -258,18 +264,17 @@ private slots:
         w->optInnerFace->setChecked(true);
         if (back)
             w->optOuterFace->setChecked(true);
-        const QString spine = QStringLiteral("Abbey Road - The Beatles");
-        if (back) {
+        if (!spine.isEmpty()) {
             QTest::mouseClick(w->optSpine, Qt::LeftButton);
             for (int i = 0; i < w->cboFontSize->count(); ++i)
                 if (w->cboFontSize->itemText(i).toDouble() >= 16) {
                     w->cboFontSize->setCurrentIndex(i);
                     break;
                 }
-            p.answer(QStringLiteral("frmSpine"), [&spine](Form *f) {
+            p.answer(QStringLiteral("frmSpine"), [&spine, up](Form *f) {
                 auto *d = qobject_cast<frmSpine *>(f);
                 QTest::keyClicks(d->txtSpine, spine);
-                d->optUp->setChecked(true);
+                (up ? d->optUp : d->optDown)->setChecked(true);
                 d->cmdOK->click();
             });
             w->cmdText->click();
@@ -296,16 +301,21 @@ private slots:
         // Each line's right border lies inside the frame, which ends inside the face.
         QVERIFY(title.right() < frame.right() && artist.right() < frame.right() && frame.right() <= face.right());
         QVERIFY(artist.bottom() < frame.bottom() && frame.bottom() < face.bottom());
-        if (!back)
+        if (spine.isEmpty())
             return;
-        // The spine text, turned upward from its point and standing on the window's colour.
+        // The spine text, turned from its point and standing on the window's colour.
         const QFontMetrics metrics(w->spineFont()->makeFont());
         const int across = Twips::fromPx(metrics.ascent() + metrics.descent());
         const int along = Twips::fromPx(metrics.horizontalAdvance(spine));
         const QRect cell = page.areaOf(kGreen, frame.adjusted(4, 4, -4, -4));
-        VERIFY_PRINTED_AT(cell, across, along, "CD spine text");
-        QVERIFY(samePlace(cell.left(), face.left() + dots(Twips::fromPx(524))));
-        QVERIFY(samePlace(cell.bottom(), face.top() + dots(Twips::fromPx(430))));
+        VERIFY_PRINTED_AT(cell, across, along, up ? "CD spine text, up" : "CD spine text, down");
+        if (up) {
+            QVERIFY(samePlace(cell.left(), face.left() + dots(Twips::fromPx(524))));
+            QVERIFY(samePlace(cell.bottom(), face.top() + dots(Twips::fromPx(430))));
+        } else {
+            QVERIFY(samePlace(cell.right(), face.left() + dots(Twips::fromPx(554))));
+            QVERIFY(samePlace(cell.top(), face.top() + dots(Twips::fromPx(10))));
+        }
     }
 
     void designerIsShownWholeAfterPrinting_data()
