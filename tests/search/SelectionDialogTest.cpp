@@ -109,6 +109,34 @@ private slots:
         QCOMPARE(artistCats, QStringList{"(none)"});
     }
 
+    // "(none)" comes first even before names that sort ahead of "(", so that a fresh
+    // dialog chooses no category or medium.
+    void noneStaysFirstBeforeAnyName()
+    {
+        SearchFixture p(QStringLiteral(R"(
+            INSERT INTO Categories VALUES ('Blues'), ('''80s'), ('#1 Hits');
+            INSERT INTO Medium VALUES ('Shellac', '''78'), ('Compact Disc', 'CD');
+            INSERT INTO Albums (Title) VALUES ('x');
+        )"));
+        QStringList cats, media, artistCats;
+        QString catShown, mediumShown, artistCatShown;
+        p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+            cats = entries(w->cboCats);
+            media = entries(w->cboMedium);
+            catShown = w->cboCats->currentText();
+            mediumShown = w->cboMedium->currentText();
+        });
+        p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) {
+            artistCats = entries(w->cboCats);
+            artistCatShown = w->cboCats->currentText();
+        });
+        QCOMPARE(cats, (QStringList{"(none)", "#1 Hits", "'80s", "Blues"}));
+        QCOMPARE(artistCats, cats);
+        QCOMPARE(media, (QStringList{"(none)", "'78", "CD"}));
+        for (const QString &shown : {catShown, mediumShown, artistCatShown})
+            QCOMPARE(shown, QStringLiteral("(none)"));
+    }
+
     void albumCriteriaReachTheGridAsTyped()
     {
         SearchFixture p;

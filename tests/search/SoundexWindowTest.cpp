@@ -102,6 +102,37 @@ private slots:
         QVERIFY(!d || !d->isLoaded()); // still shown after the script: the fixture unloaded it
     }
 
+    // The quote is the code's first character: a title that begins with one is found by
+    // the same code, and not confused with the title without it.
+    void aLeadingQuoteIsPartOfTheCode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("album window") << "Albums";
+        QTest::newRow("track window, by album") << "TrackAlbums";
+    }
+    void aLeadingQuoteIsPartOfTheCode()
+    {
+        QFETCH(QString, mode);
+        SearchFixture p(QStringLiteral(R"(
+            INSERT INTO Albums (ID, Title, Artist, Medium, Category, Soundex) VALUES
+                (1, '''Round Midnight', 'Thelonious Monk', 'LP', 'Jazz', '''653'),
+                (2, 'Round Midnight', 'Someone Else', 'CD', 'Jazz', 'R535');
+        )"));
+        QStringList rows;
+        QString id;
+        p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
+            QTest::keyClicks(w->txtSearch, QStringLiteral("'Round Midnight"));
+            QTest::keyClick(w->txtSearch, Qt::Key_Return); // to OK, which searches
+            QTest::keyClick(w->cmdOK, Qt::Key_Return);
+            for (int r = 1; r < w->Grid1->rows(); ++r)
+                rows << gridRow(w->Grid1, r).mid(1, 3).join(u'|');
+            id = w->lblID->text();
+        });
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(rows, QStringList{"1|'Round Midnight|Thelonious Monk"});
+        QCOMPARE(id, QStringLiteral("1"));
+    }
+
     void artistsAndTracksHandBackTheirIds()
     {
         SearchFixture p(QStringLiteral(R"(

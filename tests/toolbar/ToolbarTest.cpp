@@ -19,6 +19,62 @@ namespace {
 
 const QList<int> kSeparators{1, 5, 7, 14, 19, 23, 30, 33, 36, 42, 46, 52};
 
+// The 43 push buttons, written here from the toolbar's own table rather than taken from
+// the program's, so that a slip in either shows: index, key, tool tip (blanks and all),
+// picture.
+struct ButtonRow
+{
+    int index;
+    const char *key;
+    const char *toolTip;
+    int image;
+};
+const ButtonRow kButtons[] = {
+    {2, "New Catalog", " Create New Catalog ", 1},
+    {3, "Open Catalog", " Open Existing Catalog ", 2},
+    {4, "Destroy Catalog", " Destroy Catalog ", 3},
+    {6, "Print", " Print ", 45},
+    {8, "Add New", " Add New Record ", 4},
+    {9, "Edit Record", " Edit Current Record", 5},
+    {10, "Delete Record", " Delete Current Record ", 6},
+    {11, "Save Record", " Save Record ", 7},
+    {12, "Cancel Update", " Cancel Current Update Operation ", 8},
+    {13, "Notes", " Display Notes Screen ", 9},
+    {15, "First", " Display First Record ", 10},
+    {16, "Previous", " Display Previous Record ", 11},
+    {17, "Next", " Display Next Record ", 12},
+    {18, "Last", " Display Last Record ", 13},
+    {20, "Find", " Find Record ", 14},
+    {21, "Select", " Set Criteria for Record Selection ", 15},
+    {22, "Soundex", " Find Record that Sounds Like... ", 16},
+    {24, "AlbumEntry", " Albums (Data Entry) ", 17},
+    {25, "ArtistEntry", " Artists (Data Entry) ", 18},
+    {26, "Categories", " Categories (Data Entry) ", 19},
+    {27, "Loans", " Loans (Data Entry) ", 20},
+    {28, "Mediums", " Mediums (Data Entry) ", 21},
+    {29, "TracksEntry", " Tracks (Data Entry) ", 22},
+    {31, "Import", " Import External Data... ", 23},
+    {32, "Export", " Export Data... ", 24},
+    {34, "Reports", " Display Reports ", 25},
+    {35, "Graphs", " Display Graphs ", 26},
+    {37, "AlbumGrid", " Albums (Grid) ", 27},
+    {38, "TrackGrid", " Tracks (Grid) ", 28},
+    {39, "AlbumView", " Albums (View)", 29},
+    {40, "ArtistView", " Artists (View) ", 30},
+    {41, "TracksView", " Tracks (View) ", 31},
+    {43, "Quiz", " Quiz ", 32},
+    {44, "QuizMaker", " QuizMaker ", 33},
+    {45, "Scoreboard", " Quiz Scoreboard ", 34},
+    {47, "Calculator", " Calculator ", 37},
+    {48, "CDPlayer", " CD Player ", 38},
+    {49, "TapeInlay", " Tape Inlay Maker ", 39},
+    {50, "CDInlay", " CD Inlay Maker ", 40},
+    {51, "Video", " Video Player ", 41},
+    {53, "Options", " Options ", 42},
+    {54, "Toolbar", " Hide Toolbar ", 43},
+    {55, "Help", " Help ", 44},
+};
+
 struct Running : ProgramFixture
 {
     explicit Running(const QByteArray &toolbarKeys = QByteArray())
@@ -95,6 +151,22 @@ private slots:
         for (int k = 1; k <= 55; ++k)
             if (!tb->button(k).separator)
                 QVERIFY2(!tb->action(k)->icon().isNull(), qPrintable(tb->button(k).key));
+    }
+
+    void everyButtonHasItsKeyTipAndPicture()
+    {
+        Running p;
+        QCOMPARE(int(std::size(kButtons)), 43);
+        for (int i = 0; i < 4; ++i) {
+            for (const ButtonRow &row : kButtons) {
+                const QString at = QStringLiteral("variant %1, button %2").arg(i).arg(row.index);
+                QVERIFY2(!p.tb(i)->button(row.index).separator, qPrintable(at));
+                QCOMPARE(p.tb(i)->button(row.index).key, QString::fromLatin1(row.key));
+                QCOMPARE(p.tb(i)->button(row.index).toolTip, QString::fromLatin1(row.toolTip));
+                QCOMPARE(p.tb(i)->action(row.index)->toolTip(), QString::fromLatin1(row.toolTip));
+                QCOMPARE(p.tb(i)->button(row.index).image, row.image);
+            }
+        }
     }
 
     void restoreBringsBackVariantSideAndVisibility_data()
