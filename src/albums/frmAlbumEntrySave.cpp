@@ -16,6 +16,12 @@
 
 namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
+
+// A refused save is reported, and the album stays in entry to be saved again or cancelled.
+void reportSaveFailure(const DbError &error)
+{
+    MsgBox(QStringLiteral("This Album could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+}
 } // namespace
 
 bool frmAlbumEntry::settlePurchaseDate()
@@ -40,9 +46,13 @@ void frmAlbumEntry::ConfirmUpdate()
 
     // A name no artist has is refused instead of keeping another artist's link.
     const QString artistName = cboArtist->currentText();
-    const QVariant artistId = RecordedArtistId(cboArtist);
-    if (!artistId.isValid())
+    DbError unreadable;
+    const QVariant artistId = RecordedArtistId(cboArtist, &unreadable);
+    if (!artistId.isValid()) {
+        if (unreadable)
+            reportSaveFailure(unreadable);
         return;
+    }
 
     Recordset &rs = Data1->recordset();
     rs.setValue(QStringLiteral("Soundex"), SoundexCode(txtTitle->text().trimmed()));
@@ -52,9 +62,7 @@ void frmAlbumEntry::ConfirmUpdate()
     rs.setValue(QStringLiteral("Artist"), artistName);
     const bool adding = rs.editMode() == Recordset::EditAdd;
     if (!Data1->update()) {
-        // A refused update is reported, and the album stays in entry to be mended.
-        MsgBox(QStringLiteral("This Album could not be saved.\n") + Data1->lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+        reportSaveFailure(Data1->lastError());
         return;
     }
     const QVariant added = rs.lastModified();

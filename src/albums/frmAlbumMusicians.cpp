@@ -19,6 +19,13 @@
 
 namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
+
+// A write the catalogue refused: said, with the engine's reason; what is stored stays.
+void reportFailure(const QString &done, const DbError &error)
+{
+    MsgBox(QStringLiteral("This Musician could not be %1.\n").arg(done) + error.text, Vb::Exclamation | Vb::OKOnly,
+           kTitle);
+}
 } // namespace
 
 frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
@@ -250,8 +257,14 @@ void frmAlbumMusicians::ConfirmUpdate()
     }
     Database &db = App().CatalogDatabase;
     const qint64 albumId = lblID->text().toLongLong();
-    // A musician is only added to an album that is still in the catalogue.
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId}).isValid()) {
+    // A musician is only added to an album that is still in the catalogue; a catalogue
+    // that cannot be read is a failed save, and the entry stays.
+    const std::optional<bool> albumThere = db.hasRow(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId});
+    if (!albumThere) {
+        reportFailure(QStringLiteral("saved"), db.lastError());
+        return;
+    }
+    if (!*albumThere) {
         MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Musician has not been added."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         Adding = false;
@@ -263,8 +276,7 @@ void frmAlbumMusicians::ConfirmUpdate()
         && rs.setValue(QStringLiteral("Name"), name) && rs.setValue(QStringLiteral("Instrument"), instrument)
         && rs.setValue(QStringLiteral("Soundex"), SoundexCode(name)) && rs.update();
     if (!stored) {
-        MsgBox(QStringLiteral("This Musician could not be saved.\n") + rs.lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+        reportFailure(QStringLiteral("saved"), rs.lastError());
         return;
     }
     Adding = false;
@@ -292,8 +304,15 @@ void frmAlbumMusicians::DeleteRecord()
         != Vb::Yes)
         return;
     // Exactly the row that was chosen, found by its row id: no pattern can reach another.
-    App().CatalogDatabase.exec(QStringLiteral("DELETE FROM AlbumMusicians WHERE rowid = ? AND AlbumID = ?"),
-                               {m_selectedRow, lblID->text().toLongLong()});
+    Database &db = App().CatalogDatabase;
+    if (!db.exec(QStringLiteral("DELETE FROM AlbumMusicians WHERE rowid = ? AND AlbumID = ?"),
+                 {m_selectedRow, lblID->text().toLongLong()})) {
+        // The musician stays chosen, to be deleted again; the grid shows what is stored.
+        reportFailure(QStringLiteral("deleted"), db.lastError());
+        SetGridHeadings();
+        LoadMusicians();
+        return;
+    }
     txtMusician->clear();
     txtInstrument->clear();
     m_selectedRow = 0;

@@ -158,10 +158,17 @@ void frmArtists::Data1_Reposition()
 
 // ---- record commands -----------------------------------------------------------------
 
-void frmArtists::MoveFirst() { Data1->firstRecord(); }
-void frmArtists::MovePrevious() { Data1->previousRecord(); }
-void frmArtists::MoveNext() { Data1->nextRecord(); }
-void frmArtists::MoveLast() { Data1->lastRecord(); }
+// A move during an entry would drop the pending row and leave the window in entry on
+// another artist: the moves wait, as their buttons do.
+void frmArtists::moveUnlessEntering(void (DataControl::*step)())
+{
+    if (!isEntering())
+        (Data1->*step)();
+}
+void frmArtists::MoveFirst() { moveUnlessEntering(&DataControl::firstRecord); }
+void frmArtists::MovePrevious() { moveUnlessEntering(&DataControl::previousRecord); }
+void frmArtists::MoveNext() { moveUnlessEntering(&DataControl::nextRecord); }
+void frmArtists::MoveLast() { moveUnlessEntering(&DataControl::lastRecord); }
 
 void frmArtists::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), QStringLiteral("Artists"), true); }
 
@@ -174,6 +181,8 @@ void frmArtists::Soundex()
 
 void frmArtists::cmdPhoto_Click()
 {
+    if (isEntering() || !Data1->recordset().hasCurrent())
+        return;
     ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
 }
 
@@ -195,6 +204,9 @@ void frmArtists::GetNotes()
 
 void frmArtists::ShowNotes()
 {
+    // Notes belong to an artist that is stored and shown, never to one half entered.
+    if (isEntering() || !Data1->recordset().hasCurrent())
+        return;
     OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Artists"), true);
 }
 
@@ -213,12 +225,22 @@ void frmArtists::setEntryLooks(bool entry)
         EntryFields::setEntryLook(e, entry);
 }
 
+QList<QWidget *> frmArtists::artistCommands() const
+{
+    return {cmdPhoto, cmdNotes, lstNotes};
+}
+
 void frmArtists::BeginEditMode()
 {
-    for (QPushButton *b : {cmdAdd, cmdEdit, cmdDelete, cmdClose, cmdFind, cmdSoundex})
-        b->setEnabled(false);
+    // Save and Cancel come on first, so that the focus of a button being disabled lands
+    // on a button.
     cmdConfirm->setEnabled(true);
     cmdCancel->setEnabled(true);
+    for (QPushButton *b : {cmdAdd, cmdEdit, cmdDelete, cmdClose, cmdFind, cmdSoundex, cmdFirst, cmdPrevious, cmdNext,
+                           cmdLast})
+        b->setEnabled(false);
+    for (QWidget *w : artistCommands())
+        w->setEnabled(false);
     ReportWindowState(this, true);
     setEntryLooks(true);
     SavedArtistID = lblID->text();
@@ -255,13 +277,15 @@ void frmArtists::EndEditMode()
     } else {
         for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
             b->setEnabled(true);
+        for (QWidget *w : artistCommands())
+            w->setEnabled(true);
         if (!SavedArtistID.isEmpty()) {
             Data1->findFirst(QStringLiteral("ID = ?"), {SavedArtistID.toLongLong()});
             SavedArtistID.clear();
         }
     }
-    cmdAdd->setEnabled(true);
-    cmdClose->setEnabled(true);
+    for (QPushButton *b : {cmdAdd, cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setEnabled(true);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     ReportWindowState(this, true);
@@ -271,8 +295,11 @@ void frmArtists::EndEditMode()
 
 void frmArtists::DisableBrowseButtons()
 {
+    // With no artist there is nothing to edit, find, photograph or note.
     for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
         b->setEnabled(false);
+    for (QWidget *w : artistCommands())
+        w->setEnabled(false);
 }
 
 void frmArtists::reportEmptyTable()

@@ -5,6 +5,7 @@
 #include <QList>
 
 class DataControl;
+struct DbError;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -80,16 +81,20 @@ private:
     void wireFields(); // frmArtistsFields.cpp
     bool blankNameCheck();
     void Data1_Reposition();
+    void moveUnlessEntering(void (DataControl::*step)());
     void lstNotes_Click();
     void cmdPhoto_Click();
 
     void BeginEditMode();
     void EndEditMode();
     void DisableBrowseButtons();
+    // Photos, Notes and the notes list: they act on the artist shown.
+    QList<QWidget *> artistCommands() const;
     void setEntryLooks(bool entry);
     void FillCategoryList();
     void reportEmptyTable();
     void showAlbumList(qint64 artistId);
+    void reportDeleteFailure(const DbError &error);
 
     bool AddingArtist = false;
     bool EditingArtist = false;

@@ -27,8 +27,14 @@ void frmArtists::DeleteRecord()
     if (!ok)
         return;
     Database &db = App().CatalogDatabase;
-    const bool hasAlbums =
-        !db.query(QStringLiteral("SELECT ID FROM Albums WHERE ArtistID = ? LIMIT 1"), {artistId}).rows.isEmpty();
+    const QueryResult albums = db.query(QStringLiteral("SELECT ID FROM Albums WHERE ArtistID = ? LIMIT 1"), {artistId});
+    if (!albums.ok()) {
+        // Not knowing whether the artist has albums is no "none": the delete method could
+        // not be kept, so nothing is deleted.
+        reportDeleteFailure(albums.error);
+        return;
+    }
+    const bool hasAlbums = !albums.rows.isEmpty();
     if (hasAlbums) {
         if (App().RestrictedDeletes) {
             if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo, kTitle) == Vb::Yes)
@@ -44,10 +50,14 @@ void frmArtists::DeleteRecord()
         return;
     }
     if (!ArtistRules::deleteArtist(db, artistId, hasAlbums))
-        MsgBox(QStringLiteral("The Artist could not be deleted:\n") + db.lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+        reportDeleteFailure(db.lastError());
     Data1->Refresh();
     reportEmptyTable();
+}
+
+void frmArtists::reportDeleteFailure(const DbError &error)
+{
+    MsgBox(QStringLiteral("The Artist could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
 }
 
 void frmArtists::showAlbumList(qint64 artistId)

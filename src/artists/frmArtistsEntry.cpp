@@ -83,17 +83,16 @@ void frmArtists::EditRecord()
 
 void frmArtists::ConfirmUpdate()
 {
+    const bool adding = AddingArtist;
     if (AddingArtist) {
         if (!blankNameCheck())
             return;
-        AddingArtist = false;
     } else if (EditingArtist) {
         if (TrimBlanks(txtName->text()).isEmpty()) {
             txtName->clear();
             txtName->setFocus(Qt::OtherFocusReason);
             return;
         }
-        EditingArtist = false;
     } else {
         return;
     }
@@ -108,21 +107,24 @@ void frmArtists::ConfirmUpdate()
         e->setText(ArtistRules::singleBlank(e->text()));
     txtCat->setText(ArtistRules::singleBlank(cboCats->currentText()));
 
-    // A pending row that is gone (the record set was moved during the entry) fails here
-    // too, and is reported like any refused update rather than ending the save silently.
-    if (Data1->update()) {
-        Data1->Refresh();
-    } else {
+    if (!Data1->update()) {
         const DbError error = Data1->lastError();
-        if (error.number == DbError::DuplicateKey)
-            MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
-                                  "This new record has not been added."),
-                   Vb::Exclamation | Vb::OKOnly, kTitle);
-        else
+        if (error.number != DbError::DuplicateKey) {
+            // A lock, a read-only file or a full disk passes: what was typed stays in
+            // entry, to be saved again or cancelled.
             MsgBox(QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(error.text),
                    Vb::Exclamation | Vb::OKOnly, kTitle);
+            return;
+        }
+        // A name already recorded is no passing fault: the entry is dropped.
+        MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
+                              "This new record has not been added."),
+               Vb::Exclamation | Vb::OKOnly, kTitle);
         Data1->cancelUpdate();
+    } else {
+        Data1->Refresh();
     }
+    (adding ? AddingArtist : EditingArtist) = false;
     EndEditMode();
     reportEmptyTable();
     cmdAdd->setFocus(Qt::OtherFocusReason);

@@ -164,13 +164,17 @@ void EnableMainMenuItem(const char *item)
             a->setEnabled(true);
 }
 
-QVariant RecordedArtistId(QComboBox *list)
+QVariant RecordedArtistId(QComboBox *list, DbError *unreadable)
 {
     const QString name = TrimBlanks(list->currentText());
-    const QVariant id = App().CatalogDatabase.scalar(
+    const QueryResult artist = App().CatalogDatabase.query(
         QStringLiteral("SELECT ID FROM Artists WHERE Artist = ? COLLATE NOCASE ORDER BY ID LIMIT 1"), {name});
-    if (id.isValid())
-        return id;
+    if (!artist.ok()) {
+        *unreadable = artist.error;
+        return QVariant();
+    }
+    if (!artist.isEmpty())
+        return artist.rows[0].value(0);
     MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\nPlease choose an Artist from the list.")
                .arg(name),
            Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));

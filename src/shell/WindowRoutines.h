@@ -6,6 +6,7 @@
 #include <optional>
 
 class Form;
+struct DbError;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -56,7 +57,9 @@ bool RequireText(QLineEdit *box, const QString &fieldName);
 // The ID of the recorded artist that an artist list names: found by the exact name, case
 // ignored, never by a pattern. A name no artist has (pasted, or left after Delete) is
 // refused with a warning and the focus goes back to the list; the ID is then invalid.
-QVariant RecordedArtistId(QComboBox *list);
+// A catalogue that cannot be read is no such refusal: the ID is invalid, nothing is said,
+// and the engine's error is put in unreadable, for the caller's own failed-save message.
+QVariant RecordedArtistId(QComboBox *list, DbError *unreadable);
 
 // A caption (a label, check box or option button) grown, never shrunk, to show its whole
 // text and check mark when the program's font needs more room than it was placed in: a

@@ -144,9 +144,9 @@ bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId)
     return db.exec(QStringLiteral("DELETE FROM TrackMusicians WHERE rowid = ? AND TrackID = ?"), {rowId, trackId});
 }
 
-bool trackExists(const Database &db, qint64 trackId)
+std::optional<bool> trackExists(const Database &db, qint64 trackId)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM Tracks WHERE ID = ?"), {trackId}).isValid();
+    return db.hasRow(QStringLiteral("SELECT 1 FROM Tracks WHERE ID = ?"), {trackId});
 }
 
 QString lyricsHeading(const QString &title) { return u'\n' + title + QStringLiteral("\n\n"); }

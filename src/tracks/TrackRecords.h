@@ -64,8 +64,9 @@ bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, c
 // Deletes the one entry the user chose, by its row id, and only from that track.
 bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId);
 
-// Whether the track is still in the catalogue.
-bool trackExists(const Database &db, qint64 trackId);
+// Whether the track is still in the catalogue; nothing when the catalogue could not be
+// read (the error is the database's).
+std::optional<bool> trackExists(const Database &db, qint64 trackId);
 
 // The text a new lyrics entry starts with: an empty line, the title, two line breaks.
 QString lyricsHeading(const QString &title);

@@ -25,6 +25,13 @@ const QString kTitle = QStringLiteral("SONDRILLA");
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;
 
+// A save the catalogue refused: said, and the entry stays to be saved again or cancelled.
+bool saveFailed(const DbError &error)
+{
+    MsgBox(QStringLiteral("These Lyrics could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+    return false;
+}
+
 void formatSelection(QTextCursor &cursor, Qt::Alignment alignment, bool bold)
 {
     QTextBlockFormat block;
@@ -223,8 +230,12 @@ bool frmLyrics::storeRow()
 {
     bool ok = false;
     const qint64 id = LyricsTrackID.toLongLong(&ok);
-    // Lyrics are only stored for a track that is still in the catalogue.
-    if (!ok || !TrackRecords::trackExists(App().CatalogDatabase, id)) {
+    // Lyrics are only stored for a track that is still in the catalogue; a catalogue that
+    // cannot be read says nothing of that, and is reported as the failure it is.
+    const std::optional<bool> exists = ok ? TrackRecords::trackExists(App().CatalogDatabase, id) : false;
+    if (!exists)
+        return saveFailed(App().CatalogDatabase.lastError());
+    if (!*exists) {
         MsgBox(QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return false;
@@ -232,11 +243,8 @@ bool frmLyrics::storeRow()
     if (AddingLyrics)
         LyricsRecordset.setValue(QStringLiteral("Track"), id);
     LyricsRecordset.setValue(QStringLiteral("Lyrics"), rtb1->toPlainText());
-    if (!LyricsRecordset.update()) {
-        MsgBox(QStringLiteral("These Lyrics could not be saved.\n") + LyricsRecordset.lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
-        return false;
-    }
+    if (!LyricsRecordset.update())
+        return saveFailed(LyricsRecordset.lastError());
     // After an add the saved row is the current one, so that Edit and Delete act on it.
     if (AddingLyrics)
         LyricsRecordset.setBookmark(LyricsRecordset.lastModified());

@@ -194,13 +194,14 @@ void frmTrackMusicians::ConfirmUpdate()
     bool ok = false;
     const qint64 trackId = lblID->text().toLongLong(&ok);
     // An entry is only added to a track that is still in the catalogue: without one it
-    // would belong to nothing.
-    if (!ok || !TrackRecords::trackExists(db, trackId)) {
+    // would belong to nothing. A catalogue that cannot be read is a failed save.
+    const std::optional<bool> exists = ok ? TrackRecords::trackExists(db, trackId) : false;
+    if (exists && !*exists) {
         MsgBox(QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Musician has not been added."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return;
     }
-    if (!TrackRecords::addTrackMusician(db, trackId, txtMusician->text(), txtInstrument->text())) {
+    if (!exists || !TrackRecords::addTrackMusician(db, trackId, txtMusician->text(), txtInstrument->text())) {
         MsgBox(QStringLiteral("This Musician could not be saved.\n") + db.lastError().text,
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return;

@@ -23,6 +23,12 @@ namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
 
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kTitle); }
+
+// A refused write is reported, and the track stays in entry to be saved again.
+void reportSaveFailure(const DbError &error)
+{
+    MsgBox(QStringLiteral("This Track could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+}
 } // namespace
 
 void frmTracksEntry::AddNewRecord()
@@ -38,9 +44,16 @@ bool frmTracksEntry::storeTrack()
 {
     Recordset &album = Data1->recordset();
     const QVariant albumId = album.hasCurrent() ? album.value(QStringLiteral("ID")) : QVariant();
-    // A track is only added to an album that is still in the catalogue.
-    if (!albumId.isValid()
-        || !App().CatalogDatabase.scalar(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId}).isValid()) {
+    // A track is only added to an album that is still in the catalogue; a catalogue that
+    // cannot be read is a failed save, not a missing album.
+    const std::optional<bool> albumThere =
+        albumId.isValid() ? App().CatalogDatabase.hasRow(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId})
+                          : false;
+    if (!albumThere) {
+        reportSaveFailure(App().CatalogDatabase.lastError());
+        return false;
+    }
+    if (!*albumThere) {
         MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return false;
@@ -64,9 +77,7 @@ bool frmTracksEntry::storeTrack()
     if (!Data2->recordset().isOpen())
         Data2->Refresh();
     if (!TrackRecords::addTrack(Data2->recordset(), t)) {
-        // A refused write is reported, and the track stays in entry to be mended.
-        MsgBox(QStringLiteral("This Track could not be saved.\n") + Data2->recordset().lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+        reportSaveFailure(Data2->recordset().lastError());
         return false;
     }
     Data2->Refresh();
@@ -84,8 +95,12 @@ void frmTracksEntry::ConfirmUpdate()
     }
     // The list completes typed names, but Delete and a paste can leave any text in it:
     // only a recorded artist is stored.
-    if (!RecordedArtistId(cboArtist).isValid())
+    DbError unreadable;
+    if (!RecordedArtistId(cboArtist, &unreadable).isValid()) {
+        if (unreadable)
+            reportSaveFailure(unreadable);
         return;
+    }
     // The seconds, like the chart date, may still hold what was typed when Save comes from
     // the menu or the toolbar: their leave rules run now. The chart display shown gives
     // the other one.

@@ -2,12 +2,15 @@
 #include "common/TestMain.h"
 
 #include "artists/frmAlbumList.h"
+#include "common/FileFaults.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -144,6 +147,32 @@ private slots:
         QCOMPARE(p.messages.shown.size(), 3);
         QVERIFY(p.messages.shown[2].text.startsWith(QStringLiteral("The Artist could not be deleted:\n")));
         QCOMPARE(everything(p), kBefore); // the albums deleted before the failure came back
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
+    }
+
+    void unknownAlbumsStopTheDelete()
+    {
+        ArtistFixture p;
+        App().RestrictedDeletes = true;
+        // Another program takes the catalogue while the question is read, so that whether
+        // the artist has albums cannot be learnt, and lets it go at the next box.
+        std::unique_ptr<FileFault> lock;
+        p.messages.whileShown = [&](const MessageBoxRequest &) {
+            if (lock) {
+                lock.reset();
+                return;
+            }
+            lock = std::make_unique<FileFault>(FileFault::Lock, p.db());
+            QVERIFY(lock->isArmed());
+        };
+        p.messages.answer(Vb::Yes);
+        p.messages.answer(Vb::OK);
+        p.w->cmdDelete->click();
+        QCOMPARE(p.messages.shown.size(), 2);
+        QVERIFY(p.messages.shown[1].text.startsWith(QStringLiteral("The Artist could not be deleted:\n")));
+        QCOMPARE(p.messages.shown[1].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(!lock);
+        QCOMPARE(everything(p), kBefore);
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
     }
 

@@ -101,7 +101,8 @@ private slots:
         ArtistFixture p(QStringLiteral("INSERT INTO Categories VALUES ('Jazz');"));
         for (QPushButton *b : {p.w->cmdEdit, p.w->cmdDelete, p.w->cmdFind, p.w->cmdSoundex})
             QVERIFY(!b->isEnabled());
-        QVERIFY(p.w->cmdAdd->isEnabled() && p.w->cmdNotes->isEnabled());
+        // No artist: nothing to photograph or note.
+        QVERIFY(p.w->cmdAdd->isEnabled() && !p.w->cmdNotes->isEnabled() && !p.w->cmdPhoto->isEnabled());
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffhh"));
         p.w->MoveNext();
         p.w->MoveLast();
@@ -112,6 +113,7 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Chet Baker")); // nothing was shown before: the new one
         QVERIFY(p.w->cmdDelete->isEnabled() && p.w->cmdEdit->isEnabled());
+        QVERIFY(p.w->cmdNotes->isEnabled() && p.w->cmdPhoto->isEnabled());
         QCOMPARE(p.dataMenu(), QStringLiteral("ooooffoo"));
     }
 
@@ -280,19 +282,35 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = 'Miles Davis'")), 3);
     }
 
-    void pendingRowLostToAMoveIsReported()
+    void entryHoldsTheArtistItBegan_data()
     {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("add") << false;
+        QTest::newRow("edit") << true;
+    }
+    void entryHoldsTheArtistItBegan()
+    {
+        QFETCH(bool, editing);
         ArtistFixture p;
-        p.w->AddNewRecord();
+        p.w->MoveNext(); // Nina Simone, with a note
+        (editing ? p.w->cmdEdit : p.w->cmdAdd)->click();
         p.w->txtName->setText(QStringLiteral("Chet Baker"));
-        p.w->cmdNext->click(); // the moves stay enabled during an entry; the move drops the new row
-        p.w->txtName->setText(QStringLiteral("Chet Baker"));
-        p.w->ConfirmUpdate();
-        QCOMPARE(p.messages.shown.size(), 1);
-        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The following error has occurred: 3020\n")));
-        QVERIFY(!p.w->isEntering());
-        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists WHERE Artist = 'Chet Baker'")), 0);
-        QCOMPARE(p.text(QStringLiteral("SELECT Artist FROM Artists WHERE ID = 2")), QStringLiteral("Nina Simone"));
+        // Nothing that acts on the artist shown is at hand until the entry ends.
+        for (QWidget *w : QList<QWidget *>{p.w->cmdFirst, p.w->cmdPrevious, p.w->cmdNext, p.w->cmdLast, p.w->cmdPhoto,
+                                           p.w->cmdNotes, p.w->lstNotes})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        // A move sent by name finds the window in entry and does nothing either.
+        p.w->MoveNext();
+        p.w->MoveFirst();
+        p.w->ShowNotes();
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Chet Baker"));
+        p.w->cmdConfirm->click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists WHERE Artist = 'Chet Baker'")), 1);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), editing ? 3 : 4);
+        for (QWidget *w : QList<QWidget *>{p.w->cmdFirst, p.w->cmdNext, p.w->cmdPhoto, p.w->cmdNotes, p.w->lstNotes})
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
     }
 
     void soundAlikeSearchMovesToTheChosenArtist()

@@ -237,13 +237,20 @@ private slots:
     void ownerWithoutARecordGetsNoNote()
     {
         ArtistFixture p(QStringLiteral("SELECT 1;"));
-        QVERIFY(p.w->cmdNotes->isEnabled());
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            QVERIFY(!n->cmdAdd->isEnabled() && !n->cmdEdit->isEnabled() && !n->lstNotes->isEnabled());
-            QVERIFY(n->cmdClose->isEnabled() && n->cmdFirst->isEnabled());
-            n->AddNewRecord();
-            QVERIFY(!n->isEntering());
-        }));
+        // With no artist the window offers no notes at all...
+        QVERIFY(!p.w->cmdNotes->isEnabled() && !p.w->cmdPhoto->isEnabled());
+        p.w->ShowNotes();
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
+        // ...and a notes window opened for it anyway adds none.
+        App().CallerTag = QStringLiteral("Artists");
+        QVERIFY(p.drive<frmNotes>([&] { Forms::runtime().get(QStringLiteral("frmNotes"))->ShowModal(); },
+                                  [&](frmNotes *n) {
+                                      QVERIFY(!n->cmdAdd->isEnabled() && !n->cmdEdit->isEnabled()
+                                              && !n->lstNotes->isEnabled());
+                                      QVERIFY(n->cmdClose->isEnabled() && n->cmdFirst->isEnabled());
+                                      n->AddNewRecord();
+                                      QVERIFY(!n->isEntering());
+                                  }));
     }
 
     void servesTheAlbumWindow()

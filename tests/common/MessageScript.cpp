@@ -7,6 +7,8 @@ MessageScript::~MessageScript() { MessageService::install(nullptr); }
 int MessageScript::msgBox(const MessageBoxRequest &request)
 {
     shown.append(request);
+    if (whileShown)
+        whileShown(request);
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     unexpected.append(request.text);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Answers the program's message and input boxes in a test: every box is recorded, and
 // answered from the queue of answers the test gave. A box with no answer left is
 // recorded as unexpected and answered with its first button.
@@ -19,6 +21,10 @@ public:
 
     int msgBox(const MessageBoxRequest &request) override;
     QString inputBox(const InputBoxRequest &request) override;
+
+    // Runs as each box comes up, before it is answered: what the world does while the
+    // user reads it.
+    std::function<void(const MessageBoxRequest &)> whileShown;
 
     QList<MessageBoxRequest> shown;
     QList<InputBoxRequest> asked;

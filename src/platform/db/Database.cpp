@@ -419,6 +419,19 @@ QVariant Database::scalar(const QString &sql, const QVariantList &params) const
     return {};
 }
 
+std::optional<bool> Database::hasRow(const QString &sql, const QVariantList &params) const
+{
+    if (!m_conn)
+        return std::nullopt;
+    Statement st(m_conn.get(), sql);
+    if (!st.bind(params))
+        return std::nullopt;
+    const bool row = st.step();
+    if (st.hasError())
+        return std::nullopt;
+    return row;
+}
+
 qint64 Database::lastInsertRowId() const { return m_conn ? sqlite3_last_insert_rowid(m_conn->db()) : 0; }
 
 int Database::changes() const { return m_conn ? sqlite3_changes(m_conn->db()) : 0; }

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -55,6 +56,9 @@ public:
     QueryResult query(const QString &sql, const QVariantList &params = {}) const;
     // The first column of the first row; an invalid QVariant when there is none or on error.
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+    // Whether the query gives a row; nothing when it could not be run (the error is in
+    // lastError()), so that a file that cannot be read is never taken for "no row".
+    std::optional<bool> hasRow(const QString &sql, const QVariantList &params = {}) const;
 
     qint64 lastInsertRowId() const;
     int changes() const;

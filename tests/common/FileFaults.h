@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+struct sqlite3;
+
+// The faults a save meets on a real catalogue file, injected so that they hold when the
+// tests run as root, where file permissions stop nothing:
+//   Lock            another program holds the file with BEGIN EXCLUSIVE;
+//   ReadOnlyFile    the program's connection may not write (as when the file was opened
+//                   read-only);
+//   ReadOnlyFolder  no journal can be made beside the file, as in a folder the program
+//                   may not write;
+//   FullDisk        every write to the file or its journal fails with a full disk.
+// The last two go through a file layer that wraps SQLite's own and passes everything on
+// unless a fault is armed; it must be installed before the program opens the file.
+class FileFault
+{
+public:
+    enum Kind { Lock, ReadOnlyFile, ReadOnlyFolder, FullDisk };
+    static constexpr int kKinds = 4;
+
+    // Installs the wrapping file layer as SQLite's default (once per process).
+    static void installFileLayer();
+    static QString name(Kind kind);
+
+    // Arms the fault on the file behind db, a handle of the program's own connection.
+    FileFault(Kind kind, const Database &db);
+    ~FileFault() { clear(); }
+    FileFault(const FileFault &) = delete;
+    FileFault &operator=(const FileFault &) = delete;
+
+    // False when the fault could not be armed (the file opened before the layer was
+    // installed, or the other connection could not take its lock).
+    bool isArmed() const { return m_armed; }
+    // The fault is gone: the lock released, the file writable again, the disk freed.
+    void clear();
+
+private:
+    Kind m_kind;
+    Database m_db;
+    sqlite3 *m_other = nullptr;
+    bool m_armed = false;
+};
