@@ -138,6 +138,11 @@ void frmReports::cmdRun_Click()
     const int row = m_chosenRow;
     if (row < 1 || row >= Grid1->rows())
         return; // the list holds no report
+    const QString fault = ReportRun::fileNameFault(Grid1->textMatrix(row, 3));
+    if (!fault.isEmpty()) {
+        MsgBox(fault, Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+        return;
+    }
     // The wait text. When the run ends, well or not, the kept text comes back first, then
     // the mouse pointer, then one yield to the message loop.
     QApplication::setOverrideCursor(Qt::WaitCursor);

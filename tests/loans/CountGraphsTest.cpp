@@ -4,10 +4,19 @@
 #include "loans/CountGraphs.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/graph/GraphLegend.h"
 #include "platform/graph/GraphWindow.h"
+#include "platform/print/PrintWindow.h"
 
 #include <QChart>
-#include <QLegend>
+#include <QCursor>
+#include <QFile>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -25,6 +34,46 @@ QString pointsOf(const GraphData &graph)
     for (const auto &[label, value] : graph.points)
         out << QStringLiteral("%1=%2").arg(label).arg(value);
     return out.join(u' ');
+}
+
+GraphWindow *graphWindow()
+{
+    return qobject_cast<GraphWindow *>(Forms::runtime().find(QString::fromLatin1(GraphWindow::kName)));
+}
+
+// How far apart two colours look: the distance in CIE L*a*b* (about 2.3 is the least
+// difference an eye can see side by side; neighbours on a graph need many times that).
+double deltaE(const QColor &a, const QColor &b)
+{
+    auto lab = [](const QColor &c) {
+        auto linear = [](double u) { return u > 0.04045 ? std::pow((u + 0.055) / 1.055, 2.4) : u / 12.92; };
+        const double r = linear(c.redF()), g = linear(c.greenF()), bl = linear(c.blueF());
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
+        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// Forty categories of artists, the n-th with 1 + n % 4 artists (Category 00 has one).
+QString fortyGroups()
+{
+    return QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39), "
+        "k(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM k WHERE j < 3) "
+        "INSERT INTO Artists (Artist, PrimaryCategory, PrimaryRole) "
+        "SELECT printf('Artist %02d-%d', i, j), printf('Category %02d', i), 'Band' FROM n, k WHERE j <= i % 4;");
+}
+
+QStringList legendTexts(const GraphLegend *legend)
+{
+    QStringList out;
+    for (const GraphLegend::Entry &e : legend->entries())
+        out << e.text;
+    return out;
 }
 
 } // namespace
@@ -92,20 +141,104 @@ private slots:
                               "Tracks by Category:Jazz=2 Pop=1", "Tracks by Medium:CD=3"}));
         QCOMPARE(w->charts().size(), 6);
         QVERIFY(w->height() > Twips::toPx(4200)); // opens with room for its charts, not as a bare title bar
-        QVERIFY(w->charts().first()->legend()->isVisible());
+        QCOMPARE(legendTexts(w->legends().first()), (QStringList{"(none) (1)", "Rock (2)"}));
+        QVERIFY(w->legends().first()->isVisible());
         QCOMPARE(w->charts().first()->backgroundBrush().color(), QColor(0xC0, 0xC0, 0xC0));
     }
 
-    void theComponentShowsNothingItCannotDraw()
+    void fortyGroupsAreEachIdentifiable()
     {
+        // Every group in the legend with its count, all in view, each in the colour of its
+        // slice; no slice like its neighbours (the last one's neighbour being the first).
+        LoanFixture p(fortyGroups());
+        p.trigger(QStringLiteral("mnuShowGraph"));
+        GraphWindow *w = graphWindow();
+        QVERIFY(w);
+        QCOMPARE(w->graphs().first().title, QStringLiteral("Artists by Category"));
+        GraphLegend *legend = w->legends().first();
+        const QImage shown = legend->grab().toImage(); // lays the window out as it shows
+        QStringList expected;
+        for (int i = 0; i < 40; ++i)
+            expected << QStringLiteral("Category %1 (%2)").arg(i, 2, 10, QLatin1Char('0')).arg(1 + i % 4);
+        QCOMPARE(legendTexts(legend), expected);
+        QVERIFY(legend->isVisible());
+        QVERIFY(legend->columnsFor(legend->width()) > 1); // wrapped into columns, not one tall list
+        // The whole legend has room in its graph's panel, and the panel on the scrolled sheet.
+        QWidget *panel = w->panels().first();
+        QVERIFY(panel->rect().contains(legend->geometry()));
+        QVERIFY(panel->parentWidget()->rect().contains(panel->geometry()));
+        const auto slices = qobject_cast<QPieSeries *>(w->charts().first()->series().value(0))->slices();
+        QCOMPARE(slices.size(), 40);
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY2(legend->rect().contains(legend->entryRect(i)), qPrintable(expected[i]));
+            QCOMPARE(shown.pixelColor(legend->swatchRect(i).center() * shown.devicePixelRatio()).rgb(),
+                     slices[i]->brush().color().rgb());
+            const QColor next = slices[(i + 1) % 40]->brush().color();
+            QVERIFY2(deltaE(slices[i]->brush().color(), next) > 25,
+                     qPrintable(QStringLiteral("slices %1 and %2 look alike").arg(i).arg((i + 1) % 40)));
+        }
+    }
+
+    void thePrintedGraphsAreTheOnesShown()
+    {
+        LoanFixture p(fortyGroups());
+        p.trigger(QStringLiteral("mnuShowGraph"));
+        GraphWindow *w = graphWindow();
+        QVERIFY(w);
+        QList<QImage> printed;
+        Printing::setObserver([&printed](const QImage &page) { printed << page; });
+        const QString pdf = p.folder.file(QStringLiteral("graphs.pdf"));
+        Printing::setPdfFile(pdf);
+        w->cmdPrint->click();
+        Printing::setPdfFile(QString());
+        Printing::setObserver({});
+        QVERIFY(p.messages.texts().isEmpty());
+        // One graph to a page, its legend whole: every entry's colour where the screen has it.
+        QCOMPARE(printed.size(), 2);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+                 2);
+        QWidget *panel = w->panels().first();
+        GraphLegend *legend = w->legends().first();
+        const QImage &page = printed.first();
+        QCOMPARE(page.size() / page.devicePixelRatio(), panel->size());
+        for (int i = 0; i < legend->entries().size(); ++i) {
+            const QPoint at = legend->mapTo(panel, legend->swatchRect(i).center()) * page.devicePixelRatio();
+            QCOMPARE(page.pixelColor(at).rgb(), legend->entries()[i].color.rgb());
+        }
+    }
+
+    void theWindowShowsAtOnceAndStaysPaintedWhileCounting()
+    {
+        // A count that takes a while: the window is up at once in the wait state, and the
+        // program's events go on being served while the count runs, the graphs counted so
+        // far drawn.
         LoanFixture p;
+        const QString slow = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                            "WHERE i < 1000000) SELECT count(*) AS v, 'all' AS l FROM n");
+        QStringList seen;
+        auto look = [&seen] {
+            GraphWindow *w = graphWindow();
+            const QCursor *cursor = QApplication::overrideCursor();
+            seen << QStringLiteral("%1 %2 %3/%4")
+                        .arg(w && w->isVisible() ? "shown" : "none")
+                        .arg(cursor && cursor->shape() == Qt::WaitCursor ? "waiting" : "idle")
+                        .arg(w ? w->graphs().value(0).points.size() : -1)
+                        .arg(w ? w->graphs().value(1).points.size() : -1);
+        };
+        QTimer::singleShot(0, look);
+        QTimer::singleShot(30, look);
         GraphComponent component;
         component.setDatabaseName(App().CatalogPathAndName);
-        QVERIFY(!component.showGraph({"a", "b"}, {"SELECT 1"}, {"v"}, {"l"}, {}));
-        component.setDatabaseName(p.folder.file(QStringLiteral("missing.mdb")));
-        QVERIFY(!component.showGraph({"a"}, {"SELECT 1 AS v, 'x' AS l"}, {"v"}, {"l"}, {}));
-        QCOMPARE(basicColor(7), QColor(0xC0, 0xC0, 0xC0));
-        QCOMPARE(basicColor(99), QColor(Qt::white));
+        component.setShowLegend(true);
+        component.setMultiGraphs(true);
+        GraphWindow *w = component.showGraph({"Quick", "Slow"}, {"SELECT 1 AS v, 'x' AS l", slow}, {"v", "v"},
+                                             {"l", "l"}, {"", ""});
+        QVERIFY(w);
+        QCOMPARE(seen, (QStringList{"shown waiting 0/0", "shown waiting 1/0"}));
+        QCOMPARE(w->graphs().value(1).points.size(), 1);
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

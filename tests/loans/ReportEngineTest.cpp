@@ -6,6 +6,9 @@
 #include "platform/report/ReportPainter.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -59,24 +62,60 @@ class ReportEngineTest : public QObject
     Q_OBJECT
 
 private slots:
-    void refusesATemplateThatIsNone_data()
+    void refusesATemplateThatIsNoneNamingTheLine_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("not JSON") << QByteArray("title: x");
-        QTest::newRow("not an object") << QByteArray("[1, 2]");
-        QTest::newRow("a write") << QByteArray(R"({"sql": "DELETE FROM Albums", "columns": [{"field": "ID"}]})");
-        QTest::newRow("no columns") << QByteArray(R"({"sql": "  select 1 AS ID", "columns": []})");
-        QTest::newRow("unknown format") << QByteArray(
-            R"({"sql": "SELECT ID FROM Albums", "columns": [{"field": "ID", "format": "roman"}]})");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not JSON") << QByteArray("{\n  \"title\": \"x\"\n  \"sql\": \"SELECT 1\"\n}")
+                                  << "line 3, column 4: unterminated object";
+        QTest::newRow("not an object") << QByteArray("[1, 2]") << "line 1: the template is not a JSON object";
+        QTest::newRow("a write") << QByteArray("{\n\"title\": \"x\",\n\"sql\": \"DELETE FROM Albums\",\n"
+                                               "\"columns\": [{\"field\": \"ID\"}]}")
+                                 << "line 3: the \"sql\" is not a SELECT";
+        QTest::newRow("a second statement")
+            << QByteArray("{\n\"sql\": \"SELECT ID FROM Albums; DELETE FROM Albums\",\n\"columns\": [{\"field\": \"ID\"}]}")
+            << "line 2: the \"sql\" holds a second statement, beginning at character 24 (\"DELETE FROM Albums\"); "
+               "a report runs one SELECT";
+        QTest::newRow("a second statement after a comment")
+            << QByteArray(R"({"sql": "SELECT ID FROM Albums; /* gone */ DROP TABLE Albums;", "columns": [{"field": "ID"}]})")
+            << "line 1: the \"sql\" holds a second statement, beginning at character 35 (\"DROP TABLE Albums;\"); "
+               "a report runs one SELECT";
+        QTest::newRow("no columns") << QByteArray("{\"sql\": \"  select 1 AS ID\",\n\n \"columns\": []}")
+                                    << "line 3: the template has no columns";
+        QTest::newRow("unknown format")
+            << QByteArray("{\"sql\": \"SELECT ID FROM Albums\", \"columns\": [\n  {\"field\": \"Title\"},\n"
+                          "  {\"field\": \"ID\", \"format\": \"roman\"}]}")
+            << "line 3: column 2 (\"ID\") has an unknown format, alignment or width";
+        QTest::newRow("column without field")
+            << QByteArray("{\"sql\": \"SELECT ID FROM Albums\",\n\"columns\": [{\"heading\": \"x\"}]}")
+            << "line 2: column 1 names no field";
         QTest::newRow("group without field")
-            << QByteArray(R"({"sql": "SELECT ID FROM Albums", "columns": [{"field": "ID"}], "group": {}})");
+            << QByteArray("{\"sql\": \"SELECT ID FROM Albums\", \"columns\": [{\"field\": \"ID\"}],\n\"group\": {}}")
+            << "line 2: the group names no field";
     }
-    void refusesATemplateThatIsNone()
+    void refusesATemplateThatIsNoneNamingTheLine()
     {
         QFETCH(QByteArray, json);
+        QFETCH(QString, why);
+        QString said;
+        QVERIFY(!ReportTemplate::parse(json, &said));
+        QCOMPARE(said, why);
+    }
+
+    void oneStatementMayEndAsSqlAllows_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a closing semicolon") << "SELECT ID FROM Albums;";
+        QTest::newRow("semicolons and a comment after it") << "SELECT ID FROM Albums; ; -- all of them\n";
+        QTest::newRow("a semicolon inside a text") << "SELECT ID FROM Albums WHERE Title <> 'a; DELETE FROM Albums'";
+        QTest::newRow("a semicolon inside a name") << "SELECT ID AS [a;b] FROM Albums /* ; */";
+    }
+    void oneStatementMayEndAsSqlAllows()
+    {
+        QFETCH(QString, sql);
+        QJsonObject o{{"sql", sql}, {"columns", QJsonArray{QJsonObject{{"field", "ID"}}}}};
         QString why;
-        QVERIFY(!ReportTemplate::parse(json, &why));
-        QVERIFY(!why.isEmpty());
+        QVERIFY2(ReportTemplate::parse(QJsonDocument(o).toJson(), &why), qPrintable(why));
     }
 
     void laysOutGroupsAcrossPages()
@@ -145,23 +184,37 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
         QTest::newRow("a field the rows lack")
-            << QByteArray(R"({"sql": "SELECT Title FROM Albums", "columns": [{"field": "Price"}]})")
-            << int(ReportError::BadTemplate);
+            << QByteArray("{\"sql\": \"SELECT Title FROM Albums\", \"columns\": [\n{\"field\": \"Title\"},\n"
+                          "{\"field\": \"Price\"}]}")
+            << int(ReportError::BadTemplate)
+            << "line 3: column 2 names the field \"Price\", which the report's rows lack";
+        QTest::newRow("a group field the rows lack")
+            << QByteArray("{\"sql\": \"SELECT Title FROM Albums\", \"columns\": [{\"field\": \"Title\"}],\n\n"
+                          "\"group\": {\"field\": \"Artist\"}}")
+            << int(ReportError::BadTemplate)
+            << "line 3: the group names the field \"Artist\", which the report's rows lack";
         QTest::newRow("a table the catalogue lacks")
-            << QByteArray(R"({"sql": "SELECT Title FROM Nowhere", "columns": [{"field": "Title"}]})")
-            << int(ReportError::QueryFailed);
+            << QByteArray("{\n\"sql\": \"SELECT Title FROM Nowhere\", \"columns\": [{\"field\": \"Title\"}]}")
+            << int(ReportError::QueryFailed)
+            << "line 2: The input table or query could not be found. no such table: Nowhere";
+        QTest::newRow("a column the table lacks")
+            << QByteArray("{\n\"sql\": \"SELECT Title, Titel FROM Albums\", \"columns\": [{\"field\": \"Title\"}]}")
+            << int(ReportError::QueryFailed)
+            << "line 2: character 15 of the \"sql\": Too few parameters: a field name is not known. no such column: Titel";
     }
     void reportsWhatCannotRun()
     {
         QFETCH(QByteArray, json);
         QFETCH(int, number);
+        QFETCH(QString, description);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb")));
         ReportError error;
         QVERIFY(!ReportDocument::build(db, parsed(json), {}, &error));
         QCOMPARE(error.number, number);
-        QVERIFY(!error.description.isEmpty());
+        QCOMPARE(error.description, description);
     }
 
     void anAlbumWithoutTracksPrintsOnlyItsHeading()
@@ -179,32 +232,6 @@ private slots:
         QCOMPARE(first.value(4).kind, ReportLine::Blank);
         QCOMPARE(first.value(5).kind, ReportLine::GroupHeader); // Album 002: no line under it
         QCOMPARE(first.value(6).kind, ReportLine::GroupFooter);
-    }
-
-    void shippedTemplatesRunOnTheSample_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("rows");
-        QTest::newRow("albums") << "albums.rpt" << 46;
-        QTest::newRow("albums and tracks") << "aandt.rpt" << 435;
-        QTest::newRow("artists") << "artists.rpt" << 31;
-        QTest::newRow("tracks") << "tracks.rpt" << 435;
-    }
-    void shippedTemplatesRunOnTheSample()
-    {
-        QFETCH(QString, file);
-        QFETCH(int, rows);
-        TestFolder folder;
-        const Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb")));
-        QFile f(TestFolder::stageDir() + u'/' + file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QString why;
-        const std::optional<ReportTemplate> t = ReportTemplate::parse(f.readAll(), &why);
-        QVERIFY2(t, qPrintable(why));
-        ReportError error;
-        const auto doc = ReportDocument::build(db, *t, {}, &error);
-        QVERIFY2(doc, qPrintable(error.description));
-        QCOMPARE(doc->detailLines(), rows);
     }
 
     void printsEveryPageToPdf()

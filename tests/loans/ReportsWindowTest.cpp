@@ -8,10 +8,13 @@
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportPainter.h"
 
+#include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QMdiArea>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -158,6 +161,98 @@ private slots:
         QVERIFY(!p.report());
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void refusesAFileNameThatLeavesTheProgramFolder_data()
+    {
+        // Each of these would reach a template that exists (the folder "sub" holds one).
+        QTest::addColumn<QString>("filename");
+        QTest::addColumn<QString>("message");
+        const QString rule = QStringLiteral("\nA report's file name names a template in the program's folder: it may "
+                                            "not be empty or hold \"/\", \"\\\" or \"..\".");
+        QTest::newRow("empty") << ""
+                               << "This report cannot be run: the catalogue gives it no file name." + rule;
+        QTest::newRow("blanks") << "   " << "This report cannot be run: the catalogue gives it no file name." + rule;
+        QTest::newRow("a folder") << "sub/albums"
+                                  << "This report cannot be run: its file name \"sub/albums\" holds a path "
+                                     "separator." + rule;
+        QTest::newRow("up and back") << "sub/../albums"
+                                     << "This report cannot be run: its file name \"sub/../albums\" holds a path "
+                                        "separator." + rule;
+        QTest::newRow("a backslash") << "..\\albums"
+                                     << "This report cannot be run: its file name \"..\\albums\" holds a path "
+                                        "separator." + rule;
+        QTest::newRow("two dots") << "..albums"
+                                  << "This report cannot be run: its file name \"..albums\" holds \"..\"." + rule;
+    }
+    void refusesAFileNameThatLeavesTheProgramFolder()
+    {
+        QFETCH(QString, filename);
+        QFETCH(QString, message);
+        LoanFixture p(QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES (1, 'Passed on', "
+                                     "'From a friend', ?);")
+                          .replace(u'?', QStringLiteral("'%1'").arg(filename)));
+        QDir(p.folder.path()).mkdir(QStringLiteral("sub"));
+        p.folder.copyShipped(QStringLiteral("albums.rpt"), QStringLiteral("sub/albums.rpt"));
+        p.folder.copyShipped(QStringLiteral("albums.rpt"), QStringLiteral("..albums.rpt"));
+        p.folder.copyShipped(QStringLiteral("albums.rpt"), QStringLiteral("..\\albums.rpt"));
+        p.main()->setStatusText(QStringLiteral("Catalog: here"));
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w);
+        w->cmdRun->click();
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(!w->cr1->lastWindow());
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(ReportRun::templatePath(p.folder.path(), filename), QString());
+    }
+
+    void aTemplateOfTwoStatementsRunsNeither()
+    {
+        ReportsFixture p;
+        p.folder.writeFile(QStringLiteral("two.rpt"),
+                           "{\n  \"title\": \"Two\",\n  \"sql\": \"SELECT Title FROM Albums; DELETE FROM Albums\",\n"
+                           "  \"columns\": [{\"field\": \"Title\"}]\n}\n");
+        p.w->Grid1->setTextMatrix(1, 3, QStringLiteral("two"));
+        const int albums = p.count(QStringLiteral("SELECT COUNT(*) FROM Albums"));
+        p.choose(1);
+        p.w->cmdRun->click();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("There has been an error attempting to produce this report.\nError: 502, "
+                                            "The report file \"%1\" is not a report: line 3: the \"sql\" holds a "
+                                            "second statement, beginning at character 27 (\"DELETE FROM Albums\"); "
+                                            "a report runs one SELECT.")
+                                 .arg(p.folder.file(QStringLiteral("two.rpt")))});
+        QVERIFY(!p.report());
+        QCOMPARE(p.count(QStringLiteral("SELECT COUNT(*) FROM Albums")), albums);
+    }
+
+    void theWaitStateShowsAtOnceAndTheWindowStaysPainted()
+    {
+        // A report whose rows take a while: the wait text and the hourglass are up before
+        // the work starts, and the program's events are served while it runs.
+        ReportsFixture p;
+        p.folder.writeFile(QStringLiteral("slow.rpt"),
+                           R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL
+                                       SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)",
+                               "columns": [{"field": "Total"}]})json");
+        p.w->Grid1->setTextMatrix(1, 3, QStringLiteral("slow"));
+        p.choose(1);
+        QStringList seen;
+        QTimer::singleShot(30, [&] {
+            const QCursor *cursor = QApplication::overrideCursor();
+            seen << p.main()->statusText()
+                 << (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("waiting") : QStringLiteral("idle"))
+                 << (p.report() ? QStringLiteral("shown") : QStringLiteral("not yet"));
+        });
+        p.w->cmdRun->click();
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(seen, (QStringList{" Please wait - preparing Report...", "waiting", "not yet"}));
+        QVERIFY(p.report());
+        QCOMPARE(p.report()->document().page(0).value(0).cells, QStringList{"1000000"});
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
     }
 
     void theHeadingRowIsNoChoice()

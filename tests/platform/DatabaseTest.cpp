@@ -82,6 +82,48 @@ private slots:
         QCOMPARE(Database::openConnectionCount(), before);
     }
 
+    void aReaderOfItsOwnSeesTheFileButNeverWritesIt()
+    {
+        // A long read (a report) runs on a connection nobody shares, which cannot write.
+        TestFolder folder;
+        const QString path = folder.copyShipped(QStringLiteral("template.mdb"));
+        Database shared = Database::open(path);
+        QVERIFY(shared.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES ('Jazz')")));
+        const int before = Database::openConnectionCount();
+        {
+            Database reader = Database::openReader(path);
+            QVERIFY(reader.isOpen());
+            QVERIFY(!(reader == shared));
+            QCOMPARE(Database::openConnectionCount(), before); // never handed out by open()
+            QCOMPARE(reader.scalar(QStringLiteral("SELECT Category FROM Categories")).toString(),
+                     QStringLiteral("Jazz"));
+            QVERIFY(!reader.exec(QStringLiteral("DELETE FROM Categories")));
+            QCOMPARE(reader.lastError().number, int(DbError::ReadOnly));
+            QVERIFY(Database::open(path) == shared);
+        }
+        QCOMPARE(shared.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(), 1);
+        DbError error;
+        QVERIFY(!Database::openReader(folder.file(QStringLiteral("missing.mdb")), &error).isOpen());
+        QCOMPARE(error.number, int(DbError::FileNotFound));
+    }
+
+    void aPulseBeatsWhileOneStatementRunsLong()
+    {
+        TestFolder folder;
+        Database db = Database::openReader(folder.copyShipped(QStringLiteral("template.mdb")));
+        const QString longCount = QStringLiteral("SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                                 "SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)");
+        int beats = 0;
+        {
+            const ProgressPulse pulse(db, [&beats] { ++beats; }, 10);
+            QCOMPARE(db.scalar(longCount).toInt(), 1000000);
+        }
+        QVERIFY(beats > 2);
+        const int after = beats;
+        QCOMPARE(db.scalar(longCount).toInt(), 1000000);
+        QCOMPARE(beats, after); // gone with the pulse
+    }
+
     void transactionDoesNotWaitOnAReaderOfTheSameFile()
     {
         // A data control and the application-wide object on one file: a write inside a

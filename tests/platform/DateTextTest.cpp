@@ -41,11 +41,26 @@ private slots:
         }
     }
 
+    void storedTextShowsDayFirst_data()
+    {
+        // Anything that is not a whole ISO date shows as it is stored.
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a date") << "1998-01-08" << "08/01/1998";
+        QTest::newRow("blanks around it") << " 2001-03-05 " << "05/03/2001";
+        QTest::newRow("a year before 1000") << "0999-12-31" << "31/12/0999";
+        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("words") << "not a date" << "not a date";
+        QTest::newRow("one-digit month and day") << "2001-3-5" << "2001-3-5";
+        QTest::newRow("no such day") << "2001-02-30" << "2001-02-30";
+        QTest::newRow("other digits") << QString::fromUtf8("\uFF12001-03-05") << QString::fromUtf8("\uFF12001-03-05");
+        QTest::newRow("a time after it") << "2001-03-05T10:00" << "2001-03-05T10:00";
+    }
     void storedTextShowsDayFirst()
     {
-        QCOMPARE(DateText::isoToShort(QStringLiteral("1998-01-08")), QStringLiteral("08/01/1998"));
-        QCOMPARE(DateText::isoToShort(QString()), QString());
-        QCOMPARE(DateText::isoToShort(QStringLiteral("not a date")), QStringLiteral("not a date"));
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(DateText::isoToShort(stored), shown);
         QCOMPARE(DateText::shortToIso(QStringLiteral("  ")).value(), QString());
     }
 

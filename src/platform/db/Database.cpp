@@ -75,6 +75,8 @@ Connection::~Connection()
     for (sqlite3_stmt *stmt : std::as_const(m_statements))
         sqlite3_finalize(stmt);
     sqlite3_close_v2(m_db);
+    if (m_key.isEmpty())
+        return; // a reader of its own, never shared
     auto &reg = registry();
     auto it = reg.find(m_key);
     if (it != reg.end() && it->expired())
@@ -136,6 +138,7 @@ void Connection::setSqliteError(int rc)
 {
     const int extended = sqlite3_extended_errcode(m_db);
     m_lastError = DbError::fromSqlite(extended ? extended : rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    m_lastError.offset = sqlite3_error_offset(m_db);
 }
 
 // ---- Statement ---------------------------------------------------------------------
@@ -264,6 +267,25 @@ QVariant Statement::value(int i) const
     }
 }
 
+Statement::Type Statement::type(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+    }
+}
+
+QByteArrayView Statement::utf8(int i) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, i)) : QByteArrayView();
+}
+
+double Statement::realValue(int i) const { return sqlite3_column_double(m_stmt, i); }
+
 QVariantList Statement::row() const
 {
     QVariantList values;
@@ -276,37 +298,24 @@ QVariantList Statement::row() const
 
 // ---- Database ----------------------------------------------------------------------
 
-Database Database::open(const QString &path, DbError *error)
+namespace {
+
+// Opens the file with the given flags and proves that it is a database SQLite can use; the
+// handle, or nullptr with the reason in *error.
+sqlite3 *openHandle(const QString &path, int flags, DbError *error)
 {
-    auto fail = [&](const DbError &e) {
-        if (error)
-            *error = e;
-        return Database();
-    };
-    if (error)
-        *error = DbError();
-    if (path.trimmed().isEmpty())
-        return fail(DbError::make(DbError::InvalidPath, path));
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(DbError::make(DbError::FileNotFound, path));
-    if (info.isDir())
-        return fail(DbError::make(DbError::InvalidPath, path));
-
-    const QString key = info.canonicalFilePath();
-    if (auto shared = registry().value(key).lock())
-        return Database(shared);
-
-    if (DbError header = checkHeader(path))
-        return fail(header);
-
+    if (DbError header = checkHeader(path)) {
+        *error = header;
+        return nullptr;
+    }
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         DbError e = DbError::fromSqlite(db ? sqlite3_extended_errcode(db) : rc,
                                         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
         sqlite3_close_v2(db);
-        return fail(e.isError() ? e : DbError::make(DbError::CannotOpen, path));
+        *error = e.isError() ? e : DbError::make(DbError::CannotOpen, path);
+        return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -321,12 +330,58 @@ Database Database::open(const QString &path, DbError *error)
         sqlite3_close_v2(db);
         if (e.number == DbError::General)
             e = DbError::make(DbError::CannotOpen, path);
-        return fail(e);
+        *error = e;
+        return nullptr;
     }
+    return db;
+}
 
+// A path that can name a database file: not empty, existing, not a folder.
+DbError checkPath(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return DbError::make(DbError::InvalidPath, path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return DbError::make(DbError::FileNotFound, path);
+    if (info.isDir())
+        return DbError::make(DbError::InvalidPath, path);
+    return {};
+}
+
+} // namespace
+
+Database Database::open(const QString &path, DbError *error)
+{
+    DbError none;
+    error = error ? error : &none;
+    *error = checkPath(path);
+    if (error->isError())
+        return Database();
+
+    const QString key = QFileInfo(path).canonicalFilePath();
+    if (auto shared = registry().value(key).lock())
+        return Database(shared);
+
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE, error);
+    if (!db)
+        return Database();
     auto conn = std::make_shared<Connection>(db, path, key);
     registry().insert(key, conn);
     return Database(conn);
+}
+
+Database Database::openReader(const QString &path, DbError *error)
+{
+    DbError none;
+    error = error ? error : &none;
+    *error = checkPath(path);
+    if (error->isError())
+        return Database();
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY, error);
+    if (!db)
+        return Database();
+    return Database(std::make_shared<Connection>(db, path, QString()));
 }
 
 Database Database::create(const QString &path, DbError *error)
@@ -458,4 +513,36 @@ int Database::openConnectionCount()
         if (!weak.expired())
             ++n;
     return n;
+}
+
+// ---- ProgressPulse -----------------------------------------------------------------
+
+ProgressPulse::ProgressPulse(const Database &db, std::function<void()> tick, int intervalMs)
+    : m_db(db.handle()), m_tick(std::move(tick)), m_intervalMs(intervalMs)
+{
+    if (!m_db || !m_tick)
+        return;
+    m_clock.start();
+    // Every thousand steps of the engine: cheap enough to leave no mark on the work.
+    sqlite3_progress_handler(
+        m_db, 1000,
+        [](void *self) {
+            static_cast<ProgressPulse *>(self)->beat();
+            return 0;
+        },
+        this);
+}
+
+ProgressPulse::~ProgressPulse()
+{
+    if (m_db && m_tick)
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+}
+
+void ProgressPulse::beat()
+{
+    if (m_clock.elapsed() < m_intervalMs)
+        return;
+    m_tick();
+    m_clock.restart();
 }

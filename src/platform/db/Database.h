@@ -2,6 +2,8 @@
 
 #include "DbError.h"
 
+#include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,6 +44,10 @@ public:
     // Opens an existing file read/write; never creates one. A missing file, a directory,
     // an empty or truncated file and one that is not an SQLite database fail here.
     static Database open(const QString &path, DbError *error = nullptr);
+    // A read-only connection of its own on an existing file, shared with nobody: a long
+    // read (a report, a graph) runs on it while the windows go on using the file's shared
+    // connection, and it can never change the file.
+    static Database openReader(const QString &path, DbError *error = nullptr);
 
     // Makes a new, empty database file; fails when the path already exists.
     static Database create(const QString &path, DbError *error = nullptr);
@@ -133,6 +140,11 @@ public:
     int columnCount() const;
     QString columnName(int i) const;
     QVariant value(int i) const;
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type(int i) const;
+    // The value as UTF-8 text, without a copy; valid until the next step. Empty for NULL.
+    QByteArrayView utf8(int i) const;
+    double realValue(int i) const;
     QStringList columnNames() const;
     QVariantList row() const;
 
@@ -141,4 +153,25 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     bool m_owned = false;
     bool m_error = false;
+};
+
+// While it lives, `tick` is called about every `intervalMs` milliseconds from inside the long
+// statements of this database's connection, so that the caller can keep its windows painted
+// while one statement sorts or counts a million rows. The tick must not use that connection
+// (a reader of its own is the place for such work).
+class ProgressPulse
+{
+public:
+    ProgressPulse(const Database &db, std::function<void()> tick, int intervalMs = 50);
+    ~ProgressPulse();
+    ProgressPulse(const ProgressPulse &) = delete;
+    ProgressPulse &operator=(const ProgressPulse &) = delete;
+
+private:
+    void beat();
+
+    sqlite3 *m_db;
+    std::function<void()> m_tick;
+    int m_intervalMs;
+    QElapsedTimer m_clock;
 };

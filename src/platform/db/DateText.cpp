@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <cstdio>
+
 namespace DateText {
 
 namespace {
@@ -16,16 +18,33 @@ QString toIso(const QDate &date) { return date.isValid() ? date.toString(Qt::ISO
 
 QDate fromIso(const QString &iso)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const auto m = re.match(iso.trimmed());
-    if (!m.hasMatch())
+    // Read by hand: reports and grids turn a million stored dates at a time.
+    const QStringView text = QStringView(iso).trimmed();
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
         return {};
-    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    return QDate(parts[0], parts[1], parts[2]);
 }
 
 QString toShort(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!date.isValid())
+        return QString();
+    if (date.year() < 1 || date.year() > 9999)
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day(), date.month(), date.year());
+    return QString::fromLatin1(text, 10);
 }
 
 int expandYear(int y)

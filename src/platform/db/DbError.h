@@ -31,6 +31,9 @@ struct DbError
 
     int number = None;
     QString text;
+    // Where in the SQL text the engine found the fault, in UTF-8 bytes; -1 when it names
+    // no place.
+    int offset = -1;
 
     bool isError() const { return number != None; }
     explicit operator bool() const { return isError(); }

@@ -1,5 +1,7 @@
 #include "SqlText.h"
 
+#include <sqlite3.h>
+
 int findTopLevel(const QString &sql, const QString &keyword, int from)
 {
     int depth = 0;
@@ -26,6 +28,42 @@ int findTopLevel(const QString &sql, const QString &keyword, int from)
             if (!wordChar(keyword[0]) || ((i == 0 || !wordChar(sql[i - 1])) && (i + k == n || !wordChar(sql[i + k]))))
                 return i;
         }
+    }
+    return -1;
+}
+
+namespace {
+
+// The first position from `from` that is not a blank, a ";" or a comment.
+int skipFiller(const QString &sql, int from)
+{
+    const int n = int(sql.size());
+    int i = from;
+    while (i < n) {
+        if (sql[i].isSpace() || sql[i] == u';') {
+            ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("--")) {
+            const int end = int(sql.indexOf(u'\n', i));
+            i = end < 0 ? n : end + 1;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const int end = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            i = end < 0 ? n : end + 2;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+} // namespace
+
+int secondStatementAt(const QString &sql)
+{
+    for (int i = int(sql.indexOf(u';')); i >= 0; i = int(sql.indexOf(u';', i + 1))) {
+        if (!sqlite3_complete(sql.left(i + 1).toUtf8().constData()))
+            continue; // the ";" stands inside a text, a name or a comment
+        const int next = skipFiller(sql, i + 1);
+        return next < sql.size() ? next : -1;
     }
     return -1;
 }

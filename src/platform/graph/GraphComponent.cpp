@@ -3,6 +3,9 @@
 #include "GraphWindow.h"
 
 #include "platform/db/Database.h"
+#include "platform/forms/Busy.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -56,13 +59,25 @@ GraphWindow *GraphComponent::showGraph(const QStringList &titles, const QStringL
     const qsizetype n = titles.size();
     if (n == 0 || sqlTexts.size() != n || valueFields.size() != n || labelFields.size() != n)
         return nullptr;
-    const Database db = Database::open(m_databaseName);
+    // A reader of its own: the window shows at once and stays painted, drawn from the
+    // catalogue's shared connection, while this one counts a million rows.
+    const Database db = Database::openReader(m_databaseName);
     if (!db.isOpen())
         return nullptr;
+    const WaitCursor wait;
     QList<GraphData> graphs;
     for (qsizetype i = 0; i < n; ++i)
-        graphs.append(readGraph(db, titles[i], sqlTexts[i], valueFields[i], labelFields[i], notes.value(i)));
-    auto *window = new GraphWindow(graphs, GraphWindow::Style{m_showLegend, m_multiGraphs, basicColor(m_background)});
+        graphs.append(GraphData{titles[i], notes.value(i), {}, {}});
+    QPointer<GraphWindow> window =
+        new GraphWindow(graphs, GraphWindow::Style{m_showLegend, m_multiGraphs, basicColor(m_background)});
     window->Show();
+    KeepPainted();
+    const ProgressPulse pulse(db, KeepPainted);
+    for (qsizetype i = 0; i < n && window; ++i) {
+        const GraphData graph = readGraph(db, titles[i], sqlTexts[i], valueFields[i], labelFields[i], notes.value(i));
+        if (window) // the window may have gone while the counts were read
+            window->setGraph(int(i), graph);
+        KeepPainted(); // each graph shows as soon as it is drawn
+    }
     return window;
 }

@@ -62,31 +62,76 @@ QString pdfFile()
 
 void setObserver(Observer o) { observer() = std::move(o); }
 
-bool PrintWindow(QWidget *window, const QRect &part)
+namespace {
+
+// The job's printer: the PDF file when one is named, else the default printer; false when
+// there is neither.
+bool choosePrinter(QPrinter &printer)
 {
-    if (!window)
-        return false;
-    const QRect printed = part.isNull() ? window->rect() : part & window->rect();
-    QPrinter printer(QPrinter::HighResolution);
     const QString pdf = pdfFile();
     if (!pdf.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        return false;
+        return true;
     }
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+// The part of the widget as it shows, from the top left of the printable area: at its true
+// size, or made to fill the page's width (or its height, when that is the nearer edge).
+void render(QPainter &painter, QPrinter &printer, QWidget *widget, const QRect &printed, bool fit)
+{
+    const TextCursorsHidden noCursors(widget);
+    if (observer())
+        observer()(widget->grab(printed).toImage());
+    // A screen pixel is 15 twips; the page counts its own dots to the inch.
+    double scale = printer.resolution() * double(Twips::kPerPixel) / 1440.0;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (fit && printed.width() > 0 && printed.height() > 0)
+        scale = qMin(page.width() / printed.width(), page.height() / printed.height());
+    painter.save();
+    painter.scale(scale, scale);
+    widget->render(&painter, QPoint(), QRegion(printed), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
+
+// Each widget's part on a page of its own; false when the job could not start or a page
+// failed.
+bool printEach(const QList<std::pair<QWidget *, QRect>> &parts, bool fit)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(printer))
+        return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const TextCursorsHidden noCursors(window);
-    if (observer())
-        observer()(window->grab(printed).toImage());
-    // A screen pixel is 15 twips; the page counts its own dots to the inch.
-    const double scale = printer.resolution() * double(Twips::kPerPixel) / 1440.0;
-    painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(printed), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        render(painter, printer, parts[i].first, parts[i].second, fit);
+    }
     return painter.end();
+}
+
+} // namespace
+
+bool PrintWindow(QWidget *window, const QRect &part)
+{
+    if (!window)
+        return false;
+    return printEach({{window, part.isNull() ? window->rect() : part & window->rect()}}, false);
+}
+
+bool PrintPages(const QList<QWidget *> &widgets)
+{
+    QList<std::pair<QWidget *, QRect>> parts;
+    for (QWidget *widget : widgets) {
+        if (!widget)
+            return false;
+        parts.append({widget, widget->rect()});
+    }
+    return !parts.isEmpty() && printEach(parts, true);
 }
 
 } // namespace Printing

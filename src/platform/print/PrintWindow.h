@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -23,6 +24,8 @@ QString pdfFile();
 
 // False when the job could not start (no default printer, a file that cannot be written).
 bool PrintWindow(QWidget *window, const QRect &part = QRect());
+// Each widget whole on a page of its own, the same way, but made to fill the page.
+bool PrintPages(const QList<QWidget *> &widgets);
 
 // Tests look at each image as it is sent to the page.
 using Observer = std::function<void(const QImage &printed)>;

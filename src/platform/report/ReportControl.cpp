@@ -2,6 +2,7 @@
 
 #include "ReportPainter.h"
 
+#include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
 
 #include <QFile>
@@ -86,15 +87,21 @@ bool ReportControl::printReport()
         return fail(ReportError::FileNotFound, file.errorString());
     QString why;
     const std::optional<ReportTemplate> layout = ReportTemplate::parse(file.readAll(), &why);
-    if (!layout)
+    if (!layout || ReportPainter::columnPlaces(*layout, ReportPageMetrics::of(*layout), &why).isEmpty())
         return fail(ReportError::BadTemplate,
                     QStringLiteral("The report file \"%1\" is not a report: %2.").arg(m_reportFile, why));
+    // A reader of its own: the windows go on painting, from the catalogue's shared
+    // connection, while this one sorts and reads a million rows.
     DbError opened;
-    const Database db = Database::open(dataFile(0), &opened);
+    const Database db = Database::openReader(dataFile(0), &opened);
     if (!db.isOpen())
         return fail(ReportError::NoDataFile, opened.text);
     ReportError built;
-    std::unique_ptr<ReportDocument> doc = ReportDocument::build(db, *layout, m_values, &built);
+    std::unique_ptr<ReportDocument> doc;
+    {
+        const ProgressPulse pulse(db, KeepPainted);
+        doc = ReportDocument::build(db, *layout, m_values, &built);
+    }
     if (!doc)
         return fail(built.number, built.description);
     if (m_destination == ToPrinter) {

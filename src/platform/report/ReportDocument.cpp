@@ -2,8 +2,11 @@
 
 #include "platform/db/DateText.h"
 
-#include <QDataStream>
 #include <QTemporaryFile>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 ReportPageMetrics ReportPageMetrics::of(const ReportTemplate &t)
 {
@@ -15,6 +18,33 @@ ReportPageMetrics ReportPageMetrics::of(const ReportTemplate &t)
 
 ReportDocument::~ReportDocument() = default;
 
+// A page in the work file: the number of its lines, then each line as its kind, the number
+// of its cells and each cell as a length and UTF-8 bytes. Rows go from the engine to the
+// page without passing through any other form.
+namespace {
+
+using Bytes = std::vector<char>;
+
+void putBytes(Bytes &out, const char *data, size_t size) { out.insert(out.end(), data, data + size); }
+
+template <typename T>
+void put(Bytes &out, T value)
+{
+    putBytes(out, reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+template <typename T>
+bool take(const QByteArray &in, qsizetype &at, T *value)
+{
+    if (at + qsizetype(sizeof(T)) > in.size())
+        return false;
+    std::memcpy(value, in.constData() + at, sizeof(T));
+    at += sizeof(T);
+    return true;
+}
+
+} // namespace
+
 QList<ReportLine> ReportDocument::page(int index) const
 {
     if (index < 0 || index >= pageCount() || !m_pages)
@@ -22,15 +52,26 @@ QList<ReportLine> ReportDocument::page(int index) const
     if (index == m_cachedIndex)
         return m_cached;
     QList<ReportLine> lines;
+    const qint64 end = index + 1 < pageCount() ? m_offsets[index + 1] : m_pages->size();
     if (m_pages->seek(m_offsets[index])) {
-        QDataStream in(m_pages.get());
+        const QByteArray bytes = m_pages->read(end - m_offsets[index]);
+        qsizetype at = 0;
         qint32 count = 0;
-        in >> count;
-        for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        take(bytes, at, &count);
+        for (qint32 i = 0; i < count; ++i) {
             quint8 kind = 0;
-            ReportLine line;
-            in >> kind >> line.cells;
-            line.kind = ReportLine::Kind(kind);
+            quint16 cells = 0;
+            if (!take(bytes, at, &kind) || !take(bytes, at, &cells))
+                break;
+            ReportLine line{ReportLine::Kind(kind), {}};
+            line.cells.reserve(cells);
+            for (quint16 c = 0; c < cells; ++c) {
+                quint32 length = 0;
+                if (!take(bytes, at, &length) || at + qsizetype(length) > bytes.size())
+                    break;
+                line.cells << QString::fromUtf8(bytes.constData() + at, length);
+                at += length;
+            }
             lines.append(line);
         }
     }
@@ -45,57 +86,85 @@ QList<ReportLine> ReportDocument::page(int index) const
 class ReportPageWriter
 {
 public:
-    ReportPageWriter(ReportDocument *doc, int linesPerPage)
-        : m_doc(doc), m_out(doc->m_pages.get()), m_linesPerPage(qMax(3, linesPerPage))
-    { }
+    ReportPageWriter(ReportDocument *doc, int linesPerPage) : m_doc(doc), m_linesPerPage(qMax(3, linesPerPage)) {}
 
     void startGroup(const QString &heading)
     {
         m_groupHeading = heading;
-        if (!m_lines.isEmpty()) {
-            if (m_lines.size() + 3 > m_linesPerPage)
+        if (m_lines > 0) {
+            if (m_lines + 3 > m_linesPerPage)
                 flush(); // heading, and at least one row under it, on the next page
             else
-                m_lines.append(ReportLine{ReportLine::Blank, {}});
+                begin(ReportLine::Blank, 0);
         }
-        m_lines.append(ReportLine{ReportLine::GroupHeader, {heading}});
+        text(ReportLine::GroupHeader, heading);
     }
 
     void endGroup() { m_groupHeading.clear(); }
 
-    void add(ReportLine line)
+    // Opens a detail line of `cells` cells; each one follows through cell().
+    void detail(int cells)
     {
-        if (m_lines.size() >= m_linesPerPage) {
-            flush();
-            if (!m_groupHeading.isEmpty() && line.kind != ReportLine::Summary)
-                m_lines.append(ReportLine{ReportLine::GroupHeader, {m_groupHeading + QStringLiteral(" (continued)")}});
-        }
-        m_lines.append(std::move(line));
+        makeRoom(ReportLine::Detail);
+        begin(ReportLine::Detail, cells);
+    }
+    void cell(QByteArrayView utf8)
+    {
+        put(m_page, quint32(utf8.size()));
+        putBytes(m_page, utf8.data(), size_t(utf8.size()));
+    }
+
+    // A line of one text: a group's heading or footing, or the summary.
+    void line(ReportLine::Kind kind, const QString &text)
+    {
+        makeRoom(kind);
+        this->text(kind, text);
     }
 
     // Writes the last page; a report without a row still has its one page.
     bool finish()
     {
-        if (!m_lines.isEmpty() || m_doc->m_offsets.isEmpty())
+        if (m_lines > 0 || m_doc->m_offsets.isEmpty())
             flush();
-        return m_out.status() == QDataStream::Ok && m_doc->m_pages->flush();
+        return m_ok && m_doc->m_pages->flush();
     }
 
 private:
+    void makeRoom(ReportLine::Kind kind)
+    {
+        if (m_lines < m_linesPerPage)
+            return;
+        flush();
+        if (!m_groupHeading.isEmpty() && kind != ReportLine::Summary)
+            text(ReportLine::GroupHeader, m_groupHeading + QStringLiteral(" (continued)"));
+    }
+    void begin(ReportLine::Kind kind, int cells)
+    {
+        put(m_page, quint8(kind));
+        put(m_page, quint16(cells));
+        ++m_lines;
+    }
+    void text(ReportLine::Kind kind, const QString &text)
+    {
+        begin(kind, 1);
+        cell(text.toUtf8());
+    }
     void flush()
     {
         m_doc->m_offsets.append(m_doc->m_pages->pos());
-        m_out << qint32(m_lines.size());
-        for (const ReportLine &line : std::as_const(m_lines))
-            m_out << quint8(line.kind) << line.cells;
-        m_lines.clear();
+        const qint32 count = m_lines;
+        m_ok = m_ok && m_doc->m_pages->write(reinterpret_cast<const char *>(&count), sizeof count) == sizeof count
+            && m_doc->m_pages->write(m_page.data(), qint64(m_page.size())) == qint64(m_page.size());
+        m_page.clear(); // keeps its room for the next page
+        m_lines = 0;
     }
 
     ReportDocument *m_doc;
-    QDataStream m_out;
     int m_linesPerPage;
-    QList<ReportLine> m_lines;
+    Bytes m_page;
+    int m_lines = 0;
     QString m_groupHeading;
+    bool m_ok = true;
 };
 
 namespace {
@@ -110,30 +179,55 @@ struct RowShape
 bool shapeRows(const ReportTemplate &t, const QStringList &fields, RowShape *shape, ReportError *error)
 {
     shape->fields = fields;
-    for (const ReportColumn &c : t.columns) {
-        const int index = fieldIndex(fields, c.field);
-        if (index < 0) {
-            *error = ReportError::make(ReportError::BadTemplate,
-                                       QStringLiteral("The report's rows have no field \"%1\".").arg(c.field));
-            return false;
-        }
+    auto lacking = [&](int line, const QString &what, const QString &field) {
+        *error = ReportError::make(ReportError::BadTemplate,
+                                   ReportTemplate::atLine(line, QStringLiteral("%1 names the field \"%2\", which the "
+                                                                               "report's rows lack")
+                                                                    .arg(what, field)));
+        return false;
+    };
+    for (int c = 0; c < t.columns.size(); ++c) {
+        const int index = fieldIndex(fields, t.columns[c].field);
+        if (index < 0)
+            return lacking(t.columns[c].line, QStringLiteral("column %1").arg(c + 1), t.columns[c].field);
         shape->columns << index;
     }
     if (t.group) {
         shape->group = fieldIndex(fields, t.group->field);
-        if (shape->group < 0) {
-            *error = ReportError::make(ReportError::BadTemplate,
-                                       QStringLiteral("The report's rows have no field \"%1\".").arg(t.group->field));
-            return false;
-        }
+        if (shape->group < 0)
+            return lacking(t.group->line, QStringLiteral("the group"), t.group->field);
     }
     return true;
 }
 
-bool allEmpty(const QVariantList &row, const QList<int> &columns)
+// One cell of the current row, formatted for its column, onto the page. Text goes as the
+// engine holds it; only what needs formatting passes through a QString.
+void putCell(ReportPageWriter &pages, const Statement &rows, int index, CellFormat format)
+{
+    const Statement::Type type = rows.type(index);
+    if (type == Statement::Type::Null) {
+        pages.cell({});
+        return;
+    }
+    const bool asStored = (format == CellFormat::Text && type != Statement::Type::Real)
+        || (format == CellFormat::Number && type != Statement::Type::Real);
+    if (asStored) {
+        pages.cell(rows.utf8(index));
+        return;
+    }
+    if (format == CellFormat::Money && type != Statement::Type::Text) {
+        char amount[64];
+        const int n = std::snprintf(amount, sizeof amount, "%.2f", rows.realValue(index));
+        pages.cell(QByteArrayView(amount, qBound(0, n, int(sizeof amount) - 1)));
+        return;
+    }
+    pages.cell(formatCell(rows.value(index), format).toUtf8());
+}
+
+bool allEmpty(const Statement &rows, const QList<int> &columns)
 {
     for (int i : columns)
-        if (row.value(i).isValid() && !row.value(i).isNull())
+        if (rows.type(i) != Statement::Type::Null)
             return false;
     return true;
 }
@@ -173,7 +267,8 @@ std::unique_ptr<ReportDocument> ReportDocument::build(const Database &db, const 
 
     Statement rows(db.connection(), t.sql);
     auto queryFailed = [&] {
-        *error = ReportError::make(ReportError::QueryFailed, db.lastError().text);
+        const DbError e = db.lastError();
+        *error = ReportError::make(ReportError::QueryFailed, t.sqlFault(e.text, e.offset));
         return nullptr;
     };
     if (!rows.isValid() || !rows.bind(params))
@@ -181,41 +276,44 @@ std::unique_ptr<ReportDocument> ReportDocument::build(const Database &db, const 
     RowShape shape;
     if (!shapeRows(t, rows.columnNames(), &shape, error))
         return nullptr;
+    const PlaceholderText header = t.group ? PlaceholderText(t.group->header, shape.fields, t.columns)
+                                           : PlaceholderText();
+    const PlaceholderText footer = t.group ? PlaceholderText(t.group->footer, shape.fields, t.columns)
+                                           : PlaceholderText();
 
     ReportPageWriter pages(doc.get(), doc->metrics().linesPerPage());
     qint64 groups = 0;
     qint64 inGroup = 0;
     bool first = true;
-    QString groupKey;
+    QByteArray groupKey;
+    bool groupNull = false;
     QVariantList groupRow;
     auto closeGroup = [&] {
-        if (!first && t.group && !t.group->footer.isEmpty())
-            pages.add({ReportLine::GroupFooter,
-                       {fillPlaceholders(t.group->footer, shape.fields, groupRow, t.columns, inGroup)}});
+        if (!first && !footer.isEmpty())
+            pages.line(ReportLine::GroupFooter, footer.fill(groupRow, inGroup));
         pages.endGroup();
     };
+    const int cells = int(shape.columns.size());
     while (rows.step()) {
-        const QVariantList row = rows.row();
         if (t.group) {
-            const QVariant key = row.value(shape.group);
-            const QString keyText = key.isNull() ? QString() : key.toString();
-            if (first || keyText != groupKey || key.isNull() != groupRow.value(shape.group).isNull()) {
+            const bool keyNull = rows.type(shape.group) == Statement::Type::Null;
+            const QByteArrayView key = keyNull ? QByteArrayView() : rows.utf8(shape.group);
+            if (first || keyNull != groupNull || key != QByteArrayView(groupKey)) {
                 closeGroup();
                 first = false;
-                groupKey = keyText;
-                groupRow = row;
+                groupKey = key.toByteArray();
+                groupNull = keyNull;
+                groupRow = rows.row();
                 inGroup = 0;
                 ++groups;
-                pages.startGroup(fillPlaceholders(t.group->header, shape.fields, row, t.columns));
+                pages.startGroup(header.fill(groupRow));
             }
         }
-        if (t.skipEmptyRows && allEmpty(row, shape.columns))
+        if (t.skipEmptyRows && allEmpty(rows, shape.columns))
             continue;
-        QStringList cells;
-        cells.reserve(shape.columns.size());
-        for (int c = 0; c < shape.columns.size(); ++c)
-            cells << formatCell(row.value(shape.columns[c]), t.columns[c].format);
-        pages.add({ReportLine::Detail, cells});
+        pages.detail(cells);
+        for (int c = 0; c < cells; ++c)
+            putCell(pages, rows, shape.columns[c], t.columns[c].format);
         ++inGroup;
         ++doc->m_detailLines;
     }
@@ -224,8 +322,8 @@ std::unique_ptr<ReportDocument> ReportDocument::build(const Database &db, const 
     if (t.group)
         closeGroup();
     if (!t.summary.isEmpty())
-        pages.add({ReportLine::Summary,
-                   {fillPlaceholders(t.summary, shape.fields, {}, t.columns, doc->m_detailLines, groups)}});
+        pages.line(ReportLine::Summary,
+                   PlaceholderText(t.summary, shape.fields, t.columns).fill({}, doc->m_detailLines, groups));
     if (!pages.finish()) {
         *error = ReportError::make(ReportError::NoWorkFile, doc->m_pages->errorString());
         return nullptr;

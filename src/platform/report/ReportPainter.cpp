@@ -2,17 +2,22 @@
 
 #include "ReportDocument.h"
 
+#include "platform/forms/Busy.h"
+
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cmath>
+
 namespace ReportPainter {
 
 namespace {
 
-constexpr int kCellPadding = 60;
+constexpr double kCellPadding = ColumnPlace::kPadding;
 
 QString &pdfStore()
 {
@@ -30,13 +35,19 @@ QFont font(int points, bool bold = false, bool italic = false)
     return f;
 }
 
+QFont headingFont() { return font(9, true); }
+QFont detailFont() { return font(9); }
+
+// Widths measured on one device are drawn on another (screen, printer, PDF), where hinting
+// can make a text a little wider: measures keep this much in hand.
+constexpr double kMeasureSlack = 1.03;
+
 void text(QPainter &p, const QRectF &box, const QString &s, Qt::Alignment align)
 {
-    const QString shown = QFontMetricsF(p.font()).elidedText(s, Qt::ElideRight, box.width());
-    p.drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+    p.drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, fitted(s, p.font(), box.width()));
 }
 
-void paintHeadings(QPainter &p, const ReportDocument &doc, const ReportPageMetrics &m)
+void paintHeadings(QPainter &p, const ReportDocument &doc, const ReportPageMetrics &m, const QList<ColumnPlace> &places)
 {
     const ReportTemplate &t = doc.layout();
     const double left = ReportPageMetrics::kMargin;
@@ -44,20 +55,15 @@ void paintHeadings(QPainter &p, const ReportDocument &doc, const ReportPageMetri
     text(p, QRectF(left, m.kMargin, m.bodyWidth(), m.kTitleHeight), t.title, Qt::AlignLeft);
     p.setFont(font(10, false, true));
     text(p, QRectF(left, m.kMargin + m.kTitleHeight, m.bodyWidth(), m.kSubtitleHeight), t.subtitle, Qt::AlignLeft);
-    p.setFont(font(9, true));
-    double x = left;
-    for (const ReportColumn &c : t.columns) {
-        const double width = qMin<double>(c.width, left + m.bodyWidth() - x);
-        if (width <= 2 * kCellPadding)
-            break;
-        text(p, QRectF(x + kCellPadding, m.headingsTop(), width - 2 * kCellPadding, m.kLineHeight), c.heading, c.align);
-        x += c.width;
-    }
+    p.setFont(headingFont());
+    for (int c = 0; c < places.size(); ++c)
+        text(p, places[c].box(m.headingsTop(), m.kLineHeight), t.columns[c].heading, t.columns[c].align);
     const double rule = m.headingsTop() + m.kLineHeight + 40;
     p.drawLine(QPointF(left, rule), QPointF(left + m.bodyWidth(), rule));
 }
 
-void paintLine(QPainter &p, const ReportLine &line, const ReportTemplate &t, const ReportPageMetrics &m, double y)
+void paintLine(QPainter &p, const ReportLine &line, const ReportTemplate &t, const ReportPageMetrics &m,
+               const QList<ColumnPlace> &places, double y)
 {
     const double left = ReportPageMetrics::kMargin;
     const QRectF whole(left + kCellPadding, y, m.bodyWidth() - 2 * kCellPadding, m.kLineHeight);
@@ -79,29 +85,77 @@ void paintLine(QPainter &p, const ReportLine &line, const ReportTemplate &t, con
     case ReportLine::Detail:
         break;
     }
-    p.setFont(font(9));
-    double x = left;
-    for (int c = 0; c < t.columns.size() && c < line.cells.size(); ++c) {
-        const double width = qMin<double>(t.columns[c].width, left + m.bodyWidth() - x);
-        if (width <= 2 * kCellPadding)
-            break;
-        text(p, QRectF(x + kCellPadding, y, width - 2 * kCellPadding, m.kLineHeight), line.cells[c],
-             t.columns[c].align);
-        x += t.columns[c].width;
-    }
+    p.setFont(detailFont());
+    for (int c = 0; c < places.size() && c < line.cells.size(); ++c)
+        text(p, places[c].box(y, m.kLineHeight), line.cells[c], t.columns[c].align);
 }
 
 } // namespace
 
+QString fitted(const QString &text, const QFont &font, double width)
+{
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) * kMeasureSlack <= width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width / kMeasureSlack);
+}
+
+QList<ColumnPlace> columnPlaces(const ReportTemplate &t, const ReportPageMetrics &m, QString *why)
+{
+    const QFontMetricsF metrics(headingFont());
+    QList<double> widths, least;
+    double total = 0;
+    double headings = 0;
+    for (const ReportColumn &c : t.columns) {
+        // A heading is never cut: its column is at least as wide as the heading needs.
+        const double needed = std::ceil(metrics.horizontalAdvance(c.heading) * kMeasureSlack) + 2 * kCellPadding;
+        least << needed;
+        widths << qMax<double>(c.width, needed);
+        total += widths.last();
+        headings += needed;
+    }
+    const double room = m.bodyWidth();
+    if (headings > room) {
+        double x = 0;
+        int c = 0;
+        while (c < least.size() && x + least[c] <= room)
+            x += least[c++];
+        if (why)
+            *why = ReportTemplate::atLine(t.columns.value(c).line,
+                                          QStringLiteral("the heading of column %1 (\"%2\") does not fit on the page: "
+                                                         "the headings need %3 twips of the %4 the page has")
+                                              .arg(c + 1)
+                                              .arg(t.columns.value(c).heading)
+                                              .arg(qRound(headings))
+                                              .arg(qRound(room)));
+        return {};
+    }
+    if (total > room) {
+        // The columns wider than their headings give up the excess in proportion.
+        const double spare = total - headings;
+        const double excess = total - room;
+        for (int c = 0; c < widths.size(); ++c)
+            widths[c] -= (widths[c] - least[c]) * excess / spare;
+    }
+    QList<ColumnPlace> places;
+    double x = ReportPageMetrics::kMargin;
+    for (double w : std::as_const(widths)) {
+        places << ColumnPlace{x, w};
+        x += w;
+    }
+    return places;
+}
+
 void paintPage(QPainter &p, const ReportDocument &doc, int index)
 {
     const ReportPageMetrics m = doc.metrics();
+    const QList<ColumnPlace> places = columnPlaces(doc.layout(), m);
     p.save();
     p.setPen(Qt::black);
-    paintHeadings(p, doc, m);
+    paintHeadings(p, doc, m, places);
     double y = m.bodyTop();
     for (const ReportLine &line : doc.page(index)) {
-        paintLine(p, line, doc.layout(), m, y);
+        paintLine(p, line, doc.layout(), m, places, y);
         y += m.kLineHeight;
     }
     p.setFont(font(8));
@@ -127,9 +181,16 @@ bool print(const ReportDocument &doc, QPrinter &printer)
     // A range chosen in the print dialog counts pages from 1; none means every page.
     const int from = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
     const int to = printer.toPage() > 0 ? qMin(printer.toPage(), doc.pageCount()) : doc.pageCount();
+    WaitCursor wait;
+    QElapsedTimer sincePaint;
+    sincePaint.start();
     for (int i = from; i < to; ++i) {
         if (i > from && !printer.newPage())
             return false;
+        if (sincePaint.elapsed() >= 50) { // thousands of pages take a while
+            KeepPainted();
+            sincePaint.restart();
+        }
         p.resetTransform();
         p.scale(scale, scale);
         p.setClipRect(QRectF(0, 0, m.paperWidth, m.paperHeight));
