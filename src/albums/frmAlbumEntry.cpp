@@ -312,6 +312,8 @@ void frmAlbumEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
 void frmAlbumEntry::Data1_Reposition()
 {
     Recordset &rs = Data1->recordset();
+    if (rs.editMode() == Recordset::EditNone)
+        EntryFields::handFocusFromFields(this, cmdAdd);
     if (rs.isEof() || rs.isBof())
         return;
     if (rs.editMode() == Recordset::EditNone) {

@@ -123,6 +123,9 @@ void frmAlbumEntry::LeaveEditMode()
         EditedAlbumID.clear();
     }
     ReportWindowState(this);
+    // Browsing again: the cursor leaves the field it was typing in, so that the next keys
+    // find Add rather than the album now shown.
+    cmdAdd->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAlbumEntry::DisableRecordButtons()

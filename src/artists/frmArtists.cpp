@@ -150,6 +150,8 @@ void frmArtists::Form_Unload(bool &)
 void frmArtists::Data1_Reposition()
 {
     const Recordset &rs = Data1->recordset();
+    if (!isEntering())
+        EntryFields::handFocusFromFields(this, cmdAdd);
     if (rs.isBof() || rs.isEof())
         lstNotes->clear(); // no artist: no notes of one that was shown before
     else
@@ -291,6 +293,9 @@ void frmArtists::EndEditMode()
     ReportWindowState(this, true);
     txtCat->show();
     cboCats->hide();
+    // Browsing again: the cursor leaves the field it was typing in, so that the next keys
+    // find Add rather than the artist now shown.
+    cmdAdd->setFocus(Qt::OtherFocusReason);
 }
 
 void frmArtists::DisableBrowseButtons()

@@ -306,6 +306,8 @@ void frmNotes::EndEditMode()
     }
     setBrowseButtons(true);
     setEntryLooks(false);
+    // Browsing again: no key typed next may reach the note now shown.
+    EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdClose);
 }
 
 void frmNotes::DisableNoteCommands()

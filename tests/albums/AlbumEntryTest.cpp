@@ -365,6 +365,60 @@ private slots:
         QCOMPARE(p.albums(), 2);
     }
 
+    void keysAfterAnEndedEntryNeverReachTheAlbumShown_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Cancel by its access key") << "Alt+L";
+        QTest::newRow("Cancel from the Data menu") << "menu";
+        QTest::newRow("Save from the toolbar") << "save";
+    }
+    void keysAfterAnEndedEntryNeverReachTheAlbumShown()
+    {
+        QFETCH(QString, end);
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.activeOk);
+        const QString stored = p.row(1);
+        const auto type = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+        if (end == QLatin1String("save")) {
+            p.w->cmdEdit->click();
+            p.w->txtCatalog->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(QApplication::focusWidget(), p.w->txtCatalog);
+            p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        } else {
+            p.w->cmdAdd->click();
+            type(QStringLiteral("J"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            type(QStringLiteral("C"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), p.w->txtTitle);
+            type(QStringLiteral("Guns N' Roses"));
+            QVERIFY(p.cancelEntry(end == QLatin1String("Alt+L")));
+        }
+        QVERIFY(!p.w->isEntering());
+        // Browsing: the keys find the Add button, not a field of the album shown.
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        type(QStringLiteral("LetItBe"));
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue"));
+        QVERIFY(p.w->txtCatalog->text().isEmpty());
+        // An edit saved untouched stores the title and its sound-alike code as they were.
+        p.w->cmdEdit->click();
+        p.w->cmdConfirm->click();
+        QCOMPARE(p.row(1), stored);
+    }
+
+    void anEditStartsFromWhatIsStored()
+    {
+        AlbumFixture p(smallCatalog());
+        // Text that reached a field while browsing, by whatever way, is neither stored nor
+        // made into a sound-alike code.
+        p.w->txtTitle->setText(QStringLiteral("Let It Be"));
+        p.w->EditRecord();
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue"));
+        p.w->ConfirmUpdate();
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title || '/' || Soundex FROM Albums WHERE ID = 1")).toString(),
+                 QStringLiteral("Kind of Blue/K531"));
+    }
+
     void closingWhileAddingStoresNothing()
     {
         AlbumFixture p(smallCatalog());

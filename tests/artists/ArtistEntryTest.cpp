@@ -246,6 +246,40 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 3);
     }
 
+    void keysAfterAnEndedEntryNeverReachTheArtistShown_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Cancel by its access key") << "Alt+L";
+        QTest::newRow("Cancel from the Data menu") << "menu";
+        QTest::newRow("Save from the toolbar") << "save";
+    }
+    void keysAfterAnEndedEntryNeverReachTheArtistShown()
+    {
+        QFETCH(QString, end);
+        ArtistFixture p;
+        QVERIFY(p.activeOk);
+        const QString sql = QStringLiteral("SELECT Artist || '/' || AKA || '/' || Soundex FROM Artists WHERE ID = 1");
+        const QString stored = p.text(sql);
+        const auto type = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+        if (end == QLatin1String("save")) {
+            p.w->cmdEdit->click();
+            clickInto(p.w->txtAKA);
+            QCOMPARE(QApplication::focusWidget(), p.w->txtAKA);
+            p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        } else {
+            p.w->cmdAdd->click();
+            type(QStringLiteral("Chet"));
+            QVERIFY(p.cancelEntry(end == QLatin1String("Alt+L")));
+        }
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
+        type(QStringLiteral("Baker"));
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
+        p.w->cmdEdit->click();
+        p.w->cmdConfirm->click();
+        QCOMPARE(p.text(sql), stored);
+    }
+
     void editOpensTheCategoryListOnTheStoredCategory_data()
     {
         QTest::addColumn<QString>("stored");

@@ -159,8 +159,14 @@ private slots:
             clickInto(n->txtTitle);
             QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
             n->EditRecord();
-            n->txtNote->setPlainText(QStringLiteral("Changed"));
-            n->CancelUpdate();
+            clickInto(n->txtNote);
+            QTest::keyClicks(n->txtNote, QStringLiteral("Changed"));
+            QTest::keyClick(n->txtNote, Qt::Key_L, Qt::AltModifier);
+            QTRY_VERIFY(!n->isEntering());
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+            // Browsing again, the next keys find Add, not the note shown.
+            QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("more"));
             QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
         }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4);

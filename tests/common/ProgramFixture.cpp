@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "app/AllWindows.h"
 #include "shell/frmMain.h"
@@ -63,6 +64,18 @@ void ProgramFixture::trigger(const QString &menuItem) const
     QAction *a = m_main->menuItem(menuItem);
     if (a)
         a->trigger();
+}
+
+bool ProgramFixture::cancelEntry(bool byAccessKey)
+{
+    const qsizetype before = messages.shown.size();
+    messages.answer(Vb::OK);
+    if (byAccessKey)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    else
+        m_main->mnuCancel_Click();
+    // The access key clicks its button a moment later, as a button pressed shows itself.
+    return QTest::qWaitFor([&] { return messages.shown.size() > before; });
 }
 
 QString ProgramFixture::iniPath() const { return folder.file(QStringLiteral("wyb.ini")); }

@@ -29,6 +29,10 @@ public:
     void restart();
     frmMain *main() const { return m_main.get(); }
     void trigger(const QString &menuItem) const;
+    // Cancels the entry of the active record window as the user does, by Cancel's access
+    // key (Alt+L, pressed where the cursor is) or from the Data menu, and answers the box
+    // that says nothing was stored; false when no box came.
+    bool cancelEntry(bool byAccessKey);
     QString iniPath() const;
     QByteArray iniContent() const;
     void writeIni(const QByteArray &content) const;

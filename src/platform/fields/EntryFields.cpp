@@ -7,8 +7,11 @@
 #include "platform/forms/MessageService.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace EntryFields {
 
@@ -236,6 +239,17 @@ void enterMovesTo(QWidget *from, std::function<QWidget *()> next)
         }
         return previous ? previous(key, mods) : false;
     };
+}
+
+void handFocusFromFields(QWidget *window, QWidget *button)
+{
+    QWidget *focus = window->focusWidget();
+    if (!focus || !window->isAncestorOf(focus))
+        return;
+    // The fields are the controls that take text; a button or a list keeps its focus.
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus) || qobject_cast<QTextEdit *>(focus)
+        || qobject_cast<QPlainTextEdit *>(focus))
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void setEntryLook(QWidget *field, bool entry)

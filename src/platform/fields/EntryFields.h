@@ -101,6 +101,11 @@ void discardEnter(QLineEdit *field);
 // Enter (any Shift state) moves the focus to the control the function gives.
 void enterMovesTo(QWidget *from, std::function<QWidget *()> next);
 
+// While a window browses no field keeps the focus: one that still holds it (an entry just
+// ended, a record moved to) hands it to the button given, so that no key reaches the
+// record shown.
+void handFocusFromFields(QWidget *window, QWidget *button);
+
 // The look that tells entry from browsing, fields being never locked: the highlighted-text
 // colour and the text cursor while a record is entered, the button face and the arrow
 // while browsing.

@@ -167,9 +167,13 @@ bool DataControl::edit()
 {
     if (!m_rs.edit())
         return false;
-    for (Binding &b : m_bindings)
+    // An edit starts from what is stored: text that reached a bound control while the row
+    // was only shown is dropped here, so that nothing is kept or derived from it.
+    for (Binding &b : m_bindings) {
+        b.shown = display(m_rs.value(b.field), b.kind);
         if (b.control)
-            b.shown = textOf(b.control);
+            setTextOf(b.control, b.shown);
+    }
     return true;
 }
 

@@ -76,6 +76,7 @@ public:
 
     // Starts a new row; the bound controls come up empty.
     bool addNew();
+    // Starts editing the current row; the bound controls show it as stored.
     bool edit();
     // Writes the bound controls the user changed, and the fields set with setValue, into
     // the pending row and stores it. On failure the row stays pending.
