@@ -375,6 +375,34 @@ private slots:
         QCOMPARE(w->grdDateTracks->rows(), 1);
     }
 
+    void aClickOnTheHeadingRowListsNoAlbumsTracks()
+    {
+        // The heading row is no album: its "ID" cell names none, and no track comes up for
+        // it (track 1, "Second", is the one whose album number equals its own ID).
+        GridFixture p(kAlbums);
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        const QStringList headings = gridRow(w->grdDate, 0);
+        const QStringList albums = titles(w->grdDate);
+        const QStringList trackHeadings{"", "Track*", "Artist", "Recorded As...", "Side", "Pos.", "Mins.", "Secs."};
+        // With the pane hidden, a click on the headings opens it over no track.
+        clickRow(w->grdDate, 0);
+        QVERIFY(w->chkTracks->isChecked());
+        QVERIFY(!w->grdDateTracks->isHidden());
+        QCOMPARE(w->grdDateTracks->rows(), 1);
+        QCOMPARE(gridRow(w->grdDateTracks, 0), trackHeadings);
+        QVERIFY(w->TracksRecordset().isEmpty());
+        // After an album's tracks, the headings clear them: no album is chosen.
+        clickRow(w->grdDate, 2); // Love Songs
+        QCOMPARE(w->grdDateTracks->rows(), 4);
+        clickRow(w->grdDate, 0);
+        QCOMPARE(w->grdDateTracks->rows(), 1);
+        QCOMPARE(gridRow(w->grdDateTracks, 0), trackHeadings);
+        QVERIFY(w->TracksRecordset().isEmpty());
+        QCOMPARE(gridRow(w->grdDate, 0), headings);
+        QCOMPARE(titles(w->grdDate), albums);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
     void clickedAlbumStaysInViewWhenThePaneOpens()
     {
         GridFixture p(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "

@@ -268,6 +268,46 @@ private slots:
         QVERIFY(w->txtOutDate->text().isEmpty());
     }
 
+    void aLoanDateMovedPastTheExpectedBackDateIsNotSaved_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Save on the toolbar, the focus left in the field") << false;
+        QTest::newRow("a click on Save") << true;
+    }
+    void aLoanDateMovedPastTheExpectedBackDateIsNotSaved()
+    {
+        // Ann's loan (out 01/11/2026, back 24/12/2026): the return is brought forward to
+        // 15/11, then the loan date moved on to 20/11, past it.
+        QFETCH(bool, byButton);
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Ann"));
+        w->cmdEdit->click();
+        w->txtBackDate->setFocus(Qt::TabFocusReason);
+        w->txtBackDate->clear();
+        QTest::keyClicks(w->txtBackDate, QStringLiteral("15112026"));
+        w->txtOutDate->setFocus(Qt::TabFocusReason);
+        w->txtOutDate->clear();
+        QTest::keyClicks(w->txtOutDate, QStringLiteral("20112026"));
+        QCOMPARE(w->txtOutDate->text(), QStringLiteral("20/11/2026"));
+        QVERIFY(w->txtBackDate->hasFocus());
+        QCOMPARE(w->txtBackDate->text(), QStringLiteral("15/11/2026"));
+        QVERIFY(p.messages.texts().isEmpty());
+        if (byButton)
+            QTest::mouseClick(w->cmdConfirm, Qt::LeftButton);
+        else
+            p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The date entered into the Expected Back Date field - \"15/11/2026\" - is earlier than\n"
+                             "the Loan Date - \"20/11/2026\".  Please re-enter a date that is not earlier than the "
+                             "Loan Date."});
+        QVERIFY(w->isEditing());
+        QVERIFY(w->txtBackDate->text().isEmpty());
+        QVERIFY(w->txtBackDate->hasFocus());
+        QCOMPARE(p.text(QStringLiteral("SELECT LoanDate || ' ' || ExpectedBack FROM Loans WHERE Album = 1")),
+                 QStringLiteral("2026-11-01 2026-12-24"));
+    }
+
     void saveCompletesADateStillBeingTyped()
     {
         LoanFixture p(loanCatalog());

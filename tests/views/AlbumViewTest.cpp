@@ -95,6 +95,21 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
+    void aTitleHoldingTheIdMarkShowsItsOwnTracks()
+    {
+        // The item's text would name album 2 at its first "- ID:"; the pick is by the
+        // album's own ID.
+        AlbumViewFixture p(kAlbums + QStringLiteral(R"(
+            INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (7, 'Demo - ID: 2 (take 1)', 'Queen - ID: 3', 'MC');
+            INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (7, 7, 'Take One', 'Queen');
+        )"));
+        const QString demo = QStringLiteral("Demo - ID: 2 (take 1) (Artist: Queen - ID: 3 - ID: 7)");
+        pick(p.v->Outline1, QStringLiteral("D"), demo);
+        QCOMPARE(p.v->Outline1->list(p.v->Outline1->listIndex()), demo);
+        QCOMPARE(gridRows(p.v->Grid1), QStringList{"001|Take One|MC|Queen"});
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
     void letterButtonListsOneLetter()
     {
         AlbumViewFixture p;
