@@ -33,19 +33,13 @@ QString cascadingWarning()
 
 bool deleteArtist(Database &db, qint64 artistId, bool withAlbums)
 {
-    // One transaction around every album's own: an artist is never left half deleted, nor
+    // One transaction around the albums' own: an artist is never left half deleted, nor
     // deleted while an album that could not go still names it.
     Transaction tx(db);
     if (!tx.isActive())
         return false;
-    if (withAlbums) {
-        const QueryResult albums = db.query(QStringLiteral("SELECT ID FROM Albums WHERE ArtistID = ?"), {artistId});
-        if (!albums.ok())
-            return false;
-        for (const QVariantList &row : albums.rows)
-            if (!DeleteAlbumCascade(db, row.value(0).toLongLong()))
-                return false;
-    }
+    if (withAlbums && !DeleteArtistAlbumsCascade(db, artistId))
+        return false;
     const bool ok = db.exec(QStringLiteral("DELETE FROM ArtistNotes WHERE ArtistID = ?"), {artistId})
         && db.exec(QStringLiteral("DELETE FROM Artists WHERE ID = ?"), {artistId});
     return ok && tx.commit();

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace CostArithmetic {
 
@@ -245,6 +247,65 @@ std::optional<Decimal> adjustedCost(const QVariant &cost, const Decimal &factor)
     if (result.isNegative() || result.isZero())
         return Decimal();
     return result;
+}
+
+namespace {
+
+// Amounts below this many cents have at most 15 significant digits, so a double that
+// reads back as one of them is that amount exactly and nothing else.
+constexpr qint64 kCentsLimit = 1'000'000'000'000'000; // 10^15
+constexpr int kFactorPlaces = 18;
+
+} // namespace
+
+CostFactor::CostFactor(const Decimal &factor) : m_exact(factor)
+{
+    // The factor as digits over a power of ten; one with too many digits takes the decimal path.
+    const QString text = factor.toString();
+    const qsizetype point = text.indexOf(u'.');
+    const int places = point < 0 ? 0 : int(text.size() - point - 1);
+    QString digits = text;
+    digits.remove(u'.');
+    bool ok = false;
+    const qint64 numerator = digits.toLongLong(&ok);
+    if (!ok || places > kFactorPlaces)
+        return;
+    m_numerator = numerator;
+    for (int i = 0; i < places; ++i)
+        m_denominator *= 10;
+    m_integral = true;
+}
+
+std::optional<qint64> CostFactor::adjustCents(qint64 cents) const
+{
+    if (!m_integral || cents <= -kCentsLimit || cents >= kCentsLimit)
+        return std::nullopt;
+    const Wide product = Wide(cents) * m_numerator;
+    Wide rounded = product / m_denominator;
+    const Wide rest = product % m_denominator;
+    // Halves away from zero, as Decimal::rounded does.
+    if (2 * (rest < 0 ? -rest : rest) >= m_denominator)
+        rounded += product < 0 ? -1 : 1;
+    if (rounded <= -kCentsLimit || rounded >= kCentsLimit)
+        return std::nullopt;
+    return qint64(rounded);
+}
+
+std::optional<qint64> CostFactor::centsOf(double stored)
+{
+    if (!(std::fabs(stored) < double(kCentsLimit) / 100))
+        return std::nullopt;
+    const qint64 cents = std::llround(stored * 100);
+    if (double(cents) / 100 != stored)
+        return std::nullopt;
+    return cents;
+}
+
+std::optional<qint64> CostFactor::centsOf(qint64 stored)
+{
+    if (stored <= -kCentsLimit / 100 || stored >= kCentsLimit / 100)
+        return std::nullopt;
+    return stored * 100;
 }
 
 QString exampleValue(const Decimal &factor)

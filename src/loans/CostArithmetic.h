@@ -60,6 +60,34 @@ Decimal factor(const QString &rateText, bool increase);
 // is never made up.
 std::optional<Decimal> adjustedCost(const QVariant &cost, const Decimal &factor);
 
+// A factor ready to be applied to many costs. Most stored costs are whole cents (the
+// adjuster itself writes them so), and for those the exact product and its rounding are
+// worked in integers; any other cost goes through the decimal arithmetic above, with the
+// same result.
+// GCC's 128-bit integer: a cost in cents times a factor's digits fits it whole.
+__extension__ using Wide = __int128;
+
+class CostFactor
+{
+public:
+    explicit CostFactor(const Decimal &factor);
+
+    const Decimal &exact() const { return m_exact; }
+    // adjustedCost(cost, factor) for a cost of that many cents (the sign included), in
+    // cents; nothing when the amount is beyond what the integer path carries.
+    std::optional<qint64> adjustCents(qint64 cents) const;
+    // The cents a stored number is exactly, as written: nothing when it has more than two
+    // decimals or is too large for the integer path.
+    static std::optional<qint64> centsOf(double stored);
+    static std::optional<qint64> centsOf(qint64 stored);
+
+private:
+    Decimal m_exact;
+    bool m_integral = false; // the factor fits the integer path
+    Wide m_numerator = 0; // factor = m_numerator / m_denominator
+    Wide m_denominator = 1;
+};
+
 // The worked example: 13 times the factor, rounded to two places, written with two
 // decimals and no leading zero below 1 (".65", "14.30").
 QString exampleValue(const Decimal &factor);

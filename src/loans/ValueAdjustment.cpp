@@ -12,6 +12,7 @@ namespace ValueAdjustment {
 
 namespace {
 
+using CostArithmetic::CostFactor;
 using CostArithmetic::Decimal;
 
 QVariant valueOf(sqlite3_value *v)
@@ -29,26 +30,74 @@ QVariant valueOf(sqlite3_value *v)
     }
 }
 
-// adjustedcost(cost, factor) in SQL: the cost times the factor (given as decimal text),
-// exact and rounded to two places; a cost that is no amount comes back as it was.
-void adjustedCostFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+void resultDecimal(sqlite3_context *ctx, const Decimal &cost)
 {
-    const std::optional<Decimal> f = Decimal::parse(valueOf(argv[1]).toString());
-    if (!f) {
-        sqlite3_result_error(ctx, "adjustedcost: the factor is not a number", -1);
-        return;
-    }
-    const std::optional<Decimal> cost = CostArithmetic::adjustedCost(valueOf(argv[0]), *f);
-    if (!cost) {
-        sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
     bool whole = false;
-    const qint64 integer = cost->isWhole() ? cost->toString().toLongLong(&whole) : 0;
+    const qint64 integer = cost.isWhole() ? cost.toString().toLongLong(&whole) : 0;
     if (whole)
         sqlite3_result_int64(ctx, integer);
     else
-        sqlite3_result_double(ctx, cost->toString().toDouble());
+        sqlite3_result_double(ctx, cost.toString().toDouble());
+}
+
+// The same value as resultDecimal gives for that many cents: a whole amount as an integer,
+// any other as the nearest double (a division is rounded as reading the text would be).
+void resultCents(sqlite3_context *ctx, qint64 cents)
+{
+    if (cents <= 0)
+        sqlite3_result_int64(ctx, 0);
+    else if (cents % 100 == 0)
+        sqlite3_result_int64(ctx, cents / 100);
+    else
+        sqlite3_result_double(ctx, double(cents) / 100);
+}
+
+std::optional<qint64> storedCents(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return CostFactor::centsOf(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return CostFactor::centsOf(sqlite3_value_double(v));
+    default:
+        return std::nullopt;
+    }
+}
+
+void adjust(sqlite3_context *ctx, sqlite3_value *stored, const CostFactor &factor)
+{
+    if (const std::optional<qint64> cents = storedCents(stored)) {
+        if (const std::optional<qint64> adjusted = factor.adjustCents(*cents)) {
+            resultCents(ctx, *adjusted);
+            return;
+        }
+    }
+    const std::optional<Decimal> cost = CostArithmetic::adjustedCost(valueOf(stored), factor.exact());
+    if (cost)
+        resultDecimal(ctx, *cost);
+    else
+        sqlite3_result_value(ctx, stored);
+}
+
+// adjustedcost(cost, factor) in SQL: the cost times the factor (given as decimal text),
+// exact and rounded to two places; a cost that is no amount comes back as it was. The
+// factor is read once per statement and kept with it.
+void adjustedCostFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const auto *kept = static_cast<const CostFactor *>(sqlite3_get_auxdata(ctx, 1));
+    std::optional<CostFactor> fresh;
+    if (!kept) {
+        const std::optional<Decimal> f = Decimal::parse(valueOf(argv[1]).toString());
+        if (!f) {
+            sqlite3_result_error(ctx, "adjustedcost: the factor is not a number", -1);
+            return;
+        }
+        fresh.emplace(*f);
+    }
+    adjust(ctx, argv[0], kept ? *kept : *fresh);
+    // Last: SQLite may let the kept copy go at once.
+    if (fresh)
+        sqlite3_set_auxdata(ctx, 1, new CostFactor(*fresh), [](void *p) { delete static_cast<CostFactor *>(p); });
 }
 
 bool fail(QString *why, const Database &db)

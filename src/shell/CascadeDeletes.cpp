@@ -5,22 +5,38 @@
 namespace {
 
 // Runs a delete; a table that the catalogue does not have deletes nothing.
-bool run(Database &db, const QString &sql, qint64 id)
+bool run(Database &db, const QString &sql, qint64 key)
 {
-    if (db.exec(sql, {id}))
+    if (db.exec(sql, {key}))
         return true;
     return db.lastError().number == DbError::TableNotFound;
 }
 
-// The IDs of the rows that a query selects, or nothing when its table is missing.
-bool ids(Database &db, const QString &sql, qint64 id, QList<qint64> *out)
+// Deletes every album of a set with everything that hangs on it, one statement per
+// table: an artist with a thousand albums costs as many statements as one album does.
+// `albums` is the set as SQL in parentheses, with ?1 for its key. The rows that refer to
+// an album go before the album.
+bool deleteAlbumSet(Database &db, const QString &albums, qint64 key)
 {
-    const QueryResult r = db.query(sql, {id});
-    if (!r.ok())
-        return r.error.number == DbError::TableNotFound;
-    for (const QVariantList &row : r.rows)
-        out->append(row.value(0).toLongLong());
-    return true;
+    Transaction tx(db);
+    if (!tx.isActive())
+        return false;
+    const QString tracks = QStringLiteral("(SELECT ID FROM Tracks WHERE Album IN %1)").arg(albums);
+    const QString steps[] = {
+        QStringLiteral("DELETE FROM TrackMusicians WHERE TrackID IN %1").arg(tracks),
+        QStringLiteral("DELETE FROM Lyrics WHERE Track IN %1").arg(tracks),
+        QStringLiteral("DELETE FROM Tracks WHERE Album IN %1").arg(albums),
+        // A loan's notes carry the ID of the album that is lent.
+        QStringLiteral("DELETE FROM LoanNotes WHERE LoanID IN %1").arg(albums),
+        QStringLiteral("DELETE FROM Loans WHERE Album IN %1").arg(albums),
+        QStringLiteral("DELETE FROM AlbumNotes WHERE AlbumID IN %1").arg(albums),
+        QStringLiteral("DELETE FROM AlbumMusicians WHERE AlbumID IN %1").arg(albums),
+        QStringLiteral("DELETE FROM Albums WHERE ID IN %1").arg(albums),
+    };
+    for (const QString &sql : steps)
+        if (!run(db, sql, key))
+            return false;
+    return tx.commit();
 }
 
 } // namespace
@@ -51,27 +67,11 @@ bool DeleteAlbumLoans(Database &db, qint64 albumId)
 
 bool DeleteAlbumCascade(Database &db, qint64 albumId)
 {
-    Transaction tx(db);
-    if (!tx.isActive())
-        return false;
+    // The album's own ID, not a lookup in Albums: rows left by an album already gone go too.
+    return deleteAlbumSet(db, QStringLiteral("(?1)"), albumId);
+}
 
-    QList<qint64> tracks;
-    if (!ids(db, QStringLiteral("SELECT ID FROM Tracks WHERE Album = ?"), albumId, &tracks))
-        return false;
-    for (qint64 track : std::as_const(tracks))
-        if (!DeleteTrackCascade(db, track))
-            return false;
-
-    // One call per loan row the album has now: each takes the notes and one loan.
-    QList<qint64> loans;
-    if (!ids(db, QStringLiteral("SELECT Album FROM Loans WHERE Album = ?"), albumId, &loans))
-        return false;
-    for (qint64 album : std::as_const(loans))
-        if (!DeleteAlbumLoans(db, album))
-            return false;
-
-    const bool ok = run(db, QStringLiteral("DELETE FROM AlbumNotes WHERE AlbumID = ?"), albumId)
-        && run(db, QStringLiteral("DELETE FROM AlbumMusicians WHERE AlbumID = ?"), albumId)
-        && run(db, QStringLiteral("DELETE FROM Albums WHERE ID = ?"), albumId);
-    return ok && tx.commit();
+bool DeleteArtistAlbumsCascade(Database &db, qint64 artistId)
+{
+    return deleteAlbumSet(db, QStringLiteral("(SELECT ID FROM Albums WHERE ArtistID = ?1)"), artistId);
 }

@@ -13,6 +13,9 @@ class Database;
 // its notes and musicians, then the album itself.
 bool DeleteAlbumCascade(Database &db, qint64 albumId);
 
+// The same for every album whose ArtistID is the artist's, all in one pass.
+bool DeleteArtistAlbumsCascade(Database &db, qint64 artistId);
+
 // The track's musicians and lyrics, then the track.
 bool DeleteTrackCascade(Database &db, qint64 trackId);
 

@@ -168,26 +168,34 @@ std::optional<GridRows> titleTracks(const Database &db, const QString &title)
                       TrimBlanks(title), 4);
 }
 
-std::optional<GridRows> rewriteMusicianTracks(const Database &db, const QString &name)
+MusicianTracks rewriteMusicianTracks(const Database &db, const QString &name)
 {
     const QString musician = TrimBlanks(name);
-    if (db.query(QStringLiteral("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1"), {musician}).isEmpty())
-        return std::nullopt;
-    {
-        // The table is one for the whole catalogue: it holds either the last pick's rows or
-        // this pick's, never a part of them.
-        Transaction tx(db);
-        if (!tx.isActive() || !db.exec(QStringLiteral("DELETE FROM wtblMusicians"))
-            || !db.exec(QStringLiteral("INSERT INTO wtblMusicians (Track, Album, Medium, Artist) "
-                                       "SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m "
-                                       "JOIN Tracks t ON t.ID = m.TrackID JOIN Albums a ON a.ID = t.Album "
-                                       "WHERE m.Name = ? ORDER BY m.rowid"),
-                        {musician})
-            || !tx.commit())
-            return std::nullopt;
-    }
-    return rowsOf(
-        db.query(QStringLiteral("SELECT Track, Album, Medium, Artist FROM wtblMusicians ORDER BY Track, rowid")));
+    const QueryResult found = db.query(QStringLiteral("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1"), {musician});
+    if (!found.ok())
+        return {MusicianTracks::Failed, {}, found.error.text};
+    if (found.isEmpty())
+        return {MusicianTracks::NoSuchMusician, {}, {}};
+    // The work table lives with the connection, not in the catalogue file: a pick rewrites
+    // it without a write to the file, and every view on this catalogue shares it. The
+    // rows go in in title order, so the read-back needs no second sort.
+    Transaction tx(db);
+    if (!tx.isActive()
+        || !db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS wtblMusicians (Track TEXT COLLATE NOCASE, "
+                                   "Album TEXT COLLATE NOCASE, Medium TEXT COLLATE NOCASE, Artist TEXT COLLATE NOCASE)"))
+        || !db.exec(QStringLiteral("DELETE FROM temp.wtblMusicians"))
+        || !db.exec(QStringLiteral("INSERT INTO temp.wtblMusicians (Track, Album, Medium, Artist) "
+                                   "SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m "
+                                   "JOIN Tracks t ON t.ID = m.TrackID JOIN Albums a ON a.ID = t.Album "
+                                   "WHERE m.Name = ? ORDER BY t.Title, m.rowid"),
+                    {musician}))
+        return {MusicianTracks::Failed, {}, db.lastError().text};
+    // Read inside the transaction: what is shown is what this pick wrote.
+    std::optional<GridRows> rows =
+        rowsOf(db.query(QStringLiteral("SELECT Track, Album, Medium, Artist FROM temp.wtblMusicians ORDER BY rowid")));
+    if (!rows || !tx.commit())
+        return {MusicianTracks::Failed, {}, db.lastError().text};
+    return {MusicianTracks::Listed, std::move(*rows), {}};
 }
 
 QString cellText(const QVariant &value)

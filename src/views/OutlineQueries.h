@@ -60,10 +60,17 @@ std::optional<GridRows> artistAlbums(const Database &db, const QVariant &artistI
 // track's artist, chart position, chart date (shown form), album artist.
 std::optional<GridRows> titleTracks(const Database &db, const QString &title);
 // Fills the work table with a musician's tracks (by the trimmed name, letter case aside),
-// all or nothing, and reads it back in track order: track, album, medium, album artist.
-// Nothing, and the table untouched, when the name has no track musician's row or the
-// table cannot be written.
-std::optional<GridRows> rewriteMusicianTracks(const Database &db, const QString &name);
+// all or nothing, and reads it back in track-title order: track, album, medium, album
+// artist. The table is left as it was when the name has no track musician's row, or when
+// it cannot be written.
+struct MusicianTracks
+{
+    enum Outcome { Listed, NoSuchMusician, Failed };
+    Outcome outcome;
+    GridRows rows;
+    QString why; // the engine's reason, when Failed
+};
+MusicianTracks rewriteMusicianTracks(const Database &db, const QString &name);
 
 // A value as a grid cell shows it: NULL empty, a number as its digits.
 QString cellText(const QVariant &value);

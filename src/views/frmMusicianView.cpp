@@ -1,5 +1,6 @@
 #include "frmMusicianView.h"
 
+#include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/outline/DragBar.h"
 #include "platform/outline/Outline.h"
@@ -56,6 +57,18 @@ void frmMusicianView::resizeColumns()
 
 void frmMusicianView::fillDetail(const QVariant &name)
 {
-    // A pick that cannot rewrite the work table (a catalogue without it) shows what it did.
-    takeDetail(rewriteMusicianTracks(db(), name.toString()), true);
+    MusicianTracks picked = rewriteMusicianTracks(db(), name.toString());
+    switch (picked.outcome) {
+    case MusicianTracks::NoSuchMusician: // gone since the list was read: nothing to show instead
+        return;
+    case MusicianTracks::Failed:
+        // The grid must not go on showing the last musician's tracks under this pick.
+        takeDetail(GridRows(), false);
+        MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + picked.why,
+               Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+        return;
+    case MusicianTracks::Listed:
+        takeDetail(std::move(picked.rows), false);
+        return;
+    }
 }

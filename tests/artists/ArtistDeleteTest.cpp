@@ -136,10 +136,20 @@ private slots:
         QCOMPARE(ArtistFixture::lines(p.w->lstNotes), QStringList{" 01/01/2005:  Voice"});
     }
 
+    void failedDeleteChangesNothingAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("the artist") << "Artists";
+        QTest::newRow("a track musician of an album") << "TrackMusicians";
+        QTest::newRow("the second album") << "Albums";
+    }
     void failedDeleteChangesNothingAndSaysSo()
     {
-        ArtistFixture p(artistCatalog() + QStringLiteral(
-            "CREATE TRIGGER keep BEFORE DELETE ON Artists BEGIN SELECT RAISE(ABORT, 'artist kept'); END;"));
+        QFETCH(QString, table);
+        ArtistFixture p(artistCatalog()
+                        + QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 WHEN (SELECT count(*) FROM %1) < %2 "
+                                         "BEGIN SELECT RAISE(ABORT, 'kept'); END;")
+                              .arg(table, table == QLatin1String("Albums") ? QStringLiteral("4") : QStringLiteral("99")));
         App().RestrictedDeletes = false;
         p.messages.answer(Vb::Yes);
         p.messages.answer(Vb::Yes);

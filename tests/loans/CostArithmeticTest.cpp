@@ -2,6 +2,9 @@
 
 #include "loans/CostArithmetic.h"
 #include "loans/ValueAdjustment.h"
+#include "common/TestFiles.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 #include <QTest>
 
@@ -91,6 +94,76 @@ private slots:
         QFETCH(bool, increase);
         QFETCH(QString, example);
         QCOMPARE(exampleValue(factor(rate, increase)), example);
+    }
+
+    // The catalogue's rewrite works most costs in whole cents: every kind of stored cost
+    // must come out exactly as the decimal arithmetic gives it, stored as the adjuster
+    // stores it (a whole amount as an integer, any other as a number).
+    void rewriteAgreesWithTheDecimalArithmetic_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("increase");
+        QTest::newRow("ten up") << "10" << true;
+        QTest::newRow("two and a half down") << "2.5" << false;
+        QTest::newRow("thirds") << "33.333" << true;
+        QTest::newRow("nothing") << "abc" << true;
+        QTest::newRow("all of it") << "100" << false;
+        QTest::newRow("more than all") << "150" << false;
+        QTest::newRow("negative rate") << "-7.5" << true;
+        QTest::newRow("half a cent") << "0.05" << true;
+        QTest::newRow("more places than the integer path") << "12.345678901234567890123" << true;
+        QTest::newRow("huge") << "99999999999" << true;
+    }
+    void rewriteAgreesWithTheDecimalArithmetic()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, increase);
+        QVariantList costs;
+        for (qint64 c = -250; c < 200000; c += 97)
+            costs << double(c) / 100; // whole cents, as the adjuster leaves them
+        for (qint64 c = 1; c < 4000; c += 13)
+            costs << double(c) / 1000; // a third decimal: 1.005 and its kind
+        for (double d : {0.045, 0.005, 1e-7, 14.3, 9999999999999.99, 123456789012345.67, 1e20, -0.0})
+            costs << d;
+        for (qint64 i : {qint64(0), qint64(5), qint64(-3), qint64(9999999999999), qint64(100000000000000000)})
+            costs << i;
+        for (const char *text : {"14.30", " 7 ", "n/a", "", "1e3"})
+            costs << QString::fromLatin1(text);
+        costs << QVariant();
+
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb")));
+        {
+            Transaction tx(db);
+            for (int i = 0; i < costs.size(); ++i)
+                QVERIFY(db.exec(QStringLiteral("INSERT INTO Albums (ID, ReplacementCost) VALUES (?, ?)"),
+                                {i + 1, costs[i]}));
+            QVERIFY(tx.commit());
+        }
+        QString why;
+        QVERIFY2(ValueAdjustment::apply(db, rate, increase, QDate(2026, 1, 2), &why), qPrintable(why));
+
+        const Decimal f = factor(rate, increase);
+        const QueryResult after = db.query(QStringLiteral("SELECT ReplacementCost FROM Albums ORDER BY ID"));
+        QCOMPARE(after.rows.size(), costs.size());
+        for (int i = 0; i < costs.size(); ++i) {
+            const QVariant got = after.rows[i].value(0);
+            const std::optional<Decimal> want = adjustedCost(costs[i], f);
+            QVariant expected = costs[i];
+            if (want) {
+                bool whole = false;
+                const qint64 integer = want->isWhole() ? want->toString().toLongLong(&whole) : 0;
+                expected = whole ? QVariant(integer) : QVariant(want->toString().toDouble());
+            }
+            // The column keeps a number that is whole as an integer, whichever way it came.
+            const bool same = expected.typeId() == QMetaType::Double
+                ? (got.typeId() == QMetaType::Double || got.typeId() == QMetaType::LongLong)
+                    && got.toDouble() == expected.toDouble()
+                : got.typeId() == expected.typeId() && got == expected;
+            QVERIFY2(same,
+                     qPrintable(QStringLiteral("cost %1: got %2, want %3")
+                                    .arg(costs[i].toString(), got.toString(), expected.toString())));
+        }
     }
 
     void asksWithTheTypedRate()

@@ -17,7 +17,7 @@ const QString kMusicians = QStringLiteral(R"(
 struct MusicianViewFixture : ViewFixture<frmMusicianView>
 {
     explicit MusicianViewFixture(const QString &rows = kMusicians) : ViewFixture(rows, "mnuMusiciansView") {}
-    int workRows() const { return db().scalar(QStringLiteral("SELECT count(*) FROM wtblMusicians")).toInt(); }
+    int workRows() const { return db().scalar(QStringLiteral("SELECT count(*) FROM temp.wtblMusicians")).toInt(); }
 };
 
 const QStringList kBillsTracks{"001|Autumn Leaves|Jazz Hits|LP|Various",
@@ -65,13 +65,38 @@ private slots:
         QCOMPARE(gridRows(second->Grid1), QStringList{"001|So What|Kind of Blue|CD|Miles Davis"});
     }
 
-    void withoutTheWorkTableAPickChangesNothing()
+    void aPickThatFailsAfterOneThatWorkedEmptiesTheGridAndSaysSo()
+    {
+        MusicianViewFixture p;
+        QVERIFY(p.v);
+        pick(p.v->Outline1, QStringLiteral("B"), QStringLiteral("Bill Evans"));
+        QCOMPARE(gridRows(p.v->Grid1), kBillsTracks);
+        // The work table refuses the next musician's rows.
+        QVERIFY(p.db().exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON temp.wtblMusicians "
+                                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        p.messages.answer(Vb::OK);
+        pick(p.v->Outline1, QStringLiteral("P"), QStringLiteral("Paul Chambers"));
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].text.startsWith("The musician's tracks could not be listed:\n"));
+        QVERIFY(p.messages.shown[0].text.endsWith("disk full"));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(gridRows(p.v->Grid1), QStringList{"||||"});
+        QCOMPARE(headings(p.v->Grid1), (QStringList{"", "", "", "", ""}));
+        QVERIFY(!p.v->detailSetOpen());
+        QCOMPARE(p.workRows(), 3); // all or nothing: the last pick's rows stay
+
+        QVERIFY(p.db().exec(QStringLiteral("DROP TRIGGER temp.refuse")));
+        clickItem(p.v->Outline1, indexOf(p.v->Outline1, QStringLiteral("Paul Chambers")));
+        QCOMPARE(gridRows(p.v->Grid1), QStringList{"001|So What|Kind of Blue|CD|Miles Davis"});
+        QCOMPARE(p.messages.shown.size(), 1);
+    }
+
+    void aCatalogueWithoutTheWorkTableListsTheTracks()
     {
         MusicianViewFixture p(kMusicians + QStringLiteral("DROP TABLE wtblMusicians;"));
         QVERIFY(p.v);
         pick(p.v->Outline1, QStringLiteral("B"), QStringLiteral("Bill Evans"));
-        QCOMPARE(gridRows(p.v->Grid1), QStringList{"||||"});
-        QVERIFY(!p.v->detailSetOpen());
+        QCOMPARE(gridRows(p.v->Grid1), kBillsTracks);
         QVERIFY(p.messages.shown.isEmpty());
     }
 };

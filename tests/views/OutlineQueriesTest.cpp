@@ -2,6 +2,8 @@
 #include "common/TestMain.h"
 
 #include "platform/db/Database.h"
+
+#include <sqlite3.h>
 #include "views/OutlineQueries.h"
 
 #include <QTest>
@@ -195,13 +197,20 @@ class MusicianWorkTableTest : public QObject
         INSERT INTO wtblMusicians VALUES ('Old', 'Old Album', 'CD', 'Old Artist');
     )");
 
-    static QStringList table(const Database &db)
+    // The work table as the program reads it, or the catalogue file's own table.
+    static QStringList table(const Database &db, const char *schema = "temp")
     {
         QStringList rows;
-        const QString sql = QStringLiteral("SELECT Track, Album, Medium, Artist FROM wtblMusicians ORDER BY Track, rowid");
+        const QString sql =
+            QStringLiteral("SELECT Track, Album, Medium, Artist FROM %1.wtblMusicians ORDER BY rowid").arg(schema);
         for (const QVariantList &r : db.query(sql).rows)
             rows << QStringList{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString()}.join(u'|');
         return rows;
+    }
+
+    static QStringList picked(const MusicianTracks &m)
+    {
+        return m.outcome == MusicianTracks::Listed ? joined(m.rows) : QStringList{QStringLiteral("not listed")};
     }
 
 private slots:
@@ -210,32 +219,67 @@ private slots:
         Catalogue c(kCatalogue);
         const QStringList expected{"Autumn Leaves|Jazz Hits|LP|Various", "Autumn Leaves|Jazz Hits|LP|Various",
                                    "Blue in Green|Kind of Blue|CD|Miles Davis", "So What|Kind of Blue|CD|Miles Davis"};
-        QCOMPARE(joined(rewriteMusicianTracks(c.db, QStringLiteral(" bill Evans "))), expected);
+        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral(" bill Evans "))), expected);
         QCOMPARE(table(c.db), expected);
         // An exact name, not a pattern.
-        QCOMPARE(joined(rewriteMusicianTracks(c.db, QStringLiteral("Paul*"))),
+        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral("Paul*"))),
                  QStringList{"So What|Kind of Blue|CD|Miles Davis"});
+        QCOMPARE(table(c.db), QStringList{"So What|Kind of Blue|CD|Miles Davis"});
+    }
+
+    void aPickWritesNothingToTheCatalogueFile()
+    {
+        // A click must not cost a write of the file: another connection sees no change.
+        Catalogue c(kCatalogue);
+        sqlite3 *plain = nullptr;
+        QCOMPARE(sqlite3_open_v2(c.db.path().toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        const auto version = [plain] {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(plain, "PRAGMA data_version", -1, &st, nullptr);
+            sqlite3_step(st);
+            const int v = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            return v;
+        };
+        const int before = version();
+        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Bill Evans")).outcome, MusicianTracks::Listed);
+        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
+        QCOMPARE(version(), before);
+        sqlite3_close(plain);
+        QCOMPARE(table(c.db, "main"), QStringList{"Old|Old Album|CD|Old Artist"});
     }
 
     void leavesTheTableAloneWhenNothingIsRecorded()
     {
         Catalogue c(kCatalogue);
-        QVERIFY(!rewriteMusicianTracks(c.db, QStringLiteral("Nobody")));
-        QCOMPARE(table(c.db), QStringList{"Old|Old Album|CD|Old Artist"});
+        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
+        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Nobody")).outcome, MusicianTracks::NoSuchMusician);
+        QCOMPARE(table(c.db), QStringList{"Blue in Green|Kind of Blue|CD|Miles Davis"});
         // Rows that resolve to nothing empty the table.
         c.db.exec(QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name) VALUES (98, 'Ghost')"));
-        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Ghost"))->size(), size_t(0));
+        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral("Ghost"))), QStringList{});
         QCOMPARE(table(c.db), QStringList{});
     }
 
     void aFailedRewriteKeepsTheLastPicksRows()
     {
-        Catalogue c(kCatalogue + QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON wtblMusicians "
-                                                "WHEN NEW.Track = 'So What' BEGIN SELECT RAISE(ABORT, 'full'); END;"));
-        QVERIFY(!rewriteMusicianTracks(c.db, QStringLiteral("Bill Evans")));
-        QCOMPARE(table(c.db), QStringList{"Old|Old Album|CD|Old Artist"});
-        c.db.exec(QStringLiteral("DROP TABLE wtblMusicians"));
-        QVERIFY(!rewriteMusicianTracks(c.db, QStringLiteral("Bill Evans")));
+        Catalogue c(kCatalogue);
+        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
+        QVERIFY(c.db.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON temp.wtblMusicians "
+                                         "WHEN NEW.Track = 'So What' BEGIN SELECT RAISE(ABORT, 'full'); END")));
+        const MusicianTracks failed = rewriteMusicianTracks(c.db, QStringLiteral("Bill Evans"));
+        QCOMPARE(failed.outcome, MusicianTracks::Failed);
+        QVERIFY(failed.why.endsWith(QStringLiteral("full")));
+        QCOMPARE(table(c.db), QStringList{"Blue in Green|Kind of Blue|CD|Miles Davis"});
+    }
+
+    void aCatalogueWithoutTheTableStillListsTheTracks()
+    {
+        Catalogue c(kCatalogue + QStringLiteral("DROP TABLE wtblMusicians;"));
+        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers"))),
+                 QStringList{"Blue in Green|Kind of Blue|CD|Miles Davis"});
+        // Nor is the file given one.
+        QVERIFY(c.db.query(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE name = 'wtblMusicians'")).isEmpty());
     }
 };
 
