@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "shell/CatalogIndexes.h"
 #include "shell/SqlFunctions.h"
 
 #include <QFile>
@@ -55,6 +56,9 @@ int main(int argc, char **argv)
             if (!db.exec(QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field)))
                 return fail(db.lastError().text);
         }
+        // A catalogue ships with the indexes the program would add to it when opened.
+        if (db.tableExists(QStringLiteral("Albums")))
+            AddCatalogIndexes(db);
         if (!tx.commit())
             return fail(db.lastError().text);
         if (!db.exec(QStringLiteral("VACUUM")))

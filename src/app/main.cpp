@@ -16,9 +16,17 @@ int main(int argc, char **argv)
     App().ProgramFolder = QCoreApplication::applicationDirPath();
     RegisterAllWindows();
 
-    frmMain main;
-    if (!main.MDIForm_Load())
-        return 0; // start-up ended the program after its message
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    return app.exec();
+    int code = 0;
+    {
+        frmMain main;
+        // Start-up may end the program after its message, with a catalogue already open.
+        if (main.MDIForm_Load()) {
+            QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+            code = app.exec();
+        }
+    }
+    // The files are let go while the application still stands, not left to the end of
+    // the program's static objects.
+    ReleaseDatabases();
+    return code;
 }

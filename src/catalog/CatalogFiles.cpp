@@ -3,6 +3,7 @@
 #include "platform/profile/IniFile.h"
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
+#include "shell/WindowRoutines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +82,7 @@ bool switchCatalog(const QString &path)
     Database next = Database::open(path);
     if (!hasKind(next, FileKind::Catalog))
         return false;
+    PrepareCatalog(next);
     AppState &app = App();
     app.CatalogDatabase = next;
     app.CatalogPathAndName = path;

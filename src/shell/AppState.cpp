@@ -12,3 +12,11 @@ void ResetAppState()
     App() = AppState();
     App().ProgramFolder = folder;
 }
+
+void ReleaseDatabases()
+{
+    AppState &app = App();
+    app.CatalogDatabase.close();
+    app.QuizDatabase.close();
+    app.ProbeDatabase.close();
+}

@@ -42,3 +42,5 @@ struct AppState
 AppState &App();
 // Back to the state at program start (all empty); the program folder is kept.
 void ResetAppState();
+// Lets go of the catalogue, quiz and probe files, as the program does when it ends.
+void ReleaseDatabases();

@@ -1,6 +1,7 @@
 #include "WindowRoutines.h"
 
 #include "AppState.h"
+#include "CatalogIndexes.h"
 #include "SharedRoutines.h"
 #include "frmMain.h"
 #include "platform/forms/Form.h"
@@ -207,5 +208,14 @@ WaitText::~WaitText()
     if (frmMain *m = frmMain::instance())
         m->setStatusText(m_kept);
     QApplication::processEvents();
+    QApplication::restoreOverrideCursor();
+}
+
+void PrepareCatalog(const Database &db)
+{
+    if (!CatalogIndexesMissing(db))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AddCatalogIndexes(db);
     QApplication::restoreOverrideCursor();
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class Database;
 class Form;
 struct DbError;
 class QComboBox;
@@ -84,3 +85,8 @@ public:
 private:
     QString m_kept;
 };
+
+// Makes an opened catalogue ready for the windows: the indexes an older file lacks are
+// added (see CatalogIndexes), under the hourglass, as on a large catalogue that takes a
+// while, once.
+void PrepareCatalog(const Database &db);

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Settings.h"
 #include "StartupMessages.h"
+#include "WindowRoutines.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
@@ -323,8 +324,10 @@ namespace {
 Database openCatalog(const QString &path)
 {
     Database db = Database::open(path);
-    if (db.isOpen())
+    if (db.isOpen()) {
         Recordset::open(db, QStringLiteral("SELECT DISTINCT Code FROM Medium"), Recordset::Snapshot);
+        PrepareCatalog(db);
+    }
     return db;
 }
 
@@ -443,6 +446,5 @@ void frmMain::closeEvent(QCloseEvent *event)
         f->Unload(Form::FormMDIForm);
     MDIForm_Unload();
     event->accept();
-    App().CatalogDatabase.close();
-    App().QuizDatabase.close();
+    ReleaseDatabases();
 }

@@ -29,10 +29,15 @@
 // to its opener.
 struct GridFixture : ProgramFixture, DialogScripts
 {
-    explicit GridFixture(const QString &rows = QString()) : DialogScripts(AfterScript::LeaveToOpener)
+    // `beforeStart` may change the catalogue file before the program opens it.
+    explicit GridFixture(const QString &rows = QString(), const std::function<void(GridFixture &)> &beforeStart = {})
+        : DialogScripts(AfterScript::LeaveToOpener)
     {
         useCatalog(rows);
-        start();
+        if (beforeStart)
+            beforeStart(*this);
+        started = start();
+        startMessages = messages.texts();
         messages.clear();
         if (!showActive())
             qWarning("the main window did not become active");
@@ -84,6 +89,8 @@ struct GridFixture : ProgramFixture, DialogScripts
         };
     }
 
+    bool started = false;
+    QStringList startMessages; // the boxes start-up showed
     QStringList offered;
     QString chosenAtOpen;
     QString searchCaption;

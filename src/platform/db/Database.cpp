@@ -12,11 +12,14 @@
 
 namespace {
 
-// One connection per file: the key is the file's canonical path.
+// One connection per file: the key is the file's canonical path. The registry is never
+// destroyed: a handle kept in an object that outlives it at the program's end (the
+// application state, a window's static) still closes its connection and leaves the
+// registry, whatever order the program's objects are destroyed in.
 QHash<QString, std::weak_ptr<Connection>> &registry()
 {
-    static QHash<QString, std::weak_ptr<Connection>> connections;
-    return connections;
+    static auto *connections = new QHash<QString, std::weak_ptr<Connection>>;
+    return *connections;
 }
 
 constexpr int kBusyTimeoutMs = 5000;
@@ -285,6 +288,7 @@ QByteArrayView Statement::utf8(int i) const
 }
 
 double Statement::realValue(int i) const { return sqlite3_column_double(m_stmt, i); }
+qint64 Statement::integer(int i) const { return m_stmt ? qint64(sqlite3_column_int64(m_stmt, i)) : 0; }
 
 QVariantList Statement::row() const
 {

@@ -145,6 +145,9 @@ public:
     // The value as UTF-8 text, without a copy; valid until the next step. Empty for NULL.
     QByteArrayView utf8(int i) const;
     double realValue(int i) const;
+    // A column read as a whole number, without a QVariant (NULL reads as 0): for passes
+    // over many row ids.
+    qint64 integer(int i) const;
     QStringList columnNames() const;
     QVariantList row() const;
 

@@ -136,6 +136,34 @@ DbError errorOf(const Database &db)
     return e.isError() ? e : DbError::make(DbError::General);
 }
 
+// How the query names the row id of its table: bare when the table stands alone, by its
+// alias (or name) when other tables are joined or the table has an alias.
+QString rowidOf(const RowQuery &query)
+{
+    const QStringList words = query.table.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() > 1)
+        return words.last() + QStringLiteral(".rowid");
+    return query.joins.isEmpty() ? QStringLiteral("rowid") : words.value(0) + QStringLiteral(".rowid");
+}
+
+// An ORDER BY term taken apart: what it sorts by, and whether downwards.
+struct Term
+{
+    QString expression;
+    bool descending = false;
+};
+
+Term termOf(const QString &text)
+{
+    static const QRegularExpression direction(QStringLiteral("^(.*?)\\s+(ASC|DESC)\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = direction.match(text.trimmed());
+    if (!m.hasMatch())
+        return {text.trimmed(), false};
+    return {m.captured(1).trimmed(), m.captured(2).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0};
+}
+
 } // namespace
 
 std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params,
@@ -144,7 +172,6 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const Q
 {
     std::shared_ptr<QueryRowSource> s(new QueryRowSource);
     s->m_db = db;
-    s->m_params = params;
     if (!db.isOpen()) {
         if (error)
             *error = DbError::make(DbError::ObjectNotSet);
@@ -159,53 +186,78 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const Q
     for (const QString &name : std::as_const(s->m_names))
         s->m_isDate.push_back(dateColumns.contains(name, Qt::CaseInsensitive));
     // A query the id pass cannot run is read whole, which is always right, only slower.
-    if (!s->openPaged(sql, sameRows, error) && !s->openWhole(sql, error))
+    const auto parsed = parseSimple(sql);
+    if (parsed) {
+        RowQuery query;
+        query.projection = parsed->projection;
+        query.table = parsed->table;
+        query.where = parsed->where.mid(5).trimmed(); // past "WHERE"
+        query.params = params;
+        QStringList aliases;
+        splitProjection(parsed->projection, s->m_expressions, aliases);
+        if (s->m_expressions.size() != s->m_names.size())
+            s->m_expressions = s->m_names; // "*" and the like: each column by its name
+        for (const QString &term : parsed->order)
+            query.order << resolveAlias(term, s->m_expressions, aliases);
+        if (s->openPaged(query, sameRows, error))
+            return s;
+    }
+    s->m_query.params = params;
+    if (!s->openWhole(sql, error))
         return nullptr;
     return s;
 }
 
-bool QueryRowSource::openPaged(const QString &sql, const QueryRowSource *sameRows, DbError *error)
+std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const RowQuery &query,
+                                                     const QStringList &dateColumns, DbError *error)
 {
-    const auto parsed = parseSimple(sql);
-    if (!parsed)
-        return false;
+    std::shared_ptr<QueryRowSource> s(new QueryRowSource);
+    s->m_db = db;
+    if (!db.isOpen()) {
+        if (error)
+            *error = DbError::make(DbError::ObjectNotSet);
+        return nullptr;
+    }
+    s->m_names = db.columnsOf(QStringLiteral("SELECT %1 FROM %2").arg(query.projection, query.table + query.joins));
+    if (s->m_names.isEmpty()) {
+        if (error)
+            *error = errorOf(db);
+        return nullptr;
+    }
+    for (const QString &name : std::as_const(s->m_names))
+        s->m_isDate.push_back(dateColumns.contains(name, Qt::CaseInsensitive));
     QStringList aliases;
-    splitProjection(parsed->projection, m_expressions, aliases);
-    if (m_expressions.size() != m_names.size())
-        m_expressions = m_names; // "*" and the like: each column by its name
-    QStringList order;
-    for (const QString &term : parsed->order)
-        order << resolveAlias(term, m_expressions, aliases);
-    m_table = parsed->table;
-    const QString idSql = QStringLiteral("SELECT rowid FROM %1%2%3")
-                              .arg(m_table, parsed->where.isEmpty() ? QString() : u' ' + parsed->where,
-                                   order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(u", "));
-    if (sameRows && sameRows->m_ids && sameRows->m_idSql == idSql && sameRows->m_params == m_params) {
+    splitProjection(query.projection, s->m_expressions, aliases);
+    if (s->m_expressions.size() != s->m_names.size())
+        s->m_expressions = s->m_names;
+    if (!s->openPaged(query, nullptr, error))
+        return nullptr;
+    return s;
+}
+
+bool QueryRowSource::openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error)
+{
+    m_query = query;
+    const OrderedIds::Query idQuery{query.table, rowidOf(query), query.where, query.order, query.params};
+    if (sameRows && sameRows->m_ids && sameRows->m_ids->query() == idQuery) {
         m_ids = sameRows->m_ids;
     } else {
-        auto ids = std::make_shared<std::vector<qint64>>();
-        Statement st(m_db.connection(), idSql);
-        if (!st.isValid() || !st.bind(m_params))
-            return false; // not a table with row ids, say: the whole read decides
-        while (st.step())
-            ids->push_back(st.value(0).toLongLong());
-        if (st.hasError()) {
+        DbError failure;
+        m_ids = OrderedIds::open(m_db, idQuery, &failure);
+        if (!m_ids) {
             if (error)
-                *error = errorOf(m_db);
+                *error = failure;
             return false;
         }
-        m_ids = std::move(ids);
     }
-    m_idSql = idSql;
-    m_pageSql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (").arg(parsed->projection, m_table);
+    m_pageSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (").arg(idQuery.rowid, query.projection, rowsFrom());
     return true;
 }
 
 bool QueryRowSource::openWhole(const QString &sql, DbError *error)
 {
-    m_idSql.clear();
     m_ids.reset();
-    const QueryResult r = m_db.query(sql, m_params);
+    const QueryResult r = m_db.query(sql, m_query.params);
     if (!r.ok()) {
         if (error)
             *error = r.error;
@@ -217,7 +269,7 @@ bool QueryRowSource::openWhole(const QString &sql, DbError *error)
     return true;
 }
 
-int QueryRowSource::rowCount() const { return m_ids ? int(m_ids->size()) : int(m_whole.size()); }
+int QueryRowSource::rowCount() const { return m_ids ? m_ids->count() : int(m_whole.size()); }
 
 QStringList QueryRowSource::shownRow(const QVariantList &values, int skip) const
 {
@@ -241,7 +293,7 @@ const std::vector<QStringList> &QueryRowSource::page(int number)
     QVariantList ids;
     ids.reserve(last - first);
     for (int r = first; r < last; ++r)
-        ids << (*m_ids)[size_t(r)];
+        ids << m_ids->at(r);
     QString sql = m_pageSql;
     sql += QStringLiteral("?,").repeated(int(ids.size()));
     sql.chop(1);
@@ -277,7 +329,64 @@ QVariant QueryRowSource::rowValue(int row)
 {
     if (!m_ids || row < 0 || row >= rowCount())
         return QVariant();
-    return QVariant((*m_ids)[size_t(row)]);
+    const qint64 id = m_ids->at(row);
+    return id ? QVariant(id) : QVariant();
+}
+
+int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &params)
+{
+    if (!m_ids)
+        return -1;
+    const QString rowid = m_ids->query().rowid;
+    const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
+    QList<Term> terms;
+    QStringList keys{rowid};
+    for (const QString &text : std::as_const(m_query.order)) {
+        terms << termOf(text);
+        keys << terms.last().expression;
+    }
+    const bool tieDown = !terms.isEmpty() && terms.last().descending;
+    QStringList order = m_query.order;
+    order << rowid + (tieDown ? QStringLiteral(" DESC") : QString());
+    const QueryResult found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
+                                             .arg(keys.join(u", "), m_query.table, where, condition, order.join(u", ")),
+                                         m_query.params + params);
+    if (found.isEmpty())
+        return -1;
+    const QVariantList &row = found.rows.first();
+    // Its place: the rows that come before it in the order. Each term in turn is smaller
+    // (larger, downwards; NULL is the smallest value) while the terms before it are equal,
+    // and last the row id breaks the tie.
+    QStringList before;
+    QVariantList values = m_query.params;
+    QString equal;
+    QVariantList equalValues;
+    for (int i = 0; i < terms.size(); ++i) {
+        const QString &e = terms[i].expression;
+        const QVariant &v = row[i + 1];
+        const bool null = !v.isValid() || v.isNull();
+        QString smaller;
+        if (terms[i].descending)
+            smaller = null ? QStringLiteral("%1 IS NOT NULL").arg(e) : QStringLiteral("%1 > ?").arg(e);
+        else if (!null)
+            smaller = QStringLiteral("(%1 IS NULL OR %1 < ?)").arg(e);
+        if (!smaller.isEmpty()) {
+            before << equal + smaller;
+            values += equalValues;
+            if (!null)
+                values << v;
+        }
+        equal += null ? QStringLiteral("%1 IS NULL AND ").arg(e) : QStringLiteral("%1 = ? AND ").arg(e);
+        if (!null)
+            equalValues << v;
+    }
+    before << equal + QStringLiteral("%1 %2 ?").arg(rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<"));
+    values += equalValues;
+    values << row[0];
+    const QVariant place = m_db.scalar(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2(%3)").arg(m_query.table, where, before.join(QStringLiteral(" OR "))),
+        values);
+    return place.isValid() ? qMin(place.toInt(), rowCount() - 1) : -1;
 }
 
 // The text as a wildcard pattern that matches it literally, anywhere in a value.
@@ -300,18 +409,19 @@ const std::vector<qint64> &QueryRowSource::matchingIds(int col, const QString &s
     m_matches = Matches{col, sought, how, {}};
     const bool date = size_t(col) < m_isDate.size() && m_isDate[size_t(col)];
     const QString expression = m_expressions.value(col);
+    const QString rowid = m_ids->query().rowid;
     // One pass over the table in row-id order: no sort, and the ids come out ascending.
     // A stored value shown as it is can be tested by the engine's wildcard match, which
     // ignores case as the search does; the rows it gives are checked again as shown.
     const bool byEngine = how == GridMatch::Contains && !date;
     Statement st(m_db.connection(),
-                 byEngine ? QStringLiteral("SELECT rowid FROM %1 WHERE jetlike(%2, ?) ORDER BY rowid").arg(m_table, expression)
-                          : QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(expression, m_table));
+                 byEngine ? QStringLiteral("SELECT %1 FROM %2 WHERE jetlike(%3, ?) ORDER BY %1").arg(rowid, rowsFrom(), expression)
+                          : QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(rowid, expression, rowsFrom()));
     if (!st.isValid() || !st.bind(byEngine ? QVariantList{containsPattern(sought)} : QVariantList()))
         return m_matches.ids;
     while (st.step())
         if (byEngine || gridTextMatches(gridCellText(st.value(1), date), sought, how))
-            m_matches.ids.push_back(st.value(0).toLongLong());
+            m_matches.ids.push_back(st.integer(0));
     return m_matches.ids;
 }
 
@@ -330,8 +440,9 @@ int QueryRowSource::findRow(int from, int col, const QString &sought, GridMatch 
     const std::vector<qint64> &matches = matchingIds(col, sought, how);
     if (matches.empty())
         return -1;
+    m_ids->readAll();
     for (int r = nearEnd; r < n; ++r) {
-        const qint64 id = (*m_ids)[size_t(r)];
+        const qint64 id = m_ids->at(r);
         // The row as shown decides; the table may have changed since the grid opened.
         if (std::binary_search(matches.begin(), matches.end(), id) && gridTextMatches(cell(r, col), sought, how))
             return r;

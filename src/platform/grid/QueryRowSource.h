@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridRowSource.h"
+#include "OrderedIds.h"
 
 #include "platform/db/Database.h"
 
@@ -9,10 +10,22 @@
 #include <unordered_map>
 #include <vector>
 
-// The rows of an SQL query over one table, for a lazy grid. Opening runs the query's WHERE
-// and ORDER BY once for the row ids alone ("SELECT rowid FROM ..."), so that a million
-// rows open in one pass over keys; the rows in view are then read a page at a time by
-// their ids. A query the id pass cannot serve (joins, grouping, a view) is read whole once.
+// What a lazy row source reads: the columns of one table's rows (with columns of tables
+// joined to it on their key), under a condition on that table, in an order of its columns.
+struct RowQuery
+{
+    QString projection;  // the columns as a SELECT lists them
+    QString table;       // the table, with its alias when the query gives one ("Tracks t")
+    QString joins;       // LEFT JOINs on a key of the joined table: columns, never more rows
+    QString where;       // the condition on the table, without the word WHERE
+    QStringList order;   // the ORDER BY terms over the table's columns
+    QVariantList params; // the values of the "?" marks in the condition
+};
+
+// The rows of an SQL query over one table, for a lazy grid or list. Opening counts the
+// rows and reads the ids of the first few thousand in order (OrderedIds); the rows in
+// view are then read a page at a time by their ids. A query that cannot be cut up so
+// (grouping, a view, joins of its own) is read whole once.
 //
 // The row's value is its row id, which is the record's ID in every catalogue table.
 class QueryRowSource : public GridRowSource
@@ -21,10 +34,13 @@ public:
     // Opens the rows of `sql` with its "?" values; the columns named in dateColumns hold
     // stored dates and are shown day-first. nullptr, with the engine's error, when the
     // query fails. `sameRows`, when given, is a source just opened over the same table,
-    // WHERE, ORDER BY and values: its row ids are taken over instead of being read again.
+    // WHERE, ORDER BY and values: its row ids are shared instead of being read again.
     static std::shared_ptr<QueryRowSource> open(const Database &db, const QString &sql, const QVariantList &params,
                                                 const QStringList &dateColumns, DbError *error = nullptr,
                                                 const QueryRowSource *sameRows = nullptr);
+    // The same for a query given in its parts.
+    static std::shared_ptr<QueryRowSource> open(const Database &db, const RowQuery &query,
+                                                const QStringList &dateColumns = {}, DbError *error = nullptr);
 
     int rowCount() const override;
     QStringList columnNames() const override { return m_names; }
@@ -32,31 +48,35 @@ public:
     QVariant rowValue(int row) override;
     int findRow(int from, int col, const QString &sought, GridMatch how) override;
 
+    // The first row, in the source's order, that also meets `condition` (SQL on the
+    // table's columns, with its own "?" values); -1 when none does. Found by the engine
+    // through its indexes, without reading the rows before it.
+    int firstRowWhere(const QString &condition, const QVariantList &params);
+
     // Whether the rows are read by pages (false: the query was read whole).
-    bool isPaged() const { return !m_idSql.isEmpty(); }
-    // The SQL of the id pass, with WHERE and ORDER BY as they were run (empty when read whole).
-    QString idSql() const { return m_idSql; }
+    bool isPaged() const { return m_ids != nullptr; }
+    // The ids behind the rows (nullptr when the query was read whole).
+    const OrderedIds *ids() const { return m_ids.get(); }
 
     static constexpr int kPageRows = 256;
     static constexpr size_t kKeptPages = 64;
 
 private:
     QueryRowSource() = default;
-    bool openPaged(const QString &sql, const QueryRowSource *sameRows, DbError *error);
+    bool openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error);
     bool openWhole(const QString &sql, DbError *error);
     const std::vector<QStringList> &page(int number);
     QStringList shownRow(const QVariantList &values, int skip) const;
     const std::vector<qint64> &matchingIds(int col, const QString &sought, GridMatch how);
+    QString rowsFrom() const { return m_query.table + m_query.joins; }
 
     Database m_db;
-    QVariantList m_params;
+    RowQuery m_query;
     QStringList m_names;
     QStringList m_expressions; // what each column selects, for a scan of one column
     std::vector<bool> m_isDate;
-    QString m_table;
-    QString m_idSql;
     QString m_pageSql;
-    std::shared_ptr<const std::vector<qint64>> m_ids;
+    std::shared_ptr<OrderedIds> m_ids;
 
     std::unordered_map<int, std::vector<QStringList>> m_pages;
     std::list<int> m_pageUse; // most recent first

@@ -1,0 +1,187 @@
+#include "OrderedIds.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool isDescending(const QString &term)
+{
+    static const QRegularExpression desc(QStringLiteral("\\sDESC\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    return desc.match(term).hasMatch();
+}
+
+// The plain column a term sorts by ("Title" of "Title Desc", "t.Title"); empty when the
+// term sorts by an expression.
+QString columnOf(const QString &term)
+{
+    static const QRegularExpression column(QStringLiteral("^((\\[?\\w+\\]?\\.)?\\[?[A-Za-z_]\\w*\\]?)(\\s+(ASC|DESC))?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto m = column.match(term.trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The term with its column behind a unary plus, which keeps the column's collation but
+// stops the engine from reading the rows through an index in that order: a handful of
+// rows is found by the condition and sorted, not fished out of a walk along the index.
+QString sortedAfterwards(const QString &term)
+{
+    return columnOf(term).isEmpty() ? term : u'+' + term.trimmed();
+}
+
+QString both(const QString &where, const QString &condition)
+{
+    return where.isEmpty() ? condition : QStringLiteral("(%1) AND %2").arg(where, condition);
+}
+
+DbError errorOf(const Database &db)
+{
+    const DbError e = db.lastError();
+    return e.isError() ? e : DbError::make(DbError::General);
+}
+
+} // namespace
+
+std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &query, DbError *error)
+{
+    std::shared_ptr<OrderedIds> ids(new OrderedIds);
+    ids->m_db = db;
+    ids->m_query = query;
+    const auto fail = [&] {
+        if (error)
+            *error = errorOf(db);
+        return nullptr;
+    };
+    const QVariant count = db.scalar(QStringLiteral("SELECT count(*) FROM %1%2")
+                                         .arg(query.table, query.where.isEmpty() ? QString()
+                                                                                 : QStringLiteral(" WHERE ") + query.where),
+                                     query.params);
+    if (!count.isValid())
+        return fail();
+    ids->m_count = count.toInt();
+    if (!ids->split(query.where, query.order, ids->m_count, 0))
+        return fail();
+    // The first chunk is read at once: the first screen needs it, and an order the engine
+    // refuses fails here rather than on the first row drawn.
+    if (ids->m_count > 0 && !ids->readChunk(ids->partOf(0), 0))
+        return fail();
+    return ids;
+}
+
+bool OrderedIds::split(const QString &where, const QStringList &order, int count, int first)
+{
+    const QString column = order.size() >= 2 ? columnOf(order.first()) : QString();
+    if (!column.isEmpty() && count > kChunk) {
+        const QVariant empty = m_db.scalar(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_query.table, both(where, column + QStringLiteral(" IS NULL"))),
+            m_query.params);
+        if (!empty.isValid())
+            return false;
+        const int nulls = empty.toInt();
+        if (nulls > kChunk) {
+            // The empty rows in the order of the other terms, found without the first
+            // term's index; NULL is the smallest value, so they come first going up.
+            const QString emptyWhere = both(where, u'+' + column + QStringLiteral(" IS NULL"));
+            const QString filledWhere = both(where, column + QStringLiteral(" IS NOT NULL"));
+            if (isDescending(order.first())) {
+                m_parts.push_back({filledWhere, order, first, count - nulls, {}});
+                return split(emptyWhere, order.mid(1), nulls, first + count - nulls);
+            }
+            if (!split(emptyWhere, order.mid(1), nulls, first))
+                return false;
+            m_parts.push_back({filledWhere, order, first + nulls, count - nulls, {}});
+            return true;
+        }
+    }
+    m_parts.push_back({where, order, first, count, {}});
+    return true;
+}
+
+QString OrderedIds::select(const Part &part, bool sortFound) const
+{
+    QStringList terms;
+    for (const QString &term : part.order)
+        terms << (sortFound ? sortedAfterwards(term) : term);
+    // The row id last, in the sense of the last term, so that equal keys keep one order
+    // however the rows are cut into chunks (and an index read backwards still serves it).
+    terms << m_query.rowid + (!m_query.order.isEmpty() && isDescending(m_query.order.last()) ? QStringLiteral(" DESC")
+                                                                                              : QString());
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+        .arg(m_query.rowid, m_query.table, part.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.where,
+             terms.join(u", "));
+}
+
+OrderedIds::Part &OrderedIds::partOf(int row)
+{
+    for (Part &part : m_parts)
+        if (row < part.first + part.count)
+            return part;
+    return m_parts.back();
+}
+
+bool OrderedIds::readChunk(Part &part, int chunk)
+{
+    if (part.chunks.empty())
+        part.chunks.resize(size_t((part.count + kChunk - 1) / kChunk));
+    const int first = chunk * kChunk;
+    const int size = qMin(kChunk, part.count - first);
+    std::vector<qint64> &ids = part.chunks[size_t(chunk)];
+    ids.assign(size_t(size), 0);
+    const bool whole = part.count <= kChunk;
+    Statement st(m_db.connection(), whole ? select(part, true) : select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    QVariantList params = m_query.params;
+    if (!whole)
+        params << kChunk << first;
+    if (!st.bind(params))
+        return false;
+    for (int i = 0; i < size && st.step(); ++i)
+        ids[size_t(i)] = st.integer(0);
+    return !st.hasError();
+}
+
+qint64 OrderedIds::at(int row)
+{
+    if (row < 0 || row >= m_count)
+        return 0;
+    Part &part = partOf(row);
+    const int local = row - part.first;
+    const size_t chunk = size_t(local / kChunk);
+    if (part.chunks.empty() || part.chunks[chunk].empty())
+        readChunk(part, int(chunk)); // a chunk that fails stays zeros: its rows show empty
+    return part.chunks[chunk][size_t(local % kChunk)];
+}
+
+void OrderedIds::readAll()
+{
+    for (Part &part : m_parts)
+        readAll(part);
+}
+
+void OrderedIds::readAll(Part &part)
+{
+    if (part.chunks.empty())
+        part.chunks.resize(size_t((part.count + kChunk - 1) / kChunk));
+    std::vector<bool> readBefore;
+    for (const auto &chunk : part.chunks)
+        readBefore.push_back(!chunk.empty());
+    if (std::find(readBefore.begin(), readBefore.end(), false) == readBefore.end())
+        return;
+    Statement st(m_db.connection(), select(part, part.count <= kChunk));
+    if (!st.bind(m_query.params))
+        return;
+    for (int row = 0; row < part.count && st.step(); ++row) {
+        const size_t chunk = size_t(row / kChunk);
+        if (!readBefore[chunk]) // what was read before stays as it was shown
+            part.chunks[chunk].push_back(st.integer(0));
+    }
+    for (size_t c = 0; c < part.chunks.size(); ++c) // rows gone since the count show empty
+        part.chunks[c].resize(size_t(qMin(kChunk, part.count - int(c) * kChunk)), 0);
+}
+
+int OrderedIds::chunksRead() const
+{
+    int n = 0;
+    for (const Part &part : m_parts)
+        for (const auto &chunk : part.chunks)
+            n += chunk.empty() ? 0 : 1;
+    return n;
+}

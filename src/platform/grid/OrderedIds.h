@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <memory>
+#include <vector>
+
+// The row ids of one table's rows under a condition, in an order, read as they are
+// needed. Opening counts the rows and reads the first chunk of ids; further chunks are
+// read when rows in them are asked for, each through the engine's LIMIT and OFFSET in the
+// same order with the row id breaking ties, so that chunks read apart join up. A million
+// rows in the order of an index thus open for the price of a count and one chunk, and a
+// row far down costs one skip along the index, never a read of every id before it.
+//
+// A part of one chunk or less is read in one statement that sorts the rows it finds,
+// instead of walking an index in the order's sense and looking each row up to test the
+// condition: for a few rows out of many that walk is the slow way.
+//
+// An order of several terms whose first term is empty (NULL) on many rows reads those
+// rows as a part of their own, ordered by the other terms: the engine would otherwise
+// sort that whole group before giving its first row. Rows with a value follow (or, for a
+// descending first term, come first), in the full order.
+//
+// The ids are those of the rows counted at opening: a chunk read after the table has
+// changed follows the table as it is then, and a row gone since shows as id 0.
+class OrderedIds
+{
+public:
+    struct Query
+    {
+        QString table;       // the table, with its alias when the query gives one ("Tracks t")
+        QString rowid;       // the row id as the query names it ("rowid", "t.rowid")
+        QString where;       // the condition, without the word WHERE; empty for every row
+        QStringList order;   // the ORDER BY terms, each with its ASC or DESC; empty: row id order
+        QVariantList params; // the values of the "?" marks in the condition
+
+        bool operator==(const Query &other) const
+        {
+            return table == other.table && rowid == other.rowid && where == other.where && order == other.order
+                && params == other.params;
+        }
+    };
+
+    static constexpr int kChunk = 4096;
+
+    // Counts the rows and reads the first chunk; nullptr, with the engine's error, when
+    // either statement fails.
+    static std::shared_ptr<OrderedIds> open(const Database &db, const Query &query, DbError *error = nullptr);
+
+    const Query &query() const { return m_query; }
+    int count() const { return m_count; }
+    // The id of row `row` (counted from 0), reading its chunk when it is not at hand; 0
+    // outside the rows or for a row gone since the count.
+    qint64 at(int row);
+    // Reads every id not yet at hand, in one pass.
+    void readAll();
+    // How many chunks have been read (for tests of what a screen costs).
+    int chunksRead() const;
+
+private:
+    // A run of the rows under one condition and order, counted and read by itself.
+    struct Part
+    {
+        QString where;
+        QStringList order;
+        int first = 0; // the row of the whole where it begins
+        int count = 0;
+        std::vector<std::vector<qint64>> chunks; // empty: not read yet
+    };
+
+    OrderedIds() = default;
+    bool split(const QString &where, const QStringList &order, int count, int first);
+    bool readChunk(Part &part, int chunk);
+    void readAll(Part &part);
+    QString select(const Part &part, bool sortFound) const;
+    Part &partOf(int row);
+
+    Database m_db;
+    Query m_query;
+    int m_count = 0;
+    std::vector<Part> m_parts;
+};

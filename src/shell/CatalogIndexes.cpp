@@ -1,0 +1,66 @@
+#include "CatalogIndexes.h"
+
+#include "platform/db/Database.h"
+
+#include <vector>
+
+namespace {
+
+struct Index
+{
+    const char *name;
+    const char *table;
+    const char *columns;
+};
+
+// Every sort a grid offers starts from its own index, so its first screen is read in
+// order without sorting the table; the sound-alike lists and the loan lists are read in
+// title order within their code or loan state.
+constexpr Index kIndexes[] = {
+    {"AlbumsByArtist", "Albums", "Artist"},
+    {"AlbumsByCategory", "Albums", "Category"},
+    {"AlbumsByChart", "Albums", "Chart"},
+    {"AlbumsByChartDate", "Albums", "ChartDate"},
+    {"AlbumsByMedium", "Albums", "Medium"},
+    {"AlbumsByRating", "Albums", "Rating"},
+    {"AlbumsByReplacementCost", "Albums", "ReplacementCost"},
+    {"AlbumsByYearReleased", "Albums", "YearReleased"},
+    {"AlbumsByLoanTitle", "Albums", "Loan, Title"},
+    {"AlbumsBySoundexTitle", "Albums", "Soundex, Title"},
+    {"TracksByTrackArtist", "Tracks", "Artist"},
+    {"TracksByChart", "Tracks", "Chart"},
+    {"TracksByChartDate", "Tracks", "ChartDate"},
+    {"TracksByAlbumTitle", "Tracks", "AlbumTitle"},
+    {"TracksByRecordedAs", "Tracks", "RecordedAs"},
+    {"TracksByMusicBy", "Tracks", "MusicBy"},
+    {"TracksByLyricsBy", "Tracks", "LyricsBy"},
+    {"TracksBySoundexTitle", "Tracks", "Soundex, Title"},
+};
+
+std::vector<const Index *> missing(const Database &db)
+{
+    std::vector<const Index *> absent;
+    for (const Index &index : kIndexes)
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                       {QString::fromLatin1(index.name)})
+                 .isValid())
+            absent.push_back(&index);
+    return absent;
+}
+
+} // namespace
+
+bool CatalogIndexesMissing(const Database &db) { return !missing(db).empty(); }
+
+int AddCatalogIndexes(const Database &db)
+{
+    int added = 0;
+    for (const Index *index : missing(db)) {
+        // A failure (no such table or column, a file that cannot be written) is no error:
+        // the catalogue works without the index.
+        if (db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                        .arg(QLatin1String(index->name), QLatin1String(index->table), QLatin1String(index->columns))))
+            ++added;
+    }
+    return added;
+}
