@@ -37,6 +37,12 @@ sqlite3 *plain()
     return db;
 }
 
+void closeWindow(Form *w)
+{
+    w->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 int run(int argc, char **argv, const QString &fileName, const std::function<void(Database &)> &prepare,
         const std::function<void()> &setUp)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/Form.h"
+
 #include <QString>
 
 #include <functional>
@@ -23,5 +25,15 @@ sqlite3 *plain();
 // registered benchmarks. The exit code.
 int run(int argc, char **argv, const QString &fileName, const std::function<void(Database &)> &prepare = {},
         const std::function<void()> &setUp = {});
+
+// A window of the program, loaded as its menu item loads it; and closed, its memory let go.
+template <typename T>
+T *openWindow()
+{
+    auto *w = new T;
+    w->Load();
+    return w;
+}
+void closeWindow(Form *w);
 
 } // namespace BenchRun

@@ -35,6 +35,8 @@
 
 namespace {
 
+using BenchRun::closeWindow;
+using BenchRun::openWindow;
 using BenchRun::plain;
 
 // Plain SQLite doing what a lazy grid does: the ordered row ids, then the rows of the
@@ -74,19 +76,6 @@ size_t plainReadAll(const char *sql)
     return seen;
 }
 
-template <typename T>
-T *openWindow()
-{
-    auto *w = new T;
-    w->Load();
-    return w;
-}
-
-void closeWindow(Form *w)
-{
-    w->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Answers a modal dialog by name, as a user would.
 void answer(const QString &dialog, std::function<void(Form *)> script)

@@ -14,15 +14,23 @@ bool run(Database &db, const QString &sql, qint64 key)
 
 // Deletes every album of a set with everything that hangs on it, one statement per
 // table: an artist with a thousand albums costs as many statements as one album does.
-// `albums` is the set as SQL in parentheses, with ?1 for its key. The rows that refer to
-// an album go before the album.
 bool deleteAlbumSet(Database &db, const QString &albums, qint64 key)
 {
     Transaction tx(db);
     if (!tx.isActive())
         return false;
+    for (const QString &sql : AlbumSetDeletes(albums))
+        if (!run(db, sql, key))
+            return false;
+    return tx.commit();
+}
+
+} // namespace
+
+QStringList AlbumSetDeletes(const QString &albums)
+{
     const QString tracks = QStringLiteral("(SELECT ID FROM Tracks WHERE Album IN %1)").arg(albums);
-    const QString steps[] = {
+    return {
         QStringLiteral("DELETE FROM TrackMusicians WHERE TrackID IN %1").arg(tracks),
         QStringLiteral("DELETE FROM Lyrics WHERE Track IN %1").arg(tracks),
         QStringLiteral("DELETE FROM Tracks WHERE Album IN %1").arg(albums),
@@ -33,13 +41,7 @@ bool deleteAlbumSet(Database &db, const QString &albums, qint64 key)
         QStringLiteral("DELETE FROM AlbumMusicians WHERE AlbumID IN %1").arg(albums),
         QStringLiteral("DELETE FROM Albums WHERE ID IN %1").arg(albums),
     };
-    for (const QString &sql : steps)
-        if (!run(db, sql, key))
-            return false;
-    return tx.commit();
 }
-
-} // namespace
 
 bool DeleteTrackCascade(Database &db, qint64 trackId)
 {
@@ -71,7 +73,6 @@ bool DeleteAlbumCascade(Database &db, qint64 albumId)
     return deleteAlbumSet(db, QStringLiteral("(?1)"), albumId);
 }
 
-bool DeleteArtistAlbumsCascade(Database &db, qint64 artistId)
-{
-    return deleteAlbumSet(db, QStringLiteral("(SELECT ID FROM Albums WHERE ArtistID = ?1)"), artistId);
-}
+QString ArtistAlbumSet() { return QStringLiteral("(SELECT ID FROM Albums WHERE ArtistID = ?1)"); }
+
+bool DeleteArtistAlbumsCascade(Database &db, qint64 artistId) { return deleteAlbumSet(db, ArtistAlbumSet(), artistId); }

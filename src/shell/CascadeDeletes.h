@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QStringList>
 
 class Database;
 
@@ -15,6 +15,12 @@ bool DeleteAlbumCascade(Database &db, qint64 albumId);
 
 // The same for every album whose ArtistID is the artist's, all in one pass.
 bool DeleteArtistAlbumsCascade(Database &db, qint64 artistId);
+
+// The statements behind both, in their order: `albums` is the set of album IDs as SQL in
+// parentheses, with ?1 for its key; the rows that refer to an album go before the album.
+QStringList AlbumSetDeletes(const QString &albums);
+// The set of an artist's albums, ?1 the artist's ID.
+QString ArtistAlbumSet();
 
 // The track's musicians and lyrics, then the track.
 bool DeleteTrackCascade(Database &db, qint64 trackId);

@@ -1,0 +1,610 @@
+// What a collector waits for at the window, on the synthetic catalogue (SONDRILLA_BENCH_ALBUMS
+// albums of ten tracks, 100,000 by default): start-up, the four outline views (opening and a
+// letter), a musician pick, the selection dialogs, the value adjuster and deleting the
+// artist with the most albums. Each runs the program's own code and stands beside plain
+// SQLite doing the same work ("sqlite") and beside the least a window could read to show
+// what it shows ("minimum"), both with their statements prepared once. A window's memory
+// is reported as what it holds while open and what it leaves behind when closed.
+
+#include "BenchRun.h"
+
+#include "app/AllWindows.h"
+#include "artists/ArtistRules.h"
+#include "grids/frmAGrid.h"
+#include "grids/frmArtistGrid.h"
+#include "grids/frmTGrid.h"
+#include "loans/ValueAdjustment.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/outline/Outline.h"
+#include "platform/outline/RibbonButton.h"
+#include "shell/AppState.h"
+#include "shell/CascadeDeletes.h"
+#include "shell/frmMain.h"
+#include "views/frmAlbumView.h"
+#include "views/frmArtistView.h"
+#include "views/frmMusicianView.h"
+#include "views/frmTrackView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using BenchRun::closeWindow;
+using BenchRun::openWindow;
+using BenchRun::plain;
+
+// ---------------------------------------------------------------------------------------
+// Plain SQLite, statements prepared once.
+
+class Plain
+{
+public:
+    explicit Plain(const char *sql, sqlite3 *db = plain()) { sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_st, nullptr); }
+    ~Plain() { sqlite3_finalize(m_st); }
+    Plain(const Plain &) = delete;
+    Plain &operator=(const Plain &) = delete;
+
+    Plain &bind(int index, sqlite3_int64 value)
+    {
+        sqlite3_bind_int64(m_st, index, value);
+        return *this;
+    }
+    Plain &bind(int index, const QByteArray &text)
+    {
+        sqlite3_bind_text(m_st, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Plain &bind(int index, double value)
+    {
+        sqlite3_bind_double(m_st, index, value);
+        return *this;
+    }
+    // Steps to the end (or `limit` rows), touching every column as a grid would; the bytes read.
+    size_t run(int limit = -1)
+    {
+        size_t seen = 0;
+        for (int n = 0; n != limit && sqlite3_step(m_st) == SQLITE_ROW; ++n)
+            for (int c = 0; c < sqlite3_column_count(m_st); ++c)
+                seen += size_t(sqlite3_column_bytes(m_st, c)) + 1;
+        sqlite3_reset(m_st);
+        return seen;
+    }
+
+private:
+    sqlite3_stmt *m_st = nullptr;
+};
+
+void plainExec(const char *sql, sqlite3 *db = plain()) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// ---------------------------------------------------------------------------------------
+// Memory: what the process holds, in MB.
+
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// Opens a window once more outside the timing and reports what it holds open and after close.
+void reportMemory(benchmark::State &state, const std::function<Form *()> &open)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double before = residentMb();
+    Form *w = open();
+    state.counters["openMB"] = residentMb() - before;
+    if (w)
+        closeWindow(w);
+    state.counters["closedMB"] = residentMb() - before;
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up: the main window made, its load run (settings, catalogue, quiz file), shown and
+// drawn once; then the program's state let go, as at the end of a run.
+
+QString g_programFolder;
+
+void StartUp_ours(benchmark::State &state)
+{
+    App().CatalogDatabase.close(); // start-up opens the catalogue afresh
+    double held = 0;
+    for (auto _ : state) {
+        ResetAppState();
+        App().ProgramFolder = g_programFolder;
+        const double before = residentMb();
+        auto main = std::make_unique<frmMain>();
+        if (!main->MDIForm_Load())
+            state.SkipWithError("start-up stopped");
+        main->show();
+        benchmark::DoNotOptimize(main->grab());
+        held = residentMb() - before;
+        main.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["openMB"] = held;
+    ResetAppState();
+    App().CatalogPathAndName = BenchRun::catalogPath();
+    App().CatalogDatabase = Database::open(BenchRun::catalogPath());
+}
+// Opening both files and the probes start-up makes, on fresh connections.
+void StartUp_sqlite(benchmark::State &state)
+{
+    const QByteArray catalog = BenchRun::catalogPath().toUtf8();
+    const QByteArray quiz = (g_programFolder + QStringLiteral("/British.mdb")).toUtf8();
+    for (auto _ : state) {
+        sqlite3 *c = nullptr, *q = nullptr;
+        sqlite3_open_v2(catalog.constData(), &c, SQLITE_OPEN_READWRITE, nullptr);
+        benchmark::DoNotOptimize(Plain("SELECT DISTINCT Code FROM Medium", c).run());
+        benchmark::DoNotOptimize(Plain("SELECT name FROM sqlite_master WHERE type = 'index'", c).run());
+        sqlite3_open_v2(quiz.constData(), &q, SQLITE_OPEN_READWRITE, nullptr);
+        benchmark::DoNotOptimize(Plain("SELECT * FROM Quiz LIMIT 1", q).run());
+        sqlite3_close(q);
+        sqlite3_close(c);
+    }
+}
+void StartUp_minimum(benchmark::State &state)
+{
+    const QByteArray catalog = BenchRun::catalogPath().toUtf8();
+    for (auto _ : state) {
+        sqlite3 *c = nullptr;
+        sqlite3_open_v2(catalog.constData(), &c, SQLITE_OPEN_READWRITE, nullptr);
+        benchmark::DoNotOptimize(Plain("SELECT Code FROM Medium LIMIT 1", c).run());
+        sqlite3_close(c);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The outline views: opening (the letter tree) and pressing the letter with most items.
+
+struct ViewCase
+{
+    const ItemSource *source;
+    int biggestLetter = 0;
+    int items = 0;
+    std::function<OutlineView *()> open;
+};
+ViewCase g_views[4];
+
+template <typename T>
+OutlineView *openView()
+{
+    auto *w = openWindow<T>();
+    benchmark::DoNotOptimize(w->Outline1->grab());
+    return w;
+}
+
+void viewOpen(benchmark::State &state, int view)
+{
+    for (auto _ : state)
+        closeWindow(g_views[view].open());
+    reportMemory(state, g_views[view].open);
+}
+
+void pressLetter(OutlineView *w, int letter)
+{
+    w->grp[letter]->click(); // as the user presses it
+    benchmark::DoNotOptimize(w->Outline1->grab());
+}
+
+void viewLetter(benchmark::State &state, int view)
+{
+    const ViewCase &c = g_views[view];
+    OutlineView *w = c.open();
+    for (auto _ : state)
+        pressLetter(w, c.biggestLetter);
+    state.counters["items"] = c.items;
+    closeWindow(w);
+    reportMemory(state, [&c] {
+        OutlineView *v = c.open();
+        pressLetter(v, c.biggestLetter);
+        return v;
+    });
+}
+
+// A letter's items, as the views read them: the key's range in key order.
+QByteArray letterRange(const ItemSource &s, int letter)
+{
+    return QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 >= '%5' AND %4 < '%6' ORDER BY %7")
+        .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), QLatin1String(s.columns), QLatin1String(s.table),
+             QLatin1String(s.key), QChar(u'a' + letter), QChar(u'a' + letter + 1), QLatin1String(s.order))
+        .toUtf8();
+}
+
+// The view's probes: anything at all, then one probe per letter (three for "Others").
+void viewOpenPlain(benchmark::State &state, int view)
+{
+    const ItemSource &s = *g_views[view].source;
+    Plain any(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QLatin1String(s.table)).toUtf8().constData());
+    std::vector<std::unique_ptr<Plain>> probes;
+    for (int g = 0; g < 26; ++g)
+        probes.push_back(std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= '%3' AND %2 < '%4' LIMIT 1")
+                                                     .arg(QLatin1String(s.table), QLatin1String(s.key), QChar(u'a' + g),
+                                                          QChar(u'a' + g + 1))
+                                                     .toUtf8()
+                                                     .constData()));
+    for (const char *others : {"%2 IS NULL", "%2 < 'a'", "%2 >= '{'"})
+        probes.push_back(std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                                     .arg(QLatin1String(s.table),
+                                                          QString::fromLatin1(others).arg(QLatin1String(s.key)))
+                                                     .toUtf8()
+                                                     .constData()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(any.run());
+        for (auto &p : probes)
+            benchmark::DoNotOptimize(p->run());
+    }
+}
+void viewLetterPlain(benchmark::State &state, int view, int limit)
+{
+    const ViewCase &c = g_views[view];
+    Plain letter(letterRange(*c.source, c.biggestLetter).constData());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(letter.run(limit));
+}
+
+// ---------------------------------------------------------------------------------------
+// A musician pick in the musician view: the musician with most tracks, and one with few.
+
+struct MusicianCase
+{
+    QString name;
+    int tracks = 0;
+};
+MusicianCase g_musicians[2]; // the busiest, a typical one
+
+void musicianPick(benchmark::State &state, int which)
+{
+    const MusicianCase &m = g_musicians[which];
+    const int letter = m.name.isEmpty() ? -1 : m.name[0].toUpper().unicode() - 'A';
+    if (letter < 0 || letter >= 26) {
+        state.SkipWithError("no musician under a letter");
+        return;
+    }
+    auto *w = openWindow<frmMusicianView>();
+    w->grp[letter]->click(); // as the user presses it
+    int index = -1;
+    for (int i = 0; i < w->Outline1->listCount() && index < 0; ++i)
+        if (w->Outline1->list(i) == m.name)
+            index = i;
+    if (index < 0) {
+        state.SkipWithError("musician not listed");
+        closeWindow(w);
+        return;
+    }
+    for (auto _ : state) {
+        w->Outline1->setListIndex(index);
+        emit w->Outline1->Click();
+        benchmark::DoNotOptimize(w->Grid1->grab());
+    }
+    state.counters["rows"] = w->Grid1->rows() - 1;
+    const double before = residentMb();
+    closeWindow(w);
+    state.counters["closedMB"] = residentMb() - before;
+}
+// The same: the work table emptied and filled in one transaction, and read back.
+void musicianPickPlain(benchmark::State &state, int which)
+{
+    const QByteArray name = g_musicians[which].name.toUtf8();
+    plainExec("CREATE TEMP TABLE IF NOT EXISTS wtblMusicians (Track TEXT COLLATE NOCASE, Album TEXT COLLATE NOCASE, "
+              "Medium TEXT COLLATE NOCASE, Artist TEXT COLLATE NOCASE)");
+    Plain found("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1");
+    Plain begin("SAVEPOINT pick"), commit("RELEASE pick");
+    Plain empty("DELETE FROM temp.wtblMusicians");
+    Plain fill("INSERT INTO temp.wtblMusicians (Track, Album, Medium, Artist) SELECT t.Title, a.Title, a.Medium, a.Artist "
+               "FROM TrackMusicians m JOIN Tracks t ON t.ID = m.TrackID JOIN Albums a ON a.ID = t.Album "
+               "WHERE m.Name = ? ORDER BY t.Title, m.rowid");
+    Plain back("SELECT Track, Album, Medium, Artist FROM temp.wtblMusicians ORDER BY rowid");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(found.bind(1, name).run());
+        begin.run();
+        empty.run();
+        fill.bind(1, name).run();
+        benchmark::DoNotOptimize(back.run());
+        commit.run();
+    }
+}
+// The first screen of the musician's tracks in title order, straight from the tables.
+void musicianPickMinimum(benchmark::State &state, int which)
+{
+    const QByteArray name = g_musicians[which].name.toUtf8();
+    Plain first("SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m JOIN Tracks t ON t.ID = m.TrackID "
+                "JOIN Albums a ON a.ID = t.Album WHERE m.Name = ? ORDER BY t.Title LIMIT 40");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(first.bind(1, name).run());
+}
+
+// ---------------------------------------------------------------------------------------
+// The selection dialogs, opened from their grid as Data > Select does and closed again.
+
+template <typename Grid>
+void selectionDialog(benchmark::State &state, const char *dialog)
+{
+    auto *grid = openWindow<Grid>();
+    QPixmap shown;
+    Forms::runtime().setModalHook([&shown, dialog](Form *f) {
+        if (f->name() != QLatin1String(dialog))
+            return;
+        shown = f->host()->grab();
+        f->findChild<QAbstractButton *>(QStringLiteral("cmdClose"))->click();
+    });
+    for (auto _ : state) {
+        grid->SelectRecords();
+        benchmark::DoNotOptimize(shown);
+    }
+    Forms::runtime().setModalHook({});
+    closeWindow(grid);
+}
+void AlbumSelect_ours(benchmark::State &state) { selectionDialog<frmAGrid>(state, "frmAlbumSelect"); }
+void TrackSelect_ours(benchmark::State &state) { selectionDialog<frmTGrid>(state, "frmTrackSelect"); }
+void ArtistSelect_ours(benchmark::State &state) { selectionDialog<frmArtistGrid>(state, "frmArtistSelect"); }
+
+// The lists the dialogs fill: categories and media.
+void selectionDialogPlain(benchmark::State &state)
+{
+    Plain categories("SELECT Category FROM Categories"), media("SELECT Code FROM Medium");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(categories.run());
+        benchmark::DoNotOptimize(media.run());
+    }
+}
+void selectionDialogMinimum(benchmark::State &state)
+{
+    Plain categories("SELECT Category FROM Categories"), media("SELECT Code FROM Medium");
+    for (auto _ : state) { // a closed drop-down shows one line of each
+        benchmark::DoNotOptimize(categories.run(1));
+        benchmark::DoNotOptimize(media.run(1));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The value adjuster: one per cent up, then down, over every album.
+
+void ValueAdjust_ours(benchmark::State &state)
+{
+    bool up = true;
+    QString why;
+    for (auto _ : state) {
+        if (!ValueAdjustment::apply(App().CatalogDatabase, QStringLiteral("1"), up, QDate(2026, 1, 2), &why))
+            state.SkipWithError(why.toUtf8().constData());
+        up = !up;
+    }
+}
+// The same writes: the change recorded and every cost rewritten, rounded, never below 0.
+void ValueAdjust_sqlite(benchmark::State &state)
+{
+    Plain record("UPDATE RateIncrease SET Date = ?, Rate = '1', Increase = 1 WHERE rowid = (SELECT min(rowid) FROM RateIncrease)");
+    Plain rewrite("UPDATE Albums SET ReplacementCost = max(round(ReplacementCost * ?1, 2), 0) WHERE ReplacementCost IS NOT NULL");
+    Plain begin("BEGIN"), commit("COMMIT");
+    bool up = true;
+    for (auto _ : state) {
+        begin.run();
+        record.bind(1, QByteArray("2026-01-02")).run();
+        rewrite.bind(1, up ? 1.01 : 0.99).run();
+        commit.run();
+        up = !up;
+    }
+}
+// Every cost rewritten, nothing more.
+void ValueAdjust_minimum(benchmark::State &state)
+{
+    Plain rewrite("UPDATE Albums SET ReplacementCost = ReplacementCost * ? WHERE ReplacementCost IS NOT NULL");
+    Plain begin("BEGIN"), commit("COMMIT");
+    bool up = true;
+    for (auto _ : state) {
+        begin.run();
+        rewrite.bind(1, up ? 1.01 : 0.99).run();
+        commit.run();
+        up = !up;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Deleting the artist with the most albums in the cascading mode. Between runs, out of the
+// timing, the rows come back from a copy kept in the plain connection's own tables.
+
+qint64 g_biggestArtist = 0;
+int g_biggestArtistAlbums = 0;
+
+// What the delete runs: the artist's albums with everything on them, the notes, the artist.
+QStringList artistDeletes()
+{
+    return AlbumSetDeletes(ArtistAlbumSet())
+        + QStringList{QStringLiteral("DELETE FROM ArtistNotes WHERE ArtistID = ?1"),
+                      QStringLiteral("DELETE FROM Artists WHERE ID = ?1")};
+}
+
+// "DELETE FROM T WHERE c" split into T and c.
+std::pair<QString, QString> tableAndCondition(const QString &del)
+{
+    const QString rest = del.mid(QStringLiteral("DELETE FROM ").size());
+    const qsizetype blank = rest.indexOf(u' ');
+    return {rest.left(blank), rest.mid(blank + int(QStringLiteral(" WHERE ").size()))};
+}
+
+// Copies every row the delete will take into the plain connection's own tables.
+void keepArtistCopy()
+{
+    for (const QString &del : artistDeletes()) {
+        const auto [table, condition] = tableAndCondition(del);
+        plainExec(QStringLiteral("CREATE TEMP TABLE keep_%1 AS SELECT rowid AS kept_rowid, * FROM main.%1 LIMIT 0")
+                      .arg(table)
+                      .toUtf8()
+                      .constData());
+        Plain(QStringLiteral("INSERT INTO temp.keep_%1 SELECT rowid, * FROM main.%1 WHERE %2").arg(table, condition).toUtf8().constData())
+            .bind(1, g_biggestArtist)
+            .run();
+    }
+}
+
+// Puts the artist's rows back with their row ids, in one transaction.
+void restoreArtist()
+{
+    plainExec("BEGIN");
+    for (const QString &del : artistDeletes()) {
+        const QString table = tableAndCondition(del).first;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(plain(), QStringLiteral("SELECT * FROM temp.keep_%1 LIMIT 0").arg(table).toUtf8().constData(),
+                           -1, &st, nullptr);
+        QStringList columns;
+        for (int c = 1; c < sqlite3_column_count(st); ++c)
+            columns << QString::fromUtf8(sqlite3_column_name(st, c));
+        sqlite3_finalize(st);
+        plainExec(QStringLiteral("INSERT INTO main.%1 (rowid, %2) SELECT kept_rowid, %2 FROM temp.keep_%1")
+                      .arg(table, columns.join(QStringLiteral(", ")))
+                      .toUtf8()
+                      .constData());
+    }
+    plainExec("COMMIT");
+}
+
+void ArtistDelete_ours(benchmark::State &state)
+{
+    Database &db = App().CatalogDatabase;
+    for (auto _ : state) {
+        if (!ArtistRules::deleteArtist(db, g_biggestArtist, true))
+            state.SkipWithError("the delete failed");
+        state.PauseTiming();
+        restoreArtist();
+        state.ResumeTiming();
+    }
+    state.counters["albums"] = g_biggestArtistAlbums;
+}
+// The same statements, one per table, in one transaction.
+void ArtistDelete_sqlite(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<Plain>> steps;
+    for (const QString &sql : artistDeletes())
+        steps.push_back(std::make_unique<Plain>(sql.toUtf8().constData()));
+    Plain begin("BEGIN"), commit("COMMIT");
+    for (auto _ : state) {
+        begin.run();
+        for (auto &s : steps)
+            s->bind(1, g_biggestArtist).run();
+        commit.run();
+        state.PauseTiming();
+        restoreArtist();
+        state.ResumeTiming();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Set-up: what the cases need to know about the catalogue, read once.
+
+void setUp(const QString &programFolder)
+{
+    RegisterAllWindows();
+    App().CatalogPathAndName = BenchRun::catalogPath();
+    App().CatalogDatabase = Database::open(BenchRun::catalogPath());
+    const Database &db = App().CatalogDatabase;
+
+    // A program folder whose settings name the bench catalogue.
+    g_programFolder = programFolder;
+    QFile::copy(QStringLiteral(SONDRILLA_PROGRAM_DIR "/British.mdb"), programFolder + QStringLiteral("/British.mdb"));
+    QFile ini(programFolder + QStringLiteral("/wyb.ini"));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write(QStringLiteral("[Database]\ndbPathAndName=%1\nQuizdbPathAndName=%2/British.mdb\n")
+                      .arg(BenchRun::catalogPath(), programFolder)
+                      .toUtf8());
+
+    g_views[0] = {&albumItems(), 0, 0, [] { return openView<frmAlbumView>(); }};
+    g_views[1] = {&artistItems(), 0, 0, [] { return openView<frmArtistView>(); }};
+    g_views[2] = {&trackTitleItems(), 0, 0, [] { return openView<frmTrackView>(); }};
+    g_views[3] = {&musicianItems(), 0, 0, [] { return openView<frmMusicianView>(); }};
+    for (ViewCase &v : g_views) {
+        for (int g = 0; g < 26; ++g) {
+            const int n = int(itemsOfGroup(db, *v.source, g).size());
+            if (n > v.items) {
+                v.items = n;
+                v.biggestLetter = g;
+            }
+        }
+    }
+
+    const QueryResult busiest = db.query(QStringLiteral(
+        "SELECT Name, count(*) FROM TrackMusicians GROUP BY Name ORDER BY count(*) DESC, Name"));
+    if (!busiest.rows.isEmpty()) {
+        g_musicians[0] = {busiest.rows.first().value(0).toString(), busiest.rows.first().value(1).toInt()};
+        const QVariantList &middle = busiest.rows[busiest.rows.size() / 2];
+        g_musicians[1] = {middle.value(0).toString(), middle.value(1).toInt()};
+    }
+
+    // Both sides of the value adjuster rewrite the one row of the last change.
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM RateIncrease")).toInt() == 0)
+        db.exec(QStringLiteral("INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2026-01-01', '1', 1)"));
+
+    const QVariantList artist =
+        db.query(QStringLiteral("SELECT ArtistID, count(*) FROM Albums GROUP BY ArtistID ORDER BY count(*) DESC LIMIT 1"))
+            .rows.value(0);
+    g_biggestArtist = artist.value(0).toLongLong();
+    g_biggestArtistAlbums = artist.value(1).toInt();
+    keepArtistCopy();
+    std::printf("views: biggest letters %d/%d/%d/%d items; musicians %d and %d tracks; artist %lld with %d albums\n",
+                g_views[0].items, g_views[1].items, g_views[2].items, g_views[3].items, g_musicians[0].tracks,
+                g_musicians[1].tracks, g_biggestArtist, g_biggestArtistAlbums);
+}
+
+} // namespace
+
+#define SIDE(fn, name, side, unit) BENCHMARK(fn)->Name(name "/" side)->Unit(benchmark::unit)
+SIDE(StartUp_ours, "StartUp", "ours", kMillisecond)->Iterations(10);
+SIDE(StartUp_sqlite, "StartUp", "sqlite", kMillisecond);
+SIDE(StartUp_minimum, "StartUp", "minimum", kMillisecond);
+
+// View 0 albums, 1 artists, 2 track titles, 3 musicians.
+#define VIEW(label, n)                                                                                                \
+    BENCHMARK_CAPTURE(viewOpen, , n)->Name(label "Open/ours")->Unit(benchmark::kMillisecond);                         \
+    BENCHMARK_CAPTURE(viewOpenPlain, , n)->Name(label "Open/sqlite")->Unit(benchmark::kMillisecond);                  \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, 1)->Name(label "Open/minimum")->Unit(benchmark::kMillisecond);            \
+    BENCHMARK_CAPTURE(viewLetter, , n)->Name(label "Letter/ours")->Unit(benchmark::kMillisecond);                     \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, -1)->Name(label "Letter/sqlite")->Unit(benchmark::kMillisecond);          \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, 40)->Name(label "Letter/minimum")->Unit(benchmark::kMillisecond)
+VIEW("AlbumView", 0);
+VIEW("ArtistView", 1);
+VIEW("TrackView", 2);
+VIEW("MusicianView", 3);
+
+BENCHMARK_CAPTURE(musicianPick, , 0)->Name("MusicianPickBusiest/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(musicianPickPlain, , 0)->Name("MusicianPickBusiest/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(musicianPickMinimum, , 0)->Name("MusicianPickBusiest/minimum")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(musicianPick, , 1)->Name("MusicianPickTypical/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(musicianPickPlain, , 1)->Name("MusicianPickTypical/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(musicianPickMinimum, , 1)->Name("MusicianPickTypical/minimum")->Unit(benchmark::kMillisecond);
+
+SIDE(AlbumSelect_ours, "AlbumSelectDialog", "ours", kMillisecond);
+BENCHMARK(selectionDialogPlain)->Name("AlbumSelectDialog/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(selectionDialogMinimum)->Name("AlbumSelectDialog/minimum")->Unit(benchmark::kMillisecond);
+SIDE(TrackSelect_ours, "TrackSelectDialog", "ours", kMillisecond);
+BENCHMARK(selectionDialogPlain)->Name("TrackSelectDialog/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(selectionDialogMinimum)->Name("TrackSelectDialog/minimum")->Unit(benchmark::kMillisecond);
+SIDE(ArtistSelect_ours, "ArtistSelectDialog", "ours", kMillisecond);
+BENCHMARK(selectionDialogPlain)->Name("ArtistSelectDialog/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(selectionDialogMinimum)->Name("ArtistSelectDialog/minimum")->Unit(benchmark::kMillisecond);
+
+SIDE(ValueAdjust_ours, "ValueAdjust", "ours", kMillisecond)->Iterations(6);
+SIDE(ValueAdjust_sqlite, "ValueAdjust", "sqlite", kMillisecond)->Iterations(6);
+SIDE(ValueAdjust_minimum, "ValueAdjust", "minimum", kMillisecond)->Iterations(6);
+
+SIDE(ArtistDelete_ours, "ArtistDeleteBiggest", "ours", kMillisecond)->Iterations(5);
+SIDE(ArtistDelete_sqlite, "ArtistDeleteBiggest", "sqlite", kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir folder;
+    return BenchRun::run(argc, argv, QStringLiteral("actions.mdb"), {}, [&folder] { setUp(folder.path()); });
+}
