@@ -1,13 +1,9 @@
 #include "ResultGrid.h"
 
-#include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
 
 #include <QItemSelectionModel>
 
-#include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace ResultGrid {
 
@@ -36,39 +32,50 @@ void layOut(FlexGrid *grid, const QList<Column> &columns, bool align)
     }
 }
 
-void sortByText(QueryResult &result, int column)
-{
-    // Each text is folded once, so that the sort compares plain strings.
-    std::vector<QString> keys;
-    keys.reserve(size_t(result.rows.size()));
-    for (const QVariantList &row : result.rows)
-        keys.push_back(row.value(column).toString().toCaseFolded());
-    std::vector<qsizetype> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    QList<QVariantList> sorted;
-    sorted.reserve(result.rows.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(result.rows[i]));
-    result.rows = std::move(sorted);
-}
+namespace {
 
-void addNumberedRows(FlexGrid *grid, const QueryResult &result, const QList<int> &shown, int id)
+class NumberedRows : public GridRowSource
 {
-    std::vector<QStringList> rows;
-    std::vector<QVariant> values;
-    rows.reserve(size_t(result.rows.size()));
-    values.reserve(size_t(result.rows.size()));
-    qint64 n = 0;
-    for (const QVariantList &record : result.rows) {
-        QStringList cells{rowNumber(++n)};
-        for (int field : shown)
-            cells << record.value(field).toString();
-        rows.push_back(std::move(cells));
-        values.push_back(record.value(id));
+public:
+    NumberedRows(std::shared_ptr<GridRowSource> rows, QList<int> shown, int valueColumn)
+        : m_rows(std::move(rows)), m_shown(std::move(shown)), m_valueColumn(valueColumn)
+    {
     }
-    grid->addRows(rows, values);
-    grid->setColWidthTwips(0, numberColumnTwips(n));
+    int rowCount() const override { return m_rows->rowCount(); }
+    QStringList columnNames() const override
+    {
+        const QStringList names = m_rows->columnNames();
+        QStringList shown{QString()};
+        for (int c : m_shown)
+            shown << names.value(c);
+        return shown;
+    }
+    QString cell(int row, int col) override
+    {
+        if (row < 0 || row >= rowCount())
+            return QString();
+        return col == 0 ? rowNumber(row + 1) : m_rows->cell(row, m_shown.value(col - 1, -1));
+    }
+    QVariant rowValue(int row) override
+    {
+        if (m_valueColumn < 0)
+            return m_rows->rowValue(row);
+        return row >= 0 && row < rowCount() ? QVariant(m_rows->cell(row, m_valueColumn)) : QVariant();
+    }
+
+private:
+    std::shared_ptr<GridRowSource> m_rows;
+    QList<int> m_shown;
+    int m_valueColumn;
+};
+
+} // namespace
+
+void showNumberedRows(FlexGrid *grid, std::shared_ptr<GridRowSource> rows, const QList<int> &shown, int valueColumn)
+{
+    const int count = rows->rowCount();
+    grid->setRowSource(std::make_shared<NumberedRows>(std::move(rows), shown, valueColumn));
+    grid->setColWidthTwips(0, numberColumnTwips(count));
 }
 
 void chooseRow(FlexGrid *grid, int row)

@@ -4,12 +4,16 @@
 #include <QString>
 #include <QStringList>
 
-struct QueryResult;
+#include "platform/grid/GridRowSource.h"
+
+#include <memory>
+
 class FlexGrid;
 
 // The numbered list grids of the find and sound-alike windows: row 0 holds the headings
 // (450 twips high), column 0 the running number of each row ("001"), the other columns the
-// record's fields; each row keeps its record's ID as its own value.
+// record's fields, read as they come into view; each row keeps its record's ID as its own
+// value.
 namespace ResultGrid {
 
 struct Column
@@ -26,12 +30,11 @@ int numberColumnTwips(qint64 count);
 
 // The heading row, the widths and (when asked) the alignments of a layout.
 void layOut(FlexGrid *grid, const QList<Column> &columns, bool align);
-// Puts the rows in alphabetical order of one column, case ignored, keeping the order of
-// equal ones: sorting in memory spares the engine a sort of a whole table on disk.
-void sortByText(QueryResult &result, int column);
-// Appends one numbered row per result row, in one pass: the cells are the result's
-// columns `shown`, the row's value its column `id`. A NULL field shows as an empty cell.
-void addNumberedRows(FlexGrid *grid, const QueryResult &result, const QList<int> &shown, int id);
+// Shows the rows of a source under the heading row, read as they come into view: column 0
+// the running number, then the source's columns `shown`; each row's value is its source
+// column `valueColumn`, or the source's own row value (the record's ID) when it is -1.
+// The number column is widened for the count.
+void showNumberedRows(FlexGrid *grid, std::shared_ptr<GridRowSource> rows, const QList<int> &shown, int valueColumn = -1);
 // Makes the row current and shows it selected, scrolling (row above at the top) when it
 // is out of view.
 void chooseRow(FlexGrid *grid, int row);

@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
@@ -29,14 +30,17 @@ QString &modeStore()
 const QString kLoansAdding = QStringLiteral("LoansAdding");
 const QString kTracks = QStringLiteral("Tracks");
 
-// What a mode lists and shows. Every query gives the record's ID in column 0, which stays
-// with its grid row, and the title or name in column 1, by which the rows are ordered.
+// What a mode lists and shows. Every list gives the record's ID in column 0, which stays
+// with its grid row, and the title or name in column 1, by which the rows are ordered
+// (the column ignores case, and so does its index).
 struct Mode
 {
-    QString sql;
+    RowQuery rows;
     QList<ResultGrid::Column> columns;
     QList<int> shown; // result columns, in grid column order
     QString opener;   // the window whose data control OK moves (empty: none)
+
+    const QString &name() const { return rows.order.first(); }
 };
 
 const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
@@ -44,10 +48,15 @@ const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
                                               {QStringLiteral("Medium"), 700},
                                               {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}};
 
+RowQuery listOf(const char *columns, const char *table, const QString &where = QString())
+{
+    const QStringList names = QString::fromLatin1(columns).split(QStringLiteral(", "));
+    return RowQuery{QString::fromLatin1(columns), QString::fromLatin1(table), QString(), where, {names.value(1)}, {}};
+}
+
 Mode albumMode(const QString &where, const QString &opener)
 {
-    return {QStringLiteral("SELECT ID, Title, Artist, Medium FROM Albums%1").arg(where), kAlbumColumns,
-            {1, 2, 3, 0}, opener};
+    return {listOf("ID, Title, Artist, Medium", "Albums", where), kAlbumColumns, {1, 2, 3, 0}, opener};
 }
 
 std::optional<Mode> modeFor(const QString &tag)
@@ -57,22 +66,30 @@ std::optional<Mode> modeFor(const QString &tag)
     if (tag == QLatin1String("TrackAlbums"))
         return albumMode(QString(), QStringLiteral("frmTracksEntry"));
     if (tag == kLoansAdding)
-        return albumMode(QStringLiteral(" WHERE Loan = 0"), QString());
+        return albumMode(QStringLiteral("Loan = 0"), QString());
     if (tag == QLatin1String("LoansViewing"))
-        return albumMode(QStringLiteral(" WHERE Loan <> 0"), QStringLiteral("frmLoans"));
+        return albumMode(QStringLiteral("Loan <> 0"), QStringLiteral("frmLoans"));
     if (tag == kTracks)
-        return Mode{QStringLiteral("SELECT ID, Title, Artist FROM Tracks"),
+        return Mode{listOf("ID, Title, Artist", "Tracks"),
                     {{QStringLiteral("Track*"), 2300}, {QStringLiteral("Artist"), 2250}},
                     {1, 2},
                     QString()};
     if (tag == QLatin1String("Artists"))
-        return Mode{QStringLiteral("SELECT ID, Artist, AKA FROM Artists"),
+        return Mode{listOf("ID, Artist, AKA", "Artists"),
                     {{QStringLiteral("Artist"), 2300},
                      {QStringLiteral("Also Known As"), 2300},
                      {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}},
                     {1, 2, 0},
                     QStringLiteral("frmArtists")};
     return std::nullopt;
+}
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f)
+            return false;
+    return true;
 }
 
 void showWindowMenus(bool show)
@@ -146,26 +163,44 @@ void frmFind::Form_Load()
 void frmFind::showRows()
 {
     const std::optional<Mode> mode = modeFor(modeStore());
-    QueryResult rows;
+    m_rows.reset();
     if (mode) {
         SearchControls::WaitCursor wait;
-        rows = App().CatalogDatabase.query(mode->sql);
-        ResultGrid::sortByText(rows, 1); // by title (or name), the list's order too
+        // The list reads what it shows: the count and the first screen through the
+        // name's index, further rows as they come into view.
+        m_rows = QueryRowSource::open(App().CatalogDatabase, mode->rows);
         Grid1->setRows(1);
         ResultGrid::layOut(Grid1, mode->columns, true);
-        ResultGrid::addNumberedRows(Grid1, rows, mode->shown, 0);
-        QStringList names;
-        names.reserve(rows.rows.size());
-        for (const QVariantList &record : rows.rows)
-            names << record.value(1).toString();
-        cboSearch->setManyEntries(names);
+        if (m_rows) {
+            ResultGrid::showNumberedRows(Grid1, m_rows, mode->shown);
+            cboSearch->setEntrySource(m_rows, 1, [this, name = mode->name()](const QString &prefix) {
+                return firstBeginning(name, prefix);
+            });
+        }
         Grid1->setCol(1);
         ResultGrid::chooseRow(Grid1, Grid1->rows() > 1 ? 1 : 0);
     }
-    const qsizetype count = rows.rows.size();
+    const int count = m_rows ? m_rows->rowCount() : 0;
     lblTotal->setText(QStringLiteral("( %1%2").arg(count).arg(count < 2 ? QStringLiteral(" record.)")
                                                                         : QStringLiteral(" records.)")));
     lblTotal->adjustSize();
+}
+
+int frmFind::firstBeginning(const QString &name, const QString &prefix) const
+{
+    // The entries that begin with the text, whatever its case, start at the first entry
+    // not below it in the list's order, which ignores the case of plain letters. A letter
+    // beyond those sorts by its code, so its upper and lower case are looked for as well.
+    QStringList forms{prefix};
+    if (!isAscii(prefix))
+        forms << prefix.toUpper() << prefix.toLower();
+    int first = -1;
+    for (const QString &form : std::as_const(forms)) {
+        const int row = m_rows->firstRowWhere(QStringLiteral("%1 >= ?").arg(name), {form});
+        if (row >= 0 && m_rows->cell(row, 1).startsWith(prefix, Qt::CaseInsensitive) && (first < 0 || row < first))
+            first = row;
+    }
+    return first;
 }
 
 void frmFind::Form_Activate()
@@ -189,16 +224,17 @@ void frmFind::Form_Resize()
 void frmFind::cmdSearch_Click()
 {
     const QString text = cboSearch->currentText();
-    if (text.isEmpty())
+    const std::optional<Mode> mode = modeFor(modeStore());
+    if (text.isEmpty() || !m_rows || !mode)
         return;
-    for (int row = 1; row < Grid1->rows(); ++row) {
-        if (Grid1->textMatrix(row, 1) == text) {
-            ResultGrid::chooseRow(Grid1, row);
-            cmdOK->setEnabled(true);
-            cmdOK->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    // The first row holding exactly the text: found through the name's index, which
+    // ignores case, then compared character for character.
+    const int row = m_rows->firstRowWhere(QStringLiteral("%1 = ? AND %1 = ? COLLATE BINARY").arg(mode->name()), {text, text});
+    if (row < 0)
+        return;
+    ResultGrid::chooseRow(Grid1, row + 1);
+    cmdOK->setEnabled(true);
+    cmdOK->setFocus(Qt::OtherFocusReason);
 }
 
 void frmFind::cmdOK_Click()

@@ -2,7 +2,10 @@
 
 #include "platform/forms/HandBackDialog.h"
 
+#include <memory>
+
 class FlexGrid;
+class QueryRowSource;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -42,9 +45,13 @@ protected:
 
 private:
     void showRows();
+    // The first row whose name (the column `name`) begins with the text, case ignored; -1.
+    int firstBeginning(const QString &name, const QString &prefix) const;
     void cmdSearch_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
     void chooseTrackAlbum(const QVariant &trackId, const QString &title);
     void fillLoan(const QVariant &albumId);
+
+    std::shared_ptr<QueryRowSource> m_rows; // the rows listed, read as they are shown
 };

@@ -6,6 +6,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -21,11 +22,12 @@ using ResultGrid::Column;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-// A mode's search: the query (the code bound to its one "?"), the layout before and after
-// a search, the result columns shown and the one whose value the row keeps.
+// A mode's search: the rows listed (the code bound to the one "?" of their condition), the
+// layout before and after a search, the result columns shown and the one whose value the
+// row keeps (-1: the record's own ID).
 struct Search
 {
-    QString sql;
+    RowQuery rows;
     QList<Column> cleared;
     QList<Column> found;
     bool align;
@@ -35,28 +37,30 @@ struct Search
     QString caption2; // Label(2)
 };
 
+// The code is compared whole, as a value: a quote or a wildcard in it is a character.
 const Search kAlbums{
-    QStringLiteral("SELECT ID, Title, Artist, Medium, Category FROM Albums WHERE Soundex = ? ORDER BY Title"),
+    {QStringLiteral("ID, Title, Artist, Medium, Category"), QStringLiteral("Albums"), QString(),
+     QStringLiteral("Soundex = ?"), {QStringLiteral("Title")}, {}},
     {{QStringLiteral("ID"), 600}, {QStringLiteral("Title*"), 2100}, {QStringLiteral("Artist"), 2100},
      {QStringLiteral("Medium"), 2100}, {QStringLiteral("Category"), 2100}},
     {{QStringLiteral("ID"), 600, kRight}, {QStringLiteral("Title*"), 2100, kLeft}, {QStringLiteral("Artist"), 2100, kLeft},
      {QStringLiteral("Medium"), 2100, kLeft}, {QStringLiteral("Category"), 2100, kLeft}},
-    true, {0, 1, 2, 3, 4}, 0, QStringLiteral("Albums"), QStringLiteral("Title")};
+    true, {0, 1, 2, 3, 4}, -1, QStringLiteral("Albums"), QStringLiteral("Title")};
 
 const Search kArtists{
-    QStringLiteral("SELECT ID, Artist, AKA, PrimaryRole, PrimaryCategory FROM Artists WHERE Soundex = ? "
-                   "ORDER BY Artist"),
+    {QStringLiteral("ID, Artist, AKA, PrimaryRole, PrimaryCategory"), QStringLiteral("Artists"), QString(),
+     QStringLiteral("Soundex = ?"), {QStringLiteral("Artist")}, {}},
     {{QStringLiteral("ID"), 400}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
      {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
     {{QStringLiteral("ID"), 600}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
      {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
-    false, {0, 1, 2, 3, 4}, 0, QStringLiteral("Artists"), QStringLiteral("Artist")};
+    false, {0, 1, 2, 3, 4}, -1, QStringLiteral("Artists"), QStringLiteral("Artist")};
 
 // A track's album comes with it in the one query; a track whose album is missing shows
 // empty album cells.
 const Search kTracks{
-    QStringLiteral("SELECT t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album FROM Tracks t "
-                   "LEFT JOIN Albums a ON a.ID = t.Album WHERE t.Soundex = ? ORDER BY t.Title"),
+    {QStringLiteral("t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album"), QStringLiteral("Tracks t"),
+     QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album"), QStringLiteral("t.Soundex = ?"), {QStringLiteral("t.Title")}, {}},
     {{QStringLiteral("Title"), 2100}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Album"), 2100},
      {QStringLiteral("Album Artist"), 2100}, {QStringLiteral("Recorded As..."), 2100},
      {QStringLiteral("Album ID"), 900}},
@@ -195,20 +199,23 @@ void frmSoundex::search(const QString &code)
     const Search *s = searchFor(SearchMode);
     if (!s)
         return;
-    QueryResult rows;
+    std::shared_ptr<QueryRowSource> rows;
     {
         WaitCursor wait;
-        // The code is compared whole, as a value: a quote or a wildcard in it is a character.
-        rows = App().CatalogDatabase.query(s->sql, {code});
+        // The list reads what it shows: the count and the first screen in title order
+        // through the code's index, further rows as they come into view.
+        RowQuery query = s->rows;
+        query.params = {code};
+        rows = QueryRowSource::open(App().CatalogDatabase, query);
     }
-    if (rows.rows.isEmpty()) {
+    if (!rows || rows->rowCount() == 0) {
         noMatch(s->word);
         return;
     }
     WaitCursor wait;
     Grid1->setRows(1);
     ResultGrid::layOut(Grid1, s->found, s->align);
-    ResultGrid::addNumberedRows(Grid1, rows, s->shown, s->id);
+    ResultGrid::showNumberedRows(Grid1, rows, s->shown, s->id);
     Grid1->setRow(1);
     Grid1->setCol(1);
     m_chosenRow = 1;

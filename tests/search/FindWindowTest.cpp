@@ -113,6 +113,43 @@ private slots:
         QCOMPARE(SearchFixture::shownId(opener), QStringLiteral("3"));
     }
 
+    void typingFindsTheFirstEntryWhateverItsCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("row");
+        QTest::newRow("plain letters") << "CA" << "cafe" << 3;
+        QTest::newRow("a capital typed small") << "éc" << "École" << 5;
+        QTest::newRow("a small letter typed capital") << "Ét" << "étoile" << 6;
+        QTest::newRow("no entry") << "x" << "" << -1;
+    }
+
+    // The entries are looked for by the engine, in the list's order, not by a walk
+    // down a copy of the list.
+    void typingFindsTheFirstEntryWhateverItsCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(int, row);
+        SearchFixture p(QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'étoile'), (2, 'cafe'), (3, 'Abba'), "
+                                       "(4, 'École'), (5, 'Cafe'), (6, 'Banana');"));
+        QString text;
+        int found = -2;
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            for (const QChar c : typed) // as typed on a keyboard that has the letter
+                QTest::sendKeyEvent(QTest::Click, w->cboSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            text = w->cboSearch->currentText();
+            if (!chosen.isEmpty()) {
+                w->cmdSearch->click();
+                found = w->Grid1->row();
+            }
+        });
+        QCOMPARE(text, chosen);
+        if (row > 0)
+            QCOMPARE(found, row);
+    }
+
     void searchScrollsAFarRowIntoView()
     {
         SearchFixture p(numbered(300));

@@ -1,8 +1,9 @@
 #include "TypeAheadCombo.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringListModel>
+#include <QListView>
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ TypeAheadCombo::TypeAheadCombo(QWidget *parent) : QComboBox(parent)
 
 int TypeAheadCombo::findPrefix(const QString &prefix) const
 {
+    if (m_findPrefix)
+        return m_findPrefix(prefix);
     for (int i = 0; i < count(); ++i)
         if (itemText(i).startsWith(prefix, Qt::CaseInsensitive))
             return i;
@@ -37,17 +40,44 @@ void TypeAheadCombo::setEntries(const QStringList &entries)
     setEditText(QString());
 }
 
-void TypeAheadCombo::setManyEntries(const QStringList &entries)
+namespace {
+
+// One column of a row source as the entries of a list, read as the list shows them.
+class SourceColumnModel : public QAbstractListModel
 {
-    const auto before = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
-    QStringList sorted = entries;
-    if (!std::is_sorted(sorted.begin(), sorted.end(), before))
-        std::stable_sort(sorted.begin(), sorted.end(), before);
+public:
+    SourceColumnModel(std::shared_ptr<GridRowSource> rows, int column, QObject *parent)
+        : QAbstractListModel(parent), m_rows(std::move(rows)), m_column(column)
+    {
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows->rowCount(); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_rows->cell(index.row(), m_column);
+    }
+
+private:
+    std::shared_ptr<GridRowSource> m_rows;
+    int m_column;
+};
+
+} // namespace
+
+void TypeAheadCombo::setEntrySource(std::shared_ptr<GridRowSource> rows, int column,
+                                    std::function<int(const QString &)> findPrefix)
+{
     const QSignalBlocker block(this);
+    // Nothing may measure or lay out every entry: the list has as many as the catalogue.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
     const QPointer<QAbstractItemModel> old = model();
-    setModel(new QStringListModel(sorted, this));
+    setModel(new SourceColumnModel(std::move(rows), column, this));
     if (old && old->parent() == this) // the toolkit may have deleted it already
         old->deleteLater();
+    m_findPrefix = std::move(findPrefix);
     setCurrentIndex(-1);
     setEditText(QString());
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/grid/GridRowSource.h"
+
 #include <QComboBox>
 #include <QPointer>
+
+#include <functional>
+#include <memory>
 
 // A drop-down list whose text is set by completion instead of free typing: each typed
 // character is added to the text in front of the selection, the first entry that begins
@@ -24,9 +29,11 @@ public:
     int findPrefix(const QString &prefix) const;
     // Replaces the entries, kept in alphabetical order (case ignored); the text is emptied.
     void setEntries(const QStringList &entries);
-    // The same for long lists (a catalogue's every title): the entries are held in a light
-    // model, and a list that comes already in order is not sorted again.
-    void setManyEntries(const QStringList &entries);
+    // For long lists (a catalogue's every title): the entries are a column of rows that
+    // come already in the list's order, read only as the list shows them; the first entry
+    // that begins with a text is found by `findPrefix` (its row, or -1) instead of a walk
+    // down the list. The text is emptied.
+    void setEntrySource(std::shared_ptr<GridRowSource> rows, int column, std::function<int(const QString &)> findPrefix);
     // Chooses the entry equal to the text (case ignored); a text that is no entry stays
     // as the list's text. Returns the entry's position, or -1.
     int selectMatching(const QString &text);
@@ -41,4 +48,5 @@ protected:
 private:
     void complete(QChar typed);
     QPointer<QWidget> m_next;
+    std::function<int(const QString &)> m_findPrefix;
 };
