@@ -20,14 +20,20 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %14s %14s %8s\n", "work", "ours", "plain SQLite", "ratio");
+    std::printf("\n%-28s %14s %14s %8s %14s\n", "work", "ours", "plain SQLite", "ratio", "minimum");
     for (const auto &[pair, sides] : m_times) {
         const auto ours = sides.find("ours");
         const auto sqlite = sides.find("sqlite");
         if (ours == sides.end() || sqlite == sides.end() || sqlite->second <= 0)
             continue;
-        std::printf("%-28s %14.1f %14.1f %8.2f\n", pair.c_str(), ours->second, sqlite->second,
+        // The physical minimum, where a benchmark names one: plain SQLite reading only what
+        // the window shows.
+        const auto minimum = sides.find("minimum");
+        std::printf("%-28s %14.1f %14.1f %8.2f", pair.c_str(), ours->second, sqlite->second,
                     ours->second / sqlite->second);
+        if (minimum != sides.end())
+            std::printf(" %14.3f", minimum->second);
+        std::printf("\n");
     }
     std::printf("(times per iteration in the units of the table above)\n");
 }

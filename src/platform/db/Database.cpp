@@ -382,7 +382,8 @@ Database Database::openReader(const QString &path, DbError *error)
     *error = checkPath(path);
     if (error->isError())
         return Database();
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY, error);
+    // Only ever used by one thread: the engine's own locking of each call is not needed.
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, error);
     if (!db)
         return Database();
     return Database(std::make_shared<Connection>(db, path, QString()));

@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <cstdio>
-
 namespace DateText {
 
 namespace {
@@ -16,25 +14,38 @@ QDate &injectedToday()
 
 QString toIso(const QDate &date) { return date.isValid() ? date.toString(Qt::ISODate) : QString(); }
 
-QDate fromIso(const QString &iso)
+namespace {
+
+// Read by hand: reports and grids turn a million stored dates at a time. Blanks around
+// the date are allowed; anything but "yyyy-mm-dd" in ASCII digits is no date.
+char16_t code(QChar c) { return c.unicode(); }
+char16_t code(char c) { return char16_t(uchar(c)); }
+
+template <typename View>
+QDate isoDate(View text)
 {
-    // Read by hand: reports and grids turn a million stored dates at a time.
-    const QStringView text = QStringView(iso).trimmed();
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+    text = text.trimmed();
+    if (text.size() != 10 || code(text[4]) != u'-' || code(text[7]) != u'-')
         return {};
     int parts[3] = {0, 0, 0};
     const int starts[3] = {0, 5, 8};
     const int lengths[3] = {4, 2, 2};
     for (int p = 0; p < 3; ++p) {
         for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            const char16_t c = text[i].unicode();
+            const char16_t c = code(text[i]);
             if (c < u'0' || c > u'9')
                 return {};
-            parts[p] = parts[p] * 10 + (c - u'0');
+            parts[p] = parts[p] * 10 + int(c - u'0');
         }
     }
     return QDate(parts[0], parts[1], parts[2]);
 }
+
+} // namespace
+
+QDate fromIso(const QString &iso) { return isoDate(QStringView(iso)); }
+
+QDate fromIso(QByteArrayView iso) { return isoDate(iso); }
 
 QString toShort(const QDate &date)
 {
@@ -42,8 +53,10 @@ QString toShort(const QDate &date)
         return QString();
     if (date.year() < 1 || date.year() > 9999)
         return date.toString(QStringLiteral("dd/MM/yyyy"));
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day(), date.month(), date.year());
+    const int d = date.day(), m = date.month(), y = date.year();
+    const char text[10] = {char('0' + d / 10), char('0' + d % 10), '/', char('0' + m / 10), char('0' + m % 10), '/',
+                           char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                           char('0' + y % 10)};
     return QString::fromLatin1(text, 10);
 }
 

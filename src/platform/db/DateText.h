@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -14,6 +15,8 @@ inline constexpr int kPivotYear = 1930; // two-digit years map to 1930..2029
 
 QString toIso(const QDate &date);
 QDate fromIso(const QString &iso);
+// The same for stored text as the engine hands it (UTF-8), read without a copy.
+QDate fromIso(QByteArrayView iso);
 
 QString toShort(const QDate &date);
 // A whole day-first date with "/", "-" or "." between day, month and year (a one- or

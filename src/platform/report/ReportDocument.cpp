@@ -215,6 +215,13 @@ void putCell(ReportPageWriter &pages, const Statement &rows, int index, CellForm
         pages.cell(rows.utf8(index));
         return;
     }
+    if (format == CellFormat::Date && type == Statement::Type::Text) {
+        const QDate date = DateText::fromIso(rows.utf8(index));
+        if (date.isValid()) {
+            pages.cell(DateText::toShort(date).toLatin1());
+            return;
+        }
+    }
     if (format == CellFormat::Money && type != Statement::Type::Text) {
         char amount[64];
         const int n = std::snprintf(amount, sizeof amount, "%.2f", rows.realValue(index));
