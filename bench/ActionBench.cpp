@@ -37,6 +37,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -91,27 +92,25 @@ private:
 void plainExec(const char *sql, sqlite3 *db = plain()) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // ---------------------------------------------------------------------------------------
-// Memory: what the process holds, in MB.
+// Memory, in MB.
 
-double residentMb()
+// The heap in use: what the program's objects hold, whatever the allocator keeps for later.
+double heapMb()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Opens a window once more outside the timing and reports what it holds open and after close.
 void reportMemory(benchmark::State &state, const std::function<Form *()> &open)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const double before = residentMb();
+    const double before = heapMb();
     Form *w = open();
-    state.counters["openMB"] = residentMb() - before;
+    state.counters["openMB"] = heapMb() - before;
     if (w)
         closeWindow(w);
-    state.counters["closedMB"] = residentMb() - before;
+    state.counters["closedMB"] = heapMb() - before;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -127,13 +126,13 @@ void StartUp_ours(benchmark::State &state)
     for (auto _ : state) {
         ResetAppState();
         App().ProgramFolder = g_programFolder;
-        const double before = residentMb();
+        const double before = heapMb();
         auto main = std::make_unique<frmMain>();
         if (!main->MDIForm_Load())
             state.SkipWithError("start-up stopped");
         main->show();
         benchmark::DoNotOptimize(main->grab());
-        held = residentMb() - before;
+        held = heapMb() - before;
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -276,6 +275,7 @@ void musicianPick(benchmark::State &state, int which)
         state.SkipWithError("no musician under a letter");
         return;
     }
+    const double start = heapMb();
     auto *w = openWindow<frmMusicianView>();
     w->grp[letter]->click(); // as the user presses it
     int index = -1;
@@ -293,40 +293,31 @@ void musicianPick(benchmark::State &state, int which)
         benchmark::DoNotOptimize(w->Grid1->grab());
     }
     state.counters["rows"] = w->Grid1->rows() - 1;
-    const double before = residentMb();
+    state.counters["openMB"] = heapMb() - start;
     closeWindow(w);
-    state.counters["closedMB"] = residentMb() - before;
+    state.counters["closedMB"] = heapMb() - start;
 }
-// The same: the work table emptied and filled in one transaction, and read back.
+// The same: the probe for the name, then every track of it in title order.
+const char *const kMusicianTracks = "SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m "
+                                    "JOIN Tracks t ON t.ID = m.TrackID JOIN Albums a ON a.ID = t.Album "
+                                    "WHERE m.Name = ? ORDER BY t.Title, m.rowid";
 void musicianPickPlain(benchmark::State &state, int which)
 {
     const QByteArray name = g_musicians[which].name.toUtf8();
-    plainExec("CREATE TEMP TABLE IF NOT EXISTS wtblMusicians (Track TEXT COLLATE NOCASE, Album TEXT COLLATE NOCASE, "
-              "Medium TEXT COLLATE NOCASE, Artist TEXT COLLATE NOCASE)");
     Plain found("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1");
-    Plain begin("SAVEPOINT pick"), commit("RELEASE pick");
-    Plain empty("DELETE FROM temp.wtblMusicians");
-    Plain fill("INSERT INTO temp.wtblMusicians (Track, Album, Medium, Artist) SELECT t.Title, a.Title, a.Medium, a.Artist "
-               "FROM TrackMusicians m JOIN Tracks t ON t.ID = m.TrackID JOIN Albums a ON a.ID = t.Album "
-               "WHERE m.Name = ? ORDER BY t.Title, m.rowid");
-    Plain back("SELECT Track, Album, Medium, Artist FROM temp.wtblMusicians ORDER BY rowid");
+    Plain tracks(kMusicianTracks);
     for (auto _ : state) {
         benchmark::DoNotOptimize(found.bind(1, name).run());
-        begin.run();
-        empty.run();
-        fill.bind(1, name).run();
-        benchmark::DoNotOptimize(back.run());
-        commit.run();
+        benchmark::DoNotOptimize(tracks.bind(1, name).run());
     }
 }
 // The first screen of the musician's tracks in title order, straight from the tables.
 void musicianPickMinimum(benchmark::State &state, int which)
 {
     const QByteArray name = g_musicians[which].name.toUtf8();
-    Plain first("SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m JOIN Tracks t ON t.ID = m.TrackID "
-                "JOIN Albums a ON a.ID = t.Album WHERE m.Name = ? ORDER BY t.Title LIMIT 40");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(first.bind(1, name).run());
+    Plain tracks(kMusicianTracks);
+    for (auto _ : state) // only the first screen leaves the engine, though every row is sorted
+        benchmark::DoNotOptimize(tracks.bind(1, name).run(40));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "OutlineQueries.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/Transaction.h"
 #include "shell/SharedRoutines.h"
 
 QString OutlineGroups::caption(int group)
@@ -33,39 +32,62 @@ QList<Range> rangesOf(const ItemSource &source, int group)
             {QStringLiteral("%1 >= ?").arg(key), {QStringLiteral("{")}}};
 }
 
-QString itemText(const QVariant &value) { return value.isNull() ? QString() : value.toString(); }
-
-OutlineItem makeAlbum(const QVariantList &row)
+// A column as a grid cell or an item shows it: NULL empty, a number as its digits. Read
+// straight from the engine: a letter of a million tracks is tens of thousands of items.
+QString textAt(const Statement &row, int i)
 {
-    return {QStringLiteral("%1 (Artist: %2 - ID: %3)").arg(itemText(row[0]), itemText(row[2]), itemText(row[1])),
-            row[1]};
+    switch (row.type(i)) {
+    case Statement::Type::Null: return QString();
+    case Statement::Type::Integer: return QString::number(row.integer(i));
+    case Statement::Type::Real: return QString::number(row.realValue(i), 'g', 15);
+    default: return QString::fromUtf8(row.utf8(i));
+    }
 }
 
-OutlineItem makeById(const QVariantList &row) { return {itemText(row[0]), row[1]}; }
-
-OutlineItem makeByName(const QVariantList &row) { return {itemText(row[0]), itemText(row[0])}; }
-
-std::optional<GridRows> rowsOf(const QueryResult &result, int chartDateColumn = -1)
+OutlineItem makeAlbum(const Statement &row)
 {
-    if (!result.ok())
-        return std::nullopt;
-    GridRows rows;
-    rows.reserve(size_t(result.rows.size()));
-    for (const QVariantList &r : result.rows) {
-        QStringList cells;
-        cells.reserve(r.size());
-        for (int c = 0; c < r.size(); ++c)
-            cells << (c == chartDateColumn ? DateText::isoToShort(cellText(r[c])) : cellText(r[c]));
-        rows.push_back(std::move(cells));
-    }
-    return rows;
+    return {textAt(row, 0) + QLatin1String(" (Artist: ") + textAt(row, 2) + QLatin1String(" - ID: ")
+                + textAt(row, 1) + u')',
+            row.value(1)};
+}
+
+OutlineItem makeById(const Statement &row) { return {textAt(row, 0), row.value(1)}; }
+
+OutlineItem makeByName(const Statement &row)
+{
+    const QString name = textAt(row, 0);
+    return {name, name};
+}
+
+// Runs a query and hands each row to `take`, without a copy of the row; false when the
+// catalogue could not be read.
+template <typename Take>
+bool eachRow(const Database &db, const QString &sql, const QVariantList &params, Take take)
+{
+    Statement st(db.connection(), sql);
+    if (!st.bind(params))
+        return false;
+    while (st.step())
+        take(st);
+    return !st.hasError();
 }
 
 // One parameter's detail rows; the chart date column, if any, in its shown form.
 std::optional<GridRows> detailRows(const Database &db, const char *sql, const QVariant &param,
                                    int chartDateColumn = -1)
 {
-    return rowsOf(db.query(QString::fromLatin1(sql), {param}), chartDateColumn);
+    GridRows rows;
+    const bool read = eachRow(db, QString::fromLatin1(sql), {param}, [&](const Statement &row) {
+        QStringList cells;
+        const int n = row.columnCount();
+        cells.reserve(n);
+        for (int c = 0; c < n; ++c)
+            cells << (c == chartDateColumn ? DateText::isoToShort(textAt(row, c)) : textAt(row, c));
+        rows.push_back(std::move(cells));
+    });
+    if (!read)
+        return std::nullopt;
+    return rows;
 }
 
 // The artist's name as the tracks are matched against it: trimmed, as the name is shown.
@@ -126,10 +148,7 @@ QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, in
                                 .arg(QLatin1String(source.distinct ? "DISTINCT " : ""),
                                      QString::fromLatin1(source.columns), QString::fromLatin1(source.table), r.where,
                                      QString::fromLatin1(source.order));
-        const QueryResult result = db.query(sql, r.params);
-        items.reserve(items.size() + result.rows.size());
-        for (const QVariantList &row : result.rows)
-            items.append(source.make(row));
+        eachRow(db, sql, r.params, [&](const Statement &row) { items.append(source.make(row)); });
     }
     return items;
 }
@@ -168,41 +187,23 @@ std::optional<GridRows> titleTracks(const Database &db, const QString &title)
                       TrimBlanks(title), 4);
 }
 
-MusicianTracks rewriteMusicianTracks(const Database &db, const QString &name)
+MusicianTracks musicianTracks(const Database &db, const QString &name)
 {
     const QString musician = TrimBlanks(name);
-    const QueryResult found = db.query(QStringLiteral("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1"), {musician});
-    if (!found.ok())
-        return {MusicianTracks::Failed, {}, found.error.text};
-    if (found.isEmpty())
-        return {MusicianTracks::NoSuchMusician, {}, {}};
-    // The work table lives with the connection, not in the catalogue file: a pick rewrites
-    // it without a write to the file, and every view on this catalogue shares it. The
-    // rows go in in title order, so the read-back needs no second sort.
-    Transaction tx(db);
-    if (!tx.isActive()
-        || !db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS wtblMusicians (Track TEXT COLLATE NOCASE, "
-                                   "Album TEXT COLLATE NOCASE, Medium TEXT COLLATE NOCASE, Artist TEXT COLLATE NOCASE)"))
-        || !db.exec(QStringLiteral("DELETE FROM temp.wtblMusicians"))
-        || !db.exec(QStringLiteral("INSERT INTO temp.wtblMusicians (Track, Album, Medium, Artist) "
-                                   "SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m "
-                                   "JOIN Tracks t ON t.ID = m.TrackID JOIN Albums a ON a.ID = t.Album "
-                                   "WHERE m.Name = ? ORDER BY t.Title, m.rowid"),
-                    {musician}))
+    const std::optional<bool> recorded =
+        db.hasRow(QStringLiteral("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1"), {musician});
+    if (!recorded)
         return {MusicianTracks::Failed, {}, db.lastError().text};
-    // Read inside the transaction: what is shown is what this pick wrote.
+    if (!*recorded)
+        return {MusicianTracks::NoSuchMusician, {}, {}};
+    // Read straight from the tables: a pick writes nothing, and the rows come sorted from
+    // the one statement that finds them.
     std::optional<GridRows> rows =
-        rowsOf(db.query(QStringLiteral("SELECT Track, Album, Medium, Artist FROM temp.wtblMusicians ORDER BY rowid")));
-    if (!rows || !tx.commit())
+        detailRows(db,
+                   "SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m JOIN Tracks t ON t.ID = m.TrackID "
+                   "JOIN Albums a ON a.ID = t.Album WHERE m.Name = ? ORDER BY t.Title, m.rowid",
+                   musician);
+    if (!rows)
         return {MusicianTracks::Failed, {}, db.lastError().text};
     return {MusicianTracks::Listed, std::move(*rows), {}};
-}
-
-QString cellText(const QVariant &value)
-{
-    if (value.isNull() || !value.isValid())
-        return QString();
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 15);
-    return value.toString();
 }

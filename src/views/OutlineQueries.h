@@ -28,7 +28,7 @@ struct ItemSource
     const char *columns; // what an item is made from
     const char *order;   // the key, with anything that settles equal keys
     bool distinct;
-    OutlineItem (*make)(const QVariantList &row);
+    OutlineItem (*make)(const Statement &row);
 };
 
 const ItemSource &albumItems();      // "Title (Artist: X - ID: n)", the album's ID
@@ -59,10 +59,9 @@ std::optional<GridRows> artistAlbums(const Database &db, const QVariant &artistI
 // The tracks bearing a title (trimmed, letter case aside): album title, medium, the
 // track's artist, chart position, chart date (shown form), album artist.
 std::optional<GridRows> titleTracks(const Database &db, const QString &title);
-// Fills the work table with a musician's tracks (by the trimmed name, letter case aside),
-// all or nothing, and reads it back in track-title order: track, album, medium, album
-// artist. The table is left as it was when the name has no track musician's row, or when
-// it cannot be written.
+// A musician's tracks (by the trimmed name, letter case aside), in track-title order:
+// track, album, medium, album artist; one row for each of the musician's TrackMusicians
+// rows whose track and album exist. NoSuchMusician when the name has no such row.
 struct MusicianTracks
 {
     enum Outcome { Listed, NoSuchMusician, Failed };
@@ -70,7 +69,4 @@ struct MusicianTracks
     GridRows rows;
     QString why; // the engine's reason, when Failed
 };
-MusicianTracks rewriteMusicianTracks(const Database &db, const QString &name);
-
-// A value as a grid cell shows it: NULL empty, a number as its digits.
-QString cellText(const QVariant &value);
+MusicianTracks musicianTracks(const Database &db, const QString &name);

@@ -57,7 +57,7 @@ void frmMusicianView::resizeColumns()
 
 void frmMusicianView::fillDetail(const QVariant &name)
 {
-    MusicianTracks picked = rewriteMusicianTracks(db(), name.toString());
+    MusicianTracks picked = musicianTracks(db(), name.toString());
     switch (picked.outcome) {
     case MusicianTracks::NoSuchMusician: // gone since the list was read: nothing to show instead
         return;

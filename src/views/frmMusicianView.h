@@ -3,7 +3,7 @@
 #include "OutlineView.h"
 
 // Every musician recorded on a track, by initial; the picked musician's tracks in the
-// grid, read back from the catalogue's work table.
+// grid, read straight from the tracks and albums.
 class frmMusicianView : public OutlineView
 {
     Q_OBJECT

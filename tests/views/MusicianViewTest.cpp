@@ -17,7 +17,6 @@ const QString kMusicians = QStringLiteral(R"(
 struct MusicianViewFixture : ViewFixture<frmMusicianView>
 {
     explicit MusicianViewFixture(const QString &rows = kMusicians) : ViewFixture(rows, "mnuMusiciansView") {}
-    int workRows() const { return db().scalar(QStringLiteral("SELECT count(*) FROM temp.wtblMusicians")).toInt(); }
 };
 
 const QStringList kBillsTracks{"001|Autumn Leaves|Jazz Hits|LP|Various",
@@ -31,7 +30,7 @@ class MusicianViewTest : public QObject
     Q_OBJECT
 
 private slots:
-    void aPickFillsTheGridFromTheWorkTable()
+    void aPickFillsTheGrid()
     {
         MusicianViewFixture p;
         QVERIFY(p.v);
@@ -40,7 +39,6 @@ private slots:
         pick(p.v->Outline1, QStringLiteral("B"), QStringLiteral("Bill Evans"));
         QCOMPARE(headings(p.v->Grid1), (QStringList{"", "Track*", "Album", "Med.", "Album Artist"}));
         QCOMPARE(gridRows(p.v->Grid1), kBillsTracks);
-        QCOMPARE(p.workRows(), 3);
         const int w = shareOfGrid(p.v->twipsGeometry(p.v->Grid1).width(), 3, 400);
         QCOMPARE(colWidths(p.v), (QList<int>{400, w, w, 600, w}));
         // Expanding empties the grid and its headings; the tooltip stays.
@@ -60,7 +58,6 @@ private slots:
         frmMusicianView *second = p.openView();
         pick(p.v->Outline1, QStringLiteral("B"), QStringLiteral("Bill Evans"));
         pick(second->Outline1, QStringLiteral("P"), QStringLiteral("Paul Chambers"));
-        QCOMPARE(p.workRows(), 1);
         QCOMPARE(gridRows(p.v->Grid1), kBillsTracks);
         QCOMPARE(gridRows(second->Grid1), QStringList{"001|So What|Kind of Blue|CD|Miles Davis"});
     }
@@ -71,33 +68,21 @@ private slots:
         QVERIFY(p.v);
         pick(p.v->Outline1, QStringLiteral("B"), QStringLiteral("Bill Evans"));
         QCOMPARE(gridRows(p.v->Grid1), kBillsTracks);
-        // The work table refuses the next musician's rows.
-        QVERIFY(p.db().exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON temp.wtblMusicians "
-                                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        // Another program takes the albums out of reach.
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Albums RENAME TO AlbumsGone"));
         p.messages.answer(Vb::OK);
         pick(p.v->Outline1, QStringLiteral("P"), QStringLiteral("Paul Chambers"));
         QCOMPARE(p.messages.shown.size(), 1);
         QVERIFY(p.messages.shown[0].text.startsWith("The musician's tracks could not be listed:\n"));
-        QVERIFY(p.messages.shown[0].text.endsWith("disk full"));
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(gridRows(p.v->Grid1), QStringList{"||||"});
         QCOMPARE(headings(p.v->Grid1), (QStringList{"", "", "", "", ""}));
         QVERIFY(!p.v->detailSetOpen());
-        QCOMPARE(p.workRows(), 3); // all or nothing: the last pick's rows stay
 
-        QVERIFY(p.db().exec(QStringLiteral("DROP TRIGGER temp.refuse")));
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE AlbumsGone RENAME TO Albums"));
         clickItem(p.v->Outline1, indexOf(p.v->Outline1, QStringLiteral("Paul Chambers")));
         QCOMPARE(gridRows(p.v->Grid1), QStringList{"001|So What|Kind of Blue|CD|Miles Davis"});
         QCOMPARE(p.messages.shown.size(), 1);
-    }
-
-    void aCatalogueWithoutTheWorkTableListsTheTracks()
-    {
-        MusicianViewFixture p(kMusicians + QStringLiteral("DROP TABLE wtblMusicians;"));
-        QVERIFY(p.v);
-        pick(p.v->Outline1, QStringLiteral("B"), QStringLiteral("Bill Evans"));
-        QCOMPARE(gridRows(p.v->Grid1), kBillsTracks);
-        QVERIFY(p.messages.shown.isEmpty());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ViewsFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
@@ -183,7 +184,7 @@ private slots:
     }
 };
 
-class MusicianWorkTableTest : public QObject
+class MusicianTracksTest : public QObject
 {
     Q_OBJECT
 
@@ -193,97 +194,66 @@ class MusicianWorkTableTest : public QObject
         INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'So What', 'Miles Davis'),
             (2, 1, 'Blue in Green', 'Miles Davis'), (3, 2, 'Autumn Leaves', 'Cannonball'), (4, 77, 'Gone', 'X');
         INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bill Evans'), (2, 'BILL EVANS'), (3, 'bill evans'),
-            (3, 'Bill Evans'), (4, 'Bill Evans'), (99, 'Bill Evans'), (1, 'Paul*'), (2, 'Paul Chambers');
-        INSERT INTO wtblMusicians VALUES ('Old', 'Old Album', 'CD', 'Old Artist');
+            (3, 'Bill Evans'), (4, 'Bill Evans'), (99, 'Bill Evans'), (1, 'Paul*'), (2, 'Paul Chambers'),
+            (98, 'Ghost');
     )");
-
-    // The work table as the program reads it, or the catalogue file's own table.
-    static QStringList table(const Database &db, const char *schema = "temp")
-    {
-        QStringList rows;
-        const QString sql =
-            QStringLiteral("SELECT Track, Album, Medium, Artist FROM %1.wtblMusicians ORDER BY rowid").arg(schema);
-        for (const QVariantList &r : db.query(sql).rows)
-            rows << QStringList{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString()}.join(u'|');
-        return rows;
-    }
 
     static QStringList picked(const MusicianTracks &m)
     {
         return m.outcome == MusicianTracks::Listed ? joined(m.rows) : QStringList{QStringLiteral("not listed")};
     }
 
+    // The file's change counter, as another connection sees it.
+    static int dataVersion(sqlite3 *plain)
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(plain, "PRAGMA data_version", -1, &st, nullptr);
+        sqlite3_step(st);
+        const int v = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    }
+
 private slots:
-    void rewritesTheTableWithTheMusiciansTracks()
+    void listsEveryTrackOfTheNameInTitleOrder()
     {
         Catalogue c(kCatalogue);
-        const QStringList expected{"Autumn Leaves|Jazz Hits|LP|Various", "Autumn Leaves|Jazz Hits|LP|Various",
-                                   "Blue in Green|Kind of Blue|CD|Miles Davis", "So What|Kind of Blue|CD|Miles Davis"};
-        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral(" bill Evans "))), expected);
-        QCOMPARE(table(c.db), expected);
+        // Every case of the name, a row per musician's row, none for a track or album gone.
+        QCOMPARE(picked(musicianTracks(c.db, QStringLiteral(" bill Evans "))),
+                 (QStringList{"Autumn Leaves|Jazz Hits|LP|Various", "Autumn Leaves|Jazz Hits|LP|Various",
+                              "Blue in Green|Kind of Blue|CD|Miles Davis", "So What|Kind of Blue|CD|Miles Davis"}));
         // An exact name, not a pattern.
-        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral("Paul*"))),
-                 QStringList{"So What|Kind of Blue|CD|Miles Davis"});
-        QCOMPARE(table(c.db), QStringList{"So What|Kind of Blue|CD|Miles Davis"});
+        QCOMPARE(picked(musicianTracks(c.db, QStringLiteral("Paul*"))), QStringList{"So What|Kind of Blue|CD|Miles Davis"});
+        // Rows that resolve to nothing list nothing; a name with no row is told apart.
+        QCOMPARE(picked(musicianTracks(c.db, QStringLiteral("Ghost"))), QStringList{});
+        QCOMPARE(musicianTracks(c.db, QStringLiteral("Nobody")).outcome, MusicianTracks::NoSuchMusician);
     }
 
     void aPickWritesNothingToTheCatalogueFile()
     {
         // A click must not cost a write of the file: another connection sees no change.
-        Catalogue c(kCatalogue);
+        Catalogue c(kCatalogue + QStringLiteral("INSERT INTO wtblMusicians VALUES ('Old', 'Old Album', 'CD', 'X');"));
         sqlite3 *plain = nullptr;
         QCOMPARE(sqlite3_open_v2(c.db.path().toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        const auto version = [plain] {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(plain, "PRAGMA data_version", -1, &st, nullptr);
-            sqlite3_step(st);
-            const int v = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-            return v;
-        };
-        const int before = version();
-        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Bill Evans")).outcome, MusicianTracks::Listed);
-        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
-        QCOMPARE(version(), before);
+        const int before = dataVersion(plain);
+        QCOMPARE(musicianTracks(c.db, QStringLiteral("Bill Evans")).outcome, MusicianTracks::Listed);
+        QCOMPARE(musicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
+        QCOMPARE(dataVersion(plain), before);
         sqlite3_close(plain);
-        QCOMPARE(table(c.db, "main"), QStringList{"Old|Old Album|CD|Old Artist"});
     }
 
-    void leavesTheTableAloneWhenNothingIsRecorded()
+    void aCatalogueThatCannotBeReadFailsWithTheReason()
     {
         Catalogue c(kCatalogue);
-        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
-        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Nobody")).outcome, MusicianTracks::NoSuchMusician);
-        QCOMPARE(table(c.db), QStringList{"Blue in Green|Kind of Blue|CD|Miles Davis"});
-        // Rows that resolve to nothing empty the table.
-        c.db.exec(QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name) VALUES (98, 'Ghost')"));
-        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral("Ghost"))), QStringList{});
-        QCOMPARE(table(c.db), QStringList{});
-    }
-
-    void aFailedRewriteKeepsTheLastPicksRows()
-    {
-        Catalogue c(kCatalogue);
-        QCOMPARE(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
-        QVERIFY(c.db.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON temp.wtblMusicians "
-                                         "WHEN NEW.Track = 'So What' BEGIN SELECT RAISE(ABORT, 'full'); END")));
-        const MusicianTracks failed = rewriteMusicianTracks(c.db, QStringLiteral("Bill Evans"));
+        QCOMPARE(musicianTracks(c.db, QStringLiteral("Paul Chambers")).outcome, MusicianTracks::Listed);
+        QVERIFY(otherConnection(c.db.path(), "ALTER TABLE Albums RENAME TO AlbumsGone"));
+        const MusicianTracks failed = musicianTracks(c.db, QStringLiteral("Paul Chambers"));
         QCOMPARE(failed.outcome, MusicianTracks::Failed);
-        QVERIFY(failed.why.endsWith(QStringLiteral("full")));
-        QCOMPARE(table(c.db), QStringList{"Blue in Green|Kind of Blue|CD|Miles Davis"});
-    }
-
-    void aCatalogueWithoutTheTableStillListsTheTracks()
-    {
-        Catalogue c(kCatalogue + QStringLiteral("DROP TABLE wtblMusicians;"));
-        QCOMPARE(picked(rewriteMusicianTracks(c.db, QStringLiteral("Paul Chambers"))),
-                 QStringList{"Blue in Green|Kind of Blue|CD|Miles Davis"});
-        // Nor is the file given one.
-        QVERIFY(c.db.query(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE name = 'wtblMusicians'")).isEmpty());
+        QVERIFY2(failed.why.contains(QStringLiteral("Albums")), qPrintable(failed.why));
     }
 };
 
 SONDRILLA_TEST(OutlineGroupsTest)
 SONDRILLA_TEST(DetailQueriesTest)
-SONDRILLA_TEST(MusicianWorkTableTest)
+SONDRILLA_TEST(MusicianTracksTest)
 #include "OutlineQueriesTest.moc"
