@@ -397,23 +397,16 @@ void frmAlbumEntry::Soundex()
 
 void frmAlbumEntry::GetNotes()
 {
-    lstNotes->clear();
-    const QueryResult notes = App().CatalogDatabase.query(
-        QStringLiteral("SELECT DateAdded, Title FROM AlbumNotes WHERE AlbumID = ?"), {lblID->text().toLongLong()});
-    for (const QVariantList &row : notes.rows)
-        lstNotes->addItem(QStringLiteral(" %1:  %2").arg(DateText::isoToShort(row.value(0).toString()),
-                                                           row.value(1).toString()));
+    bool ok = false;
+    const qint64 id = lblID->text().toLongLong(&ok);
+    FillNotesList(lstNotes, QStringLiteral("AlbumNotes"), QStringLiteral("AlbumID"), ok ? QVariant(id) : QVariant());
 }
 
 void frmAlbumEntry::ShowNotes() { OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true); }
 
 void frmAlbumEntry::lstNotes_Click()
 {
-    if (!Forms::runtime().hasFactory(QStringLiteral("frmNotes")))
-        return;
-    if (QListWidgetItem *item = lstNotes->currentItem())
-        App().SelectedNoteLine = item->text();
-    OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true);
+    ShowClickedNote(lstNotes, [this] { ShowNotes(); });
 }
 
 void frmAlbumEntry::cmdTracks_Click()

@@ -1,14 +1,8 @@
 #include "NoteRules.h"
 
-#include "platform/db/DateText.h"
 #include "shell/SharedRoutines.h"
 
 namespace NoteRules {
-
-QString listLine(const QVariant &dateAdded, const QVariant &title)
-{
-    return QStringLiteral(" %1:  %2").arg(DateText::isoToShort(dateAdded.toString()), title.toString());
-}
 
 QString titleFromLine(const QString &line)
 {
@@ -34,14 +28,9 @@ std::optional<Owner> ownerFor(const QString &tag)
     return std::nullopt;
 }
 
-QString notesQuery(const Owner &owner, const QString &columns)
-{
-    // The table and column names are the program's own, never typed by the user.
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid").arg(columns, owner.table, owner.keyColumn);
-}
-
 QString recordSource(const Owner &owner)
 {
+    // The table and column names are the program's own, never typed by the user.
     return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(owner.table, owner.keyColumn);
 }
 

@@ -5,13 +5,9 @@
 
 #include <optional>
 
-// The notes of albums, artists and loans, without a window: the line that lists a note,
-// the title taken back out of such a line, and what differs between the three owners.
+// The notes of albums, artists and loans, without a window: the title taken back out of a
+// listed line (NotesListLine makes the lines), and what differs between the three owners.
 namespace NoteRules {
-
-// A blank, the date added as it is shown, a colon and two blanks, the title. A missing
-// date or title adds nothing.
-QString listLine(const QVariant &dateAdded, const QVariant &title);
 
 // The title out of a listed line: from the second character after the first colon,
 // trimmed (a title holding a colon comes back whole); a line without a colon gives its
@@ -32,9 +28,8 @@ struct Owner
 // The owner for a tag, compared exactly; none for any other tag.
 std::optional<Owner> ownerFor(const QString &tag);
 
-// The SQL of an owner's notes, in record order, with the owner key as its one parameter.
-QString notesQuery(const Owner &owner, const QString &columns);
-// The same rows as an updatable record source (record order is the engine's own).
+// An owner's notes as an updatable record source, with the owner key as its one parameter
+// (record order is the engine's own).
 QString recordSource(const Owner &owner);
 
 } // namespace NoteRules

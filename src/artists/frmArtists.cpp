@@ -192,16 +192,10 @@ void frmArtists::cmdPhoto_Click()
 
 void frmArtists::GetNotes()
 {
-    lstNotes->clear();
     bool ok = false;
     const qint64 id = lblID->text().toLongLong(&ok);
-    if (!ok)
-        return;
-    const QueryResult notes = App().CatalogDatabase.query(
-        NoteRules::notesQuery(*NoteRules::ownerFor(QStringLiteral("Artists")), QStringLiteral("DateAdded, Title")),
-        {id});
-    for (const QVariantList &row : notes.rows)
-        lstNotes->addItem(NoteRules::listLine(row.value(0), row.value(1)));
+    const NoteRules::Owner owner = *NoteRules::ownerFor(QStringLiteral("Artists"));
+    FillNotesList(lstNotes, owner.table, owner.keyColumn, ok ? QVariant(id) : QVariant());
 }
 
 void frmArtists::ShowNotes()
@@ -214,9 +208,7 @@ void frmArtists::ShowNotes()
 
 void frmArtists::lstNotes_Click()
 {
-    if (QListWidgetItem *item = lstNotes->currentItem())
-        App().SelectedNoteLine = item->text();
-    ShowNotes();
+    ShowClickedNote(lstNotes, [this] { ShowNotes(); });
 }
 
 // ---- states --------------------------------------------------------------------------

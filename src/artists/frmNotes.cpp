@@ -205,9 +205,13 @@ void frmNotes::Form_Load()
     // The clicked line is taken over once, whatever follows, so that it cannot position a
     // later opening that no click asked for.
     const QString line = App().SelectedNoteLine;
+    const QVariant noteId = App().SelectedNoteID;
     App().SelectedNoteLine.clear();
+    App().SelectedNoteID.clear();
     if (Data1->recordset().recordCount() == 0)
         DisableNoteCommands();
+    else if (noteId.isValid())
+        Data1->findFirst(QStringLiteral("rowid = ?"), {noteId}); // exactly the note clicked
     else if (!line.isEmpty())
         findTitle(NoteRules::titleFromLine(line));
 }
@@ -233,15 +237,10 @@ void frmNotes::Data1_Reposition()
 
 void frmNotes::FillNotesList()
 {
-    lstNotes->clear();
-    if (!m_owner)
-        return;
-    const QueryResult notes = App().CatalogDatabase.query(
-        NoteRules::notesQuery(*m_owner, QStringLiteral("rowid, DateAdded, Title")), {ownerKey()});
-    for (const QVariantList &row : notes.rows) {
-        auto *item = new QListWidgetItem(NoteRules::listLine(row.value(1), row.value(2)), lstNotes);
-        item->setData(Qt::UserRole, row.value(0));
-    }
+    if (m_owner)
+        ::FillNotesList(lstNotes, m_owner->table, m_owner->keyColumn, ownerKey());
+    else
+        lstNotes->clear();
 }
 
 bool frmNotes::findTitle(const QString &title)

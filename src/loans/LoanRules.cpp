@@ -58,11 +58,6 @@ DateLeave leaveBackDate(const QString &trimmed, const QString &loanDateText, con
     return {DateLeave::Write, DateText::toShort(date), QString()};
 }
 
-QString notesLine(const QString &dateAddedIso, const QString &title)
-{
-    return QStringLiteral(" %1:  %2").arg(DateText::isoToShort(dateAddedIso), title);
-}
-
 QString deleteQuestion(const QString &albumTitle, const QString &borrower)
 {
     return QStringLiteral("Do you wish to delete the Loan Record for the Album\n\"%1\" loaned to %2?")

@@ -33,9 +33,6 @@ QString completeBackDate(const QString &trimmed, const QDate &today);
 // is no date gives nothing to compare with.
 DateLeave leaveBackDate(const QString &trimmed, const QString &loanDateText, const QDate &today);
 
-// A line of the notes list: a blank, the date added, a colon, two blanks and the title.
-QString notesLine(const QString &dateAddedIso, const QString &title);
-
 QString deleteQuestion(const QString &albumTitle, const QString &borrower);
 
 } // namespace LoanRules

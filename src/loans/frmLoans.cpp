@@ -195,15 +195,10 @@ void frmLoans::Data2_Reposition()
 
 void frmLoans::GetNotes()
 {
-    lstNotes->clear();
     Recordset &loan = Data2->recordset();
-    if (!loan.isOpen() || !loan.hasCurrent())
-        return;
-    const QueryResult notes =
-        App().CatalogDatabase.query(QStringLiteral("SELECT DateAdded, Title FROM LoanNotes WHERE LoanID = ?"),
-                                    {loan.value(QStringLiteral("Album"))});
-    for (const QVariantList &row : notes.rows)
-        lstNotes->addItem(LoanRules::notesLine(row.value(0).toString(), row.value(1).toString()));
+    const bool shown = loan.isOpen() && loan.hasCurrent();
+    FillNotesList(lstNotes, QStringLiteral("LoanNotes"), QStringLiteral("LoanID"),
+                  shown ? loan.value(QStringLiteral("Album")) : QVariant());
 }
 
 void frmLoans::MoveFirst() { Data1->firstRecord(); }
@@ -215,10 +210,7 @@ void frmLoans::ShowNotes() { OpenSharedWindow(QStringLiteral("frmNotes"), QStrin
 
 void frmLoans::lstNotes_Click()
 {
-    if (QListWidgetItem *item = lstNotes->currentItem())
-        App().SelectedNoteLine = item->text();
-    ShowNotes();
-    App().SelectedNoteLine.clear(); // taken by the notes window, or left by one that never came
+    ShowClickedNote(lstNotes, [this] { ShowNotes(); });
 }
 
 // ---- states --------------------------------------------------------------------------

@@ -36,6 +36,8 @@ struct AppState
     QStringList InlayTracks;
     bool InlayTracksChosen = false;
     QString SelectedNoteLine;
+    QVariant SelectedNoteID; // the row id of the note on the clicked line
+
 };
 
 // The one application-wide state.

@@ -1,5 +1,7 @@
 #include "SharedRoutines.h"
 
+#include "platform/db/DateText.h"
+
 namespace {
 
 // The digit a character adds to the sound-alike code, or 0 for none.
@@ -76,4 +78,9 @@ QString SoundexCode(const QString &text)
         ++p;
     }
     return QString(code, length);
+}
+
+QString NotesListLine(const QVariant &dateAdded, const QVariant &title)
+{
+    return QStringLiteral(" %1:  %2").arg(DateText::isoToShort(dateAdded.toString()), title.toString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // Small text routines used by the windows of nearly every part of the program.
 
@@ -17,6 +18,10 @@ QString DoubleAmpersands(const QString &text);
 // The trimmed text with each doubled ampersand made single. A lone ampersand and the
 // character after it are left as they are (a raw title may reach here).
 QString UndoubleAmpersands(const QString &text);
+
+// A line of a notes list: a blank, the date added as it is shown, a colon and two blanks,
+// the title. A missing date or title adds nothing.
+QString NotesListLine(const QVariant &dateAdded, const QVariant &title);
 
 // The program's sound-alike code (at most four characters). Not the published Soundex:
 // the first character stays whatever it is, neighbouring letters of one group each add

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,6 +59,32 @@ Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
     if (f)
         modal ? f->ShowModal() : f->Show();
     return f;
+}
+
+void FillNotesList(QListWidget *list, const QString &table, const QString &keyColumn, const QVariant &ownerKey)
+{
+    list->clear();
+    if (!ownerKey.isValid())
+        return;
+    // The table and column names are the program's own, never typed by the user.
+    const QueryResult notes = App().CatalogDatabase.query(
+        QStringLiteral("SELECT rowid, DateAdded, Title FROM %1 WHERE %2 = ? ORDER BY rowid").arg(table, keyColumn),
+        {ownerKey});
+    for (const QVariantList &row : notes.rows) {
+        auto *item = new QListWidgetItem(NotesListLine(row.value(1), row.value(2)), list);
+        item->setData(Qt::UserRole, row.value(0));
+    }
+}
+
+void ShowClickedNote(QListWidget *list, const std::function<void()> &show)
+{
+    if (QListWidgetItem *item = list->currentItem()) {
+        App().SelectedNoteLine = item->text();
+        App().SelectedNoteID = item->data(Qt::UserRole);
+    }
+    show();
+    App().SelectedNoteLine.clear();
+    App().SelectedNoteID.clear();
 }
 
 Form *ShowLoadingWithTag(const QString &window, const QString &tag)

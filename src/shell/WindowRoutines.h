@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class Database;
@@ -11,6 +12,7 @@ struct DbError;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 // Routines every window uses.
@@ -28,6 +30,15 @@ void MandatoryFieldMessage(const QString &fieldName);
 // Another part's window, opened for the tag: the tag is handed over only when the window
 // can come, so that it never waits in CallerTag for a window that cannot.
 Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal);
+// A notes list (of an album, artist or loan window, or of the notes window itself): the
+// owner's notes in record order, one line each, every line carrying its note's row id.
+// An owner key that is not valid lists nothing.
+void FillNotesList(QListWidget *list, const QString &table, const QString &keyColumn, const QVariant &ownerKey);
+// A click on a line of an owner's notes list: the line and its note's row id go to the
+// notes window that show opens, so that exactly that note opens; what it did not take is
+// dropped afterwards.
+void ShowClickedNote(QListWidget *list, const std::function<void()> &show);
+
 // A modeless shared window that reads its tag only as it loads: when it is loaded already
 // it is only brought forward, and a tag its window does not take never stays waiting in
 // CallerTag for whichever window reads it next.

@@ -2,6 +2,7 @@
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumEntry.h"
+#include "artists/NoteRules.h"
 #include "artists/frmNotes.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
@@ -66,26 +67,60 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
     }
 
-    void clickedLineOpensTheFirstNoteOfItsTitle_data()
+    void clickedLineOpensExactlyItsNote_data()
     {
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("shown");
         QTest::newRow("first of two alike") << 0 << "Early years/Born in Alton.";
-        QTest::newRow("second of two alike opens the first") << 2 << "Early years/Born in Alton.";
+        QTest::newRow("second of two alike") << 2 << "Early years/Juilliard.";
         QTest::newRow("title with a colon") << 1 << "Quote: the best/So what.";
         QTest::newRow("wildcard is no pattern") << 4 << "A_c/Underscore.";
+        QTest::newRow("title changed since it was listed") << 3 << "Renamed/Letters.";
     }
-    void clickedLineOpensTheFirstNoteOfItsTitle()
+    void clickedLineOpensExactlyItsNote()
     {
         QFETCH(int, line);
         QFETCH(QString, shown);
         ArtistFixture p(artistCatalog() + QStringLiteral("INSERT INTO ArtistNotes (ArtistID, Title, Note) VALUES "
                                                          "(1, 'Abc', 'Letters.'), (1, 'A_c', 'Underscore.');"));
+        // The list keeps the line it was filled with until it is next refilled.
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE ArtistNotes SET Title = 'Renamed' WHERE Title = 'Abc'")));
         QString seen;
         QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(p.w->lstNotes, line); },
                                   [&](frmNotes *n) { seen = noteText(n); }));
         QCOMPARE(seen, shown);
-        QVERIFY(App().SelectedNoteLine.isEmpty());
+        QVERIFY(App().SelectedNoteLine.isEmpty() && !App().SelectedNoteID.isValid());
+    }
+
+    void everyOwnersLineOpensItsOwnNote_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("album") << "frmAlbumEntry";
+        QTest::newRow("loan") << "frmLoans";
+    }
+    void everyOwnersLineOpensItsOwnNote()
+    {
+        QFETCH(QString, owner);
+        // Two notes of one title on the album Kind of Blue and on its loan.
+        ArtistFixture p(artistCatalog() + QStringLiteral(
+            "INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (2, 'Bought', 'Second hand.');"
+            "INSERT INTO LoanNotes (LoanID, Title, Note) VALUES (2, 'Scratched', 'Side one too.');"
+            "UPDATE Albums SET Loan = 1 WHERE ID IN (2, 4);"));
+        p.trigger(owner == QLatin1String("frmLoans") ? QStringLiteral("mnuLoans") : QStringLiteral("mnuAlbums"));
+        Form *w = Forms::runtime().find(owner);
+        QVERIFY(w);
+        auto *list = w->findChild<QListWidget *>(QStringLiteral("lstNotes"));
+        auto *id = w->findChild<QLabel *>(QStringLiteral("lblID"));
+        if (id->text() != QLatin1String("2"))
+            QMetaObject::invokeMethod(w, "MoveNext");
+        QCOMPARE(id->text(), QStringLiteral("2"));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(NoteRules::titleFromLine(list->item(0)->text()), NoteRules::titleFromLine(list->item(1)->text()));
+        QString seen;
+        QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(list, 1); },
+                                  [&](frmNotes *n) { seen = n->txtNote->toPlainText(); }));
+        QCOMPARE(seen, owner == QLatin1String("frmLoans") ? QStringLiteral("Side one too.")
+                                                          : QStringLiteral("Second hand."));
     }
 
     void ownListFindsTheClickedNoteItself()

@@ -5,6 +5,7 @@
 #include "artists/ListRules.h"
 #include "artists/NoteRules.h"
 #include "platform/db/Database.h"
+#include "shell/SharedRoutines.h"
 
 #include <QTest>
 
@@ -49,7 +50,7 @@ private slots:
         QFETCH(QVariant, title);
         QFETCH(QString, line);
         QFETCH(QString, titleBack);
-        QCOMPARE(NoteRules::listLine(date, title), line);
+        QCOMPARE(NotesListLine(date, title), line);
         QCOMPARE(NoteRules::titleFromLine(line), titleBack);
     }
 
