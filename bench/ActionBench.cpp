@@ -37,7 +37,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <malloc.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,72 +45,11 @@ namespace {
 
 using BenchRun::closeWindow;
 using BenchRun::openWindow;
+using BenchRun::Plain;
 using BenchRun::plain;
-
-// ---------------------------------------------------------------------------------------
-// Plain SQLite, statements prepared once.
-
-class Plain
-{
-public:
-    explicit Plain(const char *sql, sqlite3 *db = plain()) { sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_st, nullptr); }
-    ~Plain() { sqlite3_finalize(m_st); }
-    Plain(const Plain &) = delete;
-    Plain &operator=(const Plain &) = delete;
-
-    Plain &bind(int index, sqlite3_int64 value)
-    {
-        sqlite3_bind_int64(m_st, index, value);
-        return *this;
-    }
-    Plain &bind(int index, const QByteArray &text)
-    {
-        sqlite3_bind_text(m_st, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Plain &bind(int index, double value)
-    {
-        sqlite3_bind_double(m_st, index, value);
-        return *this;
-    }
-    // Steps to the end (or `limit` rows), touching every column as a grid would; the bytes read.
-    size_t run(int limit = -1)
-    {
-        size_t seen = 0;
-        for (int n = 0; n != limit && sqlite3_step(m_st) == SQLITE_ROW; ++n)
-            for (int c = 0; c < sqlite3_column_count(m_st); ++c)
-                seen += size_t(sqlite3_column_bytes(m_st, c)) + 1;
-        sqlite3_reset(m_st);
-        return seen;
-    }
-
-private:
-    sqlite3_stmt *m_st = nullptr;
-};
-
-void plainExec(const char *sql, sqlite3 *db = plain()) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-// ---------------------------------------------------------------------------------------
-// Memory, in MB.
-
-// The heap in use: what the program's objects hold, whatever the allocator keeps for later.
-double heapMb()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-}
-
-// Opens a window once more outside the timing and reports what it holds open and after close.
-void reportMemory(benchmark::State &state, const std::function<Form *()> &open)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const double before = heapMb();
-    Form *w = open();
-    state.counters["openMB"] = heapMb() - before;
-    if (w)
-        closeWindow(w);
-    state.counters["closedMB"] = heapMb() - before;
-}
+using BenchRun::plainExec;
+using BenchRun::reportMemory;
+using BenchRun::heapMb;
 
 // ---------------------------------------------------------------------------------------
 // Start-up: the main window made, its load run (settings, catalogue, quiz file), shown and

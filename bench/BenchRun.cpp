@@ -4,6 +4,9 @@
 #include "RatioReporter.h"
 
 #include "platform/db/Database.h"
+#include "platform/grid/OrderedIds.h"
+#include "platform/grid/QueryRowSource.h"
+#include "shell/AppState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +40,162 @@ sqlite3 *plain()
         return h;
     }();
     return db;
+}
+
+Plain::Plain(const char *sql, sqlite3 *db)
+{
+    // A baseline that cannot run would time nothing: it is said at once.
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_st, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "plain SQLite refused \"%s\": %s\n", sql, sqlite3_errmsg(db));
+}
+
+Plain::Plain(const QString &sql, sqlite3 *db) : Plain(sql.toUtf8().constData(), db) {}
+
+Plain::~Plain() { sqlite3_finalize(m_st); }
+
+Plain &Plain::bind(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_st, index, value);
+    return *this;
+}
+
+Plain &Plain::bind(int index, const QByteArray &text)
+{
+    sqlite3_bind_text(m_st, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Plain &Plain::bind(int index, double value)
+{
+    sqlite3_bind_double(m_st, index, value);
+    return *this;
+}
+
+size_t Plain::run(int limit)
+{
+    size_t seen = 0;
+    for (int n = 0; n != limit && sqlite3_step(m_st) == SQLITE_ROW; ++n)
+        for (int c = 0; c < sqlite3_column_count(m_st); ++c)
+            seen += size_t(sqlite3_column_bytes(m_st, c)) + 1;
+    sqlite3_reset(m_st);
+    return seen;
+}
+
+qint64 Plain::first()
+{
+    const qint64 value = sqlite3_step(m_st) == SQLITE_ROW ? sqlite3_column_int64(m_st, 0) : 0;
+    sqlite3_reset(m_st);
+    return value;
+}
+
+QByteArray Plain::firstText()
+{
+    QByteArray text;
+    if (sqlite3_step(m_st) == SQLITE_ROW)
+        text = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(m_st, 0)), sqlite3_column_bytes(m_st, 0));
+    sqlite3_reset(m_st);
+    return text;
+}
+
+std::vector<qint64> Plain::ids(int limit)
+{
+    std::vector<qint64> ids;
+    for (int n = 0; n != limit && sqlite3_step(m_st) == SQLITE_ROW; ++n)
+        ids.push_back(sqlite3_column_int64(m_st, 0));
+    sqlite3_reset(m_st);
+    return ids;
+}
+
+void plainExec(const char *sql, sqlite3 *db) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+namespace {
+
+QString whereText(const QString &where) { return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where; }
+
+QString pageSql(const QString &from, const QString &joins, const QString &columns, const QString &rowid)
+{
+    QString marks = QStringLiteral("?,").repeated(QueryRowSource::kPageRows);
+    marks.chop(1);
+    return QStringLiteral("SELECT %1, %2 FROM %3%4 WHERE %1 IN (%5)").arg(rowid, columns, from, joins, marks);
+}
+
+} // namespace
+
+PlainLazyList::PlainLazyList(const QString &from, const QString &joins, const QString &where, const QString &order,
+                             const QString &columns, const QString &rowid, bool counted)
+    : m_count(QStringLiteral("SELECT count(*) FROM %1%2").arg(from, whereText(where))),
+      m_ids(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5 OFFSET 0")
+                .arg(rowid, from, whereText(where), order)
+                .arg(OrderedIds::kChunk)),
+      m_page(pageSql(from, joins, columns, rowid)), m_bound(where.contains(u'?')), m_counted(counted)
+{
+}
+
+size_t PlainLazyList::open(const QByteArray &value)
+{
+    if (m_bound) {
+        m_count.bind(1, value);
+        m_ids.bind(1, value);
+    }
+    const qint64 count = m_counted ? m_count.first() : 0;
+    const std::vector<qint64> ids = m_ids.ids();
+    for (int i = 0; i < QueryRowSource::kPageRows; ++i)
+        m_page.bind(i + 1, size_t(i) < ids.size() ? ids[size_t(i)] : qint64(0));
+    return m_page.run() + size_t(count);
+}
+
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+namespace {
+
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// The high-water mark of the process's memory, in MB, and its reset (Linux counts it
+// afresh from the memory held at the reset).
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+} // namespace
+
+void reportMemory(benchmark::State &state, const std::function<Form *()> &open)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    const double heap = heapMb();
+    const double resident = residentMb();
+    resetPeak();
+    Form *w = open();
+    state.counters["openMB"] = heapMb() - heap;
+    state.counters["peakMB"] = peakMb() - resident;
+    if (w)
+        closeWindow(w);
+    state.counters["closedMB"] = heapMb() - heap;
 }
 
 void closeWindow(Form *w)
@@ -75,6 +236,8 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The files are let go here, as the program lets them go, not left to the statics.
+    ReleaseDatabases();
     return 0;
 }
 

@@ -1,8 +1,10 @@
 // The record grids on a synthetic catalogue (SONDRILLA_BENCH_ALBUMS albums of ten tracks,
-// 100,000 by default), each measurement beside plain SQLite doing the same work in the same
-// run. Opening, sorting and selecting run the windows' own commands, the dialogs answered
-// as a user would; the in-grid search runs the grid's search over the rows shown.
-// SONDRILLA_BENCH_CATALOG names a catalogue file to keep between runs.
+// 100,000 by default). Opening, sorting and selecting run the windows' own commands, the
+// dialogs answered as a user would, and each stands beside plain SQLite doing the same
+// work (the count, the first chunk of ordered ids, the first page of rows) and beside the
+// least the window could read (the first screen of rows through an index, and the count
+// where the window writes one). The in-grid search runs the grid's search over the rows
+// shown. SONDRILLA_BENCH_CATALOG names a catalogue file to keep between runs.
 
 #include "BenchRun.h"
 
@@ -19,63 +21,26 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <vector>
 
 namespace {
 
 using BenchRun::closeWindow;
 using BenchRun::openWindow;
-using BenchRun::plain;
+using BenchRun::Plain;
+using BenchRun::PlainLazyList;
+using BenchRun::reportMemory;
 
-// Plain SQLite doing what a lazy grid does: the ordered row ids, then the rows of the
-// first screen by their ids.
-size_t plainLazyOpen(const char *idSql, const char *rowSql, const char *text = nullptr)
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(plain(), idSql, -1, &st, nullptr);
-    if (text)
-        sqlite3_bind_text(st, 1, text, -1, SQLITE_STATIC);
-    std::vector<sqlite3_int64> ids;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        ids.push_back(sqlite3_column_int64(st, 0));
-    sqlite3_finalize(st);
-    size_t seen = ids.size();
-    sqlite3_prepare_v2(plain(), rowSql, -1, &st, nullptr);
-    for (size_t i = 0; i < ids.size() && i < 40; ++i) {
-        sqlite3_bind_int64(st, 1, ids[i]);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            seen += size_t(sqlite3_column_bytes(st, 1));
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    return seen;
-}
-
-// Plain SQLite reading every row of a query, as an eager grid would have to.
-size_t plainReadAll(const char *sql)
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(plain(), sql, -1, &st, nullptr);
-    size_t seen = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            seen += size_t(sqlite3_column_bytes(st, c));
-    sqlite3_finalize(st);
-    return seen;
-}
-
+const QString kAlbumColumns = AlbumGrid::kDateSelect.mid(7, AlbumGrid::kDateSelect.indexOf(QLatin1String(" FROM")) - 7);
+const QString kTrackColumns = TrackGrid::kDateSelect.mid(7, TrackGrid::kDateSelect.indexOf(QLatin1String(" FROM")) - 7);
+const QString kCustomColumns = QStringLiteral(
+    "Artist, AlbumTitle, Title, RecordedAs, Chart, ChartDate, ChartWeek, ChartYear, Position, Side, Minutes, Seconds, "
+    "MusicBy, LyricsBy, Video, Sound");
 
 // Answers a modal dialog by name, as a user would.
 void answer(const QString &dialog, std::function<void(Form *)> script)
@@ -94,60 +59,84 @@ void sortBy(const QString &key)
     });
 }
 
+// The custom grid's sort dialog with three keys, each ascending.
+void customSortBy(const QStringList &keys)
+{
+    answer(QStringLiteral("frmCustomSort"), [keys](Form *d) {
+        for (int k = 0; k < 3; ++k)
+            d->findChild<QComboBox *>(QStringLiteral("cboSort_%1").arg(k))->setEditText(keys.value(k));
+        d->findChild<QAbstractButton *>(QStringLiteral("cmdOK"))->click();
+    });
+}
+
 // A grid window opened and its first screen drawn.
+template <typename T>
+T *openDrawn(FlexGrid *T::*grid)
+{
+    auto *w = openWindow<T>();
+    benchmark::DoNotOptimize((w->*grid)->grab());
+    return w;
+}
+
 template <typename T>
 void openGrid(benchmark::State &state, FlexGrid *T::*grid)
 {
+    for (auto _ : state)
+        closeWindow(openDrawn<T>(grid));
+    reportMemory(state, [grid] { return openDrawn<T>(grid); });
+}
+
+// The first screen straight from the table, and the count the caption shows.
+void minimumOpen(benchmark::State &state, const QString &table, const QString &columns, const QString &order)
+{
+    Plain count(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 40").arg(columns, table, order));
     for (auto _ : state) {
-        auto *w = openWindow<T>();
-        benchmark::DoNotOptimize((w->*grid)->grab());
-        closeWindow(w);
+        benchmark::DoNotOptimize(count.first());
+        benchmark::DoNotOptimize(screen.run());
     }
 }
 
-void AlbumGridOpen_ours(benchmark::State &state) { openGrid<frmAGrid>(state, &frmAGrid::grdDate); }
-void AlbumGridOpen_sqlite(benchmark::State &state)
+void sameOpen(benchmark::State &state, const QString &table, const QString &columns, const QString &order)
 {
+    PlainLazyList list(table, QString(), QString(), order + QStringLiteral(", rowid"), columns);
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainLazyOpen("SELECT rowid FROM Albums ORDER BY Title",
-                                               "SELECT * FROM Albums WHERE rowid = ?"));
+        benchmark::DoNotOptimize(list.open());
 }
-void AlbumGridEager_sqlite(benchmark::State &state)
+
+void AlbumGridOpen_ours(benchmark::State &state) { openGrid<frmAGrid>(state, &frmAGrid::grdDate); }
+void AlbumGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Title")); }
+void AlbumGridOpen_minimum(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadAll("SELECT ID, Loan, Title, Artist, Category, Medium, Chart, ChartDate, Sound, "
-                                              "Video, CatalogNumber, Condition, Rating, ReplacementCost, Label, "
-                                              "YearReleased, CountryReleased, Location FROM Albums ORDER BY Title"));
+    minimumOpen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Title"));
 }
 
 void TrackGridOpen_ours(benchmark::State &state) { openGrid<frmTGrid>(state, &frmTGrid::grdDate); }
-void TrackGridOpen_sqlite(benchmark::State &state)
+void TrackGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Title")); }
+void TrackGridOpen_minimum(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainLazyOpen("SELECT rowid FROM Tracks ORDER BY Title",
-                                               "SELECT * FROM Tracks WHERE rowid = ?"));
-}
-void TrackGridEager_sqlite(benchmark::State &state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadAll("SELECT Title, Artist, Chart, ChartDate, RecordedAs, AlbumTitle, Side, "
-                                              "Position, Minutes, Seconds, Video, Sound FROM Tracks ORDER BY Title"));
+    minimumOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Title"));
 }
 
 void CustomGridOpen_ours(benchmark::State &state) { openGrid<frmCustomGrid>(state, &frmCustomGrid::grd); }
 void CustomGridOpen_sqlite(benchmark::State &state)
 {
+    sameOpen(state, QStringLiteral("Tracks"), kCustomColumns, QStringLiteral("Artist, AlbumTitle, Title"));
+}
+void CustomGridOpen_minimum(benchmark::State &state)
+{
+    // The custom grid shows no count: only its first screen.
+    Plain screen(QStringLiteral("SELECT %1 FROM Tracks ORDER BY Artist, AlbumTitle, Title LIMIT 40").arg(kCustomColumns));
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainLazyOpen("SELECT rowid FROM Tracks ORDER BY Artist, AlbumTitle, Title",
-                                               "SELECT * FROM Tracks WHERE rowid = ?"));
+        benchmark::DoNotOptimize(screen.run());
 }
 
-// Sorting both layouts of an open grid through the sort dialog.
+// Sorting an open grid through its sort dialog, as the user does, and drawing the result.
 template <typename T>
-void sortOpenGrid(benchmark::State &state, const QString &key, FlexGrid *T::*grid)
+void sortOpenGrid(benchmark::State &state, const std::function<void()> &answerDialog, FlexGrid *T::*grid)
 {
     auto *w = openWindow<T>();
-    sortBy(key);
+    answerDialog();
     for (auto _ : state) {
         w->SortRecords();
         benchmark::DoNotOptimize((w->*grid)->grab());
@@ -155,22 +144,80 @@ void sortOpenGrid(benchmark::State &state, const QString &key, FlexGrid *T::*gri
     Forms::runtime().setModalHook({});
     closeWindow(w);
 }
-void AlbumGridSort_ours(benchmark::State &state) { sortOpenGrid<frmAGrid>(state, QStringLiteral("Artist"), &frmAGrid::grdDate); }
+
+// The first screen in the new order; a sort writes no count.
+void minimumSort(benchmark::State &state, const QString &columns, const QString &tableAndOrder)
+{
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 LIMIT 40").arg(columns, tableAndOrder));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screen.run());
+}
+
+void AlbumGridSort_ours(benchmark::State &state)
+{
+    sortOpenGrid<frmAGrid>(state, [] { sortBy(QStringLiteral("Artist")); }, &frmAGrid::grdDate);
+}
 void AlbumGridSort_sqlite(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainLazyOpen("SELECT rowid FROM Albums ORDER BY Artist",
-                                               "SELECT * FROM Albums WHERE rowid = ?"));
+    // Both layouts are re-queried; the week layout takes the date layout's ids over.
+    sameOpen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Artist"));
 }
+void AlbumGridSort_minimum(benchmark::State &state)
+{
+    minimumSort(state, kAlbumColumns, QStringLiteral("Albums ORDER BY Artist"));
+}
+
 void TrackGridSort_ours(benchmark::State &state)
 {
-    sortOpenGrid<frmTGrid>(state, QStringLiteral("Chart Position"), &frmTGrid::grdDate);
+    sortOpenGrid<frmTGrid>(state, [] { sortBy(QStringLiteral("Chart Position")); }, &frmTGrid::grdDate);
 }
 void TrackGridSort_sqlite(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainLazyOpen("SELECT rowid FROM Tracks ORDER BY Chart",
-                                               "SELECT * FROM Tracks WHERE rowid = ?"));
+    sameOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Chart"));
+}
+void TrackGridSort_minimum(benchmark::State &state)
+{
+    minimumSort(state, kTrackColumns, QStringLiteral("Tracks ORDER BY Chart"));
+}
+
+// The custom grid's own three keys: artist, album and track, as its dialog offers them.
+void CustomGridSort_ours(benchmark::State &state)
+{
+    sortOpenGrid<frmCustomGrid>(state, [] { customSortBy({"Artist", "Album", "Track"}); }, &frmCustomGrid::grd);
+}
+void CustomGridSort_sqlite(benchmark::State &state)
+{
+    sameOpen(state, QStringLiteral("Tracks"), kCustomColumns, QStringLiteral("Artist, AlbumTitle, Title"));
+}
+void CustomGridSort_minimum(benchmark::State &state)
+{
+    minimumSort(state, kCustomColumns, QStringLiteral("Tracks ORDER BY Artist, AlbumTitle, Title"));
+}
+
+// Three keys whose first is empty on most tracks (the chart position): the engine alone
+// would sort every track without one before giving the first row.
+void CustomGridSortChart_ours(benchmark::State &state)
+{
+    sortOpenGrid<frmCustomGrid>(state, [] { customSortBy({"Chart", "Artist", "Track"}); }, &frmCustomGrid::grd);
+}
+void CustomGridSortChart_sqlite(benchmark::State &state)
+{
+    // The count, the count of the tracks without a position, and the first chunk of those
+    // in the order of the other keys.
+    Plain count("SELECT count(*) FROM Tracks");
+    Plain empty("SELECT count(*) FROM Tracks WHERE Chart IS NULL");
+    PlainLazyList list(QStringLiteral("Tracks"), QString(), QStringLiteral("+Chart IS NULL"),
+                       QStringLiteral("Artist, Title, rowid"), kCustomColumns, QStringLiteral("rowid"), false);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(count.first());
+        benchmark::DoNotOptimize(empty.first());
+        benchmark::DoNotOptimize(list.open());
+    }
+}
+void CustomGridSortChart_minimum(benchmark::State &state)
+{
+    // The first screen: tracks without a position come first, in the order of the others.
+    minimumSort(state, kCustomColumns, QStringLiteral("Tracks WHERE +Chart IS NULL ORDER BY Artist, Title"));
 }
 
 // A selection of the rows whose title contains a word: the probe, then both layouts.
@@ -191,31 +238,36 @@ void selectInGrid(benchmark::State &state, const QString &dialog, DataControl *T
     Forms::runtime().setModalHook({});
     closeWindow(w);
 }
-void plainSelect(benchmark::State &state, const char *probe, const char *ids, const char *row)
+void plainSelect(benchmark::State &state, const QString &table, const QString &columns)
 {
+    Plain probe(QStringLiteral("SELECT 1 FROM %1 WHERE Title LIKE '%night%' LIMIT 1").arg(table));
+    PlainLazyList list(table, QString(), QStringLiteral("Title LIKE ?"), QStringLiteral("Title, rowid"), columns);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plainReadAll(probe));
-        benchmark::DoNotOptimize(plainLazyOpen(ids, row, "%night%"));
+        benchmark::DoNotOptimize(probe.run());
+        benchmark::DoNotOptimize(list.open("%night%"));
+    }
+}
+void minimumSelect(benchmark::State &state, const QString &table, const QString &columns)
+{
+    Plain count(QStringLiteral("SELECT count(*) FROM %1 WHERE Title LIKE '%night%'").arg(table));
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 WHERE Title LIKE '%night%' ORDER BY Title LIMIT 40").arg(columns, table));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(count.first());
+        benchmark::DoNotOptimize(screen.run());
     }
 }
 void TrackGridSelect_ours(benchmark::State &state)
 {
     selectInGrid<frmTGrid>(state, QStringLiteral("frmTrackSelect"), &frmTGrid::datDate, &frmTGrid::grdDate);
 }
-void TrackGridSelect_sqlite(benchmark::State &state)
-{
-    plainSelect(state, "SELECT Title FROM Tracks WHERE Title LIKE '%night%' LIMIT 1",
-                "SELECT rowid FROM Tracks WHERE Title LIKE ? ORDER BY Title", "SELECT * FROM Tracks WHERE rowid = ?");
-}
+void TrackGridSelect_sqlite(benchmark::State &state) { plainSelect(state, QStringLiteral("Tracks"), kTrackColumns); }
+void TrackGridSelect_minimum(benchmark::State &state) { minimumSelect(state, QStringLiteral("Tracks"), kTrackColumns); }
 void AlbumGridSelect_ours(benchmark::State &state)
 {
     selectInGrid<frmAGrid>(state, QStringLiteral("frmAlbumSelect"), &frmAGrid::datDate, &frmAGrid::grdDate);
 }
-void AlbumGridSelect_sqlite(benchmark::State &state)
-{
-    plainSelect(state, "SELECT Title FROM Albums WHERE Title LIKE '%night%' LIMIT 1",
-                "SELECT rowid FROM Albums WHERE Title LIKE ? ORDER BY Title", "SELECT * FROM Albums WHERE rowid = ?");
-}
+void AlbumGridSelect_sqlite(benchmark::State &state) { plainSelect(state, QStringLiteral("Albums"), kAlbumColumns); }
+void AlbumGridSelect_minimum(benchmark::State &state) { minimumSelect(state, QStringLiteral("Albums"), kAlbumColumns); }
 
 // The in-grid search over every track for a value no row holds: the worst case.
 void TrackGridFindNothing_ours(benchmark::State &state)
@@ -228,8 +280,9 @@ void TrackGridFindNothing_ours(benchmark::State &state)
 }
 void TrackGridFindNothing_sqlite(benchmark::State &state)
 {
+    Plain scan("SELECT rowid FROM Tracks WHERE Artist LIKE '%zq1%'");
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadAll("SELECT rowid FROM Tracks WHERE Artist LIKE '%zq1%'"));
+        benchmark::DoNotOptimize(scan.run());
 }
 // An album by its ID, compared whole: the one search that reads every cell as shown.
 void AlbumGridFindId_ours(benchmark::State &state)
@@ -242,43 +295,30 @@ void AlbumGridFindId_ours(benchmark::State &state)
 }
 void AlbumGridFindId_sqlite(benchmark::State &state)
 {
+    Plain scan("SELECT rowid FROM Albums WHERE CAST(ID AS TEXT) = '98999'");
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadAll("SELECT rowid FROM Albums WHERE CAST(ID AS TEXT) = '98999'"));
+        benchmark::DoNotOptimize(scan.run());
 }
 
 } // namespace
 
-BENCHMARK(AlbumGridOpen_ours)->Name("AlbumGridOpen/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(AlbumGridOpen_sqlite)->Name("AlbumGridOpen/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(AlbumGridEager_sqlite)->Name("AlbumGridEveryRow/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridOpen_ours)->Name("TrackGridOpen/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridOpen_sqlite)->Name("TrackGridOpen/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridEager_sqlite)->Name("TrackGridEveryRow/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomGridOpen_ours)->Name("CustomGridOpen/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomGridOpen_sqlite)->Name("CustomGridOpen/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(AlbumGridSort_ours)->Name("AlbumGridSortArtist/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(AlbumGridSort_sqlite)->Name("AlbumGridSortArtist/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridSort_ours)->Name("TrackGridSortChart/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridSort_sqlite)->Name("TrackGridSortChart/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridSelect_ours)->Name("TrackGridSelect/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridSelect_sqlite)->Name("TrackGridSelect/sqlite")->Unit(benchmark::kMillisecond);
+SONDRILLA_ACTION("AlbumGridOpen", AlbumGridOpen)
+SONDRILLA_ACTION("TrackGridOpen", TrackGridOpen)
+SONDRILLA_ACTION("CustomGridOpen", CustomGridOpen)
+SONDRILLA_ACTION("AlbumGridSortArtist", AlbumGridSort)
+SONDRILLA_ACTION("TrackGridSortChart", TrackGridSort)
+SONDRILLA_ACTION("CustomGridSortThreeKeys", CustomGridSort)
+SONDRILLA_ACTION("CustomGridSortChartFirst", CustomGridSortChart)
+SONDRILLA_ACTION("TrackGridSelect", TrackGridSelect)
+SONDRILLA_ACTION("AlbumGridSelect", AlbumGridSelect)
 BENCHMARK(TrackGridFindNothing_ours)->Name("TrackGridFindNothing/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(TrackGridFindNothing_sqlite)->Name("TrackGridFindNothing/sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK(AlbumGridFindId_ours)->Name("AlbumGridFindId/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(AlbumGridFindId_sqlite)->Name("AlbumGridFindId/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(AlbumGridSelect_ours)->Name("AlbumGridSelect/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(AlbumGridSelect_sqlite)->Name("AlbumGridSelect/sqlite")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Chart entries for one album and one track in seven, so that chart orders sort values.
-    const auto charts = [](Database &db) {
-        db.exec(QStringLiteral("UPDATE Albums SET Chart = 1 + ID % 40, ChartDate = printf('%04d-%02d-01', 1960 + ID % 60, "
-                               "1 + ID % 12) WHERE ID % 7 = 0"));
-        db.exec(QStringLiteral("UPDATE Tracks SET Chart = 1 + ID % 40, ChartDate = printf('%04d-%02d-01', 1960 + ID % 60, "
-                               "1 + ID % 12) WHERE ID % 7 = 0"));
-    };
-    return BenchRun::run(argc, argv, QStringLiteral("grids.mdb"), charts, [] {
+    return BenchRun::run(argc, argv, QStringLiteral("grids.mdb"), {}, [] {
         RegisterAllWindows();
         App().CatalogPathAndName = BenchRun::catalogPath();
         App().CatalogDatabase = Database::open(BenchRun::catalogPath());

@@ -6,34 +6,60 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+        if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
             continue;
         const std::string name = run.benchmark_name();
         const auto slash = name.find('/');
         if (slash == std::string::npos)
             continue;
         const std::string side = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
-        m_times[name.substr(0, slash)][side] = run.GetAdjustedRealTime();
+        Action &action = m_actions[name.substr(0, slash)];
+        action.ms[side] = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        if (side == "ours")
+            for (const char *counter : {"peakMB", "openMB", "closedMB"}) {
+                const auto it = run.counters.find(counter);
+                if (it != run.counters.end())
+                    action.memory[counter] = it->second.value;
+            }
     }
 }
 
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %14s %14s %8s %14s\n", "work", "ours", "plain SQLite", "ratio", "minimum");
-    for (const auto &[pair, sides] : m_times) {
-        const auto ours = sides.find("ours");
-        const auto sqlite = sides.find("sqlite");
-        if (ours == sides.end() || sqlite == sides.end() || sqlite->second <= 0)
+    const auto cell = [](const std::map<std::string, double> &values, const char *key, const char *format) {
+        const auto it = values.find(key);
+        if (it == values.end())
+            std::printf("%10s", "-");
+        else
+            std::printf(format, it->second);
+    };
+    std::printf("\n%-30s %10s %10s %10s %10s %10s %10s %10s %10s\n", "action (ms, MB)", "ours", "sqlite", "minimum",
+                "/sqlite", "/minimum", "peakMB", "openMB", "closedMB");
+    for (const auto &[name, action] : m_actions) {
+        const auto ours = action.ms.find("ours");
+        if (ours == action.ms.end())
             continue;
-        // The physical minimum, where a benchmark names one: plain SQLite reading only what
-        // the window shows.
-        const auto minimum = sides.find("minimum");
-        std::printf("%-28s %14.1f %14.1f %8.2f", pair.c_str(), ours->second, sqlite->second,
-                    ours->second / sqlite->second);
-        if (minimum != sides.end())
-            std::printf(" %14.3f", minimum->second);
+        std::printf("%-30s ", name.c_str());
+        cell(action.ms, "ours", "%10.2f");
+        for (const char *side : {"sqlite", "minimum"}) {
+            std::printf(" ");
+            cell(action.ms, side, "%10.2f");
+        }
+        for (const char *side : {"sqlite", "minimum"}) {
+            const auto base = action.ms.find(side);
+            std::printf(" ");
+            if (base == action.ms.end() || base->second <= 0)
+                std::printf("%10s", "-");
+            else
+                std::printf("%10.2f", ours->second / base->second);
+        }
+        for (const char *counter : {"peakMB", "openMB", "closedMB"}) {
+            std::printf(" ");
+            cell(action.memory, counter, "%10.1f");
+        }
         std::printf("\n");
     }
-    std::printf("(times per iteration in the units of the table above)\n");
+    std::printf("(ours: the program's code; sqlite: plain SQLite doing the same work; minimum: plain SQLite reading "
+                "only what the window shows; statements prepared once on both sides; memory as the window reported it)\n");
 }

@@ -5,9 +5,10 @@
 #include <map>
 #include <string>
 
-// Prints the usual table, then for every benchmark pair "Name/ours" and "Name/sqlite" the
-// ratio of our time to plain SQLite's time in the same run, with "Name/minimum" (plain SQLite
-// reading only what the window shows) beside them where a benchmark gives it.
+// Prints the usual table, then one line per action measured as "Action/ours",
+// "Action/sqlite" (plain SQLite doing the same work) and "Action/minimum" (plain SQLite
+// reading only what the window shows): the three times in milliseconds, ours against each,
+// and the memory the action's window reported.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -15,5 +16,10 @@ public:
     void Finalize() override;
 
 private:
-    std::map<std::string, std::map<std::string, double>> m_times; // pair -> side -> ns per iteration
+    struct Action
+    {
+        std::map<std::string, double> ms; // side -> milliseconds per iteration
+        std::map<std::string, double> memory; // counter -> MB, from our side
+    };
+    std::map<std::string, Action> m_actions;
 };

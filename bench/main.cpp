@@ -21,26 +21,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
+using BenchRun::Plain;
 using BenchRun::plain;
 
 Database ours() { return Database::open(BenchRun::catalogPath()); }
-
-// Steps a statement to its end; returns the first column of the last row as text length.
-size_t runPlain(sqlite3 *db, const char *sql, sqlite3_int64 param = -1)
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (param >= 0)
-        sqlite3_bind_int64(st, 1, param);
-    size_t seen = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        seen += size_t(sqlite3_column_bytes(st, 1 < sqlite3_column_count(st) ? 1 : 0));
-    sqlite3_finalize(st);
-    return seen;
-}
 
 void OpenMoveLast_ours(benchmark::State &state)
 {
@@ -53,8 +42,9 @@ void OpenMoveLast_ours(benchmark::State &state)
 }
 void OpenMoveLast_sqlite(benchmark::State &state)
 {
+    Plain last("SELECT * FROM Albums ORDER BY rowid DESC LIMIT 1");
     for (auto _ : state)
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums ORDER BY rowid DESC LIMIT 1"));
+        benchmark::DoNotOptimize(last.run());
 }
 
 void OpenOrderedMoveLast_ours(benchmark::State &state)
@@ -69,15 +59,10 @@ void OpenOrderedMoveLast_ours(benchmark::State &state)
 void OpenOrderedMoveLast_sqlite(benchmark::State &state)
 {
     // The same work by hand: the ordered keys, then the last row.
-    for (auto _ : state) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(plain(), "SELECT rowid FROM Albums ORDER BY Title", -1, &st, nullptr);
-        std::vector<sqlite3_int64> keys;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            keys.push_back(sqlite3_column_int64(st, 0));
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums WHERE rowid = ?", keys.back()));
-    }
+    Plain keys("SELECT rowid FROM Albums ORDER BY Title");
+    Plain row("SELECT * FROM Albums WHERE rowid = ?");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(row.bind(1, keys.ids().back()).run());
 }
 
 void FindFirstMiddle_ours(benchmark::State &state)
@@ -92,8 +77,9 @@ void FindFirstMiddle_ours(benchmark::State &state)
 }
 void FindFirstMiddle_sqlite(benchmark::State &state)
 {
+    Plain find("SELECT * FROM Albums WHERE ID = ?");
     for (auto _ : state)
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums WHERE ID = ?", BenchRun::albums() / 2));
+        benchmark::DoNotOptimize(find.bind(1, qint64(BenchRun::albums() / 2)).run());
 }
 
 void JetLike1M_ours(benchmark::State &state)
@@ -106,8 +92,9 @@ void JetLike1M_ours(benchmark::State &state)
 }
 void JetLike1M_sqlite(benchmark::State &state)
 {
+    Plain count("SELECT count(*) FROM Tracks WHERE Title LIKE '%love%'");
     for (auto _ : state)
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT count(*) FROM Tracks WHERE Title LIKE '%love%'"));
+        benchmark::DoNotOptimize(count.run());
 }
 
 void Soundex1M_ours(benchmark::State &state)
@@ -119,8 +106,9 @@ void Soundex1M_ours(benchmark::State &state)
 }
 void Soundex1M_sqlite(benchmark::State &state)
 {
+    Plain codes("SELECT count(soundex(Title)) FROM Tracks");
     for (auto _ : state)
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT count(soundex(Title)) FROM Tracks"));
+        benchmark::DoNotOptimize(codes.run());
 }
 
 // The album window opened on the catalogue and moved to its last album, as a collector
@@ -156,10 +144,13 @@ void AlbumDataLast_ours(benchmark::State &state)
 }
 void AlbumWindowLast_sqlite(benchmark::State &state)
 {
+    Plain last("SELECT * FROM Albums ORDER BY rowid DESC LIMIT 1");
+    Plain artist("SELECT Artist FROM Artists WHERE ID = ?");
+    Plain notes("SELECT DateAdded, Title FROM AlbumNotes WHERE AlbumID = ?");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT * FROM Albums ORDER BY rowid DESC LIMIT 1"));
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT Artist FROM Artists WHERE ID = ?", 1));
-        benchmark::DoNotOptimize(runPlain(plain(), "SELECT DateAdded, Title FROM AlbumNotes WHERE AlbumID = ?", BenchRun::albums()));
+        benchmark::DoNotOptimize(last.run());
+        benchmark::DoNotOptimize(artist.bind(1, qint64(1)).run());
+        benchmark::DoNotOptimize(notes.bind(1, qint64(BenchRun::albums())).run());
     }
 }
 
@@ -174,7 +165,7 @@ void DeleteAlbumCascade_ours(benchmark::State &state)
 }
 void DeleteAlbumCascade_sqlite(benchmark::State &state)
 {
-    static const char *steps[] = {
+    static const char *const steps[] = {
         "DELETE FROM TrackMusicians WHERE TrackID IN (SELECT ID FROM Tracks WHERE Album = ?1)",
         "DELETE FROM Lyrics WHERE Track IN (SELECT ID FROM Tracks WHERE Album = ?1)",
         "DELETE FROM Tracks WHERE Album = ?1",
@@ -183,12 +174,16 @@ void DeleteAlbumCascade_sqlite(benchmark::State &state)
         "DELETE FROM AlbumNotes WHERE AlbumID = ?1",
         "DELETE FROM AlbumMusicians WHERE AlbumID = ?1",
         "DELETE FROM Albums WHERE ID = ?1"};
-    sqlite3_int64 next = 1;
+    std::vector<std::unique_ptr<Plain>> prepared;
+    for (const char *sql : steps)
+        prepared.push_back(std::make_unique<Plain>(sql));
+    Plain begin("BEGIN"), commit("COMMIT");
+    qint64 next = 1;
     for (auto _ : state) {
-        sqlite3_exec(plain(), "BEGIN", nullptr, nullptr, nullptr);
-        for (const char *sql : steps)
-            runPlain(plain(), sql, next);
-        sqlite3_exec(plain(), "COMMIT", nullptr, nullptr, nullptr);
+        begin.run();
+        for (auto &step : prepared)
+            step->bind(1, next).run();
+        commit.run();
         ++next;
     }
 }

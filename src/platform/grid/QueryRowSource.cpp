@@ -356,37 +356,44 @@ int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &
     const QVariantList &row = found.rows.first();
     // Its place: the rows that come before it in the order. Each term in turn is smaller
     // (larger, downwards; NULL is the smallest value) while the terms before it are equal,
-    // and last the row id breaks the tie.
-    QStringList before;
-    QVariantList values = m_query.params;
+    // and last the row id breaks the tie. Those sets of rows do not overlap, so each is
+    // counted on its own, as one range of an index, and the counts are added.
+    struct Before
+    {
+        QString condition;
+        QVariantList values;
+    };
+    QList<Before> before;
     QString equal;
     QVariantList equalValues;
+    const auto add = [&](const QString &test, const QVariantList &values) {
+        before.push_back({equal + test, equalValues + values});
+    };
     for (int i = 0; i < terms.size(); ++i) {
         const QString &e = terms[i].expression;
         const QVariant &v = row[i + 1];
         const bool null = !v.isValid() || v.isNull();
-        QString smaller;
-        if (terms[i].descending)
-            smaller = null ? QStringLiteral("%1 IS NOT NULL").arg(e) : QStringLiteral("%1 > ?").arg(e);
-        else if (!null)
-            smaller = QStringLiteral("(%1 IS NULL OR %1 < ?)").arg(e);
-        if (!smaller.isEmpty()) {
-            before << equal + smaller;
-            values += equalValues;
-            if (!null)
-                values << v;
+        if (terms[i].descending) {
+            add(null ? QStringLiteral("%1 IS NOT NULL").arg(e) : QStringLiteral("%1 > ?").arg(e),
+                null ? QVariantList() : QVariantList{v});
+        } else if (!null) {
+            add(QStringLiteral("%1 IS NULL").arg(e), {});
+            add(QStringLiteral("%1 < ?").arg(e), {v});
         }
         equal += null ? QStringLiteral("%1 IS NULL AND ").arg(e) : QStringLiteral("%1 = ? AND ").arg(e);
         if (!null)
             equalValues << v;
     }
-    before << equal + QStringLiteral("%1 %2 ?").arg(rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<"));
-    values += equalValues;
-    values << row[0];
-    const QVariant place = m_db.scalar(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE %2(%3)").arg(m_query.table, where, before.join(QStringLiteral(" OR "))),
-        values);
-    return place.isValid() ? qMin(place.toInt(), rowCount() - 1) : -1;
+    add(QStringLiteral("%1 %2 ?").arg(rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<")), {row[0]});
+    int place = 0;
+    for (const Before &part : std::as_const(before)) {
+        const QVariant n = m_db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2%3").arg(m_query.table, where, part.condition),
+                                       m_query.params + part.values);
+        if (!n.isValid())
+            return -1;
+        place += n.toInt();
+    }
+    return qMin(place, rowCount() - 1);
 }
 
 // The text as a wildcard pattern that matches it literally, anywhere in a value.

@@ -1,0 +1,220 @@
+// The find window and the sound-alike window on a synthetic catalogue (SONDRILLA_BENCH_ALBUMS
+// albums of ten tracks, 100,000 by default): opening the find window over every track or
+// every album, its Search button, and the sound-alike search for "Love" over the tracks.
+// Each runs the window's own code and stands beside plain SQLite doing the same work (the
+// same statements, prepared once) and beside the least the window could read to show what
+// it shows. SONDRILLA_BENCH_CATALOG names a catalogue file to keep between runs.
+
+#include "BenchRun.h"
+
+#include "app/AllWindows.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/OrderedIds.h"
+#include "platform/grid/QueryRowSource.h"
+#include "search/frmFind.h"
+#include "search/frmSoundex.h"
+#include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using BenchRun::closeWindow;
+using BenchRun::Plain;
+using BenchRun::PlainLazyList;
+using BenchRun::reportMemory;
+
+// The find window as an opener shows it, its first screen drawn.
+frmFind *openFind(const char *mode)
+{
+    App().CallerTag = QString::fromLatin1(mode);
+    auto *w = BenchRun::openWindow<frmFind>();
+    benchmark::DoNotOptimize(w->Grid1->grab());
+    return w;
+}
+
+void findOpen(benchmark::State &state, const char *mode)
+{
+    for (auto _ : state)
+        closeWindow(openFind(mode));
+    reportMemory(state, [mode] { return openFind(mode); });
+}
+
+// What the window shows: the count in its label and the first screen of names.
+void findOpenMinimum(benchmark::State &state, const char *columns, const char *table, const char *name)
+{
+    Plain count(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 40")
+                     .arg(QLatin1String(columns), QLatin1String(table), QLatin1String(name)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(count.first());
+        benchmark::DoNotOptimize(screen.run());
+    }
+}
+
+void FindTracksOpen_ours(benchmark::State &state) { findOpen(state, "Tracks"); }
+void FindTracksOpen_sqlite(benchmark::State &state)
+{
+    PlainLazyList list(QStringLiteral("Tracks"), QString(), QString(), QStringLiteral("Title, rowid"),
+                       QStringLiteral("ID, Title, Artist"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.open());
+}
+void FindTracksOpen_minimum(benchmark::State &state) { findOpenMinimum(state, "ID, Title, Artist", "Tracks", "Title"); }
+
+void FindAlbumsOpen_ours(benchmark::State &state) { findOpen(state, "Albums"); }
+void FindAlbumsOpen_sqlite(benchmark::State &state)
+{
+    PlainLazyList list(QStringLiteral("Albums"), QString(), QString(), QStringLiteral("Title, rowid"),
+                       QStringLiteral("ID, Title, Artist, Medium"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.open());
+}
+void FindAlbumsOpen_minimum(benchmark::State &state)
+{
+    findOpenMinimum(state, "ID, Title, Artist, Medium", "Albums", "Title");
+}
+
+// Titles spread over the whole list, so that each search lands somewhere new.
+std::vector<QByteArray> spreadTitles()
+{
+    const qint64 tracks = Plain("SELECT count(*) FROM Tracks").first();
+    Plain at("SELECT Title FROM Tracks ORDER BY Title LIMIT 1 OFFSET ?");
+    std::vector<QByteArray> titles;
+    for (int i = 0; i < 200; ++i)
+        titles.push_back(at.bind(1, tracks * (2 * i + 1) / 400).firstText());
+    return titles;
+}
+
+// The Search button in the find window over every track: a title typed (as the search
+// list completes it), then Search, which finds the row and shows it.
+void FindTracksSearch_ours(benchmark::State &state)
+{
+    const std::vector<QByteArray> titles = spreadTitles();
+    frmFind *w = openFind("Tracks");
+    w->cmdSearch->setEnabled(true);
+    size_t next = 0;
+    for (auto _ : state) {
+        w->cboSearch->setEditText(QString::fromUtf8(titles[next++ % titles.size()]));
+        w->cmdSearch->click();
+        benchmark::DoNotOptimize(w->Grid1->grab());
+    }
+    state.counters["row"] = w->Grid1->row();
+    closeWindow(w);
+}
+// The same statements: the row holding the text, its place, the chunk of ids and the page
+// of rows about it.
+void FindTracksSearch_sqlite(benchmark::State &state)
+{
+    const std::vector<QByteArray> titles = spreadTitles();
+    Plain found("SELECT rowid, Title FROM Tracks WHERE (Title = ? AND Title = ? COLLATE BINARY) ORDER BY Title, rowid LIMIT 1");
+    Plain nulls("SELECT count(*) FROM Tracks WHERE Title IS NULL");
+    Plain smaller("SELECT count(*) FROM Tracks WHERE Title < ?");
+    Plain equal("SELECT count(*) FROM Tracks WHERE Title = ? AND rowid < ?");
+    Plain chunk(QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1 OFFSET ?").arg(OrderedIds::kChunk));
+    QString marks = QStringLiteral("?,").repeated(QueryRowSource::kPageRows);
+    marks.chop(1);
+    Plain page(QStringLiteral("SELECT rowid, ID, Title, Artist FROM Tracks WHERE rowid IN (%1)").arg(marks));
+    size_t next = 0;
+    for (auto _ : state) {
+        const QByteArray &title = titles[next++ % titles.size()];
+        const qint64 id = found.bind(1, title).bind(2, title).first();
+        const qint64 at = nulls.first() + smaller.bind(1, title).first() + equal.bind(1, title).bind(2, id).first();
+        const std::vector<qint64> ids = chunk.bind(1, at / OrderedIds::kChunk * OrderedIds::kChunk).ids();
+        const size_t first = size_t(at % OrderedIds::kChunk) / QueryRowSource::kPageRows * QueryRowSource::kPageRows;
+        for (int i = 0; i < QueryRowSource::kPageRows; ++i)
+            page.bind(i + 1, first + size_t(i) < ids.size() ? ids[first + size_t(i)] : qint64(0));
+        benchmark::DoNotOptimize(page.run());
+    }
+}
+// The row's place and the screen from it on.
+void FindTracksSearch_minimum(benchmark::State &state)
+{
+    const std::vector<QByteArray> titles = spreadTitles();
+    Plain place("SELECT count(*) FROM Tracks WHERE Title < ?");
+    Plain screen("SELECT ID, Title, Artist FROM Tracks WHERE Title >= ? ORDER BY Title LIMIT 40");
+    size_t next = 0;
+    for (auto _ : state) {
+        const QByteArray &title = titles[next++ % titles.size()];
+        benchmark::DoNotOptimize(place.bind(1, title).first());
+        benchmark::DoNotOptimize(screen.bind(1, title).run());
+    }
+}
+
+// The sound-alike window over the tracks, "Love" searched and its list shown.
+frmSoundex *openSoundex()
+{
+    App().CallerTag = QStringLiteral("Tracks");
+    return BenchRun::openWindow<frmSoundex>();
+}
+
+void searchLove(frmSoundex *w)
+{
+    w->txtSearch->setText(QStringLiteral("Love"));
+    w->cmdOK->click();
+    benchmark::DoNotOptimize(w->Grid1->grab());
+}
+
+void SoundexLove_ours(benchmark::State &state)
+{
+    frmSoundex *w = openSoundex();
+    for (auto _ : state) {
+        searchLove(w);
+        state.PauseTiming();
+        w->cmdClear->click();
+        state.ResumeTiming();
+    }
+    searchLove(w);
+    state.counters["rows"] = w->Grid1->rows() - 1;
+    closeWindow(w);
+    reportMemory(state, [] {
+        frmSoundex *s = openSoundex();
+        searchLove(s);
+        return s;
+    });
+}
+void SoundexLove_sqlite(benchmark::State &state)
+{
+    const QByteArray code = SoundexCode(QStringLiteral("Love")).toUtf8();
+    PlainLazyList list(QStringLiteral("Tracks t"), QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album"),
+                       QStringLiteral("t.Soundex = ?"), QStringLiteral("t.Title, t.rowid"),
+                       QStringLiteral("t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album"),
+                       QStringLiteral("t.rowid"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.open(code));
+}
+void SoundexLove_minimum(benchmark::State &state)
+{
+    const QByteArray code = SoundexCode(QStringLiteral("Love")).toUtf8();
+    Plain count("SELECT count(*) FROM Tracks WHERE Soundex = ?");
+    Plain screen("SELECT t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album FROM Tracks t "
+                 "LEFT JOIN Albums a ON a.ID = t.Album WHERE t.Soundex = ? ORDER BY t.Title LIMIT 40");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(count.bind(1, code).first());
+        benchmark::DoNotOptimize(screen.bind(1, code).run());
+    }
+}
+
+} // namespace
+
+SONDRILLA_ACTION("FindTracksOpen", FindTracksOpen)
+SONDRILLA_ACTION("FindAlbumsOpen", FindAlbumsOpen)
+SONDRILLA_ACTION("FindTracksSearch", FindTracksSearch)
+SONDRILLA_ACTION("SoundexLoveTracks", SoundexLove)
+
+int main(int argc, char **argv)
+{
+    return BenchRun::run(argc, argv, QStringLiteral("search.mdb"), {}, [] {
+        RegisterAllWindows();
+        App().CatalogPathAndName = BenchRun::catalogPath();
+        App().CatalogDatabase = Database::open(BenchRun::catalogPath());
+    });
+}
