@@ -27,6 +27,7 @@
 #include "views/frmTrackView.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -154,12 +155,29 @@ void viewLetter(benchmark::State &state, int view)
     });
 }
 
+// The tree's Expand button: every letter opened at once.
+void viewExpandAll(benchmark::State &state, int view)
+{
+    OutlineView *w = g_views[view].open();
+    for (auto _ : state) {
+        w->cmdExpand->click(); // "&Expand"
+        benchmark::DoNotOptimize(w->Outline1->grab());
+        state.PauseTiming();
+        w->cmdExpand->click(); // "&Collapse": the letters afresh
+        state.ResumeTiming();
+    }
+    w->cmdExpand->click();
+    state.counters["listed"] = w->Outline1->listCount();
+    closeWindow(w);
+}
+
 // A letter's items, as the views read them: the key's range in key order.
 QByteArray letterRange(const ItemSource &s, int letter)
 {
     return QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 >= '%5' AND %4 < '%6' ORDER BY %7")
         .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), QLatin1String(s.columns), QLatin1String(s.table),
-             QLatin1String(s.key), QChar(u'a' + letter), QChar(u'a' + letter + 1), QLatin1String(s.order))
+             QLatin1String(s.key), QChar(u'a' + letter), QChar(u'a' + letter + 1),
+             s.tiebreak ? QLatin1String(s.key) + QLatin1String(", ") + QLatin1String(s.tiebreak) : QLatin1String(s.key))
         .toUtf8();
 }
 
@@ -186,6 +204,16 @@ void viewOpenPlain(benchmark::State &state, int view)
         for (auto &p : probes)
             benchmark::DoNotOptimize(p->run());
     }
+}
+// The first page of every letter.
+void viewExpandAllPlain(benchmark::State &state, int view, int limit)
+{
+    std::vector<std::unique_ptr<Plain>> letters;
+    for (int g = 0; g < 26; ++g)
+        letters.push_back(std::make_unique<Plain>(letterRange(*g_views[view].source, g).constData()));
+    for (auto _ : state)
+        for (auto &l : letters)
+            benchmark::DoNotOptimize(l->run(limit));
 }
 void viewLetterPlain(benchmark::State &state, int view, int limit)
 {
@@ -501,8 +529,11 @@ SIDE(StartUp_minimum, "StartUp", "minimum", kMillisecond);
     BENCHMARK_CAPTURE(viewOpenPlain, , n)->Name(label "Open/sqlite")->Unit(benchmark::kMillisecond);                  \
     BENCHMARK_CAPTURE(viewLetterPlain, , n, 1)->Name(label "Open/minimum")->Unit(benchmark::kMillisecond);            \
     BENCHMARK_CAPTURE(viewLetter, , n)->Name(label "Letter/ours")->Unit(benchmark::kMillisecond);                     \
-    BENCHMARK_CAPTURE(viewLetterPlain, , n, -1)->Name(label "Letter/sqlite")->Unit(benchmark::kMillisecond);          \
-    BENCHMARK_CAPTURE(viewLetterPlain, , n, 40)->Name(label "Letter/minimum")->Unit(benchmark::kMillisecond)
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, Outline::kPageSize)->Name(label "Letter/sqlite")->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, 40)->Name(label "Letter/minimum")->Unit(benchmark::kMillisecond);         \
+    BENCHMARK_CAPTURE(viewExpandAll, , n)->Name(label "ExpandAll/ours")->Unit(benchmark::kMillisecond);                \
+    BENCHMARK_CAPTURE(viewExpandAllPlain, , n, Outline::kPageSize)->Name(label "ExpandAll/sqlite")->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, 40)->Name(label "ExpandAll/minimum")->Unit(benchmark::kMillisecond)
 VIEW("AlbumView", 0);
 VIEW("ArtistView", 1);
 VIEW("TrackView", 2);

@@ -3,6 +3,8 @@
 #include "platform/db/DateText.h"
 #include "shell/SharedRoutines.h"
 
+#include <limits>
+
 QString OutlineGroups::caption(int group)
 {
     return group == kOthers ? QStringLiteral("Others") : QString(QChar(u'A' + group));
@@ -10,11 +12,7 @@ QString OutlineGroups::caption(int group)
 
 namespace {
 
-struct Range
-{
-    QString where;
-    QVariantList params;
-};
+using Range = GroupPages::Range;
 
 // The key ranges of a group. Keys compare without regard to case, so "a" to "b" holds
 // every key beginning with "a" or "A"; the others lie below "a" (and in the signs between
@@ -27,7 +25,7 @@ QList<Range> rangesOf(const ItemSource &source, int group)
                  {QString(QChar(u'a' + group)), QString(QChar(u'a' + group + 1))}}};
     }
     // Three ranges rather than one condition with OR, so that each is an index search.
-    return {{QStringLiteral("%1 IS NULL").arg(key), {}},
+    return {{QStringLiteral("%1 IS NULL").arg(key), {}, true},
             {QStringLiteral("%1 < ?").arg(key), {QStringLiteral("a")}},
             {QStringLiteral("%1 >= ?").arg(key), {QStringLiteral("{")}}};
 }
@@ -97,25 +95,25 @@ std::optional<GridRows> detailRows(const Database &db, const char *sql, const QV
 
 const ItemSource &albumItems()
 {
-    static const ItemSource s{"Albums", "Title", "Title, ID, Artist", "Title, ID", false, makeAlbum};
+    static const ItemSource s{"Albums", "Title", "Title, ID, Artist", "ID", false, makeAlbum};
     return s;
 }
 
 const ItemSource &artistItems()
 {
-    static const ItemSource s{"Artists", "Artist", "Artist, ID", "Artist, ID", false, makeById};
+    static const ItemSource s{"Artists", "Artist", "Artist, ID", "ID", false, makeById};
     return s;
 }
 
 const ItemSource &trackTitleItems()
 {
-    static const ItemSource s{"Tracks", "Title", "Title", "Title", true, makeByName};
+    static const ItemSource s{"Tracks", "Title", "Title", nullptr, true, makeByName};
     return s;
 }
 
 const ItemSource &musicianItems()
 {
-    static const ItemSource s{"TrackMusicians", "Name", "Name", "Name", true, makeByName};
+    static const ItemSource s{"TrackMusicians", "Name", "Name", nullptr, true, makeByName};
     return s;
 }
 
@@ -140,17 +138,62 @@ std::array<bool, OutlineGroups::kCount> groupsWithItems(const Database &db, cons
     return found;
 }
 
-QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, int group)
+GroupPages::GroupPages(const Database &db, const ItemSource &source, int group)
+    : m_db(db), m_source(&source), m_ranges(rangesOf(source, group))
+{
+}
+
+QList<OutlineItem> GroupPages::operator()(int count)
 {
     QList<OutlineItem> items;
-    for (const Range &r : rangesOf(source, group)) {
-        const QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 ORDER BY %5")
-                                .arg(QLatin1String(source.distinct ? "DISTINCT " : ""),
-                                     QString::fromLatin1(source.columns), QString::fromLatin1(source.table), r.where,
-                                     QString::fromLatin1(source.order));
-        eachRow(db, sql, r.params, [&](const Statement &row) { items.append(source.make(row)); });
+    const QString key = QString::fromLatin1(m_source->key);
+    const QString order = m_source->tiebreak ? key + QLatin1String(", ") + QLatin1String(m_source->tiebreak) : key;
+    while (items.size() < count && m_range < m_ranges.size()) {
+        const Range &r = m_ranges[m_range];
+        QString where = r.where;
+        QVariantList params = r.params;
+        // Past the last item read: a key further on, or the same key and a later row.
+        if (!m_last.isEmpty()) {
+            if (r.nullKeys && !m_source->tiebreak) { // no value is one distinct key, read already
+                ++m_range;
+                m_last.clear();
+                continue;
+            }
+            if (r.nullKeys) {
+                where += QStringLiteral(" AND %1 > ?").arg(QLatin1String(m_source->tiebreak));
+                params << m_last.value(1);
+            } else if (m_source->tiebreak) {
+                where += QStringLiteral(" AND %1 >= ? AND (%1 > ? OR %2 > ?)").arg(key, QLatin1String(m_source->tiebreak));
+                params << m_last.value(0) << m_last.value(0) << m_last.value(1);
+            } else {
+                where += QStringLiteral(" AND %1 > ?").arg(key);
+                params << m_last.value(0);
+            }
+        }
+        const QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 ORDER BY %5 LIMIT ?")
+                                .arg(QLatin1String(m_source->distinct ? "DISTINCT " : ""),
+                                     QString::fromLatin1(m_source->columns), QString::fromLatin1(m_source->table), where,
+                                     order);
+        const qsizetype wanted = count - items.size();
+        qsizetype read = 0;
+        params << wanted;
+        const bool ok = eachRow(m_db, sql, params, [&](const Statement &row) {
+            items.append(m_source->make(row));
+            m_last = m_source->tiebreak ? QVariantList{row.value(0), row.value(1)} : QVariantList{row.value(0)};
+            ++read;
+        });
+        // A range read to its end (or one that cannot be read) gives way to the next.
+        if (!ok || read < wanted) {
+            ++m_range;
+            m_last.clear();
+        }
     }
     return items;
+}
+
+QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, int group)
+{
+    return GroupPages(db, source, group)(std::numeric_limits<int>::max());
 }
 
 std::optional<GridRows> albumTracks(const Database &db, const QVariant &albumId)

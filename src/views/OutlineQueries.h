@@ -25,8 +25,8 @@ struct ItemSource
 {
     const char *table;
     const char *key;
-    const char *columns; // what an item is made from
-    const char *order;   // the key, with anything that settles equal keys
+    const char *columns;  // what an item is made from: the key first, then the tiebreak, if any
+    const char *tiebreak; // the row ID that orders equal keys, or nullptr for distinct keys
     bool distinct;
     OutlineItem (*make)(const Statement &row);
 };
@@ -40,7 +40,31 @@ const ItemSource &musicianItems();   // each distinct musician's name, the name
 bool hasAnyItem(const Database &db, const ItemSource &source);
 // Which groups hold at least one item: one probe for each.
 std::array<bool, OutlineGroups::kCount> groupsWithItems(const Database &db, const ItemSource &source);
-// One group's items in key order, read in one pass.
+// One group's items in key order, a page at a time: each call gives the next ones, at
+// most `count`. A page starts with an index seek just past the last item read, so a letter
+// of seventy thousand titles costs no more to open than one of ten.
+class GroupPages
+{
+public:
+    GroupPages(const Database &db, const ItemSource &source, int group);
+    QList<OutlineItem> operator()(int count);
+
+    // A stretch of the key that an index search reads in order.
+    struct Range
+    {
+        QString where;
+        QVariantList params;
+        bool nullKeys = false; // the keys that are no value: they sort by their tiebreak alone
+    };
+
+private:
+    Database m_db;
+    const ItemSource *m_source;
+    QList<Range> m_ranges;
+    int m_range = 0;
+    QVariantList m_last; // the key and tiebreak of the last item read in the current range
+};
+// One group's items in key order, all of them.
 QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, int group);
 
 // The cells of a detail grid's rows, without the row number. Nothing (std::nullopt) when

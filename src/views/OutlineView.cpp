@@ -81,7 +81,7 @@ void OutlineView::buildControls()
     Outline1->setPalette(look);
     layout->addWidget(Outline1);
     Outline1->setSubItemLoader(
-        [this](const OutlineItem &letter) { return itemsOfGroup(db(), *m_items, letter.data.toInt()); });
+        [this](const OutlineItem &letter) { return Outline::ItemPages(GroupPages(db(), *m_items, letter.data.toInt())); });
 
     Picture1 = new DragBar(pnlMain);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -251,12 +251,13 @@ void OutlineView::grp_Click(int index)
         return;
     }
     // A letter that has lost its items since the tree was built leaves the list as it is.
-    const QList<OutlineItem> items = itemsOfGroup(db(), *m_items, index);
-    if (items.isEmpty())
+    GroupPages pages(db(), *m_items, index);
+    const QList<OutlineItem> first = pages(Outline::kPageSize);
+    if (first.isEmpty())
         return;
     cmdExpand->setEnabled(false);
     Outline1->clear();
-    Outline1->addItems(items);
+    Outline1->addItems(first, first.size() < Outline::kPageSize ? Outline::ItemPages() : Outline::ItemPages(pages));
 }
 
 bool OutlineView::BuildLetterTree()

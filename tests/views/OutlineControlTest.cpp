@@ -6,8 +6,43 @@
 #include "views/LetterPictures.h"
 
 #include <QButtonGroup>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// Serves a list a page at a time, counting the pages asked for.
+Outline::ItemPages pagesOf(const QList<OutlineItem> &all, int *pages = nullptr)
+{
+    auto next = std::make_shared<qsizetype>(0);
+    return [all, next, pages](int count) {
+        if (pages)
+            ++*pages;
+        const QList<OutlineItem> page = all.mid(*next, count);
+        *next += page.size();
+        return page;
+    };
+}
+
+QList<OutlineItem> numbered(const QString &prefix, int n)
+{
+    QList<OutlineItem> items;
+    for (int i = 0; i < n; ++i)
+        items.append({prefix + QString::number(i), i});
+    return items;
+}
+
+// Every item's text in list order.
+QStringList listed(const Outline &o)
+{
+    QStringList texts;
+    for (int i = 0; i < o.listCount(); ++i)
+        texts << o.list(i);
+    return texts;
+}
+
+} // namespace
 
 class OutlineControlTest : public QObject
 {
@@ -21,8 +56,8 @@ private slots:
         o.setSubItemLoader([&asked](const OutlineItem &parent) {
             asked << parent.text;
             if (parent.data.toInt() == 2)
-                return QList<OutlineItem>{}; // gone since the tree was built
-            return QList<OutlineItem>{{parent.text + QStringLiteral("1"), 11}, {parent.text + QStringLiteral("2"), 12}};
+                return pagesOf({}); // gone since the tree was built
+            return pagesOf({{parent.text + QStringLiteral("1"), 11}, {parent.text + QStringLiteral("2"), 12}});
         });
         o.addItems({{QStringLiteral("A"), 0, true}, {QStringLiteral("B"), 1, false}, {QStringLiteral("C"), 2, true}});
         QCOMPARE(o.listCount(), 3);
@@ -51,6 +86,44 @@ private slots:
         o.clear();
         QCOMPARE(o.listCount(), 0);
         QCOMPARE(o.listIndex(), -1);
+    }
+
+    void readsLongListsAPageAtATimeAsTheyComeIntoView()
+    {
+        // A flat list: the first page given, the rest read as the view scrolls to them.
+        Outline o;
+        o.resize(200, 300);
+        o.show();
+        int pagesRead = 0;
+        const QList<OutlineItem> all = numbered(QStringLiteral("n"), 2 * Outline::kPageSize + 50);
+        o.addItems(all.mid(0, Outline::kPageSize), pagesOf(all.mid(Outline::kPageSize), &pagesRead));
+        QCOMPARE(o.listCount(), Outline::kPageSize);
+        QCOMPARE(pagesRead, 0);
+        for (int i = 0; i < 10 && o.listCount() < all.size(); ++i)
+            o.verticalScrollBar()->setValue(o.verticalScrollBar()->maximum());
+        QCOMPARE(pagesRead, 2);
+        QCOMPARE(o.listCount(), all.size());
+        QCOMPARE(o.list(all.size() - 1), QStringLiteral("n449"));
+
+        // A tree: an expanded item's sub-items are read on before the next item comes into
+        // view, so that they never stop short with the next item below them.
+        Outline t;
+        t.resize(200, 300);
+        t.show();
+        t.setSubItemLoader([](const OutlineItem &parent) {
+            return pagesOf(numbered(parent.text, parent.data.toInt() == 0 ? Outline::kPageSize + 30 : 3));
+        });
+        t.addItems({{QStringLiteral("A"), 0, true}, {QStringLiteral("B"), 1, true}});
+        t.setItemExpanded(0, true);
+        t.setItemExpanded(Outline::kPageSize + 1, true); // "B", after A's first page
+        QCOMPARE(t.listCount(), Outline::kPageSize + 5);
+        for (int i = 0; i < 10; ++i)
+            t.verticalScrollBar()->setValue(t.verticalScrollBar()->maximum());
+        QStringList expected{QStringLiteral("A")};
+        for (const OutlineItem &i : numbered(QStringLiteral("A"), Outline::kPageSize + 30))
+            expected << i.text;
+        expected << QStringLiteral("B") << QStringLiteral("B0") << QStringLiteral("B1") << QStringLiteral("B2");
+        QCOMPARE(listed(t), expected);
     }
 
     void groupKeepsOneButtonDown()

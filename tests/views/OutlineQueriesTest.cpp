@@ -98,6 +98,49 @@ private slots:
         QCOMPARE(itemsOfGroup(c.db, musicianItems(), 1).size(), 1);
     }
 
+    // A group read a page at a time gives what one read gives: nothing lost or given twice
+    // where a page ends among equal keys, keys differing only in case, or keys of no value.
+    void pagesJoinUp_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("group");
+        QTest::newRow("albums B") << 0 << 1;
+        QTest::newRow("albums others") << 0 << int(OutlineGroups::kOthers);
+        QTest::newRow("artists B") << 1 << 1;
+        QTest::newRow("titles B") << 2 << 1;
+        QTest::newRow("titles others") << 2 << int(OutlineGroups::kOthers);
+        QTest::newRow("musicians B") << 3 << 1;
+    }
+    void pagesJoinUp()
+    {
+        QFETCH(int, source);
+        QFETCH(int, group);
+        Catalogue c(kKeys + QStringLiteral(R"(
+            INSERT INTO Albums (ID, Title, Artist) VALUES (13, 'blue', 'J'), (14, 'BLUE', 'K'), (15, NULL, 'M'),
+                (16, 'Blue', 'L'), (17, 'Bluer', 'B'), (18, NULL, 'O'), (19, 'Be', 'C');
+            INSERT INTO Artists (ID, Artist) VALUES (1, 'Beck'), (2, 'Björk'), (3, 'Blur'), (4, 'Bowie'), (5, 'Byrds');
+            INSERT INTO Tracks (Album, Title) VALUES (1, 'Blue'), (2, 'blue'), (3, 'BLUE'), (4, 'Be'), (5, NULL),
+                (6, NULL), (7, 'Bop'), (8, 'bop'), (9, '1999'), (10, 'Brass'), (11, '2 Become 1'), (12, '~end');
+            INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bo'), (2, 'bo'), (3, 'Bix'), (4, 'BIX'), (5, 'Bud'),
+                (6, 'Bert');
+        )"));
+        const ItemSource *sources[] = {&albumItems(), &artistItems(), &trackTitleItems(), &musicianItems()};
+        const ItemSource &s = *sources[source];
+        const QList<OutlineItem> whole = itemsOfGroup(c.db, s, group);
+        QVERIFY(whole.size() > 3);
+        for (int pageSize : {1, 2, 3}) {
+            GroupPages pages(c.db, s, group);
+            QList<OutlineItem> paged;
+            for (QList<OutlineItem> page = pages(pageSize); !page.isEmpty(); page = pages(pageSize)) {
+                QVERIFY(page.size() <= pageSize);
+                paged += page;
+            }
+            QCOMPARE(texts(paged), texts(whole));
+            for (int i = 0; i < whole.size(); ++i)
+                QCOMPARE(paged[i].data, whole[i].data);
+        }
+    }
+
     void anEmptyOrMissingTableHasNothingToView()
     {
         Catalogue c(QStringLiteral("INSERT INTO Albums (Title) VALUES ('x'); DROP TABLE TrackMusicians;"));

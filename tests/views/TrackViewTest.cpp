@@ -3,6 +3,8 @@
 
 #include "views/frmTrackView.h"
 
+#include <QScrollBar>
+
 namespace {
 
 const QString kTracks = QStringLiteral(R"(
@@ -73,6 +75,41 @@ private slots:
         QCOMPARE(p.v->colWidthTwips(0), 600);
         p.v->cmdExpand->click();
         QCOMPARE(p.v->colWidthTwips(0), 400);
+    }
+
+    void aLongLetterShowsEveryTitleAsTheListIsScrolled()
+    {
+        // More titles under "L" than a page holds: the list shows the first page at once and
+        // the rest as the user scrolls, in order, each once; in the tree "M" follows them all.
+        TrackViewFixture p(kTracks + QStringLiteral(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450)
+            INSERT INTO Tracks (Album, Title) SELECT 1, printf('Love %03d', i) FROM n;
+            INSERT INTO Tracks (Album, Title) VALUES (1, 'LOVE 007'), (2, 'Moon');
+        )"));
+        QVERIFY(p.v);
+        QStringList loves;
+        for (int i = 1; i <= 450; ++i)
+            loves << QStringLiteral("Love %1").arg(i, 3, 10, QChar(u'0'));
+        const auto scrollToEnd = [&p] {
+            for (int i = 0; i < 10; ++i) {
+                p.v->Outline1->verticalScrollBar()->setValue(p.v->Outline1->verticalScrollBar()->maximum());
+                QCoreApplication::processEvents();
+            }
+        };
+
+        p.v->grp[11]->click(); // "L"
+        QCOMPARE(p.v->Outline1->listCount(), Outline::kPageSize);
+        scrollToEnd();
+        QCOMPARE(listTexts(p.v->Outline1), loves);
+
+        p.v->grp[26]->click();
+        p.v->Outline1->setItemExpanded(indexOf(p.v->Outline1, QStringLiteral("L")), true);
+        p.v->Outline1->setItemExpanded(indexOf(p.v->Outline1, QStringLiteral("M")), true);
+        scrollToEnd();
+        const QStringList tree = listTexts(p.v->Outline1);
+        const qsizetype l = tree.indexOf(QStringLiteral("L"));
+        QCOMPARE(tree.mid(l + 1, loves.size()), loves);
+        QCOMPARE(tree.mid(l + 1 + loves.size(), 2), (QStringList{"M", "Moon"}));
     }
 
     void closesWhenNoTitleIsLeft()

@@ -19,6 +19,7 @@ public:
         OutlineItem item;
         bool loaded = false;
         QList<OutlineItem> children;
+        Outline::ItemPages more; // the children after those read, until the last page
     };
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
@@ -85,19 +86,21 @@ public:
     {
         beginResetModel();
         m_top.clear();
+        m_more = {};
         m_offsets.clear();
         endResetModel();
     }
 
-    void append(const QList<OutlineItem> &items)
+    void append(const QList<OutlineItem> &items, Outline::ItemPages more)
     {
+        m_more = std::move(more);
         if (items.isEmpty())
             return;
         const int first = int(m_top.size());
         beginInsertRows({}, first, first + int(items.size()) - 1);
         m_top.reserve(m_top.size() + size_t(items.size()));
         for (const OutlineItem &i : items)
-            m_top.push_back(Top{i, !i.hasSubItems, {}});
+            m_top.push_back(Top{i, !i.hasSubItems, {}, {}});
         m_offsets.clear();
         endInsertRows();
     }
@@ -108,16 +111,47 @@ public:
         if (top.loaded)
             return;
         top.loaded = true; // read once, also when the loader finds nothing
-        QList<OutlineItem> children = loader ? loader(top.item) : QList<OutlineItem>();
-        for (OutlineItem &c : children)
-            c.hasSubItems = false;
-        if (!children.isEmpty()) {
-            beginInsertRows(index(row, 0), 0, int(children.size()) - 1);
-            top.children = std::move(children);
-            m_offsets.clear();
-            endInsertRows();
-        }
+        top.more = loader ? loader(top.item) : Outline::ItemPages();
+        readMore(index(row, 0));
     }
+
+    // Not through the view's canFetchMore and fetchMore: the tree view reads a page at
+    // every layout it makes, which would read a long list to its end behind the user's back.
+    bool hasMore(const QModelIndex &parent) const
+    {
+        if (!parent.isValid())
+            return bool(m_more);
+        return parent.internalId() == 0 && bool(m_top[size_t(parent.row())].more);
+    }
+
+    // The next page of a list: the level-1 items (parent invalid) or an item's sub-items.
+    bool readMore(const QModelIndex &parent)
+    {
+        Outline::ItemPages &more = parent.isValid() ? m_top[size_t(parent.row())].more : m_more;
+        if (!more)
+            return false;
+        QList<OutlineItem> page = more(Outline::kPageSize);
+        if (page.size() < Outline::kPageSize)
+            more = {}; // the last page
+        if (page.isEmpty())
+            return false;
+        if (!parent.isValid()) {
+            Outline::ItemPages rest = std::move(m_more);
+            append(page, std::move(rest));
+            return true;
+        }
+        QList<OutlineItem> &children = m_top[size_t(parent.row())].children;
+        for (OutlineItem &c : page)
+            c.hasSubItems = false;
+        beginInsertRows(parent, int(children.size()), int(children.size() + page.size()) - 1);
+        children.append(std::move(page));
+        m_offsets.clear();
+        endInsertRows();
+        return true;
+    }
+
+    int topCount() const { return int(m_top.size()); }
+    int childCount(int row) const { return int(m_top[size_t(row)].children.size()); }
 
     // The list index of every level-1 item, worked out again after a change.
     const std::vector<int> &offsets() const
@@ -164,6 +198,7 @@ public:
 
 private:
     std::vector<Top> m_top;
+    Outline::ItemPages m_more; // the level-1 items after those read, until the last page
     mutable std::vector<int> m_offsets;
 };
 
@@ -203,6 +238,7 @@ Outline::Outline(QWidget *parent)
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex &index) {
         if (index.isValid() && index.internalId() == 0)
             m_model->load(index.row());
+        readWhatComesIntoView();
     });
     connect(this, &QAbstractItemView::clicked, this, [this] { emit Click(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DblClick(); });
@@ -212,9 +248,13 @@ Outline::~Outline() = default;
 
 void Outline::clear() { m_model->clear(); }
 
-void Outline::addItem(const OutlineItem &item) { m_model->append({item}); }
+void Outline::addItem(const OutlineItem &item) { m_model->append({item}, {}); }
 
-void Outline::addItems(const QList<OutlineItem> &items) { m_model->append(items); }
+void Outline::addItems(const QList<OutlineItem> &items, ItemPages more)
+{
+    m_model->append(items, std::move(more));
+    readWhatComesIntoView();
+}
 
 void Outline::setSubItemLoader(SubItemLoader loader) { m_model->loader = std::move(loader); }
 
@@ -275,6 +315,47 @@ void Outline::setItemExpanded(int index, bool expanded)
     if (expanded && i.internalId() == 0)
         m_model->load(i.row());
     setExpanded(i, expanded);
+}
+
+void Outline::verticalScrollbarValueChanged(int value)
+{
+    QTreeView::verticalScrollbarValueChanged(value);
+    readWhatComesIntoView();
+}
+
+void Outline::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    readWhatComesIntoView();
+}
+
+void Outline::readWhatComesIntoView()
+{
+    // A list whose last item read stands above the bottom of the view has more to show
+    // there: an expanded item's sub-items come before the next item, so its pages are read
+    // before anything below it can be trusted to follow.
+    if (m_reading)
+        return;
+    m_reading = true;
+    const int bottom = viewport()->height();
+    const auto endInView = [this, bottom](const QModelIndex &last) {
+        return !last.isValid() || visualRect(last).top() <= bottom;
+    };
+    for (bool read = true; read;) {
+        read = false;
+        for (int row = 0; row < m_model->topCount() && !read; ++row) {
+            const QModelIndex top = m_model->index(row, 0);
+            if (isExpanded(top) && m_model->hasMore(top)
+                && endInView(m_model->index(m_model->childCount(row) - 1, 0, top)))
+                read = m_model->readMore(top);
+        }
+        if (!read && m_model->hasMore({})) {
+            const QModelIndex lastTop = m_model->index(m_model->topCount() - 1, 0);
+            const int children = lastTop.isValid() && isExpanded(lastTop) ? m_model->childCount(lastTop.row()) : 0;
+            read = endInView(children ? m_model->index(children - 1, 0, lastTop) : lastTop) && m_model->readMore({});
+        }
+    }
+    m_reading = false;
 }
 
 QModelIndex Outline::modelIndex(int index) const { return m_model->fromList(index); }

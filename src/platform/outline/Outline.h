@@ -20,21 +20,28 @@ struct OutlineItem
 // sub-items once they are read), a text, a level and an expanded flag.
 //
 // Sub-items are read when their item is first expanded, through the loader the window
-// gives, so that an outline over a large catalogue holds only what the user opened.
+// gives, and long lists a page at a time as they come into view, so that an outline over
+// a large catalogue holds only what the user has seen.
 class Outline : public QTreeView
 {
     Q_OBJECT
 
 public:
-    using SubItemLoader = std::function<QList<OutlineItem>(const OutlineItem &parent)>;
+    // Items read a page at a time: each call gives the next ones, at most `count`; fewer
+    // than `count` ends the list.
+    using ItemPages = std::function<QList<OutlineItem>(int count)>;
+    using SubItemLoader = std::function<ItemPages(const OutlineItem &parent)>;
+    // How many items a page asks for: more than a screen holds.
+    static constexpr int kPageSize = 200;
 
     explicit Outline(QWidget *parent = nullptr);
     ~Outline() override;
 
     void clear();
-    // Level-1 items at the end of the list.
+    // Level-1 items at the end of the list; `more`, if given, reads the ones after them
+    // as they come into view.
     void addItem(const OutlineItem &item);
-    void addItems(const QList<OutlineItem> &items);
+    void addItems(const QList<OutlineItem> &items, ItemPages more = {});
     void setSubItemLoader(SubItemLoader loader);
 
     int listCount() const;
@@ -58,10 +65,16 @@ signals:
 
 protected:
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void verticalScrollbarValueChanged(int value) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Reads the next pages of every list whose end is in view (or scrolled past).
+    void readWhatComesIntoView();
+
     class Model;
     Model *m_model;
+    bool m_reading = false;
     QPixmap m_closedMark;
     QPixmap m_openMark;
 };
