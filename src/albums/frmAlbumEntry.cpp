@@ -28,6 +28,14 @@ const QString kTitle = QStringLiteral("SONDRILLA");
 
 frmMain *mainWindow() { return frmMain::instance(); }
 
+// An add or edit that ends without a save: the user is told that nothing was stored.
+void sayNotStored(int editMode)
+{
+    MsgBox(editMode == Recordset::EditAdd ? QStringLiteral("Album has NOT been added!")
+                                          : QStringLiteral("Album has NOT been edited!"),
+           Vb::Information | Vb::OKOnly, kTitle);
+}
+
 // Every text box and the notes list start on the button face; the chart boxes keep it
 // until an entry first changes their look.
 void designBackground(QWidget *w)
@@ -289,9 +297,12 @@ void frmAlbumEntry::Form_Deactivate()
 
 void frmAlbumEntry::Form_Unload(bool &)
 {
-    // An album being added or edited when the window closes is dropped, never stored.
-    if (Data1->editMode() != 0)
+    // An album being added or edited when the window closes is dropped, never stored,
+    // and the user is told so, as after Cancel.
+    if (const int mode = Data1->editMode()) {
         Data1->recordset().cancelUpdate();
+        sayNotStored(mode);
+    }
     if (frmMain *m = mainWindow()) {
         if (QAction *item = m->menuItem(QStringLiteral("mnuAlbums")))
             item->setEnabled(true);
@@ -382,9 +393,7 @@ void frmAlbumEntry::CancelUpdate()
     Data1->recordset().cancelUpdate();
     Data1->Refresh();
     LeaveEditMode();
-    MsgBox(mode == Recordset::EditAdd ? QStringLiteral("Album has NOT been added!")
-                                      : QStringLiteral("Album has NOT been edited!"),
-           Vb::Information | Vb::OKOnly, kTitle);
+    sayNotStored(mode);
 }
 
 void frmAlbumEntry::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), QStringLiteral("Albums"), true); }

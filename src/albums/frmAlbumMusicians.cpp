@@ -307,10 +307,9 @@ void frmAlbumMusicians::DeleteRecord()
     Database &db = App().CatalogDatabase;
     if (!db.exec(QStringLiteral("DELETE FROM AlbumMusicians WHERE rowid = ? AND AlbumID = ?"),
                  {m_selectedRow, lblID->text().toLongLong()})) {
-        // The musician stays chosen, to be deleted again; the grid shows what is stored.
+        // Nothing changed: the grid still shows what is stored, and the musician stays
+        // chosen, to be deleted again.
         reportFailure(QStringLiteral("deleted"), db.lastError());
-        SetGridHeadings();
-        LoadMusicians();
         return;
     }
     txtMusician->clear();

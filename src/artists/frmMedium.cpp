@@ -161,11 +161,15 @@ void frmMedium::DeleteRecord()
         // Exactly the row shown on that grid line.
         Database &db = App().CatalogDatabase;
         const QVariant id = Grid1->rowData(row);
-        if (id.isValid() && !db.exec(QStringLiteral("DELETE FROM Medium WHERE rowid = ?"), {id}))
+        if (id.isValid() && !db.exec(QStringLiteral("DELETE FROM Medium WHERE rowid = ?"), {id})) {
+            // Nothing changed: the grid goes on showing what is stored (a catalogue that
+            // cannot be written may not be readable either, so it is not read again).
             reportFailure(QStringLiteral("deleted"), db.lastError().text);
-        ResetGrid();
-        if (!mediaInCodeOrder().rows.isEmpty())
-            FillGrid();
+        } else {
+            ResetGrid();
+            if (!mediaInCodeOrder().rows.isEmpty())
+                FillGrid();
+        }
     }
     setDeleteEnabled(false);
 }

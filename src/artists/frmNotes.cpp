@@ -216,6 +216,20 @@ void frmNotes::Form_Load()
         findTitle(NoteRules::titleFromLine(line));
 }
 
+void frmNotes::Form_Unload(bool &)
+{
+    // Closed by its close box during an entry: nothing typed is written, into this note
+    // or any other, and the user is told so.
+    if (!isEntering())
+        return;
+    const bool adding = AddingNote;
+    Data1->recordset().cancelUpdate();
+    AddingNote = false;
+    EditingNote = false;
+    MsgBox(adding ? QStringLiteral("Note has NOT been added!") : QStringLiteral("Note has NOT been edited!"),
+           Vb::Information | Vb::OKOnly, kTitle);
+}
+
 void frmNotes::Form_Resize()
 {
     if (isMinimized())

@@ -419,14 +419,29 @@ private slots:
                  QStringLiteral("Kind of Blue/K531"));
     }
 
-    void closingWhileAddingStoresNothing()
+    void closingDuringAnEntryStoresNothingAndSaysSo_data()
     {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("adding") << false << "Album has NOT been added!";
+        QTest::newRow("editing") << true << "Album has NOT been edited!";
+    }
+    void closingDuringAnEntryStoresNothingAndSaysSo()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QString, said);
         AlbumFixture p(smallCatalog());
-        p.w->AddNewRecord();
-        p.fillMandatory();
-        p.w->Unload(Form::FormControlMenu);
+        const QString stored = p.row(1);
+        (editing ? p.w->cmdEdit : p.w->cmdAdd)->click();
+        p.fillMandatory(QStringLiteral("Rock"), QStringLiteral("LP"), QStringLiteral("Typed"));
+        p.messages.answer(Vb::OK);
+        p.w->host()->close(); // the window's close box
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+        QCOMPARE(p.messages.texts(), QStringList{said});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
         QCOMPARE(p.albums(), 2);
-        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.row(1), stored);
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuAlbums"))->isEnabled());
     }
 
     void deleteRemovesTheAlbumWithEverythingOnIt()

@@ -115,6 +115,23 @@ private slots:
         QVERIFY(p.m->txtMusician->text().isEmpty());
     }
 
+    void refusedDeleteIsReportedAndTheMusicianStays()
+    {
+        MusiciansFixture p;
+        const QStringList listed = p.gridRows();
+        p.clickRow(6); // Paul Chambers
+        const MessageBoxRequest said = p.deleteWhileLocked(p.m->cmdDelete);
+        QVERIFY2(said.text.startsWith(QStringLiteral("This Musician could not be deleted.\n")), qPrintable(said.text));
+        QCOMPARE(said.flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(p.gridRows(), listed);
+        QCOMPARE(p.m->txtMusician->text(), QStringLiteral("Paul Chambers"));
+        QCOMPARE(p.stored(QStringLiteral("Paul Chambers")), 1);
+        // Once the catalogue is free the same choice deletes it.
+        p.messages.answer(Vb::Yes);
+        p.m->cmdDelete->click();
+        QCOMPARE(p.stored(QStringLiteral("Paul Chambers")), 0);
+    }
+
     void refusedSaveIsReported()
     {
         MusiciansFixture p(QStringLiteral(

@@ -228,6 +228,37 @@ private slots:
             QCOMPARE(n->txtNote->toPlainText(), QStringLiteral("ab")); // Enter starts no new line
         }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4); // closed while adding
+        QCOMPARE(p.messages.texts().last(), QStringLiteral("Note has NOT been added!"));
+    }
+
+    void closeBoxDuringAnEntryStoresNothingAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("adding") << false << "Note has NOT been added!";
+        QTest::newRow("editing") << true << "Note has NOT been edited!";
+    }
+    void closeBoxDuringAnEntryStoresNothingAndSaysSo()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QString, said);
+        ArtistFixture p;
+        const QString sql = QStringLiteral("SELECT group_concat(Title || '/' || Note, '|') FROM ArtistNotes");
+        const QString stored = p.text(sql);
+        p.messages.answer(Vb::OK);
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            (editing ? n->cmdEdit : n->cmdAdd)->click();
+            clickInto(n->txtTitle);
+            QTest::keyClicks(n->txtTitle, QStringLiteral("Typed"));
+            clickInto(n->txtNote);
+            QTest::keyClicks(n->txtNote, QStringLiteral("Not kept."));
+            n->host()->close(); // the window's close box
+        }));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
+        QCOMPARE(p.messages.texts(), QStringList{said});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(p.text(sql), stored);
+        QCOMPARE(p.w->lstNotes->count(), 3);
     }
 
     void deleteAsksThenRefillsBothLists_data()

@@ -175,6 +175,19 @@ private slots:
         QVERIFY(c->isAdding() && c->txtCategory->text() == QLatin1String("Funk"));
     }
 
+    void refusedDeleteIsReportedAndTheNameStays()
+    {
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        const QStringList listed = ArtistFixture::lines(c->List1);
+        ArtistFixture::clickLine(c->List1, 1);
+        const MessageBoxRequest said = p.deleteWhileLocked(c->cmdDelete);
+        QVERIFY2(said.text.startsWith(QStringLiteral("This Category could not be deleted.\n")), qPrintable(said.text));
+        QCOMPARE(said.flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(ArtistFixture::lines(c->List1), listed);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Categories")), 4);
+    }
+
     void emptyTableStillAdds()
     {
         ArtistFixture p(QStringLiteral("SELECT 1;"), false);
@@ -263,6 +276,20 @@ private slots:
                  QStringList{"This Medium (Medium \"Compact Disc\") is already recorded.\nMedium has NOT been added!"});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(!m->isAdding() && m->txtMedium->text().isEmpty());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 3);
+    }
+
+    void refusedDeleteIsReportedAndTheMediumStays()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        const QStringList shown = gridRows(m->Grid1);
+        clickRow(m->Grid1, 2);
+        const MessageBoxRequest said = p.deleteWhileLocked(m->cmdDelete);
+        QVERIFY2(said.text.startsWith(QStringLiteral("This Medium could not be deleted.\n")), qPrintable(said.text));
+        QCOMPARE(said.flags, Vb::Exclamation | Vb::OKOnly);
+        // Not read again from a catalogue it cannot read: the grid still shows every medium.
+        QCOMPARE(gridRows(m->Grid1), shown);
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 3);
     }
 

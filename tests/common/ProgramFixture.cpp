@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "FileFaults.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -7,6 +8,7 @@
 #include "app/AllWindows.h"
 #include "shell/frmMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -76,6 +78,18 @@ bool ProgramFixture::cancelEntry(bool byAccessKey)
         m_main->mnuCancel_Click();
     // The access key clicks its button a moment later, as a button pressed shows itself.
     return QTest::qWaitFor([&] { return messages.shown.size() > before; });
+}
+
+MessageBoxRequest ProgramFixture::deleteWhileLocked(QAbstractButton *button)
+{
+    const qsizetype before = messages.shown.size();
+    FileFault lock(FileFault::Lock, App().CatalogDatabase);
+    if (!lock.isArmed())
+        return {};
+    messages.answer(Vb::Yes);
+    messages.answer(Vb::OK);
+    button->click();
+    return messages.shown.size() == before + 2 ? messages.shown.last() : MessageBoxRequest();
 }
 
 QString ProgramFixture::iniPath() const { return folder.file(QStringLiteral("wyb.ini")); }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class frmMain;
 
 // A program folder with fresh copies of the shipped files, the application state pointed
@@ -33,6 +34,9 @@ public:
     // key (Alt+L, pressed where the cursor is) or from the Data menu, and answers the box
     // that says nothing was stored; false when no box came.
     bool cancelEntry(bool byAccessKey);
+    // Presses a Delete button and answers Yes to its question while another program holds
+    // the catalogue; the box that follows the question (an empty one when none came).
+    MessageBoxRequest deleteWhileLocked(QAbstractButton *button);
     QString iniPath() const;
     QByteArray iniContent() const;
     void writeIni(const QByteArray &content) const;
