@@ -196,8 +196,8 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 0);
         QVERIFY(p.w->txtName->text().isEmpty() && p.w->lblID->text().isEmpty());
         QCOMPARE(p.w->lstNotes->count(), 0);
-        for (QPushButton *b : {p.w->cmdEdit, p.w->cmdDelete, p.w->cmdFind, p.w->cmdSoundex})
-            QVERIFY(!b->isEnabled());
+        for (QPushButton *b : {p.w->cmdEdit, p.w->cmdDelete, p.w->cmdFind, p.w->cmdSoundex, p.w->cmdPhoto, p.w->cmdNotes})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffhh"));
     }
 };

@@ -158,6 +158,20 @@ private slots:
         QCOMPARE(none.lastError().number, int(DbError::ObjectNotSet));
     }
 
+    void aFailedReadIsNeverNoRow()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES ('Jazz')")));
+        const QString sql = QStringLiteral("SELECT 1 FROM Categories WHERE Category = ?");
+        QCOMPARE(db.hasRow(sql, {QStringLiteral("jazz")}), std::optional<bool>(true));
+        QCOMPARE(db.hasRow(sql, {QStringLiteral("Soul")}), std::optional<bool>(false));
+        QCOMPARE(db.hasRow(QStringLiteral("SELECT 1 FROM NoSuchTable")), std::optional<bool>());
+        QCOMPARE(db.lastError().number, int(DbError::TableNotFound));
+        QCOMPARE(db.hasRow(sql, {}), std::optional<bool>()); // a value missing is no answer either
+        QCOMPARE(Database().hasRow(sql, {QStringLiteral("Jazz")}), std::optional<bool>());
+    }
+
     void valuesAreBoundNeverSpliced()
     {
         TestFolder folder;
