@@ -11,11 +11,13 @@
 #include "app/AllWindows.h"
 #include "grids/GridRules.h"
 #include "grids/frmAGrid.h"
+#include "grids/frmArtistGrid.h"
 #include "grids/frmCustomGrid.h"
 #include "grids/frmTGrid.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 
 #include <QAbstractButton>
@@ -129,6 +131,42 @@ void CustomGridOpen_minimum(benchmark::State &state)
     Plain screen(QStringLiteral("SELECT %1 FROM Tracks ORDER BY Artist, AlbumTitle, Title LIMIT 40").arg(kCustomColumns));
     for (auto _ : state)
         benchmark::DoNotOptimize(screen.run());
+}
+
+void minimumSort(benchmark::State &state, const QString &columns, const QString &tableAndOrder);
+
+// The artist grid: one row per artist, in name order.
+void ArtistGridOpen_ours(benchmark::State &state) { openGrid<frmArtistGrid>(state, &frmArtistGrid::Grid1); }
+void ArtistGridOpen_sqlite(benchmark::State &state)
+{
+    sameOpen(state, QStringLiteral("Artists"), ArtistGrid::kSelect.mid(7, ArtistGrid::kSelect.indexOf(QLatin1String(" FROM")) - 7),
+             QStringLiteral("Artist"));
+}
+void ArtistGridOpen_minimum(benchmark::State &state)
+{
+    minimumOpen(state, QStringLiteral("Artists"),
+                ArtistGrid::kSelect.mid(7, ArtistGrid::kSelect.indexOf(QLatin1String(" FROM")) - 7), QStringLiteral("Artist"));
+}
+
+// The data part of a sort alone, without a window: the rows of every track by chart
+// position opened, and the cells of a first screen read, as a grid's drawing reads them.
+void TrackRowsByChart_ours(benchmark::State &state)
+{
+    const QString sql = TrackGrid::kDateSelect + QStringLiteral(" ORDER BY Chart");
+    for (auto _ : state) {
+        auto rows = QueryRowSource::open(App().CatalogDatabase, sql, {}, {QStringLiteral("ChartDate")});
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < rows->columnNames().size(); ++c)
+                benchmark::DoNotOptimize(rows->cell(r, c));
+    }
+}
+void TrackRowsByChart_sqlite(benchmark::State &state)
+{
+    sameOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Chart"));
+}
+void TrackRowsByChart_minimum(benchmark::State &state)
+{
+    minimumSort(state, kTrackColumns, QStringLiteral("Tracks ORDER BY Chart"));
 }
 
 // Sorting an open grid through its sort dialog, as the user does, and drawing the result.
@@ -305,6 +343,8 @@ void AlbumGridFindId_sqlite(benchmark::State &state)
 SONDRILLA_ACTION("AlbumGridOpen", AlbumGridOpen)
 SONDRILLA_ACTION("TrackGridOpen", TrackGridOpen)
 SONDRILLA_ACTION("CustomGridOpen", CustomGridOpen)
+SONDRILLA_ACTION("ArtistGridOpen", ArtistGridOpen)
+SONDRILLA_ACTION("TrackRowsByChart", TrackRowsByChart)
 SONDRILLA_ACTION("AlbumGridSortArtist", AlbumGridSort)
 SONDRILLA_ACTION("TrackGridSortChart", TrackGridSort)
 SONDRILLA_ACTION("CustomGridSortThreeKeys", CustomGridSort)

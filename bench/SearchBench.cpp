@@ -70,6 +70,21 @@ void FindTracksOpen_sqlite(benchmark::State &state)
 }
 void FindTracksOpen_minimum(benchmark::State &state) { findOpenMinimum(state, "ID, Title, Artist", "Tracks", "Title"); }
 
+// The data part of the window alone: the rows of every track opened in title order and
+// the cells of a first screen read, as the grid's drawing reads them.
+void FindTrackRows_ours(benchmark::State &state)
+{
+    const RowQuery query{QStringLiteral("ID, Title, Artist"), QStringLiteral("Tracks"), {}, {}, {QStringLiteral("Title")}, {}};
+    for (auto _ : state) {
+        auto rows = QueryRowSource::open(App().CatalogDatabase, query);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 3; ++c)
+                benchmark::DoNotOptimize(rows->cell(r, c));
+    }
+}
+void FindTrackRows_sqlite(benchmark::State &state) { FindTracksOpen_sqlite(state); }
+void FindTrackRows_minimum(benchmark::State &state) { FindTracksOpen_minimum(state); }
+
 void FindAlbumsOpen_ours(benchmark::State &state) { findOpen(state, "Albums"); }
 void FindAlbumsOpen_sqlite(benchmark::State &state)
 {
@@ -206,6 +221,7 @@ void SoundexLove_minimum(benchmark::State &state)
 } // namespace
 
 SONDRILLA_ACTION("FindTracksOpen", FindTracksOpen)
+SONDRILLA_ACTION("FindTrackRows", FindTrackRows)
 SONDRILLA_ACTION("FindAlbumsOpen", FindAlbumsOpen)
 SONDRILLA_ACTION("FindTracksSearch", FindTracksSearch)
 SONDRILLA_ACTION("SoundexLoveTracks", SoundexLove)
