@@ -89,8 +89,9 @@ void report_ours(benchmark::State &state, const char *file)
             break;
         }
         state.counters["pages"] = control.lastWindow()->document().pageCount();
-        control.lastWindow()->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.PauseTiming(); // closing the window is another action
+        BenchRun::closeWindow(control.lastWindow());
+        state.ResumeTiming();
     }
 }
 void report_sqlite(benchmark::State &state, const char *file)
@@ -116,8 +117,9 @@ void Graphs_ours(benchmark::State &state)
             break;
         }
         benchmark::DoNotOptimize(w->grab());
-        w->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.PauseTiming(); // closing the window is another action
+        BenchRun::closeWindow(w);
+        state.ResumeTiming();
     }
 }
 void Graphs_sqlite(benchmark::State &state)

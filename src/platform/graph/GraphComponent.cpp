@@ -5,7 +5,10 @@
 #include "platform/db/Database.h"
 #include "platform/forms/Busy.h"
 
+#include <QEventLoop>
 #include <QPointer>
+
+#include <thread>
 
 namespace {
 
@@ -59,8 +62,9 @@ GraphWindow *GraphComponent::showGraph(const QStringList &titles, const QStringL
     const qsizetype n = titles.size();
     if (n == 0 || sqlTexts.size() != n || valueFields.size() != n || labelFields.size() != n)
         return nullptr;
-    // A reader of its own: the window shows at once and stays painted, drawn from the
-    // catalogue's shared connection, while this one counts a million rows.
+    // A reader of its own, used by the counting thread alone: the window shows at once and
+    // each graph is drawn here as its counts arrive, the window painted all the while, so
+    // that drawing one graph overlaps counting the next.
     const Database db = Database::openReader(m_databaseName);
     if (!db.isOpen())
         return nullptr;
@@ -71,13 +75,23 @@ GraphWindow *GraphComponent::showGraph(const QStringList &titles, const QStringL
     QPointer<GraphWindow> window =
         new GraphWindow(graphs, GraphWindow::Style{m_showLegend, m_multiGraphs, basicColor(m_background)});
     window->Show();
-    KeepPainted();
-    const ProgressPulse pulse(db, KeepPainted);
-    for (qsizetype i = 0; i < n && window; ++i) {
-        const GraphData graph = readGraph(db, titles[i], sqlTexts[i], valueFields[i], labelFields[i], notes.value(i));
-        if (window) // the window may have gone while the counts were read
-            window->setGraph(int(i), graph);
-        KeepPainted(); // each graph shows as soon as it is drawn
-    }
+    QEventLoop drawing;
+    std::thread counting([&] {
+        for (qsizetype i = 0; i < n; ++i) {
+            GraphData graph = readGraph(db, titles[i], sqlTexts[i], valueFields[i], labelFields[i], notes.value(i));
+            QMetaObject::invokeMethod(
+                &drawing,
+                [&window, i, graph = std::move(graph)] {
+                    if (window) // the window may have gone while the counts were read
+                        window->setGraph(int(i), graph);
+                },
+                Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(&drawing, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // The user's input waits: nothing may change the window under the graphs being drawn.
+    drawing.exec(QEventLoop::ExcludeUserInputEvents);
+    counting.join();
+    KeepPainted(); // the last graph's layout and paint, asked for as it was drawn
     return window;
 }

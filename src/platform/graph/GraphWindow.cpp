@@ -121,7 +121,9 @@ void GraphWindow::draw(int index)
     for (int i = 0; i < graph.points.size(); ++i) {
         const auto &[label, value] = graph.points[i];
         const QString text = QStringLiteral("%1 (%2)").arg(label).arg(value);
-        QPieSlice *slice = series->append(text, value);
+        // The slice's own label would only feed the chart's hidden legend, which lays out
+        // every text it is given: the names live in our legend.
+        QPieSlice *slice = series->append(QString(), value);
         slice->setBrush(colors[i]);
         slice->setBorderColor(Qt::white);
         entries << GraphLegend::Entry{text, colors[i]};
