@@ -1,13 +1,14 @@
-// Reports and count graphs on a synthetic catalogue (SONDRILLA_BENCH_ALBUMS albums of ten
-// tracks, 100,000 by default), each beside plain SQLite in the same run:
+// Reports and count graphs on the synthetic catalogue (SONDRILLA_BENCH_ALBUMS albums of ten
+// tracks, 100,000 by default), each in one run beside plain SQLite:
 //   ours     the shipped template run into its report window / Graph > Show Graph with
-//            every chart drawn;
+//            every graph drawn (closing the window is left out of the time);
 //   sqlite   plain SQLite running the same query and reading every value of every row
-//            (the graphs: the three emptiness probes and the six count queries), its
-//            statements prepared once;
+//            (the graphs: the three emptiness probes and the six count queries);
 //   minimum  plain SQLite reading only what the window first shows: the first page of
 //            the report's rows in its order / the first graph's counts.
-// SONDRILLA_BENCH_CATALOG names a catalogue file to keep between runs.
+// Both sides prepare their statements once. The memory is the report or graph window's,
+// run once more outside the timing. SONDRILLA_BENCH_CATALOG names a catalogue file to keep
+// between runs.
 
 #include "BenchRun.h"
 
@@ -19,18 +20,16 @@
 #include "platform/report/ReportTemplate.h"
 #include "shell/AppState.h"
 
-#include <QApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-using BenchRun::plain;
+using BenchRun::Plain;
 
 QString templateFile(const char *name) { return QStringLiteral(SONDRILLA_SQL_DIR "/reports/") + QLatin1String(name); }
 
@@ -44,116 +43,109 @@ QString templateSql(const char *name)
     return t ? t->sql : QString();
 }
 
-// A statement prepared once for the whole benchmark, as the program keeps its own.
-class Prepared
+// Runs the template into its report window; the window, or nullptr (and the reason) on failure.
+Form *runReport(ReportControl &control, const char *file, QString *why)
 {
-public:
-    explicit Prepared(const QString &sql)
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        sqlite3_prepare_v2(plain(), utf8.constData(), int(utf8.size()), &m_st, nullptr);
+    control.reset();
+    control.setReportFileName(templateFile(file));
+    control.setDataFile(0, BenchRun::catalogPath());
+    if (!control.printReport()) {
+        *why = control.lastError().description;
+        return nullptr;
     }
-    ~Prepared() { sqlite3_finalize(m_st); }
-    Prepared(const Prepared &) = delete;
-    Prepared &operator=(const Prepared &) = delete;
-
-    // Steps to the end (or to `limit` rows), reading every column as text.
-    size_t readAll(long limit = -1)
-    {
-        size_t seen = 0;
-        long rows = 0;
-        while ((limit < 0 || rows < limit) && sqlite3_step(m_st) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0, n = sqlite3_column_count(m_st); c < n; ++c) {
-                benchmark::DoNotOptimize(sqlite3_column_text(m_st, c));
-                seen += size_t(sqlite3_column_bytes(m_st, c));
-            }
-        }
-        sqlite3_reset(m_st);
-        return seen;
-    }
-
-private:
-    sqlite3_stmt *m_st = nullptr;
-};
+    return control.lastWindow();
+}
 
 void report_ours(benchmark::State &state, const char *file)
 {
     ReportControl control(nullptr);
+    QString why;
     for (auto _ : state) {
-        control.reset();
-        control.setReportFileName(templateFile(file));
-        control.setDataFile(0, BenchRun::catalogPath());
-        if (!control.printReport()) {
-            state.SkipWithError(control.lastError().description.toUtf8().constData());
-            break;
+        Form *w = runReport(control, file, &why);
+        if (!w) {
+            state.SkipWithError(why.toUtf8().constData());
+            return;
         }
         state.counters["pages"] = control.lastWindow()->document().pageCount();
         state.PauseTiming(); // closing the window is another action
-        BenchRun::closeWindow(control.lastWindow());
+        BenchRun::closeWindow(w);
         state.ResumeTiming();
     }
+    BenchRun::reportMemory(state, [&] { return runReport(control, file, &why); });
 }
 void report_sqlite(benchmark::State &state, const char *file)
 {
-    Prepared st(templateSql(file));
+    Plain st(templateSql(file));
     for (auto _ : state)
-        benchmark::DoNotOptimize(st.readAll());
+        benchmark::DoNotOptimize(st.run());
 }
 void report_minimum(benchmark::State &state, const char *file)
 {
-    Prepared st(templateSql(file) + QStringLiteral(" LIMIT 60"));
+    Plain st(templateSql(file) + QStringLiteral(" LIMIT 60")); // a page's lines
     for (auto _ : state)
-        benchmark::DoNotOptimize(st.readAll());
+        benchmark::DoNotOptimize(st.run());
+}
+
+Form *showGraphs()
+{
+    CountGraphs::mnuShowGraph_Click();
+    return Forms::runtime().find(QString::fromLatin1(GraphWindow::kName));
 }
 
 void Graphs_ours(benchmark::State &state)
 {
     for (auto _ : state) {
-        CountGraphs::mnuShowGraph_Click();
-        Form *w = Forms::runtime().find(QString::fromLatin1(GraphWindow::kName));
+        Form *w = showGraphs();
         if (!w) {
             state.SkipWithError("no graph window");
-            break;
+            return;
         }
         benchmark::DoNotOptimize(w->grab());
         state.PauseTiming(); // closing the window is another action
         BenchRun::closeWindow(w);
         state.ResumeTiming();
     }
+    BenchRun::reportMemory(state, showGraphs);
 }
 void Graphs_sqlite(benchmark::State &state)
 {
-    std::vector<std::unique_ptr<Prepared>> all;
+    std::vector<std::unique_ptr<Plain>> probes, counts;
     for (const char *probe : {"SELECT Artist FROM Artists", "SELECT ID FROM Albums", "SELECT ID FROM TRACKS"})
-        all.push_back(std::make_unique<Prepared>(QString::fromLatin1(probe)));
+        probes.push_back(std::make_unique<Plain>(probe));
     for (const CountGraphs::Graph &g : CountGraphs::all())
-        all.push_back(std::make_unique<Prepared>(g.sql));
-    for (auto _ : state)
-        for (size_t i = 0; i < all.size(); ++i)
-            benchmark::DoNotOptimize(all[i]->readAll(i < 3 ? 1 : -1));
+        counts.push_back(std::make_unique<Plain>(g.sql));
+    for (auto _ : state) {
+        for (const auto &p : probes)
+            benchmark::DoNotOptimize(p->run(1));
+        for (const auto &c : counts)
+            benchmark::DoNotOptimize(c->run());
+    }
 }
 void Graphs_minimum(benchmark::State &state)
 {
-    Prepared first(CountGraphs::all().first().sql);
+    Plain first(CountGraphs::all().first().sql);
     for (auto _ : state)
-        benchmark::DoNotOptimize(first.readAll());
+        benchmark::DoNotOptimize(first.run());
 }
+
+// The three measurements of one shipped report.
+#define REPORT_FUNCTIONS(name, file)                                                                                   \
+    void name##_ours(benchmark::State &state) { report_ours(state, file); }                                           \
+    void name##_sqlite(benchmark::State &state) { report_sqlite(state, file); }                                       \
+    void name##_minimum(benchmark::State &state) { report_minimum(state, file); }
+
+REPORT_FUNCTIONS(ReportAlbums, "albums.rpt")
+REPORT_FUNCTIONS(ReportAlbumsWithTracks, "aandt.rpt")
+REPORT_FUNCTIONS(ReportArtists, "artists.rpt")
+REPORT_FUNCTIONS(ReportTracks, "tracks.rpt")
 
 } // namespace
 
-#define REPORT_BENCH(work, file)                                                                                   \
-    BENCHMARK_CAPTURE(report_ours, work, file)->Name(#work "/ours")->Unit(benchmark::kMillisecond);               \
-    BENCHMARK_CAPTURE(report_sqlite, work, file)->Name(#work "/sqlite")->Unit(benchmark::kMillisecond);           \
-    BENCHMARK_CAPTURE(report_minimum, work, file)->Name(#work "/minimum")->Unit(benchmark::kMillisecond)
-
-REPORT_BENCH(ReportAlbums, "albums.rpt");
-REPORT_BENCH(ReportAlbumsWithTracks, "aandt.rpt");
-REPORT_BENCH(ReportArtists, "artists.rpt");
-REPORT_BENCH(ReportTracks, "tracks.rpt");
-BENCHMARK(Graphs_ours)->Name("CountGraphs/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(Graphs_sqlite)->Name("CountGraphs/sqlite")->Unit(benchmark::kMillisecond);
-BENCHMARK(Graphs_minimum)->Name("CountGraphs/minimum")->Unit(benchmark::kMillisecond);
+SONDRILLA_ACTION("ReportAlbums", ReportAlbums);
+SONDRILLA_ACTION("ReportAlbumsWithTracks", ReportAlbumsWithTracks);
+SONDRILLA_ACTION("ReportArtists", ReportArtists);
+SONDRILLA_ACTION("ReportTracks", ReportTracks);
+SONDRILLA_ACTION("CountGraphs", Graphs);
 
 int main(int argc, char **argv)
 {
