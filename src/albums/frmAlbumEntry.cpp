@@ -155,7 +155,7 @@ void frmAlbumEntry::buildControls()
     txtEngineer = addField("txtEngineer", "Engineer", 750, 4800, 22, 1500, 4725, 2340,
                            " Currently Displayed Album's Engineer ");
     Label.append(captionBefore(QStringLiteral("Notes"), 4350, 3900, 4875));
-    lstNotes = new QListWidget(this);
+    lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Album "));
     designBackground(lstNotes);
@@ -199,15 +199,17 @@ void frmAlbumEntry::buildControls()
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
 
-    // The tab order of the window (not the Enter chain).
+    // The tab order of the window (not the Enter chain). The notes list, a browse control,
+    // comes with the browse buttons: among the fields, which hand the focus on to Add
+    // while browsing, Tab could never come to it.
     const std::map<int, QWidget *> tabs{
         {0, cmdAdd}, {1, cmdDelete}, {2, cmdConfirm}, {3, cmdCancel}, {4, cmdFind}, {5, cmdSoundex},
         {6, cmdNotes}, {7, cmdTracks}, {8, cmdSample}, {9, cmdClose}, {10, cmdFirst}, {11, cmdPrevious},
-        {12, cmdNext}, {13, cmdLast}, {14, txtCategory}, {15, cboCats}, {16, txtMedium}, {17, cboMedium},
-        {18, txtTitle}, {19, txtArtist}, {20, cboArtist}, {21, txtCatalog}, {22, txtLabel}, {23, txtPurchaseDate},
-        {24, txtReleaseYear}, {25, txtChart}, {26, txtChartDate}, {27, txtChartWeek}, {28, txtChartYear},
-        {29, txtCountry}, {30, txtLocation}, {31, txtCondition}, {32, txtRating}, {33, txtPurchasePrice},
-        {34, txtReplacementCost}, {35, lstNotes}, {53, cmdVideo}, {54, cmdMusicians}, {57, txtProducer},
+        {12, cmdNext}, {13, cmdLast}, {14, lstNotes}, {15, txtCategory}, {16, cboCats}, {17, txtMedium},
+        {18, cboMedium}, {19, txtTitle}, {20, txtArtist}, {21, cboArtist}, {22, txtCatalog}, {23, txtLabel},
+        {24, txtPurchaseDate}, {25, txtReleaseYear}, {26, txtChart}, {27, txtChartDate}, {28, txtChartWeek},
+        {29, txtChartYear}, {30, txtCountry}, {31, txtLocation}, {32, txtCondition}, {33, txtRating},
+        {34, txtPurchasePrice}, {35, txtReplacementCost}, {53, cmdVideo}, {54, cmdMusicians}, {57, txtProducer},
         {58, txtEngineer}, {59, cmdEdit}, {60, cmdPhoto}, {63, cmdWeek}};
     QWidget *previous = nullptr;
     for (const auto &[index, w] : tabs) {
@@ -251,7 +253,7 @@ void frmAlbumEntry::buildControls()
     connect(cmdNext, &QPushButton::clicked, this, &frmAlbumEntry::MoveNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmAlbumEntry::MoveLast);
     connect(cmdWeek, &QPushButton::clicked, this, &frmAlbumEntry::cmdWeek_Click);
-    connect(lstNotes, &QListWidget::itemClicked, this, &frmAlbumEntry::lstNotes_Click);
+    connect(lstNotes, &ListBox::Click, this, &frmAlbumEntry::lstNotes_Click);
 }
 
 // ---- life cycle ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/ListBox.h"
 
 #include <QList>
 #include <QPointer>
@@ -8,7 +9,6 @@
 class DataControl;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class TypeAheadCombo;
 namespace EntryFields {
@@ -57,7 +57,7 @@ public:
     QLineEdit *txtReplacementCost = nullptr;
     QLineEdit *txtProducer = nullptr;
     QLineEdit *txtEngineer = nullptr;
-    QListWidget *lstNotes = nullptr;
+    ListBox *lstNotes = nullptr;
     QList<QLabel *> Label;
 
     QPushButton *cmdAdd = nullptr;

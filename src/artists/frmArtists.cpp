@@ -63,7 +63,7 @@ void frmArtists::buildControls()
     cboCats->hide();
     txtDef = Controls::textBox(this, "txtDef", 20, 1575, 2475, 3690, 315,
                                 " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ");
-    lstNotes = new QListWidget(this);
+    lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Artist "));
     QPalette face = lstNotes->palette();
@@ -108,7 +108,7 @@ void frmArtists::buildControls()
     connect(cmdPrevious, &QPushButton::clicked, this, &frmArtists::MovePrevious);
     connect(cmdNext, &QPushButton::clicked, this, &frmArtists::MoveNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmArtists::MoveLast);
-    connect(lstNotes, &QListWidget::itemClicked, this, &frmArtists::lstNotes_Click);
+    connect(lstNotes, &ListBox::Click, this, &frmArtists::lstNotes_Click);
 }
 
 // ---- life cycle ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/ListBox.h"
 
 #include <QList>
 
@@ -8,7 +9,6 @@ class DataControl;
 struct DbError;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class TypeAheadCombo;
 
@@ -33,7 +33,7 @@ public:
     QLineEdit *txtCat = nullptr;
     TypeAheadCombo *cboCats = nullptr;
     QLineEdit *txtDef = nullptr;
-    QListWidget *lstNotes = nullptr;
+    ListBox *lstNotes = nullptr;
     // Label_0 to Label_5 and Label_7; there is no Label_6 (its place holds nullptr).
     QList<QLabel *> Label;
 

@@ -25,7 +25,7 @@ frmCategory::frmCategory()
     setCaption(QStringLiteral(" Categories"));
     setFixedClientSizeTwips(5040, 4080);
     setHelpContextID(10);
-    List1 = new QListWidget(this);
+    List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setToolTip(QStringLiteral(" Existing Categories "));
     QPalette face = List1->palette();
@@ -38,7 +38,7 @@ frmCategory::frmCategory()
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmCategory::DeleteRecord);
     connect(cmdConfirm, &QPushButton::clicked, this, &frmCategory::ConfirmUpdate);
-    connect(List1, &QListWidget::itemClicked, this, [this] { setDeleteEnabled(true); });
+    connect(List1, &ListBox::Click, this, [this] { setDeleteEnabled(true); });
     // Browsing, the box cannot be typed in; its text is not trimmed when it is left.
     ControlEvents::of(txtCategory)->GotFocus = [this] {
         if (!isAdding())

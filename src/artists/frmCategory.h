@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ReferenceList.h"
+#include "platform/forms/ListBox.h"
 
-class QListWidget;
 
 // The catalogue's categories, in alphabetical order: added (no two alike whatever their
 // case) and deleted, never renamed.
@@ -14,7 +14,7 @@ public:
     static constexpr const char *kName = "frmCategory";
     frmCategory();
 
-    QListWidget *List1 = nullptr;
+    ListBox *List1 = nullptr;
     QLineEdit *txtCategory = nullptr;
 
     Q_INVOKABLE void DeleteRecord();

@@ -80,7 +80,7 @@ void frmNotes::buildControls()
     lblUpdated = Controls::valueLabel(fraData, "lblUpdated", " Date of Last Update ", 225, 1200, 1500);
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
-    lstNotes = new QListWidget(fraData);
+    lstNotes = new ListBox(fraData);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
     place(lstNotes, 3020, 75, 2415, 1425);
@@ -108,7 +108,7 @@ void frmNotes::buildControls()
     connect(cmdNext, &QPushButton::clicked, this, &frmNotes::MoveNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmNotes::MoveLast);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(lstNotes, &QListWidget::itemClicked, this, &frmNotes::lstNotes_Click);
+    connect(lstNotes, &ListBox::Click, this, &frmNotes::lstNotes_Click);
 }
 
 void frmNotes::wireFields()

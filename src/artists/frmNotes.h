@@ -2,6 +2,7 @@
 
 #include "NoteRules.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ListBox.h"
 
 #include <QList>
 
@@ -11,7 +12,6 @@ class DataControl;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -44,7 +44,7 @@ public:
     QFrame *fraData = nullptr;
     QLabel *lblDate = nullptr;
     QLabel *lblUpdated = nullptr;
-    QListWidget *lstNotes = nullptr;
+    ListBox *lstNotes = nullptr;
     QPushButton *cmdClose = nullptr;
 
     Q_INVOKABLE void MoveFirst();

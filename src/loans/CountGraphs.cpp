@@ -1,9 +1,12 @@
 #include "CountGraphs.h"
 
 #include "platform/db/Database.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/graph/GraphComponent.h"
+#include "platform/graph/GraphWindow.h"
 #include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
 
 namespace CountGraphs {
 
@@ -69,7 +72,17 @@ void mnuShowGraph_Click()
     component.setShowLegend(true);
     component.setMultiGraphs(true);
     component.setGraphBackGround(7);
-    component.showGraph(titles, sqlTexts, valueFields, labelFields, notes);
+    GraphWindow *shown = component.showGraph(titles, sqlTexts, valueFields, labelFields, notes);
+    if (!shown)
+        return;
+    // The graphs' window has no button to close it: while it is the active window the
+    // Window menu offers its close items, as it does for the calculator.
+    EnableMainMenus();
+    QObject::connect(&Forms::runtime(), &Forms::activeChildChanged, shown, [shown](Form *active) {
+        if (active == shown)
+            EnableMainMenus();
+    });
+    QObject::connect(shown, &QObject::destroyed, [] { DisableMainMenus(); });
 }
 
 } // namespace CountGraphs

@@ -83,7 +83,7 @@ void frmLoans::buildControls()
         Controls::textBox(this, "txtBorrower", 18, kValueLeft, 2025, 2415, 315, QStringLiteral(" Borrower's Name "));
     txtOutDate = Controls::textBox(this, "txtOutDate", 0, kValueLeft, 2550, 2415, 315, calendarTip);
     txtBackDate = Controls::textBox(this, "txtBackDate", 0, kValueLeft, 3075, 2415, 315, calendarTip);
-    lstNotes = new QListWidget(this);
+    lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Loan Record "));
     place(lstNotes, kValueLeft, 3600, 2415, 840);
@@ -117,7 +117,7 @@ void frmLoans::buildControls()
     connect(cmdFind, &QPushButton::clicked, this, &frmLoans::FindRecord);
     connect(cmdNotes, &QPushButton::clicked, this, &frmLoans::ShowNotes);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(lstNotes, &QListWidget::itemClicked, this, &frmLoans::lstNotes_Click);
+    connect(lstNotes, &ListBox::Click, this, &frmLoans::lstNotes_Click);
 }
 
 // ---- life cycle ----------------------------------------------------------------------

@@ -3,13 +3,13 @@
 #include "LoanRules.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/ListBox.h"
 
 #include <QList>
 
 class DataControl;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 // The loans register: the albums on loan, one at a time, each with its borrower, loan
@@ -46,7 +46,7 @@ public:
     QLineEdit *txtBorrower = nullptr;
     QLineEdit *txtOutDate = nullptr;
     QLineEdit *txtBackDate = nullptr;
-    QListWidget *lstNotes = nullptr;
+    ListBox *lstNotes = nullptr;
     QList<QLabel *> Label;
 
     // The record commands.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/fields/ControlEvents.h"
 #include "platform/forms/Controls.h"
 
 #include <QPushButton>
@@ -13,14 +12,3 @@ inline QPushButton *quizButton(QWidget *parent, const char *name, const QString 
     return Controls::button(parent, name, caption, QString::fromLatin1(tip), left, top, width);
 }
 
-// Enter on the button, once an Enter chain has brought the focus to it, presses it as
-// Space does: the chain ends on the button that finishes the entry.
-inline void enterPresses(QPushButton *button)
-{
-    ControlEvents::of(button)->KeyDown = [button](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        button->click();
-        return true;
-    };
-}

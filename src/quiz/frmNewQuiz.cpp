@@ -58,7 +58,6 @@ frmNewQuiz::frmNewQuiz() : Form(QString::fromLatin1(kName), Kind::Dialog)
             cmdCreate->setFocus();
         return true;
     };
-    enterPresses(cmdCreate);
     connect(txtDBName, &QLineEdit::textChanged, this, &frmNewQuiz::txtDBName_Change);
     connect(cmdCreate, &QPushButton::clicked, this, &frmNewQuiz::cmdCreate_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });

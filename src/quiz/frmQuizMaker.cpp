@@ -161,7 +161,6 @@ void frmQuizMaker::wireFocusRules()
     }
     for (QLineEdit *answer : answerBoxes())
         EntryFields::discardEnter(answer);
-    enterPresses(cmdConfirm);
 }
 
 void frmQuizMaker::Form_Load()

@@ -70,10 +70,12 @@ QMenu *frmMain::menu(const QString &name) const { return m_menus.value(name); }
 
 QAction *frmMain::addItem(QMenu *menu, const char *name, const QString &caption, std::function<void()> handler)
 {
-    auto *action = new QAction(caption, this);
+    // A caption of "-" makes the item a separator line: the line alone, without the text
+    // that the toolkit would draw on it.
+    const bool separator = caption == QLatin1String("-");
+    auto *action = new QAction(separator ? QString() : caption, this);
     action->setObjectName(QString::fromLatin1(name));
-    if (caption == QLatin1String("-"))
-        action->setSeparator(true);
+    action->setSeparator(separator);
     // A checked item changes its check mark only through its handler: the toolkit's own
     // toggle on a click is undone before the handler runs.
     if (handler)

@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "loans/frmValueAdjuster.h"
@@ -35,15 +36,17 @@ private slots:
             auto *w = qobject_cast<frmValueAdjuster *>(f);
             shownBefore = w->lblLastRate->text() + u'|' + w->lblDirection->text() + u'|' + w->lblDate->text();
             QVERIFY(!w->cmdConfirm->isEnabled());
-            QTest::keyClick(w->txtNewRate, Qt::Key_Return); // nothing to confirm yet
-            QVERIFY(w->txtNewRate->hasFocus());
-            QTest::keyClicks(w->txtNewRate, QStringLiteral("10"));
+            QCOMPARE(Keys::focus(), w->txtNewRate);
+            Keys::press(Qt::Key_Return); // nothing to confirm yet
+            QCOMPARE(Keys::focus(), w->txtNewRate);
+            // "10", Enter to reach OK, Enter to press it.
+            Keys::type(QStringLiteral("10"));
             QVERIFY(w->cmdConfirm->isEnabled());
-            QTest::keyClick(w->txtNewRate, Qt::Key_Return);
-            QVERIFY(w->cmdConfirm->hasFocus());
+            Keys::press(Qt::Key_Return);
+            QCOMPARE(Keys::focus(), w->cmdConfirm);
             QCOMPARE(w->txtNewRate->text(), QStringLiteral("10"));
             p.messages.answer(Vb::Yes);
-            w->cmdConfirm->click();
+            Keys::press(Qt::Key_Return);
         };
         p.trigger(QStringLiteral("mnuValueAdjuster"));
         QCOMPARE(p.ran[QStringLiteral("frmValueAdjuster")], 1);
@@ -61,11 +64,17 @@ private slots:
         p.scripts[QStringLiteral("frmValueAdjuster")] = [&](Form *f) {
             auto *w = qobject_cast<frmValueAdjuster *>(f);
             shownBefore = w->lblLastRate->text() + u'|' + w->lblDirection->text() + u'|' + w->lblDate->text();
-            w->optDecrease->click();
-            QVERIFY(w->txtNewRate->hasFocus());
-            w->txtNewRate->setText(QStringLiteral("100"));
+            // Decrease chosen with the arrow key sends the focus back to the rate box.
+            Keys::press(Qt::Key_Tab);
+            Keys::press(Qt::Key_Tab);
+            QCOMPARE(Keys::focus(), w->optIncrease);
+            Keys::press(Qt::Key_Down);
+            QVERIFY(w->optDecrease->isChecked());
+            QCOMPARE(Keys::focus(), w->txtNewRate);
+            Keys::type(QStringLiteral("100"));
+            Keys::press(Qt::Key_Return);
             p.messages.answer(Vb::Yes);
-            w->cmdConfirm->click();
+            Keys::press(Qt::Key_Return);
         };
         p.trigger(QStringLiteral("mnuValueAdjuster"));
         QCOMPARE(shownBefore, QStringLiteral("10%|Increase|12/12/2026"));

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
-// The program started on a copy of the shipped sample catalogue and quiz, with the real
+// The program started on a copy of the shipped sample catalogue, quiz and reports, with the real
 // windows of every part; every modal window that comes up is noted and closed at once,
 // as a user closing it would. The windows still open at the end unload, newest first.
 struct SampleProgram : ProgramFixture
@@ -18,6 +18,8 @@ struct SampleProgram : ProgramFixture
 
     SampleProgram()
     {
+        for (const char *report : {"albums.rpt", "aandt.rpt", "artists.rpt", "tracks.rpt"})
+            folder.copyShipped(QString::fromLatin1(report));
         start();
         messages.clear();
         Forms::runtime().setModalHook([this](Form *f) {

@@ -77,8 +77,14 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
             m_skipGotFocus = false;
             return false;
         }
-        if (GotFocus)
+        if (GotFocus) {
             GotFocus();
+            // A rule that sent the focus on at once leaves the control without it: its own
+            // handling of the focus (a text box starting its caret) must not run now, or
+            // the caret would stay drawn in a box that has no focus.
+            if (m_control && !m_control->hasFocus())
+                return true;
+        }
         return false;
     }
     case QEvent::FocusOut: {

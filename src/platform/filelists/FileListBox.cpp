@@ -3,14 +3,8 @@
 #include "FileLists.h"
 
 #include <QDir>
-#include <QKeyEvent>
 
-FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
-{
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
-}
+FileListBox::FileListBox(QWidget *parent) : ListBox(parent) {}
 
 void FileListBox::setPath(const QString &folder)
 {
@@ -26,8 +20,8 @@ void FileListBox::setPattern(const QString &pattern)
 
 QString FileListBox::fileName() const
 {
-    const QListWidgetItem *item = currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const int row = chosenRow();
+    return row >= 0 ? item(row)->text() : QString();
 }
 
 void FileListBox::refresh()
@@ -40,12 +34,4 @@ void FileListBox::refresh()
         if (FileLists::matchesPattern(entry.fileName(), m_pattern))
             addItem(entry.fileName());
     setCurrentRow(-1);
-}
-
-void FileListBox::keyPressEvent(QKeyEvent *event)
-{
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0)
-        emit Click();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QListWidget>
+#include "platform/forms/ListBox.h"
 
 // The file list: the files of one folder whose names match its pattern, letter case
-// ignored. Choosing a file, by mouse or by the arrow keys, raises Click; double-clicking
-// it raises DblClick.
-class FileListBox : public QListWidget
+// ignored. Choosing a file, by mouse or by the keys, raises Click; double-clicking it
+// raises DblClick.
+class FileListBox : public ListBox
 {
     Q_OBJECT
 
@@ -20,13 +20,6 @@ public:
     QString fileName() const;
     // Reads the folder again (a file deleted or added meanwhile).
     void refresh();
-
-signals:
-    void Click();
-    void DblClick();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_path;

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Forms.h"
+#include "Keyboard.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,11 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,6 +37,16 @@ public:
     void reject() override {} // Esc: handled by the window's cancel button
 
 protected:
+    // Enter that no control took is the window's: it presses the window's default button,
+    // never the button that last had the focus.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->ignore();
+        else
+            QDialog::keyPressEvent(event);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         event->ignore();
@@ -49,6 +64,7 @@ Form::Form(const QString &name, Kind kind) : m_kind(kind)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    Keyboard::install();
     // The windows are laid out in twips for an 8.25-point dialog font; the system's own
     // (often larger) font would cut their captions, fields and grid cells.
     QFont designed = QApplication::font();
@@ -73,12 +89,29 @@ void Form::Load()
     m_loading = false;
 }
 
-void Form::prepareButtons()
+void Form::prepareControls()
 {
-    // Buttons react to Enter only as the window's default button, never by focus alone.
+    // A button with the focus is pressed by Enter: it is the default button while it has
+    // the focus. Enter elsewhere presses the window's own default button, if it has one.
     for (QPushButton *b : findChildren<QPushButton *>()) {
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         b->setDefault(false);
+    }
+    // Tab moves on from a text box of several lines too; it is never typed into one.
+    for (QTextEdit *t : findChildren<QTextEdit *>())
+        t->setTabChangesFocus(true);
+    for (QPlainTextEdit *t : findChildren<QPlainTextEdit *>())
+        t->setTabChangesFocus(true);
+    // The options in one container form one group, with one Tab stop (its chosen option)
+    // and the arrows inside it. Left to the toolkit, a group nested in another
+    // container's would count as part of the outer group and lose its Tab stop.
+    for (QRadioButton *r : findChildren<QRadioButton *>()) {
+        if (r->group() || !r->autoExclusive() || !r->parentWidget())
+            continue;
+        auto *group = new QButtonGroup(r->parentWidget());
+        for (QRadioButton *o : r->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (!o->group() && o->autoExclusive())
+                group->addButton(o);
     }
 }
 
@@ -111,17 +144,38 @@ void Form::Show()
     if (m_kind == Kind::Dialog || !Forms::runtime().mdiArea()) {
         QDialog *d = dialogHost();
         d->setModal(false);
-        prepareButtons();
+        prepareControls();
         d->show();
         d->raise();
         d->activateWindow();
+        showFocus();
         return;
     }
-    prepareButtons();
+    prepareControls();
     attachToMdi();
     m_sub->show();
     QWidget::show();
     Forms::runtime().mdiArea()->setActiveSubWindow(m_sub);
+    showFocus();
+}
+
+void Form::showFocus()
+{
+    if (!m_loaded || !isVisible())
+        return;
+    // The focus frame shows from the start, not only once Tab has been pressed.
+    QWidget *top = host()->window();
+    top->setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget *focus = top->focusWidget();
+    if (focus && isAncestorOf(focus) && focus->isVisible())
+        return;
+    // The keys go to the window in front: its first control in tab order takes them.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 QDialog *Form::dialogHost()
@@ -142,7 +196,7 @@ void Form::ShowModal()
     if (!m_loaded)
         return;
     beforeShow();
-    prepareButtons();
+    prepareControls();
     QPointer<QDialog> d = dialogHost();
     QPointer<Form> self(this);
     ++m_modalDepth;
@@ -152,6 +206,8 @@ void Form::ShowModal()
         if (!self || !self->m_loaded)
             return;
         self->activate();
+        if (self && self->m_loaded)
+            self->showFocus();
         if (self && self->m_loaded && Forms::runtime().modalHook())
             Forms::runtime().modalHook()(self);
     });
@@ -281,7 +337,14 @@ void Form::resizeEvent(QResizeEvent *event)
         Form_Resize();
 }
 
-void Form::activate() { Form_Activate(); }
+void Form::activate()
+{
+    QPointer<Form> self(this);
+    Form_Activate();
+    QMdiArea *area = Forms::runtime().mdiArea();
+    if (self && m_sub && area && m_sub == area->activeSubWindow())
+        showFocus();
+}
 void Form::deactivate() { Form_Deactivate(); }
 
 void Form::keyPressEvent(QKeyEvent *event)

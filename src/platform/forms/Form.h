@@ -108,8 +108,10 @@ protected:
 
 private:
     QDialog *dialogHost();
+    // The focus lies inside the window shown in front, and its frame shows.
+    void showFocus();
     void attachToMdi();
-    void prepareButtons();
+    void prepareControls();
 
     Kind m_kind;
     bool m_loaded = false;

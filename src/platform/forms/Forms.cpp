@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Form.h"
+#include "Keyboard.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +18,7 @@ void Forms::setMainWindow(QWidget *main, QMdiArea *area)
         disconnect(m_area, nullptr, this, nullptr);
     m_main = main;
     m_area = area;
+    Keyboard::install();
     m_active = nullptr;
     if (area)
         connect(area, &QMdiArea::subWindowActivated, this, &Forms::onSubWindowActivated);

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -283,6 +285,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // One Tab stop: Tab leaves the grid, the arrow keys move inside it.
+    setTabKeyNavigation(false);
     m_fixedHeights.assign(size_t(m_fixedRows), -1);
     // A reset shows every row again: the fixed rows leave the scrolled rows once more.
     connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::keepFixedRowsOnTop);
@@ -611,6 +615,8 @@ void FlexGrid::chooseRow(int row)
         setTopRow(row - 1);
     selectionModel()->setCurrentIndex(m_model->index(row, qBound(0, m_col, qMax(0, cols() - 1))),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The row is shown from its first columns, whichever column is current.
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void FlexGrid::setFollowsKeyboard(bool follow)
@@ -731,6 +737,20 @@ bool FlexGrid::moveColumn(int from, int to)
         setColumnWidth(c, widths[c]);
     m_col = Model::movedIndex(m_col, from, to);
     return true;
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent *event)
+{
+    // Enter on a row does what a click on it does.
+    const QModelIndex current = currentIndex();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current.isValid()
+        && current.row() >= fixedRows()) {
+        m_row = current.row();
+        m_col = current.column();
+        emit Click();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void FlexGrid::noteMouse(const QPoint &viewportPos)

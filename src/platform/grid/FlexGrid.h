@@ -86,8 +86,9 @@ public:
     // The first row at or after `from` whose cell in `col` answers the search; -1 when
     // none does. A lazy grid leaves it to its source, which need not read every row.
     int findRow(int from, int col, const QString &sought, GridMatch how) const;
-    // Makes the row current and shows it selected; a row out of view is scrolled so that
-    // the row above it stands at the top. A fixed row clears the selection.
+    // Makes the row current and shows it selected, from its first columns; a row out of
+    // view is scrolled so that the row above it stands at the top. A fixed row clears the
+    // selection.
     void chooseRow(int row);
     // The current cell follows the keyboard as it follows clicks.
     void setFollowsKeyboard(bool follow);
@@ -112,7 +113,7 @@ public:
     void dropControl(QWidget *source, const QPoint &pos);
 
 signals:
-    // A click on a cell; row() and col() name it.
+    // A click on a cell, or Enter on a row; row() and col() name it.
     void Click();
     // A double click on a cell, which has become the current cell.
     void DblClick();
@@ -124,6 +125,7 @@ signals:
     void DragDrop(QWidget *source, int xTwips, int yTwips);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;

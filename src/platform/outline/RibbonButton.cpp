@@ -1,6 +1,10 @@
 #include "RibbonButton.h"
 
+#include "platform/forms/Keyboard.h"
+
+#include <QButtonGroup>
 #include <QIcon>
+#include <QKeyEvent>
 
 RibbonButton::RibbonButton(QWidget *parent) : QToolButton(parent)
 {
@@ -50,4 +54,19 @@ void RibbonButton::updateIcon()
     if (!sizer.isNull())
         setIconSize(sizer.size());
     setIcon(icon);
+}
+
+void RibbonButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    // The group is one Tab stop; the arrows walk along it, past the buttons that are off.
+    if (const int step = Keyboard::arrowStep(event); step && group()) {
+        if (QAbstractButton *next = Keyboard::nextInGroup(group()->buttons(), this, step))
+            next->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }

@@ -6,7 +6,8 @@
 // A picture button that stays down, in place of the ribbon buttons the windows were designed
 // with. Buttons put in one exclusive QButtonGroup form a group: exactly one of them is down,
 // and pressing one that is up puts it down and releases the other. Each button shows one
-// picture while up, one while down and one while disabled.
+// picture while up, one while down and one while disabled. Enter presses the button with the
+// focus, as Space does; the arrow keys move the focus along its group.
 class RibbonButton : public QToolButton
 {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void updateIcon();

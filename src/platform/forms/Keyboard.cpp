@@ -1,0 +1,225 @@
+#include "Keyboard.h"
+
+#include "AccessKeys.h"
+#include "Forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace {
+
+QMenuBar *menuBar()
+{
+    auto *main = qobject_cast<QMainWindow *>(Forms::runtime().mainWindow());
+    return main ? qobject_cast<QMenuBar *>(main->menuWidget()) : nullptr;
+}
+
+// The menu bar's own drop-down that `w` is, or nullptr.
+QMenu *barMenu(QObject *w)
+{
+    auto *menu = qobject_cast<QMenu *>(w);
+    QMenuBar *bar = menuBar();
+    return menu && bar && bar->actions().contains(menu->menuAction()) ? menu : nullptr;
+}
+
+// The letter or digit of Alt and that key; a null character for any other key.
+QChar accessKeyOf(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::AltModifier)
+        return QChar();
+    const int key = e->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return QChar(key);
+    return QChar();
+}
+
+enum class WindowKey { None, Close, Next, Previous };
+
+WindowKey windowKeyOf(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    switch (e->key()) {
+    case Qt::Key_F4: return ctrl ? WindowKey::Close : WindowKey::None;
+    case Qt::Key_F6:
+    case Qt::Key_Tab: return ctrl ? WindowKey::Next : ctrlShift ? WindowKey::Previous : WindowKey::None;
+    case Qt::Key_Backtab: return ctrlShift ? WindowKey::Previous : WindowKey::None;
+    default: return WindowKey::None;
+    }
+}
+
+// The window keys reach the child windows only from the main window itself.
+bool inMainWindow(const QWidget *w)
+{
+    return w->window() == Forms::runtime().mainWindow() && !QApplication::activePopupWidget()
+        && Forms::runtime().mdiArea();
+}
+
+void windowKey(WindowKey key)
+{
+    QMdiArea *area = Forms::runtime().mdiArea();
+    switch (key) {
+    case WindowKey::Close:
+        // As the close box: the window is asked first.
+        if (QMdiSubWindow *sub = area->activeSubWindow())
+            sub->close();
+        break;
+    case WindowKey::Next: area->activateNextSubWindow(); break;
+    case WindowKey::Previous: area->activatePreviousSubWindow(); break;
+    case WindowKey::None: break;
+    }
+}
+
+// Alt and the key, pressed with the focus on `w`.
+void accessKey(QWidget *w, QChar key)
+{
+    QMenuBar *bar = menuBar();
+    if (QMenu *open = barMenu(w)) {
+        AccessKeys::openMenu(bar, key, open->menuAction());
+        return;
+    }
+    if (QApplication::activePopupWidget())
+        return;
+    QWidget *top = w->window();
+    if (top != Forms::runtime().mainWindow()) {
+        AccessKeys::press(top, key);
+        return;
+    }
+    QMdiArea *area = Forms::runtime().mdiArea();
+    QMdiSubWindow *sub = area ? area->activeSubWindow() : nullptr;
+    if (sub && sub->widget() && AccessKeys::press(sub->widget(), key))
+        return;
+    AccessKeys::openMenu(bar, key, nullptr);
+}
+
+// The options that form one group with `option`, in tab order.
+QList<QAbstractButton *> optionGroup(QRadioButton *option)
+{
+    QList<QAbstractButton *> group;
+    QWidget *parent = option->parentWidget();
+    if (!parent)
+        return group;
+    for (QWidget *w = parent->nextInFocusChain(); w && w != parent; w = w->nextInFocusChain()) {
+        auto *o = qobject_cast<QRadioButton *>(w);
+        if (o && o->parentWidget() == parent && o->group() == option->group() && (o->group() || o->autoExclusive()))
+            group.append(o);
+    }
+    return group;
+}
+
+bool arrowInOptionGroup(QRadioButton *option, const QKeyEvent *e)
+{
+    const int step = Keyboard::arrowStep(e);
+    if (!step)
+        return false;
+    QPointer<QAbstractButton> next = Keyboard::nextInGroup(optionGroup(option), option, step);
+    if (!next)
+        return false;
+    next->setFocus(Qt::TabFocusReason);
+    if (next && !next->isChecked())
+        next->click();
+    return true;
+}
+
+class KeyboardFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        auto *e = static_cast<QKeyEvent *>(event);
+
+        // Claiming the override keeps the toolkit's own shortcuts (its access keys among
+        // them) out; the key then comes as a key press, which is handled and swallowed.
+        const QChar key = accessKeyOf(e);
+        const WindowKey wk = windowKeyOf(e);
+        const bool ours = !key.isNull() || (wk != WindowKey::None && inMainWindow(w));
+        if (type == QEvent::ShortcutOverride) {
+            if (ours)
+                e->accept();
+            return ours;
+        }
+        if (!key.isNull()) {
+            accessKey(w, key);
+            return true;
+        }
+        if (ours) {
+            windowKey(wk);
+            return true;
+        }
+        if (auto *option = qobject_cast<QRadioButton *>(w))
+            return arrowInOptionGroup(option, e);
+        if (e->key() == Qt::Key_Escape) {
+            if (QMenu *menu = barMenu(w)) {
+                menu->hide();
+                // A bar left in its keyboard mode would keep the keys with nothing shown.
+                QMenuBar *bar = menuBar();
+                if (bar && bar->hasFocus()) {
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(bar, &esc);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace Keyboard {
+
+void install()
+{
+    static QPointer<KeyboardFilter> filter;
+    if (!qApp)
+        return;
+    if (!filter)
+        filter = new KeyboardFilter(qApp);
+    // Installed again, it moves ahead of the filters installed since (a new main window's
+    // own handling of Ctrl+Tab among them).
+    qApp->installEventFilter(filter);
+}
+
+int arrowStep(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: return -1;
+    case Qt::Key_Down:
+    case Qt::Key_Right: return 1;
+    default: return 0;
+    }
+}
+
+QAbstractButton *nextInGroup(const QList<QAbstractButton *> &group, QAbstractButton *from, int step)
+{
+    const int n = int(group.size());
+    const int at = int(group.indexOf(from));
+    for (int i = 1; i < n; ++i) {
+        QAbstractButton *next = group[((at + step * i) % n + n) % n];
+        if (next->isVisible() && next->isEnabled())
+            return next;
+    }
+    return nullptr;
+}
+
+} // namespace Keyboard

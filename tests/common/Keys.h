@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QWidget;
+class QWindow;
+
+// Keys pressed as a user presses them: to the window that has the keyboard (an open menu,
+// a modal dialog, else the active window), through the toolkit's whole route: shortcuts,
+// the program's own key handling, then the control with the focus.
+namespace Keys {
+
+// The window the next key goes to; a hidden one (a menu just closed) hands the keyboard
+// back to the window under it, as the window manager does.
+QWindow *target();
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void alt(char letter);
+void type(const QString &text);
+// The control with the focus in the window that has the keyboard.
+QWidget *focus();
+
+} // namespace Keys

@@ -1,0 +1,534 @@
+#include "SampleProgram.h"
+#include "common/Keys.h"
+#include "common/TestMain.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/outline/RibbonButton.h"
+#include "platform/report/ReportPainter.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// The sample program with the keyboard in the main window. A modal window with a script
+// runs it (and is closed if the script left it open); any other is noted and closed.
+struct KeyProgram : SampleProgram
+{
+    std::map<QString, std::function<void(Form *)>> scripts;
+
+    KeyProgram()
+    {
+        Forms::runtime().setModalHook([this](Form *f) {
+            modals << f->objectName();
+            QPointer<Form> keep(f);
+            const auto it = scripts.find(f->objectName());
+            if (it != scripts.end()) {
+                const auto script = it->second;
+                script(f);
+            }
+            if (keep && keep->isLoaded() && keep->host()->isVisible())
+                keep->Unload();
+        });
+        showActive();
+    }
+
+    Form *open(const QString &item)
+    {
+        trigger(item);
+        QCoreApplication::processEvents();
+        return Forms::runtime().activeChild();
+    }
+};
+
+template <typename T = QWidget>
+T *control(const Form *window, const char *name)
+{
+    return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Tab, or else Shift+Tab, until the control has the focus; false when it never comes.
+bool tabTo(const QWidget *target)
+{
+    for (int i = 0; i < 60 && Keys::focus() != target; ++i)
+        Keys::press(Qt::Key_Tab);
+    for (int i = 0; i < 60 && Keys::focus() != target; ++i)
+        Keys::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    return Keys::focus() == target;
+}
+
+QString openMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu ? menu->objectName() : QString();
+}
+
+QImage look(QWidget *w) { return w->grab().toImage(); }
+
+} // namespace
+
+// The keyboard as users of these windows expect it, pressed on the real main window with
+// its real child windows.
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ReportPainter::setPdfFile(QString()); }
+
+    // Enter on a button with the focus presses it.
+    void enterPressesTheFocusedButton()
+    {
+        KeyProgram p;
+        Form *albums = p.open(QStringLiteral("mnuAlbums"));
+        QVERIFY(tabTo(control(albums, "cmdFind")));
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(p.modals, QStringList{"frmFind"});
+    }
+
+    // The control with the focus shows it from the moment its window opens, buttons and
+    // the calculator's keys among them.
+    void theFocusShowsFromTheStart_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("album window") << "mnuAlbums";
+        QTest::newRow("calculator") << "mnuCalculator";
+        QTest::newRow("reports") << "mnuViewReports";
+    }
+
+    void theFocusShowsFromTheStart()
+    {
+        QFETCH(QString, item);
+        KeyProgram p;
+        Form *w = p.open(item);
+        QVERIFY(w);
+        QPointer<QWidget> focused = Keys::focus();
+        QVERIFY(focused && w->isAncestorOf(focused));
+        const QImage withFocus = look(focused);
+        Keys::press(Qt::Key_Tab);
+        QVERIFY(Keys::focus() != focused);
+        QVERIFY2(look(focused) != withFocus, qPrintable(focused->objectName()));
+        // Back on a button, the frame is there again.
+        QVERIFY(tabTo(control(w, "cmdClose") ? control(w, "cmdClose") : focused.data()));
+        QPointer<QWidget> button = Keys::focus();
+        const QImage buttonWithFocus = look(button);
+        Keys::press(Qt::Key_Tab);
+        QVERIFY(look(button) != buttonWithFocus);
+    }
+
+    // One press of Alt and a letter presses the active window's button with that access
+    // key, even where a menu has the same letter.
+    void oneAltPressPressesTheWindowsButton_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("before"); // access keys pressed first
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("albums: Find") << "mnuAlbums" << "" << 'F' << "cmdFind";
+        QTest::newRow("albums: Tracks") << "mnuAlbums" << "" << 'T' << "cmdTracks";
+        QTest::newRow("albums: Video") << "mnuAlbums" << "" << 'V' << "cmdVideo";
+        QTest::newRow("artists: Delete") << "mnuArtists" << "" << 'D' << "cmdDelete";
+        QTest::newRow("loans: Find") << "mnuLoans" << "" << 'F' << "cmdFind";
+        QTest::newRow("album grid: Sort") << "mnuAlbumGrid" << "" << 'R' << "cmdSort";
+        QTest::newRow("album grid: Find") << "mnuAlbumGrid" << "" << 'F' << "cmdFind";
+        QTest::newRow("reports: Run") << "mnuViewReports" << "" << 'R' << "cmdRun";
+        QTest::newRow("quiz: Quit") << "mnuStartQuiz" << "S" << 'Q' << "cmdQuit";
+        QTest::newRow("quiz editor: Delete") << "mnuQuizMaker" << "" << 'D' << "cmdDelete";
+        QTest::newRow("tape inlay: Tracks") << "mnuInlayMaker" << "" << 'T' << "cmdTracks";
+        QTest::newRow("calendar: Today") << "mnuCalendar" << "" << 'T' << "cmdToday";
+    }
+
+    void oneAltPressPressesTheWindowsButton()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, before);
+        QFETCH(char, letter);
+        QFETCH(QString, button);
+        KeyProgram p;
+        Form *w = p.open(item);
+        for (QChar key : before)
+            Keys::alt(key.toLatin1());
+        p.messages.answer(Vb::No); // a delete asks first
+        auto *b = control<QPushButton>(w, button.toLatin1().constData());
+        QVERIFY(b && b->isEnabled());
+        QSignalSpy pressed(b, &QPushButton::clicked);
+        Keys::alt(letter);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(openMenu(), QString());
+    }
+
+    // With no window holding the letter, the menu bar opens its shown and enabled menu
+    // with it; menus that share a letter open one after the other.
+    void altOpensTheMenusThatShowTheLetter()
+    {
+        KeyProgram p;
+        // No window: the hidden Data menu takes nothing, Data Entry opens at once.
+        Keys::alt('D');
+        QCOMPARE(openMenu(), QStringLiteral("mnuDataEntry"));
+        Keys::press(Qt::Key_Escape);
+        QCOMPARE(openMenu(), QString());
+        // A disabled menu takes nothing either.
+        p.main()->menu(QStringLiteral("mnuGraph"))->menuAction()->setEnabled(false);
+        Keys::alt('P');
+        QCOMPARE(openMenu(), QString());
+        // The album grid shows the Data menu and has no control with D: Data, Data Entry,
+        // Data again.
+        p.open(QStringLiteral("mnuAlbumGrid"));
+        QStringList opened;
+        for (int i = 0; i < 3; ++i) {
+            Keys::alt('D');
+            opened << openMenu();
+        }
+        QCOMPARE(opened, (QStringList{"mnuData", "mnuDataEntry", "mnuData"}));
+        // Opened from the keyboard, the menu's first item is highlighted: Down and Enter
+        // choose the next one.
+        Keys::press(Qt::Key_Escape);
+        Keys::alt('D');
+        Keys::alt('D');
+        Keys::press(Qt::Key_Down);
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(Forms::runtime().activeChild()->objectName(), QStringLiteral("frmArtists"));
+    }
+
+    // Esc closes a drop-down and the keys go back to the window.
+    void escClosesADropDownAndGivesTheKeysBack()
+    {
+        KeyProgram p;
+        Form *albums = p.open(QStringLiteral("mnuAlbums"));
+        QWidget *start = Keys::focus();
+        QVERIFY(start && albums->isAncestorOf(start));
+        Keys::alt('Q');
+        QCOMPARE(openMenu(), QStringLiteral("mnuQuiz"));
+        Keys::press(Qt::Key_Escape);
+        QCOMPARE(openMenu(), QString());
+        QVERIFY(!p.main()->menuBar()->hasFocus());
+        QCOMPARE(Keys::focus(), start);
+        Keys::press(Qt::Key_Tab);
+        QVERIFY(Keys::focus() != start && albums->isAncestorOf(Keys::focus()));
+    }
+
+    // Alt with a letter is never typed: right after a number field's warning, Alt+S saves.
+    void altIsNeverTypedIntoAField()
+    {
+        KeyProgram p;
+        Form *albums = p.open(QStringLiteral("mnuAlbums"));
+        Keys::alt('E');
+        auto *price = control<QLineEdit>(albums, "txtPurchasePrice");
+        QVERIFY(tabTo(price));
+        const QString before = price->text();
+        p.messages.answer(Vb::OK);
+        Keys::type(QStringLiteral("x"));
+        QCOMPARE(p.messages.shown.size(), 1);
+        QSignalSpy saved(control<QPushButton>(albums, "cmdConfirm"), &QPushButton::clicked);
+        Keys::alt('S');
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(price->text(), before);
+        QVERIFY(!control<QPushButton>(albums, "cmdConfirm")->isEnabled()); // browsing again
+    }
+
+    // The report window keeps the focus inside, answers to its access keys and closes
+    // with Esc.
+    void theReportWindowWorksFromTheKeyboard()
+    {
+        KeyProgram p;
+        const QString pdf = p.folder.file(QStringLiteral("report.pdf"));
+        ReportPainter::setPdfFile(pdf);
+        p.open(QStringLiteral("mnuViewReports"));
+        Keys::alt('R');
+        Form *report = Forms::runtime().activeChild();
+        QCOMPARE(report->objectName(), QStringLiteral("ReportWindow"));
+        QVERIFY(report->isAncestorOf(Keys::focus()));
+        for (int i = 0; i < 12; ++i) {
+            Keys::press(i < 6 ? Qt::Key_Tab : Qt::Key_Backtab, i < 6 ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY2(report->isAncestorOf(Keys::focus()), qPrintable(QString::number(i)));
+        }
+        Keys::alt('P');
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QPointer<Form> open(report);
+        Keys::press(Qt::Key_Escape);
+        QVERIFY(!open || !open->isLoaded());
+        QCOMPARE(Forms::runtime().activeChild()->objectName(), QStringLiteral("frmReports"));
+    }
+
+    // Ctrl+F4 closes the active child window, Ctrl+F6 and Ctrl+Tab move to the next one
+    // and back with Shift; the graphs and the calculator close so too.
+    void childWindowsCloseAndTakeTurnsFromTheKeyboard()
+    {
+        KeyProgram p;
+        for (const char *item : {"mnuAlbums", "mnuViewReports", "mnuCalculator"})
+            p.open(QString::fromLatin1(item));
+        auto active = [] { return Forms::runtime().activeChild()->objectName(); };
+        QCOMPARE(active(), QStringLiteral("frmCalculator"));
+        QStringList seen;
+        for (int i = 0; i < 3; ++i) {
+            Keys::press(i == 1 ? Qt::Key_Tab : Qt::Key_F6, Qt::ControlModifier);
+            seen << active();
+        }
+        QCOMPARE(seen, (QStringList{"frmAlbumEntry", "frmReports", "frmCalculator"}));
+        Keys::press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(active(), QStringLiteral("frmReports"));
+        Keys::press(Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(p.loadedNames(), (QStringList{"frmAlbumEntry", "frmCalculator"}));
+        QVERIFY(Forms::runtime().activeChild());
+        Keys::press(Qt::Key_F4, Qt::ControlModifier);
+        Keys::press(Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(p.loadedNames(), QStringList());
+
+        // The graphs: the Window menu offers to close them, and Ctrl+F4 does.
+        p.open(QStringLiteral("mnuShowGraph"));
+        QCOMPARE(active(), QStringLiteral("GraphWindow"));
+        QVERIFY(p.main()->menuItem(QStringLiteral("mnuCloseActive"))->isVisible());
+        Keys::press(Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(p.loadedNames(), QStringList());
+    }
+
+    // A choice made with the keys runs the click's rule.
+    void aChoiceWithTheKeysDoesWhatTheClickDoes()
+    {
+        KeyProgram p;
+        Form *categories = p.open(QStringLiteral("mnuCategories"));
+        auto *remove = control<QPushButton>(categories, "cmdDelete");
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(tabTo(control(categories, "List1")));
+        Keys::press(Qt::Key_Down);
+        QVERIFY(remove->isEnabled());
+        p.closeAll();
+
+        // A notes list opens the note chosen (the album window moved on, with Enter on
+        // its Next button, to an album with notes).
+        for (const char *item : {"mnuLoans", "mnuAlbums"}) {
+            p.modals.clear();
+            Form *w = p.open(QString::fromLatin1(item));
+            auto *notes = control<QListWidget>(w, "lstNotes");
+            if (notes->count() == 0) {
+                QVERIFY(tabTo(control(w, "cmdNext")));
+                for (int i = 0; i < 50 && notes->count() == 0; ++i)
+                    Keys::press(Qt::Key_Return);
+            }
+            QVERIFY2(notes->count() > 0, item);
+            QVERIFY(tabTo(notes));
+            // Each arrow that chooses another note opens it.
+            const int choices = qMin(2, notes->count());
+            for (int i = 0; i < choices; ++i)
+                Keys::press(Qt::Key_Down);
+            QVERIFY2(p.modals == QStringList(choices, QStringLiteral("frmNotes")), item);
+            p.closeAll();
+        }
+
+        // An option chosen with the arrows: the value adjuster's rate box takes what is
+        // typed next.
+        QString rate;
+        p.scripts["frmValueAdjuster"] = [&rate](Form *f) {
+            QVERIFY(tabTo(control(f, "optIncrease")));
+            Keys::press(Qt::Key_Down);
+            QVERIFY(control<QRadioButton>(f, "optDecrease")->isChecked());
+            Keys::type(QStringLiteral("5"));
+            rate = control<QLineEdit>(f, "txtNewRate")->text();
+        };
+        p.trigger(QStringLiteral("mnuValueAdjuster"));
+        QCOMPARE(rate, QStringLiteral("5"));
+
+        // The sort dialog's order chosen with the arrows sends the focus on to OK.
+        QString focusAfter;
+        p.scripts["frmSort"] = [&focusAfter](Form *f) {
+            QVERIFY(tabTo(control(f, "optAsc1")));
+            Keys::press(Qt::Key_Down);
+            QVERIFY(control<QRadioButton>(f, "optDesc1")->isChecked());
+            focusAfter = Keys::focus()->objectName();
+            Keys::press(Qt::Key_Escape);
+        };
+        p.open(QStringLiteral("mnuAlbumGrid"));
+        Keys::alt('R');
+        QCOMPARE(focusAfter, QStringLiteral("cmdOK"));
+    }
+
+    // Tab leaves a text box of several lines; it is never typed into one.
+    void tabLeavesABoxOfSeveralLines()
+    {
+        KeyProgram p;
+        Form *quiz = p.open(QStringLiteral("mnuQuizMaker"));
+        Keys::alt('A');
+        auto *question = control(quiz, "txtQuestion");
+        QCOMPARE(Keys::focus(), question);
+        Keys::type(QStringLiteral("Who?"));
+        Keys::press(Qt::Key_Tab);
+        QCOMPARE(Keys::focus(), control(quiz, "txtAns1"));
+        QCOMPARE(question->property("plainText").toString(), QStringLiteral("Who?"));
+    }
+
+    // Enter on a grid row does what a click on it does.
+    void enterOnAGridRowActsAsAClick()
+    {
+        KeyProgram p;
+        Form *tracks = p.open(QStringLiteral("mnuTracks"));
+        auto *grid = control<FlexGrid>(tracks, "Grid1");
+        QVERIFY(tabTo(grid));
+        Keys::press(Qt::Key_Down);
+        Keys::press(Qt::Key_Down);
+        Keys::press(Qt::Key_Return);
+        const int row = grid->currentIndex().row();
+        QVERIFY(row >= 1);
+        QCOMPARE(control<QLineEdit>(tracks, "txtTrack")->text(), grid->textMatrix(row, 0));
+        p.closeAll();
+
+        Form *mediums = p.open(QStringLiteral("mnuMediums"));
+        QVERIFY(!control<QPushButton>(mediums, "cmdDelete")->isEnabled());
+        QVERIFY(tabTo(control(mediums, "Grid1")));
+        Keys::press(Qt::Key_Return);
+        QVERIFY(control<QPushButton>(mediums, "cmdDelete")->isEnabled());
+        p.closeAll();
+
+        // The find window's OK comes with the row chosen.
+        bool okAfterEnter = false;
+        p.scripts["frmFind"] = [&okAfterEnter](Form *f) {
+            QVERIFY(tabTo(control(f, "Grid1")));
+            Keys::press(Qt::Key_Down);
+            Keys::press(Qt::Key_Return);
+            okAfterEnter = control<QPushButton>(f, "cmdOK")->isEnabled();
+            Keys::press(Qt::Key_Escape);
+        };
+        p.open(QStringLiteral("mnuAlbums"));
+        Keys::alt('F');
+        QVERIFY(okAfterEnter);
+    }
+
+    // A grid is one Tab stop, with the arrows inside it.
+    void aGridIsOneTabStop()
+    {
+        KeyProgram p;
+        Form *reports = p.open(QStringLiteral("mnuViewReports"));
+        auto *grid = control<FlexGrid>(reports, "Grid1");
+        QCOMPARE(Keys::focus(), grid);
+        Keys::press(Qt::Key_Down);
+        QCOMPARE(grid->currentIndex().row(), 2);
+        Keys::press(Qt::Key_Tab);
+        QCOMPARE(Keys::focus(), control(reports, "cmdRun"));
+    }
+
+    // The letter buttons are one Tab stop; the arrows walk along them, past the letters
+    // that list nothing, and Enter presses the one with the focus.
+    void theLetterButtonsAreReachedWithTheArrows()
+    {
+        KeyProgram p;
+        Form *view = p.open(QStringLiteral("mnuViewAlbums"));
+        QSet<QString> offered;
+        for (QAbstractButton *b : view->findChildren<RibbonButton *>())
+            if (b->isEnabled())
+                offered << b->objectName();
+        QVERIFY(offered.contains(QStringLiteral("grp_26")) && offered.size() > 5);
+        for (int i = 0; i < 20 && !qobject_cast<RibbonButton *>(Keys::focus()); ++i)
+            Keys::press(Qt::Key_Tab);
+        QVERIFY(qobject_cast<RibbonButton *>(Keys::focus()));
+        QSet<QString> walked;
+        for (int i = 0; i < 27; ++i) {
+            Keys::press(Qt::Key_Right);
+            walked << Keys::focus()->objectName();
+        }
+        QCOMPARE(walked, offered);
+        // Left goes back; Enter on a letter shows that letter's albums alone.
+        const QString here = Keys::focus()->objectName();
+        Keys::press(Qt::Key_Right);
+        Keys::press(Qt::Key_Left);
+        QCOMPARE(Keys::focus()->objectName(), here);
+        while (Keys::focus()->objectName() == QLatin1String("grp_26"))
+            Keys::press(Qt::Key_Right);
+        auto *letter = qobject_cast<QAbstractButton *>(Keys::focus());
+        Keys::press(Qt::Key_Return);
+        QVERIFY(letter->isChecked());
+        QVERIFY(!control(view, "cmdExpand")->isEnabled()); // letter mode
+    }
+
+    // A text box without the focus draws no caret: browsing, the track window's boxes
+    // hand the focus on as it comes.
+    void noCaretInABoxWithoutTheFocus()
+    {
+        KeyProgram p;
+        Form *tracks = p.open(QStringLiteral("mnuTracks"));
+        for (int i = 0; i < 12; ++i)
+            Keys::press(Qt::Key_Tab);
+        int checked = 0;
+        for (QLineEdit *box : tracks->findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || box->hasFocus() || !box->text().isEmpty())
+                continue;
+            // An empty box is one colour inside its frame.
+            const QImage face = look(box);
+            const QRect inside = face.rect().adjusted(3, 3, -3, -3);
+            const QRgb colour = face.pixel(inside.topLeft());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    QVERIFY2(face.pixel(x, y) == colour, qPrintable(box->objectName()));
+            ++checked;
+        }
+        QVERIFY(checked >= 5);
+    }
+
+    // After the album grid's Find the found row shows with its first columns.
+    void aFoundRowShowsFromItsFirstColumns()
+    {
+        KeyProgram p;
+        int asked = 0;
+        p.scripts["frmSGrid"] = [&asked](Form *) {
+            if (++asked > 1) {
+                Keys::alt('L'); // not found: no second search
+                return;
+            }
+            Keys::type(QStringLiteral("A")); // the album's title
+            Keys::press(Qt::Key_Return);
+            Keys::type(QStringLiteral("Disintegration"));
+            Keys::alt('O');
+        };
+        Form *grid = p.open(QStringLiteral("mnuAlbumGrid"));
+        Keys::alt('F');
+        QCOMPARE(asked, 1);
+        auto *albums = control<FlexGrid>(grid, "grdDate"); // the chart-date layout of the sample
+        QVERIFY(albums && albums->isVisible());
+        const int row = albums->currentIndex().row();
+        QVERIFY(row >= 1);
+        QVERIFY(albums->rowIsVisible(row));
+        QCOMPARE(albums->horizontalScrollBar()->value(), albums->horizontalScrollBar()->minimum());
+    }
+
+    // No menu shows a "-": a separator is a line alone.
+    void separatorsAreLinesAlone()
+    {
+        KeyProgram p;
+        QList<QMenu *> menus{p.main()->menu(QStringLiteral("mnuToolbar"))};
+        for (QAction *a : p.main()->menuBar()->actions())
+            if (a->menu())
+                menus << a->menu();
+        int separators = 0;
+        for (QMenu *m : menus) {
+            for (QAction *a : m->actions()) {
+                QVERIFY2(a->text() != QLatin1String("-"), qPrintable(a->objectName()));
+                if (a->isSeparator()) {
+                    QVERIFY2(a->text().isEmpty(), qPrintable(a->objectName()));
+                    ++separators;
+                }
+            }
+        }
+        QVERIFY(separators >= 10);
+    }
+};
+
+SONDRILLA_TEST(KeyboardTest)
+#include "KeyboardTest.moc"
