@@ -36,6 +36,28 @@ struct WaitCursor
 
 QString rowNumber(int n) { return QStringLiteral("%1").arg(n, 3, 10, QChar(u'0')); }
 
+// A pick's rows as the detail grid shows them, numbered: the grid asks only for the rows
+// it draws, so a musician on eleven thousand tracks costs no row of text more than a screen.
+class NumberedRows : public GridRowSource
+{
+public:
+    NumberedRows(GridRows rows, int firstNumber) : m_rows(std::move(rows)), m_first(firstNumber) {}
+
+    int rowCount() const override { return int(m_rows.size()); }
+    QStringList columnNames() const override { return {}; }
+    QString cell(int row, int col) override
+    {
+        if (row < 0 || row >= rowCount() || col < 0)
+            return QString();
+        return col == 0 ? rowNumber(m_first + row) : m_rows[size_t(row)].value(col - 1);
+    }
+    QVariant rowValue(int) override { return QVariant(); }
+
+private:
+    GridRows m_rows;
+    int m_first;
+};
+
 constexpr int kBarWidth = 120;
 
 } // namespace
@@ -450,12 +472,7 @@ void OutlineView::fillGrid(int cols, const QList<int> &widths, const QStringList
     setColWidths({numberColumnWidth(n, colWidthTwips(0))});
     for (int c = 1; c < cols; ++c)
         Grid1->setTextMatrix(0, c, headings.value(c - 1));
-    std::vector<QStringList> rows;
-    rows.reserve(DetailSet.size());
-    int number = firstNumber;
-    for (const QStringList &cells : DetailSet)
-        rows.push_back(QStringList{rowNumber(number++)} + cells);
-    Grid1->addRows(rows);
+    Grid1->setRowSource(std::make_shared<NumberedRows>(DetailSet, firstNumber));
     Grid1->setRow(1);
     Grid1->setCol(1);
     Grid1->setUpdatesEnabled(true);

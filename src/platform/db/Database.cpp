@@ -367,7 +367,10 @@ Database Database::open(const QString &path, DbError *error)
     if (auto shared = registry().value(key).lock())
         return Database(shared);
 
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE, error);
+    // Only the windows' thread uses the shared connection (a thread that counts graphs
+    // reads on a reader of its own): the engine's locking of every call is not needed, and
+    // costs a lock and an unlock for each value a list reads.
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, error);
     if (!db)
         return Database();
     auto conn = std::make_shared<Connection>(db, path, key);
