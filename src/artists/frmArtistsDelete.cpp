@@ -4,6 +4,7 @@
 
 #include "ArtistRules.h"
 #include "frmAlbumList.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -49,7 +50,13 @@ void frmArtists::DeleteRecord()
         MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly, kTitle);
         return;
     }
-    if (!ArtistRules::deleteArtist(db, artistId, hasAlbums))
+    bool deleted = false;
+    {
+        // An artist with a thousand albums takes the engine a while to delete.
+        const WaitCursor wait;
+        deleted = ArtistRules::deleteArtist(db, artistId, hasAlbums);
+    }
+    if (!deleted)
         reportDeleteFailure(db.lastError());
     Data1->Refresh();
     reportEmptyTable();

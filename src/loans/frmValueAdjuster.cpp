@@ -4,6 +4,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -114,7 +115,13 @@ void frmValueAdjuster::cmdConfirm_Click()
         return;
     }
     QString why;
-    if (!ValueAdjustment::apply(App().CatalogDatabase, rate, increase, DateText::today(), &why)) {
+    bool adjusted = false;
+    {
+        // Every album is rewritten: on a large catalogue that takes the engine a while.
+        const WaitCursor wait;
+        adjusted = ValueAdjustment::apply(App().CatalogDatabase, rate, increase, DateText::today(), &why);
+    }
+    if (!adjusted) {
         // Nothing was changed: the change is recorded and the costs rewritten together.
         MsgBox(QStringLiteral("The Replacement Cost values could not be adjusted; nothing has been changed.\n") + why,
                Vb::Exclamation | Vb::OKOnly, kTitle);

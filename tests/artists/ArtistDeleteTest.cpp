@@ -2,6 +2,7 @@
 #include "common/TestMain.h"
 
 #include "artists/frmAlbumList.h"
+#include "common/CursorProbe.h"
 #include "common/FileFaults.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -121,10 +122,13 @@ private slots:
         QCOMPARE(p.messages.shown[1].flags, Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2);
         QCOMPARE(everything(p), kBefore);
 
+        const CursorProbe pointer(App().CatalogDatabase, QStringLiteral("AFTER DELETE ON Albums"));
         p.messages.answer(Vb::Yes);
         p.messages.answer(Vb::Yes);
         p.w->DeleteRecord();
         QCOMPARE(p.messages.shown.size(), 4); // no word after a completed delete
+        QCOMPARE(pointer.seen, QList<Qt::CursorShape>(2, Qt::WaitCursor)); // the hourglass while the albums go
+        QVERIFY(!QApplication::overrideCursor());
         // Miles Davis's two albums went with their tracks, musicians, lyrics, loan, loan
         // notes and album notes, then his notes and his row; the compilation stays, with
         // his track on it.

@@ -2,6 +2,7 @@
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
+#include "common/CursorProbe.h"
 #include "loans/frmValueAdjuster.h"
 #include "platform/forms/MessageService.h"
 
@@ -31,6 +32,7 @@ private slots:
     void adjustsEveryCostAndRecordsTheChange()
     {
         LoanFixture p(kAlbums);
+        const CursorProbe pointer(App().CatalogDatabase, QStringLiteral("AFTER UPDATE ON Albums"));
         QString shownBefore;
         p.scripts[QStringLiteral("frmValueAdjuster")] = [&](Form *f) {
             auto *w = qobject_cast<frmValueAdjuster *>(f);
@@ -55,8 +57,11 @@ private slots:
         QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton1);
         QVERIFY(p.messages.shown[0].text.contains("a new value of 14.30."));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmValueAdjuster")));
-        // Exact to the cent; a missing cost is not made up.
+        // Exact to the cent; a missing cost is not made up. The hourglass shows while the
+        // costs are rewritten, and goes with the dialog.
         QCOMPARE(costs(p), QStringLiteral("15.73 22 NULL ''"));
+        QCOMPARE(pointer.seen, QList<Qt::CursorShape>(3, Qt::WaitCursor)); // every cost that is not NULL
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(p.text(QStringLiteral("SELECT Date || '|' || Rate || '|' || Increase FROM RateIncrease")),
                  QStringLiteral("2026-12-12|10|1"));
 

@@ -1,0 +1,31 @@
+#include "CursorProbe.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <sqlite3.h>
+
+namespace {
+
+void probe(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    auto *self = static_cast<CursorProbe *>(sqlite3_user_data(ctx));
+    const QCursor *cursor = QApplication::overrideCursor();
+    self->seen << (cursor ? cursor->shape() : Qt::ArrowCursor);
+    sqlite3_result_null(ctx);
+}
+
+} // namespace
+
+CursorProbe::CursorProbe(const Database &db, const QString &when) : m_db(db)
+{
+    sqlite3_create_function_v2(db.handle(), "cursorprobe", 0, SQLITE_UTF8, this, probe, nullptr, nullptr, nullptr);
+    db.exec(QStringLiteral("CREATE TEMP TRIGGER cursor_probe %1 BEGIN SELECT cursorprobe(); END").arg(when));
+}
+
+CursorProbe::~CursorProbe()
+{
+    m_db.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.cursor_probe"));
+    sqlite3_create_function_v2(m_db.handle(), "cursorprobe", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+                               nullptr);
+}
