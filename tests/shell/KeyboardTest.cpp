@@ -10,6 +10,7 @@
 #include "platform/report/ReportPainter.h"
 #include "shell/frmMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -84,6 +85,32 @@ QString openMenu()
 
 QImage look(QWidget *w) { return w->grab().toImage(); }
 
+// Where a control shows its focus: a grid or a list at its current cell, any other control
+// as a whole.
+QRect focusPlace(QWidget *w)
+{
+    if (auto *view = qobject_cast<QAbstractItemView *>(w))
+        if (view->currentIndex().isValid())
+            return view->visualRect(view->currentIndex()).translated(view->viewport()->pos());
+    return w->rect();
+}
+
+// The control drawn with the focus differs from its look without it by a frame that can
+// be seen: pixels of a clearly other brightness along at least a third of the outline of
+// the place that shows the focus.
+bool showsAFocusFrame(QWidget *w, const QImage &withFocus, const QImage &without)
+{
+    if (withFocus.size() != without.size())
+        return false;
+    const QRect place = focusPlace(w).intersected(withFocus.rect());
+    int strong = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (qAbs(qGray(withFocus.pixel(x, y)) - qGray(without.pixel(x, y))) > 96)
+                ++strong;
+    return strong > 0 && strong * 3 >= place.width() + place.height();
+}
+
 } // namespace
 
 // The keyboard as users of these windows expect it, pressed on the real main window with
@@ -126,13 +153,13 @@ private slots:
         const QImage withFocus = look(focused);
         Keys::press(Qt::Key_Tab);
         QVERIFY(Keys::focus() != focused);
-        QVERIFY2(look(focused) != withFocus, qPrintable(focused->objectName()));
+        QVERIFY2(showsAFocusFrame(focused, withFocus, look(focused)), qPrintable(focused->objectName()));
         // Back on a button, the frame is there again.
         QVERIFY(tabTo(control(w, "cmdClose") ? control(w, "cmdClose") : focused.data()));
         QPointer<QWidget> button = Keys::focus();
         const QImage buttonWithFocus = look(button);
         Keys::press(Qt::Key_Tab);
-        QVERIFY(look(button) != buttonWithFocus);
+        QVERIFY2(showsAFocusFrame(button, buttonWithFocus, look(button)), qPrintable(button->objectName()));
     }
 
     // One press of Alt and a letter presses the active window's button with that access
@@ -207,6 +234,14 @@ private slots:
         Keys::press(Qt::Key_Down);
         Keys::press(Qt::Key_Return);
         QCOMPARE(Forms::runtime().activeChild()->objectName(), QStringLiteral("frmArtists"));
+        // Alt alone gives the keys to the menu bar: then a letter is a menu's, not the
+        // window's (the artist window's Delete stays unpressed).
+        QSignalSpy deleted(control<QPushButton>(Forms::runtime().activeChild(), "cmdDelete"), &QPushButton::clicked);
+        Keys::press(Qt::Key_Alt);
+        QVERIFY(p.main()->menuBar()->hasFocus());
+        Keys::alt('D');
+        QCOMPARE(openMenu(), QStringLiteral("mnuData"));
+        QCOMPARE(deleted.count(), 0);
     }
 
     // Esc closes a drop-down and the keys go back to the window.
@@ -396,6 +431,21 @@ private slots:
         QVERIFY(tabTo(control(mediums, "Grid1")));
         Keys::press(Qt::Key_Return);
         QVERIFY(control<QPushButton>(mediums, "cmdDelete")->isEnabled());
+        p.closeAll();
+
+        // A musician is chosen from the album's list.
+        p.open(QStringLiteral("mnuAlbums"));
+        Keys::alt('M');
+        Form *musicians = Forms::runtime().activeChild();
+        QCOMPARE(musicians->objectName(), QStringLiteral("frmAlbumMusicians"));
+        auto *players = control<FlexGrid>(musicians, "Grid1");
+        QVERIFY(players->rows() > 2);
+        QVERIFY(tabTo(players));
+        Keys::press(Qt::Key_Down);
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>(musicians, "txtMusician")->text(),
+                 players->textMatrix(players->currentIndex().row(), 0));
+        QVERIFY(!control<QLineEdit>(musicians, "txtMusician")->text().isEmpty());
         p.closeAll();
 
         // The find window's OK comes with the row chosen.

@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include "AccessKeys.h"
+#include "FocusStyle.h"
 #include "Forms.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,11 @@ void accessKey(QWidget *w, QChar key)
     QMenuBar *bar = menuBar();
     if (QMenu *open = barMenu(w)) {
         AccessKeys::openMenu(bar, key, open->menuAction());
+        return;
+    }
+    // The menu bar holding the keys (after Alt alone) goes on from its highlighted menu.
+    if (w == bar) {
+        AccessKeys::openMenu(bar, key, bar->activeAction());
         return;
     }
     if (QApplication::activePopupWidget())
@@ -190,6 +196,7 @@ void install()
     static QPointer<KeyboardFilter> filter;
     if (!qApp)
         return;
+    FocusStyle::install();
     if (!filter)
         filter = new KeyboardFilter(qApp);
     // Installed again, it moves ahead of the filters installed since (a new main window's

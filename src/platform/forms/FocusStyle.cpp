@@ -1,0 +1,50 @@
+#include "FocusStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+bool showsKeyboardFocus(const QStyleOption *option)
+{
+    return (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_KeyboardFocusChange);
+}
+
+void drawDottedFrame(QPainter *painter, const QRect &rect, const QColor &colour)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(colour, 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+} // namespace
+
+void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_FrameFocusRect && (option->state & State_KeyboardFocusChange))
+        drawDottedFrame(painter, option->rect, option->palette.color(QPalette::WindowText));
+}
+
+void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // The toolkit shows a push button's focus only as a tint of its outline.
+    if (element == CE_PushButton && showsKeyboardFocus(option))
+        drawDottedFrame(painter, subElementRect(SE_PushButtonFocusRect, option, widget).adjusted(1, 1, -1, -1),
+                        option->palette.color(QPalette::ButtonText));
+}
+
+void FocusStyle::install()
+{
+    if (!qApp || qobject_cast<FocusStyle *>(QApplication::style()))
+        return;
+    QApplication::setStyle(new FocusStyle(QStyleFactory::create(QApplication::style()->name())));
+}
