@@ -5,6 +5,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/graph/GraphLegend.h"
+#include "platform/graph/GraphPanel.h"
 #include "platform/graph/GraphWindow.h"
 #include "platform/print/PrintWindow.h"
 
@@ -164,7 +165,7 @@ private slots:
         QVERIFY(legend->isVisible());
         QVERIFY(legend->columnsFor(legend->width()) > 1); // wrapped into columns, not one tall list
         // The whole legend has room in its graph's panel, and the panel on the scrolled sheet.
-        QWidget *panel = w->panels().first();
+        GraphPanel *panel = w->panels().first();
         QVERIFY(panel->rect().contains(legend->geometry()));
         QVERIFY(panel->parentWidget()->rect().contains(panel->geometry()));
         const auto slices = qobject_cast<QPieSeries *>(w->charts().first()->series().value(0))->slices();
@@ -193,19 +194,26 @@ private slots:
         Printing::setPdfFile(QString());
         Printing::setObserver({});
         QVERIFY(p.messages.texts().isEmpty());
-        // One graph to a page, its legend whole: every entry's colour where the screen has it.
+        // One graph to a page, laid out at the page's width: the same slices and the same
+        // legend, whole, each entry's colour where the page's legend has it.
         QCOMPARE(printed.size(), 2);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
                  2);
-        QWidget *panel = w->panels().first();
-        GraphLegend *legend = w->legends().first();
+        const auto pages = w->pagePanels();
+        GraphLegend *shown = w->legends().first();
+        GraphLegend *onPaper = pages.first()->legend();
         const QImage &page = printed.first();
-        QCOMPARE(page.size() / page.devicePixelRatio(), panel->size());
-        for (int i = 0; i < legend->entries().size(); ++i) {
-            const QPoint at = legend->mapTo(panel, legend->swatchRect(i).center()) * page.devicePixelRatio();
-            QCOMPARE(page.pixelColor(at).rgb(), legend->entries()[i].color.rgb());
+        QCOMPARE(page.size() / page.devicePixelRatio(), pages.first()->size());
+        QCOMPARE(legendTexts(onPaper), legendTexts(shown));
+        QVERIFY(onPaper->columnsFor(onPaper->width()) >= shown->columnsFor(shown->width()));
+        const auto slices = qobject_cast<QPieSeries *>(pages.first()->chart()->series().value(0))->slices();
+        for (int i = 0; i < onPaper->entries().size(); ++i) {
+            QCOMPARE(slices[i]->brush().color().rgb(), shown->entries()[i].color.rgb());
+            QVERIFY(pages.first()->rect().contains(onPaper->mapTo(pages.first().get(), onPaper->entryRect(i).bottomRight())));
+            const QPoint at = onPaper->mapTo(pages.first().get(), onPaper->swatchRect(i).center()) * page.devicePixelRatio();
+            QCOMPARE(page.pixelColor(at).rgb(), shown->entries()[i].color.rgb());
         }
     }
 

@@ -1,19 +1,13 @@
 #include "GraphWindow.h"
 
 #include "GraphLegend.h"
+#include "GraphPanel.h"
 
 #include "platform/forms/MessageService.h"
-#include "platform/forms/Twips.h"
 #include "platform/print/PrintWindow.h"
 
-#include <QChart>
-#include <QCoreApplication>
-#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLegend>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -36,8 +30,11 @@ GraphWindow::GraphWindow(const QList<GraphData> &graphs, Style style)
     layout->addLayout(bar);
     connect(cmdPrint, &QPushButton::clicked, this, &GraphWindow::printGraphs);
 
-    for (const GraphData &graph : std::as_const(m_graphs))
-        m_panels << panelOf(graph);
+    for (const GraphData &graph : std::as_const(m_graphs)) {
+        auto *panel = new GraphPanel(m_style.background, m_style.legend);
+        panel->setGraph(graph);
+        m_panels << panel;
+    }
     if (m_style.several) {
         // Two graphs to a row; the window scrolls when they do not fit.
         auto *scroll = new QScrollArea(this);
@@ -61,36 +58,6 @@ GraphWindow::GraphWindow(const QList<GraphData> &graphs, Style style)
         }
         layout->addWidget(tabs);
     }
-    for (int i = 0; i < m_graphs.size(); ++i)
-        draw(i);
-}
-
-QWidget *GraphWindow::panelOf(const GraphData &graph)
-{
-    auto *panel = new QWidget;
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, m_style.background);
-    panel->setPalette(palette);
-    auto *column = new QVBoxLayout(panel);
-    column->setSizeConstraint(QLayout::SetMinimumSize); // room for every row of its legend
-    auto *chart = new QChart;
-    chart->setBackgroundBrush(m_style.background);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->setTitle(graph.title);
-    // The chart's own legend shows only the entries that fit beside the pie: ours shows
-    // them all.
-    chart->legend()->setVisible(false);
-    auto *view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(Twips::size(5400, 3900));
-    auto *legend = new GraphLegend;
-    legend->setVisible(m_style.legend);
-    column->addWidget(view);
-    column->addWidget(legend);
-    m_views << view;
-    m_legends << legend;
-    return panel;
 }
 
 void GraphWindow::setGraph(int index, const GraphData &graph)
@@ -98,56 +65,46 @@ void GraphWindow::setGraph(int index, const GraphData &graph)
     if (index < 0 || index >= m_graphs.size())
         return;
     m_graphs[index] = graph;
-    draw(index);
-}
-
-void GraphWindow::draw(int index)
-{
-    const GraphData &graph = m_graphs[index];
-    QChart *chart = m_views[index]->chart();
-    QString title = graph.note.isEmpty() ? graph.title : graph.title + u'\n' + graph.note;
-    if (!graph.error.isEmpty())
-        title += QStringLiteral("\n(") + graph.error + u')';
-    chart->setTitle(title);
-    chart->removeAllSeries();
-    if (graph.points.isEmpty()) {
-        m_legends[index]->setEntries({});
-        return;
-    }
-    const QList<QColor> colors = sliceColors(int(graph.points.size()));
-    auto *series = new QPieSeries;
-    series->setPieSize(0.9);
-    QList<GraphLegend::Entry> entries;
-    for (int i = 0; i < graph.points.size(); ++i) {
-        const auto &[label, value] = graph.points[i];
-        const QString text = QStringLiteral("%1 (%2)").arg(label).arg(value);
-        // The slice's own label would only feed the chart's hidden legend, which lays out
-        // every text it is given: the names live in our legend.
-        QPieSlice *slice = series->append(QString(), value);
-        slice->setBrush(colors[i]);
-        slice->setBorderColor(Qt::white);
-        entries << GraphLegend::Entry{text, colors[i]};
-    }
-    chart->addSeries(series);
-    m_legends[index]->setEntries(entries);
+    m_panels[index]->setGraph(graph);
 }
 
 QList<QChart *> GraphWindow::charts() const
 {
     QList<QChart *> out;
-    for (QChartView *view : m_views)
-        out << view->chart();
+    for (GraphPanel *panel : m_panels)
+        out << panel->chart();
     return out;
 }
 
-QList<GraphLegend *> GraphWindow::legends() const { return m_legends; }
+QList<GraphLegend *> GraphWindow::legends() const
+{
+    QList<GraphLegend *> out;
+    for (GraphPanel *panel : m_panels)
+        out << panel->legend();
+    return out;
+}
+
+QList<std::shared_ptr<GraphPanel>> GraphWindow::pagePanels() const
+{
+    // A page is wider than a graph's place in the window: the legend spreads over more
+    // columns there, and the graph stays large enough to read when it fills the page.
+    QList<std::shared_ptr<GraphPanel>> pages;
+    for (const GraphData &graph : m_graphs) {
+        auto page = std::make_shared<GraphPanel>(m_style.background, m_style.legend);
+        page->setGraph(graph);
+        page->layOutAt(kPageWidth);
+        pages << page;
+    }
+    return pages;
+}
 
 void GraphWindow::printGraphs()
 {
-    // A graph drawn a moment ago may still wait for its legend's room: the page gets the
-    // panel as it will show.
-    QCoreApplication::sendPostedEvents();
-    if (!Printing::PrintPages(m_panels))
+    const QList<std::shared_ptr<GraphPanel>> pages = pagePanels();
+    QList<QWidget *> widgets;
+    for (const auto &page : pages)
+        widgets << page.get();
+    if (!Printing::PrintPages(widgets))
         MsgBox(QStringLiteral("The graphs could not be printed."), Vb::Exclamation | Vb::OKOnly,
                QStringLiteral("SONDRILLA"));
 }

@@ -7,9 +7,11 @@
 #include <QColor>
 #include <QList>
 
+#include <memory>
+
 class GraphLegend;
+class GraphPanel;
 class QChart;
-class QChartView;
 class QPushButton;
 
 // The window the graph component draws in: for each graph a pie chart over its legend, all
@@ -36,12 +38,16 @@ public:
     const QList<GraphData> &graphs() const { return m_graphs; }
     QList<QChart *> charts() const;
     QList<GraphLegend *> legends() const;
-    // Each graph, its chart over its legend: what is printed, one to a page.
-    QList<QWidget *> panels() const { return m_panels; }
+    // Each graph, its chart over its legend, as the window shows it.
+    QList<GraphPanel *> panels() const { return m_panels; }
 
-    // Every graph on the printer (or the PDF file a test names), one to a page, as it
-    // shows. A job that cannot start is reported.
+    // Every graph on the printer (or the PDF file a test names), one to a page: the same
+    // chart, colours and legend, laid out at a page's width. A job that cannot start is
+    // reported.
     void printGraphs();
+    // The graphs as they go on paper, one panel to a page.
+    QList<std::shared_ptr<GraphPanel>> pagePanels() const;
+    static constexpr int kPageWidth = 720; // pixels: a page's printable width at 96 dpi
 
     QPushButton *cmdPrint = nullptr;
 
@@ -49,12 +55,7 @@ public:
     QSize sizeHint() const override { return size(); }
 
 private:
-    QWidget *panelOf(const GraphData &graph);
-    void draw(int index);
-
     QList<GraphData> m_graphs;
     Style m_style;
-    QList<QWidget *> m_panels;
-    QList<QChartView *> m_views;
-    QList<GraphLegend *> m_legends;
+    QList<GraphPanel *> m_panels;
 };
