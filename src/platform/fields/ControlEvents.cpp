@@ -54,8 +54,21 @@ void ControlEvents::setFocusQuietly(QWidget *control)
         of(control)->m_skipGotFocus = false; // the move did not happen (window inactive)
 }
 
+void ControlEvents::stopWithin(QWidget *window)
+{
+    if (!window)
+        return;
+    for (ControlEvents *events : window->findChildren<ControlEvents *>()) {
+        events->m_stopped = true;
+        if (QObject *control = events->parent())
+            control->removeEventFilter(events);
+    }
+}
+
 bool ControlEvents::eventFilter(QObject *, QEvent *event)
 {
+    if (m_stopped)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *ke = static_cast<QKeyEvent *>(event);

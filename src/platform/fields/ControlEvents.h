@@ -31,6 +31,9 @@ public:
     void skipNextGotFocus() { m_skipGotFocus = true; }
     // Moves the focus to the control without running its GotFocus rule.
     static void setFocusQuietly(QWidget *control);
+    // A window that closes for good: no event of its controls reaches their handlers any
+    // more, whatever happens to the controls while they are taken down.
+    static void stopWithin(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,6 +42,7 @@ private:
     explicit ControlEvents(QWidget *control);
     QPointer<QWidget> m_control;
     bool m_skipGotFocus = false;
+    bool m_stopped = false;
 };
 
 // Character code of a key event as the key handlers see it: the typed character, 8 for

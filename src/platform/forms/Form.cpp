@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "Keyboard.h"
 #include "Twips.h"
+#include "platform/fields/ControlEvents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +33,12 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(form);
+    }
+    // The window's filter never looks at a dialog being taken down.
+    ~DialogHost() override
+    {
+        if (m_form)
+            removeEventFilter(m_form);
     }
 
     void reject() override {} // Esc: handled by the window's cancel button
@@ -74,8 +81,26 @@ Form::Form(const QString &name, Kind kind) : m_kind(kind)
 
 Form::~Form()
 {
+    closeForGood();
     if (m_loaded)
         Forms::runtime().formUnloaded(this);
+}
+
+void Form::closeForGood()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    // A control taken down with the focus gets a last focus-out while half destroyed:
+    // its handlers must be stopped first, then the focus moved off while it is whole.
+    ControlEvents::stopWithin(this);
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        focus->clearFocus();
+    if (m_sub)
+        m_sub->removeEventFilter(this);
+    if (m_dialog)
+        m_dialog->removeEventFilter(this);
 }
 
 void Form::Load()
@@ -242,13 +267,13 @@ bool Form::Unload(UnloadMode mode)
         return false;
 
     m_loaded = false;
+    closeForGood();
     Forms::runtime().formUnloaded(this);
     if (m_dialog) {
         m_dialog->hide(); // ends a modal run
         m_dialog->deleteLater();
     }
     if (m_sub) {
-        m_sub->removeEventFilter(this);
         if (QMdiArea *area = Forms::runtime().mdiArea())
             area->removeSubWindow(m_sub);
         m_sub->deleteLater();
@@ -368,13 +393,13 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_sub || watched == m_dialog) {
-        if (event->type() == QEvent::Close) {
-            // The close box asks the window; it is destroyed only when it agrees.
-            event->ignore();
-            Unload(FormControlMenu);
-            return true;
-        }
+    // Only a live frame is sent a close: the event is looked at before the frame, which
+    // may be half destroyed when other events come.
+    if (event->type() == QEvent::Close && !m_closed && (watched == m_sub || watched == m_dialog)) {
+        // The close box asks the window; it is destroyed only when it agrees.
+        event->ignore();
+        Unload(FormControlMenu);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

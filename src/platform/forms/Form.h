@@ -112,11 +112,15 @@ private:
     void showFocus();
     void attachToMdi();
     void prepareControls();
+    // Once the window is going away: its controls' handlers stopped, the focus moved off
+    // them and its frames no longer watched.
+    void closeForGood();
 
     Kind m_kind;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_unloading = false;
+    bool m_closed = false;
     bool m_fixed = false;
     bool m_minButton = true;
     int m_helpContextId = 0;
