@@ -224,32 +224,39 @@ void viewLetterPlain(benchmark::State &state, int view, int limit)
 }
 
 // ---------------------------------------------------------------------------------------
-// A musician pick in the musician view: the musician with most tracks, and one with few.
-
-struct MusicianCase
+// A pick in a view's list (a musician, a track title, an artist): the item with the most
+// rows behind it, and a typical one.
+struct PickCase
 {
-    QString name;
-    int tracks = 0;
+    QString item; // the item's text in the list
+    int rows = 0;
 };
-MusicianCase g_musicians[2]; // the busiest, a typical one
+PickCase g_musicians[2]; // the busiest musician, a typical one
+PickCase g_titles[2];    // the commonest track title, a typical one
+PickCase g_artists[2];   // the artist credited on most tracks, a typical one
 
-void musicianPick(benchmark::State &state, int which)
+// Opens the view on the item's letter and clicks the item, as often as the benchmark asks.
+template <typename View>
+void pickInView(benchmark::State &state, const PickCase &pick)
 {
-    const MusicianCase &m = g_musicians[which];
-    const int letter = m.name.isEmpty() ? -1 : m.name[0].toUpper().unicode() - 'A';
+    const int letter = pick.item.isEmpty() ? -1 : pick.item[0].toUpper().unicode() - 'A';
     if (letter < 0 || letter >= 26) {
-        state.SkipWithError("no musician under a letter");
+        state.SkipWithError("no item under a letter");
         return;
     }
     const double start = heapMb();
-    auto *w = openWindow<frmMusicianView>();
+    auto *w = openWindow<View>();
     w->grp[letter]->click(); // as the user presses it
+    // The list shows a page at a time: scrolled on until the item is listed.
     int index = -1;
-    for (int i = 0; i < w->Outline1->listCount() && index < 0; ++i)
-        if (w->Outline1->list(i) == m.name)
-            index = i;
+    for (int seen = 0; index < 0 && seen < w->Outline1->listCount();) {
+        for (; seen < w->Outline1->listCount() && index < 0; ++seen)
+            if (w->Outline1->list(seen) == pick.item)
+                index = seen;
+        w->Outline1->scrollTo(w->Outline1->modelIndex(w->Outline1->listCount() - 1));
+    }
     if (index < 0) {
-        state.SkipWithError("musician not listed");
+        state.SkipWithError("item not listed");
         closeWindow(w);
         return;
     }
@@ -263,13 +270,18 @@ void musicianPick(benchmark::State &state, int which)
     closeWindow(w);
     state.counters["closedMB"] = heapMb() - start;
 }
+
+void musicianPick(benchmark::State &state, int which) { pickInView<frmMusicianView>(state, g_musicians[which]); }
+void titlePick(benchmark::State &state, int which) { pickInView<frmTrackView>(state, g_titles[which]); }
+void artistPick(benchmark::State &state, int which) { pickInView<frmArtistView>(state, g_artists[which]); }
+
 // The same: the probe for the name, then every track of it in title order.
 const char *const kMusicianTracks = "SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m "
                                     "JOIN Tracks t ON t.ID = m.TrackID JOIN Albums a ON a.ID = t.Album "
                                     "WHERE m.Name = ? ORDER BY t.Title, m.rowid";
 void musicianPickPlain(benchmark::State &state, int which)
 {
-    const QByteArray name = g_musicians[which].name.toUtf8();
+    const QByteArray name = g_musicians[which].item.toUtf8();
     Plain found("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1");
     Plain tracks(kMusicianTracks);
     for (auto _ : state) {
@@ -280,10 +292,52 @@ void musicianPickPlain(benchmark::State &state, int which)
 // The first screen of the musician's tracks in title order, straight from the tables.
 void musicianPickMinimum(benchmark::State &state, int which)
 {
-    const QByteArray name = g_musicians[which].name.toUtf8();
+    const QByteArray name = g_musicians[which].item.toUtf8();
     Plain tracks(kMusicianTracks);
     for (auto _ : state) // only the first screen leaves the engine, though every row is sorted
         benchmark::DoNotOptimize(tracks.bind(1, name).run(40));
+}
+
+// A title's tracks, as the track view reads them: the count, the first chunk of ids in
+// track order, the first page of rows; the least is the first screen by the title index.
+void titlePickPlain(benchmark::State &state, int which)
+{
+    BenchRun::PlainLazyList list(QStringLiteral("Tracks t"), QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album"),
+                                 QStringLiteral("t.Title = ?"), QStringLiteral("t.rowid"),
+                                 QStringLiteral("a.Title, a.Medium, t.Artist, t.Chart, t.ChartDate, a.Artist"),
+                                 QStringLiteral("t.rowid"));
+    const QByteArray title = g_titles[which].item.toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.open(title));
+}
+void titlePickMinimum(benchmark::State &state, int which)
+{
+    Plain first("SELECT a.Title, a.Medium, t.Artist, t.Chart, t.ChartDate, a.Artist FROM Tracks t "
+                "LEFT JOIN Albums a ON a.ID = t.Album WHERE t.Title = ? ORDER BY t.ID LIMIT 40");
+    const QByteArray title = g_titles[which].item.toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(first.bind(1, title).run());
+}
+// An artist's tracks in title order, as the artist view reads them.
+const char *const kArtistName = "(SELECT trim(Artist) FROM Artists WHERE Artist = ?)";
+void artistPickPlain(benchmark::State &state, int which)
+{
+    BenchRun::PlainLazyList list(QStringLiteral("Tracks t"), QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album"),
+                                 QStringLiteral("t.Artist = ") + QLatin1String(kArtistName),
+                                 QStringLiteral("t.Title, t.rowid"), QStringLiteral("t.Title, a.Title, a.Medium, a.Artist"),
+                                 QStringLiteral("t.rowid"));
+    const QByteArray artist = g_artists[which].item.toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.open(artist));
+}
+void artistPickMinimum(benchmark::State &state, int which)
+{
+    Plain first(QStringLiteral("SELECT t.Title, a.Title, a.Medium, a.Artist FROM Tracks t LEFT JOIN Albums a ON a.ID = "
+                               "t.Album WHERE t.Artist = %1 ORDER BY t.Title, t.ID LIMIT 40")
+                    .arg(QLatin1String(kArtistName)));
+    const QByteArray artist = g_artists[which].item.toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(first.bind(1, artist).run());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -493,13 +547,21 @@ void setUp(const QString &programFolder)
         }
     }
 
-    const QueryResult busiest = db.query(QStringLiteral(
-        "SELECT Name, count(*) FROM TrackMusicians GROUP BY Name ORDER BY count(*) DESC, Name"));
-    if (!busiest.rows.isEmpty()) {
-        g_musicians[0] = {busiest.rows.first().value(0).toString(), busiest.rows.first().value(1).toInt()};
-        const QVariantList &middle = busiest.rows[busiest.rows.size() / 2];
-        g_musicians[1] = {middle.value(0).toString(), middle.value(1).toInt()};
-    }
+    // The item with most rows and the middle one, of those under a letter.
+    const auto cases = [&db](PickCase *out, const char *sql) {
+        const QueryResult r = db.query(QString::fromLatin1(sql));
+        if (r.rows.isEmpty())
+            return;
+        out[0] = {r.rows.first().value(0).toString(), r.rows.first().value(1).toInt()};
+        const QVariantList &middle = r.rows[r.rows.size() / 2];
+        out[1] = {middle.value(0).toString(), middle.value(1).toInt()};
+    };
+    cases(g_musicians, "SELECT Name, count(*) FROM TrackMusicians WHERE upper(substr(Name, 1, 1)) BETWEEN 'A' AND 'Z' "
+                       "GROUP BY Name ORDER BY count(*) DESC, Name");
+    cases(g_titles, "SELECT Title, count(*) FROM Tracks WHERE upper(substr(Title, 1, 1)) BETWEEN 'A' AND 'Z' "
+                    "GROUP BY Title ORDER BY count(*) DESC, Title");
+    cases(g_artists, "SELECT a.Artist, count(*) FROM Artists a JOIN Tracks t ON t.Artist = trim(a.Artist) "
+                     "WHERE upper(substr(a.Artist, 1, 1)) BETWEEN 'A' AND 'Z' GROUP BY a.ID ORDER BY count(*) DESC, a.Artist");
 
     // Both sides of the value adjuster rewrite the one row of the last change.
     if (db.scalar(QStringLiteral("SELECT count(*) FROM RateIncrease")).toInt() == 0)
@@ -512,8 +574,8 @@ void setUp(const QString &programFolder)
     g_biggestArtistAlbums = artist.value(1).toInt();
     keepArtistCopy();
     std::printf("views: biggest letters %d/%d/%d/%d items; musicians %d and %d tracks; artist %lld with %d albums\n",
-                g_views[0].items, g_views[1].items, g_views[2].items, g_views[3].items, g_musicians[0].tracks,
-                g_musicians[1].tracks, g_biggestArtist, g_biggestArtistAlbums);
+                g_views[0].items, g_views[1].items, g_views[2].items, g_views[3].items, g_musicians[0].rows,
+                g_musicians[1].rows, g_biggestArtist, g_biggestArtistAlbums);
 }
 
 } // namespace
@@ -545,6 +607,18 @@ BENCHMARK_CAPTURE(musicianPickMinimum, , 0)->Name("MusicianPickBusiest/minimum")
 BENCHMARK_CAPTURE(musicianPick, , 1)->Name("MusicianPickTypical/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(musicianPickPlain, , 1)->Name("MusicianPickTypical/sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(musicianPickMinimum, , 1)->Name("MusicianPickTypical/minimum")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(titlePick, , 0)->Name("TrackViewPickCommonest/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(titlePickPlain, , 0)->Name("TrackViewPickCommonest/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(titlePickMinimum, , 0)->Name("TrackViewPickCommonest/minimum")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(titlePick, , 1)->Name("TrackViewPickTypical/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(titlePickPlain, , 1)->Name("TrackViewPickTypical/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(titlePickMinimum, , 1)->Name("TrackViewPickTypical/minimum")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(artistPick, , 0)->Name("ArtistViewPickBusiest/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(artistPickPlain, , 0)->Name("ArtistViewPickBusiest/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(artistPickMinimum, , 0)->Name("ArtistViewPickBusiest/minimum")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(artistPick, , 1)->Name("ArtistViewPickTypical/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(artistPickPlain, , 1)->Name("ArtistViewPickTypical/sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(artistPickMinimum, , 1)->Name("ArtistViewPickTypical/minimum")->Unit(benchmark::kMillisecond);
 
 SIDE(AlbumSelect_ours, "AlbumSelectDialog", "ours", kMillisecond);
 BENCHMARK(selectionDialogPlain)->Name("AlbumSelectDialog/sqlite")->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 #include "OutlineQueries.h"
 
-#include "platform/db/DateText.h"
+#include "platform/grid/QueryRowSource.h"
 #include "shell/SharedRoutines.h"
 
 #include <limits>
@@ -70,23 +70,54 @@ bool eachRow(const Database &db, const QString &sql, const QVariantList &params,
     return !st.hasError();
 }
 
-// One parameter's detail rows; the chart date column, if any, in its shown form.
-std::optional<GridRows> detailRows(const Database &db, const char *sql, const QVariant &param,
-                                   int chartDateColumn = -1)
+using GridRows = std::vector<QStringList>;
+
+// Rows read whole, for the grid to draw from.
+class StoredRows : public GridRowSource
+{
+public:
+    StoredRows(QStringList names, GridRows rows) : m_names(std::move(names)), m_rows(std::move(rows)) {}
+    int rowCount() const override { return int(m_rows.size()); }
+    QStringList columnNames() const override { return m_names; }
+    QString cell(int row, int col) override
+    {
+        return row >= 0 && row < rowCount() ? m_rows[size_t(row)].value(col) : QString();
+    }
+    QVariant rowValue(int) override { return QVariant(); }
+
+private:
+    QStringList m_names;
+    GridRows m_rows;
+};
+
+// One parameter's detail rows, read whole.
+DetailRows detailRows(const Database &db, const char *sql, const QVariant &param)
 {
     GridRows rows;
+    QStringList names;
     const bool read = eachRow(db, QString::fromLatin1(sql), {param}, [&](const Statement &row) {
         QStringList cells;
         const int n = row.columnCount();
         cells.reserve(n);
         for (int c = 0; c < n; ++c)
-            cells << (c == chartDateColumn ? DateText::isoToShort(textAt(row, c)) : textAt(row, c));
+            cells << textAt(row, c);
         rows.push_back(std::move(cells));
+        if (names.isEmpty())
+            names = row.columnNames();
     });
     if (!read)
-        return std::nullopt;
-    return rows;
+        return nullptr;
+    return std::make_shared<StoredRows>(names, std::move(rows));
 }
+
+// Detail rows read as the grid draws them: the count and the ids in order at once, the
+// rows a page at a time. For the picks that can bring tens of thousands of tracks.
+DetailRows lazyRows(const Database &db, const RowQuery &query, const QStringList &dateColumns = {})
+{
+    return QueryRowSource::open(db, query, dateColumns);
+}
+
+const QString kTracksWithAlbums = QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album");
 
 // The artist's name as the tracks are matched against it: trimmed, as the name is shown.
 #define ARTIST_NAME "(SELECT trim(Artist) FROM Artists WHERE ID = ?)"
@@ -196,7 +227,7 @@ QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, in
     return GroupPages(db, source, group)(std::numeric_limits<int>::max());
 }
 
-std::optional<GridRows> albumTracks(const Database &db, const QVariant &albumId)
+DetailRows albumTracks(const Database &db, const QVariant &albumId)
 {
     return detailRows(db,
                       "SELECT t.Title, a.Medium, t.Artist FROM Tracks t LEFT JOIN Albums a ON a.ID = t.Album "
@@ -204,15 +235,14 @@ std::optional<GridRows> albumTracks(const Database &db, const QVariant &albumId)
                       albumId);
 }
 
-std::optional<GridRows> artistTracks(const Database &db, const QVariant &artistId)
+DetailRows artistTracks(const Database &db, const QVariant &artistId)
 {
-    return detailRows(db,
-                      "SELECT t.Title, a.Title, a.Medium, a.Artist FROM Tracks t LEFT JOIN Albums a ON a.ID = t.Album "
-                      "WHERE t.Artist = " ARTIST_NAME " ORDER BY t.Title, t.ID",
-                      artistId);
+    return lazyRows(db, RowQuery{QStringLiteral("t.Title, a.Title, a.Medium, a.Artist"), QStringLiteral("Tracks t"),
+                                 kTracksWithAlbums, QStringLiteral("t.Artist = " ARTIST_NAME),
+                                 {QStringLiteral("t.Title")}, {artistId}});
 }
 
-std::optional<GridRows> artistAlbums(const Database &db, const QVariant &artistId)
+DetailRows artistAlbums(const Database &db, const QVariant &artistId)
 {
     return detailRows(db,
                       "SELECT a.Title, a.Medium, a.Artist FROM Albums a JOIN (SELECT Album, min(ID) AS First "
@@ -222,12 +252,15 @@ std::optional<GridRows> artistAlbums(const Database &db, const QVariant &artistI
 
 #undef ARTIST_NAME
 
-std::optional<GridRows> titleTracks(const Database &db, const QString &title)
+DetailRows titleTracks(const Database &db, const QString &title)
 {
-    return detailRows(db,
-                      "SELECT a.Title, a.Medium, t.Artist, t.Chart, t.ChartDate, a.Artist FROM Tracks t "
-                      "LEFT JOIN Albums a ON a.ID = t.Album WHERE t.Title = ? ORDER BY t.ID",
-                      TrimBlanks(title), 4);
+    // In track order, which is the title index's own: the first screen of the commonest
+    // title is read without looking at the others.
+    return lazyRows(db,
+                    RowQuery{QStringLiteral("a.Title, a.Medium, t.Artist, t.Chart, t.ChartDate, a.Artist"),
+                             QStringLiteral("Tracks t"), kTracksWithAlbums, QStringLiteral("t.Title = ?"), {},
+                             {TrimBlanks(title)}},
+                    {QStringLiteral("ChartDate")});
 }
 
 MusicianTracks musicianTracks(const Database &db, const QString &name)
@@ -241,12 +274,12 @@ MusicianTracks musicianTracks(const Database &db, const QString &name)
         return {MusicianTracks::NoSuchMusician, {}, {}};
     // Read straight from the tables: a pick writes nothing, and the rows come sorted from
     // the one statement that finds them.
-    std::optional<GridRows> rows =
+    DetailRows rows =
         detailRows(db,
                    "SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m JOIN Tracks t ON t.ID = m.TrackID "
                    "JOIN Albums a ON a.ID = t.Album WHERE m.Name = ? ORDER BY t.Title, m.rowid",
                    musician);
     if (!rows)
         return {MusicianTracks::Failed, {}, db.lastError().text};
-    return {MusicianTracks::Listed, std::move(*rows), {}};
+    return {MusicianTracks::Listed, std::move(rows), {}};
 }

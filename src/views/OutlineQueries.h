@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/grid/GridRowSource.h"
 #include "platform/outline/Outline.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,22 +69,22 @@ private:
 // One group's items in key order, all of them.
 QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, int group);
 
-// The cells of a detail grid's rows, without the row number. Nothing (std::nullopt) when
-// the catalogue could not be read.
-using GridRows = std::vector<QStringList>;
+// The rows of a detail grid, without the row number, for the grid to read as it draws
+// them; nullptr when the catalogue could not be read.
+using DetailRows = std::shared_ptr<GridRowSource>;
 
 // An album's tracks: title, the album's medium, the track's artist.
-std::optional<GridRows> albumTracks(const Database &db, const QVariant &albumId);
+DetailRows albumTracks(const Database &db, const QVariant &albumId);
 // The tracks credited to an artist (by the artist's trimmed name, letter case aside), in
 // title order: title, album title, medium, album artist. A track whose album is gone
 // keeps its row, with the album's cells empty.
-std::optional<GridRows> artistTracks(const Database &db, const QVariant &artistId);
+DetailRows artistTracks(const Database &db, const QVariant &artistId);
 // Each album holding a track credited to the artist, once, in the order of its first
 // such track: title, medium, album artist.
-std::optional<GridRows> artistAlbums(const Database &db, const QVariant &artistId);
-// The tracks bearing a title (trimmed, letter case aside): album title, medium, the
-// track's artist, chart position, chart date (shown form), album artist.
-std::optional<GridRows> titleTracks(const Database &db, const QString &title);
+DetailRows artistAlbums(const Database &db, const QVariant &artistId);
+// The tracks bearing a title (trimmed, letter case aside), in track order: album title,
+// medium, the track's artist, chart position, chart date (shown form), album artist.
+DetailRows titleTracks(const Database &db, const QString &title);
 // A musician's tracks (by the trimmed name, letter case aside), in track-title order:
 // track, album, medium, album artist; one row for each of the musician's TrackMusicians
 // rows whose track and album exist. NoSuchMusician when the name has no such row.
@@ -90,7 +92,7 @@ struct MusicianTracks
 {
     enum Outcome { Listed, NoSuchMusician, Failed };
     Outcome outcome;
-    GridRows rows;
+    DetailRows rows;
     QString why; // the engine's reason, when Failed
 };
 MusicianTracks musicianTracks(const Database &db, const QString &name);

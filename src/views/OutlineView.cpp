@@ -37,24 +37,24 @@ struct WaitCursor
 QString rowNumber(int n) { return QStringLiteral("%1").arg(n, 3, 10, QChar(u'0')); }
 
 // A pick's rows as the detail grid shows them, numbered: the grid asks only for the rows
-// it draws, so a musician on eleven thousand tracks costs no row of text more than a screen.
+// it draws, so a title on forty thousand tracks costs no row of text more than a screen.
 class NumberedRows : public GridRowSource
 {
 public:
-    NumberedRows(GridRows rows, int firstNumber) : m_rows(std::move(rows)), m_first(firstNumber) {}
+    NumberedRows(DetailRows rows, int firstNumber) : m_rows(std::move(rows)), m_first(firstNumber) {}
 
-    int rowCount() const override { return int(m_rows.size()); }
-    QStringList columnNames() const override { return {}; }
+    int rowCount() const override { return m_rows->rowCount(); }
+    QStringList columnNames() const override { return QStringList{QString()} + m_rows->columnNames(); }
     QString cell(int row, int col) override
     {
         if (row < 0 || row >= rowCount() || col < 0)
             return QString();
-        return col == 0 ? rowNumber(m_first + row) : m_rows[size_t(row)].value(col - 1);
+        return col == 0 ? rowNumber(m_first + row) : m_rows->cell(row, col - 1);
     }
-    QVariant rowValue(int) override { return QVariant(); }
+    QVariant rowValue(int row) override { return m_rows->rowValue(row); }
 
 private:
-    GridRows m_rows;
+    DetailRows m_rows;
     int m_first;
 };
 
@@ -237,7 +237,7 @@ void OutlineView::Form_Activate()
 
 void OutlineView::Form_Unload(bool &)
 {
-    DetailSet.clear();
+    DetailSet.reset();
     DetailSetOpen = false;
     if (frmMain *main = frmMain::instance())
         main->DisableMenus();
@@ -406,17 +406,17 @@ void OutlineView::ArrangeListAndGrid()
         placeTwips(Grid1, *s.grid);
 }
 
-void OutlineView::takeDetail(std::optional<GridRows> rows, bool keepOnFailure)
+void OutlineView::takeDetail(DetailRows rows, bool keepOnFailure)
 {
     if (!rows && keepOnFailure)
         return;
-    if (!rows || rows->empty()) {
+    if (!rows || rows->rowCount() == 0) {
         ResetDetailGrid();
-        DetailSet.clear();
+        DetailSet.reset();
         DetailSetOpen = false;
         return;
     }
-    DetailSet = std::move(*rows);
+    DetailSet = std::move(rows);
     DetailSetOpen = true;
     FillDetailGrid();
 }
@@ -468,7 +468,7 @@ void OutlineView::fillGrid(int cols, const QList<int> &widths, const QStringList
     applyColWidths();
     setColWidths(widths);
     Grid1->setRowHeightTwips(0, 450);
-    const int n = int(DetailSet.size());
+    const int n = DetailSet->rowCount();
     setColWidths({numberColumnWidth(n, colWidthTwips(0))});
     for (int c = 1; c < cols; ++c)
         Grid1->setTextMatrix(0, c, headings.value(c - 1));

@@ -82,7 +82,7 @@ protected:
 
     // Holds a pick's rows and fills the grid, or empties the grid when there are none.
     // A failed read changes nothing when keepOnFailure, else counts as no rows.
-    void takeDetail(std::optional<GridRows> rows, bool keepOnFailure);
+    void takeDetail(DetailRows rows, bool keepOnFailure);
     void resetGrid(int cols, const QList<int> &widths, const QStringList &headings);
     // Widths empty: the columns keep theirs, column 0 apart (it follows the row count).
     void fillGrid(int cols, const QList<int> &widths, const QStringList &headings, int firstNumber);
@@ -102,7 +102,7 @@ protected:
 
     void Outline1_Click();
 
-    GridRows DetailSet;
+    DetailRows DetailSet;
     bool DetailSetOpen = false;
 
 private:

@@ -63,7 +63,7 @@ void frmMusicianView::fillDetail(const QVariant &name)
         return;
     case MusicianTracks::Failed:
         // The grid must not go on showing the last musician's tracks under this pick.
-        takeDetail(GridRows(), false);
+        takeDetail(nullptr, false);
         MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + picked.why,
                Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
         return;

@@ -27,12 +27,19 @@ QStringList texts(const QList<OutlineItem> &items)
     return t;
 }
 
-QStringList joined(const std::optional<GridRows> &rows)
+// Every row of a detail grid's source, its cells joined by "|"; nothing for a failed read.
+QStringList joined(const DetailRows &rows)
 {
     QStringList out;
-    if (rows)
-        for (const QStringList &r : *rows)
-            out << r.join(u'|');
+    if (!rows)
+        return out;
+    const int cols = int(rows->columnNames().size());
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << rows->cell(r, c);
+        out << cells.join(u'|');
+    }
     return out;
 }
 
@@ -177,7 +184,7 @@ private slots:
         QCOMPARE(joined(albumTracks(c.db, 1)),
                  (QStringList{"Sinnerman|LP|NINA SIMONE", "Be My Husband|LP|nina simone", "Take #1|LP|A*",
                               "Take 11|LP|Abba"}));
-        QCOMPARE(albumTracks(c.db, 6)->size(), size_t(0));
+        QCOMPARE(albumTracks(c.db, 6)->rowCount(), 0);
     }
 
     // Tracks are matched to the artist's trimmed name, whatever the case; a quote or a
