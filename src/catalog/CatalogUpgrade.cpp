@@ -61,7 +61,9 @@ bool addChartFields(const Database &db, const ChartProbe &probe)
     return true;
 }
 
-bool addReports(const Database &db)
+} // namespace
+
+bool addStandardReports(const Database &db)
 {
     if (!db.tableExists(QStringLiteral("Reports")) && !db.exec(QString::fromLatin1(kCreateReports)))
         return false;
@@ -73,8 +75,6 @@ bool addReports(const Database &db)
     }
     return true;
 }
-
-} // namespace
 
 bool isCurrent(const Database &db)
 {
@@ -97,7 +97,7 @@ Outcome UpgradeCatalog(const Database &db)
     if (!opens(db, kWorkTableProbe) && !db.exec(QString::fromLatin1(kCreateWorkTable)))
         return Outcome::Failed;
     // A catalogue without a report list gets one: the reports window expects it.
-    if (!hasReport(db) && !addReports(db))
+    if (!hasReport(db) && !addStandardReports(db))
         return Outcome::Failed;
     if (!isCurrent(db) || !transaction.commit())
         return Outcome::Failed;

@@ -1,11 +1,14 @@
 #include "NewCatalog.h"
 
 #include "CatalogFiles.h"
+#include "CatalogUpgrade.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace NewCatalog {
 
@@ -70,14 +73,25 @@ bool AddDefaultCategories(Recordset &categories)
 
 namespace {
 
-// The byte copy. The target is opened only when it does not exist, so an existing file is
-// never overwritten; a copy that stops half-way is removed.
-QString copyFile(const QString &source, const QString &target)
+// The name a catalogue is built under, beside the name it will take: hidden, not ending in
+// ".mdb" and never the same twice, so that a build cut short is never listed or opened as
+// a catalogue and never blocks the name it was meant for.
+QString buildingName(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString name = QStringLiteral(".%1.%2.part")
+                             .arg(info.fileName(), QString::number(QRandomGenerator::system()->generate64(), 36));
+    return info.dir().filePath(name);
+}
+
+// The byte copy, into a file that must not exist yet; a copy that stops half-way is
+// removed. Failures name the file the user asked for.
+QString copyFile(const QString &source, const QString &building, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("The template catalog \"%1\" could not be read.").arg(source);
-    QFile out(target);
+    QFile out(building);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QStringLiteral("The file \"%1\" could not be written.").arg(target);
     bool ok = true;
@@ -95,13 +109,15 @@ QString copyFile(const QString &source, const QString &target)
     out.close();
     ok = ok && out.error() == QFileDevice::NoError;
     if (!ok) {
-        QFile::remove(target);
+        QFile::remove(building);
         return QStringLiteral("The template catalog \"%1\" could not be copied to \"%2\".").arg(source, target);
     }
     return QString();
 }
 
-bool addDefaults(const Database &db, bool withMedia, bool withCategories)
+// The rows a new catalogue starts with, in one transaction: the chosen defaults, media
+// first, and always the standard reports.
+bool addRows(const Database &db, bool withMedia, bool withCategories)
 {
     Transaction transaction(db);
     if (!transaction.isActive())
@@ -116,7 +132,14 @@ bool addDefaults(const Database &db, bool withMedia, bool withCategories)
         if (!categories.isOpen() || !AddDefaultCategories(categories))
             return false;
     }
-    return transaction.commit();
+    return CatalogUpgrade::addStandardReports(db) && transaction.commit();
+}
+
+// The built file and the journal SQLite may have left beside it.
+void removeBuilding(const QString &building)
+{
+    QFile::remove(building);
+    QFile::remove(building + QStringLiteral("-journal"));
 }
 
 } // namespace
@@ -124,18 +147,23 @@ bool addDefaults(const Database &db, bool withMedia, bool withCategories)
 Outcome create(const QString &templatePath, const QString &target, bool withMedia, bool withCategories)
 {
     Outcome outcome;
-    outcome.failure = copyFile(templatePath, target);
+    const QString building = buildingName(target);
+    outcome.failure = copyFile(templatePath, building, target);
     if (!outcome.failure.isEmpty())
         return outcome;
     {
-        const Database db = Database::open(target);
+        const Database db = Database::open(building);
         if (!CatalogFiles::hasKind(db, FileKind::Catalog))
             outcome.failure = QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath);
-        else if ((withMedia || withCategories) && !addDefaults(db, withMedia, withCategories))
+        else if (!addRows(db, withMedia, withCategories))
             outcome.failure = QStringLiteral("The default Mediums and Categories could not be added to \"%1\".").arg(target);
-    } // the new file is released before it may be removed
+    } // the file is released before it is renamed or removed
+    // Only a finished catalogue takes the name; an existing file of that name is never
+    // replaced.
+    if (outcome.failure.isEmpty() && !QFile::rename(building, target))
+        outcome.failure = QStringLiteral("The file \"%1\" could not be written.").arg(target);
     if (!outcome.failure.isEmpty()) {
-        QFile::remove(target);
+        removeBuilding(building);
         return outcome;
     }
     outcome.created = true;

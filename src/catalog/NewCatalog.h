@@ -33,10 +33,11 @@ bool fileExists(const QString &folder, const QString &fileName);
 bool AddDefaultMedia(Recordset &medium);
 bool AddDefaultCategories(Recordset &categories);
 
-// Copies the template byte for byte to a file that must not exist yet and checks that the
-// copy is a catalogue; then adds the chosen defaults in one transaction, media first. On
-// any failure the new file is removed and the reason given; the open catalogue is never
-// touched.
+// Copies the template byte for byte under a passing name in the target's folder, checks
+// that the copy is a catalogue, adds the chosen defaults and the standard reports in one
+// transaction, media first, closes it and only then gives it the target's name, which must
+// not exist yet. On any failure the file is removed and the reason given; the open
+// catalogue is never touched.
 struct Outcome
 {
     bool created = false;

@@ -3,6 +3,7 @@
 #include "common/TestWindows.h"
 
 #include "catalog/CatalogFiles.h"
+#include "catalog/CatalogUpgrade.h"
 #include "catalog/NewCatalog.h"
 #include "catalog/frmCreateDB.h"
 #include "platform/forms/MessageService.h"
@@ -138,21 +139,37 @@ private slots:
         QCOMPARE(App().CatalogPathAndName, p.catalogPath());
     }
 
-    void withoutTheBoxesTheCopyIsExact()
+    // Without the boxes the new catalogue holds the template's tables and no media or
+    // categories. Like every new catalogue it lists the reports Update Database gives an
+    // older one, while the template keeps its report list empty.
+    void withoutTheBoxesOnlyTheStandardReportsAreAdded()
     {
         NewCatalogFixture p;
         App().UseCatalogDefaults = false;
         App().UseMediumDefaults = true;
+        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"));
+        QCOMPARE(CatalogUpgrade::UpgradeCatalog(Database::open(old)), CatalogUpgrade::Outcome::Updated);
         p.messages.answer(Vb::No);
         QVERIFY(p.newCatalog([&](frmCreateDB *d) {
             QTest::keyClicks(d->txtDBName, QStringLiteral("Plain"));
             d->chkMediums->click();
             d->cmdCreate->click();
         }));
-        QFile copy(p.folder.file(QStringLiteral("Plain.mdb")));
-        QFile original(p.folder.file(QStringLiteral("template.mdb")));
-        QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), original.readAll());
+        const QString reports =
+            QStringLiteral("SELECT ID || '|' || Name || '|' || Description || '|' || filename FROM Reports ORDER BY rowid");
+        QCOMPARE(p.column(QStringLiteral("Plain.mdb"), reports), p.column(QStringLiteral("Old.mdb"), reports));
+        QCOMPARE(p.column(QStringLiteral("Plain.mdb"), reports).size(), 4);
+        QVERIFY(p.column(QStringLiteral("template.mdb"), reports).isEmpty());
+
+        const QString schema = QStringLiteral("SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master "
+                                              "ORDER BY type, name");
+        QCOMPARE(p.column(QStringLiteral("Plain.mdb"), schema), p.column(QStringLiteral("template.mdb"), schema));
+        const Database plain = Database::open(p.folder.file(QStringLiteral("Plain.mdb")));
+        for (const QString &table :
+             p.column(QStringLiteral("Plain.mdb"), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                                  "AND name <> 'Reports'")))
+            QVERIFY2(plain.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).toInt() == 0,
+                     qPrintable(table));
     }
 
     void switchIsOfferedOnlyWithNoOtherWindowOpen_data()
@@ -285,6 +302,8 @@ private slots:
                  QStringList{"The New Catalog \"Jazz\" could not be created.\n" + reason.arg(p.folder.path())});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(QFileInfo(p.folder.file(QStringLiteral("Jazz.mdb"))).isFile(), false);
+        // Nothing of the build is left behind either.
+        QCOMPARE(QDir(p.folder.path()).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(App().CatalogDatabase == open);
         QCOMPARE(App().CatalogPathAndName, p.catalogPath());
         QVERIFY(!QApplication::overrideCursor());
