@@ -161,7 +161,8 @@ bool keepMinimumSize(Form *window)
 
 int textWidthTwips(const QWidget *window, const QString &text)
 {
-    return Twips::fromPx(window->fontMetrics().horizontalAdvance(text));
+    // Measured in the font in use already: the layout's twips that give these pixels back.
+    return Twips::textFromPx(window->fontMetrics().horizontalAdvance(text), window->font());
 }
 
 SplitterBar::SplitterBar(QWidget *parent, const QString &name) : QFrame(parent)

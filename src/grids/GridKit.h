@@ -86,7 +86,8 @@ QString countCaption(const QString &plural, int count);
 // when the window is minimised, which lays nothing out.
 bool keepMinimumSize(Form *window);
 
-// The width of a text in the window's font, in twips.
+// The width of a text in the window's font, in twips of the layout's measure: a grid
+// column given that width shows the text.
 int textWidthTwips(const QWidget *window, const QString &text);
 
 // A bar the user drags up or down between two grids. It is dragged as soon as it is

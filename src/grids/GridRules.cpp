@@ -57,6 +57,12 @@ GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment ali
     return {heading, widthTwips, alignment, QString(), QString()};
 }
 
+GridColumn wholeValues(GridColumn column)
+{
+    column.whole = true;
+    return column;
+}
+
 QString shownHeading(const GridColumn &column, const QString &orderBy)
 {
     const bool marked = !column.ascending.isEmpty() && (orderBy == column.ascending || orderBy == column.descending);
@@ -69,8 +75,10 @@ void applyLayout(FlexGrid *grid, const GridLayout &layout, const QString &orderB
     // The same count leaves the rows and the view's place alone.
     if (grid->cols() != n)
         grid->setCols(n);
-    for (int c = 0; c < n; ++c)
+    for (int c = 0; c < n; ++c) {
         grid->setColWidthTwips(c, layout[c].widthTwips);
+        grid->setColShowsWhole(c, layout[c].whole);
+    }
     grid->setRowHeightTwips(0, kHeadingRowTwips);
     for (int c = 0; c < n; ++c)
         grid->setColAlignment(c, layout[c].alignment);
@@ -110,8 +118,8 @@ GridLayout layout(bool week, int idWidthTwips)
                        plainColumn(QStringLiteral("LM"), 400, kLeft),
                        sortedColumn(QStringLiteral("Album"), 2300, kLeft, QStringLiteral("Title")),
                        plainColumn(QStringLiteral("Album Artist"), 2150, kLeft),
-                       sortedColumn(QStringLiteral("Category"), 900, kLeft, QStringLiteral("Category")),
-                       sortedColumn(QStringLiteral("Medium"), 700, kLeft, QStringLiteral("Medium")),
+                       wholeValues(sortedColumn(QStringLiteral("Category"), 900, kLeft, QStringLiteral("Category"))),
+                       wholeValues(sortedColumn(QStringLiteral("Medium"), 700, kLeft, QStringLiteral("Medium"))),
                        sortedColumn(QStringLiteral("Chart"), 600, kCentre, QStringLiteral("Chart"))};
     if (week) {
         // No sort of the grid orders by these texts; a chart-date order marks no column here.
@@ -122,12 +130,14 @@ GridLayout layout(bool week, int idWidthTwips)
         columns << sortedColumn(QStringLiteral("Date"), 530, kRight, QStringLiteral("ChartDate"));
     }
     columns << plainColumn(QStringLiteral("Snd"), 400, kLeft) << plainColumn(QStringLiteral("Vid"), 400, kLeft)
-            << plainColumn(QStringLiteral("Cat. No."), 950, kLeft) << plainColumn(QStringLiteral("Condition"), 800, kLeft)
+            << wholeValues(plainColumn(QStringLiteral("Cat. No."), 950, kLeft))
+            << plainColumn(QStringLiteral("Condition"), 800, kLeft)
             << sortedColumn(QStringLiteral("Rating"), 600, kLeft, QStringLiteral("Rating"))
             << sortedColumn(QStringLiteral("R. Cost"), 700, kRight, QStringLiteral("ReplacementCost"))
             << plainColumn(QStringLiteral("Label"), 1400, kLeft)
             << sortedColumn(QStringLiteral("Year"), 500, kLeft, QStringLiteral("YearReleased"))
-            << plainColumn(QStringLiteral("Country"), 1000, kLeft) << plainColumn(QStringLiteral("Location"), 1000, kLeft);
+            << wholeValues(plainColumn(QStringLiteral("Country"), 1000, kLeft))
+            << plainColumn(QStringLiteral("Location"), 1000, kLeft);
     return columns;
 }
 
@@ -213,7 +223,8 @@ GridLayout layout()
     return {sortedColumn(QStringLiteral("Artist"), 3000, kLeft, QStringLiteral("Artist")),
             sortedColumn(QStringLiteral("A.K.A."), 1500, kLeft, QStringLiteral("AKA")),
             sortedColumn(QStringLiteral("Primary Role"), 1500, kLeft, QStringLiteral("PrimaryRole")),
-            sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, QStringLiteral("PrimaryCategory")),
+            wholeValues(
+                sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, QStringLiteral("PrimaryCategory"))),
             sortedColumn(QStringLiteral("Definition"), 1500, kLeft, QStringLiteral("Definition")),
             plainColumn(QStringLiteral("Photo"), 1500, kLeft)};
 }

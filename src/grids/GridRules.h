@@ -22,6 +22,7 @@ struct GridColumn
     Qt::Alignment alignment;
     QString ascending;  // the ORDER BY text that marks the column, empty for none
     QString descending;
+    bool whole = false; // codes, categories, media: shown whole, however long
 };
 
 using GridLayout = QList<GridColumn>;
@@ -30,6 +31,8 @@ using GridLayout = QList<GridColumn>;
 GridColumn sortedColumn(const QString &heading, int widthTwips, Qt::Alignment alignment, const QString &field);
 // A column that is never marked.
 GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment);
+// The column, holding values that are never cut (codes, categories, media).
+GridColumn wholeValues(GridColumn column);
 
 QString shownHeading(const GridColumn &column, const QString &orderBy);
 

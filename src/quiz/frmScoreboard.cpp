@@ -58,8 +58,9 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
     make(lblScore, "lblScore", scoreLeft, 600, Qt::AlignRight);
     make(lblCorrect, "lblCorrect", correctLeft, 300, Qt::AlignRight);
     // The numbers end where their places end; with a wide system font the highest score
-    // and count a game can give would not fit, so those places grow to the left, and the
-    // score keeps clear of the count beside it.
+    // and count a game can give would not fit, so those places grow to the left. The score
+    // keeps a figure's width clear of the count beside it, as the date does on its right,
+    // so that the columns read apart.
     auto fitLeftwards = [](QLabel *l, const char *widest, int right) {
         l->setText(QString::fromLatin1(widest));
         const int need = l->sizeHint().width();
@@ -69,11 +70,12 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
     };
     QLabel *count = lblCorrect.last();
     fitLeftwards(count, "20", count->geometry().right());
-    fitLeftwards(lblScore.last(), "20000", qMin(lblScore.last()->geometry().right(), count->x() - 5));
+    const int gap = count->fontMetrics().horizontalAdvance(u'0');
+    fitLeftwards(lblScore.last(), "20000", qMin(lblScore.last()->geometry().right(), count->x() - 1 - gap));
     make(lblDate, "lblDate", 5760, 1400, Qt::AlignLeft);
-    lblDate.last()->setIndent(6); // clear of the right-aligned number before it
-    // Wide enough for any date the board shows in its font.
     QLabel *date = lblDate.last();
+    date->setIndent(qMax(6, count->geometry().right() + 1 + gap - date->x()));
+    // Wide enough for any date the board shows in its font.
     for (const char *month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
         date->setText(QStringLiteral("28 %1 88").arg(QLatin1String(month)));
         date->resize(qMax(date->width(), date->sizeHint().width()), date->height());
@@ -112,6 +114,10 @@ void frmScoreboard::buildControls()
             addRow(k, top, 360, 13.5, 4740, 5415, 2160);
         else
             addRow(k, top, 300, 12, 4785, 5490, 7320);
+        // The places end in a column a blank before the names; a wide font moves them left.
+        const int end = lblName.last()->x() - 1 - number->fontMetrics().horizontalAdvance(u' ');
+        if (number->geometry().right() > end)
+            number->move(end + 1 - number->width(), number->y());
     }
     // The leader's award shows only as the medal picture.
     place(lblAward[0], 2160, 5160, 800, 300);

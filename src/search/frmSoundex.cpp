@@ -163,6 +163,7 @@ void frmSoundex::Form_Load()
     if (const Search *s = searchFor(SearchMode)) {
         Label[2]->setText(s->caption2);
         FitCaption(Label[2]);
+        KeepClearOfCaption(Label[2], lblSelectedItem);
     }
     clearGrid();
 }

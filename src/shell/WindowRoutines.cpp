@@ -128,6 +128,19 @@ void FitCaptions(QWidget *controls)
             FitCaption(c);
 }
 
+void KeepClearOfCaption(const QLabel *caption, QWidget *next)
+{
+    const QFontMetrics metrics = caption->fontMetrics();
+    const int textEnd = caption->x() + caption->contentsMargins().left() + qMax(0, caption->indent())
+                        + metrics.horizontalAdvance(caption->text());
+    const int left = textEnd + metrics.horizontalAdvance(u' ');
+    if (next->x() >= left)
+        return;
+    QRect g = next->geometry();
+    g.setLeft(left);
+    next->setGeometry(g);
+}
+
 void FitTextBox(QLineEdit *box, const QString &sample)
 {
     // The text inside the frame keeps a margin of two pixels each side and room for the

@@ -80,6 +80,10 @@ QVariant RecordedArtistId(QComboBox *list, DbError *unreadable);
 void FitCaption(QWidget *caption);
 // The same for every check box and option button inside `controls`.
 void FitCaptions(QWidget *controls);
+// The control that follows a left-aligned caption on its line starts at least a blank after
+// the caption's text: a font wider than the layout's would run the two together. It moves
+// right and keeps its right edge.
+void KeepClearOfCaption(const QLabel *caption, QWidget *next);
 // A text box widened, keeping its left edge, until the sample shows whole inside its frame.
 void FitTextBox(QLineEdit *box, const QString &sample);
 

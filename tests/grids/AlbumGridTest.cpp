@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(w->grdDate->rowData(2).toLongLong(), 1);
         QCOMPARE(gridRow(w->grdWeek, 2).mid(6, 3), (QStringList{"12", "18", "99"}));
         // Widths, heading height and alignments as laid out; the current cell on the headings.
-        QCOMPARE(w->grdDate->columnWidth(2), Twips::toPx(2300));
+        QCOMPARE(w->grdDate->columnWidth(2), Twips::textToPx(2300, w->grdDate->font()));
         QCOMPARE(w->grdDate->rowHeight(0), Twips::toPx(450));
         QCOMPARE(w->grdDate->columnWidth(0), w->fontMetrics().horizontalAdvance(QStringLiteral("12345")));
         QCOMPARE(w->grdDate->model()->index(1, 13).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(gridRow(w->grdDateTracks, 3), (QStringList{"003", "Second", "Ann Adams", "AA", "A", "2", "3", "05"}));
         QCOMPARE(w->grdDateTracks->row(), 1);
         QCOMPARE(w->grdDateTracks->col(), 1);
-        QCOMPARE(w->grdDateTracks->columnWidth(0), Twips::toPx(400));
+        QCOMPARE(w->grdDateTracks->columnWidth(0), Twips::textToPx(400, w->grdDateTracks->font()));
         QCOMPARE(w->grdDateTracks->model()->index(1, 6).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignRight | Qt::AlignVCenter);
         // The pane halves the frame: album grid above, bar, tracks below.
@@ -438,7 +438,7 @@ private slots:
         clickRow(w->grdDate, 1);
         QCOMPARE(w->grdDateTracks->rows(), 1001);
         QCOMPARE(w->grdDateTracks->textMatrix(1000, 0), QStringLiteral("1000"));
-        QCOMPARE(w->grdDateTracks->columnWidth(0), Twips::toPx(600));
+        QCOMPARE(w->grdDateTracks->columnWidth(0), Twips::textToPx(600, w->grdDateTracks->font()));
     }
 
     void barDroppedOnAGridDividesTheFrame()

@@ -49,8 +49,8 @@ private slots:
         QCOMPARE(names(w->Grid1), (QStringList{"abba", "Nina Simone", "Sun Ra", "Sunflower Bean"}));
         QCOMPARE(gridRow(w->Grid1, 3),
                  (QStringList{"Sun Ra", "Le Sony'r Ra", "Bandleader", "Jazz", "Solo Artist", "/pics/sunra.bmp"}));
-        QCOMPARE(w->Grid1->columnWidth(0), Twips::toPx(3000));
-        QCOMPARE(w->Grid1->columnWidth(5), Twips::toPx(1500));
+        QCOMPARE(w->Grid1->columnWidth(0), Twips::textToPx(3000, w->Grid1->font()));
+        QCOMPARE(w->Grid1->columnWidth(5), Twips::textToPx(1500, w->Grid1->font()));
         QCOMPARE(w->Grid1->col(), 5);
         QCOMPARE(w->window()->focusWidget(), w->cmdSort);
         // Its load height lies under the minimum; the first sizing raises it.

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(gridRow(w->grdWeek, 0).mid(2, 4), (QStringList{"Chart", "Week", "Year", "Recorded As..."}));
         QCOMPARE(gridRow(w->grdWeek, 1).mid(3, 2), (QStringList{"18", "99"}));
         QCOMPARE(titles(w->grdDate), (QStringList{"Alpha", "beta", "Don't Stop", "Gamma"}));
-        QCOMPARE(w->grdDate->columnWidth(4), Twips::toPx(1900));
+        QCOMPARE(w->grdDate->columnWidth(4), Twips::textToPx(1900, w->grdDate->font()));
         QCOMPARE(w->widthTwips(), 9000);
         QCOMPARE(w->heightTwips(), 6405);
         // Shrunk below the minimum it springs back; the grids keep their margins.

@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(w->Grid1->rows(), 40001);
         QCOMPARE(w->Grid1->textMatrix(40000, 0), QStringLiteral("40000"));
         QCOMPARE(w->Grid1->textMatrix(40000, 3), QStringLiteral("r40000"));
-        QCOMPARE(w->Grid1->columnWidth(0), Twips::toPx(700));
+        QCOMPARE(w->Grid1->columnWidth(0), Twips::textToPx(700, w->Grid1->font()));
     }
 
     void anEmptyListRunsNothing()

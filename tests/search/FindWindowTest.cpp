@@ -190,18 +190,20 @@ private slots:
         SearchFixture p(albums ? numbered(albums) : QStringLiteral(""));
         QString label, last;
         int rows = 0, width = 0, listed = 0;
+        QFont gridFont;
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             label = w->lblTotal->text();
             rows = w->Grid1->rows();
             width = w->Grid1->columnWidth(0);
+            gridFont = w->Grid1->font();
             last = w->Grid1->textMatrix(rows - 1, 0);
             listed = w->cboSearch->count();
         });
         QCOMPARE(label, total);
         QCOMPARE(rows, albums + 1);
         QCOMPARE(listed, albums);
-        QCOMPARE(width, Twips::toPx(numberWidth));
+        QCOMPARE(width, Twips::textToPx(numberWidth, gridFont));
         QCOMPARE(last, albums ? QStringLiteral("%1").arg(albums, 3, 10, QLatin1Char('0')) : QString());
     }
 

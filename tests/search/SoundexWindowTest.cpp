@@ -144,11 +144,13 @@ private slots:
         )"));
         QStringList artistRows;
         int idWidthBefore = 0, idWidthAfter = 0;
+        QFont gridFont;
         QString artistLabel;
         auto *a = p.showModal<frmSoundex>(QStringLiteral("Artists"), [&](frmSoundex *w) {
             artistLabel = w->Label[2]->text();
             QVERIFY(w->Label[2]->width() >= w->Label[2]->sizeHint().width());
             idWidthBefore = w->Grid1->columnWidth(1);
+            gridFont = w->Grid1->font();
             w->txtSearch->setText(QStringLiteral("smith"));
             w->cmdOK->click();
             idWidthAfter = w->Grid1->columnWidth(1);
@@ -163,8 +165,8 @@ private slots:
             w->cmdOK->click();
         });
         QCOMPARE(artistLabel, QStringLiteral("Artist"));
-        QCOMPARE(idWidthBefore, Twips::toPx(400));
-        QCOMPARE(idWidthAfter, Twips::toPx(600));
+        QCOMPARE(idWidthBefore, Twips::textToPx(400, gridFont));
+        QCOMPARE(idWidthAfter, Twips::textToPx(600, gridFont));
         QCOMPARE(artistRows, (QStringList{"|ID|Artist*|Also Known As...|Role|Category",
                                           "001|4|Smith|Smithy|Singer|Folk", "002|5|Smyth|||"}));
         QVERIFY(!HandBack::isCancelled(a, QStringLiteral("cmdCancel")));
@@ -229,15 +231,17 @@ private slots:
                             .arg(candidates));
         int shown = 0, px = 0;
         QString last;
+        QFont gridFont;
         p.showModal<frmSoundex>(QStringLiteral("Albums"), [&](frmSoundex *w) {
             w->txtSearch->setText(QStringLiteral("blue"));
             w->cmdOK->click();
             shown = w->Grid1->rows() - 1;
             px = w->Grid1->columnWidth(0);
+            gridFont = w->Grid1->font();
             last = w->Grid1->textMatrix(shown, 0);
         });
         QCOMPARE(shown, candidates);
-        QCOMPARE(px, Twips::toPx(width));
+        QCOMPARE(px, Twips::textToPx(width, gridFont));
         QCOMPARE(last, QString::number(candidates));
     }
 };

@@ -1,6 +1,7 @@
 #include "ViewsFixture.h"
 #include "common/TestMain.h"
 
+#include "platform/forms/Twips.h"
 #include "views/frmAlbumView.h"
 
 #include <QFrame>
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(p.v->twipsGeometry(p.v->pnlButtons).topLeft(), QPoint(12000 - 9000, client - 1300 + 278));
         const int g = p.v->twipsGeometry(p.v->Grid1).width();
         QCOMPARE(colWidths(p.v), (QList<int>{400, shareOfGrid(g, 2, 300), 600, shareOfGrid(g, 2, 300)}));
-        QCOMPARE(p.v->Grid1->columnWidth(1), qRound(shareOfGrid(g, 2, 300) / 15.0));
+        QCOMPARE(p.v->Grid1->columnWidth(1), Twips::textToPx(shareOfGrid(g, 2, 300), p.v->Grid1->font()));
         // The next reset shares the grid its own way.
         p.v->grp[26]->click();
         QCOMPARE(p.v->colWidthTwips(1), shareOfGrid(g, 2, 400));

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <map>
 #include <set>
@@ -275,7 +277,8 @@ private:
     FlexGrid *m_grid;
 };
 
-FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this)), m_strip(new FixedRowsStrip(this))
+FlexGrid::FlexGrid(QWidget *parent)
+    : QTableView(parent), m_model(new Model(this)), m_strip(new FixedRowsStrip(this)), m_fitTimer(new QTimer(this))
 {
     setHorizontalHeader(m_strip);
     setModel(m_model);
@@ -299,6 +302,14 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new Model(this
         emit Click();
     });
     connect(this, &QTableView::doubleClicked, this, &FlexGrid::raiseDblClick);
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(0);
+    connect(m_fitTimer, &QTimer::timeout, this, &FlexGrid::fitColumnsToText);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::requestFit);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FlexGrid::requestFit);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FlexGrid::requestFit);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &FlexGrid::requestFit);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::requestFit);
 }
 
 void FlexGrid::fitRowsToFont()
@@ -312,8 +323,10 @@ void FlexGrid::fitRowsToFont()
 void FlexGrid::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         fitRowsToFont();
+        requestFit();
+    }
 }
 
 int FlexGrid::rows() const { return m_model->rowCount(); }
@@ -431,7 +444,11 @@ QString FlexGrid::textMatrix(int row, int col) const { return m_model->cell(row,
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text) { m_model->setCell(row, col, text); }
 
-void FlexGrid::setColWidthTwips(int col, int twips) { setColumnWidth(col, Twips::toPx(twips)); }
+void FlexGrid::setColWidthTwips(int col, int twips)
+{
+    setColumnWidth(col, Twips::textToPx(twips, font()));
+    requestFit();
+}
 
 void FlexGrid::setRowHeightTwips(int row, int twips)
 {
@@ -732,6 +749,10 @@ bool FlexGrid::moveColumn(int from, int to)
             merged.insert(Model::movedIndex(c, from, to));
         delegate->merged = merged;
     }
+    std::set<int> whole;
+    for (int c : m_wholeCols)
+        whole.insert(Model::movedIndex(c, from, to));
+    m_wholeCols = whole;
     m_model->moveColumn(from, to);
     for (int c = 0; c < n; ++c)
         setColumnWidth(c, widths[c]);

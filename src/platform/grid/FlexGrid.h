@@ -7,10 +7,12 @@
 #include <QVariant>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class QPainter;
 class QPixmap;
+class QTimer;
 
 // A grid of text cells in place of the grid control the windows were designed with: rows
 // counted from 0, the first fixedRows of them headings; cells set by row and column or a
@@ -44,6 +46,8 @@ public:
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
 
+    // The width the layout gives a column for its text, widened as the font in use is wider
+    // than the layout's (Twips::textToPx).
     void setColWidthTwips(int col, int twips);
     void setRowHeightTwips(int row, int twips);
     // A row's height in pixels, a fixed row's too.
@@ -93,6 +97,12 @@ public:
     // The current cell follows the keyboard as it follows clicks.
     void setFollowsKeyboard(bool follow);
 
+    // No heading is cut, nor a number or a date in the rows in view: a column too narrow
+    // for one widens (never narrows) to show it whole. A column of whole values (codes,
+    // categories, media) widens for each of its cells in view as well.
+    void setColShowsWhole(int col, bool whole);
+    bool colShowsWhole(int col) const { return m_wholeCols.count(col) > 0; }
+
     // The alignment of the fixed (heading) cells of one column; until it is set they
     // align as the column does.
     void setFixedAlignment(int col, Qt::Alignment alignment);
@@ -129,6 +139,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     class Model;
@@ -136,6 +147,11 @@ private:
     class MergeDelegate;
     class FixedRowsStrip;
     void fitRowsToFont();
+    // Widening the columns waits for the view to settle: after rows load, scroll or
+    // change, and after widths are set.
+    void requestFit();
+    void fitColumnsToText();
+    int textNeed(const QString &text) const;
     void noteMouse(const QPoint &viewportPos);
     void raiseDblClick(const QModelIndex &index);
     // The fixed rows that exist, their heights and the whole strip's height, in pixels.
@@ -157,4 +173,6 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     QMetaObject::Connection m_followKeyboard;
+    QTimer *m_fitTimer;
+    std::set<int> m_wholeCols;
 };

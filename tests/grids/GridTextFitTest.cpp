@@ -1,0 +1,176 @@
+#include "common/TestMain.h"
+
+#include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTest>
+
+namespace {
+
+const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+QFont layoutSizedFont(double points = 8.25, qreal extraSpacing = 0)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(points);
+    if (extraSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, extraSpacing);
+    return f;
+}
+
+// What a cell needs to show its text whole: the text, a margin either side, the grid line.
+int cellNeed(const FlexGrid &grid, const QString &text)
+{
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return grid.fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+}
+
+// A grid of 200 rows shown 10 rows high: column 0 a heading over short names, column 1
+// the column under test, narrow for its texts.
+struct NarrowGrid
+{
+    FlexGrid grid;
+
+    NarrowGrid()
+    {
+        grid.setFont(layoutSizedFont());
+        grid.setCols(2);
+        grid.setRows(200);
+        grid.setColWidthTwips(0, 1500);
+        grid.setColWidthTwips(1, 400);
+        grid.resize(300, 10 * grid.rowHeight(1) + grid.rowHeight(0) + 4);
+        grid.show();
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// The layouts' text widths were measured in a narrower font than the ones found here: a
+// grid's column widths grow with the font, and what must be read whole (headings, numbers,
+// dates, columns of codes, categories and media) widens its column; titles and names keep
+// the width they were given.
+class GridTextFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What filled a width in the layout's font (its letters average 6 pixels on an 11-pixel
+    // em) fits the width converted for the font in use, at any size; a font narrower than
+    // the layout's keeps the layout's widths.
+    void textWidthsGrowWithTheFont_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<qreal>("spacing");
+        QTest::newRow("the windows' font") << 8.25 << qreal(0);
+        QTest::newRow("a larger size") << 12.0 << qreal(0);
+        QTest::newRow("set wider") << 8.25 << qreal(1.5);
+        QTest::newRow("set narrower than the layout's") << 8.25 << qreal(-3);
+    }
+
+    void textWidthsGrowWithTheFont()
+    {
+        QFETCH(double, points);
+        QFETCH(qreal, spacing);
+        const QFont font = layoutSizedFont(points, spacing);
+        const double layoutEm = points * 96 / 72;
+        const int alphabetTwips = int(Twips::fromPx(52 * 6) * layoutEm / 11);
+        QVERIFY(Twips::textToPx(alphabetTwips, font) >= QFontMetrics(font).horizontalAdvance(kLetters));
+        QVERIFY(Twips::textToPx(1500, font) >= Twips::toPx(1500));
+        if (spacing < 0)
+            QCOMPARE(Twips::textToPx(1500, font), Twips::toPx(1500));
+        // A width measured in the font in use comes back as it was measured.
+        for (int px : {1, 35, 100, 413})
+            QCOMPARE(Twips::textToPx(Twips::textFromPx(px, font), font), px);
+    }
+
+    void columnWidthsGrowWithTheGridsFont()
+    {
+        FlexGrid plain;
+        plain.setFont(layoutSizedFont());
+        FlexGrid wide;
+        wide.setFont(layoutSizedFont(8.25, 2));
+        for (FlexGrid *g : {&plain, &wide})
+            g->setColWidthTwips(1, 2300);
+        QCOMPARE(plain.columnWidth(1), Twips::textToPx(2300, plain.font()));
+        QVERIFY(wide.columnWidth(1) > plain.columnWidth(1));
+    }
+
+    // Row 0 holds the heading; the text stands in row 1, in view, or row 150, out of it.
+    void wholeTextsWidenTheirColumn_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wholeColumn");
+        QTest::addColumn<bool>("widens");
+        QTest::newRow("heading") << 0 << "Primary Category" << false << true;
+        QTest::newRow("date") << 1 << "24/09/1970" << false << true;
+        QTest::newRow("number") << 1 << "17771" << false << true;
+        QTest::newRow("price") << 1 << "1,234.99" << false << true;
+        QTest::newRow("title") << 1 << "Bridge over Troubled Water" << false << false;
+        QTest::newRow("category, column of whole values") << 1 << "Contemporary Folk" << true << true;
+        QTest::newRow("category, column of titles") << 1 << "Contemporary Folk" << false << false;
+        QTest::newRow("date out of view") << 150 << "24/09/1970" << false << false;
+    }
+
+    void wholeTextsWidenTheirColumn()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(bool, wholeColumn);
+        QFETCH(bool, widens);
+        NarrowGrid g;
+        g.grid.setColShowsWhole(1, wholeColumn);
+        g.grid.setTextMatrix(row, 1, text);
+        g.settle();
+        const int narrow = Twips::textToPx(400, g.grid.font());
+        QCOMPARE(g.grid.columnWidth(1), widens ? cellNeed(g.grid, text) : narrow);
+        QCOMPARE(g.grid.columnWidth(0), Twips::textToPx(1500, g.grid.font()));
+    }
+
+    // A text that comes into view widens its column then; a column set narrower again by
+    // its window widens again, and a column hidden on purpose stays hidden.
+    void columnsWidenAsTheirTextsComeIntoView()
+    {
+        NarrowGrid g;
+        g.grid.setTextMatrix(150, 1, QStringLiteral("24/09/1970"));
+        g.grid.setTextMatrix(0, 0, QStringLiteral("A heading far wider than its column"));
+        g.grid.setColumnWidth(0, 0);
+        g.settle();
+        const int narrow = Twips::textToPx(400, g.grid.font());
+        QCOMPARE(g.grid.columnWidth(1), narrow);
+        g.grid.setTopRow(145);
+        g.settle();
+        const int need = cellNeed(g.grid, QStringLiteral("24/09/1970"));
+        QCOMPARE(g.grid.columnWidth(1), need);
+        g.grid.setColWidthTwips(1, 400);
+        g.settle();
+        QCOMPARE(g.grid.columnWidth(1), need);
+        g.grid.setTopRow(1);
+        g.settle();
+        QCOMPARE(g.grid.columnWidth(1), need); // never narrowed
+        QCOMPARE(g.grid.columnWidth(0), 0);
+    }
+
+    // A column moved elsewhere keeps its kind.
+    void movedColumnStaysAColumnOfWholeValues()
+    {
+        NarrowGrid g;
+        g.grid.setColShowsWhole(1, true);
+        QVERIFY(g.grid.moveColumn(1, 0));
+        QVERIFY(g.grid.colShowsWhole(0) && !g.grid.colShowsWhole(1));
+        g.grid.setTextMatrix(2, 0, QStringLiteral("World or Traditional"));
+        g.settle();
+        QCOMPARE(g.grid.columnWidth(0), cellNeed(g.grid, QStringLiteral("World or Traditional")));
+    }
+};
+
+SONDRILLA_TEST(GridTextFitTest)
+#include "GridTextFitTest.moc"
