@@ -19,7 +19,9 @@ class QMdiSubWindow;
 //
 // A child window is hosted in the main window's MDI area; any window can be shown as a
 // modal dialog, and ShowModal returns when it is hidden or unloaded. Enter presses the
-// default button and Esc the cancel button, as set by the window.
+// button that has the focus, elsewhere the default button; Esc presses the cancel button,
+// as set by the window. A window shown in front has the focus inside it, with its frame
+// shown; the keys every window shares (access keys, Ctrl+F4, ...) are in Keyboard.h.
 class Form : public QWidget
 {
     Q_OBJECT
