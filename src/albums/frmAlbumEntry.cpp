@@ -237,7 +237,7 @@ void frmAlbumEntry::buildControls()
     connect(cmdAdd, &QPushButton::clicked, this, &frmAlbumEntry::AddNewRecord);
     connect(cmdEdit, &QPushButton::clicked, this, &frmAlbumEntry::EditRecord);
     connect(cmdDelete, &QPushButton::clicked, this, &frmAlbumEntry::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmAlbumEntry::ConfirmUpdate);
+    EntryFields::connectSave(cmdConfirm, [this] { ConfirmUpdate(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmAlbumEntry::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmAlbumEntry::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmAlbumEntry::Soundex);

@@ -43,6 +43,9 @@ void frmAlbumEntry::ConfirmUpdate()
         return;
     if (!settlePurchaseDate())
         return;
+    // Nor is a year of one to three digits, which its field keeps the user in.
+    if (!EntryFields::settleReleaseYear(txtReleaseYear))
+        return;
 
     // A name no artist has is refused instead of keeping another artist's link.
     const QString artistName = cboArtist->currentText();

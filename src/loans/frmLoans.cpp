@@ -1,7 +1,5 @@
 #include "frmLoans.h"
 
-#include "platform/fields/ControlEvents.h"
-
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
@@ -108,11 +106,7 @@ void frmLoans::buildControls()
     connect(cmdAdd, &QPushButton::clicked, this, &frmLoans::AddNewRecord);
     connect(cmdEdit, &QPushButton::clicked, this, &frmLoans::EditRecord);
     connect(cmdDelete, &QPushButton::clicked, this, &frmLoans::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, [this] {
-        if (!std::exchange(m_saveRefused, false))
-            ConfirmUpdate();
-    });
-    ControlEvents::of(cmdConfirm)->GotFocus = [this] { m_saveRefused = false; };
+    EntryFields::connectSave(cmdConfirm, [this] { ConfirmUpdate(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmLoans::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmLoans::FindRecord);
     connect(cmdNotes, &QPushButton::clicked, this, &frmLoans::ShowNotes);

@@ -102,8 +102,4 @@ private:
     bool Editing = false;
     QString SavedAlbumID;
     bool CalendarOpened = false;
-    // A date field's check refused its text as the focus left it for Save: the click that
-    // moved the focus saves nothing, so that a date the user was asked to re-enter is not
-    // stored as empty.
-    bool m_saveRefused = false;
 };

@@ -10,7 +10,6 @@
 #include "platform/forms/MessageService.h"
 #include "shell/WindowRoutines.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -98,9 +97,6 @@ bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
     case LoanRules::DateLeave::Refuse:
         break;
     }
-    // While a field loses the focus, the focus widget is already the control it goes to.
-    if (QApplication::focusWidget() == cmdConfirm)
-        m_saveRefused = true;
     MsgBox(leave.message, Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
     field->clear();
     field->setFocus(Qt::OtherFocusReason);

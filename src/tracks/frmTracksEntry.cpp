@@ -167,7 +167,7 @@ void frmTracksEntry::buildButtons()
     optAlbum->setChecked(true);
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmTracksEntry::AddNewRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmTracksEntry::ConfirmUpdate);
+    EntryFields::connectSave(cmdConfirm, [this] { ConfirmUpdate(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmTracksEntry::CancelUpdate);
     connect(cmdDelete, &QPushButton::clicked, this, &frmTracksEntry::DeleteRecord);
     connect(cmdFind, &QPushButton::clicked, this, &frmTracksEntry::FindRecord);

@@ -191,6 +191,73 @@ private slots:
                  QStringLiteral("2026-05-04"));
     }
 
+    // A field whose leave rule refuses what was typed, left by a click on Save or still
+    // holding it when Save comes from the toolbar: nothing is stored, the album stays in
+    // its edit with the user in that field, and the value put right is then saved.
+    void aRefusedFieldIsNeverSaved_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message"); // empty: the field refuses without a word
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        const QString laterPurchase =
+            "The date entered into the Purchase Date field - \"24-12/2026\" - is later than the current date.\n"
+            "Please re-enter a date that is not later than the current date.";
+        QTest::newRow("purchase date after today, Save clicked")
+            << "txtPurchaseDate" << true << "2412" << laterPurchase << "0103" << "PurchaseDate" << "2026-03-01";
+        QTest::newRow("purchase date after today, Save on the toolbar")
+            << "txtPurchaseDate" << false << "2412" << laterPurchase << "0103" << "PurchaseDate" << "2026-03-01";
+        QTest::newRow("chart date that is no date, Save clicked")
+            << "txtChartDate" << true << "310298"
+            << "The value entered into the Chart Date field - \"31-02-98\" - is not a valid date.\nPlease re-enter."
+            << "140198" << "ChartDate" << "1998-01-08";
+        QTest::newRow("chart date that is no date, Save on the toolbar")
+            << "txtChartDate" << false << "310298"
+            << "The value entered into the Chart Date field ('31-02-98') is not an acceptable date.\nPlease re-enter."
+            << "140198" << "ChartDate" << "1998-01-08";
+        QTest::newRow("release year of two digits, Save clicked")
+            << "txtReleaseYear" << true << "19" << "" << "98" << "YearReleased" << "1998";
+        QTest::newRow("release year of two digits, Save on the toolbar")
+            << "txtReleaseYear" << false << "19" << "" << "98" << "YearReleased" << "1998";
+    }
+    void aRefusedFieldIsNeverSaved()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, byClick);
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        QFETCH(QString, fixed);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        AlbumFixture p(smallCatalog());
+        const QString before = p.row(1);
+        p.main()->mnuEdit_Click();
+        auto *box = p.w->findChild<QLineEdit *>(field);
+        auto save = [&] {
+            if (byClick)
+                QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+            else
+                p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        };
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->clear();
+        QTest::keyClicks(box, refused);
+        save();
+        QCOMPARE(p.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(p.row(1), before);
+
+        QTest::keyClicks(box, fixed);
+        save();
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(p.messages.shown.size(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = 1").arg(column)).toString(), stored);
+    }
+
     // Typing over a selection replaces it, and the mask judges the text that results:
     // every keystroke stays in its own field (the purchase date moves on after its eighth
     // character, as it does when typed into an empty box).

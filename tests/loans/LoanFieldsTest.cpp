@@ -20,6 +20,23 @@ frmLoans *addingWithBorrower(LoanFixture &p, const QString &borrower = QStringLi
     return w;
 }
 
+// The two ways of saving, as rows of a test: the toolbar's Save, the focus left in the
+// field, and a click on the window's Save button, which takes the focus from it.
+void saveWays()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Save on the toolbar, the focus left in the field") << false;
+    QTest::newRow("a click on Save") << true;
+}
+
+void save(LoanFixture &p, frmLoans *w, bool byButton)
+{
+    if (byButton)
+        QTest::mouseClick(w->cmdConfirm, Qt::LeftButton);
+    else
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+}
+
 } // namespace
 
 // The loan date and expected-back date rules, without a window.
@@ -268,12 +285,7 @@ private slots:
         QVERIFY(w->txtOutDate->text().isEmpty());
     }
 
-    void aLoanDateMovedPastTheExpectedBackDateIsNotSaved_data()
-    {
-        QTest::addColumn<bool>("byButton");
-        QTest::newRow("Save on the toolbar, the focus left in the field") << false;
-        QTest::newRow("a click on Save") << true;
-    }
+    void aLoanDateMovedPastTheExpectedBackDateIsNotSaved_data() { saveWays(); }
     void aLoanDateMovedPastTheExpectedBackDateIsNotSaved()
     {
         // Ann's loan (out 01/11/2026, back 24/12/2026): the return is brought forward to
@@ -293,10 +305,7 @@ private slots:
         QVERIFY(w->txtBackDate->hasFocus());
         QCOMPARE(w->txtBackDate->text(), QStringLiteral("15/11/2026"));
         QVERIFY(p.messages.texts().isEmpty());
-        if (byButton)
-            QTest::mouseClick(w->cmdConfirm, Qt::LeftButton);
-        else
-            p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        save(p, w, byButton);
         QCOMPARE(p.messages.texts(),
                  QStringList{"The date entered into the Expected Back Date field - \"15/11/2026\" - is earlier than\n"
                              "the Loan Date - \"20/11/2026\".  Please re-enter a date that is not earlier than the "
@@ -304,6 +313,29 @@ private slots:
         QVERIFY(w->isEditing());
         QVERIFY(w->txtBackDate->text().isEmpty());
         QVERIFY(w->txtBackDate->hasFocus());
+        QCOMPARE(p.text(QStringLiteral("SELECT LoanDate || ' ' || ExpectedBack FROM Loans WHERE Album = 1")),
+                 QStringLiteral("2026-11-01 2026-12-24"));
+    }
+
+    void aLoanDateAfterTodayIsNeitherSavedNorMadeToday_data() { saveWays(); }
+    void aLoanDateAfterTodayIsNeitherSavedNorMadeToday()
+    {
+        // Ann's loan date retyped as a day still to come: an emptied loan date would be
+        // saved as today's.
+        QFETCH(bool, byButton);
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QTest::mouseClick(w->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(w->txtOutDate, Qt::LeftButton);
+        w->txtOutDate->clear();
+        QTest::keyClicks(w->txtOutDate, QStringLiteral("2412"));
+        save(p, w, byButton);
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The date entered into the Loan Date field - \"24-12/2026\" - is later than the current "
+                             "date.\nPlease re-enter a date that is not later than the current date."});
+        QVERIFY(w->isEditing());
+        QVERIFY(w->txtOutDate->text().isEmpty());
+        QVERIFY(w->txtOutDate->hasFocus());
         QCOMPARE(p.text(QStringLiteral("SELECT LoanDate || ' ' || ExpectedBack FROM Loans WHERE Album = 1")),
                  QStringLiteral("2026-11-01 2026-12-24"));
     }

@@ -154,6 +154,61 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
     }
 
+    // A click on Save that takes the focus from a field whose leave rule refuses what it
+    // holds stores no track: the user stays in the field, and the value put right is saved
+    // by one click, also when the refusal came as Enter moved the focus on to Save.
+    void aRefusedFieldIsNeverSaved_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("byEnter"); // left by Enter instead of the click
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        const QString later =
+            "The date entered into the Chart Date field - \"05-03/2026\" - is later than the current date.\n"
+            "Please re-enter a date that is not later than the current date.";
+        QTest::newRow("seconds over 59") << "txtSecs" << false << "75"
+                                         << "Seconds cannot be greater than 59\nPlease re-enter." << "42" << "Seconds"
+                                         << "42";
+        QTest::newRow("chart date after today")
+            << "txtChartDate" << false << "0503" << later << "0203" << "ChartDate" << "2026-02-26";
+        QTest::newRow("chart date after today, left by Enter")
+            << "txtChartDate" << true << "0503" << later << "0203" << "ChartDate" << "2026-02-26";
+    }
+    void aRefusedFieldIsNeverSaved()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, byEnter);
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        QFETCH(QString, fixed);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        TrackFixture p;
+        p.startAdd();
+        QTest::keyClicks(p.w->txtChart, QStringLiteral("4"));
+        auto *box = p.w->findChild<QLineEdit *>(field);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, refused);
+        if (byEnter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QVERIFY(p.w->isAdding());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+
+        QTest::keyClicks(box, fixed);
+        QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT %1 FROM Tracks WHERE Title = 'Flamenco'").arg(column)).toString(),
+                 stored);
+    }
+
     void chartPositionOpensAndClosesTheChartBoxes()
     {
         TrackFixture p;

@@ -37,10 +37,15 @@ ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(con
     control->installEventFilter(this);
 }
 
+ControlEvents *ControlEvents::existing(QWidget *control)
+{
+    return control->findChild<ControlEvents *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 ControlEvents *ControlEvents::of(QWidget *control)
 {
-    if (auto *existing = control->findChild<ControlEvents *>(QString(), Qt::FindDirectChildrenOnly))
-        return existing;
+    if (ControlEvents *events = existing(control))
+        return events;
     return new ControlEvents(control);
 }
 
@@ -83,6 +88,7 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
         return false;
     }
     case QEvent::FocusIn: {
+        m_gainRefused = false;
         auto *fe = static_cast<QFocusEvent *>(event);
         if (isWindowFocusChange(fe->reason()))
             return false;
@@ -107,8 +113,17 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
         // Focus moving between a combo box and its own line edit stays in the control.
         if (m_control && m_control->isAncestorOf(QApplication::focusWidget()))
             return false;
-        if (LostFocus)
+        if (LostFocus) {
+            // While a control loses the focus, the focus widget is already the one it goes to.
+            const QPointer<QWidget> to = QApplication::focusWidget();
             LostFocus();
+            // The rule kept the focus from getting there: a click that was to move it
+            // there is void (its control learns it if it asks). The window's own focus
+            // child tells, since a message box may still hold the application's focus.
+            if (to && m_control && to != m_control && to->window()->focusWidget() != to)
+                if (ControlEvents *target = existing(to))
+                    target->m_gainRefused = true;
+        }
         return false;
     }
     case QEvent::MouseButtonDblClick:

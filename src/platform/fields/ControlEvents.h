@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 // The events of a control as the entry windows handle them:
 //   KeyDown  a key (Qt::Key) with its modifiers; return true to swallow it;
@@ -35,14 +36,22 @@ public:
     // more, whatever happens to the controls while they are taken down.
     static void stopWithin(QWidget *window);
 
+    // Whether the focus last came towards this control from a field whose LostFocus rule
+    // would not let it go (a refused value: the field took the focus back, or sent it
+    // elsewhere): the click that made that move must not act. Answered once; the next real
+    // gain of the focus forgets it.
+    bool takeRefusedGain() { return std::exchange(m_gainRefused, false); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit ControlEvents(QWidget *control);
+    static ControlEvents *existing(QWidget *control);
     QPointer<QWidget> m_control;
     bool m_skipGotFocus = false;
     bool m_stopped = false;
+    bool m_gainRefused = false;
 };
 
 // Character code of a key event as the key handlers see it: the typed character, 8 for

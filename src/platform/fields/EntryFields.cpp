@@ -6,6 +6,7 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/MessageService.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -199,14 +200,23 @@ void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> ed
             n->setFocus(Qt::TabFocusReason);
     };
     events->LostFocus = [f, editing] {
-        f->setText(f->text().trimmed());
         // Only while a record is entered: browsing sends the focus on to the Add button,
         // and the two rules would send it back and forth for ever.
-        if (editing && editing() && FieldRules::releaseYearIncomplete(f->text())) {
-            f->setCursorPosition(int(f->text().size()));
-            ControlEvents::setFocusQuietly(f);
-        }
+        if (editing && editing())
+            settleReleaseYear(f);
+        else
+            f->setText(f->text().trimmed());
     };
+}
+
+bool settleReleaseYear(QLineEdit *field)
+{
+    field->setText(field->text().trimmed());
+    if (!FieldRules::releaseYearIncomplete(field->text()))
+        return true;
+    field->setCursorPosition(int(field->text().size()));
+    ControlEvents::setFocusQuietly(field);
+    return false;
 }
 
 void trimOnLeave(QLineEdit *field)
@@ -239,6 +249,15 @@ void enterMovesTo(QWidget *from, std::function<QWidget *()> next)
         }
         return previous ? previous(key, mods) : false;
     };
+}
+
+void connectSave(QAbstractButton *button, std::function<void()> save)
+{
+    ControlEvents *events = ControlEvents::of(button);
+    QObject::connect(button, &QAbstractButton::clicked, events, [events, save = std::move(save)] {
+        if (!events->takeRefusedGain())
+            save();
+    });
 }
 
 void handFocusFromFields(QWidget *window, QWidget *button)

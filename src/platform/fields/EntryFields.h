@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -93,6 +94,9 @@ void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoi
 // The release year: 1900 to 2099 can be typed; leaving it with one to three characters
 // while editing sends the focus back (that return is no new gain of focus).
 void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> editing);
+// The release year's check as it is left, which a save runs too: the blanks around go; one
+// to three characters keep the user in the field with the caret at the end: false.
+bool settleReleaseYear(QLineEdit *field);
 
 // Leaving the field removes the blanks at both ends.
 void trimOnLeave(QLineEdit *field);
@@ -100,6 +104,13 @@ void trimOnLeave(QLineEdit *field);
 void discardEnter(QLineEdit *field);
 // Enter (any Shift state) moves the focus to the control the function gives.
 void enterMovesTo(QWidget *from, std::function<QWidget *()> next);
+
+// A Save button: its click stores the entry, unless that click only took the focus from a
+// field whose leave rule refused what it held. The user is then being asked to put the
+// field right, and the entry must not be stored with it emptied or half typed; nothing is
+// saved and the user stays in the field. Save from the menu or toolbar checks the fields
+// itself.
+void connectSave(QAbstractButton *button, std::function<void()> save);
 
 // While a window browses no field keeps the focus: one that still holds it (an entry just
 // ended, a record moved to) hands it to the button given, so that no key reaches the
