@@ -4,12 +4,12 @@
 
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,7 +81,7 @@ void frmAlbumEntry::EnterAddMode()
 
 void frmAlbumEntry::EnterEditMode()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     setButtonsForEntry(true);
     const bool chart = !txtChart->text().trimmed().isEmpty();
     for (QLineEdit *e : entryTextBoxes())
@@ -96,7 +96,6 @@ void frmAlbumEntry::EnterEditMode()
     fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium ORDER BY Code"), txtMedium->text(), true);
     fillList(cboArtist, QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist"), txtArtist->text(), true);
     swapLists(true);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmAlbumEntry::LeaveEditMode()

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
@@ -185,7 +186,7 @@ void frmAlbumMusicians::SetGridHeadings()
 
 void frmAlbumMusicians::LoadMusicians()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     const QueryResult r = App().CatalogDatabase.query(
         QStringLiteral("SELECT rowid, Name, Instrument FROM AlbumMusicians WHERE AlbumID = ? ORDER BY Name"),
         {lblID->text().toLongLong()});
@@ -203,7 +204,6 @@ void frmAlbumMusicians::LoadMusicians()
         }
         Grid1->addRows(rows, ids);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmAlbumMusicians::AddNewRecord()

@@ -1,6 +1,7 @@
 #include "frmMedium.h"
 
 #include "ListRules.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
@@ -11,7 +12,6 @@
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,7 +100,7 @@ void frmMedium::ResetGrid()
 
 void frmMedium::FillGrid()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     const QueryResult media = mediaInCodeOrder();
     std::vector<QStringList> rows;
     std::vector<QVariant> ids;
@@ -113,7 +113,6 @@ void frmMedium::FillGrid()
     Grid1->setRow(1);
     Grid1->setCol(1);
     m_dataRow = Grid1->row();
-    QApplication::restoreOverrideCursor();
 }
 
 void frmMedium::Grid1_Click()

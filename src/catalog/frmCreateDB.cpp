@@ -3,13 +3,13 @@
 #include "CatalogFiles.h"
 #include "NewCatalog.h"
 #include "platform/filelists/FileLists.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,13 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The hourglass from the copy until the dialog closes, whatever way the command ends.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, int top)
 {
@@ -160,7 +153,8 @@ void frmCreateDB::cmdCreate_Click()
     }
 
     {
-        WaitCursor wait;
+        // The hourglass from the copy until the dialog closes, whatever way the command ends.
+        const WaitCursor wait;
         const NewCatalog::Outcome outcome =
             NewCatalog::create(FileLists::joinPath(folder, QStringLiteral("template.mdb")), path,
                                chkMediums->isChecked(), chkCategories->isChecked());

@@ -4,10 +4,10 @@
 
 #include "GridKit.h"
 
+#include "platform/forms/Busy.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 
-#include <QApplication>
 #include <QCheckBox>
 
 void frmAGrid::chkTracks_Click(bool shown)
@@ -60,7 +60,7 @@ void frmAGrid::FormatTracksGrid(Pane &pane)
 
 void frmAGrid::FillTracksGrid(Pane &pane)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     FlexGrid *tracks = pane.trackGrid;
     const int count = int(m_tracks.rows.size());
     tracks->setColWidthTwips(0, AlbumGrid::numberColumnTwips(count));
@@ -75,7 +75,6 @@ void frmAGrid::FillTracksGrid(Pane &pane)
     tracks->addRows(rows);
     tracks->setRow(1);
     tracks->setCol(1);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmAGrid::albumsDragDrop(Pane &pane, int y)

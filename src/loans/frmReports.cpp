@@ -2,6 +2,7 @@
 
 #include "ReportRun.h"
 
+#include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -18,6 +19,8 @@
 #include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QPushButton>
+
+#include <optional>
 
 frmReports::frmReports() : Form(QString::fromLatin1(kName))
 {
@@ -88,7 +91,7 @@ void frmReports::SetupReportGrid()
 
 void frmReports::FillReportList()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     const QueryResult reports =
         App().CatalogDatabase.query(QStringLiteral("SELECT Name, Description, filename FROM Reports ORDER BY rowid"));
     const qsizetype n = reports.rows.size();
@@ -106,7 +109,6 @@ void frmReports::FillReportList()
     Grid1->setCol(1);
     if (n > 0)
         Grid1->selectRow(1);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmReports::Form_Resize()
@@ -145,7 +147,7 @@ void frmReports::cmdRun_Click()
     }
     // The wait text. When the run ends, well or not, the kept text comes back first, then
     // the mouse pointer, then one yield to the message loop.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<WaitCursor> wait(std::in_place);
     frmMain *main = frmMain::instance();
     const QString kept = main ? main->statusText() : QString();
     if (main)
@@ -170,6 +172,6 @@ void frmReports::cmdRun_Click()
     }
     if (main)
         main->setStatusText(kept);
-    QApplication::restoreOverrideCursor();
+    wait.reset();
     QApplication::processEvents();
 }

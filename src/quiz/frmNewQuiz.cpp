@@ -6,6 +6,7 @@
 #include "frmQuizMaker.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/filelists/FileLists.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -13,7 +14,6 @@
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,9 +97,11 @@ void frmNewQuiz::cmdCreate_Click()
     }
 
     const QString path = FileLists::joinPath(folder, fileName);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failure = QuizFiles::createLike(App().QuizDatabase, path);
-    QApplication::restoreOverrideCursor();
+    QString failure;
+    {
+        const WaitCursor wait;
+        failure = QuizFiles::createLike(App().QuizDatabase, path);
+    }
     if (failure.isEmpty())
         offerSwitch(typed, path);
     else

@@ -9,7 +9,6 @@
 #include "shell/WindowRoutines.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +18,6 @@
 #include <algorithm>
 
 namespace SearchControls {
-
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left,
                     int top, int width, int height)

@@ -13,15 +13,6 @@ class TypeAheadCombo;
 // the windows' callers find it, placed in twips inside its parent, with its tooltip.
 namespace SearchControls {
 
-// The hourglass while a list is laid out or a search runs, whatever way the work ends.
-struct WaitCursor
-{
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left,
                     int top, int width = 1455, int height = 360);
 QLineEdit *textBox(QWidget *parent, const char *name, const QString &tip, int left, int top, int width,

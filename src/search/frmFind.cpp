@@ -5,6 +5,7 @@
 #include "SearchControls.h"
 #include "frmMany.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
@@ -165,7 +166,7 @@ void frmFind::showRows()
     const std::optional<Mode> mode = modeFor(modeStore());
     m_rows.reset();
     if (mode) {
-        SearchControls::WaitCursor wait;
+        const WaitCursor wait;
         // The list reads what it shows: the count and the first screen through the
         // name's index, further rows as they come into view.
         m_rows = QueryRowSource::open(App().CatalogDatabase, mode->rows);

@@ -4,6 +4,7 @@
 #include "SearchControls.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/QueryRowSource.h"
@@ -79,8 +80,6 @@ const Search *searchFor(const QString &mode)
         return &kTracks;
     return nullptr;
 }
-
-using SearchControls::WaitCursor;
 
 QFrame *line(QWidget *parent, const char *name, const QColor &colour, int left, int top, int right)
 {

@@ -235,7 +235,6 @@ bool RequireText(QLineEdit *box, const QString &fieldName)
 
 WaitText::WaitText(const QString &text)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (frmMain *m = frmMain::instance()) {
         m_kept = m->statusText();
         m->setStatusText(text);
@@ -248,14 +247,12 @@ WaitText::~WaitText()
     if (frmMain *m = frmMain::instance())
         m->setStatusText(m_kept);
     QApplication::processEvents();
-    QApplication::restoreOverrideCursor();
 }
 
 void PrepareCatalog(const Database &db)
 {
     if (!CatalogIndexesMissing(db))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     AddCatalogIndexes(db);
-    QApplication::restoreOverrideCursor();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/Busy.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -98,6 +100,7 @@ public:
     WaitText &operator=(const WaitText &) = delete;
 
 private:
+    WaitCursor m_wait; // first in, last out: the pointer comes back after the text
     QString m_kept;
 };
 

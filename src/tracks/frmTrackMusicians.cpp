@@ -1,6 +1,7 @@
 #include "frmTrackMusicians.h"
 
 #include "TrackRecords.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
@@ -14,7 +15,6 @@
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,12 +143,11 @@ void frmTrackMusicians::ResetGrid()
 
 void frmTrackMusicians::FillGrid()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     const TrackRecords::GridRows rows = TrackRecords::trackMusicians(App().CatalogDatabase, lblID->text().toLongLong());
     lblMusicians->setText(TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Musician"),
                                                   QStringLiteral("Musicians")));
     Grid1->addRows(rows.cells, rows.ids);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmTrackMusicians::AddNewRecord()

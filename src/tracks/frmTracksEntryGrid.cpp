@@ -4,12 +4,12 @@
 
 #include "TrackRecords.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/DataControl.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,7 +49,7 @@ void frmTracksEntry::ResetGrid()
 
 void frmTracksEntry::FillGrid()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     const TrackRecords::GridRows rows = TrackRecords::albumTracks(App().CatalogDatabase, shownAlbumId());
     if (!rows.cells.empty()) {
         lblTracks->setText(TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Track"),
@@ -61,7 +61,6 @@ void frmTracksEntry::FillGrid()
     } else {
         lblTracks->clear();
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmTracksEntry::Grid1_Click()

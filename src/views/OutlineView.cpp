@@ -3,6 +3,7 @@
 #include "LetterPictures.h"
 
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
@@ -13,7 +14,6 @@
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QPushButton>
@@ -25,14 +25,6 @@ namespace {
 
 const QString kCollapse = QStringLiteral("&Collapse");
 const QString kExpand = QStringLiteral("&Expand");
-
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QString rowNumber(int n) { return QStringLiteral("%1").arg(n, 3, 10, QChar(u'0')); }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The program's wait state during a long job (a report, the graphs): the hourglass at once,
-// and the windows kept painted while the job runs.
+// The program's wait state during a long job (a report, the graphs, a search, a list filled
+// from the catalogue): the hourglass at once, and the windows kept painted while the job runs.
 
-// The hourglass while it lives.
+// The hourglass while it lives, whatever way the job ends.
 class WaitCursor
 {
 public:
