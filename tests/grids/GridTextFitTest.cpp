@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStyle>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -25,7 +28,7 @@ QFont layoutSizedFont(double points = 8.25, qreal extraSpacing = 0)
 int cellNeed(const FlexGrid &grid, const QString &text)
 {
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    return grid.fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+    return int(std::ceil(QFontMetricsF(grid.font()).horizontalAdvance(text))) + 2 * margin + 1;
 }
 
 // A grid of 200 rows shown 10 rows high: column 0 a heading over short names, column 1
@@ -157,6 +160,51 @@ private slots:
         g.settle();
         QCOMPARE(g.grid.columnWidth(1), need); // never narrowed
         QCOMPARE(g.grid.columnWidth(0), 0);
+    }
+
+    // Columns laid out to fit the grid's width fit it still: the titles give back the room
+    // that the wider font and a whole date take. Columns that overflowed it in the layout
+    // keep their widths, and the user scrolls to them as before.
+    void laidOutColumnsStayInView_data()
+    {
+        QTest::addColumn<int>("layoutSpare"); // pixels the layout's columns left free
+        QTest::newRow("fitted") << 2;
+        QTest::newRow("overflowed") << -10;
+    }
+
+    void laidOutColumnsStayInView()
+    {
+        QFETCH(int, layoutSpare);
+        FlexGrid grid;
+        grid.setFont(layoutSizedFont());
+        grid.setCols(3);
+        grid.setRows(3);
+        const QList<int> twips{2000, 2000, 800};
+        const QStringList headings{"Track*", "Artist", "Date"};
+        for (int c = 0; c < 3; ++c) {
+            grid.setColWidthTwips(c, twips[c]);
+            grid.setTextMatrix(0, c, headings[c]);
+        }
+        grid.setTextMatrix(1, 0, QStringLiteral("Fairies Wear Boots"));
+        grid.setTextMatrix(1, 2, QStringLiteral("24/09/1970"));
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int frame = grid.width() - grid.viewport()->width();
+        grid.resize(Twips::toPx(4800) + layoutSpare + frame, 200);
+        grid.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const int room = grid.viewport()->width();
+        const int total = grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2);
+        QCOMPARE(grid.columnWidth(2), cellNeed(grid, QStringLiteral("24/09/1970")));
+        if (layoutSpare >= 0) {
+            QCOMPARE(total, room);
+            for (int c : {0, 1})
+                QVERIFY(grid.columnWidth(c) >= cellNeed(grid, headings[c]));
+            QVERIFY(qAbs(grid.columnWidth(0) - grid.columnWidth(1)) <= 1); // given back alike
+        } else {
+            QCOMPARE(grid.columnWidth(0), Twips::textToPx(2000, grid.font()));
+            QVERIFY(total > room);
+        }
     }
 
     // A column moved elsewhere keeps its kind.

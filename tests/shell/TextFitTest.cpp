@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -171,7 +173,7 @@ private:
                 const QString text = grid->textMatrix(r, c);
                 if (text.isEmpty() || !grid->cellPicture(r, c).isNull() || mayBeCut(text))
                     continue;
-                const int w = grid->fontMetrics().horizontalAdvance(text) + 2 * margin + line;
+                const int w = int(std::ceil(QFontMetricsF(grid->font()).horizontalAdvance(text))) + 2 * margin + line;
                 if (w > need) {
                     need = w;
                     widest = text;
@@ -382,7 +384,7 @@ private slots:
         route("artist view", "mnuViewArtists", {"frmArtistView.Outline1@B"}, "frmArtistView");
         route("musician view", "mnuMusiciansView", {"frmMusicianView.Outline1@B"}, "frmMusicianView");
         route("track view", "mnuViewTracks", {"frmTrackView.Outline1@B"}, "frmTrackView");
-        route("quiz game", "mnuStartQuiz", {"frmQuiz.cmdStart", "frmQuiz.lblAnswer_0", "frmQuiz.cmdQuit"}, "frmQuiz");
+        route("quiz game", "mnuStartQuiz", {"frmQuiz.cmdStart", "frmQuiz.lblAnswer_0", "frmQuiz.lblAnswer_1"}, "frmQuiz");
         route("quiz open", "mnuStartQuiz", {"frmQuiz.cmdOpen"}, "frmDBPath");
         route("quiz scoreboard", "mnuStartQuiz", {"frmQuiz.cmdScoreBoard"}, "frmScoreboard");
         route("high scores", "mnuScoreboard", {"scores"}, "frmScoreboard");

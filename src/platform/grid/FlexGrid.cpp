@@ -339,7 +339,11 @@ void FlexGrid::setRows(int rows)
 
 int FlexGrid::cols() const { return m_model->columnCount(); }
 
-void FlexGrid::setCols(int cols) { m_model->resizeCols(cols); }
+void FlexGrid::setCols(int cols)
+{
+    m_model->resizeCols(cols);
+    m_laidOutPx.erase(m_laidOutPx.lower_bound(qMax(0, cols)), m_laidOutPx.end());
+}
 
 void FlexGrid::setFixedRows(int rows)
 {
@@ -446,6 +450,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text) { m_model->s
 
 void FlexGrid::setColWidthTwips(int col, int twips)
 {
+    m_laidOutPx[col] = Twips::toPx(twips);
     setColumnWidth(col, Twips::textToPx(twips, font()));
     requestFit();
 }
@@ -732,6 +737,19 @@ bool FlexGrid::continuesAbove(int row, int col) const
     return textMatrix(row, col) == textMatrix(row - 1, col);
 }
 
+// A moved column keeps what its width follows: its kind and its width in the layout.
+void FlexGrid::moveColumnWidthRules(int from, int to)
+{
+    std::set<int> whole;
+    for (int c : m_wholeCols)
+        whole.insert(Model::movedIndex(c, from, to));
+    m_wholeCols = whole;
+    std::map<int, int> laidOut;
+    for (const auto &[c, px] : m_laidOutPx)
+        laidOut[Model::movedIndex(c, from, to)] = px;
+    m_laidOutPx = laidOut;
+}
+
 bool FlexGrid::moveColumn(int from, int to)
 {
     const int n = cols();
@@ -749,10 +767,7 @@ bool FlexGrid::moveColumn(int from, int to)
             merged.insert(Model::movedIndex(c, from, to));
         delegate->merged = merged;
     }
-    std::set<int> whole;
-    for (int c : m_wholeCols)
-        whole.insert(Model::movedIndex(c, from, to));
-    m_wholeCols = whole;
+    moveColumnWidthRules(from, to);
     m_model->moveColumn(from, to);
     for (int c = 0; c < n; ++c)
         setColumnWidth(c, widths[c]);

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -47,7 +48,8 @@ public:
     void setTextMatrix(int row, int col, const QString &text);
 
     // The width the layout gives a column for its text, widened as the font in use is wider
-    // than the layout's (Twips::textToPx).
+    // than the layout's (Twips::textToPx). Columns the layout fitted to the grid's width
+    // stay within it: the columns of free text give back the room the others take.
     void setColWidthTwips(int col, int twips);
     void setRowHeightTwips(int row, int twips);
     // A row's height in pixels, a fixed row's too.
@@ -152,6 +154,8 @@ private:
     void requestFit();
     void fitColumnsToText();
     int textNeed(const QString &text) const;
+    void keepLaidOutColumnsInView(const std::vector<int> &needs);
+    void moveColumnWidthRules(int from, int to);
     void noteMouse(const QPoint &viewportPos);
     void raiseDblClick(const QModelIndex &index);
     // The fixed rows that exist, their heights and the whole strip's height, in pixels.
@@ -175,4 +179,5 @@ private:
     QMetaObject::Connection m_followKeyboard;
     QTimer *m_fitTimer;
     std::set<int> m_wholeCols;
+    std::map<int, int> m_laidOutPx; // each column's width in the layout's own font
 };

@@ -1,9 +1,12 @@
 // How a grid keeps its headings, numbers, dates and whole values from being cut.
 #include "FlexGrid.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -37,18 +40,19 @@ void FlexGrid::requestFit() { m_fitTimer->start(); }
 void FlexGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    // A taller grid shows more rows.
-    if (event->size().height() > event->oldSize().height())
-        requestFit();
+    // A taller grid shows more rows, a narrower one less room for its columns.
+    requestFit();
 }
 
 int FlexGrid::textNeed(const QString &text) const
 {
     if (text.isEmpty())
         return 0;
+    // The cell cuts a text a fraction of a pixel wider than its room.
+    const QFontMetricsF metrics(font());
     int widest = 0;
     for (const QString &line : text.split(u'\n'))
-        widest = qMax(widest, fontMetrics().horizontalAdvance(line));
+        widest = qMax(widest, int(std::ceil(metrics.horizontalAdvance(line))));
     // The cell draws its text inside a margin on either side, and its grid line on the right.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return widest + 2 * margin + 1;
@@ -60,11 +64,12 @@ void FlexGrid::fitColumnsToText()
     int last = rowAt(viewport()->height() - 1);
     if (last < 0)
         last = rows() - 1;
+    std::vector<int> needs(size_t(qMax(0, cols())), 0);
     for (int c = 0; c < cols(); ++c) {
         const int width = columnWidth(c);
         if (width <= 0 || isColumnHidden(c))
             continue; // a column hidden on purpose stays hidden
-        int need = 0;
+        int &need = needs[size_t(c)];
         for (int r = 0; r < shownFixedRows(); ++r)
             need = qMax(need, textNeed(textMatrix(r, c)));
         const bool whole = colShowsWhole(c);
@@ -77,5 +82,43 @@ void FlexGrid::fitColumnsToText()
         }
         if (need > width)
             setColumnWidth(c, need);
+    }
+    keepLaidOutColumnsInView(needs);
+}
+
+void FlexGrid::keepLaidOutColumnsInView(const std::vector<int> &needs)
+{
+    // Columns laid out to fit the grid's width fit it still, or a wider font would push the
+    // last of them out of view: the columns of free text (titles, names) give the room back,
+    // each in proportion to what it holds beyond its heading and figures.
+    int total = 0;
+    int laidOut = 0;
+    int spare = 0;
+    for (int c = 0; c < cols(); ++c) {
+        const int width = columnWidth(c);
+        if (width <= 0 || isColumnHidden(c))
+            continue;
+        const auto layout = m_laidOutPx.find(c);
+        if (layout == m_laidOutPx.end())
+            return; // a column of a width of its own: nothing to measure the layout by
+        total += width;
+        laidOut += layout->second;
+        if (!colShowsWhole(c))
+            spare += qMax(0, width - needs[size_t(c)]);
+    }
+    const int room = viewport()->width();
+    if (total <= room || laidOut > room || spare <= 0)
+        return;
+    const int excess = qMin(total - room, spare);
+    int given = 0;
+    for (int c = 0; c < cols() && given < excess; ++c) {
+        const int width = columnWidth(c);
+        if (width <= 0 || isColumnHidden(c) || colShowsWhole(c))
+            continue;
+        const int own = qMax(0, width - needs[size_t(c)]);
+        // Rounded up, so that the last pixels are given too; never more than is left.
+        const int give = qMin(excess - given, int((qint64(excess) * own + spare - 1) / spare));
+        setColumnWidth(c, width - give);
+        given += give;
     }
 }
