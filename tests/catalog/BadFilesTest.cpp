@@ -1,0 +1,263 @@
+#include "CatalogFixture.h"
+#include "common/TestMain.h"
+
+#include "catalog/CatalogFiles.h"
+#include "catalog/frmDBPath.h"
+#include "loans/frmReports.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/report/ReportControl.h"
+#include "platform/forms/MessageService.h"
+#include "quiz/frmQuiz.h"
+#include "shell/StartupMessages.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Bytes no program wrote, the same on every run.
+QByteArray noise(int size)
+{
+    QRandomGenerator generator(15);
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
+}
+
+// A good file damaged as the row says: replaced by other bytes or cut short. A row that
+// names none leaves it whole (its damage is done in SQL).
+QByteArray damaged(const QString &how, const QByteArray &good)
+{
+    if (how == QLatin1String("text"))
+        return "My albums:\nKind of Blue\nBlue Train\n";
+    if (how == QLatin1String("empty"))
+        return {};
+    if (how == QLatin1String("noise"))
+        return noise(8192);
+    if (how == QLatin1String("header only"))
+        return good.left(100);
+    if (how == QLatin1String("cut at a page"))
+        return good.left(4096 * 3);
+    if (how == QLatin1String("cut inside a page"))
+        return good.left(good.size() - 1000);
+    return good;
+}
+
+// The damaged copy of a shipped database, under a name of its own in the program folder.
+QString makeDamaged(const TestFolder &folder, const QString &shipped, const QString &name, const QString &how,
+                    const QString &sql)
+{
+    const QString path = folder.copyShipped(shipped, name);
+    if (!sql.isEmpty())
+        Database::open(path).execScript(sql);
+    if (how != QLatin1String("sql"))
+        folder.writeFile(name, damaged(how, bytesOf(path)));
+    return path;
+}
+
+void addDamageRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("sql");
+    for (const char *how : {"text", "empty", "noise", "header only", "cut at a page", "cut inside a page"})
+        QTest::newRow(how) << how << "";
+}
+
+// Picks Bad.mdb in the chooser the opener shows and presses OK: refused, with the chooser
+// left up for another choice.
+void refusedByTheChooser(CatalogFixture &p, const std::function<void()> &open, const QString &refusal)
+{
+    QVERIFY(p.drive<frmDBPath>(open, [&](frmDBPath *d) {
+        QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Bad.mdb")));
+        d->cmdOK->click();
+        QCOMPARE(p.messages.texts(), QStringList{refusal});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(d->isLoaded());
+        d->cmdClose->click();
+    }));
+}
+
+// Starts the program with settings that name these files.
+bool startOn(ProgramFixture &p, const QString &catalog, const QString &quiz)
+{
+    p.writeIni("[Database]\ndbPathAndName=" + catalog.toUtf8() + "\nQuizdbPathAndName=" + quiz.toUtf8() + "\n");
+    return p.start();
+}
+
+const QString kCatalogRefused = CatalogFiles::kNotCatalog + u'\n' + CatalogFiles::kSelectCatalog;
+const QString kQuizRefused = QStringLiteral("The selected .mdb file is NOT a Quiz Database.\n"
+                                            "Please select a .mdb file that is a valid Quiz Database.");
+
+} // namespace
+
+// Files the program is given that are broken: it never crashes, says what it must or falls
+// back as it does for a missing file, and leaves the file as it was.
+class BadFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogueFiles_data()
+    {
+        addDamageRows();
+        QTest::newRow("musicians table missing") << "sql" << "DROP TABLE TrackMusicians;";
+        QTest::newRow("instrument column missing") << "sql" << "ALTER TABLE TrackMusicians DROP COLUMN Instrument;";
+    }
+
+    void catalogueFiles()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, sql);
+        // Chosen with File > Open Catalog: refused, the open catalogue kept.
+        {
+            CatalogFixture p;
+            const QString bad = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql);
+            const QByteArray before = bytesOf(bad);
+            refusedByTheChooser(p, [&] { p.trigger(QStringLiteral("mnuOpenCat")); }, kCatalogRefused);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(App().CatalogPathAndName, p.catalogPath());
+            QCOMPARE(App().CatalogDatabase.path(), p.catalogPath());
+            QCOMPARE(bytesOf(bad), before);
+        }
+        // Named by the settings at start-up: a file SQLite cannot open counts as missing,
+        // and the program starts on its default catalogue.
+        if (how == QLatin1String("sql"))
+            return; // a database of another layout opens; the chooser is what tells kinds apart
+        ProgramFixture p;
+        const QString bad = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql);
+        const QByteArray before = bytesOf(bad);
+        QVERIFY(startOn(p, bad, p.folder.file(QStringLiteral("British.mdb"))));
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(App().CatalogPathAndName, p.folder.file(QStringLiteral("Sample.mdb")));
+        QVERIFY(App().CatalogDatabase.isOpen());
+        QCOMPARE(bytesOf(bad), before);
+    }
+
+    void quizFiles_data()
+    {
+        addDamageRows();
+        QTest::newRow("score board missing") << "sql" << "DROP TABLE Scores;";
+    }
+
+    void quizFiles()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, sql);
+        // Chosen with the quiz window's Open: refused, the quiz file kept.
+        {
+            CatalogFixture p;
+            const QString bad = makeDamaged(p.folder, QStringLiteral("British.mdb"), QStringLiteral("Bad.mdb"), how, sql);
+            const QByteArray before = bytesOf(bad);
+            const QString quiz = App().QuizPathAndName;
+            p.trigger(QStringLiteral("mnuStartQuiz"));
+            auto *w = qobject_cast<frmQuiz *>(Forms::runtime().find(QStringLiteral("frmQuiz")));
+            QVERIFY(w);
+            refusedByTheChooser(p, [&] { w->cmdOpen->click(); }, kQuizRefused);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(App().QuizPathAndName, quiz);
+            QVERIFY(App().QuizDatabase.query(QStringLiteral("SELECT count(*) FROM Quiz")).ok());
+            QCOMPARE(bytesOf(bad), before);
+        }
+        // Named by the settings at start-up: the question for a quiz file that cannot be
+        // opened; Yes goes on without the quiz.
+        if (how == QLatin1String("sql"))
+            return;
+        ProgramFixture p;
+        const QString bad = makeDamaged(p.folder, QStringLiteral("British.mdb"), QStringLiteral("Bad.mdb"), how, sql);
+        const QByteArray before = bytesOf(bad);
+        p.messages.answer(Vb::Yes);
+        QVERIFY(startOn(p, p.folder.file(QStringLiteral("Sample.mdb")), bad));
+        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::quizMoved(bad)});
+        QVERIFY(!App().QuizAvailable);
+        QCOMPARE(bytesOf(bad), before);
+    }
+
+    void reportTemplates_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("number");
+        QTest::newRow("text") << QByteArray("Albums, by artist\n") << 502;
+        QTest::newRow("empty") << QByteArray() << 502;
+        QTest::newRow("noise") << noise(8192) << 502;
+        QTest::newRow("cut short") << QByteArray("{\n\"title\": \"Albums\",\n\"sql\": \"SELECT Title FROM Al") << 502;
+        QTest::newRow("a 10 MB line") << QByteArray("{\"title\": \"") + QByteArray(10 << 20, 'x') << 502;
+        QTest::newRow("a write in place of the SELECT")
+            << QByteArray(R"({"sql": "DELETE FROM Albums", "columns": [{"field": "Title"}]})") << 502;
+        QTest::newRow("a table the catalogue lacks")
+            << QByteArray(R"({"sql": "SELECT Title FROM Records", "columns": [{"field": "Title"}]})") << 504;
+    }
+
+    void reportTemplates()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, number);
+        CatalogFixture p;
+        const QString file = p.folder.writeFile(QStringLiteral("albums.rpt"), content);
+        const int albums = App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums")).toInt();
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w);
+        // The first report of the list, "Albums - All", runs albums.rpt.
+        const QRect row = w->Grid1->visualRect(w->Grid1->model()->index(1, 1));
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(w->Grid1->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(p.messages.shown.size(), 1);
+        const QString prefix =
+            QStringLiteral("There has been an error attempting to produce this report.\nError: %1, ").arg(number);
+        QVERIFY2(p.messages.shown[0].text.startsWith(prefix), qPrintable(p.messages.shown[0].text.left(300)));
+        QVERIFY(p.messages.shown[0].text.contains(QStringLiteral("line "))); // where the fault stands
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(!w->cr1->lastWindow());
+        QCOMPARE(bytesOf(file), content);
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums")).toInt(), albums);
+    }
+
+    void settingsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read"); // the settings in the file were taken, not the defaults
+        const QByteArray good = "[Database]\ndbPathAndName=@/Mine.mdb\n[Deletes]\nDeleteType=Cascading\n";
+        QTest::newRow("noise") << noise(4096) << false;
+        QTest::newRow("noise around the settings") << noise(2048) + "\n" + good + noise(2048) << true;
+        QTest::newRow("a 10 MB line") << "[Notes]\nold=" + QByteArray(10 << 20, 'x') + "\n" + good << true;
+        QTest::newRow("a 10 MB line with no break")
+            << good + "[Notes]\nold=" + QByteArray(10 << 20, 'y') << true;
+        QTest::newRow("duplicate keys and sections: the first counts")
+            << good + "[Database]\ndbPathAndName=/elsewhere/Other.mdb\n[Deletes]\nDeleteType=Restricted\n"
+            << true;
+        QTest::newRow("NUL bytes")
+            << "[Database]\ndbPathAndName=@/Mine.mdb\n;" + QByteArray(3, '\0') + "\n[Deletes]\nDeleteType=Cas"
+                   + QByteArray(1, '\0') + "cading\n"
+            << true;
+        QTest::newRow("CR LF line ends") << QByteArray(good).replace("\n", "\r\n") << true;
+        QTest::newRow("CR line ends: one line, no setting") << QByteArray(good).replace('\n', '\r') << false;
+    }
+
+    void settingsFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        ProgramFixture p;
+        const QString mine = p.folder.copyShipped(QStringLiteral("Sample.mdb"), QStringLiteral("Mine.mdb"));
+        const QByteArray ini = QByteArray(content).replace('@', p.folder.path().toUtf8());
+        p.writeIni(ini);
+        QVERIFY(p.start());
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(App().CatalogPathAndName, read ? mine : p.folder.file(QStringLiteral("Sample.mdb")));
+        QCOMPARE(App().RestrictedDeletes, !read);
+        QCOMPARE(p.iniContent(), ini);
+    }
+};
+
+SONDRILLA_TEST(BadFilesTest)
+#include "BadFilesTest.moc"
