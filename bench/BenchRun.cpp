@@ -121,13 +121,30 @@ QString pageSql(const QString &from, const QString &joins, const QString &column
 
 } // namespace
 
+PlainPage::PlainPage(const QString &from, const QString &joins, const QString &columns, const QString &rowid)
+    : m_page(pageSql(from, joins, columns, rowid))
+{
+}
+
+size_t PlainPage::read(const std::vector<qint64> &ids)
+{
+    for (int i = 0; i < QueryRowSource::kPageRows; ++i)
+        m_page.bind(i + 1, size_t(i) < ids.size() ? ids[size_t(i)] : qint64(0));
+    return m_page.run();
+}
+
+QByteArray jsonIds(const std::vector<qint64> &ids)
+{
+    return OrderedIds::among(QStringLiteral("rowid"), ids).value.toString().toUtf8();
+}
+
 PlainLazyList::PlainLazyList(const QString &from, const QString &joins, const QString &where, const QString &order,
                              const QString &columns, const QString &rowid, bool counted)
     : m_count(QStringLiteral("SELECT count(*) FROM %1%2").arg(from, whereText(where))),
       m_ids(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5 OFFSET 0")
                 .arg(rowid, from, whereText(where), order)
                 .arg(OrderedIds::kChunk)),
-      m_page(pageSql(from, joins, columns, rowid)), m_bound(where.contains(u'?')), m_counted(counted)
+      m_page(from, joins, columns, rowid), m_bound(where.contains(u'?')), m_counted(counted)
 {
 }
 
@@ -138,10 +155,7 @@ size_t PlainLazyList::open(const QByteArray &value)
         m_ids.bind(1, value);
     }
     const qint64 count = m_counted ? m_count.first() : 0;
-    const std::vector<qint64> ids = m_ids.ids();
-    for (int i = 0; i < QueryRowSource::kPageRows; ++i)
-        m_page.bind(i + 1, size_t(i) < ids.size() ? ids[size_t(i)] : qint64(0));
-    return m_page.run() + size_t(count);
+    return m_page.read(m_ids.ids()) + size_t(count);
 }
 
 double heapMb()

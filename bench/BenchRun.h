@@ -77,6 +77,26 @@ private:
 
 void plainExec(const char *sql, sqlite3 *db = plain());
 
+// Plain SQLite reading a page of rows by their ids, as the program's lazy lists read the
+// rows that come into view.
+class PlainPage
+{
+public:
+    // `from` is the table (with its alias); `joins` add columns; `rowid` is how the
+    // query names the row id.
+    PlainPage(const QString &from, const QString &joins, const QString &columns,
+              const QString &rowid = QStringLiteral("rowid"));
+    // The bytes read of the rows of the first page's worth of ids.
+    size_t read(const std::vector<qint64> &ids);
+
+private:
+    Plain m_page;
+};
+
+// Ids as a JSON array, the form in which the program hands a list of found rows to the
+// engine to be sorted.
+QByteArray jsonIds(const std::vector<qint64> &ids);
+
 // Plain SQLite opening a list the way the program's lazy lists and grids do: the count,
 // the first chunk of ids in the order (the row id breaking ties), then the first page of
 // rows by their ids; each statement prepared once.
@@ -94,7 +114,7 @@ public:
 private:
     Plain m_count;
     Plain m_ids;
-    Plain m_page;
+    PlainPage m_page;
     bool m_bound;
     bool m_counted;
 };

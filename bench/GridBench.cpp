@@ -16,7 +16,9 @@
 #include "grids/frmTGrid.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/OrderedIds.h"
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 
@@ -34,8 +36,10 @@ namespace {
 
 using BenchRun::closeWindow;
 using BenchRun::openWindow;
+using BenchRun::jsonIds;
 using BenchRun::Plain;
 using BenchRun::PlainLazyList;
+using BenchRun::PlainPage;
 using BenchRun::reportMemory;
 
 const QString kAlbumColumns = AlbumGrid::kDateSelect.mid(7, AlbumGrid::kDateSelect.indexOf(QLatin1String(" FROM")) - 7);
@@ -258,16 +262,60 @@ void CustomGridSortChart_minimum(benchmark::State &state)
     minimumSort(state, kCustomColumns, QStringLiteral("Tracks WHERE +Chart IS NULL ORDER BY Artist, Title"));
 }
 
-// A selection of the rows whose title contains a word: the probe, then both layouts.
+// ---- Selecting ----------------------------------------------------------------------
+// A selection typed into the grid's selection dialog and confirmed, then the grid drawn.
+// Each case says how the program reads the ids of the rows it selects, which plain SQLite
+// repeats with LIKE in place of the program's wildcard match; the least a window could
+// read is the count it shows and its first screen in order (or, when nothing matches, the
+// count alone, which says so).
+
+// How the program reads a selection's ids.
+enum class IdRead {
+    InOrder, // one pass along the order's index, which holds what the condition tests
+    Chunks,  // rows an index narrows: the count, then the first chunk in order
+    Sorted,  // the rows found, then put in order by the engine from their ids
+    Walked,  // the rows found, too many to sort: counted, then a chunk along the order
+};
+
+struct Selection
+{
+    const char *action;
+    const char *dialog;
+    std::function<void(Form *)> type; // what the user types into the dialog
+    QString table;
+    QString columns;
+    QString where; // the same condition for plain SQLite
+    IdRead read;
+    bool matches = true;
+};
+
+std::function<void(Form *)> typed(const char *box, const char *list, const char *text, const char *op)
+{
+    return [=](Form *d) {
+        d->findChild<QLineEdit *>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+        d->findChild<QComboBox *>(QString::fromLatin1(list))->setEditText(QString::fromLatin1(op));
+    };
+}
+
+// Answers every message box with its first button, as a user who reads it and goes on.
+class Acknowledge : public MessageService
+{
+public:
+    Acknowledge() { MessageService::install(this); }
+    ~Acknowledge() override { MessageService::install(nullptr); }
+    int msgBox(const MessageBoxRequest &) override { return Vb::OK; }
+    QString inputBox(const InputBoxRequest &) override { return QString(); }
+};
+
 template <typename T>
-void selectInGrid(benchmark::State &state, const QString &dialog, DataControl *T::*data, FlexGrid *T::*grid)
+void selectInGrid(benchmark::State &state, const Selection &c, DataControl *T::*data, FlexGrid *T::*grid)
 {
     auto *w = openWindow<T>();
-    answer(dialog, [](Form *d) {
-        d->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("night"));
-        d->findChild<QComboBox *>(QStringLiteral("cboTitleCriteria"))->setEditText(QStringLiteral("Contains"));
+    answer(QString::fromLatin1(c.dialog), [type = c.type](Form *d) {
+        type(d);
         d->findChild<QAbstractButton *>(QStringLiteral("cmdOK"))->click();
     });
+    const Acknowledge noMatch;
     for (auto _ : state) {
         w->SelectRecords();
         benchmark::DoNotOptimize((w->*grid)->grab());
@@ -276,52 +324,186 @@ void selectInGrid(benchmark::State &state, const QString &dialog, DataControl *T
     Forms::runtime().setModalHook({});
     closeWindow(w);
 }
-void plainSelect(benchmark::State &state, const QString &table, const QString &columns)
+
+void plainSelect(benchmark::State &state, const Selection &c)
 {
-    Plain probe(QStringLiteral("SELECT 1 FROM %1 WHERE Title LIKE '%night%' LIMIT 1").arg(table));
-    PlainLazyList list(table, QString(), QStringLiteral("Title LIKE ?"), QStringLiteral("Title, rowid"), columns);
+    const QString where = QStringLiteral(" WHERE ") + c.where;
+    PlainPage page(c.table, QString(), c.columns);
+    Plain inOrder(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY Title, rowid").arg(c.table, where));
+    PlainLazyList chunks(c.table, QString(), c.where, QStringLiteral("Title, rowid"), c.columns);
+    Plain found(QStringLiteral("SELECT rowid FROM %1%2").arg(c.table, where));
+    Plain sorted(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) "
+                                "ORDER BY +Title, rowid").arg(c.table));
+    Plain chunk(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY Title, rowid LIMIT %3")
+                    .arg(c.table, where).arg(OrderedIds::kChunk));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(probe.run());
-        benchmark::DoNotOptimize(list.open("%night%"));
+        switch (c.read) {
+        case IdRead::InOrder: benchmark::DoNotOptimize(page.read(inOrder.ids())); break;
+        case IdRead::Chunks: benchmark::DoNotOptimize(chunks.open()); break;
+        case IdRead::Sorted: benchmark::DoNotOptimize(page.read(sorted.bind(1, jsonIds(found.ids())).ids())); break;
+        case IdRead::Walked:
+            benchmark::DoNotOptimize(found.ids());
+            benchmark::DoNotOptimize(page.read(chunk.ids()));
+            break;
+        }
     }
 }
-void minimumSelect(benchmark::State &state, const QString &table, const QString &columns)
+
+void minimumSelect(benchmark::State &state, const Selection &c)
 {
-    Plain count(QStringLiteral("SELECT count(*) FROM %1 WHERE Title LIKE '%night%'").arg(table));
-    Plain screen(QStringLiteral("SELECT %1 FROM %2 WHERE Title LIKE '%night%' ORDER BY Title LIMIT 40").arg(columns, table));
+    Plain count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(c.table, c.where));
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY Title LIMIT 40").arg(c.columns, c.table, c.where));
     for (auto _ : state) {
         benchmark::DoNotOptimize(count.first());
-        benchmark::DoNotOptimize(screen.run());
+        if (c.matches)
+            benchmark::DoNotOptimize(screen.run());
     }
 }
-void TrackGridSelect_ours(benchmark::State &state)
-{
-    selectInGrid<frmTGrid>(state, QStringLiteral("frmTrackSelect"), &frmTGrid::datDate, &frmTGrid::grdDate);
-}
-void TrackGridSelect_sqlite(benchmark::State &state) { plainSelect(state, QStringLiteral("Tracks"), kTrackColumns); }
-void TrackGridSelect_minimum(benchmark::State &state) { minimumSelect(state, QStringLiteral("Tracks"), kTrackColumns); }
-void AlbumGridSelect_ours(benchmark::State &state)
-{
-    selectInGrid<frmAGrid>(state, QStringLiteral("frmAlbumSelect"), &frmAGrid::datDate, &frmAGrid::grdDate);
-}
-void AlbumGridSelect_sqlite(benchmark::State &state) { plainSelect(state, QStringLiteral("Albums"), kAlbumColumns); }
-void AlbumGridSelect_minimum(benchmark::State &state) { minimumSelect(state, QStringLiteral("Albums"), kAlbumColumns); }
 
-// The in-grid search over every track for a value no row holds: the worst case.
+const std::vector<Selection> &selections()
+{
+    static const auto title = [](const char *text, const char *op) { return typed("txtTitle", "cboTitleCriteria", text, op); };
+    static const auto artist = [](const char *text, const char *op) {
+        return typed("txtArtist", "cboArtistCriteria", text, op);
+    };
+    static const QString t = QStringLiteral("Tracks");
+    static const std::vector<Selection> cases{
+        {"TrackGridSelect", "frmTrackSelect", title("night", "Contains"), t, kTrackColumns,
+         QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
+        {"TrackGridSelectTitleBegins", "frmTrackSelect", title("night", "Begins with"), t, kTrackColumns,
+         QStringLiteral("Title >= 'night' AND Title < 'nighu' AND Title LIKE 'night%'"), IdRead::Chunks},
+        {"TrackGridSelectArtistBegins", "frmTrackSelect", artist("the h", "Begins with"), t, kTrackColumns,
+         QStringLiteral("Artist >= 'the h' AND Artist < 'the i' AND Artist LIKE 'the h%'"), IdRead::Chunks},
+        {"TrackGridSelectArtistRare", "frmTrackSelect", artist("smith", "Contains"), t, kTrackColumns,
+         QStringLiteral("Artist LIKE '%smith%'"), IdRead::Sorted},
+        {"TrackGridSelectArtistCommon", "frmTrackSelect", artist("son", "Contains"), t, kTrackColumns,
+         QStringLiteral("Artist LIKE '%son%'"), IdRead::Walked},
+        {"TrackGridSelectChart", "frmTrackSelect", typed("txtPosition", "cboPosition", "11", "Is less than"), t,
+         kTrackColumns, QStringLiteral("Chart < 11"), IdRead::Sorted},
+        {"TrackGridSelectNothing", "frmTrackSelect", title("zqx", "Contains"), t, kTrackColumns,
+         QStringLiteral("Title LIKE '%zqx%'"), IdRead::InOrder, false},
+        {"AlbumGridSelect", "frmAlbumSelect", title("night", "Contains"), QStringLiteral("Albums"), kAlbumColumns,
+         QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
+    };
+    return cases;
+}
+
+const bool selectionsRegistered = [] {
+    for (const Selection &c : selections()) {
+        const std::string action = c.action;
+        if (c.table == QLatin1String("Albums"))
+            benchmark::RegisterBenchmark((action + "/ours").c_str(), [&c](benchmark::State &state) {
+                selectInGrid<frmAGrid>(state, c, &frmAGrid::datDate, &frmAGrid::grdDate);
+            })->Unit(benchmark::kMillisecond);
+        else
+            benchmark::RegisterBenchmark((action + "/ours").c_str(), [&c](benchmark::State &state) {
+                selectInGrid<frmTGrid>(state, c, &frmTGrid::datDate, &frmTGrid::grdDate);
+            })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((action + "/sqlite").c_str(), [&c](benchmark::State &state) { plainSelect(state, c); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((action + "/minimum").c_str(), [&c](benchmark::State &state) { minimumSelect(state, c); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+// ---- Searching in the grid ----------------------------------------------------------
+// The in-grid search of the track grid as Find runs it, from the first row: the rows just
+// below are read as shown, then the engine passes over the searched column's values.
+
+// The ids of the first rows in title order, whose pages the search reads as shown.
+std::vector<qint64> firstIdsByTitle()
+{
+    return Plain(QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1").arg(4 * QueryRowSource::kPageRows))
+        .ids();
+}
+
+void readNearPages(PlainPage &page, const std::vector<qint64> &near)
+{
+    for (size_t first = 0; first < near.size(); first += QueryRowSource::kPageRows)
+        benchmark::DoNotOptimize(page.read(std::vector<qint64>(near.begin() + ptrdiff_t(first), near.end())));
+}
+
+// The search of a grid just opened, so that nothing is served from an earlier search.
+int findInNewGrid(benchmark::State &state, const QString &sought)
+{
+    state.PauseTiming();
+    auto *w = openWindow<frmTGrid>();
+    state.ResumeTiming();
+    const int row = w->grdDate->findRow(1, 1, sought, GridMatch::Contains);
+    state.PauseTiming();
+    closeWindow(w);
+    state.ResumeTiming();
+    return row;
+}
+
+// An artist no track holds: the worst case, every value looked at.
 void TrackGridFindNothing_ours(benchmark::State &state)
 {
-    auto *w = openWindow<frmTGrid>();
-    int n = 0;
-    for (auto _ : state) // a new value each time, so nothing is served from the last search
-        benchmark::DoNotOptimize(w->grdDate->findRow(1, 1, QStringLiteral("zq%1").arg(++n), GridMatch::Contains));
-    closeWindow(w);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(findInNewGrid(state, QStringLiteral("zq1")));
 }
 void TrackGridFindNothing_sqlite(benchmark::State &state)
 {
+    PlainPage page(QStringLiteral("Tracks"), QString(), kTrackColumns);
+    const std::vector<qint64> near = firstIdsByTitle();
     Plain scan("SELECT rowid FROM Tracks WHERE Artist LIKE '%zq1%'");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(scan.run());
+    for (auto _ : state) {
+        readNearPages(page, near);
+        benchmark::DoNotOptimize(scan.ids());
+    }
 }
+void TrackGridFindNothing_minimum(benchmark::State &state)
+{
+    // Nothing less than every artist tells that none holds the text.
+    Plain any("SELECT 1 FROM Tracks WHERE Artist LIKE '%zq1%' LIMIT 1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(any.first());
+}
+
+// The artist whose first track in title order lies furthest down.
+const QByteArray &farArtist()
+{
+    static const QByteArray artist =
+        Plain("SELECT Artist FROM Tracks WHERE Artist IS NOT NULL GROUP BY Artist ORDER BY min(Title) DESC LIMIT 1")
+            .firstText();
+    return artist;
+}
+
+// A search whose first match lies far below the first screen.
+void TrackGridFindFar_ours(benchmark::State &state)
+{
+    int row = -1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(row = findInNewGrid(state, QString::fromUtf8(farArtist())));
+    state.counters["row"] = row;
+}
+void TrackGridFindFar_sqlite(benchmark::State &state)
+{
+    PlainPage page(QStringLiteral("Tracks"), QString(), kTrackColumns);
+    const std::vector<qint64> near = firstIdsByTitle();
+    Plain scan("SELECT rowid FROM Tracks WHERE Artist LIKE ?");
+    Plain first("SELECT Title, rowid FROM Tracks WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY +Title, rowid "
+                "LIMIT 1");
+    Plain before("SELECT count(*) FROM Tracks WHERE Title < ?");
+    const QByteArray pattern = '%' + farArtist() + '%';
+    for (auto _ : state) {
+        readNearPages(page, near);
+        const QByteArray title = first.bind(1, jsonIds(scan.bind(1, pattern).ids())).firstText();
+        benchmark::DoNotOptimize(before.bind(1, title).first());
+    }
+}
+void TrackGridFindFar_minimum(benchmark::State &state)
+{
+    // The matches found in the artist index, the first of them in title order, and its place.
+    Plain first("SELECT Title FROM Tracks WHERE rowid IN (SELECT rowid FROM Tracks WHERE Artist LIKE ?) "
+                "ORDER BY +Title, rowid LIMIT 1");
+    Plain before("SELECT count(*) FROM Tracks WHERE Title < ?");
+    const QByteArray pattern = '%' + farArtist() + '%';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(before.bind(1, first.bind(1, pattern).firstText()).first());
+}
+
 // An album by its ID, compared whole: the one search that reads every cell as shown.
 void AlbumGridFindId_ours(benchmark::State &state)
 {
@@ -349,10 +531,8 @@ SONDRILLA_ACTION("AlbumGridSortArtist", AlbumGridSort)
 SONDRILLA_ACTION("TrackGridSortChart", TrackGridSort)
 SONDRILLA_ACTION("CustomGridSortThreeKeys", CustomGridSort)
 SONDRILLA_ACTION("CustomGridSortChartFirst", CustomGridSortChart)
-SONDRILLA_ACTION("TrackGridSelect", TrackGridSelect)
-SONDRILLA_ACTION("AlbumGridSelect", AlbumGridSelect)
-BENCHMARK(TrackGridFindNothing_ours)->Name("TrackGridFindNothing/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(TrackGridFindNothing_sqlite)->Name("TrackGridFindNothing/sqlite")->Unit(benchmark::kMillisecond);
+SONDRILLA_ACTION("TrackGridFindNothing", TrackGridFindNothing)
+SONDRILLA_ACTION("TrackGridFindFar", TrackGridFindFar)
 BENCHMARK(AlbumGridFindId_ours)->Name("AlbumGridFindId/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(AlbumGridFindId_sqlite)->Name("AlbumGridFindId/sqlite")->Unit(benchmark::kMillisecond);
 

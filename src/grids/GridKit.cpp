@@ -53,23 +53,15 @@ std::optional<Criteria> askSelection(const QString &dialog)
     return Criteria{handed.value(QStringLiteral("where")).toString(), handed.value(QStringLiteral("params")).toList()};
 }
 
-bool anyRowMatches(const QString &select, const Criteria &criteria)
-{
-    const QueryResult probe = App().CatalogDatabase.query(select + criteria.where + QStringLiteral(" LIMIT 1"), criteria.params);
-    return probe.ok() && !probe.isEmpty();
-}
-
-bool chooseSelection(const QString &dialog, const QString &probeSelect, QString &where, QVariantList &params)
+bool chooseSelection(const QString &dialog, const std::function<bool(const Criteria &)> &showRows)
 {
     const auto criteria = askSelection(dialog);
     if (!criteria)
         return false;
-    if (!anyRowMatches(probeSelect, *criteria)) {
+    if (!showRows(*criteria)) {
         MsgBox(kNoMatchingRecords, Vb::Information | Vb::OKOnly, kTitle);
         return false;
     }
-    where = criteria->where;
-    params = criteria->params;
     return true;
 }
 
@@ -126,6 +118,20 @@ void LayoutPair::requery(const QString &where, const QVariantList &params, const
     date->Refresh();
     week->setRecordSource(weekSql, params);
     week->RefreshAlong(*date);
+}
+
+bool LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
+                                 QString &dateSql, QString &weekSql) const
+{
+    if (!date->RefreshUnlessEmpty(dateSelect + criteria.where + order, criteria.params))
+        return false;
+    where = criteria.where;
+    params = criteria.params;
+    dateSql = dateSelect + where + order;
+    weekSql = weekSelect + where + order;
+    week->setRecordSource(weekSql, params);
+    week->RefreshAlong(*date);
+    return true;
 }
 
 void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,

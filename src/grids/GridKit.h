@@ -36,12 +36,12 @@ struct Criteria
 // Shows the selection dialog; nothing when it was cancelled (its Close button reads
 // "Cancelled"). The dialog is unloaded on both paths.
 std::optional<Criteria> askSelection(const QString &dialog);
-// Whether the SELECT with the criteria finds a row (a query that fails finds none).
-bool anyRowMatches(const QString &select, const Criteria &criteria);
-// A selection the user asked for and that finds a row replaces the WHERE text and its
-// values; a selection that finds none shows the no-match box and changes nothing. False
-// when nothing changed (cancelled or no match).
-bool chooseSelection(const QString &dialog, const QString &probeSelect, QString &where, QVariantList &params);
+// A selection the user asked for is handed to `showRows`, which shows its rows when it
+// finds any (a query that fails finds none) and answers whether it did: counting the rows
+// shown is what tells a selection that matches from one that does not. One that finds none
+// shows the no-match box and changes nothing. False when nothing changed (cancelled or
+// no match).
+bool chooseSelection(const QString &dialog, const std::function<bool(const Criteria &)> &showRows);
 
 // The sort dialog for the tag ("Albums", "Artists", "Tracks") sets the ORDER BY text from
 // the key chosen (a key the grid does not have keeps it). False when cancelled.
@@ -73,6 +73,10 @@ struct LayoutPair
     // the week layout takes over the date layout's row ids.
     void requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
                  QString &weekSql) const;
+    // The same for a new selection, only when it finds rows: false, with nothing changed,
+    // when it finds none. The WHERE text and its values are taken when it does.
+    bool requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
+                         QString &dateSql, QString &weekSql) const;
     // Shows the layout's control and hides the other's, then lays out the shown layout's
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,

@@ -124,11 +124,12 @@ void frmAGrid::Form_Load()
     EnableMainMenus();
 }
 
-void frmAGrid::requery()
+GridKit::LayoutPair frmAGrid::layouts() const
 {
-    const GridKit::LayoutPair layouts{datDate, datWeek, AlbumGrid::kDateSelect, AlbumGrid::kWeekSelect};
-    layouts.requery(WhereText, WhereParams, OrderByText, DateGridSql, WeekGridSql);
+    return {datDate, datWeek, AlbumGrid::kDateSelect, AlbumGrid::kWeekSelect};
 }
+
+void frmAGrid::requery() { layouts().requery(WhereText, WhereParams, OrderByText, DateGridSql, WeekGridSql); }
 
 void frmAGrid::showCount()
 {
@@ -166,19 +167,23 @@ SearchColumn frmAGrid::searchColumn(const QString &item) const
 
 void frmAGrid::SelectRecords()
 {
-    if (GridKit::chooseSelection(QStringLiteral("frmAlbumSelect"), AlbumGrid::kDateSelect, WhereText, WhereParams))
+    const auto narrowTo = [this](const GridKit::Criteria &criteria) {
+        return layouts().requeryWithRows(criteria, OrderByText, WhereText, WhereParams, DateGridSql, WeekGridSql);
+    };
+    if (GridKit::chooseSelection(QStringLiteral("frmAlbumSelect"), narrowTo))
         showRows(true);
 }
 
 void frmAGrid::SortRecords()
 {
-    if (GridKit::chooseOrder(QStringLiteral("Albums"), AlbumGrid::sortKeys(), OrderByText))
-        showRows(false);
+    if (!GridKit::chooseOrder(QStringLiteral("Albums"), AlbumGrid::sortKeys(), OrderByText))
+        return;
+    requery();
+    showRows(false);
 }
 
 void frmAGrid::showRows(bool recount)
 {
-    requery();
     showLayout();
     chkTracks->setChecked(false); // which hides the tracks
     if (recount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridKit.h"
 #include "RecordGridWindow.h"
 
 #include "platform/db/Database.h"
@@ -85,8 +86,9 @@ private:
     void FormatWeekGrid();
     // The frames by GridShowsChartWeek, then the column set-up of the layout shown first.
     void showLayout();
+    GridKit::LayoutPair layouts() const;
     void requery();
-    // The rows again after a selection (recounted) or a sort, in both layouts.
+    // Both layouts shown afresh once a selection (recounted) or a sort has queried them.
     void showRows(bool recount);
     void showCount();
     void layOutPanes(int outerWidth, int outerHeight, int innerWidth, int innerHeight);

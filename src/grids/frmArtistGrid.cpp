@@ -69,11 +69,16 @@ void frmArtistGrid::FormatGrid()
 void frmArtistGrid::SelectRecords()
 {
     // Built on the bare SELECT: a selection replaces the one before, never narrows it.
-    QString where;
-    if (!GridKit::chooseSelection(QStringLiteral("frmArtistSelect"), ArtistGrid::kSelect, where, GridParams))
+    const auto narrowTo = [this](const GridKit::Criteria &criteria) {
+        if (!Data1->RefreshUnlessEmpty(ArtistGrid::kSelect + criteria.where + OrderByText, criteria.params))
+            return false;
+        GridSql = ArtistGrid::kSelect + criteria.where;
+        GridParams = criteria.params;
+        return true;
+    };
+    if (!GridKit::chooseSelection(QStringLiteral("frmArtistSelect"), narrowTo))
         return;
-    GridSql = ArtistGrid::kSelect + where;
-    requery();
+    FormatGrid();
     setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
 }
 

@@ -63,11 +63,12 @@ void frmTGrid::Form_Load()
     EnableMainMenus();
 }
 
-void frmTGrid::requery()
+GridKit::LayoutPair frmTGrid::layouts() const
 {
-    const GridKit::LayoutPair layouts{datDate, datWeek, TrackGrid::kDateSelect, TrackGrid::kWeekSelect};
-    layouts.requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql);
+    return {datDate, datWeek, TrackGrid::kDateSelect, TrackGrid::kWeekSelect};
 }
+
+void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
 
 void frmTGrid::showLayout()
 {
@@ -92,9 +93,11 @@ SearchColumn frmTGrid::searchColumn(const QString &item) const
 
 void frmTGrid::SelectRecords()
 {
-    if (!GridKit::chooseSelection(QStringLiteral("frmTrackSelect"), TrackGrid::kDateSelect, WhereClause, WhereParams))
+    const auto narrowTo = [this](const GridKit::Criteria &criteria) {
+        return layouts().requeryWithRows(criteria, OrderClause, WhereClause, WhereParams, DateSql, WeekSql);
+    };
+    if (!GridKit::chooseSelection(QStringLiteral("frmTrackSelect"), narrowTo))
         return;
-    requery();
     showLayout();
     showCount();
 }

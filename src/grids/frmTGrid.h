@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridKit.h"
 #include "RecordGridWindow.h"
 
 class DataControl;
@@ -46,6 +47,7 @@ private:
     void FormatDateGrid();
     void FormatWeekGrid();
     void showLayout();
+    GridKit::LayoutPair layouts() const;
     void requery();
     void showCount();
 };

@@ -1,6 +1,7 @@
 #include "SelectionCriteria.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/JetLike.h"
 #include "shell/SharedRoutines.h"
 
 #include <QRegularExpression>
@@ -87,7 +88,15 @@ std::optional<QString> textPattern(const TextCriterion &c)
 
 void addText(SqlCriteria &sql, const QString &field, const TextCriterion &c)
 {
-    if (const auto pattern = textPattern(c))
+    const auto pattern = textPattern(c);
+    if (!pattern)
+        return;
+    // A pattern that begins with plain characters finds its rows in a range of the field's
+    // index; the pattern itself is then tested on the rows of that range alone.
+    if (const auto range = jetPrefixRange(*pattern))
+        sql.add(QStringLiteral("%1 >= ? COLLATE NOCASE AND %1 < ? COLLATE NOCASE AND jetlike(%1, ?)").arg(field),
+                {range->from, range->to, *pattern});
+    else
         sql.add(QStringLiteral("jetlike(%1, ?)").arg(field), {*pattern});
 }
 

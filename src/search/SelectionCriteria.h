@@ -111,7 +111,8 @@ inline const QString kNoChoice = QStringLiteral("(none)");
 
 // The conditions in the order the grids apply them. A text criterion takes part when its
 // text, trimmed, is not empty and its operator is one of the three (a wildcard pattern,
-// matched by jetlike); a category or medium is compared whole, without wildcards.
+// matched by jetlike, within the range of the field's values its leading characters
+// bound, if they do); a category or medium is compared whole, without wildcards.
 SqlCriteria albumSelectionCriteria(const AlbumSelection &selection);
 SqlCriteria trackSelectionCriteria(const TrackSelection &selection);
 SqlCriteria artistSelectionCriteria(const ArtistSelection &selection);

@@ -167,6 +167,45 @@ private slots:
             QVERIFY(grid.textMatrix(found, col).toUpper().contains(sought.toUpper()));
     }
 
+    // Past the rows at hand the engine finds the first row after a row of the order; it
+    // must be the row a walk down the shown rows finds, whatever the order and the start.
+    void searchAgreesWithAWalkDownTheRows_data()
+    {
+        QTest::addColumn<QString>("tail"); // the condition and order of the rows
+        QTest::addColumn<QString>("tieBreak");
+        QTest::newRow("dates downwards, most of them empty") << " ORDER BY ChartDate Desc" << ", ID Desc";
+        QTest::newRow("under a condition, titles downwards") << " WHERE Artist = 'Amy' ORDER BY Title Desc" << ", ID Desc";
+        QTest::newRow("two keys, the second downwards") << " ORDER BY Minutes, Title Desc" << ", ID Desc";
+        QTest::newRow("a key of many equal values") << " ORDER BY Artist" << ", ID";
+        QTest::newRow("empty keys after the others, downwards") << " ORDER BY nullif(Minutes, 0) Desc" << ", ID Desc";
+    }
+
+    void searchAgreesWithAWalkDownTheRows()
+    {
+        QFETCH(QString, tail);
+        QFETCH(QString, tieBreak);
+        Catalog cat;
+        FlexGrid lazy;
+        lazy.setCols(5);
+        lazy.setRowSource(openRows(cat.db, kSelect + tail));
+        FlexGrid eager;
+        fillEager(eager, cat.db, QStringLiteral("SELECT ID, Title, Artist, Minutes, Seconds, ChartDate FROM Tracks") + tail + tieBreak);
+        QCOMPARE(lazy.rows(), eager.rows());
+        struct Search
+        {
+            int from;
+            int col;
+            const char *sought;
+        };
+        for (const Search &s : {Search{1, 0, "needle"}, Search{1, 0, "track 0007"}, Search{500, 0, "Track 1"},
+                                Search{1500, 3, "4498.5"}, Search{1, 4, "31/12/1980"}, Search{2000, 0, "Track 000"},
+                                Search{1300, 4, "/05/1999"}, Search{2500, 1, "zed"}}) {
+            const QString sought = QString::fromLatin1(s.sought);
+            QCOMPARE(lazy.findRow(s.from, s.col, sought, GridMatch::Contains),
+                     eager.findRow(s.from, s.col, sought, GridMatch::Contains));
+        }
+    }
+
     void searchGoesByTheRowsAsShown()
     {
         Catalog cat;

@@ -56,36 +56,77 @@ class OrderedRowsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A condition that no index narrows is a pass over every row: that pass reads every id
+    // when the order's index holds what the condition tests, or when a sort of the rows
+    // found costs less than looking rows up along the order. Otherwise the first screen
+    // costs one chunk.
     void chunksJoinUpInTheQuerysOrder_data()
     {
         QTest::addColumn<QString>("where");
+        QTest::addColumn<QVariant>("value");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("titles, equal ones in either case") << "" << QStringList{"Title"};
-        QTest::newRow("titles downwards") << "" << QStringList{"Title Desc"};
-        QTest::newRow("a mostly empty key alone") << "" << QStringList{"Chart"};
-        QTest::newRow("mostly empty, then another key") << "" << QStringList{"Chart", "Artist Desc"};
-        QTest::newRow("mostly empty downwards, then another") << "" << QStringList{"Chart Desc", "Title"};
-        QTest::newRow("two mostly empty keys, then a third") << "" << QStringList{"MusicBy", "Chart", "Title Desc"};
-        QTest::newRow("under a condition") << "Artist <> ?" << QStringList{"Chart", "Title"};
+        QTest::addColumn<bool>("wholeAtOpen");
+        const QVariant none;
+        QTest::newRow("titles, equal ones in either case") << "" << none << QStringList{"Title"} << false;
+        QTest::newRow("titles downwards") << "" << none << QStringList{"Title Desc"} << false;
+        QTest::newRow("a mostly empty key alone") << "" << none << QStringList{"Chart"} << false;
+        QTest::newRow("mostly empty, then another key") << "" << none << QStringList{"Chart", "Artist Desc"} << false;
+        QTest::newRow("mostly empty downwards, then another") << "" << none << QStringList{"Chart Desc", "Title"} << false;
+        QTest::newRow("two mostly empty keys, then a third")
+            << "" << none << QStringList{"MusicBy", "Chart", "Title Desc"} << false;
+        QTest::newRow("under a condition, sorted after")
+            << "Artist <> ?" << QVariant(QStringLiteral("Artist 7")) << QStringList{"Chart", "Title"} << true;
+        QTest::newRow("a pattern the title index holds, downwards")
+            << "jetlike(Title, ?)" << QVariant(QStringLiteral("t*")) << QStringList{"Title Desc"} << true;
+        QTest::newRow("a range of the order's index")
+            << "Title >= ?" << QVariant(QStringLiteral("T15")) << QStringList{"Title"} << false;
+        QTest::newRow("narrowed by another index, sorted a chunk at a time")
+            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << QStringList{"Title"} << false;
+        QTest::newRow("narrowed by another index, mostly empty first key")
+            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << QStringList{"Chart", "Title Desc"}
+            << false;
+        QTest::newRow("a range of another index")
+            << "Artist < ?" << QVariant(QStringLiteral("Artist 5")) << QStringList{"Title Desc"} << true;
+        QTest::newRow("nothing found") << "jetlike(Artist, ?)" << QVariant(QStringLiteral("*none*"))
+                                       << QStringList{"Title"} << true;
     }
 
     void chunksJoinUpInTheQuerysOrder()
     {
         QFETCH(QString, where);
+        QFETCH(QVariant, value);
         QFETCH(QStringList, order);
+        QFETCH(bool, wholeAtOpen);
         Catalog cat;
-        const QVariantList params = where.isEmpty() ? QVariantList() : QVariantList{QStringLiteral("Artist 7")};
+        const QVariantList params = where.isEmpty() ? QVariantList() : QVariantList{value};
         auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, order, params});
         QVERIFY(ids);
-        QCOMPARE(ids->chunksRead(), 1); // the first screen costs one chunk
+        const int chunks = (ids->count() + OrderedIds::kChunk - 1) / OrderedIds::kChunk;
+        QVERIFY(!wholeAtOpen || chunks > 1 || ids->count() == 0);
+        QCOMPARE(ids->chunksRead(), wholeAtOpen ? chunks : 1);
         const QList<qint64> expected = wholeOrder(cat.db, where, order, params);
         QCOMPARE(ids->count(), int(expected.size()));
         // A row far down reads its own chunk, not the ones before it.
-        QCOMPARE(ids->at(ids->count() - 1), expected.last());
+        QCOMPARE(ids->at(ids->count() - 1), expected.value(expected.size() - 1));
         QVERIFY(ids->chunksRead() <= 2 + int(order.size()));
         for (int r = 0; r < ids->count(); ++r)
             QCOMPARE(ids->at(r), expected[r]);
         QCOMPARE(ids->at(ids->count()), qint64(0));
+    }
+
+    // A pass over every row made while the file's connection holds a transaction open
+    // reads the rows that transaction wrote, which no other connection sees yet.
+    void aPassInATransactionSeesItsRows()
+    {
+        Catalog cat;
+        QVERIFY(cat.db.exec(QStringLiteral("BEGIN")));
+        QVERIFY(cat.db.exec(QStringLiteral("INSERT INTO Tracks (ID, Title, Artist) VALUES (20001, 'Unsaved', 'Artist 7')")));
+        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QStringLiteral("jetlike(Title, ?)"),
+                                             {QStringLiteral("Title")}, {QStringLiteral("*saved")}});
+        QVERIFY(ids);
+        QCOMPARE(ids->count(), 1);
+        QCOMPARE(ids->at(0), qint64(20001));
+        QVERIFY(cat.db.exec(QStringLiteral("ROLLBACK")));
     }
 
     void firstRowWhereIsTheFirstInTheOrder_data()

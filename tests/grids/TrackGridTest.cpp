@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -106,7 +107,10 @@ private slots:
         QCOMPARE(p.messages.texts(),
                  QStringList{QStringLiteral("The database holds no records that match the selected criteria.")});
         QCOMPARE(titles(w->grdWeek), QStringList{"Don't Stop"});
-        QCOMPARE(w->WhereParams, QVariantList{QStringLiteral("don't*")});
+        QCOMPARE(titles(w->grdDate), QStringList{"Don't Stop"});
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (1 Tracks)"));
+        // "Begins with" bounds the title to a range of its index, then tests the pattern.
+        QCOMPARE(w->WhereParams, (QVariantList{QStringLiteral("don't"), QStringLiteral("don'u"), QStringLiteral("don't*")}));
     }
 
     // The track grid's chart date takes the whole month, as the album grid's does.
@@ -124,6 +128,36 @@ private slots:
         w->cmdSelect->click();
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(titles(w->grdDate), QStringList{"Alpha"}); // charted on 6 May 1999
+    }
+
+    // A selection that has to try its pattern on every track waits under the hourglass,
+    // the window painted and its timers running meanwhile.
+    void selectionWaitsWithTheWindowPainted()
+    {
+        // Long titles and a pattern the engine must try at every character of each.
+        GridFixture p(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                                     "INSERT INTO Tracks (Title, Artist) SELECT replace(hex(zeroblob(150)), '0', 'a') || i, "
+                                     "'Ann' FROM n; UPDATE Tracks SET Title = 'aaaaaaaaaaaab' WHERE ID = 15000;"));
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QList<Qt::CursorShape> seen;
+        QTimer tick;
+        tick.setInterval(5);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            const QCursor *pointer = QApplication::overrideCursor();
+            seen << (pointer ? pointer->shape() : Qt::ArrowCursor);
+            QVERIFY(!w->grdDate->grab().isNull()); // the rows shown so far, read meanwhile
+        });
+        p.selectWith(QStringLiteral("frmTrackSelect"), [](Form *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("a?a?a?a?a?a?b"));
+            d->findChild<QComboBox *>(QStringLiteral("cboTitleCriteria"))->setEditText(QStringLiteral("Contains"));
+        });
+        tick.start();
+        w->cmdSelect->click();
+        tick.stop();
+        QVERIFY(seen.contains(Qt::WaitCursor));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(titles(w->grdDate), QStringList{"aaaaaaaaaaaab"});
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (1 Tracks)"));
     }
 
     void findFollowsTheVisibleLayout()

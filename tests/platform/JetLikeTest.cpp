@@ -4,13 +4,20 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetLike.h"
 
+#include <QSet>
 #include <QTest>
 
 class JetLikeTest : public QObject
 {
     Q_OBJECT
 
+    TestFolder m_folder;
+    Database m_db;
+
 private slots:
+    void initTestCase() { m_db = Database::open(m_folder.copyShipped(QStringLiteral("template.mdb"))); }
+    void cleanupTestCase() { m_db.close(); }
+
     void matchesLikeTheCollectorTypes_data()
     {
         QTest::addColumn<QString>("text");
@@ -42,6 +49,19 @@ private slots:
         QTest::newRow("unclosed bracket literal") << "a[b" << "a[b" << true;
         QTest::newRow("empty pattern empty text") << "" << "" << true;
         QTest::newRow("empty pattern") << "x" << "" << false;
+        QTest::newRow("star alone, empty text") << "" << "*" << true;
+        QTest::newRow("run after a false start") << "abcabd" << "*abd" << true;
+        QTest::newRow("runs in turn") << "abXcdYcdef" << "ab*cd*ef" << true;
+        QTest::newRow("runs out of turn") << "abefcd" << "ab*cd*ef" << false;
+        QTest::newRow("first and last run overlap") << "a" << "a*a" << false;
+        QTest::newRow("first and last run meet") << "aa" << "a*a" << true;
+        QTest::newRow("last run ends the text") << "Moon Side" << "*side*moon" << false;
+        QTest::newRow("plain run in text beyond ascii") << "Café Society" << "*SOCIETY" << true;
+        QTest::newRow("run beyond ascii in ascii text") << "Elan" << "*élan*" << false;
+        QTest::newRow("kelvin sign is a k") << "\u212Aing Crimson" << "king*" << true;
+        QTest::newRow("long s is an s") << "\u017Fun Ra" << "*SUN*" << true;
+        QTest::newRow("list in text beyond ascii") << "Ölan" << "[ö]lan" << true;
+        QTest::newRow("one char of text beyond ascii") << "Ölan" << "?lan" << true;
     }
 
     void matchesLikeTheCollectorTypes()
@@ -50,6 +70,73 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(bool, match);
         QCOMPARE(jetLike(text, pattern), match);
+        // The engine's function answers the same for the text as stored.
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT jetlike(?, ?)"), {text, pattern}).toInt(), int(match));
+    }
+
+    // A pattern's leading characters bound the values of a NOCASE column that can match it,
+    // so that an index finds them; whatever the range leaves out must not match.
+    void prefixBoundsTheMatches_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("begins with") << "Night*" << "night" << "nighu";
+        QTest::newRow("whole text") << "ABBA" << "abba" << "abbb";
+        QTest::newRow("up to a wildcard") << "ni?ht*" << "ni" << "nj";
+        QTest::newRow("up to a list") << "b[ae]t" << "b" << "c";
+        QTest::newRow("up to a digit") << "Tune #*" << "tune " << "tune!";
+        QTest::newRow("a quote is a character") << "don't*" << "don't" << "don'u";
+        QTest::newRow("last letter z") << "jaz*" << "jaz" << "ja{";
+        QTest::newRow("a sign first") << "@home*" << "@home" << "@homf";
+        QTest::newRow("leading star") << "*night*" << "" << "";
+        QTest::newRow("up to a k") << "ba kings*" << "ba " << "ba!";
+        QTest::newRow("up to an s") << "Sun*" << "" << "";
+        QTest::newRow("up to a character beyond ascii") << "Élan*" << "" << "";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+
+    void prefixBoundsTheMatches()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const auto range = jetPrefixRange(pattern);
+        QCOMPARE(range.has_value(), !from.isEmpty());
+        if (!range)
+            return;
+        QCOMPARE(range->from, from);
+        QCOMPARE(range->to, to);
+        // Every text the pattern matches, in any case or spelling, lies in the range as
+        // the engine compares NOCASE values.
+        const QStringList texts{QStringLiteral("Night Fever"), QStringLiteral("NIGHTS"), QStringLiteral("nicht"),
+                                QStringLiteral("Nights\u212A"), QStringLiteral("ABBA"), QStringLiteral("abba"),
+                                QStringLiteral("Abbamania"), QStringLiteral("bat"), QStringLiteral("BET"),
+                                QStringLiteral("Tune 7"), QStringLiteral("TUNE 12"), QStringLiteral("DON'T STOP"),
+                                QStringLiteral("don't"), QStringLiteral("Jazz"), QStringLiteral("JAZ"),
+                                QStringLiteral("@Home"), QStringLiteral("@HOME again"), QStringLiteral("ba \u212Aings"),
+                                QStringLiteral("BA KINGS"), QStringLiteral("ba \u017Fings"), QString()};
+        int matched = 0;
+        for (const QString &text : texts) {
+            if (!jetLike(text, pattern))
+                continue;
+            ++matched;
+            const QVariant inside = m_db.scalar(QStringLiteral("SELECT ? >= ? COLLATE NOCASE AND ? < ? COLLATE NOCASE"),
+                                                {text, range->from, text, range->to});
+            QVERIFY2(inside.toInt() == 1, qPrintable(text));
+        }
+        QVERIFY(matched > 0);
+    }
+
+    // The range leaves out K and S because other characters fold onto them: no other
+    // character beyond ASCII folds to a character of ASCII.
+    void onlyKAndSHaveFoldsFromBeyondAscii()
+    {
+        QSet<char32_t> landing;
+        for (char32_t c = 0x80; c <= 0x10FFFF; ++c)
+            if (JetPattern::fold(c) < 0x80)
+                landing.insert(JetPattern::fold(c));
+        QCOMPARE(landing, (QSet<char32_t>{U'k', U's'}));
     }
 
     void sqlFunctionMatchesTheSameAndBindsThePattern()

@@ -216,7 +216,9 @@ private slots:
         t.chartDate.from.clear();
         QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
         t.position.op = QStringLiteral("Is lower than"); // the album dialog's word means nothing here
-        QCOMPARE(trackSelectionCriteria(t).where, QStringLiteral(" WHERE jetlike(Title, ?) AND jetlike(Artist, ?)"));
+        // The title's leading letters also bound it to a range of its index.
+        QCOMPARE(trackSelectionCriteria(t).where, QStringLiteral(" WHERE Title >= ? COLLATE NOCASE AND Title < ? COLLATE "
+                                                                 "NOCASE AND jetlike(Title, ?) AND jetlike(Artist, ?)"));
 
         ArtistSelection a;
         a.category = kNoChoice;
@@ -233,6 +235,43 @@ private slots:
         a.role = text(QStringLiteral("Singer's"), TextOperator::kContains);
         a.definition = text(QStringLiteral("   "));
         QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), QList<qint64>{2});
+    }
+
+    // "Begins with" seeks a range of the field's index: every spelling the pattern matches
+    // must lie inside it, whatever the case and whatever folds onto the letters typed.
+    void beginsWithFindsEverySpelling_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<qint64>>("expected");
+        QTest::newRow("any case") << "night" << QList<qint64>{1, 2, 3};
+        QTest::newRow("a typed wildcard after the first letters") << "ni?ht" << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("the Kelvin sign is a K") << "King" << QList<qint64>{6, 7};
+        QTest::newRow("the long s is an s") << "SUN" << QList<qint64>{8, 9};
+        QTest::newRow("a first letter beyond ASCII") << "éla" << QList<qint64>{10, 11};
+        QTest::newRow("a sign before the letters") << "@home" << QList<qint64>{12};
+        QTest::newRow("the last letter") << "z" << QList<qint64>{13, 14};
+        QTest::newRow("a quote") << "don'" << QList<qint64>{15};
+    }
+
+    void beginsWithFindsEverySpelling()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<qint64>, expected);
+        TestFolder folder;
+        // Track 6 begins with the Kelvin sign (U+212A), track 8 with the long s (U+017F).
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("Spellings.mdb"), QStringLiteral(R"(
+            INSERT INTO Tracks (ID, Title) VALUES (1, 'Night Fever'), (2, 'NIGHTS'), (3, 'nightcall'), (4, 'Nicht'),
+                (5, 'Nigh'), (6, 'King of Hearts'), (7, 'king crimson'), (8, 'ſun Ra'), (9, 'Sunny'),
+                (10, 'Élan'), (11, 'ÉLAN VITAL'), (12, '@Home'), (13, 'Zoo'), (14, 'zebra'), (15, 'Don''t Stop'),
+                (16, 'Elan'), (17, '{z}'), (18, 'Aztec'), (19, 'Kelly'), (20, 'A Night');
+        )")));
+        TrackSelection t;
+        t.title = text(typed);
+        const SqlCriteria c = trackSelectionCriteria(t);
+        QList<qint64> found;
+        for (const QVariantList &row : db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(c.where), c.params).rows)
+            found << row.value(0).toLongLong();
+        QCOMPARE(found, expected);
     }
 };
 

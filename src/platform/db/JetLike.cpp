@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace {
 
 std::u32string toU32(const QString &s)
@@ -61,14 +63,6 @@ char32_t JetPattern::fold(char32_t c)
     return QChar::toCaseFolded(c);
 }
 
-std::u32string JetPattern::foldUtf8(const char *utf8, int length)
-{
-    std::u32string out;
-    out.reserve(size_t(length));
-    decodeUtf8(reinterpret_cast<const unsigned char *>(utf8), length, [&](char32_t c) { out.push_back(fold(c)); });
-    return out;
-}
-
 JetPattern::JetPattern(const QString &pattern) { compile(toU32(pattern)); }
 
 JetPattern::JetPattern(const std::u32string &pattern) { compile(pattern); }
@@ -121,6 +115,32 @@ void JetPattern::compile(const std::u32string &p)
         }
         m_tokens.push_back(std::move(t));
     }
+
+    // The runs of plain characters between the stars, when there is nothing else.
+    bool inRun = false;
+    for (const Token &t : m_tokens) {
+        if (t.kind == Token::Star) {
+            inRun = false;
+        } else if (t.kind == Token::Literal) {
+            if (!inRun)
+                m_runs.emplace_back();
+            m_runs.back().push_back(t.ch);
+            inRun = true;
+        } else {
+            m_runsOnly = false;
+        }
+    }
+    m_leadingStar = !m_tokens.empty() && m_tokens.front().kind == Token::Star;
+    m_trailingStar = !m_tokens.empty() && m_tokens.back().kind == Token::Star;
+    for (const std::u32string &run : m_runs) {
+        std::string ascii;
+        for (const char32_t c : run) {
+            if (c >= 0x80)
+                m_runsAreAscii = false;
+            ascii.push_back(char(c));
+        }
+        m_asciiRuns.push_back(std::move(ascii));
+    }
 }
 
 bool JetPattern::matchToken(const Token &t, char32_t c) const
@@ -143,20 +163,21 @@ bool JetPattern::matchToken(const Token &t, char32_t c) const
     return false;
 }
 
-bool JetPattern::matches(const std::u32string &s) const
+template <typename Char>
+bool JetPattern::matchTokens(std::basic_string_view<Char> s) const
 {
     // Greedy matching with one back-track point: the last star seen.
     size_t ti = 0, si = 0;
-    size_t starToken = std::u32string::npos, starText = 0;
+    size_t starToken = std::string::npos, starText = 0;
     const size_t nt = m_tokens.size();
     while (si < s.size()) {
         if (ti < nt && m_tokens[ti].kind == Token::Star) {
             starToken = ti++;
             starText = si;
-        } else if (ti < nt && matchToken(m_tokens[ti], s[si])) {
+        } else if (ti < nt && matchToken(m_tokens[ti], char32_t(s[si]))) {
             ++ti;
             ++si;
-        } else if (starToken != std::u32string::npos) {
+        } else if (starToken != std::string::npos) {
             ti = starToken + 1;
             si = ++starText;
         } else {
@@ -168,15 +189,105 @@ bool JetPattern::matches(const std::u32string &s) const
     return ti == nt;
 }
 
+template <typename Char>
+bool JetPattern::matchRuns(std::basic_string_view<Char> text, const std::vector<std::basic_string<Char>> &runs) const
+{
+    // Without a leading star the first run begins the text, without a trailing star the last
+    // ends it; the runs between are found left to right, each as early as it occurs, which
+    // leaves the most room for the runs after it.
+    size_t first = 0;
+    size_t last = runs.size();
+    size_t at = 0;
+    size_t end = text.size();
+    if (!m_leadingStar) {
+        if (runs.empty())
+            return text.empty(); // the empty pattern
+        if (text.substr(0, runs.front().size()) != runs.front())
+            return false;
+        at = runs.front().size();
+        first = 1;
+        if (!m_trailingStar && runs.size() == 1)
+            return at == end; // no star at all: the whole text
+    }
+    if (!m_trailingStar && last > first) {
+        const auto &tail = runs[last - 1];
+        if (tail.size() > end - at || text.substr(end - tail.size()) != tail)
+            return false;
+        end -= tail.size();
+        --last;
+    }
+    const std::basic_string_view<Char> inside = text.substr(0, end);
+    for (size_t i = first; i < last; ++i) {
+        const size_t found = inside.find(runs[i], at);
+        if (found == std::basic_string_view<Char>::npos)
+            return false;
+        at = found + runs[i].size();
+    }
+    return true;
+}
+
+template <typename Char>
+bool JetPattern::matchFolded(std::basic_string_view<Char> text) const
+{
+    if (!m_runsOnly)
+        return matchTokens(text);
+    if constexpr (sizeof(Char) == 1) {
+        // A run holding a character beyond ASCII never occurs in a text of ASCII alone.
+        return m_runsAreAscii && matchRuns(text, m_asciiRuns);
+    } else {
+        return matchRuns(text, m_runs);
+    }
+}
+
+bool JetPattern::matchesUtf8(const char *utf8, int length) const
+{
+    // Most stored text is plain ASCII: it is folded byte by byte into a buffer and matched
+    // as bytes. Any other text is decoded and folded character by character.
+    thread_local std::string ascii;
+    ascii.resize(size_t(qMax(length, 0)));
+    unsigned char seen = 0;
+    for (int i = 0; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        seen |= b;
+        ascii[size_t(i)] = (b >= 'A' && b <= 'Z') ? char(b + 32) : char(b);
+    }
+    if (!(seen & 0x80))
+        return matchFolded(std::string_view(ascii));
+    thread_local std::u32string folded;
+    folded.clear();
+    decodeUtf8(reinterpret_cast<const unsigned char *>(utf8), length, [](char32_t c) { folded.push_back(fold(c)); });
+    return matchFolded(std::u32string_view(folded));
+}
+
 bool JetPattern::matches(const QString &text) const
 {
-    std::u32string folded = toU32(text);
-    for (char32_t &c : folded)
-        c = fold(c);
-    return matches(folded);
+    const QByteArray utf8 = text.toUtf8();
+    return matchesUtf8(utf8.constData(), int(utf8.size()));
 }
 
 bool jetLike(const QString &text, const QString &pattern) { return JetPattern(pattern).matches(text); }
+
+std::optional<NoCaseRange> jetPrefixRange(const QString &pattern)
+{
+    // NOCASE folds the ASCII letters alone: a leading character beyond ASCII bounds nothing,
+    // and neither do K and S, which the Kelvin sign and the long s fold onto and which NOCASE
+    // would sort far from them. A wildcard ends the run.
+    QString run;
+    for (const QChar c : pattern) {
+        const char16_t raw = c.unicode();
+        if (raw == 0 || raw >= 0x7f)
+            break;
+        const char16_t u = (raw >= u'A' && raw <= u'Z') ? char16_t(raw + 32) : raw;
+        if (u == u'*' || u == u'?' || u == u'#' || u == u'[' || u == u'k' || u == u's')
+            break;
+        run += QChar(u);
+    }
+    if (run.isEmpty())
+        return std::nullopt;
+    QString to = run;
+    to.back() = QChar(char16_t(to.back().unicode() + 1));
+    return NoCaseRange{run, to};
+}
 
 namespace {
 
@@ -187,13 +298,9 @@ void jetLikeFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     }
     const char *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    // One buffer serves every row of a statement (one thread runs the program).
-    static std::u32string folded;
-    folded.clear();
-    decodeUtf8(reinterpret_cast<const unsigned char *>(text), sqlite3_value_bytes(argv[0]),
-               [](char32_t c) { folded.push_back(JetPattern::fold(c)); });
-    if (auto *cached = static_cast<JetPattern *>(sqlite3_get_auxdata(ctx, 1))) {
-        sqlite3_result_int(ctx, cached->matches(folded) ? 1 : 0);
+    const int length = sqlite3_value_bytes(argv[0]);
+    if (const auto *cached = static_cast<const JetPattern *>(sqlite3_get_auxdata(ctx, 1))) {
+        sqlite3_result_int(ctx, cached->matchesUtf8(text, length) ? 1 : 0);
         return;
     }
     const char *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
@@ -201,7 +308,7 @@ void jetLikeFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     decodeUtf8(reinterpret_cast<const unsigned char *>(p), sqlite3_value_bytes(argv[1]),
                [&](char32_t c) { raw.push_back(c); });
     auto *pattern = new JetPattern(raw);
-    sqlite3_result_int(ctx, pattern->matches(folded) ? 1 : 0);
+    sqlite3_result_int(ctx, pattern->matchesUtf8(text, length) ? 1 : 0);
     // A constant pattern is kept for the rest of the statement; SQLite frees it.
     sqlite3_set_auxdata(ctx, 1, pattern, [](void *ptr) { delete static_cast<JetPattern *>(ptr); });
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,12 @@ public:
     explicit JetPattern(const std::u32string &pattern);
 
     bool matches(const QString &text) const;
-    bool matches(const std::u32string &foldedText) const;
+    // The text as the engine hands it over: UTF-8, not always well formed.
+    bool matchesUtf8(const char *utf8, int length) const;
 
     // Lower-cases for comparison the way matching does (full Unicode case folding of
     // single code points).
     static char32_t fold(char32_t c);
-    static std::u32string foldUtf8(const char *utf8, int length);
 
 private:
     struct Token
@@ -35,11 +36,35 @@ private:
     };
     void compile(const std::u32string &pattern);
     bool matchToken(const Token &t, char32_t c) const;
+    template <typename Char>
+    bool matchTokens(std::basic_string_view<Char> text) const;
+    template <typename Char>
+    bool matchRuns(std::basic_string_view<Char> text, const std::vector<std::basic_string<Char>> &runs) const;
+    template <typename Char>
+    bool matchFolded(std::basic_string_view<Char> text) const;
 
     std::vector<Token> m_tokens;
+    // A pattern of plain characters between stars ("*night*", "Abbey*") is matched by
+    // looking for each run of characters in turn, which is most of what collectors type.
+    bool m_runsOnly = true;
+    bool m_leadingStar = false;
+    bool m_trailingStar = false;
+    std::vector<std::u32string> m_runs;
+    std::vector<std::string> m_asciiRuns; // the same runs when every one is plain ASCII
+    bool m_runsAreAscii = true;
 };
 
 bool jetLike(const QString &text, const QString &pattern);
+
+// The values of a column compared without regard to ASCII case (COLLATE NOCASE) that a
+// text matching the pattern can hold: from `from` up to, not including, `to`. Nothing when
+// the pattern does not begin with a character that bounds its matches.
+struct NoCaseRange
+{
+    QString from;
+    QString to;
+};
+std::optional<NoCaseRange> jetPrefixRange(const QString &pattern);
 
 // Registers jetlike(value, pattern) on a connection: 1 when value matches, 0 when not,
 // NULL when either is NULL. The pattern is compiled once per statement.

@@ -2,8 +2,33 @@
 
 #include <QApplication>
 
+#include <sqlite3.h>
+
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 void KeepPainted() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+LongRead::LongRead(const Database &shared) : m_shared(shared)
+{
+    // Without windows (a tool run without them) there is nothing to show or paint.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    m_cursor = std::make_unique<WaitCursor>();
+    // Inside a transaction the shared connection sees rows that no other connection sees yet.
+    if (!shared.isOpen() || !sqlite3_get_autocommit(shared.handle()))
+        return;
+    m_reader = Database::openReader(shared.path());
+    if (m_reader.isOpen())
+        m_pulse = std::make_unique<ProgressPulse>(m_reader, KeepPainted);
+}
+
+LongRead::~LongRead() = default;
+
+Connection *LongRead::connectionFor(const QString &sql) const
+{
+    if (m_reader.isOpen() && Statement(m_reader.connection(), sql).isValid())
+        return m_reader.connection();
+    return m_shared.connection();
+}

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "platform/db/Database.h"
+
+#include <QString>
+
+#include <memory>
+
 // The program's wait state during a long job (a report, the graphs, a search, a list filled
 // from the catalogue): the hourglass at once, and the windows kept painted while the job runs.
 
@@ -16,3 +22,26 @@ public:
 // Lets the windows repaint, and timers run, in the middle of a long job, taking no input
 // from the user: nothing the user does can change the job's windows under it.
 void KeepPainted();
+
+// A read that passes over every row of a large table (a count or a search that no index
+// narrows), in the wait state: under the hourglass, on a read-only connection of its own,
+// so that the windows go on painting from the file's shared connection while it runs.
+// Where a reader cannot run the statement (a write of the shared connection under way,
+// a table of its own), the shared connection runs it, under the hourglass alone.
+class LongRead
+{
+public:
+    explicit LongRead(const Database &shared);
+    ~LongRead();
+    LongRead(const LongRead &) = delete;
+    LongRead &operator=(const LongRead &) = delete;
+
+    // The connection that runs `sql`.
+    Connection *connectionFor(const QString &sql) const;
+
+private:
+    std::unique_ptr<WaitCursor> m_cursor;
+    Database m_shared;
+    Database m_reader;
+    std::unique_ptr<ProgressPulse> m_pulse;
+};

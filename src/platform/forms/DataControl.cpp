@@ -253,6 +253,28 @@ bool DataControl::refreshGrid(const QueryRowSource *sameRows)
     auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &m_error, sameRows);
     if (!rows)
         return false;
+    showGridRows(rows);
+    return true;
+}
+
+bool DataControl::RefreshUnlessEmpty(const QString &source, const QVariantList &params)
+{
+    if (!m_grid)
+        return false;
+    DbError error;
+    const Database db = Database::open(m_databaseName, &error);
+    auto rows = db.isOpen() ? QueryRowSource::open(db, source, params, m_gridDates, &error) : nullptr;
+    if (!rows || rows->rowCount() == 0)
+        return false;
+    m_db = db;
+    m_error = DbError();
+    setRecordSource(source, params);
+    showGridRows(rows);
+    return true;
+}
+
+void DataControl::showGridRows(const std::shared_ptr<QueryRowSource> &rows)
+{
     m_gridRows = rows;
     const QStringList names = rows->columnNames();
     m_grid->setRowSource(rows);
@@ -260,5 +282,4 @@ bool DataControl::refreshGrid(const QueryRowSource *sameRows)
         m_grid->setCols(int(names.size()));
     for (int c = 0; c < names.size(); ++c)
         m_grid->setTextMatrix(0, c, names[c]);
-    return true;
 }

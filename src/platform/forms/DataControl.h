@@ -53,6 +53,10 @@ public:
     // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
     // and values): the row ids are taken from it rather than read a second time.
     bool RefreshAlong(const DataControl &other);
+    // Refreshes a bound grid from a new source only when the source has rows, counted as the
+    // grid counts them; otherwise (none, or a source that fails) the grid, its source and
+    // its count stay as they were, and the answer is false.
+    bool RefreshUnlessEmpty(const QString &source, const QVariantList &params);
 
     // Opens (again) the record set on its first row. False when the file or the source
     // cannot be opened; the error is in lastError().
@@ -114,6 +118,7 @@ private:
     DbError m_error;
 
     bool refreshGrid(const QueryRowSource *sameRows);
+    void showGridRows(const std::shared_ptr<QueryRowSource> &rows);
     QPointer<FlexGrid> m_grid;
     QStringList m_gridDates;
     std::shared_ptr<QueryRowSource> m_gridRows;

@@ -1,6 +1,10 @@
 #include "OrderedIds.h"
 
+#include "platform/forms/Busy.h"
+
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -20,14 +24,6 @@ QString columnOf(const QString &term)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// The term with its column behind a unary plus, which keeps the column's collation but
-// stops the engine from reading the rows through an index in that order: a handful of
-// rows is found by the condition and sorted, not fished out of a walk along the index.
-QString sortedAfterwards(const QString &term)
-{
-    return columnOf(term).isEmpty() ? term : u'+' + term.trimmed();
-}
-
 QString both(const QString &where, const QString &condition)
 {
     return where.isEmpty() ? condition : QStringLiteral("(%1) AND %2").arg(where, condition);
@@ -39,7 +35,53 @@ DbError errorOf(const Database &db)
     return e.isError() ? e : DbError::make(DbError::General);
 }
 
+// How the engine would read the rows of a statement over one table.
+struct ReadPlan
+{
+    bool wholeTable = false; // it passes over every row (of the table or of an index)
+    bool lookUps = false;    // each row an index gives is looked up in the table
+    bool sorts = false;      // the rows are sorted once they are found
+};
+
+// Nothing when the engine cannot plan the statement.
+std::optional<ReadPlan> planOf(const Database &db, const QString &sql, const QVariantList &params)
+{
+    const QueryResult r = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
+    if (!r.ok() || r.isEmpty())
+        return std::nullopt;
+    ReadPlan plan;
+    for (const QVariantList &row : r.rows) {
+        const QString step = row.value(3).toString();
+        if (step.startsWith(QLatin1String("SCAN ")) && !step.startsWith(QLatin1String("SCAN CONSTANT")))
+            plan.wholeTable = true;
+        // "USING COVERING INDEX" reads the index alone.
+        if (step.contains(QLatin1String("USING INDEX")) || step.startsWith(QLatin1String("MULTI-INDEX")))
+            plan.lookUps = true;
+        if (step.contains(QLatin1String("TEMP B-TREE")))
+            plan.sorts = true;
+    }
+    return plan;
+}
+
 } // namespace
+
+// The column goes behind a unary plus, which keeps its collation but hides the index.
+QString OrderedIds::sortedAfterwards(const QString &term)
+{
+    return columnOf(term).isEmpty() ? term : u'+' + term.trimmed();
+}
+
+OrderedIds::AmongIds OrderedIds::among(const QString &rowid, const std::vector<qint64> &ids)
+{
+    QString list = QStringLiteral("[");
+    for (const qint64 id : ids)
+        list += QString::number(id) + u',';
+    if (ids.empty())
+        list += u']';
+    else
+        list.back() = u']';
+    return {QStringLiteral("%1 IN (SELECT value FROM json_each(?))").arg(rowid), list};
+}
 
 std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &query, DbError *error)
 {
@@ -51,6 +93,13 @@ std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &qu
             *error = errorOf(db);
         return nullptr;
     };
+    if (!query.where.isEmpty()) {
+        switch (ids->openFiltered()) {
+        case Opened::Read: return ids;
+        case Opened::Failed: return fail();
+        case Opened::ByChunks: break;
+        }
+    }
     const QVariant count = db.scalar(QStringLiteral("SELECT count(*) FROM %1%2")
                                          .arg(query.table, query.where.isEmpty() ? QString()
                                                                                  : QStringLiteral(" WHERE ") + query.where),
@@ -65,6 +114,98 @@ std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &qu
     if (ids->m_count > 0 && !ids->readChunk(ids->partOf(0), 0))
         return fail();
     return ids;
+}
+
+OrderedIds::Opened OrderedIds::openFiltered()
+{
+    const Part whole{m_query.where, m_query.order, 0, 0, {}};
+    const auto inOrder = planOf(m_db, select(whole, false), m_query.params);
+    // An index that narrows the condition finds the rows, and the engine sorts the few of
+    // them each chunk needs: the count and one chunk cost little.
+    if (!inOrder || !inOrder->wholeTable)
+        return Opened::ByChunks; // a statement the engine cannot plan fails with the count
+    if (!inOrder->sorts && !inOrder->lookUps)
+        return readInOrder();
+    const QString found = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_query.rowid, m_query.table, m_query.where);
+    return collectAndSort(found);
+}
+
+OrderedIds::Opened OrderedIds::failedOn(const Connection *conn)
+{
+    if (conn != m_db.connection())
+        m_db.connection()->setError(conn->lastError());
+    return Opened::Failed;
+}
+
+OrderedIds::Opened OrderedIds::readInOrder()
+{
+    const LongRead wait(m_db);
+    const QString sql = select(Part{m_query.where, m_query.order, 0, 0, {}}, false);
+    Connection *conn = wait.connectionFor(sql);
+    Statement st(conn, sql);
+    if (!st.bind(m_query.params))
+        return failedOn(conn);
+    std::vector<qint64> ids;
+    while (st.step())
+        ids.push_back(st.integer(0));
+    if (st.hasError())
+        return failedOn(conn);
+    keepWhole(std::move(ids));
+    return Opened::Read;
+}
+
+OrderedIds::Opened OrderedIds::collectAndSort(const QString &found)
+{
+    // A pass over every row, or a look-up and a sort of up to kSortedRows rows: either
+    // may take a while.
+    const LongRead wait(m_db);
+    Connection *conn = wait.connectionFor(found);
+    std::vector<qint64> ids;
+    int count = 0;
+    {
+        Statement st(conn, found);
+        if (!st.bind(m_query.params))
+            return failedOn(conn);
+        for (; st.step(); ++count)
+            if (count < kSortedRows)
+                ids.push_back(st.integer(0));
+        if (st.hasError())
+            return failedOn(conn);
+    }
+    if (count > kSortedRows) {
+        // Rows enough for the order's index to give a chunk of them soon: read by chunks.
+        m_count = count;
+        if (!split(m_query.where, m_query.order, count, 0) || !readChunk(partOf(0), 0))
+            return Opened::Failed;
+        return Opened::Read;
+    }
+    if (ids.empty()) {
+        keepWhole({});
+        return Opened::Read;
+    }
+    // The rows found, looked up by their ids and sorted by the engine.
+    const AmongIds listed = among(m_query.rowid, ids);
+    Statement st(conn, select(Part{listed.condition, m_query.order, 0, 0, {}}, true));
+    if (!st.bind({listed.value}))
+        return failedOn(conn);
+    std::vector<qint64> ordered;
+    ordered.reserve(ids.size());
+    while (st.step())
+        ordered.push_back(st.integer(0));
+    if (st.hasError())
+        return failedOn(conn);
+    keepWhole(std::move(ordered));
+    return Opened::Read;
+}
+
+void OrderedIds::keepWhole(std::vector<qint64> ids)
+{
+    m_count = int(ids.size());
+    Part part{m_query.where, m_query.order, 0, m_count, {}};
+    for (size_t first = 0; first < ids.size(); first += kChunk)
+        part.chunks.emplace_back(ids.begin() + ptrdiff_t(first),
+                                 ids.begin() + ptrdiff_t(std::min(ids.size(), first + size_t(kChunk))));
+    m_parts = {std::move(part)};
 }
 
 bool OrderedIds::split(const QString &where, const QStringList &order, int count, int first)

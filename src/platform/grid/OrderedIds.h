@@ -21,6 +21,14 @@
 // sort that whole group before giving its first row. Rows with a value follow (or, for a
 // descending first term, come first), in the full order.
 //
+// A condition that no index narrows makes the engine pass over every row, for the count
+// alone. When the order's own index holds what the condition tests, that pass reads the
+// ids in the order as well: all of them, for the price of the count. When the order needs
+// a sort or a look-up of each row, the pass keeps the ids it finds, and up to kSortedRows
+// of them are put in the order by the engine there and then: walking the order's index
+// for a chunk of a few rows out of many would look up far more rows than there are to
+// sort. Such passes run in the wait state (LongRead), the windows painted meanwhile.
+//
 // The ids are those of the rows counted at opening: a chunk read after the table has
 // changed follows the table as it is then, and a row gone since shows as id 0.
 class OrderedIds
@@ -42,6 +50,20 @@ public:
     };
 
     static constexpr int kChunk = 4096;
+    static constexpr int kSortedRows = 16 * kChunk;
+
+    // An ORDER BY term that the engine serves by sorting the rows it found, rather than by
+    // walking an index in that order: a handful of rows is found by the condition and
+    // sorted, not fished out of a walk along the index. The column keeps its collation.
+    static QString sortedAfterwards(const QString &term);
+    // A condition that a row's id is one of `ids`, with its one value: the ids handed to
+    // the engine as one list.
+    struct AmongIds
+    {
+        QString condition;
+        QVariant value;
+    };
+    static AmongIds among(const QString &rowid, const std::vector<qint64> &ids);
 
     // Counts the rows and reads the first chunk; nullptr, with the engine's error, when
     // either statement fails.
@@ -68,7 +90,14 @@ private:
         std::vector<std::vector<qint64>> chunks; // empty: not read yet
     };
 
+    enum class Opened { Read, ByChunks, Failed };
+
     OrderedIds() = default;
+    Opened openFiltered();
+    Opened readInOrder();
+    Opened collectAndSort(const QString &found);
+    Opened failedOn(const Connection *conn);
+    void keepWhole(std::vector<qint64> ids);
     bool split(const QString &where, const QStringList &order, int count, int first);
     bool readChunk(Part &part, int chunk);
     void readAll(Part &part);

@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Busy.h"
 
 #include <QRegularExpression>
 
@@ -333,47 +334,41 @@ QVariant QueryRowSource::rowValue(int row)
     return id ? QVariant(id) : QVariant();
 }
 
-int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &params)
+QStringList QueryRowSource::orderKeys() const
 {
-    if (!m_ids)
-        return -1;
-    const QString rowid = m_ids->query().rowid;
-    const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
-    QList<Term> terms;
-    QStringList keys{rowid};
-    for (const QString &text : std::as_const(m_query.order)) {
-        terms << termOf(text);
-        keys << terms.last().expression;
-    }
-    const bool tieDown = !terms.isEmpty() && terms.last().descending;
-    QStringList order = m_query.order;
-    order << rowid + (tieDown ? QStringLiteral(" DESC") : QString());
-    const QueryResult found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
-                                             .arg(keys.join(u", "), m_query.table, where, condition, order.join(u", ")),
-                                         m_query.params + params);
-    if (found.isEmpty())
-        return -1;
-    const QVariantList &row = found.rows.first();
-    // Its place: the rows that come before it in the order. Each term in turn is smaller
-    // (larger, downwards; NULL is the smallest value) while the terms before it are equal,
-    // and last the row id breaks the tie. Those sets of rows do not overlap, so each is
-    // counted on its own, as one range of an index, and the counts are added.
-    struct Before
-    {
-        QString condition;
-        QVariantList values;
-    };
+    QStringList keys{m_ids->query().rowid};
+    for (const QString &text : std::as_const(m_query.order))
+        keys << termOf(text).expression;
+    return keys;
+}
+
+QString QueryRowSource::orderBy(bool sortFound) const
+{
+    QStringList order;
+    for (const QString &text : std::as_const(m_query.order))
+        order << (sortFound ? OrderedIds::sortedAfterwards(text) : text.trimmed());
+    const bool tieDown = !m_query.order.isEmpty() && termOf(m_query.order.last()).descending;
+    order << m_ids->query().rowid + (tieDown ? QStringLiteral(" DESC") : QString());
+    return order.join(u", ");
+}
+
+QList<QueryRowSource::Before> QueryRowSource::rowsBefore(const QVariantList &keys) const
+{
+    // The rows that come before a row in the order: each term in turn is smaller (larger,
+    // downwards; NULL is the smallest value) while the terms before it are equal, and last
+    // the row id breaks the tie. Those sets of rows do not overlap.
     QList<Before> before;
     QString equal;
     QVariantList equalValues;
     const auto add = [&](const QString &test, const QVariantList &values) {
         before.push_back({equal + test, equalValues + values});
     };
-    for (int i = 0; i < terms.size(); ++i) {
-        const QString &e = terms[i].expression;
-        const QVariant &v = row[i + 1];
+    for (int i = 0; i < m_query.order.size(); ++i) {
+        const Term term = termOf(m_query.order[i]);
+        const QString &e = term.expression;
+        const QVariant &v = keys[i + 1];
         const bool null = !v.isValid() || v.isNull();
-        if (terms[i].descending) {
+        if (term.descending) {
             add(null ? QStringLiteral("%1 IS NOT NULL").arg(e) : QStringLiteral("%1 > ?").arg(e),
                 null ? QVariantList() : QVariantList{v});
         } else if (!null) {
@@ -384,9 +379,18 @@ int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &
         if (!null)
             equalValues << v;
     }
-    add(QStringLiteral("%1 %2 ?").arg(rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<")), {row[0]});
+    const bool tieDown = !m_query.order.isEmpty() && termOf(m_query.order.last()).descending;
+    add(QStringLiteral("%1 %2 ?").arg(m_ids->query().rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<")), {keys[0]});
+    return before;
+}
+
+int QueryRowSource::placeOf(const QVariantList &keys)
+{
+    // Each set of rows before it counted on its own, as one range of an index, and the
+    // counts added.
+    const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
     int place = 0;
-    for (const Before &part : std::as_const(before)) {
+    for (const Before &part : rowsBefore(keys)) {
         const QVariant n = m_db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2%3").arg(m_query.table, where, part.condition),
                                        m_query.params + part.values);
         if (!n.isValid())
@@ -394,6 +398,44 @@ int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &
         place += n.toInt();
     }
     return qMin(place, rowCount() - 1);
+}
+
+int QueryRowSource::firstRow(const QString &condition, const QVariantList &params, bool sortFound)
+{
+    const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
+    const QueryResult found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
+                                             .arg(orderKeys().join(u", "), m_query.table, where, condition, orderBy(sortFound)),
+                                         m_query.params + params);
+    return found.isEmpty() ? -1 : placeOf(found.rows.first());
+}
+
+int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &params)
+{
+    return m_ids ? firstRow(condition, params, false) : -1;
+}
+
+int QueryRowSource::firstRowAmong(int from, const std::vector<qint64> &ids)
+{
+    const OrderedIds::AmongIds found = OrderedIds::among(m_ids->query().rowid, ids);
+    QString condition = found.condition;
+    QVariantList params{found.value};
+    // At or after row `from`: in none of the sets of rows before it. A test that meets an
+    // empty value is neither true nor false; there it counts as false.
+    const qint64 at = m_ids->at(from);
+    const QueryResult row = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                           .arg(orderKeys().join(u", "), m_query.table, m_ids->query().rowid),
+                                       {at});
+    if (row.isEmpty())
+        return -1;
+    QStringList before;
+    for (const Before &part : rowsBefore(row.rows.first())) {
+        before << QStringLiteral("coalesce((%1), 0)").arg(part.condition);
+        params += part.values;
+    }
+    condition += QStringLiteral(" AND NOT (%1)").arg(before.join(QStringLiteral(" OR ")));
+    // The rows found are few next to the rows in the order: they are looked up by their
+    // ids and sorted, rather than sought along the order.
+    return firstRow(condition, params, true);
 }
 
 // The text as a wildcard pattern that matches it literally, anywhere in a value.
@@ -417,18 +459,25 @@ const std::vector<qint64> &QueryRowSource::matchingIds(int col, const QString &s
     const bool date = size_t(col) < m_isDate.size() && m_isDate[size_t(col)];
     const QString expression = m_expressions.value(col);
     const QString rowid = m_ids->query().rowid;
-    // One pass over the table in row-id order: no sort, and the ids come out ascending.
-    // A stored value shown as it is can be tested by the engine's wildcard match, which
-    // ignores case as the search does; the rows it gives are checked again as shown.
+    // One pass over the column's values in whatever order the engine likes best (an index
+    // of that column alone is the least there is to read); the ids found are put in order
+    // afterwards. A stored value shown as it is can be tested by the engine's wildcard
+    // match, which ignores case as the search does; the rows it gives are checked again as
+    // shown. Other values are tested as shown, and an empty cell never holds a text.
     const bool byEngine = how == GridMatch::Contains && !date;
-    Statement st(m_db.connection(),
-                 byEngine ? QStringLiteral("SELECT %1 FROM %2 WHERE jetlike(%3, ?) ORDER BY %1").arg(rowid, rowsFrom(), expression)
-                          : QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(rowid, expression, rowsFrom()));
+    const QString sql =
+        byEngine ? QStringLiteral("SELECT %1 FROM %2 WHERE jetlike(%3, ?)").arg(rowid, rowsFrom(), expression)
+                 : QStringLiteral("SELECT %1, %2 FROM %3%4")
+                       .arg(rowid, expression, rowsFrom(),
+                            sought.isEmpty() ? QString() : QStringLiteral(" WHERE %1 IS NOT NULL").arg(expression));
+    const LongRead wait(m_db);
+    Statement st(wait.connectionFor(sql), sql);
     if (!st.isValid() || !st.bind(byEngine ? QVariantList{containsPattern(sought)} : QVariantList()))
         return m_matches.ids;
     while (st.step())
         if (byEngine || gridTextMatches(gridCellText(st.value(1), date), sought, how))
             m_matches.ids.push_back(st.integer(0));
+    std::sort(m_matches.ids.begin(), m_matches.ids.end());
     return m_matches.ids;
 }
 
@@ -447,11 +496,10 @@ int QueryRowSource::findRow(int from, int col, const QString &sought, GridMatch 
     const std::vector<qint64> &matches = matchingIds(col, sought, how);
     if (matches.empty())
         return -1;
-    m_ids->readAll();
     for (int r = nearEnd; r < n; ++r) {
-        const qint64 id = m_ids->at(r);
+        r = firstRowAmong(r, matches);
         // The row as shown decides; the table may have changed since the grid opened.
-        if (std::binary_search(matches.begin(), matches.end(), id) && gridTextMatches(cell(r, col), sought, how))
+        if (r < 0 || gridTextMatches(cell(r, col), sought, how))
             return r;
     }
     return -1;

@@ -68,6 +68,22 @@ private:
     const std::vector<QStringList> &page(int number);
     QStringList shownRow(const QVariantList &values, int skip) const;
     const std::vector<qint64> &matchingIds(int col, const QString &sought, GridMatch how);
+
+    // The order's keys of a row (its row id, then each term's value) and the ORDER BY of
+    // the source, its terms behind a "+" when the rows found are to be sorted afterwards.
+    QStringList orderKeys() const;
+    QString orderBy(bool sortFound) const;
+    // The rows before a row with those keys, as conditions that do not overlap.
+    struct Before
+    {
+        QString condition;
+        QVariantList values;
+    };
+    QList<Before> rowsBefore(const QVariantList &keys) const;
+    int placeOf(const QVariantList &keys);
+    int firstRow(const QString &condition, const QVariantList &params, bool sortFound);
+    // The first row at or after `from` whose id is one of `ids`, in the source's order.
+    int firstRowAmong(int from, const std::vector<qint64> &ids);
     QString rowsFrom() const { return m_query.table + m_query.joins; }
 
     Database m_db;
