@@ -222,6 +222,30 @@ private slots:
         QCOMPARE(grid.textMatrix(2800, 0), QStringLiteral("Written"));
     }
 
+    // Rows taken out of the table by another window after the grid opened: the grid still
+    // shows its rows as it read them, and a search must still end on the row it shows
+    // with the text, wherever the gone rows lie against the start and the match.
+    void searchEndsWhenRowsWentAfterOpening_data()
+    {
+        QTest::addColumn<QString>("gone"); // the IDs deleted after opening
+        QTest::addColumn<int>("from");
+        QTest::newRow("between the start and the match") << "ID BETWEEN 2100 AND 2990" << 1;
+        QTest::newRow("the engine's first row among them") << "ID BETWEEN 1000 AND 2500" << 1;
+        QTest::newRow("before the start") << "ID BETWEEN 1100 AND 1200" << 1150;
+    }
+    void searchEndsWhenRowsWentAfterOpening()
+    {
+        QFETCH(QString, gone);
+        QFETCH(int, from);
+        Catalog cat;
+        FlexGrid grid;
+        grid.setCols(5);
+        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY ID")));
+        QVERIFY(cat.db.exec(QStringLiteral("DELETE FROM Tracks WHERE ") + gone));
+        QCOMPARE(grid.findRow(from, 0, QStringLiteral("Track 2995"), GridMatch::Contains), 2995);
+        QCOMPARE(grid.textMatrix(2995, 0), QStringLiteral("Track 2995"));
+    }
+
     void storedRowsAroundTheSource()
     {
         Catalog cat;

@@ -400,13 +400,17 @@ int QueryRowSource::placeOf(const QVariantList &keys)
     return qMin(place, rowCount() - 1);
 }
 
-int QueryRowSource::firstRow(const QString &condition, const QVariantList &params, bool sortFound)
+int QueryRowSource::firstRow(const QString &condition, const QVariantList &params, bool sortFound, qint64 *id)
 {
     const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
     const QueryResult found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
                                              .arg(orderKeys().join(u", "), m_query.table, where, condition, orderBy(sortFound)),
                                          m_query.params + params);
-    return found.isEmpty() ? -1 : placeOf(found.rows.first());
+    if (found.isEmpty())
+        return -1;
+    if (id)
+        *id = found.rows.first().value(0).toLongLong();
+    return placeOf(found.rows.first());
 }
 
 int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &params)
@@ -426,7 +430,7 @@ int QueryRowSource::firstRowAmong(int from, const std::vector<qint64> &ids)
                                            .arg(orderKeys().join(u", "), m_query.table, m_ids->query().rowid),
                                        {at});
     if (row.isEmpty())
-        return -1;
+        return row.ok() ? kPlaceLost : -1;
     QStringList before;
     for (const Before &part : rowsBefore(row.rows.first())) {
         before << QStringLiteral("coalesce((%1), 0)").arg(part.condition);
@@ -435,7 +439,9 @@ int QueryRowSource::firstRowAmong(int from, const std::vector<qint64> &ids)
     condition += QStringLiteral(" AND NOT (%1)").arg(before.join(QStringLiteral(" OR ")));
     // The rows found are few next to the rows in the order: they are looked up by their
     // ids and sorted, rather than sought along the order.
-    return firstRow(condition, params, true);
+    qint64 id = 0;
+    const int place = firstRow(condition, params, true, &id);
+    return place >= 0 && m_ids->at(place) != id ? kPlaceLost : place;
 }
 
 // The text as a wildcard pattern that matches it literally, anywhere in a value.
@@ -497,8 +503,15 @@ int QueryRowSource::findRow(int from, int col, const QString &sought, GridMatch 
     if (matches.empty())
         return -1;
     for (int r = nearEnd; r < n; ++r) {
-        r = firstRowAmong(r, matches);
-        // The row as shown decides; the table may have changed since the grid opened.
+        const int found = firstRowAmong(r, matches);
+        // Rows that came or went since the grid opened put the table's places out of step
+        // with the grid's rows: from here on the rows as shown are walked.
+        if (found == kPlaceLost) {
+            const WaitCursor wait;
+            return GridRowSource::findRow(r, col, sought, how);
+        }
+        r = found;
+        // The row as shown decides; a row may have changed since the grid opened.
         if (r < 0 || gridTextMatches(cell(r, col), sought, how))
             return r;
     }

@@ -81,8 +81,13 @@ private:
     };
     QList<Before> rowsBefore(const QVariantList &keys) const;
     int placeOf(const QVariantList &keys);
-    int firstRow(const QString &condition, const QVariantList &params, bool sortFound);
-    // The first row at or after `from` whose id is one of `ids`, in the source's order.
+    // The place of the first row meeting the condition, counted in the table as it is now;
+    // `id` (when given) takes that row's id.
+    int firstRow(const QString &condition, const QVariantList &params, bool sortFound, qint64 *id = nullptr);
+    // The first row at or after `from` whose id is one of `ids`, in the source's order;
+    // kPlaceLost when rows have come or gone since the ids were read, so that places
+    // counted in the table are no longer the grid's.
+    static constexpr int kPlaceLost = -2;
     int firstRowAmong(int from, const std::vector<qint64> &ids);
     QString rowsFrom() const { return m_query.table + m_query.joins; }
 
