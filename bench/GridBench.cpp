@@ -372,6 +372,9 @@ const std::vector<Selection> &selections()
          QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
         {"TrackGridSelectTitleBegins", "frmTrackSelect", title("night", "Begins with"), t, kTrackColumns,
          QStringLiteral("Title >= 'night' AND Title < 'nighu' AND Title LIKE 'night%'"), IdRead::Chunks},
+        // An S first is sought in both its spellings (the letter and the long s).
+        {"TrackGridSelectTitleBeginsS", "frmTrackSelect", title("sun", "Begins with"), t, kTrackColumns,
+         QStringLiteral("Title >= 'sun' AND Title < 'suo' AND Title LIKE 'sun%'"), IdRead::Chunks},
         {"TrackGridSelectArtistBegins", "frmTrackSelect", artist("the h", "Begins with"), t, kTrackColumns,
          QStringLiteral("Artist >= 'the h' AND Artist < 'the i' AND Artist LIKE 'the h%'"), IdRead::Chunks},
         {"TrackGridSelectArtistRare", "frmTrackSelect", artist("smith", "Contains"), t, kTrackColumns,

@@ -93,7 +93,10 @@ private slots:
         p.trigger(QStringLiteral("mnuSelect"));
         QCOMPARE(names(w->Grid1), QStringList{"Sunflower Bean"});
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (1 Artists)"));
-        QCOMPARE(w->GridSql, ArtistGrid::kSelect + QStringLiteral(" WHERE jetlike(Artist, ?) AND jetlike(PrimaryRole, ?)"));
+        QCOMPARE(w->GridSql, ArtistGrid::kSelect + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
+                                                                  "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
+                                                                  "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
+                                                                  "jetlike(PrimaryRole, ?)"));
         // A new selection replaces the last one, and a sort keeps the selection.
         selectArtists(p, QString(), QString(), QStringLiteral("Jazz"));
         w->cmdSelect->click();

@@ -75,60 +75,67 @@ private slots:
     }
 
     // A pattern's leading characters bound the values of a NOCASE column that can match it,
-    // so that an index finds them; whatever the range leaves out must not match.
+    // so that an index finds them; whatever the ranges leave out must not match.
     void prefixBoundsTheMatches_data()
     {
         QTest::addColumn<QString>("pattern");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::newRow("begins with") << "Night*" << "night" << "nighu";
-        QTest::newRow("whole text") << "ABBA" << "abba" << "abbb";
-        QTest::newRow("up to a wildcard") << "ni?ht*" << "ni" << "nj";
-        QTest::newRow("up to a list") << "b[ae]t" << "b" << "c";
-        QTest::newRow("up to a digit") << "Tune #*" << "tune " << "tune!";
-        QTest::newRow("a quote is a character") << "don't*" << "don't" << "don'u";
-        QTest::newRow("last letter z") << "jaz*" << "jaz" << "ja{";
-        QTest::newRow("a sign first") << "@home*" << "@home" << "@homf";
-        QTest::newRow("leading star") << "*night*" << "" << "";
-        QTest::newRow("up to a k") << "ba kings*" << "ba " << "ba!";
-        QTest::newRow("up to an s") << "Sun*" << "" << "";
-        QTest::newRow("up to a character beyond ascii") << "Élan*" << "" << "";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::addColumn<QStringList>("ranges"); // from, to, from, to...
+        QTest::newRow("begins with") << "Night*" << QStringList{"night", "nighu"};
+        QTest::newRow("whole text") << "ABBA" << QStringList{"abba", "abbb"};
+        QTest::newRow("up to a wildcard") << "ni?ht*" << QStringList{"ni", "nj"};
+        QTest::newRow("up to a list") << "b[ae]t" << QStringList{"b", "c"};
+        QTest::newRow("up to a digit") << "Tune #*" << QStringList{"tune ", "tune!"};
+        QTest::newRow("a quote is a character") << "don't*" << QStringList{"don't", "don'u"};
+        QTest::newRow("last letter z") << "jaz*" << QStringList{"jaz", "ja{"};
+        QTest::newRow("a sign first") << "@home*" << QStringList{"@home", "@homf"};
+        QTest::newRow("leading star") << "*night*" << QStringList{};
+        QTest::newRow("up to a k") << "ba kings*" << QStringList{"ba ", "ba!"};
+        QTest::newRow("an s first, either spelling") << "Sun*" << QStringList{"sun", "suo", "\u017Fun", "\u017Fuo"};
+        QTest::newRow("a k first, either spelling") << "king*" << QStringList{"king", "kinh", "\u212Aing", "\u212Ainh"};
+        QTest::newRow("up to a second s") << "Sisters*" << QStringList{"si", "sj", "\u017Fi", "\u017Fj"};
+        QTest::newRow("a k alone") << "K?ng*" << QStringList{"k", "l", "\u212A", "\u212B"};
+        QTest::newRow("up to a character beyond ascii") << "Élan*" << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{};
     }
 
     void prefixBoundsTheMatches()
     {
         QFETCH(QString, pattern);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        const auto range = jetPrefixRange(pattern);
-        QCOMPARE(range.has_value(), !from.isEmpty());
-        if (!range)
+        QFETCH(QStringList, ranges);
+        QStringList found;
+        for (const NoCaseRange &range : jetPrefixRanges(pattern))
+            found << range.from << range.to;
+        QCOMPARE(found, ranges);
+        if (ranges.isEmpty())
             return;
-        QCOMPARE(range->from, from);
-        QCOMPARE(range->to, to);
-        // Every text the pattern matches, in any case or spelling, lies in the range as
-        // the engine compares NOCASE values.
+        // Every text the pattern matches, in any case or spelling, lies in one of the ranges
+        // as the engine compares NOCASE values.
         const QStringList texts{QStringLiteral("Night Fever"), QStringLiteral("NIGHTS"), QStringLiteral("nicht"),
                                 QStringLiteral("Nights\u212A"), QStringLiteral("ABBA"), QStringLiteral("abba"),
                                 QStringLiteral("Abbamania"), QStringLiteral("bat"), QStringLiteral("BET"),
                                 QStringLiteral("Tune 7"), QStringLiteral("TUNE 12"), QStringLiteral("DON'T STOP"),
                                 QStringLiteral("don't"), QStringLiteral("Jazz"), QStringLiteral("JAZ"),
                                 QStringLiteral("@Home"), QStringLiteral("@HOME again"), QStringLiteral("ba \u212Aings"),
-                                QStringLiteral("BA KINGS"), QStringLiteral("ba \u017Fings"), QString()};
+                                QStringLiteral("BA KINGS"), QStringLiteral("ba \u017Fings"), QStringLiteral("Sunny"),
+                                QStringLiteral("\u017Fun Ra"), QStringLiteral("SUN"), QStringLiteral("King Crimson"),
+                                QStringLiteral("\u212Aing Tubby"), QStringLiteral("KINGDOM"), QStringLiteral("\u017Fi\u017Fters"),
+                                QStringLiteral("SISTERS"), QString()};
         int matched = 0;
         for (const QString &text : texts) {
             if (!jetLike(text, pattern))
                 continue;
             ++matched;
-            const QVariant inside = m_db.scalar(QStringLiteral("SELECT ? >= ? COLLATE NOCASE AND ? < ? COLLATE NOCASE"),
-                                                {text, range->from, text, range->to});
-            QVERIFY2(inside.toInt() == 1, qPrintable(text));
+            bool inside = false;
+            for (int i = 0; i < ranges.size(); i += 2)
+                inside = inside || m_db.scalar(QStringLiteral("SELECT ? >= ? COLLATE NOCASE AND ? < ? COLLATE NOCASE"),
+                                                 {text, ranges[i], text, ranges[i + 1]})
+                                           .toInt() == 1;
+            QVERIFY2(inside, qPrintable(text));
         }
         QVERIFY(matched > 0);
     }
 
-    // The range leaves out K and S because other characters fold onto them: no other
+    // Only K and S take a second range, for the characters that fold onto them: no other
     // character beyond ASCII folds to a character of ASCII.
     void onlyKAndSHaveFoldsFromBeyondAscii()
     {

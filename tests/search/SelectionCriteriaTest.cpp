@@ -226,9 +226,11 @@ private slots:
         a.role = text(QStringLiteral("sing"), TextOperator::kContains);
         QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), (QList<qint64>{1, 2}));
         a.category = QStringLiteral("rock");
+        // A leading S bounds two ranges: the letter's and the long s's.
         QCOMPARE(artistSelectionCriteria(a).where,
-                 QStringLiteral(" WHERE jetlike(Artist, ?) AND jetlike(PrimaryRole, ?) AND PrimaryCategory = ? "
-                                "COLLATE NOCASE"));
+                 QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? COLLATE NOCASE) OR (Artist >= ? "
+                                "COLLATE NOCASE AND Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
+                                "jetlike(PrimaryRole, ?) AND PrimaryCategory = ? COLLATE NOCASE"));
         QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), QList<qint64>{2});
         a = ArtistSelection{};
         a.category = kNoChoice;

@@ -422,10 +422,14 @@ private slots:
             w->cmdOK->click();
         });
         QCOMPARE(d->txtRole->text(), QStringLiteral(" singer")); // not trimmed by the dialog
+        // The role's leading S is sought in both its spellings, the letter's and the long s's.
         QCOMPARE(handedBack(d).value(QStringLiteral("where")).toString(),
-                 QStringLiteral(" WHERE jetlike(PrimaryRole, ?) AND PrimaryCategory = ? COLLATE NOCASE"));
+                 QStringLiteral(" WHERE ((PrimaryRole >= ? COLLATE NOCASE AND PrimaryRole < ? COLLATE NOCASE) OR "
+                                "(PrimaryRole >= ? COLLATE NOCASE AND PrimaryRole < ? COLLATE NOCASE)) AND "
+                                "jetlike(PrimaryRole, ?) AND PrimaryCategory = ? COLLATE NOCASE"));
         QCOMPARE(handedBack(d).value(QStringLiteral("params")).toList(),
-                 (QVariantList{QStringLiteral("singer*"), QStringLiteral("Rock")}));
+                 (QVariantList{QStringLiteral("singer"), QStringLiteral("singes"), QStringLiteral("\u017Finger"),
+                               QStringLiteral("\u017Finges"), QStringLiteral("singer*"), QStringLiteral("Rock")}));
         d->Unload();
     }
 };

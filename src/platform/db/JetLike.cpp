@@ -267,26 +267,44 @@ bool JetPattern::matches(const QString &text) const
 
 bool jetLike(const QString &text, const QString &pattern) { return JetPattern(pattern).matches(text); }
 
-std::optional<NoCaseRange> jetPrefixRange(const QString &pattern)
+// The range of NOCASE values that begin with `run`.
+static NoCaseRange startingWith(QString run)
 {
-    // NOCASE folds the ASCII letters alone: a leading character beyond ASCII bounds nothing,
-    // and neither do K and S, which the Kelvin sign and the long s fold onto and which NOCASE
-    // would sort far from them. A wildcard ends the run.
+    QString to = run;
+    to.back() = QChar(char16_t(to.back().unicode() + 1));
+    return NoCaseRange{std::move(run), std::move(to)};
+}
+
+std::vector<NoCaseRange> jetPrefixRanges(const QString &pattern)
+{
+    // NOCASE folds the ASCII letters alone: a character beyond ASCII ends the run, and a
+    // leading one bounds nothing. K and S are also reached from the Kelvin sign and the
+    // long s, which NOCASE sorts far from them: a run that begins with K or S is bounded
+    // in either spelling of its first letter, and a K or S later on ends it. A wildcard
+    // ends the run.
     QString run;
+    char16_t otherFirst = 0;
     for (const QChar c : pattern) {
         const char16_t raw = c.unicode();
         if (raw == 0 || raw >= 0x7f)
             break;
         const char16_t u = (raw >= u'A' && raw <= u'Z') ? char16_t(raw + 32) : raw;
-        if (u == u'*' || u == u'?' || u == u'#' || u == u'[' || u == u'k' || u == u's')
+        if (u == u'*' || u == u'?' || u == u'#' || u == u'[')
             break;
+        if (u == u'k' || u == u's') {
+            if (!run.isEmpty())
+                break;
+            otherFirst = u == u'k' ? u'\u212A' : u'\u017F';
+        }
         run += QChar(u);
     }
     if (run.isEmpty())
-        return std::nullopt;
-    QString to = run;
-    to.back() = QChar(char16_t(to.back().unicode() + 1));
-    return NoCaseRange{run, to};
+        return {};
+    if (!otherFirst)
+        return {startingWith(run)};
+    QString other = run;
+    other[0] = QChar(otherFirst);
+    return {startingWith(run), startingWith(other)};
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,14 +56,14 @@ private:
 bool jetLike(const QString &text, const QString &pattern);
 
 // The values of a column compared without regard to ASCII case (COLLATE NOCASE) that a
-// text matching the pattern can hold: from `from` up to, not including, `to`. Nothing when
-// the pattern does not begin with a character that bounds its matches.
+// text matching the pattern can hold: each range from `from` up to, not including, `to`.
+// None when the pattern does not begin with a character that bounds its matches.
 struct NoCaseRange
 {
     QString from;
     QString to;
 };
-std::optional<NoCaseRange> jetPrefixRange(const QString &pattern);
+std::vector<NoCaseRange> jetPrefixRanges(const QString &pattern);
 
 // Registers jetlike(value, pattern) on a connection: 1 when value matches, 0 when not,
 // NULL when either is NULL. The pattern is compiled once per statement.
