@@ -209,8 +209,9 @@ void putCell(ReportPageWriter &pages, const Statement &rows, int index, CellForm
         pages.cell({});
         return;
     }
-    const bool asStored = (format == CellFormat::Text && type != Statement::Type::Real)
-        || (format == CellFormat::Number && type != Statement::Type::Real);
+    // Text and numbers show as stored; a real number is written anew (the engine's text of
+    // it is not the one formatCell gives).
+    const bool asStored = (format == CellFormat::Text || format == CellFormat::Number) && type != Statement::Type::Real;
     if (asStored) {
         pages.cell(rows.utf8(index));
         return;
