@@ -30,8 +30,9 @@ QList<Range> rangesOf(const ItemSource &source, int group)
             {QStringLiteral("%1 >= ?").arg(key), {QStringLiteral("{")}}};
 }
 
-// A column as a grid cell or an item shows it: NULL empty, a number as its digits. Read
-// straight from the engine: a letter of a million tracks is tens of thousands of items.
+// A column as an item shows it, by the grid cells' rule: NULL empty, a number as its
+// digits. Read straight from the engine: a letter of a million tracks is tens of
+// thousands of items.
 QString textAt(const Statement &row, int i)
 {
     switch (row.type(i)) {
@@ -70,44 +71,11 @@ bool eachRow(const Database &db, const QString &sql, const QVariantList &params,
     return !st.hasError();
 }
 
-using GridRows = std::vector<QStringList>;
-
-// Rows read whole, for the grid to draw from.
-class StoredRows : public GridRowSource
-{
-public:
-    StoredRows(QStringList names, GridRows rows) : m_names(std::move(names)), m_rows(std::move(rows)) {}
-    int rowCount() const override { return int(m_rows.size()); }
-    QStringList columnNames() const override { return m_names; }
-    QString cell(int row, int col) override
-    {
-        return row >= 0 && row < rowCount() ? m_rows[size_t(row)].value(col) : QString();
-    }
-    QVariant rowValue(int) override { return QVariant(); }
-
-private:
-    QStringList m_names;
-    GridRows m_rows;
-};
-
-// One parameter's detail rows, read whole.
+// One parameter's detail rows, read whole: each pick's query joins tables, and the row
+// source reads such a query in one pass.
 DetailRows detailRows(const Database &db, const char *sql, const QVariant &param)
 {
-    GridRows rows;
-    QStringList names;
-    const bool read = eachRow(db, QString::fromLatin1(sql), {param}, [&](const Statement &row) {
-        QStringList cells;
-        const int n = row.columnCount();
-        cells.reserve(n);
-        for (int c = 0; c < n; ++c)
-            cells << textAt(row, c);
-        rows.push_back(std::move(cells));
-        if (names.isEmpty())
-            names = row.columnNames();
-    });
-    if (!read)
-        return nullptr;
-    return std::make_shared<StoredRows>(names, std::move(rows));
+    return QueryRowSource::open(db, QString::fromLatin1(sql), {param}, {});
 }
 
 // Detail rows read as the grid draws them: the count and the ids in order at once, the
