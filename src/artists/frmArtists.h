@@ -6,7 +6,6 @@
 #include <QList>
 
 class DataControl;
-struct DbError;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -94,7 +93,6 @@ private:
     void FillCategoryList();
     void reportEmptyTable();
     void showAlbumList(qint64 artistId);
-    void reportDeleteFailure(const DbError &error);
 
     bool AddingArtist = false;
     bool EditingArtist = false;

@@ -16,6 +16,11 @@
 
 namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
+
+void reportDeleteFailure(const DbError &error)
+{
+    MsgBox(QStringLiteral("The Artist could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+}
 } // namespace
 
 void frmArtists::DeleteRecord()
@@ -28,14 +33,14 @@ void frmArtists::DeleteRecord()
     if (!ok)
         return;
     Database &db = App().CatalogDatabase;
-    const QueryResult albums = db.query(QStringLiteral("SELECT ID FROM Albums WHERE ArtistID = ? LIMIT 1"), {artistId});
-    if (!albums.ok()) {
+    const std::optional<bool> albums = db.hasRow(QStringLiteral("SELECT 1 FROM Albums WHERE ArtistID = ?"), {artistId});
+    if (!albums) {
         // Not knowing whether the artist has albums is no "none": the delete method could
         // not be kept, so nothing is deleted.
-        reportDeleteFailure(albums.error);
+        reportDeleteFailure(db.lastError());
         return;
     }
-    const bool hasAlbums = !albums.rows.isEmpty();
+    const bool hasAlbums = *albums;
     if (hasAlbums) {
         if (App().RestrictedDeletes) {
             if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo, kTitle) == Vb::Yes)
@@ -60,11 +65,6 @@ void frmArtists::DeleteRecord()
         reportDeleteFailure(db.lastError());
     Data1->Refresh();
     reportEmptyTable();
-}
-
-void frmArtists::reportDeleteFailure(const DbError &error)
-{
-    MsgBox(QStringLiteral("The Artist could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
 }
 
 void frmArtists::showAlbumList(qint64 artistId)
