@@ -1,6 +1,5 @@
 #include "frmAlbumEntry.h"
 
-#include "platform/db/DateText.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"

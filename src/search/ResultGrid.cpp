@@ -4,7 +4,6 @@
 
 #include <QItemSelectionModel>
 
-
 namespace ResultGrid {
 
 QString rowNumber(qint64 n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }

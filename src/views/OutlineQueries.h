@@ -6,8 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
-#include <vector>
 
 // What the outline views read, without a window: the items of each letter group and the
 // rows of each view's detail grid. Every value reaches the SQL as a parameter.
