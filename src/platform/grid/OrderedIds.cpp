@@ -237,18 +237,23 @@ bool OrderedIds::split(const QString &where, const QStringList &order, int count
     return true;
 }
 
-QString OrderedIds::select(const Part &part, bool sortFound) const
+QString OrderedIds::orderBy(const QStringList &order, bool sortFound) const
 {
     QStringList terms;
-    for (const QString &term : part.order)
+    for (const QString &term : order)
         terms << (sortFound ? sortedAfterwards(term) : term);
     // The row id last, in the sense of the last term, so that equal keys keep one order
     // however the rows are cut into chunks (and an index read backwards still serves it).
     terms << m_query.rowid + (!m_query.order.isEmpty() && isDescending(m_query.order.last()) ? QStringLiteral(" DESC")
                                                                                               : QString());
+    return terms.join(u", ");
+}
+
+QString OrderedIds::select(const Part &part, bool sortFound) const
+{
     return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
         .arg(m_query.rowid, m_query.table, part.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.where,
-             terms.join(u", "));
+             orderBy(part.order, sortFound));
 }
 
 OrderedIds::Part &OrderedIds::partOf(int row)

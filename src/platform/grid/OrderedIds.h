@@ -78,6 +78,9 @@ public:
     void readAll();
     // How many chunks have been read (for tests of what a screen costs).
     int chunksRead() const;
+    // The ORDER BY (without those words) of rows in these terms, each sorted afterwards
+    // when `sortFound`, with the row id breaking ties as the ids were read.
+    QString orderBy(const QStringList &order, bool sortFound) const;
 
 private:
     // A run of the rows under one condition and order, counted and read by itself.

@@ -342,16 +342,6 @@ QStringList QueryRowSource::orderKeys() const
     return keys;
 }
 
-QString QueryRowSource::orderBy(bool sortFound) const
-{
-    QStringList order;
-    for (const QString &text : std::as_const(m_query.order))
-        order << (sortFound ? OrderedIds::sortedAfterwards(text) : text.trimmed());
-    const bool tieDown = !m_query.order.isEmpty() && termOf(m_query.order.last()).descending;
-    order << m_ids->query().rowid + (tieDown ? QStringLiteral(" DESC") : QString());
-    return order.join(u", ");
-}
-
 QList<QueryRowSource::Before> QueryRowSource::rowsBefore(const QVariantList &keys) const
 {
     // The rows that come before a row in the order: each term in turn is smaller (larger,
@@ -403,8 +393,9 @@ int QueryRowSource::placeOf(const QVariantList &keys)
 int QueryRowSource::firstRow(const QString &condition, const QVariantList &params, bool sortFound, qint64 *id)
 {
     const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
+    const QString order = m_ids->orderBy(m_query.order, sortFound);
     const QueryResult found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
-                                             .arg(orderKeys().join(u", "), m_query.table, where, condition, orderBy(sortFound)),
+                                             .arg(orderKeys().join(u", "), m_query.table, where, condition, order),
                                          m_query.params + params);
     if (found.isEmpty())
         return -1;

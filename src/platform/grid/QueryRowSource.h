@@ -69,10 +69,8 @@ private:
     QStringList shownRow(const QVariantList &values, int skip) const;
     const std::vector<qint64> &matchingIds(int col, const QString &sought, GridMatch how);
 
-    // The order's keys of a row (its row id, then each term's value) and the ORDER BY of
-    // the source, its terms behind a "+" when the rows found are to be sorted afterwards.
+    // The order's keys of a row: its row id, then each term's value.
     QStringList orderKeys() const;
-    QString orderBy(bool sortFound) const;
     // The rows before a row with those keys, as conditions that do not overlap.
     struct Before
     {
