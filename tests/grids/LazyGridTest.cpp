@@ -128,6 +128,16 @@ private slots:
         DbError error;
         QVERIFY(!QueryRowSource::open(cat.db, QStringLiteral("SELECT Nothing FROM Tracks"), {}, {}, &error));
         QVERIFY(error.isError());
+        // An alias the id pass cannot spell out makes it fail: the rows are read whole,
+        // and a source that opens leaves no error behind from the attempt.
+        DbError none;
+        auto named = QueryRowSource::open(
+            cat.db, QStringLiteral("SELECT Title AS Name FROM Tracks WHERE ID < 4 ORDER BY Name COLLATE NOCASE DESC"), {},
+            {}, &none);
+        QVERIFY(named);
+        QVERIFY(!named->isPaged());
+        QCOMPARE(named->cell(0, 0), QStringLiteral("Track 0003"));
+        QVERIFY2(!none.isError(), qPrintable(none.text));
     }
 
     void searchFindsRowsBeyondThoseAtHand_data()

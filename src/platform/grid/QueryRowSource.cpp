@@ -200,7 +200,8 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const Q
             s->m_expressions = s->m_names; // "*" and the like: each column by its name
         for (const QString &term : parsed->order)
             query.order << resolveAlias(term, s->m_expressions, aliases);
-        if (s->openPaged(query, sameRows, error))
+        // A failure here is no failure of the query: the whole read decides.
+        if (s->openPaged(query, sameRows, nullptr))
             return s;
     }
     s->m_query.params = params;
