@@ -167,17 +167,16 @@ Term termOf(const QString &text)
 
 } // namespace
 
-std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params,
-                                                     const QStringList &dateColumns, DbError *error,
-                                                     const QueryRowSource *sameRows)
+std::shared_ptr<QueryRowSource> QueryRowSource::withColumns(const Database &db, const QString &sql,
+                                                            const QStringList &dateColumns, DbError *error)
 {
-    std::shared_ptr<QueryRowSource> s(new QueryRowSource);
-    s->m_db = db;
     if (!db.isOpen()) {
         if (error)
             *error = DbError::make(DbError::ObjectNotSet);
         return nullptr;
     }
+    std::shared_ptr<QueryRowSource> s(new QueryRowSource);
+    s->m_db = db;
     s->m_names = db.columnsOf(sql);
     if (s->m_names.isEmpty()) {
         if (error)
@@ -186,6 +185,25 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const Q
     }
     for (const QString &name : std::as_const(s->m_names))
         s->m_isDate.push_back(dateColumns.contains(name, Qt::CaseInsensitive));
+    return s;
+}
+
+QStringList QueryRowSource::takeExpressions(const QString &projection)
+{
+    QStringList aliases;
+    splitProjection(projection, m_expressions, aliases);
+    if (m_expressions.size() != m_names.size())
+        m_expressions = m_names; // "*" and the like: each column by its name
+    return aliases;
+}
+
+std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params,
+                                                     const QStringList &dateColumns, DbError *error,
+                                                     const QueryRowSource *sameRows)
+{
+    const auto s = withColumns(db, sql, dateColumns, error);
+    if (!s)
+        return nullptr;
     // A query the id pass cannot run is read whole, which is always right, only slower.
     const auto parsed = parseSimple(sql);
     if (parsed) {
@@ -194,10 +212,7 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const Q
         query.table = parsed->table;
         query.where = parsed->where.mid(5).trimmed(); // past "WHERE"
         query.params = params;
-        QStringList aliases;
-        splitProjection(parsed->projection, s->m_expressions, aliases);
-        if (s->m_expressions.size() != s->m_names.size())
-            s->m_expressions = s->m_names; // "*" and the like: each column by its name
+        const QStringList aliases = s->takeExpressions(parsed->projection);
         for (const QString &term : parsed->order)
             query.order << resolveAlias(term, s->m_expressions, aliases);
         // A failure here is no failure of the query: the whole read decides.
@@ -213,25 +228,11 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const Q
 std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const RowQuery &query,
                                                      const QStringList &dateColumns, DbError *error)
 {
-    std::shared_ptr<QueryRowSource> s(new QueryRowSource);
-    s->m_db = db;
-    if (!db.isOpen()) {
-        if (error)
-            *error = DbError::make(DbError::ObjectNotSet);
+    const auto s = withColumns(db, QStringLiteral("SELECT %1 FROM %2").arg(query.projection, query.table + query.joins),
+                               dateColumns, error);
+    if (!s)
         return nullptr;
-    }
-    s->m_names = db.columnsOf(QStringLiteral("SELECT %1 FROM %2").arg(query.projection, query.table + query.joins));
-    if (s->m_names.isEmpty()) {
-        if (error)
-            *error = errorOf(db);
-        return nullptr;
-    }
-    for (const QString &name : std::as_const(s->m_names))
-        s->m_isDate.push_back(dateColumns.contains(name, Qt::CaseInsensitive));
-    QStringList aliases;
-    splitProjection(query.projection, s->m_expressions, aliases);
-    if (s->m_expressions.size() != s->m_names.size())
-        s->m_expressions = s->m_names;
+    s->takeExpressions(query.projection);
     if (!s->openPaged(query, nullptr, error))
         return nullptr;
     return s;

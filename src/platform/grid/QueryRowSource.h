@@ -63,6 +63,12 @@ public:
 
 private:
     QueryRowSource() = default;
+    // A source over the columns `sql` names, those in dateColumns marked as dates; nullptr,
+    // with the error, when the database is not open or the SQL names no columns.
+    static std::shared_ptr<QueryRowSource> withColumns(const Database &db, const QString &sql,
+                                                       const QStringList &dateColumns, DbError *error);
+    // Takes each column's expression from the projection; gives the columns' aliases.
+    QStringList takeExpressions(const QString &projection);
     bool openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error);
     bool openWhole(const QString &sql, DbError *error);
     const std::vector<QStringList> &page(int number);
