@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <optional>
 
 bool gridTextMatches(const QString &cell, const QString &sought, GridMatch how)
@@ -459,10 +458,11 @@ const std::vector<qint64> &QueryRowSource::matchingIds(int col, const QString &s
     const QString expression = m_expressions.value(col);
     const QString rowid = m_ids->query().rowid;
     // One pass over the column's values in whatever order the engine likes best (an index
-    // of that column alone is the least there is to read); the ids found are put in order
-    // afterwards. A stored value shown as it is can be tested by the engine's wildcard
-    // match, which ignores case as the search does; the rows it gives are checked again as
-    // shown. Other values are tested as shown, and an empty cell never holds a text.
+    // of that column alone is the least there is to read); the ids found go back to the
+    // engine as a set, in no order. A stored value shown as it is can be tested by the
+    // engine's wildcard match, which ignores case as the search does; the rows it gives are
+    // checked again as shown. Other values are tested as shown, and an empty cell never
+    // holds a text.
     const bool byEngine = how == GridMatch::Contains && !date;
     const QString sql =
         byEngine ? QStringLiteral("SELECT %1 FROM %2 WHERE jetlike(%3, ?)").arg(rowid, rowsFrom(), expression)
@@ -476,7 +476,6 @@ const std::vector<qint64> &QueryRowSource::matchingIds(int col, const QString &s
     while (st.step())
         if (byEngine || gridTextMatches(gridCellText(st.value(1), date), sought, how))
             m_matches.ids.push_back(st.integer(0));
-    std::sort(m_matches.ids.begin(), m_matches.ids.end());
     return m_matches.ids;
 }
 

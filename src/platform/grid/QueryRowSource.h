@@ -112,7 +112,7 @@ private:
         int col = -1;
         QString sought;
         GridMatch how = GridMatch::Contains;
-        std::vector<qint64> ids; // ascending
+        std::vector<qint64> ids; // in the order the engine found them
     };
     Matches m_matches;
 };
