@@ -296,33 +296,6 @@ qint64 OrderedIds::at(int row)
     return part.chunks[chunk][size_t(local % kChunk)];
 }
 
-void OrderedIds::readAll()
-{
-    for (Part &part : m_parts)
-        readAll(part);
-}
-
-void OrderedIds::readAll(Part &part)
-{
-    if (part.chunks.empty())
-        part.chunks.resize(size_t((part.count + kChunk - 1) / kChunk));
-    std::vector<bool> readBefore;
-    for (const auto &chunk : part.chunks)
-        readBefore.push_back(!chunk.empty());
-    if (std::find(readBefore.begin(), readBefore.end(), false) == readBefore.end())
-        return;
-    Statement st(m_db.connection(), select(part, part.count <= kChunk));
-    if (!st.bind(m_query.params))
-        return;
-    for (int row = 0; row < part.count && st.step(); ++row) {
-        const size_t chunk = size_t(row / kChunk);
-        if (!readBefore[chunk]) // what was read before stays as it was shown
-            part.chunks[chunk].push_back(st.integer(0));
-    }
-    for (size_t c = 0; c < part.chunks.size(); ++c) // rows gone since the count show empty
-        part.chunks[c].resize(size_t(qMin(kChunk, part.count - int(c) * kChunk)), 0);
-}
-
 int OrderedIds::chunksRead() const
 {
     int n = 0;

@@ -74,8 +74,6 @@ public:
     // The id of row `row` (counted from 0), reading its chunk when it is not at hand; 0
     // outside the rows or for a row gone since the count.
     qint64 at(int row);
-    // Reads every id not yet at hand, in one pass.
-    void readAll();
     // How many chunks have been read (for tests of what a screen costs).
     int chunksRead() const;
     // The ORDER BY (without those words) of rows in these terms, each sorted afterwards
@@ -103,7 +101,6 @@ private:
     void keepWhole(std::vector<qint64> ids);
     bool split(const QString &where, const QStringList &order, int count, int first);
     bool readChunk(Part &part, int chunk);
-    void readAll(Part &part);
     QString select(const Part &part, bool sortFound) const;
     Part &partOf(int row);
 
