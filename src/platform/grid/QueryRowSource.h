@@ -55,8 +55,6 @@ public:
 
     // Whether the rows are read by pages (false: the query was read whole).
     bool isPaged() const { return m_ids != nullptr; }
-    // The ids behind the rows (nullptr when the query was read whole).
-    const OrderedIds *ids() const { return m_ids.get(); }
 
     static constexpr int kPageRows = 256;
     static constexpr size_t kKeptPages = 64;
