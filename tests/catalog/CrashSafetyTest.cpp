@@ -170,6 +170,10 @@ private slots:
         QTest::newRow("value adjuster") << "adjuster" << "";
         QTest::newRow("cascading artist delete") << "artist delete" << "";
         QTest::newRow("Update Database") << "upgrade" << kOldLayout;
+        // Packed first, so that the upgrade's new table and rows make the file longer: a
+        // kill after the first page is written leaves a header counting pages the file
+        // does not have yet, with the journal that puts it back beside it.
+        QTest::newRow("Update Database, the file growing") << "upgrade" << QString::fromLatin1(kOldLayout) + "VACUUM;";
     }
 
     void killedWriteLeavesAllOrNothing()

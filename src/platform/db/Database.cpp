@@ -26,7 +26,10 @@ constexpr int kBusyTimeoutMs = 5000;
 
 // Reads the 100-byte file header: a file that does not start with the SQLite magic, or
 // whose recorded page count lies beyond its end (a cut copy), is refused before SQLite
-// would treat it as an empty or a damaged database.
+// would treat it as an empty or a damaged database. A file with a journal beside it may be
+// one whose save was cut off after its first page: its header counts pages not written
+// yet, and SQLite puts it back from the journal as it opens it, so its length is left for
+// SQLite to judge (a file still damaged after that fails the first read).
 DbError checkHeader(const QString &path)
 {
     QFile file(path);
@@ -47,6 +50,8 @@ DbError checkHeader(const QString &path)
         pageSize = 65536;
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
         return DbError::make(DbError::UnrecognizedFormat, path);
+    if (QFileInfo::exists(path + QStringLiteral("-journal")) || QFileInfo::exists(path + QStringLiteral("-wal")))
+        return {};
     const quint32 pageCount = be32(28);
     const bool countValid = be32(24) == be32(92) && pageCount != 0;
     if (countValid && qint64(pageCount) * pageSize > size)
