@@ -393,6 +393,12 @@ private slots:
         QVERIFY(grid.rowIsVisible(2000));
         QTest::keyClick(&grid, Qt::Key_Down);
         QCOMPARE(grid.row(), 2001); // the current cell follows the keyboard
+        grid.chooseRow(1); // back to the first row, right under the heading
+        QCOMPARE(grid.topRow(), 1);
+        grid.setTopRow(1500); // scrolled away, the first row still current
+        grid.chooseRow(1);
+        QCOMPARE(grid.topRow(), 1);
+        QVERIFY(grid.rowIsVisible(1));
         grid.chooseRow(0);
         QVERIFY(!grid.selectionModel()->hasSelection());
         // Rows loaded afresh scroll at once, before the view has laid them out.

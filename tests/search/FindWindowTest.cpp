@@ -154,7 +154,7 @@ private slots:
     {
         SearchFixture p(numbered(300));
         int top = -1, chosen = -1;
-        bool visibleBefore = true;
+        bool visibleBefore = true, firstShown = false;
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             visibleBefore = w->Grid1->rowIsVisible(250);
@@ -163,10 +163,15 @@ private slots:
             w->cmdSearch->click();
             chosen = w->Grid1->row();
             top = w->Grid1->topRow();
+            // Back to the first row, right under the heading: the list scrolls up to it.
+            w->cboSearch->setEditText(QStringLiteral("Album 00001"));
+            w->cmdSearch->click();
+            firstShown = w->Grid1->row() == 1 && w->Grid1->rowIsVisible(1);
         });
         QVERIFY(!visibleBefore);
         QCOMPARE(chosen, 250);
         QCOMPARE(top, 249); // the row above the one found stands at the top
+        QVERIFY(firstShown);
     }
 
     void countsAndRowNumbers_data()

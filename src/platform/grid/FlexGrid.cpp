@@ -553,6 +553,9 @@ void FlexGrid::setTopRow(int row)
 {
     if (row < 0 || row >= rows())
         return;
+    // The fixed rows stand in a strip of their own and the view cannot scroll to them: the
+    // top of the scrolled rows is the first one below them.
+    row = qMin(qMax(row, shownFixedRows()), rows() - 1);
     // Rows just loaded are laid out first, or the scroll range would still be the old one.
     executeDelayedItemsLayout();
     scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
