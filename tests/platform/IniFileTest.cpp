@@ -35,6 +35,8 @@ private slots:
                                                << "Database" << "dbPathAndName" << QString::fromLatin1(longPath);
         QTest::newRow("latin-1 hand edit") << QByteArray("[S]\nk=caf\xe9\n") << "S" << "k" << QString::fromUtf8("café");
         QTest::newRow("binary bytes") << QByteArray("[S]\n\x00\x01\xff=\x02\nk=v\n", 14) << "S" << "k" << "v";
+        QTest::newRow("byte-order mark before the first section")
+            << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S" << "k" << "v";
     }
 
     void readsLikeTheProfileFunctions()
@@ -63,6 +65,17 @@ private slots:
                                          "[Toolbar]\r\nLastToolbar= 2\r\nGrids=F\r\n[Quiz]\r\nOfficialQuiz=True\r\n"));
         QCOMPARE(ini.read(QStringLiteral("Toolbar"), QStringLiteral("LastToolbar"), QStringLiteral("0")),
                  QStringLiteral("2"));
+    }
+
+    void writeKeepsAByteOrderMarkAndItsFirstSection()
+    {
+        // As an editor that marks its files saves them: the first section is still the one
+        // written into, not a second one added at the end.
+        const QByteArray marked("\xEF\xBB\xBF[Options]\r\nDeleteType=1\r\n[Toolbar]\r\nGrids=F\r\n");
+        QCOMPARE(IniFile::writeInto(marked, QStringLiteral("Options"), QStringLiteral("DeleteType"), QStringLiteral("2")),
+                 QByteArray("\xEF\xBB\xBF[Options]\r\nDeleteType=2\r\n[Toolbar]\r\nGrids=F\r\n"));
+        QCOMPARE(IniFile::writeInto(marked, QStringLiteral("Options"), QStringLiteral("Sound"), QStringLiteral("T")),
+                 QByteArray("\xEF\xBB\xBF[Options]\r\nDeleteType=1\r\nSound=T\r\n[Toolbar]\r\nGrids=F\r\n"));
     }
 
     void writeCreatesAMissingFileInOrder()

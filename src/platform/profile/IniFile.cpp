@@ -58,10 +58,18 @@ bool keyOf(const QByteArray &line, QString *key)
 bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Lines without their breaks; unchanged lines are written back byte for byte.
+// The byte-order mark some editors put before a file's first line: not part of that line.
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+QByteArray bomOf(const QByteArray &content)
+{
+    return content.startsWith(kUtf8Bom) ? kUtf8Bom : QByteArray();
+}
+
 QList<QByteArray> splitLines(const QByteArray &content, QByteArray *eol)
 {
     *eol = content.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
-    QList<QByteArray> lines = content.split('\n');
+    QList<QByteArray> lines = content.mid(bomOf(content).size()).split('\n');
     for (QByteArray &l : lines)
         if (l.endsWith('\r'))
             l.chop(1);
@@ -126,7 +134,7 @@ QByteArray IniFile::writeInto(const QByteArray &content, const QString &section,
         QString k;
         if (keyOf(lines[i], &k) && same(k, key)) {
             lines[i] = newLine;
-            return lines.join(eol) + eol;
+            return bomOf(content) + lines.join(eol) + eol;
         }
         if (!lines[i].trimmed().isEmpty())
             lastInSection = i;
@@ -135,7 +143,7 @@ QByteArray IniFile::writeInto(const QByteArray &content, const QString &section,
         lines.insert(lastInSection + 1, newLine);
     else
         lines << ('[' + section.toUtf8() + ']') << newLine;
-    return lines.join(eol) + eol;
+    return bomOf(content) + lines.join(eol) + eol;
 }
 
 QString IniFile::read(const QString &section, const QString &key, const QString &defaultValue) const
