@@ -232,6 +232,33 @@ private slots:
         QCOMPARE(grid.textMatrix(2800, 0), QStringLiteral("Written"));
     }
 
+    // A search finds the same rows near the start, where it reads the cells at hand, and
+    // far below, where the engine finds them first: letters compare as the engine folds
+    // them, the Kelvin sign as a K and a capital sharp s as the small one.
+    void searchComparesLettersAlikeNearAndFar_data()
+    {
+        QTest::addColumn<QString>("sought");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("found");
+        QTest::newRow("near, the Kelvin sign") << "KING" << 1 << 9;
+        QTest::newRow("far, the Kelvin sign") << "king" << 10 << 1999;
+        QTest::newRow("near, the sharp s") << "STRA\u1E9EE" << 1 << 19;
+        QTest::newRow("far, the sharp s") << "straße" << 20 << 2499;
+    }
+    void searchComparesLettersAlikeNearAndFar()
+    {
+        QFETCH(QString, sought);
+        QFETCH(int, from);
+        QFETCH(int, found);
+        Catalog cat;
+        QVERIFY(cat.db.execScript(QStringLiteral("UPDATE Tracks SET Title = '\u212Aing ' || ID WHERE ID IN (9, 1999);"
+                                                 "UPDATE Tracks SET Title = 'Straße ' || ID WHERE ID IN (19, 2499)")));
+        FlexGrid grid;
+        grid.setCols(5);
+        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY ID")));
+        QCOMPARE(grid.findRow(from, 0, sought, GridMatch::Contains), found);
+    }
+
     // Rows taken out of the table by another window after the grid opened: the grid still
     // shows its rows as it read them, and a search must still end on the row it shows
     // with the text, wherever the gone rows lie against the start and the match.

@@ -12,7 +12,9 @@ bool gridTextMatches(const QString &cell, const QString &sought, GridMatch how)
 {
     if (how == GridMatch::Exact)
         return cell == sought;
-    return cell.toUpper().contains(sought.toUpper());
+    // Letters compare as the engine's pattern match folds them (one character for one), so
+    // that a search finds the same rows among the cells at hand as the engine finds beyond.
+    return cell.contains(sought, Qt::CaseInsensitive);
 }
 
 int GridRowSource::findRow(int from, int col, const QString &sought, GridMatch how)
