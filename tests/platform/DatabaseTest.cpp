@@ -158,6 +158,26 @@ private slots:
         QCOMPARE(none.lastError().number, int(DbError::ObjectNotSet));
     }
 
+    // The columns a query names follow the file's layout as it is now, also for a query
+    // the connection has run before the layout changed.
+    void columnsFollowTheLayoutAsItChanges()
+    {
+        TestFolder folder;
+        const Database db = Database::create(folder.file(QStringLiteral("c.mdb")));
+        QVERIFY(db.exec(QStringLiteral("CREATE TABLE Albums (ID INTEGER PRIMARY KEY, Title TEXT)")));
+        const QString all = QStringLiteral("SELECT * FROM Albums");
+        QCOMPARE(db.columnsOf(all), (QStringList{"ID", "Title"}));
+        QVERIFY(db.query(all).ok());
+        QVERIFY(db.exec(QStringLiteral("ALTER TABLE Albums ADD COLUMN Chart NUMERIC")));
+        QCOMPARE(db.columnsOf(all), (QStringList{"ID", "Title", "Chart"}));
+        QVERIFY(db.execScript(QStringLiteral(
+            "CREATE TABLE Kept AS SELECT ID, Chart FROM Albums; DROP TABLE Albums; ALTER TABLE Kept RENAME TO Albums;")));
+        QCOMPARE(db.columnsOf(all), (QStringList{"ID", "Chart"}));
+        QVERIFY(db.exec(QStringLiteral("DROP TABLE Albums")));
+        QVERIFY(db.columnsOf(all).isEmpty());
+        QCOMPARE(db.lastError().number, int(DbError::TableNotFound));
+    }
+
     void aFailedReadIsNeverNoRow()
     {
         TestFolder folder;

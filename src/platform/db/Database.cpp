@@ -515,8 +515,26 @@ QStringList Database::columnsOf(const QString &sql) const
 {
     if (!m_conn)
         return {};
-    Statement st(m_conn.get(), sql);
-    return st.isValid() ? st.columnNames() : QStringList();
+    // Prepared afresh, never taken from the kept statements: a kept statement names the
+    // columns its tables had when it was prepared until it next runs, so a field added or
+    // a table dropped since (an upgrade, a rebuilt table) would not show.
+    m_conn->clearError();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(m_conn->db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        if (rc != SQLITE_OK)
+            m_conn->setSqliteError(rc);
+        else
+            m_conn->setError(DbError::make(DbError::SyntaxError, QStringLiteral("empty statement")));
+        sqlite3_finalize(stmt);
+        return {};
+    }
+    QStringList names;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    sqlite3_finalize(stmt);
+    return names;
 }
 
 int Database::openConnectionCount()
