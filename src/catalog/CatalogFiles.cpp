@@ -12,31 +12,41 @@ namespace CatalogFiles {
 
 bool hasKind(const Database &db, FileKind kind)
 {
-    const QString probe = kind == FileKind::Catalog ? QStringLiteral("SELECT Name, Instrument FROM TrackMusicians")
-                                                    : QStringLiteral("SELECT Name FROM Scores");
-    return db.isOpen() && !db.columnsOf(probe).isEmpty();
+    if (!db.isOpen())
+        return false;
+    return (kind == FileKind::Catalog ? FileKinds::catalogLacks(db) : FileKinds::quizLacks(db)).isEmpty();
 }
 
-bool fileHasKind(const QString &path, FileKind kind)
+FileKinds::Checked checkFile(const QString &path, FileKind kind)
 {
-    Database probe = Database::open(path);
-    return hasKind(probe, kind);
+    return kind == FileKind::Catalog ? FileKinds::openCatalog(path) : FileKinds::openQuiz(path);
 }
 
-QString wrongKindMessage(FileKind expected, bool isOtherKind)
+bool fileHasKind(const QString &path, FileKind kind) { return checkFile(path, kind).ok(); }
+
+QString lacksNote(const FileKinds::Lacks &lacks)
 {
+    return lacks.isEmpty() ? QString() : QStringLiteral("(It lacks %1.)").arg(FileKinds::describe(lacks));
+}
+
+QString wrongKindMessage(FileKind expected, bool isOtherKind, const FileKinds::Lacks &lacks)
+{
+    // A file of the other kind lacks everything; that it is the other kind says more.
+    const QString lacking = isOtherKind ? QString() : lacksNote(lacks);
     QStringList lines;
     if (expected == FileKind::Catalog) {
         lines << kNotCatalog;
         if (isOtherKind)
             lines << QStringLiteral("(This file is a SONDRILLA Quiz File.)");
-        lines << kSelectCatalog;
     } else {
         lines << QStringLiteral("The selected .mdb file is NOT a Quiz Database.");
         if (isOtherKind)
             lines << QStringLiteral("(This file is a SONDRILLA Catalog.)");
-        lines << QStringLiteral("Please select a .mdb file that is a valid Quiz Database.");
     }
+    if (!lacking.isEmpty())
+        lines << lacking;
+    lines << (expected == FileKind::Catalog ? kSelectCatalog
+                                            : QStringLiteral("Please select a .mdb file that is a valid Quiz Database."));
     return lines.join(u'\n');
 }
 
@@ -77,14 +87,17 @@ bool samePath(const QString &a, const QString &b)
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
-bool switchCatalog(const QString &path)
+bool switchCatalog(const QString &path, FileKinds::Lacks *lacks)
 {
-    Database next = Database::open(path);
-    if (!hasKind(next, FileKind::Catalog))
+    const FileKinds::Checked next = FileKinds::openCatalog(path);
+    if (!next.ok()) {
+        if (lacks)
+            *lacks = next.lacks;
         return false;
-    PrepareCatalog(next);
+    }
+    PrepareCatalog(next.db);
     AppState &app = App();
-    app.CatalogDatabase = next;
+    app.CatalogDatabase = next.db;
     app.CatalogPathAndName = path;
     if (frmMain *main = frmMain::instance())
         main->setStatusText(QStringLiteral("Catalog: ") + path);

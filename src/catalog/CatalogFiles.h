@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "shell/FileKinds.h"
 
 #include <QString>
 
@@ -14,16 +15,21 @@ namespace CatalogFiles {
 
 inline const QString kTitle = QStringLiteral("SONDRILLA");
 
-// A database is a catalogue when the musicians of its tracks can be read, and a quiz file
-// when its score board can; the statement is only prepared, no row is read.
+// A database is a catalogue, or a quiz file, when it has what the program needs of one
+// (see FileKinds); only its layout is read.
 bool hasKind(const Database &db, FileKind kind);
 // The same for a file, opened only for the probe and released at once, so that the probe
 // never holds the file (a destroy may follow).
 bool fileHasKind(const QString &path, FileKind kind);
+// The file opened and looked into as the kind: open when it is one, with what it lacks
+// when it is a database that is not.
+FileKinds::Checked checkFile(const QString &path, FileKind kind);
 
 // The warning for a file that is not of the expected kind, with the note that names the
-// other kind when the file is of that kind.
-QString wrongKindMessage(FileKind expected, bool isOtherKind);
+// other kind when the file is of that kind, or else what it lacks when it is a database.
+QString wrongKindMessage(FileKind expected, bool isOtherKind, const FileKinds::Lacks &lacks = {});
+// "(It lacks the table Albums.)": the note on what a database lacks; empty when nothing.
+QString lacksNote(const FileKinds::Lacks &lacks);
 inline const QString kNotCatalog = QStringLiteral("The selected .mdb file is NOT a SONDRILLA Catalog.");
 inline const QString kSelectCatalog = QStringLiteral("Please select a .mdb file that is a valid SONDRILLA Catalog.");
 
@@ -46,9 +52,10 @@ QString protectedNameRefusal(const QString &path, FileKind mode);
 // the folder (a link, "..", a doubled separator) is still recognised.
 bool samePath(const QString &a, const QString &b);
 
-// Makes the file the open catalogue: it is opened and probed first, and only then does
-// it replace CatalogDatabase and CatalogPathAndName and show in the status bar. False,
-// with nothing changed, when the file cannot be opened or is no catalogue.
-bool switchCatalog(const QString &path);
+// Makes the file the open catalogue: it is opened and checked first, and only a catalogue
+// that passed gets the indexes it lacks, replaces CatalogDatabase and CatalogPathAndName
+// and shows in the status bar. False, with nothing changed and the file not written, when
+// it cannot be opened or is no catalogue; what such a database lacks goes to lacks.
+bool switchCatalog(const QString &path, FileKinds::Lacks *lacks = nullptr);
 
 } // namespace CatalogFiles

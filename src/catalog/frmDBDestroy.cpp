@@ -74,12 +74,13 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
     // the other kind is not given.
     App().ChosenFilePath = path;
     const FileKind kind = quiz ? FileKind::Quiz : FileKind::Catalog;
-    if (!CatalogFiles::fileHasKind(path, kind)) {
-        const bool isQuiz = !quiz && CatalogFiles::fileHasKind(path, FileKind::Quiz);
-        MsgBox(CatalogFiles::wrongKindMessage(kind, isQuiz), Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
-        return true;
-    }
-    return false;
+    const FileKinds::Checked checked = CatalogFiles::checkFile(path, kind);
+    if (checked.ok())
+        return false; // the file is released as this returns, before the question
+    const bool isQuiz = !quiz && CatalogFiles::fileHasKind(path, FileKind::Quiz);
+    MsgBox(CatalogFiles::wrongKindMessage(kind, isQuiz, quiz ? FileKinds::Lacks() : checked.lacks),
+           Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+    return true;
 }
 
 bool frmDBDestroy::confirmed(const QString &path, bool quiz) const

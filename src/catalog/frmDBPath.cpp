@@ -140,8 +140,9 @@ void frmDBPath::changeCatalog(const QString &path)
     App().ChosenFilePath = path;
     // The new file is opened and probed before anything changes, so a refusal leaves the
     // open catalogue open.
-    if (!CatalogFiles::switchCatalog(path)) {
-        MsgBox(CatalogFiles::wrongKindMessage(FileKind::Catalog, CatalogFiles::fileHasKind(path, FileKind::Quiz)),
+    FileKinds::Lacks lacks;
+    if (!CatalogFiles::switchCatalog(path, &lacks)) {
+        MsgBox(CatalogFiles::wrongKindMessage(FileKind::Catalog, CatalogFiles::fileHasKind(path, FileKind::Quiz), lacks),
                Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
         return;
     }

@@ -40,14 +40,17 @@ void frmDBUpdate::CheckAndUpgrade()
     if (path.isEmpty())
         return;
     // The file is opened on its own handle (the open catalogue may be chosen too) and
-    // always released again, so the dialog never keeps a file open.
-    TargetDatabase = Database::open(path);
-    if (!CatalogFiles::hasKind(TargetDatabase, FileKind::Catalog)) {
-        TargetDatabase.close();
+    // always released again, so the dialog never keeps a file open. A file that is not
+    // wholly a catalogue is refused before anything is written to it.
+    FileKinds::Checked target = CatalogFiles::checkFile(path, FileKind::Catalog);
+    TargetDatabase = std::move(target.db);
+    if (!TargetDatabase.isOpen()) {
         QStringList lines{CatalogFiles::kNotCatalog};
         if (CatalogFiles::fileHasKind(path, FileKind::Quiz))
             lines << QStringLiteral("(This file is a SONDRILLA Quiz File")
                   << QStringLiteral("and these do not need to be updated).");
+        else if (!target.lacks.isEmpty())
+            lines << CatalogFiles::lacksNote(target.lacks);
         lines << CatalogFiles::kSelectCatalog;
         MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
         return;

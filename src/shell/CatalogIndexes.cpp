@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -37,13 +38,24 @@ constexpr Index kIndexes[] = {
     {"TracksBySoundexTitle", "Tracks", "Soundex, Title"},
 };
 
+// Whether the table has every column the index would cover: an older layout lacks some
+// (the chart fields before an upgrade), and such an index is not the file's to have yet.
+bool hasColumns(const Database &db, const Index &index)
+{
+    const QStringList present = db.columnsOf(QStringLiteral("SELECT * FROM ") + QLatin1String(index.table));
+    const QStringList wanted = QString::fromLatin1(index.columns).split(QStringLiteral(", "));
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&](const QString &c) { return present.contains(c, Qt::CaseInsensitive); });
+}
+
 std::vector<const Index *> missing(const Database &db)
 {
     std::vector<const Index *> absent;
     for (const Index &index : kIndexes)
         if (!db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
                        {QString::fromLatin1(index.name)})
-                 .isValid())
+                 .isValid()
+            && hasColumns(db, index))
             absent.push_back(&index);
     return absent;
 }
@@ -56,8 +68,8 @@ int AddCatalogIndexes(const Database &db)
 {
     int added = 0;
     for (const Index *index : missing(db)) {
-        // A failure (no such table or column, a file that cannot be written) is no error:
-        // the catalogue works without the index.
+        // A failure (a file that cannot be written) is no error: the catalogue works
+        // without the index.
         if (db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                         .arg(QLatin1String(index->name), QLatin1String(index->table), QLatin1String(index->columns))))
             ++added;

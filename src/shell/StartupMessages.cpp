@@ -87,4 +87,33 @@ QString quizMoved(const QString &quizPath)
                  + quizQuestion());
 }
 
+QString catalogUnusable(const QString &path, const QString &fault, bool goingOn)
+{
+    const QString first = QStringLiteral("The database stored in the .ini file is NOT a SONDRILLA Catalog.");
+    QStringList l{goingOn ? first : QStringLiteral("FATAL ERROR!  ") + first, QStringLiteral("The path was ") + path,
+                  fault, QStringLiteral("The file has been left as it was."), QString()};
+    if (goingOn)
+        return lines(l << QStringLiteral("The program starts with the default settings and the default catalog."));
+    return lines(l << QStringLiteral("SOLUTION:   replace the file with a copy of the catalog that is whole and then "
+                                     "start the program again...")
+                   << catalogSolution().mid(2));
+}
+
+QString quizUnusable(const QString &quizPath, const QString &fault)
+{
+    return lines(QStringList{QStringLiteral("CRITICAL ERROR!  The quiz database stored in the .ini file cannot be read "
+                                            "as a quiz file."),
+                             QStringLiteral("The path was ") + quizPath,
+                             fault,
+                             QStringLiteral("The file has been left as it was."),
+                             QString(),
+                             QStringLiteral("SOLUTION:   replace the file with a copy of the quiz database that is whole "
+                                            "and then start the program again..."),
+                             QStringLiteral("...OR... manually change the path in the .ini file (using a text editor "
+                                            "such as notepad)"),
+                             QStringLiteral("to point to the correct location of the quiz database file."),
+                             QString()}
+                 + quizQuestion());
+}
+
 } // namespace StartupMessages

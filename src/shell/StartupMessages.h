@@ -12,5 +12,10 @@ QString noIniNoCatalog();                      // B
 QString catalogMoved(const QString &firstPath); // C
 QString noIniNoQuiz();                         // D
 QString quizMoved(const QString &quizPath);    // E
+// A file that is there but cannot serve, with the reason (FileKinds::Checked::fault): a
+// catalogue the program starts without (going on with the default one) or ends on, and a
+// quiz file, with the question whether to go on without the quiz.
+QString catalogUnusable(const QString &path, const QString &fault, bool goingOn);
+QString quizUnusable(const QString &quizPath, const QString &fault);
 
 } // namespace StartupMessages

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppState.h"
+#include "FileKinds.h"
 #include "Settings.h"
 #include "StartupMessages.h"
 #include "WindowRoutines.h"
@@ -321,19 +322,63 @@ void frmMain::WriteDefaultSettings(IniFile &ini)
 
 namespace {
 
-// A catalogue passes when the file opens as a database; a query that fails on it
-// (no Medium table) does not fail the check.
-Database openCatalog(const QString &path)
+// A catalogue passes when the file opens as a database and has what the program needs of a
+// catalogue (a query that fails on it, such as one on a missing Medium table, does not
+// fail the check). Only a catalogue that passed gets the indexes it lacks: a file the
+// program does not accept is left as it was.
+FileKinds::Checked openCatalog(const QString &path)
 {
-    Database db = Database::open(path);
-    if (db.isOpen()) {
-        Recordset::open(db, QStringLiteral("SELECT DISTINCT Code FROM Medium"), Recordset::Snapshot);
-        PrepareCatalog(db);
+    FileKinds::Checked catalog = FileKinds::openCatalog(path);
+    if (catalog.ok()) {
+        Recordset::open(catalog.db, QStringLiteral("SELECT DISTINCT Code FROM Medium"), Recordset::Snapshot);
+        PrepareCatalog(catalog.db);
     }
-    return db;
+    return catalog;
 }
 
 } // namespace
+
+bool frmMain::openStartCatalog(IniFile &ini)
+{
+    AppState &app = App();
+    auto readPath = [&] {
+        return Settings::read(ini, app.ProgramFolder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
+    };
+    app.CatalogPathAndName = readPath();
+    const QString firstPath = IniWritten ? QString() : app.CatalogPathAndName;
+    const FileKinds::Checked first = openCatalog(app.CatalogPathAndName);
+    if (first.ok()) {
+        app.CatalogDatabase = first.db;
+        return true;
+    }
+    // A file that is there but is no catalogue is named in every message that follows: the
+    // user learns that the file is damaged, not that it moved.
+    if (IniWritten) {
+        MsgBox(first.present ? StartupMessages::catalogUnusable(app.CatalogPathAndName, first.fault(), false)
+                             : StartupMessages::noIniNoCatalog(),
+               Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+        return false;
+    }
+    WriteDefaultSettings(ini);
+    app.CatalogPathAndName = readPath();
+    const FileKinds::Checked retry = openCatalog(app.CatalogPathAndName);
+    if (retry.ok()) {
+        app.CatalogDatabase = retry.db;
+        if (first.present)
+            MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), true), Vb::Exclamation | Vb::OKOnly,
+                   StartupMessages::kTitle);
+        return true;
+    }
+    if (first.present)
+        MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), false), Vb::Critical | Vb::OKOnly,
+               StartupMessages::kTitle);
+    else if (retry.present)
+        MsgBox(StartupMessages::catalogUnusable(app.CatalogPathAndName, retry.fault(), false),
+               Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+    else
+        MsgBox(StartupMessages::catalogMoved(firstPath), Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+    return false;
+}
 
 bool frmMain::MDIForm_Load()
 {
@@ -356,30 +401,19 @@ bool frmMain::MDIForm_Load()
     }
 
     // 4-6: the catalogue.
-    app.CatalogPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
-    const QString firstPath = IniWritten ? QString() : app.CatalogPathAndName;
-    app.CatalogDatabase = openCatalog(app.CatalogPathAndName);
-    if (!app.CatalogDatabase.isOpen()) {
-        if (IniWritten) {
-            MsgBox(StartupMessages::noIniNoCatalog(), Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
-            return false;
-        }
-        WriteDefaultSettings(ini);
-        app.CatalogPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
-        app.CatalogDatabase = openCatalog(app.CatalogPathAndName);
-        if (!app.CatalogDatabase.isOpen()) {
-            MsgBox(StartupMessages::catalogMoved(firstPath), Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
-            return false;
-        }
-    }
+    if (!openStartCatalog(ini))
+        return false;
 
-    // 7: the quiz file.
+    // 7: the quiz file. One that is there but cannot serve is told as such, not as moved.
     app.QuizPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("QuizdbPathAndName"));
-    app.QuizDatabase = Database::open(app.QuizPathAndName);
-    if (app.QuizDatabase.isOpen()) {
+    const FileKinds::Checked quiz = FileKinds::openQuiz(app.QuizPathAndName);
+    app.QuizDatabase = quiz.db;
+    if (quiz.ok()) {
         Recordset::open(app.QuizDatabase, QStringLiteral("Quiz"), Recordset::Table);
     } else {
-        const QString text = IniWritten ? StartupMessages::noIniNoQuiz() : StartupMessages::quizMoved(app.QuizPathAndName);
+        const QString text = quiz.present ? StartupMessages::quizUnusable(app.QuizPathAndName, quiz.fault())
+            : IniWritten                  ? StartupMessages::noIniNoQuiz()
+                                          : StartupMessages::quizMoved(app.QuizPathAndName);
         if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2, StartupMessages::kTitle) != Vb::Yes)
             return false;
         app.QuizAvailable = false;

@@ -158,6 +158,9 @@ private:
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();
     void WriteDefaultSettings(IniFile &ini);
+    // Start-up's steps 4 to 6: the catalogue the settings name, or the default one; false,
+    // after its message, when the program must end.
+    bool openStartCatalog(IniFile &ini);
     void restoreToolbar(const QString &lastToolbar);
 
     // Opening windows of the other parts; nothing opens while a window is not built.

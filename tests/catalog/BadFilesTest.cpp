@@ -3,6 +3,7 @@
 
 #include "catalog/CatalogFiles.h"
 #include "catalog/frmDBPath.h"
+#include "catalog/frmDBUpdate.h"
 #include "loans/frmReports.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportControl.h"
@@ -51,13 +52,31 @@ QByteArray damaged(const QString &how, const QByteArray &good)
     return good;
 }
 
-// The damaged copy of a shipped database, under a name of its own in the program folder.
+// The table rebuilt without the field ("Albums.Title"); its indexes go with the old table.
+QString withoutField(const Database &db, const QString &field)
+{
+    const QString table = field.section(u'.', 0, 0);
+    QStringList kept = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+    kept.removeAll(field.section(u'.', 1));
+    return QStringLiteral("CREATE TABLE Kept AS SELECT %1 FROM %2; DROP TABLE %2; ALTER TABLE Kept RENAME TO %2;")
+        .arg(kept.join(QStringLiteral(", ")), table);
+}
+
+// The damaged copy of a shipped database, under a name of its own in the program folder:
+// its bytes damaged as `how` says, or its layout changed by the SQL and the fields named
+// "Table.Field" taken away.
 QString makeDamaged(const TestFolder &folder, const QString &shipped, const QString &name, const QString &how,
-                    const QString &sql)
+                    const QString &sql, const QStringList &fields = {})
 {
     const QString path = folder.copyShipped(shipped, name);
-    if (!sql.isEmpty())
-        Database::open(path).execScript(sql);
+    {
+        const Database db = Database::open(path);
+        for (const QString &field : fields)
+            if (!db.execScript(withoutField(db, field)))
+                qWarning("%s could not be taken away", qPrintable(field));
+        if (!sql.isEmpty() && !db.execScript(sql))
+            qWarning("%s did not run", qPrintable(sql));
+    }
     if (how != QLatin1String("sql"))
         folder.writeFile(name, damaged(how, bytesOf(path)));
     return path;
@@ -67,8 +86,16 @@ void addDamageRows()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("lacks"); // empty: the file is no database at all
     for (const char *how : {"text", "empty", "noise", "header only", "cut at a page", "cut inside a page"})
-        QTest::newRow(how) << how << "";
+        QTest::newRow(how) << how << "" << QStringList() << "";
+}
+
+// What start-up or the chooser tells of a file that is there but cannot serve.
+QString faultOf(const QString &lacks)
+{
+    return lacks.isEmpty() ? QStringLiteral("It cannot be read as a database.") : "It lacks " + lacks + u'.';
 }
 
 // Picks Bad.mdb in the chooser the opener shows and presses OK: refused, with the chooser
@@ -105,53 +132,135 @@ class BadFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Every table and field a catalogue cannot do without, each taken away alone, and a
+    // file that is no database: refused wherever it is opened, with what it lacks named, and
+    // left byte for byte as it was.
     void catalogueFiles_data()
     {
         addDamageRows();
-        QTest::newRow("musicians table missing") << "sql" << "DROP TABLE TrackMusicians;";
-        QTest::newRow("instrument column missing") << "sql" << "ALTER TABLE TrackMusicians DROP COLUMN Instrument;";
+        auto lacking = [](const char *name, const QString &sql, const QStringList &fields, const char *lacks) {
+            QTest::newRow(name) << "sql" << sql << fields << QString::fromLatin1(lacks);
+        };
+        for (const char *table : {"Albums", "Tracks", "Artists", "TrackMusicians"})
+            lacking(qPrintable(QStringLiteral("no %1 table").arg(QLatin1String(table))),
+                    QStringLiteral("DROP TABLE %1;").arg(QLatin1String(table)), {},
+                    qPrintable(QStringLiteral("the table %1").arg(QLatin1String(table))));
+        lacking("albums without a title", "", {"Albums.Title"}, "the field Title of the table Albums");
+        lacking("tracks without a title", "", {"Tracks.Title"}, "the field Title of the table Tracks");
+        lacking("artists without a name", "", {"Artists.Artist"}, "the field Artist of the table Artists");
+        lacking("musicians without an instrument", "", {"TrackMusicians.Instrument"},
+                "the field Instrument of the table TrackMusicians");
+        lacking("several at once", "DROP TABLE Tracks;", {"Albums.ID", "Albums.Title"},
+                "the fields ID and Title of the table Albums and the table Tracks");
+        lacking("no table at all",
+                "DROP TABLE Albums; DROP TABLE Tracks; DROP TABLE Artists; DROP TABLE TrackMusicians;", {},
+                "the table Albums, the table Tracks, the table Artists and the table TrackMusicians");
     }
 
     void catalogueFiles()
     {
         QFETCH(QString, how);
         QFETCH(QString, sql);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, lacks);
+        const QString refusal = CatalogFiles::kNotCatalog + (lacks.isEmpty() ? QString() : "\n(It lacks " + lacks + ".)")
+            + u'\n' + CatalogFiles::kSelectCatalog;
         // Chosen with File > Open Catalog: refused, the open catalogue kept.
         {
             CatalogFixture p;
-            const QString bad = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql);
+            const QString bad =
+                makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql, fields);
             const QByteArray before = bytesOf(bad);
-            refusedByTheChooser(p, [&] { p.trigger(QStringLiteral("mnuOpenCat")); }, kCatalogRefused);
+            refusedByTheChooser(p, [&] { p.trigger(QStringLiteral("mnuOpenCat")); }, refusal);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(App().CatalogPathAndName, p.catalogPath());
             QCOMPARE(App().CatalogDatabase.path(), p.catalogPath());
             QCOMPARE(bytesOf(bad), before);
         }
-        // Named by the settings at start-up: a file SQLite cannot open counts as missing,
-        // and the program starts on its default catalogue.
-        if (how == QLatin1String("sql"))
-            return; // a database of another layout opens; the chooser is what tells kinds apart
+        // Chosen with File > Update Database: refused before the upgrade writes anything.
+        {
+            CatalogFixture p;
+            const QString bad =
+                makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql, fields);
+            const QByteArray before = bytesOf(bad);
+            p.messages.answer(Vb::Yes); // "...update a catalog?"
+            QVERIFY(p.drive<frmDBUpdate>([&] { p.trigger(QStringLiteral("mnuUpdateDB")); }, [&](frmDBUpdate *d) {
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Bad.mdb")));
+                d->cmdUpdate->click();
+            }));
+            QCOMPARE(p.messages.texts().mid(1), QStringList{refusal});
+            QCOMPARE(p.messages.shown.last().flags, Vb::Exclamation | Vb::OKOnly);
+            QCOMPARE(bytesOf(bad), before);
+        }
+        // Named by the settings at start-up: told at once, and the program starts on its
+        // default catalogue with the default settings, as for a catalogue that moved.
         ProgramFixture p;
-        const QString bad = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql);
+        const QString bad =
+            makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql, fields);
         const QByteArray before = bytesOf(bad);
         QVERIFY(startOn(p, bad, p.folder.file(QStringLiteral("British.mdb"))));
-        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::catalogUnusable(bad, faultOf(lacks), true)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(App().CatalogPathAndName, p.folder.file(QStringLiteral("Sample.mdb")));
         QVERIFY(App().CatalogDatabase.isOpen());
+        QVERIFY(p.iniContent().contains("dbPathAndName=" + App().CatalogPathAndName.toUtf8() + '\n'));
         QCOMPARE(bytesOf(bad), before);
+    }
+
+    // A catalogue that cannot serve, with no other to start on: the program ends on a
+    // message that names the file that is there and what is wrong with it, and no
+    // catalogue is written to.
+    void unusableCatalogueWithNoOtherToStartOn_data()
+    {
+        QTest::addColumn<bool>("withSettings"); // a settings file names Bad.mdb
+        QTest::addColumn<QString>("sample");    // what becomes of the default catalogue
+        QTest::addColumn<QString>("named");     // the file the message names
+        QTest::newRow("the default catalogue lacks its albums") << false << "lacking" << "Sample.mdb";
+        QTest::newRow("stored catalogue lacks its albums, no default") << true << "missing" << "Bad.mdb";
+        QTest::newRow("both lack their albums") << true << "lacking" << "Bad.mdb";
+        QTest::newRow("stored catalogue missing, default lacks its albums") << true << "lacking" << "Sample.mdb";
+    }
+
+    void unusableCatalogueWithNoOtherToStartOn()
+    {
+        QFETCH(bool, withSettings);
+        QFETCH(QString, sample);
+        QFETCH(QString, named);
+        ProgramFixture p;
+        const QString drop = QStringLiteral("DROP TABLE Albums;");
+        QString stored = p.folder.file(QStringLiteral("Gone.mdb"));
+        if (named == QLatin1String("Bad.mdb"))
+            stored = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), named, QStringLiteral("sql"), drop);
+        const QString sampleFile = p.folder.file(QStringLiteral("Sample.mdb"));
+        if (sample == QLatin1String("missing"))
+            QFile::remove(sampleFile);
+        else
+            makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Sample.mdb"), QStringLiteral("sql"), drop);
+        const QByteArray storedBefore = bytesOf(stored);
+        const QByteArray sampleBefore = bytesOf(sampleFile);
+        if (withSettings)
+            p.writeIni("[Database]\ndbPathAndName=" + stored.toUtf8() + "\n");
+        QVERIFY(!p.start());
+        QCOMPARE(p.messages.texts(),
+                 QStringList{StartupMessages::catalogUnusable(p.folder.file(named), faultOf("the table Albums"), false)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::OKOnly);
+        QCOMPARE(bytesOf(stored), storedBefore);
+        QCOMPARE(bytesOf(sampleFile), sampleBefore);
     }
 
     void quizFiles_data()
     {
         addDamageRows();
-        QTest::newRow("score board missing") << "sql" << "DROP TABLE Scores;";
+        QTest::newRow("score board missing") << "sql" << "DROP TABLE Scores;" << QStringList() << "the table Scores";
+        QTest::newRow("questions missing") << "sql" << "DROP TABLE Quiz;" << QStringList() << "the table Quiz";
     }
 
     void quizFiles()
     {
         QFETCH(QString, how);
         QFETCH(QString, sql);
+        QFETCH(QString, lacks);
         // Chosen with the quiz window's Open: refused, the quiz file kept.
         {
             CatalogFixture p;
@@ -168,16 +277,15 @@ private slots:
             QVERIFY(App().QuizDatabase.query(QStringLiteral("SELECT count(*) FROM Quiz")).ok());
             QCOMPARE(bytesOf(bad), before);
         }
-        // Named by the settings at start-up: the question for a quiz file that cannot be
-        // opened; Yes goes on without the quiz.
-        if (how == QLatin1String("sql"))
-            return;
+        // Named by the settings at start-up: the file is there, so it is told as one that
+        // cannot be read as a quiz file, not as moved; Yes goes on without the quiz.
         ProgramFixture p;
         const QString bad = makeDamaged(p.folder, QStringLiteral("British.mdb"), QStringLiteral("Bad.mdb"), how, sql);
         const QByteArray before = bytesOf(bad);
         p.messages.answer(Vb::Yes);
         QVERIFY(startOn(p, p.folder.file(QStringLiteral("Sample.mdb")), bad));
-        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::quizMoved(bad)});
+        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::quizUnusable(bad, faultOf(lacks))});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
         QVERIFY(!App().QuizAvailable);
         QCOMPARE(bytesOf(bad), before);
     }

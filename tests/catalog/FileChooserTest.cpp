@@ -52,7 +52,9 @@ private slots:
                                    << Vb::Exclamation << true;
         QTest::newRow("text file") << "Notes.mdb" << kNotCatalog + u'\n' + kSelectCatalog << Vb::Exclamation << true;
         QTest::newRow("musicians without instruments")
-            << "Broken.mdb" << kNotCatalog + u'\n' + kSelectCatalog << Vb::Exclamation << true;
+            << "Broken.mdb"
+            << kNotCatalog + "\n(It lacks the field Instrument of the table TrackMusicians.)\n" + kSelectCatalog
+            << Vb::Exclamation << true;
         QTest::newRow("template") << "template.mdb" << templ << Vb::Information << false;
         QTest::newRow("any name ending like the template") << "MyTemplate.MDB" << templ << Vb::Information << false;
     }

@@ -270,6 +270,8 @@ private slots:
             << "cut" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
         QTest::newRow("template no database")
             << "text" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
+        QTest::newRow("template without its albums")
+            << "no albums" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
         QTest::newRow("name taken by a folder") << "folder" << "The file \"%1/Jazz.mdb\" could not be written.";
     }
 
@@ -289,6 +291,8 @@ private slots:
             p.folder.writeFile(QStringLiteral("template.mdb"), bytes.left(bytes.size() / 2));
         else if (setup == QLatin1String("text"))
             p.folder.writeFile(QStringLiteral("template.mdb"), "not a catalogue");
+        else if (setup == QLatin1String("no albums"))
+            QVERIFY(Database::open(templ).execScript(QStringLiteral("DROP TABLE Albums;")));
         else
             QDir(p.folder.path()).mkdir(QStringLiteral("Jazz.mdb"));
         App().UseMediumDefaults = true;

@@ -61,15 +61,18 @@ private slots:
 
     void noArtistsNoWindow_data()
     {
-        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("afterStart");
         QTest::newRow("no artist") << QString();
+        // Refused at start-up, the table can still go while the program runs.
         QTest::newRow("no table") << QStringLiteral("DROP TABLE Artists;");
     }
 
     void noArtistsNoWindow()
     {
-        QFETCH(QString, rows);
-        GridFixture p(rows.isNull() ? QStringLiteral("") : rows);
+        QFETCH(QString, afterStart);
+        GridFixture p(QStringLiteral(""));
+        if (!afterStart.isEmpty())
+            QVERIFY(p.db().execScript(afterStart));
         p.main()->setStatusText(QStringLiteral("Catalog: before"));
         QVERIFY(!p.open<frmArtistGrid>("mnuArtistGrid"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmArtistGrid")));

@@ -99,6 +99,25 @@ private slots:
         QCOMPARE(everyRow(db), before.rows);
     }
 
+    // A catalogue of an earlier layout lacks some chart fields: it gets the indexes over the
+    // columns it has, none over those it lacks, and is not taken at its next opening for one
+    // that still lacks indexes.
+    void olderLayoutGetsTheIndexesItsColumnsAllow()
+    {
+        GridFixture p(QStringLiteral("ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"));
+        QVERIFY(p.started);
+        QVERIFY(p.startMessages.isEmpty());
+        const Database &db = App().CatalogDatabase;
+        QVERIFY(!CatalogIndexesMissing(db));
+        auto has = [&](const char *index) {
+            return db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                             {QString::fromLatin1(index)})
+                .isValid();
+        };
+        QVERIFY(has("AlbumsByChartDate") && has("TracksByChart") && has("AlbumsByLoanTitle"));
+        QVERIFY(!has("AlbumsByChart") && !has("TracksByChartDate"));
+    }
+
     void everySortAWindowOffersReadsThroughAnIndex()
     {
         Before before;

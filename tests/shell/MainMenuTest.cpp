@@ -106,7 +106,10 @@ private slots:
 
     void guardThatCannotRunCountsAsEmpty()
     {
-        Started p(QStringLiteral("DROP TABLE Albums;"));
+        // A catalogue without albums is refused at start-up; one that loses its table while
+        // the program runs (another program at work on the file) meets the guards.
+        Started p;
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("DROP TABLE Albums")));
         p.trigger(QStringLiteral("mnuTracks"));
         QCOMPARE(p.messages.texts(), QStringList{"There must be at least one Album recorded by this Catalog\n"
                                                  "before you are able to open the Tracks Data Entry screen."});
