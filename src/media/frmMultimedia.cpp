@@ -7,6 +7,7 @@
 #include "catalog/PickFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/PathLabel.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -47,7 +48,9 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
     lblItemName = addLabel(this, "lblItemName", QString(), 1050, 225, 45, 195);
     lblItemName->setToolTip(QStringLiteral(" Multimedia File associated with this Record "));
     useHighlight(lblItemName);
-    lblPath = addLabel(this, "lblPath", QString(), 1050, 600, 5295, 195);
+    lblPath = new PathLabel(this);
+    lblPath->setObjectName(QStringLiteral("lblPath"));
+    place(lblPath, 1050, 600, 5295, 195);
     lblPath->setToolTip(QStringLiteral(" Path of Multimedia File "));
     useHighlight(lblPath);
     // A whole line of the system's font, so that underscores and descenders of a path show.

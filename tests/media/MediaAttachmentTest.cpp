@@ -6,8 +6,10 @@
 #include "media/frmMultimedia.h"
 #include "media/frmVPlayer.h"
 #include "media/frmWave.h"
+#include "platform/forms/PathLabel.h"
 #include "platform/media/MMControl.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -221,6 +223,35 @@ private slots:
         }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmBMPViewer")));
         QCOMPARE(App().CallerTag, QStringLiteral("Left by another window"));
+    }
+
+    // A path wider than its label is drawn shortened in the middle, so that the file's name
+    // stays in view; the label still holds the whole path, which the viewer opens.
+    void aLongPathShowsItsStartAndItsFileName()
+    {
+        MediaFixture p;
+        const QString deep = QStringLiteral("%1/%2/%3").arg(p.folder.path(), QString(120, u'f'), QString(120, u'g'));
+        QVERIFY(QDir().mkpath(deep));
+        const QString photo = writeBitmap(p.folder, deep.mid(p.folder.path().size() + 1) + QStringLiteral("/band.bmp"),
+                                          QSize(40, 30));
+        QVERIFY(!photo.isEmpty());
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Artists SET Photo = ? WHERE ID = 1"), {photo}));
+        p.openStandIn(QStringLiteral("frmArtists"), QStringLiteral("lblID"), QStringLiteral("1"),
+                      QStringLiteral("txtName"), QStringLiteral("The Beatles"));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("ArtistsPhoto")));
+        QVERIFY(w);
+        auto *label = qobject_cast<PathLabel *>(w->lblPath);
+        QVERIFY(label);
+        QCOMPARE(label->text(), photo);
+        const QString shown = label->shownText();
+        QVERIFY2(shown.contains(u'…') && shown.size() < photo.size(), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("/band.bmp")), qPrintable(shown));
+        QVERIFY2(shown.startsWith(photo.left(4)), qPrintable(shown));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); }, [](frmBMPViewer *v) {
+            QCOMPARE(v->Picture1->pixmap().size(), QSize(40, 30));
+            v->cmdClose->click();
+        }));
     }
 
     void playingASoundOpensTheWavePlayerOnItsFile()

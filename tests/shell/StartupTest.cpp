@@ -209,10 +209,16 @@ private slots:
     void longPathsOpenTheirFilesAndKeepTheSettings()
     {
         ProgramFixture p;
-        const QString deep = p.folder.path() + u'/' + QString(120, u'd') + u'/' + QString(120, u'e');
+        // Folders of 120 letters under the temporary folder, wherever the machine keeps it,
+        // until a file's name makes the path exactly 300 characters long.
+        QString deep = p.folder.path();
+        QVERIFY2(deep.size() < 290, qPrintable(deep));
+        for (char16_t letter = u'd'; 300 - deep.size() > 130; ++letter)
+            deep += u'/' + QString(120, QChar(letter));
         QVERIFY(QDir().mkpath(deep));
-        const QString catalog = deep + u'/' + QString(300 - deep.size() - 5, u'c') + QStringLiteral(".mdb");
-        const QString quiz = deep + u'/' + QString(300 - deep.size() - 5, u'q') + QStringLiteral(".mdb");
+        const int nameLength = 300 - int(deep.size()) - 1 - 4;
+        const QString catalog = deep + u'/' + QString(nameLength, u'c') + QStringLiteral(".mdb");
+        const QString quiz = deep + u'/' + QString(nameLength, u'q') + QStringLiteral(".mdb");
         QCOMPARE(catalog.size(), 300);
         QVERIFY(QFile::copy(p.folder.file(QStringLiteral("Sample.mdb")), catalog));
         QVERIFY(QFile::copy(p.folder.file(QStringLiteral("British.mdb")), quiz));

@@ -1,12 +1,14 @@
 #include "SampleProgram.h"
 #include "common/TestMain.h"
 
+#include "platform/forms/PathLabel.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/outline/Outline.h"
 #include "shell/AppState.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
@@ -115,6 +117,18 @@ public:
                 continue;
             if (auto *grid = qobject_cast<FlexGrid *>(w)) {
                 gridCells(grid, cut);
+            } else if (auto *path = qobject_cast<PathLabel *>(w)) {
+                // A path is drawn shortened in the middle when it is wider than its label:
+                // what is drawn must fit and keep the file's name whole, wherever the file lies.
+                const QString shown = path->shownText();
+                if (shown.isEmpty())
+                    continue;
+                labels << path;
+                cut(path, shown, path->fontMetrics().horizontalAdvance(shown), path->contentsRect().width());
+                const QString name = QFileInfo(path->text()).fileName();
+                if (!shown.endsWith(name))
+                    found << QStringLiteral("%1 \"%2\" hides the file's name \"%3\"")
+                                 .arg(path->objectName(), shown, name);
             } else if (auto *label = qobject_cast<QLabel *>(w)) {
                 if (label->text().isEmpty())
                     continue;
