@@ -482,5 +482,8 @@ void frmMain::closeEvent(QCloseEvent *event)
         f->Unload(Form::FormMDIForm);
     MDIForm_Unload();
     event->accept();
+    // The help window stands apart from the main window: left open, it would keep the
+    // program running with nothing of it but the help.
+    HelpViewer::close();
     ReleaseDatabases();
 }

@@ -1,3 +1,4 @@
+#include "common/Keys.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTest>
 
@@ -38,6 +40,14 @@ struct Started : ProgramFixture
         messages.clear();
     }
 };
+
+QWidget *visibleHelp()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+            return w;
+    return nullptr;
+}
 
 } // namespace
 
@@ -332,6 +342,42 @@ private slots:
         App().HelpFile = p.folder.file(QStringLiteral("missing.hlp"));
         p.trigger(QStringLiteral("mnuContents")); // a missing file shows nothing, and no box
         QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // The help window stands on its own beside the main window: Esc closes it, and File >
+    // Exit with it open closes it too, so that the program ends with no window left
+    // showing (the last window closed is what ends it).
+    void escClosesTheHelpAndExitEndsTheProgramWithIt()
+    {
+        Started p;
+        QVERIFY(p.showActive());
+        auto openHelp = [] {
+            Keys::alt('H');
+            Keys::press(Qt::Key_Return); // Contents, the menu's first item
+            return visibleHelp();
+        };
+        QPointer<QWidget> help = openHelp();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        Keys::press(Qt::Key_Escape);
+        QVERIFY(!visibleHelp());
+
+        help = openHelp();
+        QVERIFY(help);
+        // Back in the main window, File > Exit, Yes.
+        p.main()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.main()));
+        p.messages.answer(Vb::Yes);
+        Keys::alt('F');
+        Keys::press(Qt::Key_X);
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Are you sure you want to exit from\n  SONDRILLA?")});
+        QVERIFY(!p.main()->isVisible());
+        QVERIFY(!visibleHelp());
+        QStringList showing;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                showing << w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className());
+        QCOMPARE(showing, QStringList());
     }
 };
 

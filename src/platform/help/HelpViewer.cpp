@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -11,18 +12,27 @@ namespace HelpViewer {
 
 namespace {
 
+QPointer<QTextBrowser> &helpWindow()
+{
+    static QPointer<QTextBrowser> window;
+    return window;
+}
+
 QTextBrowser *show(const QString &helpFile)
 {
     QFile file(helpFile);
     if (!QFileInfo(helpFile).isFile() || !file.open(QIODevice::ReadOnly))
         return nullptr;
-    static QPointer<QTextBrowser> window;
+    QPointer<QTextBrowser> &window = helpWindow();
     if (!window) {
         window = new QTextBrowser;
         window->setObjectName(QStringLiteral("HelpWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setOpenExternalLinks(false);
         window->resize(720, 600);
+        // A window of its own with no button to close it: Esc closes it from the keyboard.
+        auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        QObject::connect(esc, &QShortcut::activated, window, &QWidget::close);
     }
     // Asked for from inside a modal dialog, the help must be modal itself, or the dialog
     // would leave it unusable until it closes.
@@ -47,6 +57,12 @@ QTextBrowser *show(const QString &helpFile)
 bool showContents(const QString &helpFile)
 {
     return show(helpFile) != nullptr;
+}
+
+void close()
+{
+    if (QTextBrowser *window = helpWindow())
+        window->close();
 }
 
 bool showTopic(const QString &helpFile, int contextId)

@@ -10,5 +10,7 @@ bool showContents(const QString &helpFile);
 // Shows the help file at the topic of that context number (the anchor "context-N"); a
 // file without that topic is shown from its beginning.
 bool showTopic(const QString &helpFile, int contextId);
+// Closes the help window, if it is open: it does not outlive the program's main window.
+void close();
 
 } // namespace HelpViewer
