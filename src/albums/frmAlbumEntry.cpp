@@ -118,8 +118,8 @@ void frmAlbumEntry::buildControls()
                               " Currently Displayed Album's Year of Release ");
     txtChart = addField("txtChart", "Chart Position", 405, 3300, 3, 1500, 3225, 390,
                         " Highest Chart Position for Currently Displayed Album ");
-    // The chart date box takes eight typed characters but holds, and is wide enough for,
-    // the completed date; the display toggle moves right to make room.
+    // The chart date box takes and shows a whole date with its four-digit year; the
+    // display toggle moves right to make room.
     txtChartDate = addField("txtChartDate", nullptr, 0, 0, 10, 3000, 3225, 1050,
                             " Date of Highest Chart Position for Currently Displayed Album ");
     txtChartWeek = addField("txtChartWeek", nullptr, 0, 0, 2, 2625, 3225, 280,

@@ -13,7 +13,6 @@ class QPushButton;
 class TypeAheadCombo;
 namespace EntryFields {
 class ChartBoxes;
-class DateField;
 }
 
 // The album data-entry window: one album at a time, with its fields bound to the Albums
@@ -138,10 +137,6 @@ private:
     QList<QLineEdit *> entryTextBoxes() const;
     QList<QLineEdit *> chartSubFields() const;
 
-    // The save (frmAlbumEntrySave.cpp).
-    bool settlePurchaseDate();
-
     QString EditedAlbumID;
-    EntryFields::DateField *m_purchaseDate = nullptr;
     EntryFields::ChartBoxes *m_chart = nullptr;
 };

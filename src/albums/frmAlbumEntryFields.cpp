@@ -126,14 +126,14 @@ void frmAlbumEntry::wireFields()
         };
     };
     auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
-    m_purchaseDate = new EntryFields::DateField(
-        txtPurchaseDate, {QStringLiteral("Purchase Date"), 6, 35, txtReleaseYear, QStringLiteral("Albums"), editing, tag(QStringLiteral("Albums")),
-                          calendar(QStringLiteral("Albums")), toAdd, [this] {
-                              txtPurchaseDate->setText(DateText::toShort(DateText::today()));
-                              txtReleaseYear->setFocus(Qt::TabFocusReason);
-                          }});
+    new EntryFields::DateField(txtPurchaseDate,
+                               {QStringLiteral("Purchase Date"), txtReleaseYear, QStringLiteral("Albums"), editing,
+                                tag(QStringLiteral("Albums")), calendar(QStringLiteral("Albums")), toAdd, [this] {
+                                    txtPurchaseDate->setText(DateText::toShort(DateText::today()));
+                                    txtReleaseYear->setFocus(Qt::TabFocusReason);
+                                }});
     auto *chartDate = new EntryFields::DateField(
-        txtChartDate, {QStringLiteral("Chart Date"), 8, 8, txtCountry, QStringLiteral("AlbumsChart"), editing,
+        txtChartDate, {QStringLiteral("Chart Date"), txtCountry, QStringLiteral("AlbumsChart"), editing,
                        tag(QStringLiteral("AlbumsChart")), calendar(QStringLiteral("AlbumsChart")), toAdd, {}});
     m_chart = new EntryFields::ChartBoxes(
         {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});

@@ -24,31 +24,23 @@ void reportSaveFailure(const DbError &error)
 }
 } // namespace
 
-bool frmAlbumEntry::settlePurchaseDate()
-{
-    // Save from the menu or the toolbar leaves the focus where it is, so the purchase date
-    // may still hold what was typed ("04-05"): its leave rule runs now, and a partial date
-    // is never stored (the chart date's runs as the chart boxes settle).
-    return m_purchaseDate->isSettled() || m_purchaseDate->leave();
-}
-
 void frmAlbumEntry::ConfirmUpdate()
 {
     if (!isEntering())
         return;
     if (!mandatoryFieldsFilled(4))
         return;
+    // Every field as leaving it leaves it (trimmed, a date completed, a number or a year
+    // checked), whatever the focus did: Save from the menu or the toolbar leaves the focus
+    // where it is, and after a message box it may never have come back to the window.
+    if (!EntryFields::applySaveRules(this))
+        return;
     // The display shown gives the other one; an empty display empties all three.
     if (!m_chart->settle())
         return;
-    if (!settlePurchaseDate())
-        return;
-    // Nor is a year of one to three digits, which its field keeps the user in.
-    if (!EntryFields::settleReleaseYear(txtReleaseYear))
-        return;
 
-    // A name no artist has is refused instead of keeping another artist's link.
-    const QString artistName = cboArtist->currentText();
+    // A name no artist has is refused instead of keeping another artist's link; a name
+    // found is stored as the artist is recorded.
     DbError unreadable;
     const QVariant artistId = RecordedArtistId(cboArtist, &unreadable);
     if (!artistId.isValid()) {
@@ -56,6 +48,7 @@ void frmAlbumEntry::ConfirmUpdate()
             reportSaveFailure(unreadable);
         return;
     }
+    const QString artistName = cboArtist->currentText();
 
     Recordset &rs = Data1->recordset();
     rs.setValue(QStringLiteral("Soundex"), SoundexCode(txtTitle->text().trimmed()));

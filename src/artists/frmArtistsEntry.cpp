@@ -84,23 +84,16 @@ void frmArtists::EditRecord()
 void frmArtists::ConfirmUpdate()
 {
     const bool adding = AddingArtist;
-    if (AddingArtist) {
-        if (!blankNameCheck())
-            return;
-    } else if (EditingArtist) {
-        if (TrimBlanks(txtName->text()).isEmpty()) {
-            txtName->clear();
-            txtName->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    } else {
+    if (!isEntering())
         return;
-    }
+    // A name emptied while editing is refused as one left blank while adding, and said.
+    if (!blankNameCheck())
+        return;
 
     // The fields as leaving them would have left them (Save from the menu leaves the focus
     // where it is), then the single-blank rule for the optional ones.
-    for (QLineEdit *e : {txtName, txtAKA, txtRole, txtDef})
-        e->setText(e->text().trimmed());
+    if (!EntryFields::applySaveRules(this))
+        return;
     Recordset &rs = Data1->recordset();
     rs.setValue(QStringLiteral("Soundex"), SoundexCode(TrimBlanks(txtName->text())));
     for (QLineEdit *e : {txtAKA, txtRole, txtDef})

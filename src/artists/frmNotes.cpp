@@ -127,6 +127,8 @@ void frmNotes::wireFields()
             txtTitle->setFocus(Qt::OtherFocusReason);
         }
     };
+    EntryFields::viewOnlyWhileBrowsing(
+        txtNote, [this] { return isEntering(); }, [this] { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; });
     EntryFields::enterMovesTo(txtTitle, [this] { return txtNote; });
     EntryFields::enterMovesTo(txtNote, [this] { return cmdConfirm; });
     EntryFields::discardEnter(txtTitle);

@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
 namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -65,17 +63,15 @@ void frmLoans::wireFields()
         return true;
     };
 
-    // The date key mask of every date field, with no limit on the length; the loan dates
-    // have leave rules of their own.
+    // The date key mask of every date field; the loan dates have leave rules of their own.
     auto dateField = [this](QLineEdit *field, const char *name, const char *tag, QWidget *next) {
         EntryFields::DateField::Spec spec;
         spec.fieldName = QString::fromLatin1(name);
-        spec.advanceLength = 8;
-        spec.typedLimit = std::numeric_limits<int>::max();
         spec.next = next;
         spec.calendarTag = QString::fromLatin1(tag);
         spec.editing = [this] { return entering(); };
         spec.doubleClickWhileEditing = [this, tag] { openCalendar(QString::fromLatin1(tag)); };
+        spec.ownLeaveRule = true;
         new EntryFields::DateField(field, spec);
     };
     dateField(txtOutDate, "Loan Date", "LoansOutDate", txtBackDate);

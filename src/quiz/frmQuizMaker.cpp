@@ -161,6 +161,9 @@ void frmQuizMaker::wireFocusRules()
     }
     for (QLineEdit *answer : answerBoxes())
         EntryFields::discardEnter(answer);
+    EntryFields::viewOnlyWhileBrowsing(
+        txtQuestion, [this] { return AddingQuestion; },
+        [this]() -> QWidget * { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; });
 }
 
 void frmQuizMaker::Form_Load()
@@ -298,6 +301,8 @@ void frmQuizMaker::EndEditMode()
     lblTotal->show();
     MainWindowState::MenuCheck(this, true);
     MainWindowState::ToolbarCheck(this, true);
+    // Browsing again: no key typed next may reach the question now shown.
+    EntryFields::handFocusFromFields(this, cmdAdd);
 }
 
 void frmQuizMaker::RefreshDeleteButton()

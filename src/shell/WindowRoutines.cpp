@@ -209,13 +209,17 @@ QVariant RecordedArtistId(QComboBox *list, DbError *unreadable)
 {
     const QString name = TrimBlanks(list->currentText());
     const QueryResult artist = App().CatalogDatabase.query(
-        QStringLiteral("SELECT ID FROM Artists WHERE Artist = ? COLLATE NOCASE ORDER BY ID LIMIT 1"), {name});
+        QStringLiteral("SELECT ID, Artist FROM Artists WHERE Artist = ? COLLATE NOCASE ORDER BY ID LIMIT 1"), {name});
     if (!artist.ok()) {
         *unreadable = artist.error;
         return QVariant();
     }
-    if (!artist.isEmpty())
+    if (!artist.isEmpty()) {
+        const QString recorded = artist.rows[0].value(1).toString();
+        if (list->currentText() != recorded)
+            list->setEditText(recorded);
         return artist.rows[0].value(0);
+    }
     MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\nPlease choose an Artist from the list.")
                .arg(name),
            Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));

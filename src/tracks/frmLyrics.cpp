@@ -5,6 +5,7 @@
 #include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -87,11 +88,9 @@ frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName))
 
     // The box is typed in only while entering; leaving it removes the blanks at both ends
     // (line breaks stay), touching the text only when there are some.
+    EntryFields::viewOnlyWhileBrowsing(
+        rtb1, [this] { return isEntering(); }, [this] { return cmdAdd->isEnabled() ? cmdAdd : cmdEdit; });
     ControlEvents *events = ControlEvents::of(rtb1);
-    events->GotFocus = [this] {
-        if (!isEntering())
-            (cmdAdd->isEnabled() ? cmdAdd : cmdEdit)->setFocus(Qt::OtherFocusReason);
-    };
     events->LostFocus = [this] {
         const QString text = rtb1->toPlainText();
         const QString trimmed = TrimBlanks(text);
@@ -283,6 +282,8 @@ void frmLyrics::CancelUpdate()
         rtb1->clear();
         NoLyricsMode();
     }
+    // Viewing again: the box the user typed in keeps no focus.
+    EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdEdit);
 }
 
 void frmLyrics::DeleteRecord()

@@ -106,8 +106,8 @@ void frmTracksEntry::buildControls()
     txtLyrics = addField("txtLyrics", "Lyrics By", 5025, 2475, 2265, 22, " Lyricist for Currently Displayed Track ");
     txtChart = addField("txtChart", "Chart Position", 1650, 2850, 390, 3,
                         " Highest Chart Position for Currently Displayed Track ");
-    // The chart date box takes eight typed characters but holds, and is wide enough for,
-    // the completed date; the display toggle moves right to make room.
+    // The chart date box takes and shows a whole date with its four-digit year; the
+    // display toggle moves right to make room.
     txtChartDate = addField("txtChartDate", nullptr, 3075, 2850, 1050, 10,
                             " Date of Highest Chart Position for Currently Displayed Track ");
     txtChartWeek = addField("txtChartWeek", nullptr, 2775, 2850, 280, 2, nullptr);

@@ -72,19 +72,23 @@ void frmTracksEntry::wireFields()
     for (const auto &[field, name] : numbers)
         EntryFields::attachNumberField(field, QString::fromLatin1(name), false);
 
-    ControlEvents::of(txtSecs)->LostFocus = [this] {
-        if (secondsAccepted())
-            txtSecs->setText(TrimBlanks(txtSecs->text()));
+    auto seconds = [this] {
+        if (!secondsAccepted())
+            return false;
+        txtSecs->setText(TrimBlanks(txtSecs->text()));
+        return true;
     };
+    ControlEvents::of(txtSecs)->LostFocus = seconds;
+    EntryFields::addSaveRule(txtSecs, seconds);
 
     auto *chartDate = new EntryFields::DateField(
         txtChartDate,
-        {QStringLiteral("Chart Date"), 8, 8, cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack; },
+        {QStringLiteral("Chart Date"), cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack; },
          [] { return CalendarCallerTag(QStringLiteral("TracksChart")); },
          [] { OpenSharedWindow(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
          [this] { cmdAdd->setFocus(Qt::OtherFocusReason); }, {}});
     m_chart = new EntryFields::ChartBoxes(
-        {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear, true});
+        {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmTracksEntry::txtChart_Change);
     connect(txtTrack, &QLineEdit::textChanged, this, [this] { trackShownChanged(true); });

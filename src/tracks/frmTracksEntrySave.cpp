@@ -101,10 +101,11 @@ void frmTracksEntry::ConfirmUpdate()
             reportSaveFailure(unreadable);
         return;
     }
-    // The seconds, like the chart date, may still hold what was typed when Save comes from
-    // the menu or the toolbar: their leave rules run now. The chart display shown gives
-    // the other one.
-    if (!RequireText(txtTrack, QStringLiteral("Track")) || !secondsAccepted() || !m_chart->settle() || !storeTrack())
+    // Every field as leaving it leaves it (trimmed, the seconds and the chart date checked,
+    // numbers checked), whatever the focus did: Save from the menu or the toolbar leaves
+    // the focus where it is. The chart display shown gives the other one.
+    if (!RequireText(txtTrack, QStringLiteral("Track")) || !EntryFields::applySaveRules(this) || !m_chart->settle()
+        || !storeTrack())
         return;
     AddingTrack = false;
     LeaveEditMode();

@@ -232,11 +232,10 @@ private slots:
         QTest::newRow("week 05 stored as 5") << true << "" << "05" << "98" << "'1998-01-29'|5|'98'";
         QTest::newRow("week and year empty empty all") << true << "01/01/1998" << "" << "" << "NULL|NULL|NULL";
         QTest::newRow("not a date") << false << "31/02/98" << "" << ""
-                                    << "The value entered into the Chart Date field ('31/02/98') is not an "
-                                       "acceptable date.\nPlease re-enter.";
-        QTest::newRow("partial date") << false << "07-" << "" << ""
-                                      << "The value entered into the Chart Date field ('07-') is not an "
-                                         "acceptable date.\nPlease re-enter.";
+                                    << "The value entered into the Chart Date field - \"31/02/98\" - is not a valid "
+                                       "date.\nPlease re-enter.";
+        // Completed as leaving the box completes it (today is 12 December 2026).
+        QTest::newRow("partial date") << false << "07-" << "" << "" << "'2026-12-03'|49|'26'";
         QTest::newRow("week 54") << true << "" << "54" << "98"
                                  << "The value entered into the Chart Week field ('54') is not an acceptable week."
                                     "\nPlease re-enter.";

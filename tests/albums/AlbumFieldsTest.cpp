@@ -78,14 +78,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
         click(p.w->txtCountry);
         QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
-        // Editing: leaving a short year sends the focus back, once, without a message.
+        // Editing: leaving a short year sends the focus back, once, and says why.
         p.w->EditRecord();
         click(p.w->txtReleaseYear);
         QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear);
         click(p.w->txtCountry);
         QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear);
         QCOMPARE(p.w->txtReleaseYear->cursorPosition(), 2);
-        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("19 is not a valid year.  Please re-enter.")});
         p.w->txtReleaseYear->setText(QStringLiteral("1965"));
         click(p.w->txtCountry);
         QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
@@ -179,9 +179,10 @@ private slots:
         p.w->EditRecord();
         p.w->txtPurchaseDate->clear();
         click(p.w->txtPurchaseDate);
-        QTest::keyClicks(p.w->txtPurchaseDate, QStringLiteral("4519"));
-        QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear); // moved on at the eighth character
-        QCOMPARE(p.w->txtPurchaseDate->text(), QStringLiteral("04/05/2019"));
+        QTest::keyClicks(p.w->txtPurchaseDate, QStringLiteral("451998"));
+        QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear); // moved on with the year's last digit
+        QCOMPARE(p.w->txtPurchaseDate->text(), QStringLiteral("04/05/1998"));
+        QCOMPARE(p.w->txtReleaseYear->text(), QStringLiteral("1959"));
 
         // A partial date still in its field when Save comes from the menu is completed first.
         click(p.w->txtPurchaseDate);
@@ -199,7 +200,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("byClick");
         QTest::addColumn<QString>("refused");
-        QTest::addColumn<QString>("message"); // empty: the field refuses without a word
+        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("fixed");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("stored");
@@ -216,12 +217,13 @@ private slots:
             << "140198" << "ChartDate" << "1998-01-08";
         QTest::newRow("chart date that is no date, Save on the toolbar")
             << "txtChartDate" << false << "310298"
-            << "The value entered into the Chart Date field ('31-02-98') is not an acceptable date.\nPlease re-enter."
+            << "The value entered into the Chart Date field - \"31-02-98\" - is not a valid date.\nPlease re-enter."
             << "140198" << "ChartDate" << "1998-01-08";
+        const QString shortYear = "19 is not a valid year.  Please re-enter.";
         QTest::newRow("release year of two digits, Save clicked")
-            << "txtReleaseYear" << true << "19" << "" << "98" << "YearReleased" << "1998";
+            << "txtReleaseYear" << true << "19" << shortYear << "98" << "YearReleased" << "1998";
         QTest::newRow("release year of two digits, Save on the toolbar")
-            << "txtReleaseYear" << false << "19" << "" << "98" << "YearReleased" << "1998";
+            << "txtReleaseYear" << false << "19" << shortYear << "98" << "YearReleased" << "1998";
     }
     void aRefusedFieldIsNeverSaved()
     {
@@ -259,8 +261,8 @@ private slots:
     }
 
     // Typing over a selection replaces it, and the mask judges the text that results:
-    // every keystroke stays in its own field (the purchase date moves on after its eighth
-    // character, as it does when typed into an empty box).
+    // every keystroke stays in its own field (a date moves on once its four-digit year is
+    // typed, as it does when typed into an empty box).
     void typingOverASelectedDate_data()
     {
         QTest::addColumn<QString>("field");
@@ -270,9 +272,13 @@ private slots:
         QTest::addColumn<QString>("focus"); // where the keys left the focus
         QTest::addColumn<QString>("left");  // the box once left
         QTest::newRow("whole purchase date")
-            << "txtPurchaseDate" << 0 << "290224" << "29/02/2024" << "txtReleaseYear" << "29/02/2024";
+            << "txtPurchaseDate" << 0 << "290224" << "29-02-24" << "txtPurchaseDate" << "29/02/2024";
+        QTest::newRow("whole purchase date, four-digit year")
+            << "txtPurchaseDate" << 0 << "29022024" << "29/02/2024" << "txtReleaseYear" << "29/02/2024";
         QTest::newRow("whole chart date")
             << "txtChartDate" << 0 << "140198" << "14-01-98" << "txtChartDate" << "14/01/1998";
+        QTest::newRow("whole chart date, four-digit year")
+            << "txtChartDate" << 0 << "14011998" << "14/01/1998" << "txtCountry" << "14/01/1998";
         QTest::newRow("the year of the purchase date")
             << "txtPurchaseDate" << 6 << "9" << "05/03/9" << "txtPurchaseDate" << "05/03/2009";
         QTest::newRow("a refused key keeps the selection")

@@ -19,29 +19,30 @@ private slots:
     void dateMaskBuildsTheDate_data()
     {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("advance");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("movedAt"); // 1-based key that moved the focus, 0 none
-        QTest::newRow("4 5 1 9 moves on at the 9") << "4519" << 6 << "04-05-19" << 4;
-        QTest::newRow("chart date: no move at eight") << "4519" << 8 << "04-05-19" << 0;
-        QTest::newRow("separators typed do nothing") << "1-/2" << 6 << "12" << 0;
-        QTest::newRow("a letter in an empty field") << "a1" << 6 << "1" << 0;
-        QTest::newRow("3 takes only 0 or 1") << "3531" << 6 << "31" << 0;
-        QTest::newRow("7 then 1, 5 refused, 2 taken") << "7152" << 6 << "07-12" << 0;
-        QTest::newRow("1 2 5 gives a leading zero month") << "125" << 6 << "12-05" << 0;
-        QTest::newRow("a sixth digit after the month") << "1257" << 6 << "12-05-7" << 0;
+        QTest::newRow("a four-digit year is kept, and moves on at its last digit")
+            << "15031998" << "15-03-1998" << 8;
+        QTest::newRow("the date as it shows, its slashes typed") << "15/03/1998" << "15-03-1998" << 10;
+        QTest::newRow("a two-digit year stays, with the focus") << "4519" << "04-05-19" << 0;
+        QTest::newRow("a whole date takes no more") << "4519980" << "04-05-1998" << 6;
+        QTest::newRow("separators typed do nothing") << "1-/2" << "12" << 0;
+        QTest::newRow("a letter in an empty field") << "a1" << "1" << 0;
+        QTest::newRow("3 takes only 0 or 1") << "3531" << "31" << 0;
+        QTest::newRow("7 then 1, 5 refused, 2 taken") << "7152" << "07-12" << 0;
+        QTest::newRow("1 2 5 gives a leading zero month") << "125" << "12-05" << 0;
+        QTest::newRow("a sixth digit after the month") << "1257" << "12-05-7" << 0;
     }
 
     void dateMaskBuildsTheDate()
     {
         QFETCH(QString, keys);
-        QFETCH(int, advance);
         QFETCH(QString, text);
         QFETCH(int, movedAt);
         QString t;
         int moved = 0;
         for (int i = 0; i < keys.size(); ++i) {
-            const KeyOutcome o = dateMask(t, keys.at(i).unicode(), advance);
+            const KeyOutcome o = dateMask(t, keys.at(i).unicode());
             if (o.accept)
                 t += keys.at(i);
             if (o.moveFocus && !moved)
@@ -50,8 +51,8 @@ private slots:
         QCOMPARE(t, text);
         QCOMPARE(moved, movedAt);
         QString backspace = QStringLiteral("12-0");
-        QVERIFY(dateMask(backspace, kBackspace, 6).accept);
-        QVERIFY(!dateMask(backspace, kEnter, 6).accept);
+        QVERIFY(dateMask(backspace, kBackspace).accept);
+        QVERIFY(!dateMask(backspace, kEnter).accept);
     }
 
     void completionFromToday_data()
@@ -112,9 +113,48 @@ private slots:
         QCOMPARE(year("1899"), QStringLiteral("199"));
         QCOMPARE(year("1998"), QStringLiteral("1998"));
         QCOMPARE(year("2107"), QStringLiteral("207"));
-        QVERIFY(releaseYearIncomplete(QStringLiteral("19")));
-        QVERIFY(!releaseYearIncomplete(QStringLiteral("")));
-        QVERIFY(!releaseYearIncomplete(QStringLiteral("1998")));
+        for (const char *kept : {"", "1998", "2005"})
+            QVERIFY2(releaseYearAccepted(QString::fromLatin1(kept)), kept);
+        for (const char *refused : {"9", "19", "199", "19985", "19a8"})
+            QVERIFY2(!releaseYearAccepted(QString::fromLatin1(refused)), refused);
+        QCOMPARE(notAYearMessage(QStringLiteral("9")), QStringLiteral("9 is not a valid year.  Please re-enter."));
+    }
+
+    // One number, or nothing: what a number field may hand to its column.
+    void numberValueTakesOneNumberOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("allowPoint");
+        QTest::addColumn<QVariant>("value"); // invalid: refused
+        QTest::newRow("whole") << "12" << true << QVariant(qint64(12));
+        QTest::newRow("blanks around") << " 8.55 " << true << QVariant(8.55);
+        QTest::newRow("leading point") << ".5" << true << QVariant(0.5);
+        QTest::newRow("trailing point") << "8." << true << QVariant(8.0);
+        QTest::newRow("empty is nothing") << "  " << true << QVariant(QMetaType::fromType<QString>());
+        QTest::newRow("two points") << "8.5.5" << true << QVariant();
+        QTest::newRow("three parts") << "1.2.3" << true << QVariant();
+        QTest::newRow("a point alone") << "." << true << QVariant();
+        QTest::newRow("a letter") << "12a" << true << QVariant();
+        QTest::newRow("a sign") << "-5" << true << QVariant();
+        QTest::newRow("a point where none is allowed") << "1.5" << false << QVariant();
+    }
+    void numberValueTakesOneNumberOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, allowPoint);
+        QFETCH(QVariant, value);
+        const std::optional<QVariant> got = numberValue(text, allowPoint);
+        if (!value.isValid()) {
+            QVERIFY(!got);
+            return;
+        }
+        QVERIFY(got);
+        if (value.typeId() == QMetaType::QString) { // nothing typed: a null value
+            QVERIFY(got->isNull());
+            return;
+        }
+        QCOMPARE(got->typeId(), value.typeId());
+        QCOMPARE(*got, value);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "ArtistFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
@@ -167,23 +168,24 @@ private slots:
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone"));
     }
 
+    // A name of blanks is refused whether the artist is added or edited, and the user is
+    // told why: a save never ends with nothing stored and nothing said.
+    void blankNameKeepsTheEntry_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("adding") << false;
+        QTest::newRow("editing") << true;
+    }
     void blankNameKeepsTheEntry()
     {
+        QFETCH(bool, editing);
         ArtistFixture p;
-        p.w->AddNewRecord();
-        p.w->txtName->setText(QStringLiteral("   "));
-        p.w->ConfirmUpdate();
+        editing ? p.main()->mnuEdit_Click() : p.main()->mnuAdd_Click();
+        Keys::typeOver(p.w->txtName, QStringLiteral("   "));
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
         QCOMPARE(p.messages.texts(), QStringList{mandatory("Artist")});
-        QVERIFY(p.w->txtName->text().isEmpty() && p.w->cmdConfirm->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
-        p.w->CancelUpdate();
-        p.messages.clear();
-        p.w->EditRecord();
-        p.w->txtName->setText(QStringLiteral("  "));
-        p.w->ConfirmUpdate(); // while editing: back to the name without a word
-        QVERIFY(p.messages.shown.isEmpty());
-        QVERIFY(p.w->isEntering() && p.w->txtName->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
+        QVERIFY(p.w->isEntering() && p.w->txtName->text().isEmpty() && p.w->cmdConfirm->isEnabled());
+        QCOMPARE(Keys::focus(), p.w->txtName);
         QCOMPARE(p.text(QStringLiteral("SELECT Artist FROM Artists WHERE ID = 1")), QStringLiteral("Miles Davis"));
     }
 

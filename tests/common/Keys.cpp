@@ -3,6 +3,7 @@
 #include "platform/forms/Forms.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -59,6 +60,28 @@ QWidget *focus()
 {
     QWidget *w = keyboardWidget();
     return w ? w->focusWidget() : nullptr;
+}
+
+namespace {
+void selectAll(QWidget *control)
+{
+    control->setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_End);
+    press(Qt::Key_Home, Qt::ShiftModifier);
+}
+} // namespace
+
+void typeOver(QWidget *control, const QString &text)
+{
+    selectAll(control);
+    type(text);
+}
+
+void pasteOver(QWidget *control, const QString &text)
+{
+    selectAll(control);
+    QGuiApplication::clipboard()->setText(text);
+    press(Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace Keys

@@ -19,5 +19,9 @@ void alt(char letter);
 void type(const QString &text);
 // The control with the focus in the window that has the keyboard.
 QWidget *focus();
+// Into the control as a click puts the user there; its text selected with the keys (End,
+// then Shift+Home) and typed over, or the text pasted over it with Ctrl+V.
+void typeOver(QWidget *control, const QString &text);
+void pasteOver(QWidget *control, const QString &text);
 
 } // namespace Keys

@@ -1,4 +1,5 @@
 #include "QuizFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "catalog/frmDBDestroy.h"
@@ -233,6 +234,26 @@ private slots:
         QVERIFY(!p.w->lblTotal->isHidden() && p.w->cmdAdd->isEnabled());
         p.w->CancelUpdate(); // nothing to cancel now
         QCOMPARE(p.messages.shown.size(), 1);
+    }
+
+    // A cancelled question leaves the editor browsing: the question box then takes no
+    // keys, which go to Add instead of into the question shown.
+    void theQuestionBoxTakesNoKeysWhileBrowsing()
+    {
+        EditorFixture p;
+        p.main()->mnuAdd_Click();
+        QCOMPARE(Keys::focus(), p.w->txtQuestion);
+        Keys::type(QStringLiteral("Who?"));
+        p.messages.answer(Vb::OK);
+        p.main()->mnuCancel_Click();
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+        Keys::type(QStringLiteral("abc"));
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+        QCOMPARE(Keys::focus(), p.w->cmdAdd);
+        // A click into the box while browsing sends the focus to Add as well.
+        p.w->txtQuestion->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(Keys::focus(), p.w->cmdAdd);
     }
 
     void deleteAsksAndShowsTheLastQuestion_data()

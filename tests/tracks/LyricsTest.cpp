@@ -1,11 +1,14 @@
 // The lyrics window: one text per track, shown, added, edited and deleted.
 
 #include "TrackFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/MessageService.h"
 #include "tracks/frmLyrics.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTextEdit>
 
 namespace {
@@ -108,6 +111,35 @@ private slots:
         QVERIFY(!p.l->isEntering() && p.messages.shown.isEmpty());
         QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?"));
         QCOMPARE(p.buttons(), QStringLiteral("fooff"));
+    }
+
+    // Edit, some typing, Esc: the box is viewed again and takes no more keys (they go to
+    // Edit's button, not into the text shown), so a later edit saves only what it types.
+    void theBoxTakesNoKeysWhileViewing()
+    {
+        LyricsFixture p(3);
+        p.l->cmdEdit->click();
+        QCOMPARE(Keys::focus(), p.l->rtb1);
+        Keys::type(QStringLiteral("xyz"));
+        Keys::press(Qt::Key_Escape);
+        QVERIFY(!p.l->isEntering());
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?"));
+        Keys::type(QStringLiteral("abc"));
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?"));
+        QCOMPARE(Keys::focus(), p.l->cmdEdit);
+        // Nor does text dropped on it with the mouse.
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("dropped"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(p.l->rtb1->viewport(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(p.l->rtb1->viewport(), &drop);
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?"));
+
+        p.l->cmdEdit->click();
+        p.l->cmdConfirm->click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.stored(1), QStringLiteral("So what?"));
     }
 
     void cancelledAddAndRefusedDelete()

@@ -239,7 +239,7 @@ private slots:
         QTest::newRow("a month digit over 1 gets its zero") << "125" << "12-05";
         QTest::newRow("day 3 then 4") << "34" << "3";
         QTest::newRow("separators are never typed") << "1-/2" << "12";
-        QTest::newRow("nothing beyond eight") << "01019955" << "01-01-99";
+        QTest::newRow("a four-digit year, nothing beyond") << "0101199955" << "01-01-1999";
     }
     void chartDateMask()
     {

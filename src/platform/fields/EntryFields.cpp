@@ -7,6 +7,7 @@
 #include "platform/forms/MessageService.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,48 @@ namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Keeps a box of several lines read-only while its window views a record: looked at as
+// each event that could change the text comes, so that no state change can miss it.
+class ReadOnlyGuard : public QObject
+{
+public:
+    ReadOnlyGuard(QWidget *box, std::function<bool()> entering)
+        : QObject(box), m_box(box), m_entering(std::move(entering))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::FocusIn: setReadOnly(!m_entering()); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void setReadOnly(bool readOnly)
+    {
+        if (auto *text = qobject_cast<QTextEdit *>(m_box)) {
+            if (text->isReadOnly() != readOnly)
+                text->setReadOnly(readOnly);
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(m_box)) {
+            if (plain->isReadOnly() != readOnly)
+                plain->setReadOnly(readOnly);
+        }
+    }
+    QWidget *m_box;
+    std::function<bool()> m_entering;
+};
 } // namespace
 
 DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(field), m_spec(std::move(spec))
@@ -37,12 +80,8 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
             caret = m_field->selectionStart();
             text.remove(caret, m_field->selectedText().size());
         }
-        if (edits && text.size() >= m_spec.typedLimit) {
-            key = 0; // the typed part of the box is full
-            return;
-        }
         const QString before = text;
-        const FieldRules::KeyOutcome outcome = FieldRules::dateMask(text, key, m_spec.advanceLength);
+        const FieldRules::KeyOutcome outcome = FieldRules::dateMask(text, key);
         if (overSelection && !outcome.accept) {
             key = 0; // a refused key leaves the text and its selection as they were
             return;
@@ -66,7 +105,10 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
                 m_spec.next->setFocus(Qt::TabFocusReason);
         }
     };
-    events->LostFocus = [this] { leave(); };
+    if (!m_spec.ownLeaveRule) {
+        events->LostFocus = [this] { leave(); };
+        addSaveRule(field, [this] { return isSettled() || leave(); });
+    }
     events->DblClick = [this] {
         if (m_spec.editing && m_spec.editing()) {
             if (m_spec.doubleClickWhileEditing)
@@ -132,11 +174,8 @@ bool ChartBoxes::settle()
 {
     const bool week = showsWeek();
     QLineEdit *date = m_b.date->field();
-    if (!week && !m_b.date->isSettled()) {
-        const bool whole = DateText::fromShort(date->text().trimmed()).isValid();
-        if ((whole || m_b.completesTypedDate) && !m_b.date->leave())
-            return false;
-    }
+    if (!week && !m_b.date->isSettled() && !m_b.date->leave())
+        return false;
     const ChartWeek::Entry entry = ChartWeek::checkEntry(week, date->text(), m_b.week->text(), m_b.year->text());
     if (entry.refused != ChartWeek::Entry::None) {
         QLineEdit *box = entry.refused == ChartWeek::Entry::Date   ? date
@@ -172,6 +211,16 @@ void ChartBoxes::setVisibleDisplay(bool week)
 
 void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoint)
 {
+    QPointer<QLineEdit> f(field);
+    addSaveRule(field, [f, fieldName, allowPoint] {
+        if (!f || FieldRules::numberValue(f->text(), allowPoint))
+            return true;
+        MsgBox(FieldRules::notANumberMessage(fieldName, f->text()), Vb::Information | Vb::OKOnly, kTitle);
+        // What was typed stays, selected, to be put right.
+        ControlEvents::setFocusQuietly(f);
+        f->selectAll();
+        return false;
+    });
     ControlEvents::of(field)->KeyPress = [fieldName, allowPoint](int &key) {
         switch (FieldRules::numberKey(key, allowPoint)) {
         case FieldRules::NumberKey::Accept: break;
@@ -207,13 +256,16 @@ void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> ed
         else
             f->setText(f->text().trimmed());
     };
+    addSaveRule(field, [f] { return !f || settleReleaseYear(f); });
 }
 
 bool settleReleaseYear(QLineEdit *field)
 {
     field->setText(field->text().trimmed());
-    if (!FieldRules::releaseYearIncomplete(field->text()))
+    if (FieldRules::releaseYearAccepted(field->text()))
         return true;
+    // Said, so that a Save that goes no further never leaves the user guessing why.
+    MsgBox(FieldRules::notAYearMessage(field->text()), Vb::Information | Vb::OKOnly, kTitle);
     field->setCursorPosition(int(field->text().size()));
     ControlEvents::setFocusQuietly(field);
     return false;
@@ -222,10 +274,79 @@ bool settleReleaseYear(QLineEdit *field)
 void trimOnLeave(QLineEdit *field)
 {
     QPointer<QLineEdit> f(field);
-    ControlEvents::of(field)->LostFocus = [f] {
+    auto trim = [f] {
         if (f)
             f->setText(f->text().trimmed());
+        return true;
     };
+    ControlEvents::of(field)->LostFocus = trim;
+    addSaveRule(field, trim);
+}
+
+namespace {
+
+// One save rule of a field, kept as the field's child so that it goes with the field.
+class SaveRule : public QObject
+{
+public:
+    static constexpr const char *kName = "SaveRule";
+    SaveRule(QWidget *field, std::function<bool()> rule) : QObject(field), m_field(field), m_rule(std::move(rule))
+    {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    QWidget *field() const { return m_field; }
+    bool apply() const { return m_rule(); }
+
+private:
+    QWidget *m_field;
+    std::function<bool()> m_rule;
+};
+
+} // namespace
+
+void addSaveRule(QWidget *field, std::function<bool()> rule) { new SaveRule(field, std::move(rule)); }
+
+bool applySaveRules(QWidget *window)
+{
+    // A hidden field (the display of the chart boxes not shown, a display box standing in
+    // for a list) holds nothing that the save reads from it. The rules carry no
+    // meta-object of their own: they are found by name, then by their type.
+    for (QObject *child : window->findChildren<QObject *>(QString::fromLatin1(SaveRule::kName))) {
+        const auto *rule = dynamic_cast<const SaveRule *>(child);
+        if (rule && rule->field()->isVisibleTo(window) && !rule->apply())
+            return false;
+    }
+    return true;
+}
+
+void viewOnlyWhileBrowsing(QWidget *box, std::function<bool()> entering, std::function<QWidget *()> button)
+{
+    ControlEvents *events = ControlEvents::of(box);
+    auto away = [button] {
+        if (QWidget *b = button())
+            b->setFocus(Qt::OtherFocusReason);
+    };
+    const auto previousGot = events->GotFocus;
+    events->GotFocus = [entering, away, previousGot] {
+        if (!entering())
+            away();
+        else if (previousGot)
+            previousGot();
+    };
+    const auto previousKey = events->KeyDown;
+    events->KeyDown = [entering, away, previousKey](int key, Qt::KeyboardModifiers mods) {
+        if (!entering()) {
+            away(); // the key goes nowhere: the text shown is not the user's to change
+            return true;
+        }
+        return previousKey ? previousKey(key, mods) : false;
+    };
+    // Pasting with the mouse or dropping text reaches the box without a key: while viewing
+    // the box is read-only, checked as each such event comes.
+    auto *guard = new ReadOnlyGuard(box, std::move(entering));
+    box->installEventFilter(guard);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        area->viewport()->installEventFilter(guard);
 }
 
 void discardEnter(QLineEdit *field)

@@ -24,15 +24,16 @@ public:
     struct Spec
     {
         QString fieldName;             // as the messages name it
-        int advanceLength = 8;         // the focus moves on when the text is longer
-        int typedLimit = 8;            // characters that can be typed (the box holds more)
-        QPointer<QWidget> next;        // where the focus moves on
+        QPointer<QWidget> next;        // where the focus moves on once the date is typed
         QString calendarTag;           // the field's tag for the calendar
         std::function<bool()> editing; // a record is being added or edited
         std::function<QString()> callerTag;
         std::function<void()> doubleClickWhileEditing;
         std::function<void()> doubleClickWhileBrowsing;
         std::function<void()> f2; // F2 (the purchase date fills in today)
+        // The field completes and checks its date by a leave rule of its own (the loan
+        // dates), which its window runs when it is left and when a loan is saved.
+        bool ownLeaveRule = false;
     };
 
     // Lives as long as the field it serves.
@@ -63,18 +64,15 @@ public:
         QLabel *weekCaption = nullptr;
         QLineEdit *year = nullptr;
         QLabel *yearCaption = nullptr;
-        // Whether a save completes a partly typed date by the leave rule ("05-03"), or
-        // refuses it with the chart check as it stands; a whole date meets the leave
-        // rule either way, so that a pasted date after today is never stored.
-        bool completesTypedDate = false;
     };
     // Lives as long as the date field it serves.
     explicit ChartBoxes(const Boxes &boxes) : QObject(boxes.date), m_b(boxes) {}
 
     bool showsWeek() const;
     // The save's step: in the date display a date that has not met the date field's leave
-    // rule meets it now; then the display shown is checked and the other one derived from
-    // it (an empty display empties all three). A refusal is shown and its box emptied and
+    // rule meets it now (a partly typed "05-03" is completed as leaving the box would
+    // complete it); then the display shown is checked and the other one derived from it
+    // (an empty display empties all three). A refusal is shown and its box emptied and
     // focused: false.
     bool settle();
     // Shows the week or the date display. While a record is entered the display shown is
@@ -89,17 +87,35 @@ private:
 
 // Digits and Backspace only (and the decimal point in money fields); Enter is dropped
 // silently; any other key is refused with a box titled "Sondrilla" naming the field.
+// The keys alone cannot keep out "8.5.5", "." or a pasted text: a save takes the field's
+// value only when it is one number (or nothing), and otherwise refuses it with a message.
 void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoint);
 
 // The release year: 1900 to 2099 can be typed; leaving it with one to three characters
 // while editing sends the focus back (that return is no new gain of focus).
 void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> editing);
-// The release year's check as it is left, which a save runs too: the blanks around go; one
-// to three characters keep the user in the field with the caret at the end: false.
+// The release year's check as it is left, which a save runs too: the blanks around go; a
+// text that is not a four-digit year keeps the user in the field with the caret at the
+// end, and says why: false.
 bool settleReleaseYear(QLineEdit *field);
 
 // Leaving the field removes the blanks at both ends.
 void trimOnLeave(QLineEdit *field);
+
+// The rule a field applies as it is left. A save applies every field's rule itself, since
+// the focus may never have left the field (Save from the menu or the toolbar) or never
+// have come back to the window after a message box. A rule returns false when it refused
+// the value: it has said why and put the focus on the field. A field may have several.
+void addSaveRule(QWidget *field, std::function<bool()> rule);
+// Applies the save rules of the window's fields that are shown, in the order the rules
+// were given, and stops at the first refusal: false.
+bool applySaveRules(QWidget *window);
+
+// A box of several lines (a note, lyrics, a quiz question) is typed in only while a record
+// is entered. While viewing it takes no keys, no paste and no drop: a key or a gain of
+// focus sends the focus to the button that `button` names, as leaving an entry does.
+void viewOnlyWhileBrowsing(QWidget *box, std::function<bool()> entering, std::function<QWidget *()> button);
+
 // Enter never becomes part of the text.
 void discardEnter(QLineEdit *field);
 // Enter (any Shift state) moves the focus to the control the function gives.

@@ -8,7 +8,7 @@ namespace {
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 } // namespace
 
-KeyOutcome dateMask(QString &t, int key, int advanceLength)
+KeyOutcome dateMask(QString &t, int key)
 {
     const KeyOutcome accept{true, false};
     const KeyOutcome discard{false, false};
@@ -41,9 +41,9 @@ KeyOutcome dateMask(QString &t, int key, int advanceLength)
         return discard;
     if (t.size() == 5)
         t += u'-';
-    if (!isDigit(key))
-        return discard;
-    if (t.size() > advanceLength)
+    if (!isDigit(key) || t.size() >= kDateLength)
+        return discard; // a whole four-digit-year date takes no more
+    if (t.size() == kDateLength - 1)
         return {true, true};
     return accept;
 }
@@ -131,6 +131,50 @@ KeyOutcome releaseYearKey(const QString &t, int key)
     return {true, t.size() > 4};
 }
 
-bool releaseYearIncomplete(const QString &trimmed) { return trimmed.size() >= 1 && trimmed.size() <= 3; }
+std::optional<QVariant> numberValue(const QString &text, bool allowPoint)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    int digits = 0;
+    int points = 0;
+    for (const QChar c : t) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.' && allowPoint)
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1)
+        return std::nullopt;
+    bool whole = false;
+    const qint64 integer = points == 0 ? t.toLongLong(&whole) : 0;
+    if (whole)
+        return QVariant(integer);
+    bool ok = false;
+    const double value = t.toDouble(&ok); // "8." and ".5" read as 8 and 0.5
+    return ok ? std::optional<QVariant>(QVariant(value)) : std::nullopt;
+}
+
+QString notANumberMessage(const QString &fieldName, const QString &text)
+{
+    return QStringLiteral("The value entered into the %1 field - \"%2\" - is not a valid number.\nPlease re-enter.")
+        .arg(fieldName, text);
+}
+
+bool releaseYearAccepted(const QString &trimmed)
+{
+    if (trimmed.isEmpty())
+        return true;
+    if (trimmed.size() != 4)
+        return false;
+    for (const QChar c : trimmed)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString notAYearMessage(const QString &text) { return text + QStringLiteral(" is not a valid year.  Please re-enter."); }
 
 } // namespace FieldRules

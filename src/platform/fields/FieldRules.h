@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 // The rules of the entry fields, without a window: what a key does to a date, number or
 // year field, how a typed date is completed and checked. The windows wire them to their
@@ -18,10 +21,16 @@ struct KeyOutcome
     bool moveFocus = false; // the focus moves on to the field's next control
 };
 
+// A date field takes the date as it shows it: day, month and a four-digit year with their
+// two separators ("15-03-1998"). A two-digit year ("15-03-98") is a whole date as well,
+// but only a full one moves the focus on, so that the last two digits of a four-digit
+// year never land in the next field.
+inline constexpr int kDateLength = 10;
+
 // The date key mask. The text may be changed (a leading "0", the "-" separators); the
 // outcome says whether the typed character then goes in, and whether the focus moves on
-// (the text was already longer than the field's advance length).
-KeyOutcome dateMask(QString &text, int key, int advanceLength);
+// (the character completes the four-digit year).
+KeyOutcome dateMask(QString &text, int key);
 
 // A date field's text as the leave rule completes it from today: a lone digit becomes a
 // day, a day gets this month and year (a month earlier when that lies after today), a day
@@ -40,9 +49,17 @@ enum class NumberKey { Accept, Discard, Refuse };
 NumberKey numberKey(int key, bool allowPoint);
 QString numberRefusal(const QString &fieldName, bool allowPoint);
 
+// The value of a number field's text: one number, made of digits with at most one decimal
+// point (where points are allowed) and at least one digit, blanks around allowed. A whole
+// number comes back as an integer, any other as a double; an empty text as a null value.
+// Nothing for anything else ("8.5.5", ".", "12a").
+std::optional<QVariant> numberValue(const QString &text, bool allowPoint = true);
+QString notANumberMessage(const QString &fieldName, const QString &text);
+
 // The release year: years 1900 to 2099 can be typed, nothing else; no message.
 KeyOutcome releaseYearKey(const QString &text, int key);
-// Leaving the year: one to three characters send the focus back.
-bool releaseYearIncomplete(const QString &trimmed);
+// A year that may be kept as it is left or saved: none, or four digits.
+bool releaseYearAccepted(const QString &trimmed);
+QString notAYearMessage(const QString &text);
 
 } // namespace FieldRules

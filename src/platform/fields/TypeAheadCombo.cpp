@@ -1,5 +1,7 @@
 #include "TypeAheadCombo.h"
 
+#include "EntryFields.h"
+
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +18,14 @@ TypeAheadCombo::TypeAheadCombo(QWidget *parent) : QComboBox(parent)
     // Choosing an entry, with the mouse or an arrow key, closes an open list at once.
     connect(this, &QComboBox::activated, this, [this] { hidePopup(); });
     connect(this, &QComboBox::currentIndexChanged, this, [this] { hidePopup(); });
+    // Typing completes to an entry, but the Delete key or a paste can leave blanks around
+    // the text: a save takes it without them, as a text field's is taken.
+    EntryFields::addSaveRule(this, [this] {
+        const QString text = currentText();
+        if (text.trimmed() != text)
+            setEditText(text.trimmed());
+        return true;
+    });
 }
 
 int TypeAheadCombo::findPrefix(const QString &prefix) const

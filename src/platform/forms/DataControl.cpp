@@ -1,6 +1,7 @@
 #include "DataControl.h"
 
 #include "platform/db/DateText.h"
+#include "platform/fields/FieldRules.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/QueryRowSource.h"
 
@@ -190,7 +191,17 @@ bool DataControl::store(const Binding &b, const QString &text)
         value = iso->isEmpty() ? QVariant() : QVariant(*iso);
         break;
     }
-    case Kind::Number:
+    case Kind::Number: {
+        // Likewise a text that is not one number never reaches a number column, where the
+        // engine would keep it as text ("8.5.5").
+        const auto number = FieldRules::numberValue(text);
+        if (!number) {
+            m_error = DbError::make(DbError::General, QStringLiteral("'%1' is not a number").arg(text));
+            return false;
+        }
+        value = *number;
+        break;
+    }
     case Kind::Text: value = text.isEmpty() ? QVariant() : QVariant(text); break;
     }
     if (!m_rs.setValue(b.field, value)) {

@@ -1,0 +1,208 @@
+// What the user types into the album window is what a save stores, or the save says why
+// it stores nothing: dates as they show, every field's own rule applied by the save
+// itself, and number fields holding one number.
+
+#include "AlbumFixture.h"
+#include "common/Keys.h"
+#include "common/TestMain.h"
+
+namespace {
+
+// Into the box, its text typed over, or a text pasted over it.
+void typeOver(QWidget *box, const QString &text, bool paste = false)
+{
+    if (paste)
+        Keys::pasteOver(box, text);
+    else
+        Keys::typeOver(box, text);
+}
+
+void saveFromTheToolbar(AlbumFixture &p) { p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record")); }
+
+QString stored(AlbumFixture &p, const QString &column)
+{
+    return p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = 1").arg(column)).toString();
+}
+
+} // namespace
+
+class AlbumTypedValuesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A date typed as the field shows it stays in that field, whole: its four-digit year
+    // is kept, the focus moves on only after its last digit, and not one key reaches the
+    // next field. A two-digit year falls in 1930-2029. Today is 12 December 2026.
+    void aDateIsStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown"); // the box right after the keys
+        QTest::addColumn<QString>("focus"); // where the keys left the focus
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("result"); // the stored value, or the message of a refusal
+        QTest::newRow("purchase date, four-digit year")
+            << "txtPurchaseDate" << "15/03/1998" << "15/03/1998" << "txtReleaseYear" << "PurchaseDate"
+            << "'1998-03-15'";
+        QTest::newRow("purchase date, two-digit year")
+            << "txtPurchaseDate" << "15/03/98" << "15-03-98" << "txtPurchaseDate" << "PurchaseDate" << "'1998-03-15'";
+        QTest::newRow("purchase date, 30 is 1930")
+            << "txtPurchaseDate" << "01/01/30" << "01-01-30" << "txtPurchaseDate" << "PurchaseDate" << "'1930-01-01'";
+        QTest::newRow("purchase date, 29 is 2029")
+            << "txtPurchaseDate" << "15/03/29" << "15-03-29" << "txtPurchaseDate" << "PurchaseDate"
+            << "The date entered into the Purchase Date field - \"15-03-29\" - is later than the current date.\n"
+               "Please re-enter a date that is not later than the current date.";
+        QTest::newRow("chart date, four-digit year")
+            << "txtChartDate" << "15/03/1998" << "15/03/1998" << "txtCountry" << "ChartDate" << "'1998-03-12'";
+        QTest::newRow("chart date, two-digit year")
+            << "txtChartDate" << "15/03/98" << "15-03-98" << "txtChartDate" << "ChartDate" << "'1998-03-12'";
+    }
+    void aDateIsStoredAsTyped()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+        QFETCH(QString, column);
+        QFETCH(QString, result);
+        AlbumFixture p(smallCatalog());
+        if (p.w->showsChartWeek())
+            p.w->cmdWeek->click();
+        p.main()->mnuEdit_Click();
+        const QString year = p.w->txtReleaseYear->text();
+        const QString country = p.w->txtCountry->text();
+        auto *box = p.w->findChild<QLineEdit *>(field);
+        typeOver(box, keys);
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(Keys::focus()->objectName(), focus);
+        QCOMPARE(p.w->txtReleaseYear->text(), year);
+        QCOMPARE(p.w->txtCountry->text(), country);
+
+        saveFromTheToolbar(p);
+        if (result.startsWith(u'\'')) {
+            QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+            QVERIFY(!p.w->isEntering());
+            QCOMPARE(stored(p, column), result);
+            QCOMPARE(stored(p, QStringLiteral("YearReleased")), year);
+        } else {
+            QCOMPARE(p.messages.texts(), QStringList{result});
+            QVERIFY(p.w->isEntering());
+            QCOMPARE(Keys::focus(), box);
+        }
+    }
+
+    // Save applies each field's rule itself (blanks around removed, the artist written as
+    // recorded), whatever the focus did: here the focus never leaves the
+    // field, as after a box the user answered or when Save comes from the toolbar. The
+    // album is added after an edit was cancelled, as the user met it.
+    void saveAppliesEveryFieldsRule_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("title") << "txtTitle" << "  Knockin  " << false << "Title" << "'Knockin'";
+        QTest::newRow("catalog number") << "txtCatalog" << " CK 123 " << false << "CatalogNumber" << "'CK 123'";
+        QTest::newRow("label") << "txtLabel" << "  Columbia " << false << "Label" << "'Columbia'";
+        QTest::newRow("country") << "txtCountry" << " UK " << false << "CountryReleased" << "'UK'";
+        QTest::newRow("location") << "txtLocation" << " Shelf 2 " << false << "Location" << "'Shelf 2'";
+        QTest::newRow("producer") << "txtProducer" << " Teo Macero " << false << "Producer" << "'Teo Macero'";
+        QTest::newRow("engineer") << "txtEngineer" << " Fred Plaut " << false << "Engineer" << "'Fred Plaut'";
+        QTest::newRow("condition") << "txtCondition" << " Mint " << false << "Condition" << "'Mint'";
+        QTest::newRow("rating") << "txtRating" << " 5 stars " << false << "Rating" << "'5 stars'";
+        QTest::newRow("category pasted") << "cboCats" << " rock " << true << "Category" << "'rock'";
+        QTest::newRow("artist pasted") << "cboArtist" << "nina simone " << true << "Artist" << "'Nina Simone'";
+    }
+    void saveAppliesEveryFieldsRule()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, paste);
+        QFETCH(QString, column);
+        QFETCH(QString, result);
+        AlbumFixture p(smallCatalog());
+        p.main()->mnuEdit_Click();
+        QVERIFY(p.cancelEntry(false));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Album has NOT been edited!")});
+        p.messages.clear();
+        p.main()->mnuAdd_Click();
+        p.fillMandatory();
+        auto *box = p.w->findChild<QWidget *>(field);
+        typeOver(box, text, paste);
+        saveFromTheToolbar(p);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = (SELECT max(ID) FROM Albums)")
+                                   .arg(column))
+                     .toString(),
+                 result);
+    }
+
+    // A money or number field stores one number or nothing. The keys let a second decimal
+    // point through, and a paste lets anything through: the save refuses such a value with
+    // a message, stores nothing, and keeps the user in the field with the text selected;
+    // the value put right is then stored as a number.
+    void aNumberFieldStoresOneNumberOrSaysWhy_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("result");
+        auto notANumber = [](const char *field, const char *text) {
+            return QStringLiteral("The value entered into the %1 field - \"%2\" - is not a valid number.\n"
+                                  "Please re-enter.")
+                .arg(QLatin1String(field), QLatin1String(text));
+        };
+        QTest::newRow("purchase price with two points")
+            << "txtPurchasePrice" << "8.5.5" << false << notANumber("Purchase Price", "8.5.5") << "8.55"
+            << "PurchasePrice" << "8.55";
+        QTest::newRow("replacement cost in three parts")
+            << "txtReplacementCost" << "1.2.3" << false << notANumber("Replacement Cost", "1.2.3") << "12"
+            << "ReplacementCost" << "12";
+        QTest::newRow("purchase price of a point alone")
+            << "txtPurchasePrice" << "." << false << notANumber("Purchase Price", ".") << ".5" << "PurchasePrice"
+            << "0.5";
+        QTest::newRow("chart position pasted with a letter")
+            << "txtChart" << "1a" << true << notANumber("Chart Position", "1a") << "3" << "Chart" << "3";
+        QTest::newRow("release year pasted with a letter")
+            << "txtReleaseYear" << "19x8" << true << "19x8 is not a valid year.  Please re-enter." << "1998"
+            << "YearReleased" << "1998";
+    }
+    void aNumberFieldStoresOneNumberOrSaysWhy()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, refused);
+        QFETCH(bool, paste);
+        QFETCH(QString, message);
+        QFETCH(QString, fixed);
+        QFETCH(QString, column);
+        QFETCH(QString, result);
+        AlbumFixture p(smallCatalog());
+        const QString before = p.row(1);
+        p.main()->mnuEdit_Click();
+        auto *box = p.w->findChild<QLineEdit *>(field);
+        typeOver(box, refused, paste);
+        QCOMPARE(box->text(), refused);
+        saveFromTheToolbar(p);
+        QCOMPARE(p.messages.texts(), QStringList{message});
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(Keys::focus(), box);
+        QCOMPARE(p.row(1), before);
+
+        p.messages.clear();
+        typeOver(box, fixed);
+        saveFromTheToolbar(p);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(stored(p, column), result);
+    }
+};
+
+SONDRILLA_TEST(AlbumTypedValuesTest)
+#include "AlbumTypedValuesTest.moc"
