@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Transaction.h"
+#include "platform/fields/FieldRules.h"
 
 #include <sqlite3.h>
 
@@ -119,6 +120,18 @@ LastChange lastChange(const Database &db)
     return {row.value(1).toString() + u'%',
             row.value(2).toLongLong() != 0 ? QStringLiteral("Increase") : QStringLiteral("Decrease"),
             DateText::isoToShort(row.value(0).toString())};
+}
+
+std::optional<QString> rateNumber(const QString &typed)
+{
+    QString t = typed.trimmed();
+    if (t.endsWith(u'%'))
+        t.chop(1);
+    t = t.trimmed();
+    const std::optional<QVariant> number = FieldRules::numberValue(t, true);
+    if (!number || number->isNull())
+        return std::nullopt;
+    return t;
 }
 
 QString question(const QString &rateText, bool increase)

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 class Database;
 
 // The value adjuster's work on the catalogue: the last change kept in RateIncrease, and
@@ -18,7 +20,13 @@ struct LastChange
 };
 LastChange lastChange(const Database &db);
 
-// The question asked before an adjustment, with its worked example.
+// The rate the box holds, as the number it is ("10" for "10" or " 10% "): digits with at
+// most one decimal point, one per-cent sign after them allowed. Nothing when the text is
+// no number ("abc", "1.2.3", "."), which is then refused and never recorded.
+std::optional<QString> rateNumber(const QString &typed);
+
+// The question asked before an adjustment, with its worked example; the rate as
+// rateNumber gives it.
 QString question(const QString &rateText, bool increase);
 
 // Records the change in RateIncrease (its first row, or a new one when it has none) and

@@ -4,6 +4,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/fields/FieldRules.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
@@ -106,7 +107,17 @@ void frmValueAdjuster::Form_Load()
 
 void frmValueAdjuster::cmdConfirm_Click()
 {
-    const QString rate = txtNewRate->text();
+    const std::optional<QString> number = ValueAdjustment::rateNumber(txtNewRate->text());
+    if (!number) {
+        // A rate that is no number would rewrite every cost by nothing and be recorded
+        // as typed: it is refused, and what was typed stays to be put right.
+        MsgBox(FieldRules::notANumberMessage(QStringLiteral("New Adjustment Rate"), txtNewRate->text()),
+               Vb::Information | Vb::OKOnly, kTitle);
+        txtNewRate->setFocus(Qt::OtherFocusReason);
+        txtNewRate->selectAll();
+        return;
+    }
+    const QString rate = *number;
     const bool increase = optIncrease->isChecked();
     if (MsgBox(ValueAdjustment::question(rate, increase), Vb::Question | Vb::YesNo | Vb::DefaultButton1, kTitle)
         != Vb::Yes) {

@@ -166,10 +166,32 @@ private slots:
         }
     }
 
+    // The rate the box holds, as the number the question names and the change records.
+    void readsTheRateAsOneNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rate"); // empty: refused
+        QTest::newRow("plain") << "10" << "10";
+        QTest::newRow("its own per-cent sign") << "100%" << "100";
+        QTest::newRow("blanks and a sign") << " 2.5 % " << "2.5";
+        QTest::newRow("letters") << "abc" << "";
+        QTest::newRow("two points") << "1.2.3" << "";
+        QTest::newRow("a point alone") << "." << "";
+        QTest::newRow("a per-cent sign alone") << "%" << "";
+        QTest::newRow("two per-cent signs") << "10%%" << "";
+        QTest::newRow("a number and more") << "10x" << "";
+    }
+    void readsTheRateAsOneNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, rate);
+        QCOMPARE(ValueAdjustment::rateNumber(typed).value_or(QString()), rate);
+    }
+
     void asksWithTheTypedRate()
     {
-        QCOMPARE(ValueAdjustment::question(QStringLiteral("10%"), true),
-                 QStringLiteral("You have set a 10%% increase.\nALL Album Replacement Cost values will change.\n"
+        QCOMPARE(ValueAdjustment::question(QStringLiteral("10"), true),
+                 QStringLiteral("You have set a 10% increase.\nALL Album Replacement Cost values will change.\n"
                                 "For example, an Album valued at 13.00 will have\na new value of 14.30.\n\n"
                                 "Do you wish to continue?"));
         QVERIFY(ValueAdjustment::question(QStringLiteral("95"), false).startsWith("You have set a 95% decrease.\n"));

@@ -6,6 +6,7 @@
 #include "loans/frmValueAdjuster.h"
 #include "platform/forms/MessageService.h"
 
+#include <QPointer>
 #include <QRadioButton>
 
 namespace {
@@ -144,7 +145,66 @@ private slots:
             w->cmdConfirm->click();
         };
         p.trigger(QStringLiteral("mnuValueAdjuster"));
-        QCOMPARE(p.text(QStringLiteral("SELECT Rate || '|' || Increase FROM RateIncrease")), QStringLiteral("5%|1"));
+        QCOMPARE(p.text(QStringLiteral("SELECT Rate || '|' || Increase FROM RateIncrease")), QStringLiteral("5|1"));
+    }
+
+    // The rate is one number, with or without its own per-cent sign: anything else is
+    // refused with a message before the question, and nothing is recorded or rewritten.
+    // A rate typed with its per-cent sign is asked about, recorded and shown with one.
+    void theRateIsOneNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first"); // the first box's text
+        QTest::addColumn<QString>("costs");
+        QTest::addColumn<QString>("shownNext"); // the previous change, at the next opening
+        auto refused = [](const char *t) {
+            return QStringLiteral("The value entered into the New Adjustment Rate field - \"%1\" - is not a valid "
+                                  "number.\nPlease re-enter.")
+                .arg(QLatin1String(t));
+        };
+        const QString unchanged = "14.3 20 NULL ''";
+        QTest::newRow("letters") << "abc" << refused("abc") << unchanged << "No Previous Change";
+        QTest::newRow("two points") << "1.2.3" << refused("1.2.3") << unchanged << "No Previous Change";
+        QTest::newRow("a point alone") << "." << refused(".") << unchanged << "No Previous Change";
+        QTest::newRow("its own per-cent sign")
+            << "100%" << "You have set a 100% increase.\nALL Album Replacement Cost values will change.\n"
+                         "For example, an Album valued at 13.00 will have\na new value of 26.00.\n\n"
+                         "Do you wish to continue?"
+            << "28.6 40 NULL ''" << "100%";
+    }
+    void theRateIsOneNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        QFETCH(QString, costs);
+        QFETCH(QString, shownNext);
+        LoanFixture p(kAlbums);
+        const bool accepted = !first.startsWith(QLatin1String("The value"));
+        bool stayed = false;
+        p.scripts[QStringLiteral("frmValueAdjuster")] = [&](Form *f) {
+            // An adjustment made unloads the dialog, and it goes.
+            QPointer<frmValueAdjuster> w = qobject_cast<frmValueAdjuster *>(f);
+            Keys::type(typed);
+            Keys::press(Qt::Key_Return);
+            if (accepted)
+                p.messages.answer(Vb::Yes);
+            Keys::press(Qt::Key_Return);
+            stayed = w && w->isLoaded();
+            if (stayed) {
+                QCOMPARE(Keys::focus(), w->txtNewRate);
+                QCOMPARE(w->txtNewRate->selectedText(), typed); // to be put right
+            }
+        };
+        p.trigger(QStringLiteral("mnuValueAdjuster"));
+        QCOMPARE(p.messages.texts(), QStringList{first});
+        QCOMPARE(stayed, !accepted);
+        QCOMPARE(::costs(p), costs);
+        QString shown;
+        p.scripts[QStringLiteral("frmValueAdjuster")] = [&](Form *f) {
+            shown = qobject_cast<frmValueAdjuster *>(f)->lblLastRate->text();
+        };
+        p.trigger(QStringLiteral("mnuValueAdjuster"));
+        QCOMPARE(shown, shownNext);
     }
 };
 
