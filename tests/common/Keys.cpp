@@ -84,4 +84,13 @@ void pasteOver(QWidget *control, const QString &text)
     press(Qt::Key_V, Qt::ControlModifier);
 }
 
+bool tabTo(const QWidget *target)
+{
+    for (int i = 0; i < 60 && focus() != target; ++i)
+        press(Qt::Key_Tab);
+    for (int i = 0; i < 60 && focus() != target; ++i)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    return focus() == target;
+}
+
 } // namespace Keys

@@ -23,5 +23,7 @@ QWidget *focus();
 // then Shift+Home) and typed over, or the text pasted over it with Ctrl+V.
 void typeOver(QWidget *control, const QString &text);
 void pasteOver(QWidget *control, const QString &text);
+// Tab, or else Shift+Tab, until the control has the focus; false when it never comes.
+bool tabTo(const QWidget *target);
 
 } // namespace Keys

@@ -227,7 +227,7 @@ private slots:
         QVERIFY(doc);
         QCOMPARE(doc->detailLines(), 2);
         const QList<ReportLine> first = doc->page(0);
-        QCOMPARE(first.value(0).cells.value(0), QStringLiteral("Album 001  -  Ann  (, )"));
+        QCOMPARE(first.value(0).cells.value(0), QStringLiteral("Album 001  -  Ann")); // no medium, no year
         QCOMPARE(first.value(1).cells, (QStringList{"", "1", "One", "", ""}));
         QCOMPARE(first.value(4).kind, ReportLine::Blank);
         QCOMPARE(first.value(5).kind, ReportLine::GroupHeader); // Album 002: no line under it

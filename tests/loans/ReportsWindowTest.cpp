@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "loans/ReportRun.h"
@@ -14,6 +15,8 @@
 #include <QFrame>
 #include <QMdiArea>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -34,6 +37,17 @@ struct ReportsFixture : LoanFixture
 
     frmReports *w = nullptr;
 };
+
+// The headings of the report's groups, page by page.
+QStringList groupHeaders(const ReportDocument &doc)
+{
+    QStringList out;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        for (const ReportLine &line : doc.page(i))
+            if (line.kind == ReportLine::GroupHeader && !line.cells.value(0).endsWith(QLatin1String("(continued)")))
+                out << line.cells.value(0);
+    return out;
+}
 
 } // namespace
 
@@ -114,6 +128,102 @@ private slots:
         QVERIFY(qAbs(placed.center().y() - inner.height() / 2) <= 1);
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // An album's heading in "Albums With Tracks" names its medium and year of release,
+    // leaving out the one that is not known, and the brackets when neither is.
+    void anAlbumsHeadingLeavesOutWhatIsNotKnown()
+    {
+        LoanFixture p(QStringLiteral(R"(
+            INSERT INTO Reports (ID, Name, Description, filename) VALUES ('2', 'Albums With Tracks', 'All', 'albumandtracks');
+            INSERT INTO Albums (ID, Title, Artist, Medium, YearReleased) VALUES (1, 'A Both', 'Ann', 'CD', 1999),
+                (2, 'B No Year', 'Bob', '2CD', NULL), (3, 'C No Medium', 'Cy', NULL, 1971),
+                (4, 'D Blank Medium', 'Di', '  ', 1972), (5, 'E Neither', 'Ed', '', NULL);
+            INSERT INTO Tracks (Album, Title, Side, Position) VALUES (1, 'One', 'A', 1), (2, 'Two', 'A', 1);
+        )"));
+        p.folder.copyShipped(QStringLiteral("aandt.rpt"));
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w);
+        Keys::alt('R');
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(w->cr1->lastWindow());
+        QCOMPARE(groupHeaders(w->cr1->lastWindow()->document()),
+                 (QStringList{"A Both  -  Ann  (CD, 1999)", "B No Year  -  Bob  (2CD)", "C No Medium  -  Cy  (1971)",
+                              "D Blank Medium  -  Di  (1972)", "E Neither  -  Ed"}));
+    }
+
+    // Paging with Enter from the keyboard: on the last page the focus goes to the move
+    // back ("<" from ">", "|<" from ">|"), never on to Print, so the next Enter pages back
+    // and prints nothing; on the first page again "|<" hands the focus to ">|".
+    void pagingWithEnterKeepsTheFocusOnThePageMoves_data()
+    {
+        QTest::addColumn<QString>("forward");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("afterBack"); // where the focus is once Enter paged back
+        QTest::newRow("next") << "cmdNext" << "cmdPrevious" << "cmdPrevious";
+        QTest::newRow("last") << "cmdLast" << "cmdFirst" << "cmdLast";
+    }
+
+    void pagingWithEnterKeepsTheFocusOnThePageMoves()
+    {
+        QFETCH(QString, forward);
+        QFETCH(QString, back);
+        QFETCH(QString, afterBack);
+        ReportsFixture p;
+        const QString pdf = p.folder.file(QStringLiteral("printed.pdf"));
+        ReportPainter::setPdfFile(pdf);
+        QCOMPARE(Keys::focus(), p.w->Grid1);
+        for (int i = 0; i < 3; ++i)
+            Keys::press(Qt::Key_Down); // the tracks, on many pages
+        Keys::alt('R');
+        ReportPreview *r = p.report();
+        QVERIFY(r);
+        const int pages = r->document().pageCount();
+        QVERIFY(pages > 2);
+        auto *from = r->findChild<QPushButton *>(forward);
+        auto *to = r->findChild<QPushButton *>(back);
+        QVERIFY(Keys::tabTo(from));
+        for (int i = 0; i < pages && Keys::focus() == from; ++i)
+            Keys::press(Qt::Key_Return);
+        QCOMPARE(r->currentPage(), pages - 1);
+        QCOMPARE(Keys::focus(), to);
+        Keys::press(Qt::Key_Return);
+        QVERIFY(r->currentPage() < pages - 1);
+        QCOMPARE(Keys::focus()->objectName(), afterBack);
+        ReportPainter::setPdfFile(QString());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The page, reached with Tab, is framed while it has the focus; the arrows scroll it.
+    void thePageShowsTheFocus()
+    {
+        ReportsFixture p;
+        Keys::alt('R');
+        ReportPreview *r = p.report();
+        QVERIFY(r);
+        auto *page = r->findChild<QScrollArea *>(QStringLiteral("scrPage"));
+        QVERIFY(page);
+        QVERIFY(Keys::tabTo(page));
+        const QImage withFocus = page->grab().toImage();
+        Keys::press(Qt::Key_Tab);
+        QVERIFY(Keys::focus() != page);
+        const QImage without = page->grab().toImage();
+        QCOMPARE(withFocus.size(), without.size());
+        // A frame that can be seen: pixels of a clearly other brightness along the edges,
+        // in the band between the window and the page, a third of the way round at least.
+        const QRect inside = page->viewport()->geometry();
+        int strong = 0;
+        for (int y = 0; y < withFocus.height(); ++y)
+            for (int x = 0; x < withFocus.width(); ++x)
+                if (!inside.contains(x, y) && qAbs(qGray(withFocus.pixel(x, y)) - qGray(without.pixel(x, y))) > 96)
+                    ++strong;
+        QVERIFY2(strong * 3 >= 2 * (inside.width() + inside.height()), qPrintable(QString::number(strong)));
+        // Back on the page, Down scrolls it.
+        QVERIFY(Keys::tabTo(page));
+        const int top = page->verticalScrollBar()->value();
+        Keys::press(Qt::Key_Down);
+        QVERIFY(page->verticalScrollBar()->value() > top);
     }
 
     void previewMovesThroughPagesAndPrints()

@@ -67,16 +67,6 @@ T *control(const Form *window, const char *name)
     return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
-// Tab, or else Shift+Tab, until the control has the focus; false when it never comes.
-bool tabTo(const QWidget *target)
-{
-    for (int i = 0; i < 60 && Keys::focus() != target; ++i)
-        Keys::press(Qt::Key_Tab);
-    for (int i = 0; i < 60 && Keys::focus() != target; ++i)
-        Keys::press(Qt::Key_Backtab, Qt::ShiftModifier);
-    return Keys::focus() == target;
-}
-
 QString openMenu()
 {
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -127,7 +117,7 @@ private slots:
     {
         KeyProgram p;
         Form *albums = p.open(QStringLiteral("mnuAlbums"));
-        QVERIFY(tabTo(control(albums, "cmdFind")));
+        QVERIFY(Keys::tabTo(control(albums, "cmdFind")));
         Keys::press(Qt::Key_Return);
         QCOMPARE(p.modals, QStringList{"frmFind"});
     }
@@ -155,7 +145,7 @@ private slots:
         QVERIFY(Keys::focus() != focused);
         QVERIFY2(showsAFocusFrame(focused, withFocus, look(focused)), qPrintable(focused->objectName()));
         // Back on a button, the frame is there again.
-        QVERIFY(tabTo(control(w, "cmdClose") ? control(w, "cmdClose") : focused.data()));
+        QVERIFY(Keys::tabTo(control(w, "cmdClose") ? control(w, "cmdClose") : focused.data()));
         QPointer<QWidget> button = Keys::focus();
         const QImage buttonWithFocus = look(button);
         Keys::press(Qt::Key_Tab);
@@ -268,7 +258,7 @@ private slots:
         Form *albums = p.open(QStringLiteral("mnuAlbums"));
         Keys::alt('E');
         auto *price = control<QLineEdit>(albums, "txtPurchasePrice");
-        QVERIFY(tabTo(price));
+        QVERIFY(Keys::tabTo(price));
         const QString before = price->text();
         p.messages.answer(Vb::OK);
         Keys::type(QStringLiteral("x"));
@@ -344,7 +334,7 @@ private slots:
         Form *categories = p.open(QStringLiteral("mnuCategories"));
         auto *remove = control<QPushButton>(categories, "cmdDelete");
         QVERIFY(!remove->isEnabled());
-        QVERIFY(tabTo(control(categories, "List1")));
+        QVERIFY(Keys::tabTo(control(categories, "List1")));
         Keys::press(Qt::Key_Down);
         QVERIFY(remove->isEnabled());
         p.closeAll();
@@ -356,12 +346,12 @@ private slots:
             Form *w = p.open(QString::fromLatin1(item));
             auto *notes = control<QListWidget>(w, "lstNotes");
             if (notes->count() == 0) {
-                QVERIFY(tabTo(control(w, "cmdNext")));
+                QVERIFY(Keys::tabTo(control(w, "cmdNext")));
                 for (int i = 0; i < 50 && notes->count() == 0; ++i)
                     Keys::press(Qt::Key_Return);
             }
             QVERIFY2(notes->count() > 0, item);
-            QVERIFY(tabTo(notes));
+            QVERIFY(Keys::tabTo(notes));
             // Each arrow that chooses another note opens it.
             const int choices = qMin(2, notes->count());
             for (int i = 0; i < choices; ++i)
@@ -374,7 +364,7 @@ private slots:
         // typed next.
         QString rate;
         p.scripts["frmValueAdjuster"] = [&rate](Form *f) {
-            QVERIFY(tabTo(control(f, "optIncrease")));
+            QVERIFY(Keys::tabTo(control(f, "optIncrease")));
             Keys::press(Qt::Key_Down);
             QVERIFY(control<QRadioButton>(f, "optDecrease")->isChecked());
             Keys::type(QStringLiteral("5"));
@@ -386,7 +376,7 @@ private slots:
         // The sort dialog's order chosen with the arrows sends the focus on to OK.
         QString focusAfter;
         p.scripts["frmSort"] = [&focusAfter](Form *f) {
-            QVERIFY(tabTo(control(f, "optAsc1")));
+            QVERIFY(Keys::tabTo(control(f, "optAsc1")));
             Keys::press(Qt::Key_Down);
             QVERIFY(control<QRadioButton>(f, "optDesc1")->isChecked());
             focusAfter = Keys::focus()->objectName();
@@ -417,7 +407,7 @@ private slots:
         KeyProgram p;
         Form *tracks = p.open(QStringLiteral("mnuTracks"));
         auto *grid = control<FlexGrid>(tracks, "Grid1");
-        QVERIFY(tabTo(grid));
+        QVERIFY(Keys::tabTo(grid));
         Keys::press(Qt::Key_Down);
         Keys::press(Qt::Key_Down);
         Keys::press(Qt::Key_Return);
@@ -428,7 +418,7 @@ private slots:
 
         Form *mediums = p.open(QStringLiteral("mnuMediums"));
         QVERIFY(!control<QPushButton>(mediums, "cmdDelete")->isEnabled());
-        QVERIFY(tabTo(control(mediums, "Grid1")));
+        QVERIFY(Keys::tabTo(control(mediums, "Grid1")));
         Keys::press(Qt::Key_Return);
         QVERIFY(control<QPushButton>(mediums, "cmdDelete")->isEnabled());
         p.closeAll();
@@ -440,7 +430,7 @@ private slots:
         QCOMPARE(musicians->objectName(), QStringLiteral("frmAlbumMusicians"));
         auto *players = control<FlexGrid>(musicians, "Grid1");
         QVERIFY(players->rows() > 2);
-        QVERIFY(tabTo(players));
+        QVERIFY(Keys::tabTo(players));
         Keys::press(Qt::Key_Down);
         Keys::press(Qt::Key_Return);
         QCOMPARE(control<QLineEdit>(musicians, "txtMusician")->text(),
@@ -451,7 +441,7 @@ private slots:
         // The find window's OK comes with the row chosen.
         bool okAfterEnter = false;
         p.scripts["frmFind"] = [&okAfterEnter](Form *f) {
-            QVERIFY(tabTo(control(f, "Grid1")));
+            QVERIFY(Keys::tabTo(control(f, "Grid1")));
             Keys::press(Qt::Key_Down);
             Keys::press(Qt::Key_Return);
             okAfterEnter = control<QPushButton>(f, "cmdOK")->isEnabled();

@@ -15,6 +15,41 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <map>
+
+// The page's place in the window: one Tab stop, whose arrows and page keys scroll the
+// page, framed with a dotted line while it has the focus.
+class ReportPreview::PageArea : public QScrollArea
+{
+public:
+    explicit PageArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("scrPage"));
+        setFocusPolicy(Qt::StrongFocus);
+        setBackgroundRole(QPalette::Dark);
+        setAlignment(Qt::AlignHCenter);
+        // A band round the page, always there, where the focus frame is drawn.
+        setViewportMargins(kBand, kBand, kBand, kBand);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::Paint && hasFocus()) {
+            QPainter p(this);
+            p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            const QRect around = viewport()->geometry();
+            for (int i = 1; i < kBand; ++i)
+                p.drawRect(around.adjusted(-i, -i, i - 1, i - 1));
+        }
+        return handled;
+    }
+
+private:
+    static constexpr int kBand = 3;
+};
+
 class ReportPreview::PageView : public QWidget
 {
 public:
@@ -68,10 +103,7 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> doc, ReportWindowOp
     cmdClose = button("cmdClose", QStringLiteral("&Close"), QStringLiteral(" Close the Report "));
     layout->addWidget(pnlControls);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scrPage"));
-    m_scroll->setBackgroundRole(QPalette::Dark);
-    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_scroll = new PageArea(this);
     m_view = new PageView(this);
     m_scroll->setWidget(m_view);
     layout->addWidget(m_scroll, 1);
@@ -99,12 +131,40 @@ void ReportPreview::showPage(int index)
 {
     m_page = qBound(0, index, m_doc->pageCount() - 1);
     lblPage->setText(QStringLiteral(" Page %1 of %2 ").arg(m_page + 1).arg(m_doc->pageCount()));
-    cmdFirst->setEnabled(m_page > 0);
-    cmdPrevious->setEnabled(m_page > 0);
-    cmdNext->setEnabled(m_page + 1 < m_doc->pageCount());
-    cmdLast->setEnabled(m_page + 1 < m_doc->pageCount());
+    const bool back = m_page > 0;
+    const bool on = m_page + 1 < m_doc->pageCount();
+    setPageMoves({{cmdFirst, back}, {cmdPrevious, back}, {cmdNext, on}, {cmdLast, on}});
     m_scroll->verticalScrollBar()->setValue(0);
     m_view->update();
+}
+
+void ReportPreview::setPageMoves(const QList<std::pair<QPushButton *, bool>> &moves)
+{
+    // A page move that goes out with the focus hands it to the move the other way (">" to
+    // "<", ">|" to "|<"), or to the page when there is none; left to itself the focus would
+    // run on to the next control that takes it, Print, and the next Enter would print.
+    auto enabledAfter = [&moves](const QPushButton *b) {
+        for (const auto &[button, enabled] : moves)
+            if (button == b)
+                return enabled;
+        return b->isEnabled();
+    };
+    for (const auto &[button, enabled] : moves)
+        if (enabled)
+            button->setEnabled(true);
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused && !enabledAfter(focused)) {
+        const std::map<QPushButton *, QPushButton *> opposite{
+            {cmdFirst, cmdLast}, {cmdLast, cmdFirst}, {cmdPrevious, cmdNext}, {cmdNext, cmdPrevious}};
+        const auto other = opposite.find(focused);
+        if (other != opposite.end()) {
+            QWidget *to = enabledAfter(other->second) ? static_cast<QWidget *>(other->second) : m_scroll;
+            to->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (const auto &[button, enabled] : moves)
+        if (!enabled)
+            button->setEnabled(false);
 }
 
 void ReportPreview::fitPage()

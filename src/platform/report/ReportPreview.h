@@ -2,7 +2,10 @@
 
 #include "platform/forms/Form.h"
 
+#include <QList>
+
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -49,8 +52,11 @@ protected:
     void Form_Resize() override;
 
 private:
+    class PageArea;
     class PageView;
     void fitPage();
+    // Enables and disables the page moves, the focus kept among them or on the page.
+    void setPageMoves(const QList<std::pair<QPushButton *, bool>> &moves);
 
     std::unique_ptr<ReportDocument> m_doc;
     int m_page = 0;
