@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "loans/CountGraphs.h"
@@ -6,6 +7,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/graph/GraphLegend.h"
 #include "platform/graph/GraphPanel.h"
+#include "platform/graph/SliceColors.h"
 #include "platform/graph/GraphWindow.h"
 #include "platform/print/PrintWindow.h"
 
@@ -16,8 +18,6 @@
 #include <QPieSlice>
 #include <QRegularExpression>
 #include <QTimer>
-
-#include <cmath>
 
 namespace {
 
@@ -40,23 +40,6 @@ QString pointsOf(const GraphData &graph)
 GraphWindow *graphWindow()
 {
     return qobject_cast<GraphWindow *>(Forms::runtime().find(QString::fromLatin1(GraphWindow::kName)));
-}
-
-// How far apart two colours look: the distance in CIE L*a*b* (about 2.3 is the least
-// difference an eye can see side by side; neighbours on a graph need many times that).
-double deltaE(const QColor &a, const QColor &b)
-{
-    auto lab = [](const QColor &c) {
-        auto linear = [](double u) { return u > 0.04045 ? std::pow((u + 0.055) / 1.055, 2.4) : u / 12.92; };
-        const double r = linear(c.redF()), g = linear(c.greenF()), bl = linear(c.blueF());
-        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
-        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
-        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
-        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-    };
-    const auto p = lab(a), q = lab(b);
-    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
 // Forty categories of artists, the n-th with 1 + n % 4 artists (Category 00 has one).
@@ -175,9 +158,81 @@ private slots:
             QCOMPARE(shown.pixelColor(legend->swatchRect(i).center() * shown.devicePixelRatio()).rgb(),
                      slices[i]->brush().color().rgb());
             const QColor next = slices[(i + 1) % 40]->brush().color();
-            QVERIFY2(deltaE(slices[i]->brush().color(), next) > 25,
+            QVERIFY2(colourDistance(slices[i]->brush().color(), next) > 25,
                      qPrintable(QStringLiteral("slices %1 and %2 look alike").arg(i).arg((i + 1) % 40)));
         }
+    }
+
+    // No two slices of a graph share a colour: the sample catalogue's 27 categories of
+    // artists (where Jazz and World or Traditional once had the same green) as forty groups.
+    void noTwoSlicesShareAColour_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("groups"); // of the first graph, artists by category
+        QTest::newRow("sample catalogue") << QString() << 27;
+        QTest::newRow("forty groups") << fortyGroups() << 40;
+    }
+
+    void noTwoSlicesShareAColour()
+    {
+        QFETCH(QString, rows);
+        QFETCH(int, groups);
+        LoanFixture p(rows);
+        p.trigger(QStringLiteral("mnuShowGraph"));
+        GraphWindow *w = graphWindow();
+        QVERIFY(w);
+        QCOMPARE(w->graphs().first().points.size(), groups);
+        for (int g = 0; g < w->charts().size(); ++g) {
+            const auto *pie = qobject_cast<QPieSeries *>(w->charts()[g]->series().value(0));
+            QVERIFY(pie);
+            const auto slices = pie->slices();
+            const auto &points = w->graphs()[g].points;
+            for (int i = 0; i < slices.size(); ++i)
+                for (int j = i + 1; j < slices.size(); ++j)
+                    QVERIFY2(colourDistance(slices[i]->brush().color(), slices[j]->brush().color()) > 20,
+                             qPrintable(QStringLiteral("%1: %2 and %3 look alike")
+                                            .arg(w->graphs()[g].title, points[i].first, points[j].first)));
+        }
+    }
+
+    // The artists whose role is missing, empty or blanks are one slice, named in the legend.
+    void blankGroupsAreOneNamedSlice()
+    {
+        LoanFixture p(QStringLiteral("INSERT INTO Artists (Artist, PrimaryRole) VALUES ('A', NULL), ('B', ''), "
+                                     "('C', '   '), ('D', 'Band'), ('E', 'Band');"));
+        p.trigger(QStringLiteral("mnuShowGraph"));
+        GraphWindow *w = graphWindow();
+        QVERIFY(w);
+        QCOMPARE(w->graphs()[1].title, QStringLiteral("Artists by Role"));
+        QCOMPARE(legendTexts(w->legends()[1]), (QStringList{"(none) (3)", "Band (2)"}));
+        QCOMPARE(qobject_cast<QPieSeries *>(w->charts()[1]->series().value(0))->count(), 2);
+    }
+
+    // Graph > Show Graph from the keyboard, and Esc closes the graphs wherever the focus is.
+    void escClosesTheGraphs_data()
+    {
+        QTest::addColumn<int>("tabs"); // pressed before Esc
+        QTest::newRow("as they open") << 0;
+        QTest::newRow("after a Tab") << 1;
+        QTest::newRow("after two") << 2;
+    }
+
+    void escClosesTheGraphs()
+    {
+        QFETCH(int, tabs);
+        LoanFixture p;
+        Keys::alt('P');
+        Keys::press(Qt::Key_Return);
+        QPointer<GraphWindow> w = graphWindow();
+        QVERIFY(w);
+        QCOMPARE(Forms::runtime().activeChild(), w.data());
+        for (int i = 0; i < tabs; ++i)
+            Keys::press(Qt::Key_Tab);
+        QVERIFY(w->isAncestorOf(Keys::focus()) || Keys::focus() == w);
+        Keys::press(Qt::Key_Escape);
+        QVERIFY(!w || !w->isLoaded());
+        QVERIFY(!graphWindow());
+        QVERIFY(p.messages.texts().isEmpty());
     }
 
     void thePrintedGraphsAreTheOnesShown()

@@ -37,9 +37,20 @@ GraphData readGraph(const Database &db, const QString &title, const QString &sql
         graph.error = QStringLiteral("The rows have no field \"%1\".").arg(value < 0 ? valueField : labelField);
         return graph;
     }
+    // The rows of no value, of an empty one and of blanks are one group to the user, who
+    // sees nothing in any of them: one slice, named.
+    qsizetype blank = -1;
     for (const QVariantList &row : rows.rows) {
         const QString name = row.value(label).toString();
-        graph.points.append({name.isEmpty() ? QStringLiteral("(none)") : name, row.value(value).toDouble()});
+        const double count = row.value(value).toDouble();
+        if (!name.trimmed().isEmpty()) {
+            graph.points.append({name, count});
+        } else if (blank >= 0) {
+            graph.points[blank].second += count;
+        } else {
+            blank = graph.points.size();
+            graph.points.append({QStringLiteral("(none)"), count});
+        }
     }
     return graph;
 }

@@ -18,8 +18,8 @@ struct GraphData
     QString error; // why the SQL gave nothing, when it failed
 };
 
-// Runs a graph's SQL: every row gives a point named by the label field (an empty or NULL
-// label is "(none)") worth the value field.
+// Runs a graph's SQL: every row gives a point named by the label field worth the value
+// field; the rows whose label is NULL, empty or blanks give one point, "(none)".
 GraphData readGraph(const Database &db, const QString &title, const QString &sql, const QString &valueField,
                     const QString &labelField, const QString &note = QString());
 

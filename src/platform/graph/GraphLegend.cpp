@@ -2,55 +2,13 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
 constexpr int kMargin = 6;
 constexpr int kGap = 16; // between a column's longest entry and the next column
 constexpr int kSwatchGap = 6;
 
-// The steps round the colour wheel from one slice to the next: the golden angle, so that
-// neighbours stand far apart and no two of many slices meet on the same hue; lightness
-// turns too, so that hues that come close again differ in shade.
-QColor sliceColor(int i, double hueShift = 0)
-{
-    static const double kLightness[] = {0.45, 0.62, 0.33};
-    const double hue = std::fmod(i * 137.508 + hueShift, 360.0);
-    return QColor::fromHslF(float(hue / 360.0), 0.72f, float(kLightness[i % 3]));
-}
-
-// How far apart two colours look, roughly as the eye weighs red, green and blue.
-double apart(const QColor &a, const QColor &b)
-{
-    const double r = (a.red() + b.red()) / 2.0;
-    const double dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
-    return std::sqrt((2 + r / 256) * dr * dr + 4 * dg * dg + (2 + (255 - r) / 256) * db * db);
-}
-
 } // namespace
-
-QList<QColor> sliceColors(int count)
-{
-    QList<QColor> colors;
-    for (int i = 0; i < count; ++i)
-        colors << sliceColor(i);
-    // The last slice meets the first as well: of a few turns of its hue, it takes the one
-    // that stands farthest from both of its neighbours.
-    if (count > 2) {
-        const int last = count - 1;
-        double best = -1;
-        for (double shift = 0; shift < 360; shift += 30) {
-            const QColor candidate = sliceColor(last, shift);
-            const double gap = qMin(apart(candidate, colors[last - 1]), apart(candidate, colors[0]));
-            if (gap > best) {
-                best = gap;
-                colors[last] = candidate;
-            }
-        }
-    }
-    return colors;
-}
 
 GraphLegend::GraphLegend(QWidget *parent) : QWidget(parent)
 {

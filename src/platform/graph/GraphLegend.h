@@ -5,11 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-// The colours of a graph's slices, in order: each clearly unlike the slices on either side
-// of it, the last one's neighbours being the one before it and the first, so that a pie of
-// forty groups still shows where one ends and the next begins.
-QList<QColor> sliceColors(int count);
-
 // A graph's legend: every group with its colour, its name and its count, none left out.
 // The entries run down a column and on into the next, as many columns side by side as the
 // width holds; the legend grows as tall as its rows need.

@@ -1,6 +1,7 @@
 #include "GraphPanel.h"
 
 #include "GraphLegend.h"
+#include "SliceColors.h"
 
 #include "platform/forms/Twips.h"
 

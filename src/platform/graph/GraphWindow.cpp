@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -58,6 +59,15 @@ GraphWindow::GraphWindow(const QList<GraphData> &graphs, Style style)
         }
         layout->addWidget(tabs);
     }
+}
+
+void GraphWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Unload();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void GraphWindow::setGraph(int index, const GraphData &graph)

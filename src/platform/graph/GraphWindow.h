@@ -54,6 +54,10 @@ public:
     // The size the window was given, which it keeps when it first opens.
     QSize sizeHint() const override { return size(); }
 
+protected:
+    // Esc closes the window, as it closes every window with a Close button.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QList<GraphData> m_graphs;
     Style m_style;
