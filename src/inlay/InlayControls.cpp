@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -105,6 +106,32 @@ void Panel3D::mouseReleaseEvent(QMouseEvent *event)
         return;
     emit MouseUp(vbButton(event->button()));
     emit Click();
+}
+
+void Panel3D::setTabStop(bool stop) { setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus); }
+
+void Panel3D::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier;
+    if (!press || !plain || focusPolicy() == Qt::NoFocus) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    emit MouseUp(1);
+    emit Click();
+}
+
+void Panel3D::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Dark on a light fill, light on a dark one, whatever colours the user has chosen.
+    QPainter p(this);
+    p.setPen(QPen(fill().lightnessF() > 0.5 ? Qt::black : Qt::white, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
 // ---- CommonDialog --------------------------------------------------------------------
@@ -432,6 +459,8 @@ StyleControls buildStyleControls(QWidget *box, const StylePlaces &at)
                                            " Click to change Text Color ");
     c.pnlFontColor->setFill(Qt::black);
     c.pnlFontColor->setCaptionColour(Qt::white);
+    for (Panel3D *colour : {c.pnlColor, c.pnlFontColor})
+        colour->setTabStop(true);
     return c;
 }
 

@@ -45,7 +45,8 @@ T *inlayControl(QWidget *parent, const char *name, const char *caption, int left
 
 // A panel with a centred caption. Its fill is the background colour, its caption the text
 // colour; releasing a mouse button over it raises MouseUp with the button (1 left,
-// 2 right, 4 middle) and then Click.
+// 2 right, 4 middle) and then Click. A panel made a Tab stop (the colour panels) shows a
+// dotted frame while it has the focus, and Space or Enter on it acts as the left button.
 class Panel3D : public QLabel
 {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
     void setFill(const QColor &colour);
     QColor captionColour() const;
     void setCaptionColour(const QColor &colour);
+    void setTabStop(bool stop);
 
 signals:
     void MouseUp(int button);
@@ -64,6 +66,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The colour choice: shown modally, it keeps the colour it last returned. Tests answer it

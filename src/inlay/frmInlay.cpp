@@ -143,6 +143,7 @@ void frmInlay::buildControls()
     pnlDLineColor = inlayControl<Panel3D>(SSPanel2, "pnlDLineColor", 1725, 150, 1065, 315,
                                           " Click to change Divide Line Color ");
     pnlDLineColor->setFill(Qt::black);
+    pnlDLineColor->setTabStop(true);
     optLine = inlayControl<QRadioButton>(SSPanel2, "optLine", "Line", 225, 600, 690, 192, " Show Divide as Line ");
     optDot = inlayControl<QRadioButton>(SSPanel2, "optDot", "Dot", 975, 600, 690, 192, " Show Divide as Dotted Line ");
     optDot->setChecked(true);
