@@ -131,13 +131,13 @@ GridLayout layout(bool week, int idWidthTwips)
     }
     columns << plainColumn(QStringLiteral("Snd"), 400, kLeft) << plainColumn(QStringLiteral("Vid"), 400, kLeft)
             << wholeValues(plainColumn(QStringLiteral("Cat. No."), 950, kLeft))
-            << plainColumn(QStringLiteral("Condition"), 800, kLeft)
-            << sortedColumn(QStringLiteral("Rating"), 600, kLeft, QStringLiteral("Rating"))
+            << wholeValues(plainColumn(QStringLiteral("Condition"), 800, kLeft))
+            << wholeValues(sortedColumn(QStringLiteral("Rating"), 600, kLeft, QStringLiteral("Rating")))
             << sortedColumn(QStringLiteral("R. Cost"), 700, kRight, QStringLiteral("ReplacementCost"))
             << plainColumn(QStringLiteral("Label"), 1400, kLeft)
             << sortedColumn(QStringLiteral("Year"), 500, kLeft, QStringLiteral("YearReleased"))
             << wholeValues(plainColumn(QStringLiteral("Country"), 1000, kLeft))
-            << plainColumn(QStringLiteral("Location"), 1000, kLeft);
+            << wholeValues(plainColumn(QStringLiteral("Location"), 1000, kLeft));
     return columns;
 }
 

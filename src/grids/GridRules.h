@@ -22,7 +22,7 @@ struct GridColumn
     Qt::Alignment alignment;
     QString ascending;  // the ORDER BY text that marks the column, empty for none
     QString descending;
-    bool whole = false; // codes, categories, media: shown whole, however long
+    bool whole = false; // codes and short words (category, medium, condition, rating, place): shown whole
 };
 
 using GridLayout = QList<GridColumn>;

@@ -1,11 +1,17 @@
+#include "GridFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
+#include "grids/GridKit.h"
+#include "grids/GridRules.h"
+#include "grids/frmAGrid.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 
@@ -164,7 +170,8 @@ private slots:
 
     // Columns laid out to fit the grid's width fit it still: the titles give back the room
     // that the wider font and a whole date take. Columns that overflowed it in the layout
-    // keep their widths, and the user scrolls to them as before.
+    // keep the width the layout takes in the font in use, which the user scrolls along as
+    // before: the room of the whole date comes from the titles there too.
     void laidOutColumnsStayInView_data()
     {
         QTest::addColumn<int>("layoutSpare"); // pixels the layout's columns left free
@@ -202,9 +209,68 @@ private slots:
                 QVERIFY(grid.columnWidth(c) >= cellNeed(grid, headings[c]));
             QVERIFY(qAbs(grid.columnWidth(0) - grid.columnWidth(1)) <= 1); // given back alike
         } else {
-            QCOMPARE(grid.columnWidth(0), Twips::textToPx(2000, grid.font()));
+            int scaled = 0;
+            for (int c = 0; c < 3; ++c)
+                scaled += Twips::textToPx(twips[c], grid.font());
+            QVERIFY(cellNeed(grid, QStringLiteral("24/09/1970")) > Twips::textToPx(800, grid.font()));
+            QCOMPARE(total, scaled);
             QVERIFY(total > room);
+            QVERIFY(grid.columnWidth(0) < Twips::textToPx(2000, grid.font()));
+            QVERIFY(qAbs(grid.columnWidth(0) - grid.columnWidth(1)) <= 1); // given back alike
         }
+    }
+
+    // The album grid on the sample catalogue, opened and paged through from the keyboard:
+    // every category, medium, condition, rating and place in view shows whole ("Tape
+    // drawer 1", "Very good"), and the grid keeps the width its layout takes in the font in
+    // use, the titles, artists and labels giving the room.
+    void theAlbumGridShowsItsShortWordsWhole()
+    {
+        GridFixture p;
+        Keys::alt('G');
+        Keys::press(Qt::Key_Return); // Albums, the first of the menu
+        auto *w = qobject_cast<frmAGrid *>(Forms::runtime().activeChild());
+        QVERIFY(w);
+        FlexGrid *grid = w->grdDate;
+        QVERIFY(grid->isVisible());
+        QVERIFY(Keys::tabTo(grid));
+        const QStringList words{"Category", "Medium", "Condition", "Rating", "Location"};
+        QList<int> columns;
+        for (int c = 0; c < grid->cols(); ++c)
+            if (words.contains(grid->textMatrix(0, c).remove(u'*')))
+                columns << c;
+        QCOMPARE(columns.size(), words.size());
+        int scaled = 0;
+        for (const GridColumn &c : AlbumGrid::layout(false, GridKit::textWidthTwips(w, QStringLiteral("12345"))))
+            scaled += Twips::textToPx(c.widthTwips, grid->font());
+
+        QStringList cut;
+        QSet<QString> seen;
+        auto look = [&] {
+            cut.clear();
+            for (int r = grid->topRow(); r < grid->rows() && grid->rowIsVisible(r); ++r)
+                for (int c : columns) {
+                    const QString text = grid->textMatrix(r, c);
+                    seen << text;
+                    if (grid->columnWidth(c) < cellNeed(*grid, text))
+                        cut << QStringLiteral("%1 (row %2)").arg(text).arg(r);
+                }
+            int total = 0;
+            for (int c = 0; c < grid->cols(); ++c)
+                total += grid->columnWidth(c);
+            if (total > scaled)
+                cut << QStringLiteral("%1 pixels wide, laid out %2").arg(total).arg(scaled);
+            return cut.isEmpty();
+        };
+        for (int page = 0; page < 10; ++page) {
+            QTRY_VERIFY2(look(), qPrintable(cut.join(u'|')));
+            if (grid->rowIsVisible(grid->rows() - 1))
+                break;
+            Keys::press(Qt::Key_PageDown);
+        }
+        QVERIFY(grid->rowIsVisible(grid->rows() - 1));
+        for (const char *text : {"Tape drawer 1", "Very good", "Excellent", "World or Traditional"})
+            QVERIFY2(seen.contains(QString::fromLatin1(text)), text);
     }
 
     // A column moved elsewhere keeps its kind.

@@ -58,7 +58,8 @@ QString shownCaption(QString text)
 // Says, for every text a window shows, whether it fits its box. Titles, names and
 // descriptions (of albums, tracks, artists, musicians, borrowers, notes, reports, players,
 // quiz questions) may be cut; every other text, captions and headings above all, a date,
-// a number, a code, a category or a medium, must show whole.
+// a number, a code, a category, a medium, an album's place, condition or rating, must show
+// whole.
 class TextFit
 {
 public:
@@ -68,7 +69,7 @@ public:
         const QString quiz = folder + QStringLiteral("/British.mdb");
         const QStringList names = {
             "Albums.Title",      "Albums.Artist",     "Albums.Label",      "Albums.Producer",
-            "Albums.Engineer",   "Albums.Location",   "Albums.Condition",  "Albums.Rating",
+            "Albums.Engineer",
             "Tracks.Title",      "Tracks.AlbumTitle", "Tracks.Artist",     "Tracks.RecordedAs",
             "Tracks.MusicBy",    "Tracks.LyricsBy",   "Artists.Artist",    "Artists.AKA",
             "Artists.Definition", "AlbumMusicians.Name", "AlbumMusicians.Instrument", "TrackMusicians.Name",
@@ -83,7 +84,10 @@ public:
         m_names << columnOf(quiz, QStringLiteral("SELECT Name FROM Scores"));
         m_whole << columnOf(catalog, QStringLiteral("SELECT Category FROM Categories"))
                 << columnOf(catalog, QStringLiteral("SELECT Medium FROM Medium"))
-                << columnOf(catalog, QStringLiteral("SELECT Code FROM Medium"));
+                << columnOf(catalog, QStringLiteral("SELECT Code FROM Medium"))
+                << columnOf(catalog, QStringLiteral("SELECT Location FROM Albums"))
+                << columnOf(catalog, QStringLiteral("SELECT Condition FROM Albums"))
+                << columnOf(catalog, QStringLiteral("SELECT Rating FROM Albums"));
     }
 
     bool mayBeCut(const QString &text) const

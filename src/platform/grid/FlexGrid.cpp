@@ -341,7 +341,7 @@ int FlexGrid::cols() const { return m_model->columnCount(); }
 void FlexGrid::setCols(int cols)
 {
     m_model->resizeCols(cols);
-    m_laidOutPx.erase(m_laidOutPx.lower_bound(qMax(0, cols)), m_laidOutPx.end());
+    m_laidOutTwips.erase(m_laidOutTwips.lower_bound(qMax(0, cols)), m_laidOutTwips.end());
 }
 
 void FlexGrid::setFixedRows(int rows)
@@ -449,7 +449,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text) { m_model->s
 
 void FlexGrid::setColWidthTwips(int col, int twips)
 {
-    m_laidOutPx[col] = Twips::toPx(twips);
+    m_laidOutTwips[col] = twips;
     setColumnWidth(col, Twips::textToPx(twips, font()));
     requestFit();
 }
@@ -747,9 +747,9 @@ void FlexGrid::moveColumnWidthRules(int from, int to)
         whole.insert(Model::movedIndex(c, from, to));
     m_wholeCols = whole;
     std::map<int, int> laidOut;
-    for (const auto &[c, px] : m_laidOutPx)
-        laidOut[Model::movedIndex(c, from, to)] = px;
-    m_laidOutPx = laidOut;
+    for (const auto &[c, twips] : m_laidOutTwips)
+        laidOut[Model::movedIndex(c, from, to)] = twips;
+    m_laidOutTwips = laidOut;
 }
 
 bool FlexGrid::moveColumn(int from, int to)

@@ -179,5 +179,5 @@ private:
     QMetaObject::Connection m_followKeyboard;
     QTimer *m_fitTimer;
     std::set<int> m_wholeCols;
-    std::map<int, int> m_laidOutPx; // each column's width in the layout's own font
+    std::map<int, int> m_laidOutTwips; // each column's width in its window's layout
 };

@@ -1,6 +1,8 @@
 // How a grid keeps its headings, numbers, dates and whole values from being cut.
 #include "FlexGrid.h"
 
+#include "platform/forms/Twips.h"
+
 #include <QFontMetricsF>
 #include <QResizeEvent>
 #include <QStyle>
@@ -89,25 +91,30 @@ void FlexGrid::fitColumnsToText()
 void FlexGrid::keepLaidOutColumnsInView(const std::vector<int> &needs)
 {
     // Columns laid out to fit the grid's width fit it still, or a wider font would push the
-    // last of them out of view: the columns of free text (titles, names) give the room back,
-    // each in proportion to what it holds beyond its heading and figures.
+    // last of them out of view; a layout wider than the grid keeps the width it takes in the
+    // font in use, which the user scrolls along. What a whole value or a whole date takes
+    // beyond that is given back by the columns of free text (titles, names), each in
+    // proportion to what it holds beyond its heading and figures.
     int total = 0;
-    int laidOut = 0;
+    int laidOut = 0; // in the layout's own font
+    int scaled = 0;  // in the font in use
     int spare = 0;
     for (int c = 0; c < cols(); ++c) {
         const int width = columnWidth(c);
         if (width <= 0 || isColumnHidden(c))
             continue;
-        const auto layout = m_laidOutPx.find(c);
-        if (layout == m_laidOutPx.end())
+        const auto layout = m_laidOutTwips.find(c);
+        if (layout == m_laidOutTwips.end())
             return; // a column of a width of its own: nothing to measure the layout by
         total += width;
-        laidOut += layout->second;
+        laidOut += Twips::toPx(layout->second);
+        scaled += Twips::textToPx(layout->second, font());
         if (!colShowsWhole(c))
             spare += qMax(0, width - needs[size_t(c)]);
     }
-    const int room = viewport()->width();
-    if (total <= room || laidOut > room || spare <= 0)
+    const int view = viewport()->width();
+    const int room = laidOut <= view ? view : scaled;
+    if (total <= room || spare <= 0)
         return;
     const int excess = qMin(total - room, spare);
     int given = 0;
