@@ -13,6 +13,9 @@
 #include "catalog/CatalogWindows.h"
 #include "shell/ShellWindows.h"
 
+#include <QApplication>
+#include <QIcon>
+
 void RegisterAllWindows()
 {
     RegisterShellWindows();
@@ -27,4 +30,10 @@ void RegisterAllWindows()
     RegisterQuizWindows();
     RegisterInlayWindows();
     RegisterMediaWindows();
+}
+
+void NameTheProgram()
+{
+    QApplication::setApplicationName(QStringLiteral("SONDRILLA"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 }

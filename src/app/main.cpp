@@ -5,14 +5,11 @@
 #include "shell/frmMain.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("SONDRILLA"));
-    QApplication::setApplicationDisplayName(QStringLiteral("SONDRILLA"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    NameTheProgram();
     App().ProgramFolder = QCoreApplication::applicationDirPath();
     RegisterAllWindows();
 

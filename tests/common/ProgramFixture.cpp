@@ -22,6 +22,7 @@ ProgramFixture::ProgramFixture(bool copyShippedFiles)
     }
     ResetAppState();
     App().ProgramFolder = folder.path();
+    NameTheProgram();
     RegisterAllWindows();
     m_main = std::make_unique<frmMain>();
 }
