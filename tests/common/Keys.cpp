@@ -46,8 +46,24 @@ void press(int key, Qt::KeyboardModifiers modifiers)
         QTest::keyClick(w, Qt::Key(key), modifiers);
 }
 
-// Qt's key codes for letters and digits are their capitals' character codes.
-void alt(char letter) { press(QChar::fromLatin1(letter).toUpper().unicode(), Qt::AltModifier); }
+// As the platform sends it: Alt goes down first, to the window that has the keyboard (an
+// open drop-down menu among them), which may close or open a window; then the letter, held
+// with Alt, goes to the window that has the keyboard after that; then both come up. Qt's key
+// codes for letters and digits are their capitals' character codes.
+void alt(char letter)
+{
+    const QChar c = QChar::fromLatin1(letter);
+    const int key = c.toUpper().unicode();
+    const QString text(c.toLower());
+    if (QWindow *w = target())
+        QTest::simulateEvent(w, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    if (QWindow *w = target())
+        QTest::simulateEvent(w, true, key, Qt::AltModifier, text, false);
+    if (QWindow *w = target())
+        QTest::simulateEvent(w, false, key, Qt::AltModifier, text, false);
+    if (QWindow *w = target())
+        QTest::simulateEvent(w, false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+}
 
 void type(const QString &text)
 {

@@ -234,16 +234,25 @@ private slots:
         QCOMPARE(deleted.count(), 0);
     }
 
-    // Esc closes a drop-down and the keys go back to the window.
-    void escClosesADropDownAndGivesTheKeysBack()
+    // Esc, and Alt pressed and let go alone, close a drop-down and the keys go back to the
+    // window (Alt held with a letter keeps it open for that letter).
+    void aDropDownClosesAndGivesTheKeysBack_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Alt alone") << int(Qt::Key_Alt);
+    }
+
+    void aDropDownClosesAndGivesTheKeysBack()
+    {
+        QFETCH(int, key);
         KeyProgram p;
         Form *albums = p.open(QStringLiteral("mnuAlbums"));
         QWidget *start = Keys::focus();
         QVERIFY(start && albums->isAncestorOf(start));
         Keys::alt('Q');
         QCOMPARE(openMenu(), QStringLiteral("mnuQuiz"));
-        Keys::press(Qt::Key_Escape);
+        Keys::press(key);
         QCOMPARE(openMenu(), QString());
         QVERIFY(!p.main()->menuBar()->hasFocus());
         QCOMPARE(Keys::focus(), start);

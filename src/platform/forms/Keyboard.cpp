@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 QMenuBar *menuBar()
@@ -146,10 +148,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+        if (!watched->isWidgetType())
+            return false;
+        if (type == QEvent::KeyRelease)
+            return altReleased(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
             return false;
         auto *w = static_cast<QWidget *>(watched);
         auto *e = static_cast<QKeyEvent *>(event);
+        if (type == QEvent::KeyPress && altPressed(w, e))
+            return true;
 
         // Claiming the override keeps the toolkit's own shortcuts (its access keys among
         // them) out; the key then comes as a key press, which is handled and swallowed.
@@ -185,6 +193,34 @@ protected:
         }
         return false;
     }
+
+private:
+    // Alt goes down before the letter it is held with: on an open drop-down of the menu bar
+    // the toolkit would close it at once, and the letter would then open the first menu
+    // with it again instead of the next. Alt pressed and let go alone still closes it.
+    bool altPressed(QWidget *w, const QKeyEvent *e)
+    {
+        if (m_passingAlt)
+            return false;
+        m_altOnMenu = e->key() == Qt::Key_Alt && barMenu(w);
+        return m_altOnMenu;
+    }
+
+    bool altReleased(QWidget *w, const QKeyEvent *e)
+    {
+        if (e->key() != Qt::Key_Alt || !std::exchange(m_altOnMenu, false))
+            return false;
+        if (QMenu *menu = barMenu(w)) {
+            QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+            m_passingAlt = true;
+            QCoreApplication::sendEvent(menu, &alt);
+            m_passingAlt = false;
+        }
+        return true;
+    }
+
+    bool m_altOnMenu = false;
+    bool m_passingAlt = false;
 };
 
 } // namespace

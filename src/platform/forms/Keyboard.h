@@ -13,7 +13,9 @@ class QKeyEvent;
 //     with Shift to the one before;
 //   an arrow key in a group of option buttons moves the focus to the next option and then
 //     chooses it, so that the option's click rule has the last word on the focus;
-//   Esc on a drop-down of the menu bar closes it and gives the keyboard back to the window.
+//   Esc on a drop-down of the menu bar closes it and gives the keyboard back to the window;
+//   Alt on one waits for the key held with it: with a letter, the next menu with that
+//     letter opens; let go alone, it closes the drop-down.
 namespace Keyboard {
 
 // Puts the handling ahead of every other application-wide filter; the main window and
