@@ -49,9 +49,9 @@ bool frmAlbumEntry::mandatoryFieldsFilled(int upTo, bool warnCategory)
 void frmAlbumEntry::wireFields()
 {
     auto gotFocus = [this](QWidget *control, int mandatory, bool warnCategory = true) {
-        ControlEvents::of(control)->GotFocus = [this, mandatory, warnCategory] {
+        ControlEvents::of(control)->GotFocus = [this, control, mandatory, warnCategory] {
             if (!isEntering()) {
-                cmdAdd->setFocus(Qt::OtherFocusReason);
+                ControlEvents::handOn(control, cmdAdd);
                 return;
             }
             if (mandatory > 0)

@@ -120,11 +120,11 @@ frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
     EntryFields::enterMovesTo(txtInstrument, [this] { return cmdConfirm; });
     ControlEvents::of(txtMusician)->GotFocus = [this] {
         if (!Adding)
-            cmdAdd->setFocus(Qt::OtherFocusReason);
+            ControlEvents::handOn(txtMusician, cmdAdd);
     };
     ControlEvents::of(txtInstrument)->GotFocus = [this] {
         if (!Adding) {
-            cmdAdd->setFocus(Qt::OtherFocusReason);
+            ControlEvents::handOn(txtInstrument, cmdAdd);
         } else if (txtMusician->text().trimmed().isEmpty()) {
             txtMusician->clear();
             MandatoryFieldMessage(QStringLiteral("Musician"));

@@ -31,21 +31,21 @@ bool frmArtists::blankNameCheck()
 
 void frmArtists::wireFields()
 {
-    auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
+    auto toAdd = [this](QWidget *field) { ControlEvents::handOn(field, cmdAdd); };
     // Browsing, no field keeps the focus, so a shown artist cannot be typed over; while
     // entering, a field after the name cannot be reached with the name blank.
     ControlEvents::of(txtName)->GotFocus = [this, toAdd] {
         if (!isEntering())
-            toAdd();
+            toAdd(txtName);
     };
     for (QLineEdit *e : {txtAKA, txtRole, txtDef})
-        ControlEvents::of(e)->GotFocus = [this, toAdd] {
+        ControlEvents::of(e)->GotFocus = [this, toAdd, e] {
             if (isEntering())
                 blankNameCheck();
             else
-                toAdd();
+                toAdd(e);
         };
-    ControlEvents::of(txtCat)->GotFocus = toAdd;
+    ControlEvents::of(txtCat)->GotFocus = [this, toAdd] { toAdd(txtCat); };
     ControlEvents::of(cboCats)->GotFocus = [this] { blankNameCheck(); };
 
     const QList<QPair<QWidget *, QWidget *>> chain{

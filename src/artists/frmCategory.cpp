@@ -42,7 +42,7 @@ frmCategory::frmCategory()
     // Browsing, the box cannot be typed in; its text is not trimmed when it is left.
     ControlEvents::of(txtCategory)->GotFocus = [this] {
         if (!isAdding())
-            cmdClose->setFocus(Qt::OtherFocusReason);
+            ControlEvents::handOn(txtCategory, cmdClose);
     };
     EntryFields::enterMovesTo(txtCategory, [this] { return cmdConfirm; });
     EntryFields::discardEnter(txtCategory);

@@ -56,11 +56,11 @@ frmMedium::frmMedium()
     // Browsing, the boxes cannot be typed in; adding, the code waits for a description.
     ControlEvents::of(txtMedium)->GotFocus = [this] {
         if (!isAdding())
-            cmdClose->setFocus(Qt::OtherFocusReason);
+            ControlEvents::handOn(txtMedium, cmdClose);
     };
     ControlEvents::of(txtCode)->GotFocus = [this] {
         if (!isAdding())
-            cmdClose->setFocus(Qt::OtherFocusReason);
+            ControlEvents::handOn(txtCode, cmdClose);
         else
             filled(txtMedium, QStringLiteral("Medium"));
     };

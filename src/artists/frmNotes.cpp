@@ -113,14 +113,14 @@ void frmNotes::buildControls()
 
 void frmNotes::wireFields()
 {
-    auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
+    auto toAdd = [this](QWidget *field) { ControlEvents::handOn(field, cmdAdd); };
     ControlEvents::of(txtTitle)->GotFocus = [this, toAdd] {
         if (!isEntering())
-            toAdd();
+            toAdd(txtTitle);
     };
     ControlEvents::of(txtNote)->GotFocus = [this, toAdd] {
         if (!isEntering()) {
-            toAdd();
+            toAdd(txtNote);
         } else if (TrimBlanks(txtTitle->text()).isEmpty()) {
             txtTitle->clear();
             MandatoryFieldMessage(QStringLiteral("Title"));

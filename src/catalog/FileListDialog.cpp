@@ -1,5 +1,6 @@
 #include "FileListDialog.h"
 
+#include "platform/fields/ControlEvents.h"
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
@@ -7,7 +8,6 @@
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +28,7 @@ FileListDialog::FileListDialog(const QString &name, const QString &cancelCaption
     txtPath = new QLineEdit(this);
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setReadOnly(true);
-    txtPath->installEventFilter(this);
+    ControlEvents::of(txtPath)->GotFocus = [this] { txtPath_GotFocus(); };
     cmdCancel = new QPushButton(cancelCaption, this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -134,7 +134,7 @@ void FileListDialog::txtPath_Change()
 void FileListDialog::txtPath_GotFocus()
 {
     // The path box never keeps the focus: it is filled from the file list alone.
-    (cmdCancel->isEnabled() ? cmdCancel : cmdClose)->setFocus();
+    ControlEvents::handOn(txtPath, cmdCancel->isEnabled() ? cmdCancel : cmdClose);
 }
 
 void FileListDialog::cmdCancel_Click()
@@ -149,11 +149,4 @@ void FileListDialog::setPathColour(const QColor &colour)
     QPalette p = lblPath->palette();
     p.setColor(QPalette::WindowText, colour);
     lblPath->setPalette(p);
-}
-
-bool FileListDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtPath && event->type() == QEvent::FocusIn)
-        txtPath_GotFocus();
-    return Form::eventFilter(watched, event);
 }

@@ -47,8 +47,6 @@ protected:
     // After a file is clicked: the dialog's own extra step (the picture preview).
     virtual void fileClicked(const QString &folder, const QString &fileName);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void Drive1_Change();
     void Dir1_Change();

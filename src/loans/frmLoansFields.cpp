@@ -24,11 +24,11 @@ QString today() { return DateText::toShort(DateText::today()); }
 void frmLoans::wireFields()
 {
     // Outside an add or edit a field hands the focus on to Add: it cannot be typed into.
-    auto toAdd = [this] { cmdAdd->setFocus(Qt::OtherFocusReason); };
+    auto toAdd = [this](QWidget *field) { ControlEvents::handOn(field, cmdAdd); };
 
     ControlEvents::of(txtBorrower)->GotFocus = [this, toAdd] {
         if (!entering())
-            toAdd();
+            toAdd(txtBorrower);
     };
     EntryFields::discardEnter(txtBorrower);
     EntryFields::trimOnLeave(txtBorrower);
@@ -37,7 +37,7 @@ void frmLoans::wireFields()
     ControlEvents *out = ControlEvents::of(txtOutDate);
     out->GotFocus = [this, toAdd] {
         if (!entering())
-            toAdd();
+            toAdd(txtOutDate);
         else
             borrowerMissing();
     };
@@ -52,7 +52,7 @@ void frmLoans::wireFields()
     ControlEvents *back = ControlEvents::of(txtBackDate);
     back->GotFocus = [this, toAdd] {
         if (!entering())
-            toAdd();
+            toAdd(txtBackDate);
         else if (!borrowerMissing() && txtOutDate->text().trimmed().isEmpty())
             txtOutDate->setText(today());
     };

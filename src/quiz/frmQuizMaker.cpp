@@ -393,8 +393,7 @@ void frmQuizMaker::box_GotFocus(int box)
     if (!AddingQuestion) {
         // A stored question cannot be typed into: the focus moves on at once.
         QPushButton *to = cmdAdd->isEnabled() ? cmdAdd : cmdClose;
-        if (to->isEnabled())
-            to->setFocus(Qt::OtherFocusReason);
+        ControlEvents::handOn(entryBoxes().at(box), to->isEnabled() ? to : nullptr);
         return;
     }
     mandatoryFieldsFilled(box);

@@ -97,11 +97,11 @@ void frmTrackMusicians::wireFields()
     EntryFields::enterMovesTo(txtInstrument, [this] { return cmdConfirm; });
     ControlEvents::of(txtMusician)->GotFocus = [this] {
         if (!AddingMusician)
-            cmdAdd->setFocus(Qt::OtherFocusReason);
+            ControlEvents::handOn(txtMusician, cmdAdd);
     };
     ControlEvents::of(txtInstrument)->GotFocus = [this] {
         if (!AddingMusician)
-            cmdAdd->setFocus(Qt::OtherFocusReason);
+            ControlEvents::handOn(txtInstrument, cmdAdd);
         else
             RequireText(txtMusician, QStringLiteral("Musician"));
     };

@@ -30,7 +30,7 @@ void frmTracksEntry::wireFields()
     for (QLineEdit *e : all) {
         ControlEvents::of(e)->GotFocus = [this, e] {
             if (!AddingTrack) {
-                cmdAdd->setFocus(Qt::OtherFocusReason);
+                ControlEvents::handOn(e, cmdAdd);
             } else if (e == txtTrack) {
                 if (TrimBlanks(cboArtist->currentText()).isEmpty())
                     cboArtist->selectMatching(TrimBlanks(lblArtist->text()));

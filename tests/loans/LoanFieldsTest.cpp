@@ -124,13 +124,17 @@ class LoanFieldsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Clicked or given the focus by the program (Tab passes over them: the window walk).
     void outsideAnEntryTheFieldsSendTheFocusToAdd()
     {
         LoanFixture p(loanCatalog());
         frmLoans *w = p.openLoans();
         for (QLineEdit *field : {w->txtBorrower, w->txtOutDate, w->txtBackDate}) {
             w->cmdFind->setFocus(Qt::OtherFocusReason);
-            field->setFocus(Qt::TabFocusReason);
+            field->setFocus(Qt::OtherFocusReason);
+            QVERIFY2(w->cmdAdd->hasFocus(), qPrintable(field->objectName()));
+            w->cmdFind->setFocus(Qt::OtherFocusReason);
+            QTest::mouseClick(field, Qt::LeftButton);
             QVERIFY2(w->cmdAdd->hasFocus(), qPrintable(field->objectName()));
         }
         QTest::mouseDClick(w->txtOutDate, Qt::LeftButton);

@@ -396,6 +396,35 @@ private slots:
         QCOMPARE(focusAfter, QStringLiteral("cmdOK"));
     }
 
+    // Tab and Shift+Tab come to a group of options at its chosen option, however it was
+    // chosen: the tape inlay's element options (the outer label chosen as it opens, then
+    // the tracks label chosen with the arrows).
+    void tabComesToAGroupAtItsChosenOption()
+    {
+        KeyProgram p;
+        Form *inlay = p.open(QStringLiteral("mnuInlayMaker"));
+        auto *outer = control<QRadioButton>(inlay, "optOuter");
+        auto *songs = control<QRadioButton>(inlay, "optSongs");
+        QVERIFY(outer->isChecked());
+        auto toGroup = [&](int key, Qt::KeyboardModifiers modifiers) {
+            for (int i = 0; i < 60 && Keys::focus()->parentWidget() != outer->parentWidget(); ++i)
+                Keys::press(key, modifiers);
+            return Keys::focus();
+        };
+        // Back from the outer label's box, where the window opens, past no box that
+        // chooses another label.
+        QCOMPARE(Keys::focus(), control(inlay, "txtOuter"));
+        QCOMPARE(toGroup(Qt::Key_Backtab, Qt::ShiftModifier), outer);
+        Keys::press(Qt::Key_Right);
+        QVERIFY(songs->isChecked());
+        for (const auto &[away, back] : {std::pair{Qt::Key_Backtab, Qt::Key_Tab}, std::pair{Qt::Key_Tab, Qt::Key_Backtab}}) {
+            Keys::press(away, away == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(Keys::focus()->parentWidget() != outer->parentWidget());
+            Keys::press(back, back == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(Keys::focus(), songs);
+        }
+    }
+
     // Tab leaves a text box of several lines; it is never typed into one.
     void tabLeavesABoxOfSeveralLines()
     {

@@ -23,6 +23,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -42,13 +43,31 @@ bool isControl(const QWidget *w)
         || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w);
 }
 
-// The control's name inside its window, the same for every opening of the window.
+// The control's name inside its window, the same for every opening of the window; a part
+// that shares its name with others of its parent is told apart by its place among them.
 QString idOf(const QWidget *w, const QWidget *window)
 {
+    auto nameOf = [](const QObject *o) {
+        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+    };
     QStringList path;
-    for (const QWidget *at = w; at && at != window; at = at->parentWidget())
-        path.prepend(at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
-                                                : at->objectName());
+    for (const QWidget *at = w; at && at != window; at = at->parentWidget()) {
+        QString name = nameOf(at);
+        if (const QWidget *parent = at->parentWidget()) {
+            int index = 0;
+            int alike = 0;
+            for (const QObject *sibling : parent->children()) {
+                if (!sibling->isWidgetType() || nameOf(sibling) != name)
+                    continue;
+                if (sibling == at)
+                    index = alike;
+                ++alike;
+            }
+            if (alike > 1)
+                name += u'#' + QString::number(index);
+        }
+        path.prepend(name);
+    }
     return path.join(u'/');
 }
 
@@ -71,34 +90,37 @@ QList<QWidget *> controlsOf(QWidget *window)
     return found;
 }
 
-// The letter after the last single "&" of a caption, in capitals.
-QChar accessKeyOf(const QString &caption)
+// The group a control is one Tab stop of, with the arrows inside it: the options of one
+// group, the letter buttons; empty for a control that is a stop of its own.
+QString groupOf(const QWidget *w, const QWidget *window)
 {
-    QChar key;
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            key = caption[i + 1].toUpper();
-        ++i;
-    }
-    return key;
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    if (!b || !(qobject_cast<const QRadioButton *>(w) || qobject_cast<const RibbonButton *>(w)))
+        return QString();
+    if (b->group())
+        return QStringLiteral("group:%1").arg(quintptr(b->group()));
+    return b->autoExclusive() ? QStringLiteral("group:") + idOf(b->parentWidget(), window) : QString();
 }
 
-// Every control of the window that took the focus, or was pressed, while it watched.
+// Every control of the window that took the focus while it watched, and each move of the
+// focus that one key made, from the control that had it to the one that has it after.
 class Reach : public QObject
 {
 public:
-    explicit Reach(QWidget *window) : m_window(window)
-    {
-        qApp->installEventFilter(this);
-        for (QWidget *w : controlsOf(window))
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                connect(b, &QAbstractButton::clicked, this, [this, b] { note(b); });
-    }
+    explicit Reach(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
     ~Reach() override { qApp->removeEventFilter(this); }
 
     QSet<QString> reached;
+
+    // Presses the key, noting where it took the focus from and to.
+    void press(int key, Qt::KeyboardModifiers modifiers, QMap<QString, QString> *moves)
+    {
+        const QString from = focusId();
+        Keys::press(key, modifiers);
+        const QString to = focusId();
+        if (!from.isEmpty() && !to.isEmpty())
+            moves->insert(from, to);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -109,6 +131,11 @@ protected:
     }
 
 private:
+    QString focusId() const
+    {
+        QWidget *focus = Keys::focus();
+        return m_window && focus && m_window->isAncestorOf(focus) ? idOf(focus, m_window) : QString();
+    }
     void note(QWidget *w)
     {
         if (!m_window)
@@ -129,62 +156,96 @@ Form *frontWindow()
     return Forms::runtime().activeChild();
 }
 
-// Brings an open window to a state: each step is an access key ("E"), "enter", "tab", or
-// text to type ("=Title").
-void enterState(const QStringList &steps)
+// One step towards a window's state: an access key ("E"), "enter", "tab", "down", Tab until
+// a control has the focus ("tab-to:Grid1"), or text to type ("=Title").
+void takeStep(const QString &step)
 {
-    for (const QString &step : steps) {
-        if (step == QLatin1String("enter"))
-            Keys::press(Qt::Key_Return);
-        else if (step == QLatin1String("tab"))
+    if (step == QLatin1String("enter")) {
+        Keys::press(Qt::Key_Return);
+    } else if (step == QLatin1String("tab")) {
+        Keys::press(Qt::Key_Tab);
+    } else if (step == QLatin1String("down")) {
+        Keys::press(Qt::Key_Down);
+    } else if (step.startsWith(QLatin1String("tab-to:"))) {
+        const QString name = step.mid(7);
+        for (int i = 0; i < 60 && Keys::focus() && Keys::focus()->objectName() != name; ++i)
             Keys::press(Qt::Key_Tab);
-        else if (step.startsWith(u'='))
-            Keys::type(step.mid(1));
-        else
-            Keys::alt(step.at(0).toLatin1());
+    } else if (step.startsWith(u'=')) {
+        Keys::type(step.mid(1));
+    } else {
+        Keys::alt(step.at(0).toLatin1());
     }
 }
 
-// Opens the window of a menu item, brings it to a state, and runs the work on the window
-// then in front; every window closes afterwards.
-void inWindow(SampleProgram &p, const QString &item, const QStringList &state, const std::function<void(Form *)> &work)
+// Opens the window of a menu item, takes the steps to a state, and runs the work on the
+// window then in front; every window closes afterwards. A step may open a modal window:
+// the steps after it are taken there.
+void inWindow(SampleProgram &p, const QString &item, const QStringList &steps, const std::function<void(Form *)> &work)
 {
-    bool ran = false;
-    auto run = [&] {
-        ran = true;
-        enterState(state);
+    qsizetype next = 0;
+    bool done = false;
+    std::function<void()> run = [&] {
+        while (next < steps.size())
+            takeStep(steps[next++]);
+        if (done)
+            return;
+        done = true;
         if (Form *f = frontWindow())
             work(f);
     };
     Forms::runtime().setModalHook([&](Form *f) {
-        if (!ran)
+        QPointer<Form> shown(f);
+        if (!done)
             run();
-        if (f && f->isLoaded())
-            f->Unload();
+        if (shown && shown->isLoaded())
+            shown->Unload();
     });
     p.trigger(item);
     QCoreApplication::processEvents();
-    if (!ran && Forms::runtime().activeChild())
+    if (!done && Forms::runtime().activeChild())
         run();
     Forms::runtime().setModalHook([](Form *f) { f->Unload(); });
     p.closeAll();
 }
 
-// Tab, Shift+Tab, and the arrow keys inside a group of options or letter buttons.
-void walk(Form *window, const Reach &reach, int presses)
+// Where one key, pressed again and again, takes the focus in a window.
+struct Walk
+{
+    QSet<QString> reached;        // every control that took the focus
+    QMap<QString, QString> moves; // from the control that had the focus to where the key took it
+    QStringList order;            // the controls the focus rested on, in turn
+};
+
+// The key pressed round the window twice over: what the first round does to the window (a
+// list that takes its first row as the focus comes) is settled by the second, which is the
+// one noted.
+Walk walkWith(Form *window, int key, Qt::KeyboardModifiers modifiers, int presses)
 {
     QPointer<Form> alive(window);
     for (int i = 0; i < presses && alive; ++i)
-        Keys::press(Qt::Key_Tab);
-    for (int i = 0; i < presses && alive; ++i)
-        Keys::press(Qt::Key_Backtab, Qt::ShiftModifier);
-    // From every option the walk has come to, the arrows go on along its group.
+        Keys::press(key, modifiers);
+    Walk walk;
+    Reach reach(window);
+    for (int i = 0; i < presses && alive; ++i) {
+        reach.press(key, modifiers, &walk.moves);
+        if (QWidget *focus = Keys::focus(); alive && focus && window->isAncestorOf(focus))
+            walk.order << idOf(focus, window);
+    }
+    walk.reached = reach.reached;
+    return walk;
+}
+
+// From every option or letter button that Tab came to, the arrows go on along its group.
+QSet<QString> walkGroups(Form *window, const QSet<QString> &tabbed)
+{
+    QPointer<Form> alive(window);
+    Reach reach(window);
     QSet<QString> tried;
-    for (int round = 0; round < presses && alive; ++round) {
+    for (int round = 0; round < 200 && alive; ++round) {
         QPointer<QWidget> from;
         for (QWidget *w : controlsOf(window)) {
             const QString id = idOf(w, window);
-            if ((qobject_cast<QRadioButton *>(w) || qobject_cast<RibbonButton *>(w)) && reach.reached.contains(id)
+            if (!groupOf(w, window).isEmpty() && (tabbed.contains(id) || reach.reached.contains(id))
                 && !tried.contains(id)) {
                 tried.insert(id);
                 from = w;
@@ -201,30 +262,25 @@ void walk(Form *window, const Reach &reach, int presses)
             Keys::press(key);
         }
     }
+    return reach.reached;
 }
-
-// A box that shows a record's value while browsing, when its window hands the focus on
-// from it, and that a list stands in for while a record is entered: the list counts.
-const QHash<QString, QString> kStandIns{{"frmAlbumEntry.txtCategory", "cboCats"},
-                                         {"frmAlbumEntry.txtMedium", "cboMedium"},
-                                         {"frmAlbumEntry.txtArtist", "cboArtist"},
-                                         {"frmArtists.txtCat", "cboCats"},
-                                         {"frmTracksEntry.txtTrackArtist", "cboArtist"}};
 
 } // namespace
 
-// Every window the menus open, on the sample catalogue, walked with the keyboard alone:
-// Tab and Shift+Tab, the arrow keys inside groups, then the access keys of what is left.
-// Every visible, enabled control must be reached.
+// Every window the menus open, on the sample catalogue, walked with Tab alone and with
+// Shift+Tab alone: each visible, enabled control is reached either way (an option or letter
+// button as one stop with the arrows inside its group), and Shift+Tab goes back the way Tab
+// came. An access key does not count: a keyboard user must not need to know it.
 class WindowWalkTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everyControlCanBeReached_data()
+    void tabAndShiftTabReachEveryControl_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<QStringList>>("states"); // the steps that bring each state
+        QTest::addColumn<QString>("window");            // the window walked; empty: the one the item opens
         const QList<QStringList> opened{{}};
         for (const char *item :
              {"mnuNewCat", "mnuOpenCat", "mnuDestroyCat", "mnuUpdateDB", "mnuViewAlbums", "mnuViewArtists",
@@ -232,79 +288,116 @@ private slots:
               "mnuShowGraph", "mnuStartQuiz", "mnuScoreboard", "mnuCalculator", "mnuCalendar", "mnuCDInlay",
               "mnuCDPlayer", "mnuInlayMaker", "mnuValueAdjuster", "mnuVideoPlayer", "mnuWavePlayer", "mnuOptions",
               "mnuAbout"})
-            QTest::newRow(item) << QString::fromLatin1(item) << opened;
-        // Record windows: browsing, and entering a record (a track's other fields want
-        // its title first).
+            QTest::newRow(item) << QString::fromLatin1(item) << opened << QString();
+        // Record windows: browsing, and entering a record, its first field filled where the
+        // fields after it want it first.
         const QList<QStringList> edited{{}, {"E"}};
         for (const char *item : {"mnuAlbums", "mnuArtists", "mnuLoans"})
-            QTest::newRow(item) << QString::fromLatin1(item) << edited;
-        const QList<QStringList> added{{}, {"A"}};
-        for (const char *item : {"mnuCategories", "mnuMediums"})
-            QTest::newRow(item) << QString::fromLatin1(item) << added;
-        QTest::newRow("mnuTracks") << "mnuTracks" << QList<QStringList>{{}, {"A", "enter", "=Walk"}};
-        // A question's answers want the boxes before them filled.
+            QTest::newRow(item) << QString::fromLatin1(item) << edited << QString();
+        QTest::newRow("mnuCategories") << "mnuCategories" << QList<QStringList>{{}, {"A"}} << QString();
+        QTest::newRow("mnuMediums") << "mnuMediums" << QList<QStringList>{{}, {"A", "=Reel"}} << QString();
+        QTest::newRow("mnuTracks") << "mnuTracks" << QList<QStringList>{{}, {"A", "enter", "=Walk"}} << QString();
         QTest::newRow("mnuQuizMaker") << "mnuQuizMaker"
-                                      << QList<QStringList>{{}, {"A", "=Who?", "tab", "=One", "tab", "=Two", "tab", "=Three"}};
+                                      << QList<QStringList>{{}, {"A", "=Who?", "tab", "=One", "tab", "=Two", "tab", "=Three"}}
+                                      << QString();
+        // Windows opened from a record window's buttons.
+        QTest::newRow("album musicians") << "mnuAlbums" << QList<QStringList>{{"M"}, {"M", "A", "=Bass"}}
+                                         << "frmAlbumMusicians";
+        QTest::newRow("album notes") << "mnuAlbums" << QList<QStringList>{{"N"}, {"N", "A", "=Sleeve"}} << "frmNotes";
+        QTest::newRow("track musicians") << "mnuTracks"
+                                         << QList<QStringList>{{"tab-to:Grid1", "down", "enter", "M"},
+                                                               {"tab-to:Grid1", "down", "enter", "M", "A", "=Bass"}}
+                                         << "frmTrackMusicians";
+        QTest::newRow("lyrics") << "mnuTracks" << QList<QStringList>{{"tab-to:Grid1", "down", "enter", "Y"}}
+                                << "frmLyrics";
+        // Dialogs opened from a window's buttons.
+        const QList<std::tuple<const char *, const char *, const char *, const char *>> dialogs{
+            {"find window", "mnuAlbums", "F", "frmFind"},
+            {"sound-alike search", "mnuAlbums", "K", "frmSoundex"},
+            {"media window", "mnuAlbums", "P enter", "frmMultimedia"},
+            {"album selection", "mnuAlbumGrid", "S", "frmAlbumSelect"},
+            {"sort dialog", "mnuAlbumGrid", "R", "frmSort"},
+            {"grid search", "mnuAlbumGrid", "F", "frmSGrid"},
+            {"artist selection", "mnuArtistGrid", "S enter", "frmArtistSelect"},
+            {"track selection", "mnuTrackGrid", "S enter", "frmTrackSelect"},
+            {"custom sort", "mnuCustomGrid", "S", "frmCustomSort"},
+            {"inlay tracks", "mnuInlayMaker", "T", "frmTrkInlay"},
+            {"new quiz", "mnuQuizMaker", "N", "frmNewQuiz"}};
+        for (const auto &[row, item, key, name] : dialogs)
+            QTest::newRow(row) << QString::fromLatin1(item)
+                               << QList<QStringList>{QString::fromLatin1(key).split(u' ')} << QString::fromLatin1(name);
         // The report window, run from the Reports window.
-        QTest::newRow("report window") << "mnuViewReports" << QList<QStringList>{{}, {"R"}};
+        QTest::newRow("report window") << "mnuViewReports" << QList<QStringList>{{}, {"R"}} << QString();
     }
 
-    void everyControlCanBeReached()
+    void tabAndShiftTabReachEveryControl()
     {
         QFETCH(QString, item);
         QFETCH(QList<QStringList>, states);
+        QFETCH(QString, window);
         SampleProgram p;
         QVERIFY(p.showActive());
-        // Per window: the state each control was first seen in, its access key, and
-        // whether the keyboard came to it.
-        QMap<QString, QMap<QString, int>> seenIn;
-        QMap<QString, QMap<QString, QChar>> keys;
-        QMap<QString, QSet<QString>> reached;
+        QStringList faults;
+        int walked = 0;
         for (int state = 0; state < states.size(); ++state) {
             inWindow(p, item, states[state], [&](Form *f) {
-                const QString name = f->objectName();
+                if (!window.isEmpty() && f->objectName() != window)
+                    return;
+                ++walked;
+                const QString where = f->objectName() + u'[' + states[state].join(u' ') + u']';
                 const QList<QWidget *> all = controlsOf(f);
-                seenIn[name];
-                for (QWidget *w : all) {
-                    const QString id = idOf(w, f);
-                    if (!seenIn[name].contains(id))
-                        seenIn[name][id] = state;
-                    if (auto *b = qobject_cast<QAbstractButton *>(w); b && !accessKeyOf(b->text()).isNull())
-                        keys[name][id] = accessKeyOf(b->text());
+                QHash<QString, QString> groups;
+                for (QWidget *w : all)
+                    groups.insert(idOf(w, f), groupOf(w, f));
+                const int presses = int(all.size()) + 5;
+                const Walk tab = walkWith(f, Qt::Key_Tab, Qt::NoModifier, presses);
+                const Walk back = walkWith(f, Qt::Key_Backtab, Qt::ShiftModifier, presses);
+                const QSet<QString> arrowed = walkGroups(f, tab.reached + back.reached);
+                auto reachedBy = [&](const Walk &walk, const QString &id) {
+                    if (walk.reached.contains(id))
+                        return true;
+                    // A member of a group: the group is a stop, and the arrows reach the rest.
+                    const QString group = groups.value(id);
+                    if (group.isEmpty() || !arrowed.contains(id))
+                        return false;
+                    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+                        if (it.value() == group && walk.reached.contains(it.key()))
+                            return true;
+                    return false;
+                };
+                QStringList missedByTab, missedByBacktab;
+                for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+                    if (!reachedBy(tab, it.key()))
+                        missedByTab << it.key();
+                    if (!reachedBy(back, it.key()))
+                        missedByBacktab << it.key();
                 }
-                Reach reach(f);
-                if (f->focusWidget())
-                    reach.reached.insert(idOf(f->focusWidget(), f));
-                walk(f, reach, int(all.size()) + 5);
-                reached[name] += reach.reached;
+                missedByTab.sort();
+                missedByBacktab.sort();
+                if (!missedByTab.isEmpty())
+                    faults << where + QStringLiteral(" Tab misses ") + missedByTab.join(u' ') + QStringLiteral(" (Tab runs ")
+                                  + tab.order.join(u',') + u')';
+                if (!missedByBacktab.isEmpty())
+                    faults << where + QStringLiteral(" Shift+Tab misses ") + missedByBacktab.join(u' ')
+                                  + QStringLiteral(" (Shift+Tab runs ") + back.order.join(u',') + u')';
+                // A key that leaves the focus where it was holds it there for good.
+                for (const Walk *walk : {&tab, &back})
+                    for (auto it = walk->moves.cbegin(); it != walk->moves.cend(); ++it)
+                        if (it.key() == it.value() && walk->reached.size() > 1)
+                            faults << where + (walk == &tab ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"))
+                                          + QStringLiteral(" stays on ") + it.key();
+                // Shift+Tab from where Tab went goes back where Tab came from, when that
+                // control takes the focus on the way back too (a box that chooses what a
+                // later control applies to may leave it disabled going the other way).
+                for (auto it = tab.moves.cbegin(); it != tab.moves.cend(); ++it)
+                    if (it.key() != it.value() && back.moves.contains(it.value()) && back.moves[it.value()] != it.key()
+                        && back.reached.contains(it.key()))
+                        faults << where + QStringLiteral(" Tab goes %1 -> %2, Shift+Tab goes %2 -> %3")
+                                              .arg(it.key(), it.value(), back.moves[it.value()]);
             });
         }
-        QVERIFY2(!seenIn.isEmpty(), qPrintable(item + " opened no window"));
-        // What is left is tried by its access key, in a fresh window each time: a pressed
-        // button may well close it.
-        for (auto it = seenIn.cbegin(); it != seenIn.cend(); ++it) {
-            const QString &name = it.key();
-            for (auto control = it.value().cbegin(); control != it.value().cend(); ++control) {
-                const QString &id = control.key();
-                if (reached[name].contains(id) || !keys[name].contains(id))
-                    continue;
-                inWindow(p, item, states[control.value()], [&](Form *f) {
-                    if (f->objectName() != name)
-                        return;
-                    Reach reach(f);
-                    for (int i = 0; i < 4 && !reach.reached.contains(id); ++i)
-                        Keys::alt(keys[name][id].toLatin1());
-                    reached[name] += reach.reached;
-                });
-            }
-        }
-        QStringList unreached;
-        for (auto it = seenIn.cbegin(); it != seenIn.cend(); ++it)
-            for (const QString &id : it.value().keys())
-                if (!reached[it.key()].contains(id) && !reached[it.key()].contains(kStandIns.value(it.key() + u'.' + id)))
-                    unreached << it.key() + u'.' + id;
-        unreached.sort();
-        QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("cannot be reached: ") + unreached.join(u' ')));
+        QCOMPARE(walked, states.size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 

@@ -15,6 +15,23 @@ bool isWindowFocusChange(Qt::FocusReason reason)
         || reason == Qt::MenuBarFocusReason;
 }
 
+// The control Tab (forward) or Shift+Tab comes to after `from`, as the toolkit walks the
+// tab order: within the window (or the child window) that holds it, one that is shown,
+// enabled and takes the focus by Tab itself; nullptr when there is none but `from`.
+QWidget *nextTabStop(QWidget *from, bool forward)
+{
+    QWidget *scope = from;
+    while (scope->parentWidget() && !scope->isWindow() && scope->windowType() != Qt::SubWindow)
+        scope = scope->parentWidget();
+    for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled()
+            && scope->isAncestorOf(w) && w->isVisibleTo(scope))
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int keyAscii(const QKeyEvent *event)
@@ -59,6 +76,27 @@ void ControlEvents::setFocusQuietly(QWidget *control)
         of(control)->m_skipGotFocus = false; // the move did not happen (window inactive)
 }
 
+void ControlEvents::handOn(QWidget *control, QWidget *to)
+{
+    // The controls the focus is being passed over now: when every control left to take it
+    // passes it on (all the buttons of a window disabled at once), the walk would go round
+    // for ever.
+    static QList<const QWidget *> passing;
+    const ControlEvents *events = control ? existing(control) : nullptr;
+    const Qt::FocusReason reason = events ? events->m_gainReason : Qt::OtherFocusReason;
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && control->hasFocus()) {
+        QWidget *next = nextTabStop(control, reason == Qt::TabFocusReason);
+        if (next && !passing.contains(next)) {
+            passing.append(control);
+            next->setFocus(reason);
+            passing.removeOne(control);
+            return;
+        }
+    }
+    if (to)
+        to->setFocus(Qt::OtherFocusReason);
+}
+
 void ControlEvents::stopWithin(QWidget *window)
 {
     if (!window)
@@ -97,7 +135,9 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
             return false;
         }
         if (GotFocus) {
+            m_gainReason = fe->reason();
             GotFocus();
+            m_gainReason = Qt::OtherFocusReason;
             // A rule that sent the focus on at once leaves the control without it: its own
             // handling of the focus (a text box starting its caret) must not run now, or
             // the caret would stay drawn in a box that has no focus.

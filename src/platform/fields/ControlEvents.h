@@ -32,6 +32,12 @@ public:
     void skipNextGotFocus() { m_skipGotFocus = true; }
     // Moves the focus to the control without running its GotFocus rule.
     static void setFocusQuietly(QWidget *control);
+    // For a GotFocus rule of a control that does not keep the focus (a field locked while
+    // a record is only shown): gained by a click or by the program, the focus goes to
+    // `to`; reached by Tab or Shift+Tab, it goes on past the control the way it was going,
+    // to the next control that takes it. Sent back to one place, the keys could never get
+    // past the control to those after it.
+    static void handOn(QWidget *control, QWidget *to);
     // A window that closes for good: no event of its controls reaches their handlers any
     // more, whatever happens to the controls while they are taken down.
     static void stopWithin(QWidget *window);
@@ -52,6 +58,7 @@ private:
     bool m_skipGotFocus = false;
     bool m_stopped = false;
     bool m_gainRefused = false;
+    Qt::FocusReason m_gainReason = Qt::OtherFocusReason;
 };
 
 // Character code of a key event as the key handlers see it: the typed character, 8 for

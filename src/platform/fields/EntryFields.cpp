@@ -327,9 +327,9 @@ void viewOnlyWhileBrowsing(QWidget *box, std::function<bool()> entering, std::fu
             b->setFocus(Qt::OtherFocusReason);
     };
     const auto previousGot = events->GotFocus;
-    events->GotFocus = [entering, away, previousGot] {
+    events->GotFocus = [box, entering, button, previousGot] {
         if (!entering())
-            away();
+            ControlEvents::handOn(box, button());
         else if (previousGot)
             previousGot();
     };

@@ -65,6 +65,32 @@ private:
     QPointer<Form> m_form;
 };
 
+// Tab comes to a group of options at its chosen option, wherever the choice was made (by
+// a click, the arrows or the program); the toolkit left the stop on the option that last
+// had the focus, so the focus frame could stand on an option that is not chosen.
+void keepTabStopOnChoice(QButtonGroup *group)
+{
+    static const char kKept[] = "tabStopOnChoice";
+    if (!group->exclusive() || group->property(kKept).toBool())
+        return;
+    group->setProperty(kKept, true);
+    auto follow = [group] {
+        QAbstractButton *chosen = group->checkedButton();
+        if (!chosen)
+            return;
+        for (QAbstractButton *b : group->buttons()) {
+            const Qt::FocusPolicy policy = b->focusPolicy();
+            b->setFocusPolicy(b == chosen ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                          : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        }
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, [follow](QAbstractButton *, bool on) {
+        if (on)
+            follow();
+    });
+    follow();
+}
+
 } // namespace
 
 Form::Form(const QString &name, Kind kind) : m_kind(kind)
@@ -131,12 +157,14 @@ void Form::prepareControls()
     // and the arrows inside it. Left to the toolkit, a group nested in another
     // container's would count as part of the outer group and lose its Tab stop.
     for (QRadioButton *r : findChildren<QRadioButton *>()) {
-        if (r->group() || !r->autoExclusive() || !r->parentWidget())
-            continue;
-        auto *group = new QButtonGroup(r->parentWidget());
-        for (QRadioButton *o : r->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
-            if (!o->group() && o->autoExclusive())
-                group->addButton(o);
+        if (!r->group() && r->autoExclusive() && r->parentWidget()) {
+            auto *group = new QButtonGroup(r->parentWidget());
+            for (QRadioButton *o : r->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (!o->group() && o->autoExclusive())
+                    group->addButton(o);
+        }
+        if (r->group())
+            keepTabStopOnChoice(r->group());
     }
 }
 
