@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -180,6 +181,7 @@ void OutlineView::placeTwips(QWidget *control, int left, int top, int width, int
 
 void OutlineView::setTabChain(const QList<QWidget *> &chain)
 {
+    m_tabChain = chain;
     QWidget *previous = nullptr;
     for (QWidget *w : chain) {
         if (!(w->focusPolicy() & Qt::TabFocus))
@@ -225,6 +227,14 @@ void OutlineView::Form_Activate()
 {
     if (frmMain *main = frmMain::instance())
         main->EnableMenus();
+    if (std::exchange(m_focusPlaced, true))
+        return;
+    for (QWidget *w : std::as_const(m_tabChain)) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && !(w == Grid1 && !DetailSetOpen)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void OutlineView::Form_Unload(bool &)

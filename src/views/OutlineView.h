@@ -91,7 +91,9 @@ protected:
 
     void placeTwips(QWidget *control, int left, int top, int width, int height);
     void placeTwips(QWidget *control, const QRect &r) { placeTwips(control, r.x(), r.y(), r.width(), r.height()); }
-    // The tab order, over the controls that take the focus.
+    // The tab order, over the controls that take the focus; the window opens with the focus
+    // on the first of them that can take it, passing over the detail grid while it shows
+    // nothing.
     void setTabChain(const QList<QWidget *> &chain);
     QList<QWidget *> letterButtons() const;
 
@@ -126,5 +128,7 @@ private:
     ResizeMetrics m_metrics;
     QFrame *m_listPanel = nullptr;
     QHash<const QWidget *, QRect> m_twips;
+    QList<QWidget *> m_tabChain;
+    bool m_focusPlaced = false;
     QList<int> m_colWidths;
 };

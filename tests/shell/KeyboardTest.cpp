@@ -6,6 +6,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/outline/Outline.h"
 #include "platform/outline/RibbonButton.h"
 #include "platform/report/ReportPainter.h"
 #include "shell/frmMain.h"
@@ -130,6 +131,7 @@ private slots:
         QTest::newRow("album window") << "mnuAlbums";
         QTest::newRow("calculator") << "mnuCalculator";
         QTest::newRow("reports") << "mnuViewReports";
+        QTest::newRow("album view (a letter button)") << "mnuViewAlbums";
     }
 
     void theFocusShowsFromTheStart()
@@ -439,25 +441,41 @@ private slots:
         QCOMPARE(question->property("plainText").toString(), QStringLiteral("Who?"));
     }
 
-    // Enter on a grid row does what a click on it does.
-    void enterOnAGridRowActsAsAClick()
+    // A grid row chosen with the keys does what a click on it does, whether the arrows
+    // alone reach it or Enter follows them.
+    void aGridRowChosenWithTheKeysActsAsAClick_data()
     {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("arrows") << false;
+        QTest::newRow("arrows, then Enter") << true;
+    }
+
+    void aGridRowChosenWithTheKeysActsAsAClick()
+    {
+        QFETCH(bool, enter);
+        auto choose = [enter](int downs) {
+            for (int i = 0; i < downs; ++i)
+                Keys::press(Qt::Key_Down);
+            if (enter)
+                Keys::press(Qt::Key_Return);
+        };
         KeyProgram p;
+        // The track window loads the track.
         Form *tracks = p.open(QStringLiteral("mnuTracks"));
         auto *grid = control<FlexGrid>(tracks, "Grid1");
         QVERIFY(Keys::tabTo(grid));
-        Keys::press(Qt::Key_Down);
-        Keys::press(Qt::Key_Down);
-        Keys::press(Qt::Key_Return);
+        choose(2);
         const int row = grid->currentIndex().row();
-        QVERIFY(row >= 1);
+        QVERIFY(row >= 2);
         QCOMPARE(control<QLineEdit>(tracks, "txtTrack")->text(), grid->textMatrix(row, 0));
+        QVERIFY(control<QPushButton>(tracks, "cmdMusicians")->isEnabled());
         p.closeAll();
 
+        // The medium list offers Delete for the medium chosen.
         Form *mediums = p.open(QStringLiteral("mnuMediums"));
         QVERIFY(!control<QPushButton>(mediums, "cmdDelete")->isEnabled());
         QVERIFY(Keys::tabTo(control(mediums, "Grid1")));
-        Keys::press(Qt::Key_Return);
+        choose(1);
         QVERIFY(control<QPushButton>(mediums, "cmdDelete")->isEnabled());
         p.closeAll();
 
@@ -469,25 +487,35 @@ private slots:
         auto *players = control<FlexGrid>(musicians, "Grid1");
         QVERIFY(players->rows() > 2);
         QVERIFY(Keys::tabTo(players));
-        Keys::press(Qt::Key_Down);
-        Keys::press(Qt::Key_Return);
+        choose(1);
         QCOMPARE(control<QLineEdit>(musicians, "txtMusician")->text(),
                  players->textMatrix(players->currentIndex().row(), 0));
         QVERIFY(!control<QLineEdit>(musicians, "txtMusician")->text().isEmpty());
         p.closeAll();
 
+        // The album grid shows the album's tracks.
+        Form *albumGrid = p.open(QStringLiteral("mnuAlbumGrid"));
+        auto *albums = control<FlexGrid>(albumGrid, "grdDate");
+        auto *albumTracks = control<FlexGrid>(albumGrid, "grdDateTracks");
+        QVERIFY(albums && albumTracks && !albumTracks->isVisible());
+        QVERIFY(Keys::tabTo(albums));
+        choose(1);
+        QVERIFY(albumTracks->isVisible());
+        QVERIFY(albumTracks->rows() > 1 && !albumTracks->textMatrix(1, 1).isEmpty());
+        p.closeAll();
+
         // The find window's OK comes with the row chosen.
-        bool okAfterEnter = false;
-        p.scripts["frmFind"] = [&okAfterEnter](Form *f) {
+        bool okEnabled = false;
+        p.scripts["frmFind"] = [&okEnabled, &choose](Form *f) {
             QVERIFY(Keys::tabTo(control(f, "Grid1")));
-            Keys::press(Qt::Key_Down);
-            Keys::press(Qt::Key_Return);
-            okAfterEnter = control<QPushButton>(f, "cmdOK")->isEnabled();
+            QVERIFY(!control<QPushButton>(f, "cmdOK")->isEnabled());
+            choose(1);
+            okEnabled = control<QPushButton>(f, "cmdOK")->isEnabled();
             Keys::press(Qt::Key_Escape);
         };
         p.open(QStringLiteral("mnuAlbums"));
         Keys::alt('F');
-        QVERIFY(okAfterEnter);
+        QVERIFY(okEnabled);
     }
 
     // A grid is one Tab stop, with the arrows inside it.
@@ -503,37 +531,88 @@ private slots:
         QCOMPARE(Keys::focus(), control(reports, "cmdRun"));
     }
 
-    // The letter buttons are one Tab stop; the arrows walk along them, past the letters
-    // that list nothing, and Enter presses the one with the focus.
-    void theLetterButtonsAreReachedWithTheArrows()
+    // An outline view opens with the focus on its letter buttons, one Tab stop: Enter
+    // presses the one with the focus, and the arrows walk along them, past the letters
+    // that list nothing, pressing each they come to as a click does.
+    void theLetterButtonsWorkFromTheKeyboard()
     {
         KeyProgram p;
         Form *view = p.open(QStringLiteral("mnuViewAlbums"));
+        auto *outline = control<Outline>(view, "Outline1");
+        auto *expand = control(view, "cmdExpand");
         QSet<QString> offered;
         for (QAbstractButton *b : view->findChildren<RibbonButton *>())
             if (b->isEnabled())
                 offered << b->objectName();
         QVERIFY(offered.contains(QStringLiteral("grp_26")) && offered.size() > 5);
-        for (int i = 0; i < 20 && !qobject_cast<RibbonButton *>(Keys::focus()); ++i)
-            Keys::press(Qt::Key_Tab);
-        QVERIFY(qobject_cast<RibbonButton *>(Keys::focus()));
+        auto *first = qobject_cast<RibbonButton *>(Keys::focus());
+        QVERIFY(first && first != control(view, "grp_26") && !first->isChecked());
+        Keys::press(Qt::Key_Return);
+        QVERIFY(first->isChecked());
+        QVERIFY(!expand->isEnabled()); // letter mode: that letter's albums alone
+        const QChar letter(u'A' + first->objectName().mid(4).toInt());
+        QVERIFY(outline->listCount() > 0);
+        for (int i = 0; i < outline->listCount(); ++i)
+            QVERIFY2(outline->list(i).startsWith(letter, Qt::CaseInsensitive), qPrintable(outline->list(i)));
         QSet<QString> walked;
         for (int i = 0; i < 27; ++i) {
             Keys::press(Qt::Key_Right);
-            walked << Keys::focus()->objectName();
+            auto *b = qobject_cast<QAbstractButton *>(Keys::focus());
+            QVERIFY(b);
+            walked << b->objectName();
+            QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+            QCOMPARE(expand->isEnabled(), b->objectName() == QLatin1String("grp_26"));
         }
         QCOMPARE(walked, offered);
-        // Left goes back; Enter on a letter shows that letter's albums alone.
+        // Left goes back.
         const QString here = Keys::focus()->objectName();
         Keys::press(Qt::Key_Right);
         Keys::press(Qt::Key_Left);
         QCOMPARE(Keys::focus()->objectName(), here);
-        while (Keys::focus()->objectName() == QLatin1String("grp_26"))
-            Keys::press(Qt::Key_Right);
-        auto *letter = qobject_cast<QAbstractButton *>(Keys::focus());
+    }
+
+    // In each outline view the keys pick an item as the mouse does: the view does not open
+    // in its empty detail grid, Enter acts on the item its focus frame is drawn on, and an
+    // item reached with the arrows fills the detail grid.
+    void anOutlineItemIsPickedWithTheKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("albums") << "mnuViewAlbums";
+        QTest::newRow("artists") << "mnuViewArtists";
+        QTest::newRow("tracks") << "mnuViewTracks";
+        QTest::newRow("musicians") << "mnuMusiciansView";
+    }
+
+    void anOutlineItemIsPickedWithTheKeys()
+    {
+        QFETCH(QString, item);
+        KeyProgram p;
+        Form *view = p.open(item);
+        auto *outline = control<Outline>(view, "Outline1");
+        auto *grid = control<FlexGrid>(view, "Grid1");
+        QVERIFY(Keys::focus() && view->isAncestorOf(Keys::focus()));
+        QVERIFY(Keys::focus() != grid);
+        QVERIFY(Keys::tabTo(outline));
+        // Enter on the letter with the frame opens it (the tree shows the letters alone).
+        const int framed = outline->currentIndex().row();
+        QVERIFY(framed >= 0 && outline->indent(framed) == 1);
         Keys::press(Qt::Key_Return);
-        QVERIFY(letter->isChecked());
-        QVERIFY(!control(view, "cmdExpand")->isEnabled()); // letter mode
+        QVERIFY(outline->isItemExpanded(framed));
+        Keys::press(Qt::Key_Return);
+        QVERIFY(!outline->isItemExpanded(framed));
+        // Down to a letter that lists something, Right opens it, Down comes to its first
+        // item: the grid shows that item's details.
+        for (int i = 0; i < 30 && !outline->hasSubItems(outline->listIndex()); ++i)
+            Keys::press(Qt::Key_Down);
+        const int letter = outline->listIndex();
+        QVERIFY(outline->hasSubItems(letter));
+        Keys::press(Qt::Key_Right);
+        QVERIFY(outline->isItemExpanded(letter));
+        QCOMPARE(grid->textMatrix(1, 1), QString());
+        Keys::press(Qt::Key_Down);
+        QCOMPARE(outline->listIndex(), letter + 1);
+        QCOMPARE(outline->indent(letter + 1), 2);
+        QVERIFY(!grid->textMatrix(1, 1).isEmpty());
     }
 
     // A text box without the focus draws no caret: browsing, the track window's boxes

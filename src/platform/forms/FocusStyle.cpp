@@ -42,6 +42,16 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption *option,
                         option->palette.color(QPalette::ButtonText));
 }
 
+void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // A picture button (the outline views' letters) shows its focus no more than a push
+    // button does.
+    if (control == CC_ToolButton && showsKeyboardFocus(option))
+        drawDottedFrame(painter, option->rect.adjusted(3, 3, -3, -3), option->palette.color(QPalette::ButtonText));
+}
+
 void FocusStyle::install()
 {
     if (!qApp || qobject_cast<FocusStyle *>(QApplication::style()))

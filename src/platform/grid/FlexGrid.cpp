@@ -779,7 +779,8 @@ bool FlexGrid::moveColumn(int from, int to)
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    // Enter on a row does what a click on it does.
+    // Enter on a row, and a row reached with the keys (arrows, Page Up and Down, Home,
+    // End), do what a click on it does.
     const QModelIndex current = currentIndex();
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current.isValid()
         && current.row() >= fixedRows()) {
@@ -789,6 +790,12 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+    const QModelIndex reached = currentIndex();
+    if (reached.isValid() && reached.row() >= fixedRows() && reached.row() != current.row()) {
+        m_row = reached.row();
+        m_col = reached.column();
+        emit Click();
+    }
 }
 
 void FlexGrid::noteMouse(const QPoint &viewportPos)

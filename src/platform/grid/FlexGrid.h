@@ -125,7 +125,8 @@ public:
     void dropControl(QWidget *source, const QPoint &pos);
 
 signals:
-    // A click on a cell, or Enter on a row; row() and col() name it.
+    // A click on a cell, Enter on a row, or another row reached with the keys; row() and
+    // col() name it.
     void Click();
     // A double click on a cell, which has become the current cell.
     void DblClick();

@@ -246,6 +246,27 @@ Outline::Outline(QWidget *parent)
 
 Outline::~Outline() = default;
 
+void Outline::focusInEvent(QFocusEvent *event)
+{
+    QTreeView::focusInEvent(event);
+    // The item the focus frame is drawn on is the chosen one, so that Enter acts on the
+    // item the user sees marked; choosing it so picks nothing (no Click).
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+}
+
+void Outline::keyPressEvent(QKeyEvent *event)
+{
+    const int before = listIndex();
+    QTreeView::keyPressEvent(event);
+    // An item reached with the arrows (or Home, End, the page keys, a typed letter) is
+    // picked as a click picks it.
+    const int after = listIndex();
+    if (after >= 0 && after != before)
+        emit Click();
+}
+
 void Outline::clear() { m_model->clear(); }
 
 void Outline::addItem(const OutlineItem &item) { m_model->append({item}, {}); }

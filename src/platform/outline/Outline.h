@@ -59,12 +59,15 @@ public:
     QModelIndex modelIndex(int index) const;
 
 signals:
-    // A mouse click on an item (the item is selected first); a double click.
+    // A mouse click on an item (the item is selected first), or another item reached with
+    // the keys; a double click.
     void Click();
     void DblClick();
 
 protected:
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void verticalScrollbarValueChanged(int value) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPointer>
 
 RibbonButton::RibbonButton(QWidget *parent) : QToolButton(parent)
 {
@@ -62,10 +63,14 @@ void RibbonButton::keyPressEvent(QKeyEvent *event)
         click();
         return;
     }
-    // The group is one Tab stop; the arrows walk along it, past the buttons that are off.
+    // The group is one Tab stop; the arrows walk along it, past the buttons that are off,
+    // and press the button they come to, as a click on it would.
     if (const int step = Keyboard::arrowStep(event); step && group()) {
-        if (QAbstractButton *next = Keyboard::nextInGroup(group()->buttons(), this, step))
+        QPointer<QAbstractButton> next = Keyboard::nextInGroup(group()->buttons(), this, step);
+        if (next)
             next->setFocus(Qt::TabFocusReason);
+        if (next && next->isEnabled())
+            next->click();
         return;
     }
     QToolButton::keyPressEvent(event);

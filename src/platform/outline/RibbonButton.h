@@ -7,7 +7,8 @@
 // with. Buttons put in one exclusive QButtonGroup form a group: exactly one of them is down,
 // and pressing one that is up puts it down and releases the other. Each button shows one
 // picture while up, one while down and one while disabled. Enter presses the button with the
-// focus, as Space does; the arrow keys move the focus along its group.
+// focus, as Space does; the arrow keys move the focus along its group and press the button
+// they come to.
 class RibbonButton : public QToolButton
 {
     Q_OBJECT
