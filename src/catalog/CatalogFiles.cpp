@@ -1,5 +1,6 @@
 #include "CatalogFiles.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/profile/IniFile.h"
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
@@ -101,6 +102,9 @@ bool switchCatalog(const QString &path, FileKinds::Lacks *lacks)
     app.CatalogPathAndName = path;
     if (frmMain *main = frmMain::instance())
         main->setStatusText(QStringLiteral("Catalog: ") + path);
+    // Windows left open over the old catalogue (New Catalog may switch with them open) read
+    // the new one.
+    ChangeNotices::instance().announceEverything(next.db.path());
     return true;
 }
 

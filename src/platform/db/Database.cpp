@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "ChangeNotices.h"
 #include "JetLike.h"
 
 #include <QDate>
@@ -76,6 +77,11 @@ int QueryResult::columnIndex(const QString &name) const
 Connection::Connection(sqlite3 *db, QString path, QString key)
     : m_db(db), m_path(std::move(path)), m_key(std::move(key))
 {
+    // Only a shared connection writes; a reader of its own has nothing to tell.
+    if (!m_key.isEmpty()) {
+        sqlite3_update_hook(m_db, &Connection::onRowChanged, this);
+        sqlite3_rollback_hook(m_db, &Connection::onRollback, this);
+    }
 }
 
 Connection::~Connection()
@@ -135,11 +141,116 @@ void Connection::release(sqlite3_stmt *stmt, bool owned)
 {
     if (owned) {
         sqlite3_finalize(stmt);
+        noticeIfCommitted();
         return;
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     m_inUse.remove(stmt);
+    noticeIfCommitted();
+}
+
+namespace {
+
+// More rows than this in one transaction are told as their whole table: a bulk write of a
+// million rows keeps no list of them.
+constexpr qsizetype kMaxListedRows = 2000;
+
+bool startsWithWord(const char *sql, const char *word)
+{
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r')
+        ++sql;
+    return sqlite3_strnicmp(sql, word, int(strlen(word))) == 0;
+}
+
+} // namespace
+
+void Connection::onRowChanged(void *self, int op, const char *database, const char *table, long long rowid)
+{
+    Q_UNUSED(op);
+    auto *conn = static_cast<Connection *>(self);
+    ++conn->m_hookCalls;
+    if (strcmp(database, "main") != 0)
+        return; // a temporary work table: no window shows it
+    if (table != conn->m_lastTableName) {
+        const QString name = QString::fromUtf8(table);
+        int index = int(conn->m_changedTables.indexOf(name));
+        if (index < 0) {
+            index = int(conn->m_changedTables.size());
+            conn->m_changedTables << name;
+        }
+        conn->m_lastTableName = table;
+        conn->m_lastTable = index;
+    }
+    if (conn->m_wholeTables.contains(conn->m_lastTable))
+        return;
+    if (conn->m_changedRows.size() >= kMaxListedRows) {
+        for (const ChangedRow &row : std::as_const(conn->m_changedRows))
+            conn->m_wholeTables.insert(row.table);
+        conn->m_wholeTables.insert(conn->m_lastTable);
+        conn->m_changedRows.clear();
+        return;
+    }
+    conn->m_changedRows.append({conn->m_lastTable, qint64(rowid)});
+}
+
+void Connection::onRollback(void *self)
+{
+    auto *conn = static_cast<Connection *>(self);
+    conn->m_changedRows.clear();
+    conn->m_changedTables.clear();
+    conn->m_wholeTables.clear();
+    conn->m_changedEverything = false;
+    conn->m_lastTableName = nullptr;
+}
+
+void Connection::forgetChangesSince(qsizetype mark)
+{
+    if (mark < m_changedRows.size())
+        m_changedRows.resize(mark);
+}
+
+void Connection::statementFinished(sqlite3_stmt *stmt, int hookCallsBefore)
+{
+    // A table's name may be freed with the statement's schema change: name it afresh.
+    m_lastTableName = nullptr;
+    if (m_key.isEmpty() || sqlite3_stmt_readonly(stmt) || m_hookCalls != hookCallsBefore)
+        return;
+    // A statement that wrote without naming a row: a table dropped or altered, or emptied
+    // in one step.
+    const char *sql = sqlite3_sql(stmt);
+    if (!sql)
+        return;
+    if (startsWithWord(sql, "DROP TABLE") || startsWithWord(sql, "ALTER TABLE")
+        || (startsWithWord(sql, "DELETE") && sqlite3_changes(m_db) > 0))
+        m_changedEverything = true;
+}
+
+void Connection::scriptFinished(int hookCallsBefore)
+{
+    m_lastTableName = nullptr;
+    if (m_key.isEmpty())
+        return;
+    if (m_hookCalls != hookCallsBefore)
+        m_changedEverything = true;
+    noticeIfCommitted();
+}
+
+void Connection::noticeIfCommitted()
+{
+    if (m_key.isEmpty() || !sqlite3_get_autocommit(m_db))
+        return;
+    if (m_changedRows.isEmpty() && m_wholeTables.isEmpty() && !m_changedEverything)
+        return;
+    CatalogChanges changes;
+    changes.path = m_path;
+    changes.everything = m_changedEverything;
+    for (int table : std::as_const(m_wholeTables))
+        changes.addTable(m_changedTables.at(table));
+    for (const ChangedRow &row : std::as_const(m_changedRows))
+        changes.addRow(m_changedTables.at(row.table), row.rowid);
+    onRollback(this); // nothing is waiting any more
+    ChangeNotices::instance().post(changes);
 }
 
 void Connection::setSqliteError(int rc)
@@ -236,9 +347,12 @@ bool Statement::step()
 {
     if (!m_stmt || m_error)
         return false;
+    const int hookCalls = m_conn->hookCalls();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
+    if (rc == SQLITE_DONE)
+        m_conn->statementFinished(m_stmt, hookCalls);
     if (rc != SQLITE_DONE) {
         m_conn->setSqliteError(rc);
         m_error = true;
@@ -428,7 +542,9 @@ bool Database::execScript(const QString &script) const
         return false;
     m_conn->clearError();
     char *message = nullptr;
+    const int hookCalls = m_conn->hookCalls();
     const int rc = sqlite3_exec(m_conn->db(), script.toUtf8().constData(), nullptr, nullptr, &message);
+    m_conn->scriptFinished(hookCalls);
     if (rc != SQLITE_OK) {
         m_conn->setError(DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()),
                                              QString::fromUtf8(message ? message : "")));

@@ -111,7 +111,28 @@ public:
     DbError lastError() const { return m_lastError; }
     int &savepointDepth() { return m_savepointDepth; }
 
+    // The writes made since the last notice: a transaction notes where it began, and a
+    // rollback forgets what was written after that.
+    qsizetype changeMark() const { return m_changedRows.size(); }
+    void forgetChangesSince(qsizetype mark);
+    // Called once a statement that may write has run to its end.
+    void statementFinished(sqlite3_stmt *stmt, int hookCallsBefore);
+    int hookCalls() const { return m_hookCalls; }
+    // A script of several statements wrote: every window reads the file again.
+    void scriptFinished(int hookCallsBefore);
+    // After a statement is put away: once no transaction is open, what it wrote is told.
+    void noticeIfCommitted();
+
 private:
+    static void onRowChanged(void *self, int op, const char *database, const char *table, long long rowid);
+    static void onRollback(void *self);
+
+    struct ChangedRow
+    {
+        int table;
+        qint64 rowid;
+    };
+
     sqlite3 *m_db;
     QString m_path;
     QString m_key;
@@ -119,6 +140,13 @@ private:
     int m_savepointDepth = 0;
     QHash<QString, sqlite3_stmt *> m_statements;
     QSet<sqlite3_stmt *> m_inUse;
+    QStringList m_changedTables;      // the tables m_changedRows names by index
+    QList<ChangedRow> m_changedRows;
+    QSet<int> m_wholeTables;          // too many rows to list, or a statement that gave none
+    bool m_changedEverything = false; // a table dropped or altered
+    int m_hookCalls = 0;
+    const char *m_lastTableName = nullptr;
+    int m_lastTable = -1;
 };
 
 // A prepared statement in use: binds values, steps, reads columns, and resets on scope

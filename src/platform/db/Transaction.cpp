@@ -6,6 +6,7 @@ Transaction::Transaction(Database db) : m_db(std::move(db))
         return;
     int &depth = m_db.connection()->savepointDepth();
     m_name = QStringLiteral("sondrilla_sp%1").arg(depth + 1);
+    m_changeMark = m_db.connection()->changeMark();
     if (m_db.exec(QStringLiteral("SAVEPOINT ") + m_name)) {
         ++depth;
         m_active = true;
@@ -36,6 +37,8 @@ void Transaction::rollback()
     // Keep the error that made the caller give up, not the rollback's own result.
     const DbError cause = m_db.lastError();
     m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+    // What was written since the savepoint is gone again: no window is told of it.
+    m_db.connection()->forgetChangesSince(m_changeMark);
     m_db.exec(QStringLiteral("RELEASE ") + m_name);
     m_active = false;
     --m_db.connection()->savepointDepth();

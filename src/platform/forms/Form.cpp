@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "platform/db/ChangeNotices.h"
+
 #include "Forms.h"
 #include "Keyboard.h"
 #include "Twips.h"
@@ -103,6 +105,11 @@ Form::Form(const QString &name, Kind kind) : m_kind(kind)
     QFont designed = QApplication::font();
     designed.setPointSizeF(8.25);
     setFont(designed);
+    // Every window hears of what others wrote; the connection ends with the window.
+    connect(&ChangeNotices::instance(), &ChangeNotices::changed, this, [this](const CatalogChanges &changes) {
+        if (m_loaded && !m_closed && !m_unloading)
+            catalogChanged(changes);
+    });
 }
 
 Form::~Form()

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <QAbstractButton>
+class CatalogChanges;
 class QDialog;
 class QMdiSubWindow;
 
@@ -103,6 +104,11 @@ protected:
     virtual void Form_Resize() {}
     // Each time the window is shown, loaded already or not, after Form_Load.
     virtual void beforeShow() {}
+    // Another window (or this one, or a routine with no window) committed changes to a
+    // database file: a window brings what it shows up to date, and one whose record is
+    // gone shows none and offers nothing that acts on it. Comes from the event loop,
+    // after the code that wrote has returned.
+    virtual void catalogChanged(const CatalogChanges &changes) { Q_UNUSED(changes); }
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
