@@ -5,12 +5,12 @@
 namespace {
 
 const MediaKind kKinds[] = {
-    {"AlbumsPhoto", " Album Photo", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Photo", "frmBMPViewer"},
-    {"AlbumsSound", " Sound Sample", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Sound", "frmWave"},
-    {"AlbumsVideo", " Video", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Video", "frmVPlayer"},
-    {"ArtistsPhoto", " Artist Photo", "Artist", "frmArtists", "lblID", "txtName", "Artists", "Photo", "frmBMPViewer"},
-    {"TracksSound", " Sound Sample", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", "Tracks", "Sound", "frmWave"},
-    {"TracksVideo", " Video", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", "Tracks", "Video", "frmVPlayer"},
+    {"AlbumsPhoto", " Album Photo", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Photo", "frmBMPViewer", "Title"},
+    {"AlbumsSound", " Sound Sample", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Sound", "frmWave", "Title"},
+    {"AlbumsVideo", " Video", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Video", "frmVPlayer", "Title"},
+    {"ArtistsPhoto", " Artist Photo", "Artist", "frmArtists", "lblID", "txtName", "Artists", "Photo", "frmBMPViewer", "Artist"},
+    {"TracksSound", " Sound Sample", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", "Tracks", "Sound", "frmWave", "Title"},
+    {"TracksVideo", " Video", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", "Tracks", "Video", "frmVPlayer", "Title"},
 };
 
 // The record's ID as the opener shows it; a caption that is no number names no record.
@@ -33,20 +33,33 @@ const MediaKind *mediaKindOf(const QString &tag)
     return nullptr;
 }
 
-bool readAttachment(const Database &db, const MediaKind &kind, const QString &recordId, QString *path)
+namespace {
+// One column of the record (table and column from the table above, never from outside).
+bool readColumn(const Database &db, const MediaKind &kind, const char *column, const QString &recordId,
+                QString *value)
 {
-    path->clear();
+    value->clear();
     const QVariant id = idOf(recordId);
     if (id.isNull())
         return false;
-    // Table and field come from the table above, never from outside.
     const QueryResult r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
-                                       .arg(QLatin1String(kind.field), QLatin1String(kind.table)),
+                                       .arg(QLatin1String(column), QLatin1String(kind.table)),
                                    {id});
     if (!r.ok() || r.isEmpty())
         return false;
-    *path = r.rows.first().value(0).toString();
+    *value = r.rows.first().value(0).toString();
     return true;
+}
+} // namespace
+
+bool readAttachment(const Database &db, const MediaKind &kind, const QString &recordId, QString *path)
+{
+    return readColumn(db, kind, kind.field, recordId, path);
+}
+
+bool readRecordName(const Database &db, const MediaKind &kind, const QString &recordId, QString *name)
+{
+    return readColumn(db, kind, kind.nameColumn, recordId, name);
 }
 
 bool writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path)

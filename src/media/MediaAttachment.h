@@ -17,6 +17,7 @@ struct MediaKind
     const char *table;
     const char *field;
     const char *player;      // "frmBMPViewer", "frmWave" or "frmVPlayer"
+    const char *nameColumn;  // the record's name as the table holds it
     bool isPhoto() const;
 };
 
@@ -24,6 +25,8 @@ const MediaKind *mediaKindOf(const QString &tag);
 
 // The path attached to a record (empty when none); false when there is no such record.
 bool readAttachment(const Database &db, const MediaKind &kind, const QString &recordId, QString *path);
+// The record's name as stored now; false when there is no such record (or it cannot be read).
+bool readRecordName(const Database &db, const MediaKind &kind, const QString &recordId, QString *name);
 // Attaches a path to the record, or removes the attachment when the path is empty (the
 // field becomes Null); false when no record took it.
 bool writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path);

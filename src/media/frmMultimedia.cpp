@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "frmBMPViewer.h"
 #include "catalog/PickFile.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/PathLabel.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -85,17 +87,74 @@ void frmMultimedia::Form_Load()
     const MediaKind *kind = mediaKindOf(m_mediaTag);
     if (!kind)
         return; // an unknown kind keeps the design captions and shows no path
-    if (kind->isPhoto())
-        cmdPlay->setText(QStringLiteral("View"));
-    lblItem->setText(QString::fromLatin1(kind->item));
+    serve(*kind);
+}
+
+void frmMultimedia::serve(const MediaKind &kind)
+{
+    cmdPlay->setText(kind.isPhoto() ? QStringLiteral("View") : QStringLiteral("&Play..."));
+    lblItem->setText(QString::fromLatin1(kind.item));
     lblItem->adjustSize();
     // Trimmed as the caption rule has it; a plain label shows an ampersand as it is, so it
     // is not doubled here.
-    lblItemName->setText(TrimBlanks(openerText(*kind, kind->nameField)));
+    lblItemName->setText(TrimBlanks(openerText(kind, kind.nameField)));
     lblItemName->adjustSize();
-    lblID->setText(openerText(*kind, kind->idLabel));
-    setCaption(QString::fromLatin1(kind->caption));
+    lblID->setText(openerText(kind, kind.idLabel));
+    setCaption(QString::fromLatin1(kind.caption));
+    m_recordGone = false;
+    showStoredPath(kind);
+}
+
+void frmMultimedia::beforeShow()
+{
+    // The first showing follows the load, which took the tag. Shown again, the window
+    // serves the record and kind its opener asks for now: Delete and Add must never reach
+    // the record it was first opened for once another is meant.
+    if (App().CallerTag.isEmpty())
+        return;
+    const MediaKind *kind = mediaKindOf(App().CallerTag);
+    if (!kind)
+        return;
+    App().CallerTag.clear();
+    const QString id = openerText(*kind, kind->idLabel);
+    if (QLatin1String(kind->tag) == m_mediaTag && id == lblID->text() && !m_recordGone)
+        return; // the same record and kind: only brought forward
+    if (m_busy) {
+        MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
+                              "file before opening it for another record.")
+                   .arg(lblItemName->text()),
+               Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+        return;
+    }
+    m_mediaTag = QString::fromLatin1(kind->tag);
+    serve(*kind);
+}
+
+void frmMultimedia::catalogChanged(const CatalogChanges &changes)
+{
+    const MediaKind *kind = mediaKindOf(m_mediaTag);
+    bool ok = false;
+    const qint64 id = lblID->text().toLongLong(&ok);
+    if (!kind || !ok || changes.path != App().CatalogDatabase.path()
+        || !changes.touches(QString::fromLatin1(kind->table), id))
+        return;
+    // The record's name and path as stored now; a record gone offers nothing to act on.
+    QString name;
+    if (!readRecordName(App().CatalogDatabase, *kind, lblID->text(), &name)) {
+        showNoRecord();
+        return;
+    }
+    lblItemName->setText(TrimBlanks(name));
+    lblItemName->adjustSize();
     showStoredPath(*kind);
+}
+
+void frmMultimedia::showNoRecord()
+{
+    m_recordGone = true;
+    lblItemName->clear();
+    lblID->clear();
+    setPath(QString());
 }
 
 void frmMultimedia::showStoredPath(const MediaKind &kind)
@@ -116,7 +175,7 @@ void frmMultimedia::lblPath_Change()
     const bool shown = !lblPath->text().isEmpty();
     cmdDelete->setEnabled(shown);
     cmdPlay->setEnabled(shown);
-    cmdAdd->setEnabled(!shown);
+    cmdAdd->setEnabled(!shown && !m_recordGone);
 }
 
 void frmMultimedia::cmdAdd_Click()
@@ -124,7 +183,11 @@ void frmMultimedia::cmdAdd_Click()
     const MediaKind *kind = mediaKindOf(m_mediaTag);
     if (!kind)
         return;
-    const QString chosen = PickFile(m_mediaTag);
+    QString chosen;
+    {
+        const QScopedValueRollback busy(m_busy, true);
+        chosen = PickFile(m_mediaTag);
+    }
     if (!chosen.isEmpty())
         storePath(*kind, chosen, QStringLiteral("The file could not be attached to this record."));
 }
@@ -153,6 +216,7 @@ void frmMultimedia::cmdPlay_Click()
     if (kind->isPhoto()) {
         auto *viewer = Forms::runtime().get<frmBMPViewer>();
         viewer->setPicture(LoadPicture(lblPath->text()));
+        const QScopedValueRollback busy(m_busy, true);
         viewer->ShowModal();
         return;
     }

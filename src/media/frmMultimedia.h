@@ -31,8 +31,14 @@ public:
 
 protected:
     void Form_Load() override;
+    // Shown again by an opener: for the record and kind it asks for now.
+    void beforeShow() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
+    // Takes the kind's captions and the opener's record, and shows what it holds.
+    void serve(const MediaKind &kind);
+    void showNoRecord();
     void cmdAdd_Click();
     void cmdDelete_Click();
     void cmdPlay_Click();
@@ -44,4 +50,6 @@ private:
     void lblPath_Change();
 
     QString m_mediaTag;
+    bool m_busy = false;       // the file picker or the picture viewer is open over it
+    bool m_recordGone = false; // its record left the catalogue while it was open
 };

@@ -149,6 +149,48 @@ std::optional<bool> trackExists(const Database &db, qint64 trackId)
     return db.hasRow(QStringLiteral("SELECT 1 FROM Tracks WHERE ID = ?"), {trackId});
 }
 
+QStringList artistNames(const Database &db)
+{
+    QStringList names;
+    for (const QVariantList &row : db.query(QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist")).rows)
+        names << row.value(0).toString();
+    return names;
+}
+
+std::optional<AlbumHeading> albumHeading(const Database &db, qint64 albumId)
+{
+    const QueryResult r = db.query(QStringLiteral("SELECT a.Title, CASE WHEN ar.ID IS NULL THEN a.Artist ELSE ar.Artist END "
+                                                  "FROM Albums a LEFT JOIN Artists ar ON ar.ID = a.ArtistID "
+                                                  "WHERE a.ID = ?"),
+                                   {albumId});
+    if (!r.ok())
+        return std::nullopt;
+    AlbumHeading heading;
+    if (r.isEmpty())
+        return heading;
+    heading.found = true;
+    heading.title = r.rows.first().value(0);
+    heading.artist = shownText(r.rows.first().value(1));
+    return heading;
+}
+
+std::optional<TrackHeading> trackHeading(const Database &db, qint64 trackId)
+{
+    const QueryResult r = db.query(QStringLiteral("SELECT Title, Album FROM Tracks WHERE ID = ?"), {trackId});
+    if (!r.ok())
+        return std::nullopt;
+    TrackHeading heading;
+    if (r.isEmpty())
+        return heading;
+    const std::optional<AlbumHeading> album = albumHeading(db, r.rows.first().value(1).toLongLong());
+    if (!album)
+        return std::nullopt;
+    heading.found = true;
+    heading.title = shownText(r.rows.first().value(0));
+    heading.album = *album;
+    return heading;
+}
+
 QString lyricsHeading(const QString &title) { return u'\n' + title + QStringLiteral("\n\n"); }
 
 } // namespace TrackRecords

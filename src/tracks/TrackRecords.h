@@ -68,6 +68,30 @@ bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId);
 // read (the error is the database's).
 std::optional<bool> trackExists(const Database &db, qint64 trackId);
 
+// The recorded artists' names in name order, as the artist list offers them.
+QStringList artistNames(const Database &db);
+
+// An album as the windows that show its tracks head it: its title as stored, and its
+// artist's name as the artist table has it now (the album's own copy when the artist is
+// gone). Nothing when the catalogue could not be read; found is false when the album is
+// not in it.
+struct AlbumHeading
+{
+    bool found = false;
+    QVariant title;
+    QString artist;
+};
+std::optional<AlbumHeading> albumHeading(const Database &db, qint64 albumId);
+
+// A track as the windows that hang on it head it: its title, and its album's heading.
+struct TrackHeading
+{
+    bool found = false;
+    QString title;
+    AlbumHeading album;
+};
+std::optional<TrackHeading> trackHeading(const Database &db, qint64 trackId);
+
 // The text a new lyrics entry starts with: an empty line, the title, two line breaks.
 QString lyricsHeading(const QString &title);
 

@@ -1,11 +1,13 @@
 #include "frmLyrics.h"
 
 #include "TrackRecords.h"
+#include "TrackWindows.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -114,16 +116,59 @@ void frmLyrics::Form_Load()
     bool ok = false;
     const qint64 id = LyricsTrackID.toLongLong(&ok);
     if (ok)
-        LyricsRecordset = Recordset::open(App().CatalogDatabase, QStringLiteral("SELECT * FROM Lyrics WHERE Track = ?"),
-                                          Recordset::Dynaset, {id});
+        openStored(id);
+    else
+        NoLyricsMode();
+    cmdClose->setFocus(Qt::OtherFocusReason); // first in the tab order: never the box while viewing
+    Form_Resize(); // as when the window is first displayed: the title centred
+}
+
+void frmLyrics::openStored(qint64 trackId)
+{
+    LyricsRecordset = Recordset::open(App().CatalogDatabase, QStringLiteral("SELECT * FROM Lyrics WHERE Track = ?"),
+                                      Recordset::Dynaset, {trackId});
     if (LyricsRecordset.isOpen() && LyricsRecordset.hasCurrent()) {
         LyricsPresentMode();
         showStored();
     } else {
+        rtb1->clear();
         NoLyricsMode();
     }
-    cmdClose->setFocus(Qt::OtherFocusReason); // first in the tab order: never the box while viewing
-    Form_Resize(); // as when the window is first displayed: the title centred
+}
+
+void frmLyrics::catalogChanged(const CatalogChanges &changes)
+{
+    const std::optional<TrackRecords::TrackHeading> track =
+        TrackAfterChanges(changes, LyricsTrackID, {QStringLiteral("Lyrics")});
+    if (!track)
+        return;
+    if (!track->found) {
+        showNoTrack();
+        return;
+    }
+    LyricsTrackTitle = track->title;
+    // An entry under way keeps its text and its row; its Save checks the track then.
+    if (isEntering())
+        setTitle(LyricsTrackTitle);
+    else if (changes.touches(QStringLiteral("Lyrics")))
+        openStored(LyricsTrackID.toLongLong());
+    else if (!lblTitle->text().isEmpty())
+        setTitle(LyricsTrackTitle);
+}
+
+void frmLyrics::showNoTrack()
+{
+    // The track has left the catalogue, and its lyrics with it: nothing is shown and
+    // nothing can be added. Text being typed stays; its Save is refused.
+    m_trackGone = true;
+    LyricsTrackID.clear();
+    LyricsTrackTitle.clear();
+    if (isEntering())
+        return;
+    LyricsRecordset.close();
+    rtb1->clear();
+    setTitle(QString());
+    setButtons(false, false, false);
 }
 
 void frmLyrics::Form_Unload(bool &)
@@ -282,6 +327,8 @@ void frmLyrics::CancelUpdate()
         rtb1->clear();
         NoLyricsMode();
     }
+    if (m_trackGone)
+        showNoTrack();
     // Viewing again: the box the user typed in keeps no focus.
     EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdEdit);
 }

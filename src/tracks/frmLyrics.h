@@ -42,6 +42,7 @@ protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
     void Form_Resize() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void LyricsPresentMode();
@@ -50,6 +51,8 @@ private:
     void setLook(bool entry);
     void setTitle(const QString &title);
     void showStored();
+    void openStored(qint64 trackId);
+    void showNoTrack();
     bool storeRow();
 
     QString LyricsTrackTitle;
@@ -57,4 +60,5 @@ private:
     Recordset LyricsRecordset;
     bool AddingLyrics = false;
     bool EditingLyrics = false;
+    bool m_trackGone = false; // the track left the catalogue while the window was open
 };

@@ -1,12 +1,14 @@
 #include "frmTrackMusicians.h"
 
 #include "TrackRecords.h"
+#include "TrackWindows.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
@@ -173,11 +175,11 @@ void frmTrackMusicians::BeginAddMode()
 
 void frmTrackMusicians::EndAddMode()
 {
-    cmdAdd->setEnabled(true);
+    cmdAdd->setEnabled(!lblID->text().isEmpty()); // none once the track has gone
     cmdClose->setEnabled(true);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
-    ReportWindowState(this);
+    ReportStateIfActive(this);
     setLook(false);
     txtMusician->clear();
     txtInstrument->clear();
@@ -273,5 +275,58 @@ void frmTrackMusicians::boxChanged()
     if (AddingMusician)
         return;
     cmdDelete->setEnabled(!TrimBlanks(txtMusician->text()).isEmpty() && !TrimBlanks(txtInstrument->text()).isEmpty());
-    ReportWindowState(this);
+    ReportStateIfActive(this);
+}
+
+void frmTrackMusicians::catalogChanged(const CatalogChanges &changes)
+{
+    const std::optional<TrackRecords::TrackHeading> track = TrackAfterChanges(
+        changes, lblID->text(),
+        {QStringLiteral("TrackMusicians"), QStringLiteral("Albums"), QStringLiteral("Artists")});
+    if (!track)
+        return;
+    if (!track->found) {
+        showNoTrack();
+        return;
+    }
+    lblTrack->setText(track->title);
+    lblAlbum->setText(TrimBlanks(track->album.title.toString()));
+    lblArtist->setText(TrimBlanks(track->album.artist));
+    if (!changes.touches(QStringLiteral("TrackMusicians")))
+        return;
+    // The entries as stored now, on the one the user had chosen when it is still there;
+    // one deleted meanwhile leaves the boxes (a Delete would find nothing to delete).
+    const int top = Grid1->topRow();
+    ResetGrid();
+    FillGrid();
+    int chosen = 0;
+    for (int r = Grid1->fixedRows(); m_chosenRow && r < Grid1->rows(); ++r)
+        if (Grid1->rowData(r).toLongLong() == m_chosenRow)
+            chosen = r;
+    if (chosen)
+        Grid1->setRow(chosen);
+    if (top < Grid1->rows())
+        Grid1->setTopRow(top);
+    if (!chosen && m_chosenRow && !AddingMusician) {
+        m_chosenRow = 0;
+        txtMusician->clear();
+        txtInstrument->clear();
+    }
+}
+
+void frmTrackMusicians::showNoTrack()
+{
+    // The track has left the catalogue: nothing of it is shown and nothing can be added to
+    // it. An entry being typed stays; its Save is refused.
+    for (QLabel *l : {lblTrack, lblAlbum, lblArtist, lblID})
+        l->clear();
+    ResetGrid();
+    m_chosenRow = 0;
+    if (!AddingMusician) {
+        txtMusician->clear();
+        txtInstrument->clear();
+        cmdAdd->setEnabled(false);
+        cmdDelete->setEnabled(false);
+    }
+    ReportStateIfActive(this);
 }

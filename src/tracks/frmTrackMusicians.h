@@ -42,6 +42,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void buildControls();
@@ -53,6 +54,7 @@ private:
     void FillGrid();
     void Grid1_Click();
     void boxChanged();
+    void showNoTrack();
 
     bool AddingMusician = false;
     qint64 m_chosenRow = 0; // the row id of the entry shown in the boxes

@@ -16,6 +16,10 @@ class TypeAheadCombo;
 namespace EntryFields {
 class ChartBoxes;
 }
+namespace TrackRecords {
+struct AlbumHeading;
+struct Track;
+}
 
 // The track data-entry window: one album at a time, its tracks in a grid, one track in
 // the form. Tracks are added and deleted, never edited; the user reaches another album
@@ -90,6 +94,7 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     // Layout (frmTracksEntry.cpp).
@@ -116,7 +121,15 @@ private:
     void ResetGrid();
     void Grid1_Click();
     void focusFirstBlank();
-    qint64 shownAlbumId() const;
+    qint64 shownAlbumId() const { return m_albumId; }
+    void showHeading(const TrackRecords::AlbumHeading &album);
+    void showTrack(const TrackRecords::Track &track);
+
+    // Another window's writes (frmTracksEntryNotices.cpp).
+    void reopenCatalogue();
+    void showNoAlbum();
+    void refreshTracks(bool reloadShown);
+    void refreshArtistList();
 
     // Fields (frmTracksEntryFields.cpp).
     void wireFields();
@@ -127,8 +140,10 @@ private:
     // Saving, deleting and finding (frmTracksEntrySave.cpp).
     bool storeTrack();
     void emptyForm(const QList<QWidget *> &fields);
+    void emptyTrackForm();
 
     bool AddingTrack = false;
+    qint64 m_albumId = 0; // the album shown; none once it has left the catalogue
     QString m_tag;
     int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;

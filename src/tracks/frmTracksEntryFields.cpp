@@ -6,6 +6,7 @@
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
+#include "TrackWindows.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
@@ -129,5 +130,5 @@ void frmTracksEntry::trackShownChanged(bool allButtons)
     if (allButtons)
         for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
             b->setEnabled(shown);
-    ReportWindowState(this);
+    ReportStateIfActive(this);
 }

@@ -3,38 +3,41 @@
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
+#include "TrackWindows.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/DataControl.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-qint64 frmTracksEntry::shownAlbumId() const
-{
-    Recordset &rs = Data1->recordset();
-    return rs.hasCurrent() ? rs.value(QStringLiteral("ID")).toLongLong() : 0;
-}
 
 void frmTracksEntry::Data1_Reposition()
 {
     Recordset &rs = Data1->recordset();
     if (!rs.isOpen() || rs.isBof() || rs.isEof())
         return;
+    m_albumId = rs.value(QStringLiteral("ID")).toLongLong();
     if (!AddingTrack) {
-        // The artist's current name, through the album's link; an album whose artist is
-        // gone shows its own copy of the name rather than the previous album's artist.
-        const QVariant name = App().CatalogDatabase.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"),
-                                                           {rs.value(QStringLiteral("ArtistID"))});
-        lblArtist->setText(TrimBlanks(name.isValid() ? name.toString() : rs.text(QStringLiteral("Artist"))));
-        lblAlbum->setText(TrimBlanks(rs.text(QStringLiteral("Title"))));
+        if (const auto album = TrackRecords::albumHeading(App().CatalogDatabase, m_albumId))
+            showHeading(*album);
+        cmdAdd->setEnabled(true);
+        ReportStateIfActive(this);
     }
     ResetGrid();
     FillGrid();
+}
+
+void frmTracksEntry::showHeading(const TrackRecords::AlbumHeading &album)
+{
+    // The artist's current name, through the album's link; an album whose artist is gone
+    // shows its own copy of the name rather than the previous album's artist.
+    lblArtist->setText(TrimBlanks(album.artist));
+    lblAlbum->setText(TrimBlanks(album.title.toString()));
 }
 
 void frmTracksEntry::ResetGrid()
@@ -82,20 +85,25 @@ void frmTracksEntry::Grid1_Click()
         TrackRecords::loadTrack(App().CatalogDatabase, Grid1->rowData(m_currentRow).toLongLong(), shownAlbumId());
     if (!track)
         return;
-    lblTrackID->setText(QString::number(track->id));
-    txtTrackArtist->setText(track->artist);
-    txtTrack->setText(track->title);
-    txtRecordedAs->setText(track->recordedAs);
-    txtPosition->setText(track->position);
-    txtSide->setText(track->side);
-    txtMins->setText(track->minutes);
-    txtSecs->setText(track->seconds);
-    txtMusic->setText(track->musicBy);
-    txtLyrics->setText(track->lyricsBy);
-    txtChart->setText(track->chart);
-    txtChartDate->setText(track->chartDate);
-    txtChartWeek->setText(track->chartWeek);
-    txtChartYear->setText(track->chartYear);
+    showTrack(*track);
+}
+
+void frmTracksEntry::showTrack(const TrackRecords::Track &track)
+{
+    lblTrackID->setText(QString::number(track.id));
+    txtTrackArtist->setText(track.artist);
+    txtTrack->setText(track.title);
+    txtRecordedAs->setText(track.recordedAs);
+    txtPosition->setText(track.position);
+    txtSide->setText(track.side);
+    txtMins->setText(track.minutes);
+    txtSecs->setText(track.seconds);
+    txtMusic->setText(track.musicBy);
+    txtLyrics->setText(track.lyricsBy);
+    txtChart->setText(track.chart);
+    txtChartDate->setText(track.chartDate);
+    txtChartWeek->setText(track.chartWeek);
+    txtChartYear->setText(track.chartYear);
     // A value wider than its box shows from its first character, not from its end.
     for (QLineEdit *e : {txtTrackArtist, txtTrack, txtRecordedAs, txtMusic, txtLyrics, txtChartDate})
         e->home(false);

@@ -42,25 +42,23 @@ void frmTracksEntry::AddNewRecord()
 
 bool frmTracksEntry::storeTrack()
 {
-    Recordset &album = Data1->recordset();
-    const QVariant albumId = album.hasCurrent() ? album.value(QStringLiteral("ID")) : QVariant();
-    // A track is only added to an album that is still in the catalogue; a catalogue that
-    // cannot be read is a failed save, not a missing album.
-    const std::optional<bool> albumThere =
-        albumId.isValid() ? App().CatalogDatabase.hasRow(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId})
-                          : false;
-    if (!albumThere) {
+    // A track is only added to an album that is still in the catalogue, with the album's
+    // title as it is stored now; a catalogue that cannot be read is a failed save, not a
+    // missing album.
+    const std::optional<TrackRecords::AlbumHeading> album =
+        m_albumId ? TrackRecords::albumHeading(App().CatalogDatabase, m_albumId) : TrackRecords::AlbumHeading();
+    if (!album) {
         reportSaveFailure(App().CatalogDatabase.lastError());
         return false;
     }
-    if (!*albumThere) {
+    if (!album->found) {
         MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return false;
     }
     TrackRecords::NewTrack t;
-    t.album = albumId;
-    t.albumTitle = album.value(QStringLiteral("Title"));
+    t.album = m_albumId;
+    t.albumTitle = album->title;
     t.artist = cboArtist->currentText();
     t.title = txtTrack->text();
     t.recordedAs = txtRecordedAs->text();
@@ -133,6 +131,12 @@ void frmTracksEntry::emptyForm(const QList<QWidget *> &fields)
     }
 }
 
+void frmTracksEntry::emptyTrackForm()
+{
+    emptyForm({txtTrackArtist, txtTrack, lblTrackID, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
+               txtLyrics, txtChart, txtChartDate});
+}
+
 void frmTracksEntry::DeleteRecord()
 {
     if (AddingTrack)
@@ -155,8 +159,7 @@ void frmTracksEntry::DeleteRecord()
         return;
     }
     Data2->Refresh();
-    emptyForm({lblTrackID, txtTrackArtist, txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic,
-               txtLyrics, txtChart, txtChartDate});
+    emptyTrackForm();
     ResetGrid();
     FillGrid();
 }
@@ -181,6 +184,5 @@ void frmTracksEntry::Soundex()
     if (!albumId)
         return;
     Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
-    emptyForm({txtTrackArtist, txtTrack, lblTrackID, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
-               txtLyrics, txtChart, txtChartDate});
+    emptyTrackForm();
 }

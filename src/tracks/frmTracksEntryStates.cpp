@@ -2,6 +2,7 @@
 
 #include "frmTracksEntry.h"
 
+#include "TrackRecords.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
@@ -33,11 +34,7 @@ void frmTracksEntry::EnterAddMode()
         EntryFields::setEntryLook(e, true);
     txtTrackArtist->setCursor(Qt::IBeamCursor);
 
-    QStringList artists;
-    for (const QVariantList &row :
-         App().CatalogDatabase.query(QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist")).rows)
-        artists << row.value(0).toString();
-    cboArtist->setEntries(artists);
+    cboArtist->setEntries(TrackRecords::artistNames(App().CatalogDatabase));
 
     lblTrackID->clear();
     for (QLineEdit *e : trackFields() + chartFields())
@@ -50,8 +47,9 @@ void frmTracksEntry::EnterAddMode()
 
 void frmTracksEntry::LeaveEditMode()
 {
-    for (QPushButton *b : {cmdAdd, cmdFind, cmdSoundex, cmdClose})
+    for (QPushButton *b : {cmdFind, cmdSoundex, cmdClose})
         b->setEnabled(true);
+    cmdAdd->setEnabled(m_albumId != 0); // a track is only added to an album shown
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     ReportWindowState(this);

@@ -316,19 +316,95 @@ private slots:
         }
     }
 
-    void showingItAgainKeepsTheKindItOpenedWith()
+    // Shown again by the album window's buttons, the window serves the album shown now and
+    // the kind asked for: its Delete clears that album's field, never the first album's.
+    void showingItAgainServesTheRecordAndKindAskedFor_data()
     {
+        QTest::addColumn<QString>("asking");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("play");
+        QTest::newRow("Sample") << "cmdSample" << "Sound" << " Sound Sample" << "&Play...";
+        QTest::newRow("Video") << "cmdVideo" << "Video" << " Video" << "&Play...";
+        QTest::newRow("Photos") << "cmdPhoto" << "Photo" << " Album Photo" << "View";
+    }
+    void showingItAgainServesTheRecordAndKindAskedFor()
+    {
+        QFETCH(QString, asking);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QFETCH(QString, play);
         MediaFixture p;
+        const QString cover = writeBitmap(p.folder, QStringLiteral("cover.bmp"), QSize(8, 8));
+        const QString second = p.folder.file(QStringLiteral("second album.dat"));
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Photo = ? WHERE ID = 1"), {cover}));
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET %1 = ? WHERE ID = 2").arg(field),
+                                           {second}));
         Form *albums = p.openAlbums();
-        button(albums, "cmdSample")->click();
-        Form *w = Forms::runtime().find(QStringLiteral("frmMultimedia"));
-        QVERIFY(w);
+        QVERIFY(albums);
         button(albums, "cmdPhoto")->click();
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        QCOMPARE(w->lblPath->text(), cover);
+
+        button(albums, "cmdNext")->click();
+        QTest::mouseClick(button(albums, qPrintable(asking)), Qt::LeftButton);
         QCOMPARE(Forms::runtime().find(QStringLiteral("frmMultimedia")), w);
-        QCOMPARE(w->caption(), QStringLiteral(" Sound Sample"));
-        QVERIFY(App().CallerTag.isEmpty()); // not left for a window that never opened
+        QCOMPARE(Forms::runtime().activeChild(), w);
+        QCOMPARE(w->caption(), caption);
+        QCOMPARE(w->lblItemName->text(), QStringLiteral("Magical Mystery Tour"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(w->cmdPlay->text(), play);
+        QCOMPARE(w->lblPath->text(), second);
+        QCOMPARE(buttons(w), QStringLiteral("foo"));
+        QVERIFY(App().CallerTag.isEmpty()); // taken, not left for another window
+
+        w->cmdDelete->click();
+        QCOMPARE(p.stored(QStringLiteral("Albums"), field, 2), QStringLiteral("NULL"));
+        QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1),
+                 QStringLiteral("'%1'").arg(QString(cover).replace(u'\'', QStringLiteral("''"))));
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Photo IS NOT NULL "
+                                                             "OR Sound IS NOT NULL OR Video IS NOT NULL"))
+                     .toInt(),
+                 1);
+        QVERIFY(p.messages.shown.isEmpty());
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmMultimedia")));
+    }
+
+    // Asked for another record while its file picker is open, the window says so and stays
+    // with its record: the file chosen is attached to that one.
+    void aWindowChoosingAFileKeepsItsRecord()
+    {
+        MediaFixture p;
+        const QString cover = writeBitmap(p.folder, QStringLiteral("cover.bmp"), QSize(8, 8));
+        Form *albums = p.openAlbums();
+        button(albums, "cmdPhoto")->click();
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        p.messages.answer(Vb::OK);
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [&](frmDBPath *d) {
+            button(albums, "cmdNext")->click();
+            button(albums, "cmdSample")->click();
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("cover.bmp")));
+            d->cmdOK->click();
+        }));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("The Multimedia screen is in use for \"Let It Be\".\nPlease finish "
+                                            "choosing or viewing its file before opening it for another record.")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(w->caption(), QStringLiteral(" Album Photo"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(w->lblPath->text(), cover);
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE Photo IS NOT "
+                                                             "NULL OR Sound IS NOT NULL OR Video IS NOT NULL"))
+                     .toString(),
+                 QStringLiteral("1"));
+        QVERIFY(App().CallerTag.isEmpty());
+        // Once the picker is closed, the same button serves the album shown.
+        button(albums, "cmdSample")->click();
+        QCOMPARE(w->caption(), QStringLiteral(" Sound Sample"));
+        QCOMPARE(w->lblID->text(), QStringLiteral("2"));
     }
 };
 
