@@ -6,6 +6,7 @@
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumEntry.h"
+#include "catalog/CatalogFiles.h"
 #include "media/frmMultimedia.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
@@ -14,6 +15,7 @@
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"
 
+#include <QFile>
 #include <QTextEdit>
 
 namespace {
@@ -264,6 +266,38 @@ private slots:
         QVERIFY(!musicians->cmdDelete->isEnabled());
         QCOMPARE(musicians->Grid1->rows(), 2);
         QVERIFY(p.messages.texts().isEmpty());
+    }
+
+    // Another catalogue opened in place of the one shown (New Catalog switches with the
+    // windows open): the track window reads it as at loading, on the same album; writes to a
+    // file other than the open catalogue do not reach it.
+    void anotherCatalogueOpenedIsReadAsAtLoading()
+    {
+        OpenWindows p;
+        const QString other = p.folder.file(QStringLiteral("Other.mdb"));
+        QVERIFY(QFile::copy(App().CatalogPathAndName, other));
+        {
+            Database copy = Database::open(other);
+            QVERIFY(copy.exec(QStringLiteral("UPDATE Albums SET Title = 'Kind of Blue (Other)' WHERE ID = 1")));
+            QVERIFY(copy.exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 1")));
+        }
+        deliver();
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
+
+        QVERIFY(CatalogFiles::switchCatalog(other));
+        deliver();
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue (Other)"));
+        QCOMPARE(p.column(0), (QStringList{"All Blues", "Blue in Green"}));
+        QVERIFY(p.w->txtTrack->text().isEmpty());
+        QVERIFY(!p.w->cmdDelete->isEnabled());
+        // A track added now goes to the catalogue open now.
+        p.startAdd(QStringLiteral("Miles Davis"), QStringLiteral("Freddie Freeloader"));
+        p.w->cmdConfirm->click();
+        QCOMPARE(App().CatalogDatabase.path(), Database::open(other).path());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
+                     .toString(),
+                 QStringLiteral("Kind of Blue (Other)"));
     }
 
     // The track window's Sample and Video: the media window, open already, serves the track
