@@ -1,5 +1,7 @@
 #include "frmAlbumEntry.h"
 
+#include "artists/ShownRecord.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
@@ -329,14 +331,72 @@ void frmAlbumEntry::Data1_Reposition()
     if (rs.isEof() || rs.isBof())
         return;
     if (rs.editMode() == Recordset::EditNone) {
-        // The artist's current name, through the album's link; an album whose artist is
-        // gone shows its own copy of the name.
-        const QVariant name = App().CatalogDatabase.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"),
-                                                           {rs.value(QStringLiteral("ArtistID"))});
-        txtArtist->setText(name.isValid() ? name.toString() : rs.text(QStringLiteral("Artist")));
-        txtArtist->home(false); // a long name shows from its first character
+        showArtistName();
+        if (m_albumGone) {
+            // A move after the shown album was deleted elsewhere shows an album again.
+            m_albumGone = false;
+            for (QWidget *w : recordButtons())
+                w->setEnabled(true);
+            ReportWindowState(this);
+        }
     }
     GetNotes();
+}
+
+void frmAlbumEntry::showArtistName()
+{
+    // The artist's current name, through the album's link; an album whose artist is gone
+    // shows its own copy of the name.
+    const Recordset &rs = Data1->recordset();
+    const QVariant name = App().CatalogDatabase.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"),
+                                                       {rs.value(QStringLiteral("ArtistID"))});
+    txtArtist->setText(name.isValid() ? name.toString() : rs.text(QStringLiteral("Artist")));
+    txtArtist->home(false); // a long name shows from its first character
+}
+
+bool frmAlbumEntry::showsAlbum() const { return !m_albumGone && !lblID->text().isEmpty(); }
+
+void frmAlbumEntry::rereadAlbum()
+{
+    const QVariant shown = ShownRecord::shownId(lblID->text());
+    const bool there = ShownRecord::reread(*Data1, shown);
+    if (Data1->recordset().recordCount() == 0) {
+        txtArtist->clear();
+        lstNotes->clear();
+        DisableRecordButtons();
+    } else if (shown.isValid() && !there) {
+        // Deleted by another window: nothing of it stays on show, and nothing acts on
+        // the album the record set fell back to; a move shows an album again.
+        Data1->clearControls();
+        txtArtist->clear();
+        lstNotes->clear();
+        DisableRecordButtons();
+        m_albumGone = true;
+    } else {
+        for (QWidget *w : recordButtons())
+            w->setEnabled(true);
+    }
+    ReportWindowState(this);
+}
+
+void frmAlbumEntry::catalogChanged(const CatalogChanges &changes)
+{
+    if (isEntering()) {
+        // What the user typed stays; the lists offer what the catalogue holds now, and
+        // Save checks against it.
+        refreshEntryLists(changes);
+        return;
+    }
+    const QVariant shown = ShownRecord::shownId(lblID->text());
+    if (ShownRecord::needsReread(changes, QStringLiteral("Albums"), shown, m_albumGone)) {
+        m_albumGone = false;
+        rereadAlbum();
+    } else if (shown.isValid() && !m_albumGone) {
+        if (changes.touches(QStringLiteral("Artists"), Data1->recordset().value(QStringLiteral("ArtistID")).toLongLong()))
+            showArtistName();
+        if (changes.touches(QStringLiteral("AlbumNotes")))
+            GetNotes();
+    }
 }
 
 // ---- record commands -----------------------------------------------------------------
@@ -359,12 +419,18 @@ void frmAlbumEntry::AddNewRecord()
 
 void frmAlbumEntry::EditRecord()
 {
+    if (isEntering() || !showsAlbum())
+        return;
     EnterEditMode();
     Data1->edit();
 }
 
 void frmAlbumEntry::DeleteRecord()
 {
+    // Only the album on show is ever deleted, by the ID it shows.
+    if (isEntering() || !showsAlbum())
+        return;
+    const qint64 id = lblID->text().toLongLong();
     const QString artist = txtArtist->text();
     const QString question = QStringLiteral("Are you sure you want to delete \n\"%1\" by %2%3")
                                  .arg(txtTitle->text(), artist,
@@ -372,7 +438,6 @@ void frmAlbumEntry::DeleteRecord()
                                                                          : QStringLiteral("?"));
     if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) != Vb::Yes)
         return;
-    const qint64 id = Data1->recordset().value(QStringLiteral("ID")).toLongLong();
     if (!DeleteAlbumCascade(App().CatalogDatabase, id))
         MsgBox(QStringLiteral("The Album could not be deleted:\n") + App().CatalogDatabase.lastError().text,
                Vb::Exclamation | Vb::OKOnly, kTitle);
@@ -412,7 +477,11 @@ void frmAlbumEntry::GetNotes()
     FillNotesList(lstNotes, QStringLiteral("AlbumNotes"), QStringLiteral("AlbumID"), ok ? QVariant(id) : QVariant());
 }
 
-void frmAlbumEntry::ShowNotes() { OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true); }
+void frmAlbumEntry::ShowNotes()
+{
+    if (showsAlbum())
+        OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true);
+}
 
 void frmAlbumEntry::lstNotes_Click()
 {

@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -103,6 +104,7 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     // Layout and wiring (frmAlbumEntry.cpp, frmAlbumEntryFields.cpp).
@@ -118,6 +120,14 @@ private:
     void txtChart_Change();
 
     void Data1_Reposition();
+    // The artist's name as recorded now, through the album's link.
+    void showArtistName();
+    // True while an album is shown (not a gone one, not an empty table).
+    bool showsAlbum() const;
+    // The shown album read again as stored; one that is gone leaves the window empty,
+    // with nothing enabled that would act on it.
+    void rereadAlbum();
+    void refreshEntryLists(const CatalogChanges &changes);
     void lstNotes_Click();
     void cmdTracks_Click();
     void openMedia(const QString &tag);
@@ -131,6 +141,9 @@ private:
     void DisableRecordButtons();
     void setEntryLook(QWidget *field, bool entry);
     void fillList(TypeAheadCombo *list, const QString &sql, const QString &shown, bool selectShown);
+    // The artist list, remembering which artist each name is, so that a rename elsewhere
+    // carries a chosen name over to the new one.
+    void fillArtistList(const QString &shown, bool selectShown);
     void swapLists(bool lists);
     void setButtonsForEntry(bool entering);
     QList<QWidget *> recordButtons() const;
@@ -138,5 +151,7 @@ private:
     QList<QLineEdit *> chartSubFields() const;
 
     QString EditedAlbumID;
+    QHash<qint64, QString> m_listedArtists; // the artist list: each name by its artist's ID
+    bool m_albumGone = false;
     EntryFields::ChartBoxes *m_chart = nullptr;
 };

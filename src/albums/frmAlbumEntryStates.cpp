@@ -5,6 +5,8 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
+#include "artists/ShownRecord.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
@@ -65,6 +67,35 @@ void frmAlbumEntry::fillList(TypeAheadCombo *list, const QString &sql, const QSt
         list->selectMatching(shown);
 }
 
+void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown)
+{
+    m_listedArtists.clear();
+    QStringList names;
+    for (const QVariantList &row : App().CatalogDatabase.query(QStringLiteral("SELECT ID, Artist FROM Artists")).rows) {
+        m_listedArtists.insert(row.value(0).toLongLong(), row.value(1).toString());
+        names << row.value(1).toString();
+    }
+    cboArtist->setEntries(names);
+    if (selectShown)
+        cboArtist->selectMatching(shown);
+}
+
+void frmAlbumEntry::refreshEntryLists(const CatalogChanges &changes)
+{
+    if (changes.everything || changes.touches(QStringLiteral("Categories")))
+        ShownRecord::refill(*cboCats, ShownRecord::entries(QStringLiteral("SELECT Category FROM Categories")));
+    if (changes.everything || changes.touches(QStringLiteral("Medium")))
+        ShownRecord::refill(*cboMedium, ShownRecord::entries(QStringLiteral("SELECT Code FROM Medium")));
+    if (changes.everything || changes.touches(QStringLiteral("Artists"))) {
+        // An artist chosen before another window renamed it is offered under its new name;
+        // a name no artist has any more stays as typed, for Save to refuse.
+        const QString chosen = cboArtist->currentText();
+        const qint64 id = m_listedArtists.key(chosen, -1);
+        fillArtistList(QString(), false);
+        cboArtist->selectMatching(m_listedArtists.value(id, chosen));
+    }
+}
+
 void frmAlbumEntry::EnterAddMode()
 {
     setButtonsForEntry(true);
@@ -73,7 +104,7 @@ void frmAlbumEntry::EnterAddMode()
     ReportWindowState(this);
     fillList(cboCats, QStringLiteral("SELECT Category FROM Categories"), QString(), false);
     fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium"), QString(), false);
-    fillList(cboArtist, QStringLiteral("SELECT Artist FROM Artists"), QString(), false);
+    fillArtistList(QString(), false);
     for (QLineEdit *e : chartSubFields())
         e->setEnabled(false);
     swapLists(true);
@@ -94,7 +125,7 @@ void frmAlbumEntry::EnterEditMode()
     ReportWindowState(this);
     fillList(cboCats, QStringLiteral("SELECT Category FROM Categories ORDER BY Category"), txtCategory->text(), true);
     fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium ORDER BY Code"), txtMedium->text(), true);
-    fillList(cboArtist, QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist"), txtArtist->text(), true);
+    fillArtistList(txtArtist->text(), true);
     swapLists(true);
 }
 

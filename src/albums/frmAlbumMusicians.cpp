@@ -1,6 +1,7 @@
 #include "frmAlbumMusicians.h"
 
 #include "frmAlbumEntry.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/Recordset.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
@@ -156,6 +157,58 @@ void frmAlbumMusicians::Form_Load()
     Show();
     SetGridHeadings();
     LoadMusicians();
+}
+
+bool frmAlbumMusicians::showAlbum()
+{
+    // The artist by the album's link, as the album window shows it; the album's own copy
+    // of the name where the artist is gone.
+    const QueryResult r = App().CatalogDatabase.query(
+        QStringLiteral("SELECT Albums.Title, coalesce(Artists.Artist, Albums.Artist) FROM Albums "
+                       "LEFT JOIN Artists ON Artists.ID = Albums.ArtistID WHERE Albums.ID = ?"),
+        {lblID->text().toLongLong()});
+    if (!r.ok())
+        return true; // unread is not gone: what is shown stays
+    if (r.rows.isEmpty()) {
+        lblAlbum->clear();
+        lblArtist->clear();
+        return false;
+    }
+    lblAlbum->setText(TrimBlanks(r.rows[0].value(0).toString()));
+    lblArtist->setText(TrimBlanks(r.rows[0].value(1).toString()));
+    return true;
+}
+
+void frmAlbumMusicians::catalogChanged(const CatalogChanges &changes)
+{
+    const qint64 album = lblID->text().toLongLong();
+    bool there = true;
+    if (changes.everything || changes.touches(QStringLiteral("Albums"), album) || changes.touches(QStringLiteral("Artists")))
+        there = showAlbum();
+    if (Adding)
+        return; // what is typed stays; Save finds out whether the album is still there
+    if (!changes.everything && !changes.touches(QStringLiteral("AlbumMusicians")) && there)
+        return;
+    // The musicians as stored now, the one chosen kept chosen while it is there.
+    const qint64 chosen = m_selectedRow;
+    SetGridHeadings();
+    LoadMusicians();
+    bool kept = false;
+    for (int row = Grid1->fixedRows(); chosen && row < Grid1->rows(); ++row)
+        if (Grid1->rowData(row).toLongLong() == chosen) {
+            Grid1->setRow(row);
+            kept = true;
+        }
+    if (!kept) {
+        txtMusician->clear();
+        txtInstrument->clear();
+        m_selectedRow = 0;
+    }
+    // A gone album takes no more musicians.
+    cmdAdd->setEnabled(there);
+    if (!there)
+        cmdDelete->setEnabled(false);
+    reportState();
 }
 
 void frmAlbumMusicians::setLook(bool entry)

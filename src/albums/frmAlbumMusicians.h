@@ -40,8 +40,11 @@ public:
 
 protected:
     void Form_Load() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
+    // The album's title and artist as stored now; false when the album is gone.
+    bool showAlbum();
     void SetGridHeadings();
     void LoadMusicians();
     void EnterAddMode();

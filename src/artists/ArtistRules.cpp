@@ -45,4 +45,10 @@ bool deleteArtist(Database &db, qint64 artistId, bool withAlbums)
     return ok && tx.commit();
 }
 
+bool renameCopies(Database &db, const QString &oldName, const QString &newName)
+{
+    return db.exec(QStringLiteral("UPDATE Albums SET Artist = ? WHERE Artist = ?"), {newName, oldName})
+        && db.exec(QStringLiteral("UPDATE Tracks SET Artist = ? WHERE Artist = ?"), {newName, oldName});
+}
+
 } // namespace ArtistRules

@@ -22,4 +22,9 @@ QString cascadingWarning();
 // was, when any step fails.
 bool deleteArtist(Database &db, qint64 artistId, bool withAlbums);
 
+// Every album's and track's copy of an artist's old name takes the new one: names are
+// unique, so a copy equal to the old name is this artist's. False when the catalogue
+// refused; the caller's transaction then keeps nothing.
+bool renameCopies(Database &db, const QString &oldName, const QString &newName);
+
 } // namespace ArtistRules

@@ -1,12 +1,15 @@
 #include "frmAlbumList.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
+#include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "platform/forms/Twips.h"
 #include "shell/WindowRoutines.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
 {
@@ -41,4 +44,36 @@ void frmAlbumList::Form_Resize()
     const int listHeight = heightTwips() - 1125;
     place(List1, 150, 150, qMax(0, listWidth), qMax(0, listHeight));
     place(cmdClose, 2925, qMax(0, listHeight) + 285, 1455, 360);
+}
+
+void frmAlbumList::showAlbumsOf(qint64 artistId)
+{
+    m_artistId = artistId;
+    fillTitles();
+    Show();
+}
+
+void frmAlbumList::fillTitles()
+{
+    const QueryResult albums = App().CatalogDatabase.query(
+        QStringLiteral("SELECT Title FROM Albums WHERE ArtistID = ? ORDER BY Title"), {m_artistId});
+    QStringList titles;
+    for (const QVariantList &row : albums.rows)
+        titles << row.value(0).toString();
+    // The title chosen stays chosen while it is listed, and the list keeps its place.
+    const QString chosen = List1->currentItem() ? List1->currentItem()->text() : QString();
+    const int scrolled = List1->verticalScrollBar()->value();
+    List1->clear();
+    List1->addItems(titles);
+    if (!chosen.isEmpty())
+        List1->setCurrentRow(int(titles.indexOf(chosen)));
+    List1->verticalScrollBar()->setValue(scrolled);
+}
+
+void frmAlbumList::catalogChanged(const CatalogChanges &changes)
+{
+    // An album added, retitled, moved to another artist or deleted elsewhere: the list
+    // shows the artist's albums as they are now (none once the artist is gone).
+    if (changes.everything || changes.touches(QStringLiteral("Albums")))
+        fillTitles();
 }

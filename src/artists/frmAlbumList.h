@@ -17,10 +17,18 @@ public:
     QListWidget *List1 = nullptr;
     QPushButton *cmdClose = nullptr;
 
+    // Lists the titles of the artist's albums, and keeps them as stored while it is open.
+    void showAlbumsOf(qint64 artistId);
+
     // The designed size, which the window takes when it first opens.
     QSize sizeHint() const override;
 
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void catalogChanged(const CatalogChanges &changes) override;
+
+private:
+    void fillTitles();
+    qint64 m_artistId = 0;
 };

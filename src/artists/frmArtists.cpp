@@ -1,6 +1,8 @@
 #include "frmArtists.h"
 
 #include "NoteRules.h"
+#include "ShownRecord.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
@@ -152,10 +154,67 @@ void frmArtists::Data1_Reposition()
     const Recordset &rs = Data1->recordset();
     if (!isEntering())
         EntryFields::handFocusFromFields(this, cmdAdd);
-    if (rs.isBof() || rs.isEof())
+    if (rs.isBof() || rs.isEof()) {
         lstNotes->clear(); // no artist: no notes of one that was shown before
-    else
+        return;
+    }
+    GetNotes();
+    if (m_artistGone && !isEntering()) {
+        // A move after the shown artist was deleted elsewhere shows an artist again.
+        m_artistGone = false;
+        for (QPushButton *b : {cmdEdit, cmdDelete})
+            b->setEnabled(true);
+        for (QWidget *w : artistCommands())
+            w->setEnabled(true);
+        ReportWindowState(this, true);
+    }
+}
+
+bool frmArtists::showsArtist() const
+{
+    return !m_artistGone && !lblID->text().isEmpty() && Data1->recordset().hasCurrent();
+}
+
+void frmArtists::rereadArtist()
+{
+    const QVariant shown = ShownRecord::shownId(lblID->text());
+    const bool there = ShownRecord::reread(*Data1, shown);
+    if (Data1->recordset().recordCount() == 0) {
+        DisableBrowseButtons();
+    } else if (shown.isValid() && !there) {
+        // Deleted by another window: nothing of it stays on show, and nothing acts on
+        // the artist the record set fell back to; a move shows an artist again.
+        Data1->clearControls();
+        lstNotes->clear();
+        for (QPushButton *b : {cmdEdit, cmdDelete})
+            b->setEnabled(false);
+        for (QWidget *w : artistCommands())
+            w->setEnabled(false);
+        m_artistGone = true;
+    } else {
+        for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
+            b->setEnabled(true);
+        for (QWidget *w : artistCommands())
+            w->setEnabled(true);
+    }
+    ReportWindowState(this, true);
+}
+
+void frmArtists::catalogChanged(const CatalogChanges &changes)
+{
+    if (isEntering()) {
+        // What the user typed stays; the category list offers what the catalogue holds.
+        if (changes.everything || changes.touches(QStringLiteral("Categories")))
+            ShownRecord::refill(*cboCats, ShownRecord::entries(QStringLiteral("SELECT Category FROM Categories")));
+        return;
+    }
+    const QVariant shown = ShownRecord::shownId(lblID->text());
+    if (ShownRecord::needsReread(changes, QStringLiteral("Artists"), shown, m_artistGone)) {
+        m_artistGone = false;
+        rereadArtist();
+    } else if (shown.isValid() && !m_artistGone && changes.touches(QStringLiteral("ArtistNotes"))) {
         GetNotes();
+    }
 }
 
 // ---- record commands -----------------------------------------------------------------
@@ -183,7 +242,7 @@ void frmArtists::Soundex()
 
 void frmArtists::cmdPhoto_Click()
 {
-    if (isEntering() || !Data1->recordset().hasCurrent())
+    if (isEntering() || !showsArtist())
         return;
     ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
 }
@@ -201,7 +260,7 @@ void frmArtists::GetNotes()
 void frmArtists::ShowNotes()
 {
     // Notes belong to an artist that is stored and shown, never to one half entered.
-    if (isEntering() || !Data1->recordset().hasCurrent())
+    if (isEntering() || !showsArtist())
         return;
     OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Artists"), true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 
@@ -74,6 +75,7 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void buildControls();
@@ -93,9 +95,19 @@ private:
     void FillCategoryList();
     void reportEmptyTable();
     void showAlbumList(qint64 artistId);
+    // True while an artist is shown (not a gone one, not an empty table).
+    bool showsArtist() const;
+    // The shown artist read again as stored; one that is gone leaves the window empty,
+    // with nothing enabled that would act on it.
+    void rereadArtist();
+    // Saves the entry; an edit that renames the artist renames every copy of the old name
+    // on albums and tracks with it, all or nothing.
+    DbError storeEntry();
 
     bool AddingArtist = false;
     bool EditingArtist = false;
     QString SavedArtistID;
     bool BlankCategoryOnEdit = false;
+    bool m_artistGone = false;
+    QString m_nameAtEdit; // the name shown when the edit began
 };

@@ -25,6 +25,9 @@ void reportDeleteFailure(const DbError &error)
 
 void frmArtists::DeleteRecord()
 {
+    // Only the artist on show is ever deleted, by the ID it shows.
+    if (isEntering() || !showsArtist())
+        return;
     if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
         != Vb::Yes)
         return;
@@ -69,15 +72,6 @@ void frmArtists::DeleteRecord()
 
 void frmArtists::showAlbumList(qint64 artistId)
 {
-    auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().get(QString::fromLatin1(frmAlbumList::kName)));
-    if (!list)
-        return;
-    list->List1->clear();
-    const QueryResult albums = App().CatalogDatabase.query(
-        QStringLiteral("SELECT Title FROM Albums WHERE ArtistID = ? ORDER BY Title"), {artistId});
-    QStringList titles;
-    for (const QVariantList &row : albums.rows)
-        titles << row.value(0).toString();
-    list->List1->addItems(titles);
-    list->Show();
+    if (auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().get(QString::fromLatin1(frmAlbumList::kName))))
+        list->showAlbumsOf(artistId);
 }

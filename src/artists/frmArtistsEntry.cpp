@@ -5,9 +5,11 @@
 #include "ArtistRules.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/db/Transaction.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
@@ -73,9 +75,10 @@ void frmArtists::AddNewRecord()
 
 void frmArtists::EditRecord()
 {
-    if (isEntering() || !Data1->recordset().hasCurrent())
+    if (isEntering() || !showsArtist())
         return;
     EditingArtist = true;
+    m_nameAtEdit = txtName->text();
     BlankCategoryOnEdit = TrimBlanks(txtCat->text()).isEmpty();
     BeginEditMode();
     Data1->edit();
@@ -100,8 +103,7 @@ void frmArtists::ConfirmUpdate()
         e->setText(ArtistRules::singleBlank(e->text()));
     txtCat->setText(ArtistRules::singleBlank(cboCats->currentText()));
 
-    if (!Data1->update()) {
-        const DbError error = Data1->lastError();
+    if (const DbError error = storeEntry(); error.isError()) {
         if (error.number != DbError::DuplicateKey) {
             // A lock, a read-only file or a full disk passes: what was typed stays in
             // entry, to be saved again or cancelled.
@@ -121,6 +123,28 @@ void frmArtists::ConfirmUpdate()
     EndEditMode();
     reportEmptyTable();
     cmdAdd->setFocus(Qt::OtherFocusReason);
+}
+
+DbError frmArtists::storeEntry()
+{
+    Database &db = App().CatalogDatabase;
+    Transaction tx(db);
+    if (!tx.isActive())
+        return db.lastError().isError() ? db.lastError() : DbError::make(DbError::General);
+    // The copies take the name the row is given; a name left as shown is not written,
+    // and its copies stay as they are.
+    const QString newName = txtName->text();
+    if (EditingArtist && newName != m_nameAtEdit) {
+        const QVariant oldName =
+            db.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"), {SavedArtistID.toLongLong()});
+        if (oldName.isValid() && !ArtistRules::renameCopies(db, oldName.toString(), newName))
+            return db.lastError();
+    }
+    if (!Data1->update())
+        return Data1->lastError();
+    if (!tx.commit())
+        return db.lastError().isError() ? db.lastError() : DbError::make(DbError::General);
+    return DbError();
 }
 
 void frmArtists::CancelUpdate()

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
@@ -178,6 +179,38 @@ QString frmNotes::ownerName() const
     return QString();
 }
 
+bool frmNotes::ownerStored() const
+{
+    const QVariant key = ownerKey();
+    if (!key.isValid())
+        return false;
+    // A loan's notes hang on its album's ID: the loan is there while the album is on loan.
+    const QString sql = m_owner->tag == QLatin1String("Loans") ? QStringLiteral("SELECT 1 FROM Loans WHERE Album = ?")
+        : m_owner->tag == QLatin1String("Artists")             ? QStringLiteral("SELECT 1 FROM Artists WHERE ID = ?")
+                                                               : QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?");
+    return App().CatalogDatabase.hasRow(sql, {key}).value_or(true);
+}
+
+void frmNotes::catalogChanged(const CatalogChanges &changes)
+{
+    if (!m_owner || isEntering())
+        return; // what is typed stays; Save finds out whether the note is still there
+    // The owner tags are the owners' table names.
+    if (!changes.everything && !changes.touches(m_owner->table) && !changes.touches(m_owner->tag))
+        return;
+    // The owner's notes as stored now, on the note shown while it is there; an owner that
+    // is gone takes no new note.
+    Recordset &rs = Data1->recordset();
+    const QVariant shown = rs.hasCurrent() ? rs.bookmark() : QVariant();
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    Data1->Refresh();
+    if (shown.isValid())
+        Data1->findFirst(QStringLiteral("rowid = ?"), {shown});
+    FillNotesList();
+    offerNoteCommands();
+    cmdAdd->setEnabled(ownerStored());
+}
+
 void frmNotes::callOwnerBack()
 {
     if (QWidget *owner = ownerWindow())
@@ -312,6 +345,15 @@ void frmNotes::BeginEditMode()
 
 void frmNotes::EndEditMode()
 {
+    offerNoteCommands();
+    setBrowseButtons(true);
+    setEntryLooks(false);
+    // Browsing again: no key typed next may reach the note now shown.
+    EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdClose);
+}
+
+void frmNotes::offerNoteCommands()
+{
     if (Data1->recordset().recordCount() == 0) {
         DisableNoteCommands();
     } else {
@@ -319,10 +361,6 @@ void frmNotes::EndEditMode()
                            static_cast<QWidget *>(lstNotes)})
             w->setEnabled(true);
     }
-    setBrowseButtons(true);
-    setEntryLooks(false);
-    // Browsing again: no key typed next may reach the note now shown.
-    EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdClose);
 }
 
 void frmNotes::DisableNoteCommands()

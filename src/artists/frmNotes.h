@@ -66,13 +66,18 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(bool &cancel) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
+    // Whether the owner's row is still stored (an album, an artist, a loan).
+    bool ownerStored() const;
     void buildControls();
     void wireFields();
     void BeginEditMode();
     void EndEditMode();
     void DisableNoteCommands();
+    // Edit, Delete and the list while there is a note; none of them while there is none.
+    void offerNoteCommands();
     void FillNotesList();
     void setEntryLooks(bool entry);
     void setBrowseButtons(bool enabled);

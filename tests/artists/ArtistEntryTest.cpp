@@ -306,7 +306,8 @@ private slots:
         QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
     }
 
-    void renamingChangesOnlyTheArtistsOwnRow()
+    // The albums' and tracks' copies of the name follow the artist's row.
+    void renamingCarriesTheCopiesOfTheName()
     {
         ArtistFixture p;
         p.w->EditRecord();
@@ -314,8 +315,10 @@ private slots:
         p.w->ConfirmUpdate();
         QCOMPARE(p.text(QStringLiteral("SELECT Artist || '/' || Soundex FROM Artists WHERE ID = 1")),
                  QStringLiteral("Miles Dewey Davis/") + SoundexCode(QStringLiteral("Miles Dewey Davis")));
-        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Albums WHERE Artist = 'Miles Davis'")), 2);
-        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = 'Miles Davis'")), 3);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Albums WHERE Artist = 'Miles Davis'")), 0);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = 'Miles Davis'")), 0);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Albums WHERE Artist = 'Miles Dewey Davis'")), 2);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = 'Miles Dewey Davis'")), 3);
     }
 
     void entryHoldsTheArtistItBegan_data()

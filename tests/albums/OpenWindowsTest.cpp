@@ -1,0 +1,339 @@
+// Several record windows open at once: what one window stores, renames or deletes reaches
+// the others, which show the catalogue as it is now and act only on what they show.
+
+#include "AlbumFixture.h"
+#include "common/Keys.h"
+#include "common/TestMain.h"
+
+#include "albums/frmAlbumMusicians.h"
+#include "artists/frmAlbumList.h"
+#include "artists/frmArtists.h"
+#include "artists/frmNotes.h"
+#include "platform/db/ChangeNotices.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/CascadeDeletes.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+// Björk with two albums and tracks on them and on a compilation (one copy of her name
+// written in another case), Nina Simone with one album.
+QString sharedCatalog()
+{
+    return QStringLiteral(R"(
+        INSERT INTO Categories VALUES ('Jazz'), ('Blues');
+        INSERT INTO Medium VALUES ('Compact Disc','CD'), ('Long Play Vinyl','LP');
+        INSERT INTO Artists (ID, Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Soundex) VALUES
+            (1, 'Björk', ' ', 'Singer', 'Jazz', ' ', 'B620'),
+            (2, 'Nina Simone', ' ', 'Singer', 'Blues', ' ', 'N525'),
+            (3, 'Various', ' ', ' ', ' ', ' ', 'V62');
+        INSERT INTO Albums (ID, Title, Artist, ArtistID, Category, Medium) VALUES
+            (1, 'Debut', 'Björk', 1, 'Jazz', 'CD'), (2, 'Post', 'Björk', 1, 'Jazz', 'LP'),
+            (3, 'Pastel Blues', 'Nina Simone', 2, 'Blues', 'LP'), (4, 'Mixed', 'Various', 3, 'Jazz', 'CD');
+        INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist) VALUES
+            (1, 1, 'Debut', 'Human Behaviour', 'Björk'), (2, 2, 'Post', 'Army of Me', 'björk'),
+            (3, 4, 'Mixed', 'Hyperballad', 'Björk'), (4, 3, 'Pastel Blues', 'Be My Husband', 'Nina Simone');
+        INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) VALUES (1, 'Nellee Hooper', 'Keyboards');
+    )");
+}
+
+void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// What the windows then see: the notices of the writes delivered, as the event loop does.
+void settle() { ChangeNotices::instance().deliverPending(); }
+
+frmArtists *openArtists(AlbumFixture &p)
+{
+    p.trigger(QStringLiteral("mnuArtists"));
+    return qobject_cast<frmArtists *>(Forms::runtime().find(QStringLiteral("frmArtists")));
+}
+
+// The musicians window, opened from the album window on the album it shows.
+frmAlbumMusicians *openMusicians(AlbumFixture &p)
+{
+    click(p.w->cmdMusicians);
+    return qobject_cast<frmAlbumMusicians *>(Forms::runtime().find(QStringLiteral("frmAlbumMusicians")));
+}
+
+// Every stored copy of an artist's name: the Artists rows, then the albums' and the
+// tracks' copies, by ID.
+QString names(const Database &db)
+{
+    QStringList out;
+    for (const char *table : {"Artists", "Albums", "Tracks"})
+        out << db.scalar(QStringLiteral("SELECT group_concat(ID || '=' || Artist, ', ') FROM (SELECT ID, Artist "
+                                        "FROM %1 ORDER BY ID)")
+                             .arg(QLatin1String(table)))
+                   .toString();
+    return out.join(QStringLiteral(" | "));
+}
+
+void rename(frmArtists *artists, const QString &name)
+{
+    artists->Show();
+    click(artists->cmdEdit);
+    Keys::pasteOver(artists->txtName, name); // names beyond the keys of a test keyboard
+    click(artists->cmdConfirm);
+}
+
+} // namespace
+
+class OpenWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Renaming an artist renames every album's and track's copy of the name with the
+    // artist's row, or nothing at all.
+    void renameCarriesEveryCopyOrNothing_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("failure"); // SQL that makes the catalogue refuse a write
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("renamed") << QStringLiteral("Björk (Iceland)") << QString() << QString() << true;
+        QTest::newRow("same name in another case")
+            << QStringLiteral("BJöRK") << QString() << QString() << true;
+        QTest::newRow("tracks refuse the new name")
+            << QStringLiteral("Björk (Iceland)")
+            << QStringLiteral("CREATE TRIGGER NoRename BEFORE UPDATE OF Artist ON Tracks "
+                              "BEGIN SELECT RAISE(ABORT, 'tracks are read-only'); END")
+            << QStringLiteral("The following error has occurred") << false;
+        QTest::newRow("a recorded name") << QStringLiteral("Nina Simone") << QString()
+                                         << QStringLiteral("This Artist is already recorded in this Catalog.")
+                                         << false;
+    }
+    void renameCarriesEveryCopyOrNothing()
+    {
+        QFETCH(QString, newName);
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        QFETCH(bool, renamed);
+        AlbumFixture p(sharedCatalog(), false);
+        if (!failure.isEmpty())
+            QVERIFY(p.db().exec(failure));
+        const QString before = names(p.db());
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        QCOMPARE(artists->txtName->text(), QStringLiteral("Björk"));
+        rename(artists, newName);
+        settle();
+        if (renamed) {
+            QCOMPARE(p.messages.texts(), QStringList());
+            QString expected = before;
+            expected.replace(QStringLiteral("=Björk"), u'=' + newName).replace(QStringLiteral("=björk"), u'=' + newName);
+            QCOMPARE(names(p.db()), expected);
+            QCOMPARE(artists->txtName->text(), newName);
+        } else {
+            QCOMPARE(p.messages.shown.size(), 1);
+            QVERIFY2(p.messages.texts().first().startsWith(message), qPrintable(p.messages.texts().first()));
+            QCOMPARE(names(p.db()), before);
+        }
+    }
+
+    // An album edit goes on after another window renamed its artist: the list offers the
+    // new name, the chosen artist follows it, and Save stores the album under it. A shown
+    // album shows the new name too.
+    void albumWindowFollowsAnArtistRename()
+    {
+        AlbumFixture p(sharedCatalog());
+        QVERIFY(p.w);
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        rename(artists, QStringLiteral("Björk (Iceland)"));
+        settle();
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Björk (Iceland)"));
+
+        p.w->Show();
+        click(p.w->cmdEdit);
+        QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Björk (Iceland)"));
+        Keys::typeOver(p.w->txtTitle, QStringLiteral("Debut (Remaster)"));
+        rename(artists, QStringLiteral("Guðmundsdóttir"));
+        settle();
+        p.w->Show();
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
+        QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Guðmundsdóttir"));
+        QCOMPARE(p.w->cboArtist->findText(QStringLiteral("Björk (Iceland)")), -1);
+        QVERIFY(p.w->cboArtist->findText(QStringLiteral("Guðmundsdóttir")) >= 0);
+        click(p.w->cmdConfirm);
+        settle();
+        QCOMPARE(p.messages.texts(), QStringList());
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title || '/' || Artist || '/' || ArtistID FROM Albums WHERE ID = 1"))
+                     .toString(),
+                 QStringLiteral("Debut (Remaster)/Guðmundsdóttir/1"));
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Guðmundsdóttir"));
+    }
+
+    // A cascade delete in the artist window takes the album the album window and the
+    // musicians window show: both show no album and offer nothing that acts on one; a
+    // move in the album window shows an album again.
+    void cascadeDeleteEmptiesTheWindowsOnIt()
+    {
+        AlbumFixture p(sharedCatalog());
+        QVERIFY(p.w);
+        App().RestrictedDeletes = false;
+        frmAlbumMusicians *musicians = openMusicians(p);
+        QVERIFY(musicians);
+        QCOMPARE(musicians->Grid1->rows(), 2);
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        p.messages.answer(Vb::Yes);
+        p.messages.answer(Vb::Yes);
+        click(artists->cmdDelete);
+        settle();
+        QCOMPARE(p.messages.shown.size(), 2);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums")).toString(), QStringLiteral("3,4"));
+
+        QCOMPARE(p.w->lblID->text(), QString());
+        QCOMPARE(p.w->txtTitle->text(), QString());
+        QCOMPARE(p.w->txtArtist->text(), QString());
+        QCOMPARE(p.w->lstNotes->count(), 0);
+        for (QPushButton *b : {p.w->cmdDelete, p.w->cmdEdit, p.w->cmdPhoto, p.w->cmdSample, p.w->cmdVideo,
+                               p.w->cmdMusicians, p.w->cmdNotes, p.w->cmdTracks})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QCOMPARE(musicians->lblAlbum->text(), QString());
+        QCOMPARE(musicians->lblArtist->text(), QString());
+        QCOMPARE(musicians->Grid1->rows(), 1);
+        QVERIFY(!musicians->cmdAdd->isEnabled());
+        QVERIFY(!musicians->cmdDelete->isEnabled());
+
+        // Data > Delete with the album window in front deletes nothing and asks nothing.
+        p.messages.clear();
+        p.w->Show();
+        p.trigger(QStringLiteral("mnuDelete"));
+        QCOMPARE(p.messages.texts(), QStringList());
+        QCOMPARE(p.albums(), 2);
+
+        click(p.w->cmdNext);
+        QVERIFY(!p.w->lblID->text().isEmpty());
+        QVERIFY(p.w->cmdDelete->isEnabled() && p.w->cmdEdit->isEnabled() && p.w->cmdTracks->isEnabled());
+    }
+
+    // An album edited while a cascade delete takes it keeps what was typed; its Save is
+    // refused and stores nothing.
+    void albumDeletedWhileBeingEdited()
+    {
+        AlbumFixture p(sharedCatalog());
+        QVERIFY(p.w);
+        click(p.w->cmdEdit);
+        Keys::typeOver(p.w->txtTitle, QStringLiteral("Debut (Remaster)"));
+        QVERIFY(DeleteAlbumCascade(p.db(), 1));
+        settle();
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
+        QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Björk"));
+        click(p.w->cmdConfirm);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.texts().first().startsWith(QStringLiteral("This Album could not be saved.")),
+                 qPrintable(p.messages.texts().first()));
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(Title) FROM (SELECT Title FROM Albums ORDER BY ID)"))
+                     .toString(),
+                 QStringLiteral("Post,Pastel Blues,Mixed"));
+    }
+
+    // An artist deleted by another writer: the artist window shows none and deletes none;
+    // a move shows an artist again.
+    void artistDeletedElsewhere()
+    {
+        AlbumFixture p(sharedCatalog(), false);
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Artists WHERE ID = 1")));
+        settle();
+        QCOMPARE(artists->lblID->text(), QString());
+        QCOMPARE(artists->txtName->text(), QString());
+        for (QWidget *w : {static_cast<QWidget *>(artists->cmdEdit), static_cast<QWidget *>(artists->cmdDelete),
+                           static_cast<QWidget *>(artists->cmdPhoto), static_cast<QWidget *>(artists->cmdNotes)})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        p.trigger(QStringLiteral("mnuDelete"));
+        QCOMPARE(p.messages.texts(), QStringList());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM Artists")).toInt(), 2);
+        click(artists->cmdNext);
+        QVERIFY(!artists->txtName->text().isEmpty());
+        QVERIFY(artists->cmdEdit->isEnabled() && artists->cmdDelete->isEnabled());
+    }
+
+    // An album retitled in the album window: the artist's album list and the musicians
+    // window open on it show the new title.
+    void retitledAlbumReachesTheListsOnIt()
+    {
+        AlbumFixture p(sharedCatalog());
+        QVERIFY(p.w);
+        App().RestrictedDeletes = true;
+        frmAlbumMusicians *musicians = openMusicians(p);
+        QVERIFY(musicians);
+        frmArtists *artists = openArtists(p);
+        p.messages.answer(Vb::Yes); // delete Björk?
+        p.messages.answer(Vb::Yes); // view the albums that stand in the way
+        click(artists->cmdDelete);
+        auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().find(QStringLiteral("frmAlbumList")));
+        QVERIFY(list);
+        QCOMPARE(list->List1->count(), 2);
+
+        p.w->Show();
+        click(p.w->cmdEdit);
+        Keys::typeOver(p.w->txtTitle, QStringLiteral("Debut (Remaster)"));
+        click(p.w->cmdConfirm);
+        settle();
+        QCOMPARE(list->List1->count(), 2);
+        QCOMPARE(list->List1->item(0)->text(), QStringLiteral("Debut (Remaster)"));
+        QCOMPARE(list->List1->item(1)->text(), QStringLiteral("Post"));
+        QCOMPARE(musicians->lblAlbum->text(), QStringLiteral("Debut (Remaster)"));
+        QCOMPARE(musicians->Grid1->rows(), 2);
+        // The album window's own save comes back to it as a notice: it stays where it was.
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
+        QVERIFY(p.w->cmdDelete->isEnabled());
+    }
+
+    // The notes window and the artist window's notes list follow notes deleted by another
+    // writer; once the artist is gone the notes window offers nothing to act on.
+    void notesFollowTheCatalogue()
+    {
+        AlbumFixture p(sharedCatalog() + QStringLiteral(R"(
+            INSERT INTO ArtistNotes (ArtistID, Title, Note, DateAdded) VALUES
+                (1, 'Voice', 'High.', '2001-01-01'), (1, 'Early', 'Reykjavik.', '2001-01-02');)"),
+                       false);
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        QCOMPARE(artists->lstNotes->count(), 2);
+        QStringList seen;
+        auto state = [&seen](frmNotes *n) {
+            seen << QStringLiteral("%1 notes, title '%2', add %3 edit %4 delete %5")
+                        .arg(n->lstNotes->count())
+                        .arg(n->txtTitle->text())
+                        .arg(n->cmdAdd->isEnabled())
+                        .arg(n->cmdEdit->isEnabled())
+                        .arg(n->cmdDelete->isEnabled());
+        };
+        Forms::runtime().setModalHook([&](Form *f) {
+            auto *notes = qobject_cast<frmNotes *>(f);
+            if (!notes)
+                return;
+            state(notes);
+            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM ArtistNotes WHERE Title = 'Voice'")));
+            settle();
+            state(notes);
+            seen << QString::number(artists->lstNotes->count());
+            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM ArtistNotes WHERE ArtistID = 1")));
+            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Artists WHERE ID = 1")));
+            settle();
+            state(notes);
+            f->Unload();
+        });
+        click(artists->cmdNotes);
+        Forms::runtime().setModalHook({});
+        QCOMPARE(seen, QStringList({QStringLiteral("2 notes, title 'Voice', add 1 edit 1 delete 1"),
+                                    QStringLiteral("1 notes, title 'Early', add 1 edit 1 delete 1"),
+                                    QStringLiteral("1"),
+                                    QStringLiteral("0 notes, title '', add 0 edit 0 delete 0")}));
+    }
+};
+
+SONDRILLA_TEST(OpenWindowsTest)
+#include "OpenWindowsTest.moc"
