@@ -414,6 +414,16 @@ void frmNotes::ConfirmUpdate()
         return;
     }
     txtTitle->setText(TrimBlanks(txtTitle->text()));
+    if (AddingNote && !ownerStored()) {
+        // Deleted by another window while the note was typed: a note of nobody would never
+        // be shown again. What is typed stays, to be copied or cancelled.
+        const QString owner = m_owner->tag == QLatin1String("Loans")     ? QStringLiteral("Loan")
+                            : m_owner->tag == QLatin1String("Artists") ? QStringLiteral("Artist")
+                                                                       : QStringLiteral("Album");
+        MsgBox(QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe Note has not been added.").arg(owner),
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
     Recordset &rs = Data1->recordset();
     const QString today = DateText::toIso(DateText::today());
     if (AddingNote) {

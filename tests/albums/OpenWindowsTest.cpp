@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -332,6 +333,35 @@ private slots:
                                     QStringLiteral("1 notes, title 'Early', add 1 edit 1 delete 1"),
                                     QStringLiteral("1"),
                                     QStringLiteral("0 notes, title '', add 0 edit 0 delete 0")}));
+    }
+
+    void aNoteOfAnOwnerDeletedMeanwhileIsRefused()
+    {
+        AlbumFixture p(sharedCatalog(), false);
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        QString typed;
+        Forms::runtime().setModalHook([&](Form *f) {
+            auto *notes = qobject_cast<frmNotes *>(f);
+            if (!notes)
+                return;
+            click(notes->cmdAdd);
+            QTest::keyClicks(notes->txtTitle, QStringLiteral("Voice"));
+            notes->txtNote->setPlainText(QStringLiteral("High."));
+            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Artists WHERE ID = 1")));
+            settle();
+            click(notes->cmdConfirm);
+            typed = notes->txtTitle->text() + u'/' + notes->txtNote->toPlainText();
+            p.messages.answer(Vb::OK); // "Note has NOT been added!"
+            f->Unload();
+        });
+        p.messages.answer(Vb::OK);
+        click(artists->cmdNotes);
+        Forms::runtime().setModalHook({});
+        QCOMPARE(p.messages.texts().value(0),
+                 QStringLiteral("This Artist is no longer recorded in this Catalog.\nThe Note has not been added."));
+        QCOMPARE(typed, QStringLiteral("Voice/High."));
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")).toInt(), 0);
     }
 };
 
