@@ -1,6 +1,7 @@
 #include "frmCategory.h"
 
 #include "ListRules.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
@@ -68,6 +70,26 @@ void frmCategory::FillList()
         auto *item = new QListWidgetItem(row.value(1).toString(), List1);
         item->setData(Qt::UserRole, row.value(0));
     }
+}
+
+void frmCategory::catalogChanged(const CatalogChanges &changes)
+{
+    if (!changes.touches(QStringLiteral("Categories")))
+        return;
+    // The list as stored now; the entry chosen stays chosen while its row is there, and
+    // Delete goes off with it when it is gone.
+    const QListWidgetItem *chosen = List1->selectedItems().value(0);
+    const QVariant row = chosen ? chosen->data(Qt::UserRole) : QVariant();
+    const int scroll = List1->verticalScrollBar()->value();
+    FillList();
+    List1->verticalScrollBar()->setValue(scroll);
+    for (int i = 0; row.isValid() && i < List1->count(); ++i) {
+        if (List1->item(i)->data(Qt::UserRole) == row) {
+            List1->setCurrentRow(i);
+            return;
+        }
+    }
+    setDeleteEnabled(false);
 }
 
 void frmCategory::ConfirmUpdate()

@@ -22,6 +22,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void FillList();

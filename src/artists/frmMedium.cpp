@@ -1,6 +1,7 @@
 #include "frmMedium.h"
 
 #include "ListRules.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
@@ -113,6 +114,32 @@ void frmMedium::FillGrid()
     Grid1->setRow(1);
     Grid1->setCol(1);
     m_dataRow = Grid1->row();
+}
+
+void frmMedium::catalogChanged(const CatalogChanges &changes)
+{
+    if (!changes.touches(QStringLiteral("Medium")))
+        return;
+    // The grid as stored now; the medium chosen stays chosen while its row is there, and
+    // Delete goes off with it when it is gone.
+    const QVariant chosen = cmdDelete->isEnabled() ? Grid1->rowData(m_dataRow) : QVariant();
+    const QVariant current = Grid1->rowData(m_dataRow);
+    const int top = Grid1->topRow();
+    ResetGrid();
+    if (!mediaInCodeOrder().rows.isEmpty())
+        FillGrid();
+    Grid1->setTopRow(qMin(top, Grid1->rows() - 1));
+    for (int r = Grid1->fixedRows(); r < Grid1->rows(); ++r) {
+        if (Grid1->rowData(r) == current) {
+            m_dataRow = r;
+            if (chosen.isValid())
+                Grid1->chooseRow(r);
+            else
+                Grid1->setRow(r);
+            return;
+        }
+    }
+    setDeleteEnabled(false);
 }
 
 void frmMedium::Grid1_Click()

@@ -25,6 +25,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void ResetGrid();

@@ -2,6 +2,7 @@
 
 #include "GridKit.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/grid/FlexGrid.h"
@@ -155,6 +156,18 @@ void frmAGrid::showLayout()
 }
 
 void frmAGrid::afterActivate() { showLayout(); }
+
+void frmAGrid::catalogChanged(const CatalogChanges &changes)
+{
+    if (changes.touches(QStringLiteral("Albums"))) {
+        // Both layouts are read again under the selection and order in use, each back on
+        // its album where it is still listed.
+        layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
+        showCount();
+    }
+    if (m_tracksAlbum.isValid() && (changes.touches(QStringLiteral("Albums")) || changes.touches(QStringLiteral("Tracks"))))
+        refreshTracks();
+}
 
 FlexGrid *frmAGrid::searchedGrid() const { return App().GridShowsChartWeek ? grdWeek : grdDate; }
 

@@ -53,6 +53,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void afterActivate() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
     FlexGrid *searchedGrid() const override;
     QStringList searchItems() const override;
@@ -98,6 +99,8 @@ private:
     void albumClicked(Pane &pane);
     void FormatTracksGrid(Pane &pane);
     void FillTracksGrid(Pane &pane);
+    // The tracks of the album the pane shows, read again; an album gone empties the pane.
+    void refreshTracks();
     void albumsDragDrop(Pane &pane, int y);
     void tracksDragDrop(Pane &pane, int y);
     void MoveSplitter();
@@ -106,4 +109,5 @@ private:
     Pane m_week;
     Placed m_buttons;
     QueryResult m_tracks;
+    QVariant m_tracksAlbum; // the album whose tracks the pane shows
 };

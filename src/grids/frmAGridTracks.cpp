@@ -24,6 +24,7 @@ void frmAGrid::chkTracks_Click(bool shown)
         return;
     }
     pane.albums.move(0, 0, pane.frame.width, pane.frame.height);
+    m_tracksAlbum = QVariant();
     pane.trackGrid->hide();
     pane.bar.control->hide();
     FormatTracksGrid(pane);
@@ -37,8 +38,9 @@ void frmAGrid::albumClicked(Pane &pane)
     FlexGrid *albums = pane.albumGrid;
     // The album is found by the ID its row keeps, never by the text of a cell.
     const bool alphabetical = chkAlphaTracks->isChecked();
+    m_tracksAlbum = albums->row() >= albums->fixedRows() ? albums->rowData(albums->row()) : QVariant();
     m_tracks = App().CatalogDatabase.query(AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(alphabetical),
-                                           {albums->rowData(albums->row())});
+                                           {m_tracksAlbum});
     FormatTracksGrid(pane);
     if (m_tracks.isEmpty()) {
         m_tracks = QueryResult();
@@ -48,6 +50,28 @@ void frmAGrid::albumClicked(Pane &pane)
     // Halving the album grid may have hidden the album clicked: it becomes the second row shown.
     if (!albums->rowIsVisible(albums->row()))
         albums->setTopRow(albums->row() - 1);
+}
+
+void frmAGrid::refreshTracks()
+{
+    Pane &pane = shownPane();
+    const Database &db = App().CatalogDatabase;
+    const bool stored = !db.query(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {m_tracksAlbum}).isEmpty();
+    if (!stored)
+        m_tracksAlbum = QVariant();
+    const int top = pane.trackGrid->topRow();
+    const int row = pane.trackGrid->row();
+    m_tracks = stored ? db.query(AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(chkAlphaTracks->isChecked()),
+                                 {m_tracksAlbum})
+                      : QueryResult();
+    FormatTracksGrid(pane);
+    if (m_tracks.isEmpty()) {
+        m_tracks = QueryResult();
+        return;
+    }
+    FillTracksGrid(pane);
+    pane.trackGrid->setTopRow(qMin(top, pane.trackGrid->rows() - 1));
+    pane.trackGrid->setRow(qMin(row, pane.trackGrid->rows() - 1));
 }
 
 void frmAGrid::FormatTracksGrid(Pane &pane)

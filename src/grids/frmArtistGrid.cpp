@@ -2,6 +2,7 @@
 
 #include "GridKit.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/grid/FlexGrid.h"
@@ -58,6 +59,17 @@ void frmArtistGrid::requery()
     Data1->setRecordSource(GridSql + OrderByText, GridParams);
     Data1->Refresh();
     FormatGrid();
+}
+
+void frmArtistGrid::catalogChanged(const CatalogChanges &changes)
+{
+    if (!changes.touches(QStringLiteral("Artists")))
+        return;
+    GridKit::rereadInPlace({Grid1}, [this] {
+        Data1->setDatabaseName(App().CatalogPathAndName);
+        requery();
+    });
+    setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
 }
 
 void frmArtistGrid::FormatGrid()

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void catalogChanged(const CatalogChanges &changes) override;
     void Form_Resize() override;
 
     FlexGrid *searchedGrid() const override { return Grid1; }

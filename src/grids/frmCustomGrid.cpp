@@ -5,6 +5,7 @@
 #include "frmCustomColumns.h"
 #include "frmCustomSort.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -96,6 +97,29 @@ void frmCustomGrid::cmdRefresh_Click()
     Data1->setRecordSource(GridSql);
     Data1->Refresh();
     grd->setRowHeightTwips(0, 450);
+}
+
+void frmCustomGrid::catalogChanged(const CatalogChanges &changes)
+{
+    if (!changes.touches(QStringLiteral("Tracks")))
+        return;
+    // The rows are read again as the grid shows them now: its columns stay where the user
+    // dragged them, and the current track and the scroll stay where the track is listed.
+    QStringList headings;
+    for (int c = 0; c < grd->cols(); ++c)
+        headings << grd->textMatrix(0, c);
+    GridKit::rereadInPlace({grd}, [this, &headings] {
+        Data1->setDatabaseName(App().CatalogPathAndName);
+        cmdRefresh_Click();
+        for (int c = 0; c < headings.size() && c < grd->cols(); ++c) {
+            for (int from = c + 1; from < grd->cols(); ++from) {
+                if (grd->textMatrix(0, from) == headings[c]) {
+                    grd->moveColumn(from, c);
+                    break;
+                }
+            }
+        }
+    });
 }
 
 void frmCustomGrid::SortRecords()

@@ -38,6 +38,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void catalogChanged(const CatalogChanges &changes) override;
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;

@@ -2,6 +2,7 @@
 
 #include "GridKit.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/grid/FlexGrid.h"
@@ -69,6 +70,14 @@ GridKit::LayoutPair frmTGrid::layouts() const
 }
 
 void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
+
+void frmTGrid::catalogChanged(const CatalogChanges &changes)
+{
+    if (!changes.touches(QStringLiteral("Tracks")))
+        return;
+    layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
+    showCount();
+}
 
 void frmTGrid::showLayout()
 {

@@ -34,6 +34,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void catalogChanged(const CatalogChanges &changes) override;
     void Form_Resize() override;
     void afterActivate() override { showLayout(); }
 

@@ -1,5 +1,6 @@
 #include "frmLoans.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
@@ -168,11 +169,55 @@ qint64 frmLoans::shownAlbumId() const
     return ok ? id : -1;
 }
 
+void frmLoans::catalogChanged(const CatalogChanges &changes)
+{
+    if (!changes.touches(QStringLiteral("Albums")) && !changes.touches(QStringLiteral("Loans"))
+        && !changes.touches(QStringLiteral("LoanNotes")))
+        return;
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    Data2->setDatabaseName(App().CatalogPathAndName);
+    const qint64 album = shownAlbumId();
+    if (entering()) {
+        // What is typed stays; the album's title is the one stored now. The save itself
+        // finds out whether the album is still there to lend or its loan to change.
+        const QueryResult title =
+            App().CatalogDatabase.query(QStringLiteral("SELECT Title FROM Albums WHERE ID = ?"), {album});
+        if (album >= 0 && !title.isEmpty())
+            lblAlbum->setText(TrimBlanks(title.rows.first().value(0).toString()));
+        return;
+    }
+    Data1->Refresh();
+    if (Data1->recordset().recordCount() == 0) {
+        ShowNoLoan();
+        SetLoanButtons();
+        return;
+    }
+    cmdFind->setEnabled(true);
+    if (album >= 0 && !Data1->findFirst(QStringLiteral("ID = ?"), {album}))
+        ShowNoLoan();
+}
+
+void frmLoans::ShowNoLoan()
+{
+    Data2->setRecordSource(kLoanOfAlbum, {QVariant()});
+    Data2->Refresh();
+    Data2->clearControls();
+    lstNotes->clear();
+    for (QLabel *l : {lblID, lblMedium, lblAlbum})
+        l->clear();
+    for (QWidget *w : {cmdEdit, cmdDelete, cmdNotes})
+        w->setEnabled(false);
+}
+
 void frmLoans::Data1_Reposition()
 {
     Recordset &albums = Data1->recordset();
     if (!albums.isOpen() || !albums.hasCurrent())
         return;
+    if (!entering()) {
+        for (QWidget *w : {cmdEdit, cmdDelete, cmdNotes, cmdFind})
+            w->setEnabled(true);
+    }
     Data2->setRecordSource(kLoanOfAlbum, {albums.value(QStringLiteral("ID"))});
     Data2->Refresh();
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.

@@ -72,6 +72,7 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     // Layout (frmLoans.cpp) and field rules (frmLoansFields.cpp).
@@ -90,6 +91,8 @@ private:
     void Data2_Reposition();
     void lstNotes_Click();
     void SetLoanButtons();
+    // No loan shown: the album's loan was ended or the album deleted meanwhile.
+    void ShowNoLoan();
     void EndAddLoan();
     void EndEditLoan();
     void endEntry();

@@ -121,20 +121,39 @@ bool hasAnyItem(const Database &db, const ItemSource &source)
     return db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QString::fromLatin1(source.table))).rows.size() > 0;
 }
 
+namespace {
+
+// Whether the group holds an item (one meeting `also`, with its values, when given).
+bool groupHolds(const Database &db, const ItemSource &source, int group, const QString &also = QString(),
+                const QVariantList &alsoParams = {})
+{
+    for (const Range &r : rangesOf(source, group)) {
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 LIMIT 1")
+                                .arg(QString::fromLatin1(source.table), r.where,
+                                     also.isEmpty() ? QString() : QStringLiteral(" AND ") + also);
+        if (!db.query(sql, r.params + alsoParams).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::array<bool, OutlineGroups::kCount> groupsWithItems(const Database &db, const ItemSource &source)
 {
     std::array<bool, OutlineGroups::kCount> found{};
-    for (int g = 0; g < OutlineGroups::kCount; ++g) {
-        for (const Range &r : rangesOf(source, g)) {
-            const QString sql =
-                QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(QString::fromLatin1(source.table), r.where);
-            if (!db.query(sql, r.params).isEmpty()) {
-                found[size_t(g)] = true;
-                break;
-            }
-        }
-    }
+    for (int g = 0; g < OutlineGroups::kCount; ++g)
+        found[size_t(g)] = groupHolds(db, source, g);
     return found;
+}
+
+int groupOfItem(const Database &db, const ItemSource &source, const QVariant &item)
+{
+    const QString same = QStringLiteral("%1 = ?").arg(QString::fromLatin1(source.tiebreak ? source.tiebreak : source.key));
+    for (int g = 0; g < OutlineGroups::kCount; ++g)
+        if (groupHolds(db, source, g, same, {item}))
+            return g;
+    return -1;
 }
 
 GroupPages::GroupPages(const Database &db, const ItemSource &source, int group)

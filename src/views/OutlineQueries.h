@@ -40,6 +40,9 @@ const ItemSource &musicianItems();   // each distinct musician's name, the name
 bool hasAnyItem(const Database &db, const ItemSource &source);
 // Which groups hold at least one item: one probe for each.
 std::array<bool, OutlineGroups::kCount> groupsWithItems(const Database &db, const ItemSource &source);
+// The group an item (its value: an ID or a stored key) is listed under now; -1 when it is
+// no longer stored.
+int groupOfItem(const Database &db, const ItemSource &source, const QVariant &item);
 // One group's items in key order, a page at a time: each call gives the next ones, at
 // most `count`. A page starts with an index seek just past the last item read, so a letter
 // of seventy thousand titles costs no more to open than one of ten.

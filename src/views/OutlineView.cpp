@@ -2,6 +2,7 @@
 
 #include "LetterPictures.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/MessageService.h"
@@ -17,6 +18,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -275,13 +277,126 @@ void OutlineView::grp_Click(int index)
         return;
     }
     // A letter that has lost its items since the tree was built leaves the list as it is.
+    ShowLetter(index);
+}
+
+bool OutlineView::ShowLetter(int index)
+{
     GroupPages pages(db(), *m_items, index);
     const QList<OutlineItem> first = pages(Outline::kPageSize);
     if (first.isEmpty())
-        return;
+        return false;
     cmdExpand->setEnabled(false);
     Outline1->clear();
     Outline1->addItems(first, first.size() < Outline::kPageSize ? Outline::ItemPages() : Outline::ItemPages(pages));
+    return true;
+}
+
+void OutlineView::catalogChanged(const CatalogChanges &changes)
+{
+    const bool listChanged = changes.touches(QString::fromLatin1(m_items->table));
+    if (!listChanged && !changes.touches(QStringLiteral("Tracks")) && !changes.touches(QStringLiteral("Albums")))
+        return;
+    const int picked = Outline1->listIndex();
+    const QVariant pickedData = Outline1->itemData(picked);
+    const int pickedLevel = Outline1->indent(picked);
+    const int gridTop = Grid1->topRow();
+    const int gridRow = Grid1->row();
+    if (listChanged) {
+        QList<QVariant> openLetters;
+        for (int i = 0; i < Outline1->listCount(); ++i)
+            if (Outline1->indent(i) == 1 && Outline1->isItemExpanded(i))
+                openLetters << Outline1->itemData(i);
+        const int scroll = Outline1->verticalScrollBar()->value();
+        if (!RereadList(openLetters, Outline1->listCount()))
+            return;
+        // The item picked is found where it now stands (a new name may list it under
+        // another letter, which opens); an item gone takes its details with it.
+        const bool itemPicked = pickedLevel == (treeMode() ? 2 : 1);
+        const bool detailListed = !DetailSetOpen || ShowItem(m_detailItem) >= 0;
+        const int pickedNow = itemPicked ? ShowItem(pickedData) : listIndexOf(pickedData, pickedLevel);
+        Outline1->doItemsLayout();
+        Outline1->verticalScrollBar()->setValue(scroll);
+        Outline1->setListIndex(pickedNow);
+        if (!detailListed) {
+            takeDetail(nullptr, false);
+            return;
+        }
+    }
+    if (!DetailSetOpen)
+        return;
+    fillDetail(m_detailItem);
+    if (DetailSetOpen) {
+        Grid1->setTopRow(qMin(gridTop, Grid1->rows() - 1));
+        Grid1->setRow(qMin(gridRow, Grid1->rows() - 1));
+    }
+}
+
+int OutlineView::ShowItem(const QVariant &item)
+{
+    const int level = treeMode() ? 2 : 1;
+    int found = listIndexOf(item, level);
+    if (found >= 0 || !item.isValid())
+        return found;
+    const int group = groupOfItem(db(), *m_items, item);
+    if (group < 0)
+        return -1;
+    int letter = -1; // the list index of the group's letter; -1 in letter mode
+    if (treeMode()) {
+        letter = listIndexOf(group, 1);
+        if (letter < 0)
+            return -1;
+        Outline1->setItemExpanded(letter, true);
+    } else if (group >= 26 || !grp[group]->value()) {
+        return -1; // listed under a letter not shown
+    }
+    // Read on down the group's items, a page at a time, until the item comes.
+    for (int before = -1; (found = listIndexOf(item, level)) < 0 && before != Outline1->listCount();) {
+        before = Outline1->listCount();
+        int last = letter < 0 ? before - 1 : letter;
+        while (letter >= 0 && Outline1->indent(last + 1) == 2)
+            ++last;
+        Outline1->doItemsLayout();
+        Outline1->scrollTo(Outline1->modelIndex(last), QAbstractItemView::PositionAtBottom);
+    }
+    return found;
+}
+
+bool OutlineView::RereadList(const QList<QVariant> &openLetters, int itemsShown)
+{
+    if (treeMode()) {
+        if (!BuildLetterTree())
+            return false;
+        for (const QVariant &letter : openLetters) {
+            const int i = listIndexOf(letter, 1);
+            if (i >= 0)
+                Outline1->setItemExpanded(i, true);
+        }
+    } else {
+        int letter = 0;
+        while (letter < 26 && !grp[letter]->value())
+            ++letter;
+        if (letter == 26 || !ShowLetter(letter))
+            Outline1->clear(); // nothing is left under the letter
+    }
+    // The items the user had read (scrolling down the list) are read again, no more.
+    for (int read = -1; read != Outline1->listCount() && Outline1->listCount() < itemsShown;) {
+        read = Outline1->listCount();
+        Outline1->doItemsLayout();
+        Outline1->verticalScrollBar()->setValue(Outline1->verticalScrollBar()->maximum());
+    }
+    Outline1->doItemsLayout();
+    return true;
+}
+
+int OutlineView::listIndexOf(const QVariant &value, int level) const
+{
+    if (!value.isValid())
+        return -1;
+    for (int i = 0; i < Outline1->listCount(); ++i)
+        if (Outline1->indent(i) == level && Outline1->itemData(i) == value)
+            return i;
+    return -1;
 }
 
 bool OutlineView::BuildLetterTree()
@@ -341,7 +456,8 @@ void OutlineView::Outline1_Click()
     const int i = Outline1->listIndex();
     if (i < 0 || (treeMode() && Outline1->indent(i) != 2))
         return;
-    fillDetail(Outline1->itemData(i));
+    m_detailItem = Outline1->itemData(i);
+    fillDetail(m_detailItem);
 }
 
 void OutlineView::Outline1_DblClick()

@@ -101,6 +101,7 @@ protected:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(bool &cancel) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
     void Outline1_Click();
 
@@ -119,6 +120,16 @@ private:
     void Picture1_Dropped(const QPoint &position);
     // False when the window closed itself because nothing is left to list.
     bool BuildLetterTree();
+    // The letter's items afresh, a page at a time; false when it has none.
+    bool ShowLetter(int index);
+    // The list read again as the catalogue is now, with the letters that were open opened
+    // again and as many items read as were shown; false when the window closed itself.
+    bool RereadList(const QList<QVariant> &openLetters, int itemsShown);
+    // The item with that value listed, its letter opened and its letter's items read as far
+    // as it when it is stored under one; its list index, -1 when it cannot be listed.
+    int ShowItem(const QVariant &item);
+    // The list index of the item with that value at that level; -1 when it is not listed.
+    int listIndexOf(const QVariant &value, int level) const;
     void ExpandAll();
     void ArrangeListAndGrid();
     void applyColWidths();
@@ -131,4 +142,5 @@ private:
     QList<QWidget *> m_tabChain;
     bool m_focusPlaced = false;
     QList<int> m_colWidths;
+    QVariant m_detailItem; // the item whose details the grid shows
 };

@@ -3,6 +3,7 @@
 
 #include "artists/frmCategory.h"
 #include "artists/frmMedium.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -316,6 +317,106 @@ private slots:
     }
 };
 
+// The lists left open while another window writes to their tables (on the shared
+// connection; the lists hear of it once the writer has returned): each shows the rows as
+// stored, keeps the entry chosen while it is there, and Delete acts only on one shown.
+class ReferenceListsFollowTest : public QObject
+{
+    Q_OBJECT
+
+    static void writeElsewhere(const QString &sql)
+    {
+        for (const QString &statement : sql.split(u';', Qt::SkipEmptyParts))
+            QVERIFY(App().CatalogDatabase.exec(statement));
+        ChangeNotices::instance().deliverPending();
+    }
+
+private slots:
+    // The list, what the other window wrote (statements apart by ";"), what the list then
+    // shows (categories, or media by code), the entry still chosen (empty: none, Delete
+    // off), and what is stored after Delete is pressed where it can be and answered Yes.
+    void followsTheCatalogue_data()
+    {
+        QTest::addColumn<bool>("categories");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("afterDelete");
+        QTest::newRow("categories: others come and go")
+            << true << "DELETE FROM Categories WHERE Category = 'Jazz'; INSERT INTO Categories VALUES ('Funk')"
+            << QStringList{" Soul ", "blues", "Funk", "rock"} << "blues" << QStringList{" Soul ", "Funk", "rock"};
+        QTest::newRow("categories: the chosen one goes")
+            << true << "DELETE FROM Categories WHERE Category = 'blues'" << QStringList{" Soul ", "Jazz", "rock"}
+            << QString() << QStringList{" Soul ", "Jazz", "rock"};
+        QTest::newRow("media: others come and go")
+            << false << "DELETE FROM Medium WHERE Code = 'CD'; INSERT INTO Medium VALUES ('Digital Audio Tape', 'DAT')"
+            << QStringList{"DAT", "LP", "mc"} << "LP" << QStringList{"DAT", "mc"};
+        QTest::newRow("media: the chosen one goes") << false << "DELETE FROM Medium WHERE Code = 'LP'"
+                                                    << QStringList{"CD", "mc"} << QString() << QStringList{"CD", "mc"};
+    }
+    void followsTheCatalogue()
+    {
+        QFETCH(bool, categories);
+        QFETCH(QString, elsewhere);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, afterDelete);
+        ArtistFixture p(kLists, false);
+        frmCategory *c = categories ? openList<frmCategory>(p, "mnuCategories") : nullptr;
+        frmMedium *m = categories ? nullptr : openList<frmMedium>(p, "mnuMediums");
+        QVERIFY(c || m);
+        QPushButton *del = c ? c->cmdDelete : m->cmdDelete;
+        if (c)
+            ArtistFixture::clickLine(c->List1, 1);
+        else
+            clickRow(m->Grid1, 2);
+        QVERIFY(del->isEnabled());
+
+        writeElsewhere(elsewhere);
+        QStringList now;
+        QString kept;
+        if (c) {
+            now = ArtistFixture::lines(c->List1);
+            kept = c->List1->selectedItems().isEmpty() ? QString() : c->List1->selectedItems().first()->text();
+        } else {
+            for (const QString &row : gridRows(m->Grid1).mid(1))
+                now << row.section(u'/', 0, 0);
+            kept = del->isEnabled() ? m->Grid1->textMatrix(m->Grid1->row(), 0) : QString();
+        }
+        QCOMPARE(now, shown);
+        QCOMPARE(kept, chosen);
+        QCOMPARE(del->isEnabled(), !chosen.isEmpty());
+
+        p.messages.answer(Vb::Yes);
+        if (del->isEnabled())
+            del->click();
+        QStringList left;
+        for (const QVariantList &row :
+             p.db().query(categories ? QStringLiteral("SELECT Category FROM Categories ORDER BY Category, rowid")
+                                     : QStringLiteral("SELECT Code FROM Medium ORDER BY Code, rowid")).rows)
+            left << row.value(0).toString();
+        QCOMPARE(left, afterDelete);
+    }
+
+    void categoryBeingAddedKeepsWhatIsTyped()
+    {
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        QVERIFY(c);
+        c->cmdAdd->click();
+        c->txtCategory->setText(QStringLiteral("Funk"));
+        writeElsewhere(QStringLiteral("DELETE FROM Categories WHERE Category = 'Jazz'"));
+        QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "rock"}));
+        QVERIFY(c->isAdding() && c->cmdConfirm->isEnabled());
+        QCOMPARE(c->txtCategory->text(), QStringLiteral("Funk"));
+        c->cmdConfirm->click();
+        ChangeNotices::instance().deliverPending(); // its own write comes back to it
+        QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "Funk", "rock"}));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Categories")), 4);
+    }
+};
+
 SONDRILLA_TEST(CategoryTest)
 SONDRILLA_TEST(MediumTest)
+SONDRILLA_TEST(ReferenceListsFollowTest)
 #include "ReferenceListsTest.moc"
