@@ -14,6 +14,7 @@
 #include "grids/frmArtistGrid.h"
 #include "grids/frmCustomGrid.h"
 #include "grids/frmTGrid.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -523,8 +524,48 @@ void AlbumGridFindId_sqlite(benchmark::State &state)
         benchmark::DoNotOptimize(scan.run());
 }
 
+// Another window changes one album while the album grid stands on an album far down: the
+// grid reads its rows again (the count, the first chunk of ids, the screen), finds its
+// album again and draws; beside the same write and plain SQLite opening the list again,
+// and beside the write and the first screen alone.
+void AlbumGridOneChanged_ours(benchmark::State &state)
+{
+    auto *w = openWindow<frmAGrid>();
+    w->grdDate->chooseRow(50000);
+    int n = 0;
+    for (auto _ : state) {
+        App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Rating = ? WHERE ID = 5000"),
+                                   {QString(++n % 5 + 1, u'*')});
+        ChangeNotices::instance().deliverPending();
+        benchmark::DoNotOptimize(w->grdDate->grab());
+    }
+    state.counters["row"] = w->grdDate->row();
+    closeWindow(w);
+}
+void AlbumGridOneChanged_sqlite(benchmark::State &state)
+{
+    Plain write("UPDATE Albums SET Rating = ? WHERE ID = 5000");
+    PlainLazyList list(QStringLiteral("Albums"), QString(), QString(), QStringLiteral("Title, rowid"), kAlbumColumns);
+    int n = 0;
+    for (auto _ : state) {
+        write.bind(1, QByteArray(++n % 5 + 1, '*')).run();
+        benchmark::DoNotOptimize(list.open());
+    }
+}
+void AlbumGridOneChanged_minimum(benchmark::State &state)
+{
+    Plain write("UPDATE Albums SET Rating = ? WHERE ID = 5000");
+    Plain screen(QStringLiteral("SELECT %1 FROM Albums ORDER BY Title LIMIT 40").arg(kAlbumColumns));
+    int n = 0;
+    for (auto _ : state) {
+        write.bind(1, QByteArray(++n % 5 + 1, '*')).run();
+        benchmark::DoNotOptimize(screen.run());
+    }
+}
+
 } // namespace
 
+SONDRILLA_ACTION("AlbumGridOneChanged", AlbumGridOneChanged)
 SONDRILLA_ACTION("AlbumGridOpen", AlbumGridOpen)
 SONDRILLA_ACTION("TrackGridOpen", TrackGridOpen)
 SONDRILLA_ACTION("CustomGridOpen", CustomGridOpen)

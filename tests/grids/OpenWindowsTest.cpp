@@ -5,17 +5,22 @@
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumEntry.h"
+#include "albums/frmAlbumMusicians.h"
 #include "artists/frmArtists.h"
 #include "grids/frmAGrid.h"
 #include "grids/frmArtistGrid.h"
 #include "grids/frmCustomGrid.h"
 #include "grids/frmTGrid.h"
 #include "loans/frmLoans.h"
+#include "media/frmMultimedia.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/outline/Outline.h"
+#include "tracks/frmTrackMusicians.h"
+#include "tracks/frmTracksEntry.h"
 #include "views/frmAlbumView.h"
 #include "views/frmArtistView.h"
+#include "views/frmMusicianView.h"
 #include "views/frmTrackView.h"
 
 #include <QLabel>
@@ -92,6 +97,21 @@ QVariant pickedItem(const Outline *o) { return o->itemData(o->listIndex()); }
 
 // The detail grid's rows under its heading, or none while it holds no pick.
 int detailRows(const OutlineView *v) { return v->detailSetOpen() ? v->Grid1->rows() - 1 : 0; }
+
+// The buttons' states, o on and f off, in order.
+QString enabled(const QList<QWidget *> &buttons)
+{
+    QString s;
+    for (const QWidget *b : buttons)
+        s += b->isEnabled() ? u'o' : u'f';
+    return s;
+}
+
+template <typename T>
+T *loaded()
+{
+    return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(T::kName)));
+}
 
 // The other windows hear of the write once the writing window has returned.
 void told() { ChangeNotices::instance().deliverPending(); }
@@ -276,6 +296,127 @@ private slots:
             QCOMPARE(loans->lblAlbum->text(), title.value(0));
         }
         QVERIFY(p.messages.unexpected.isEmpty());
+    }
+
+    // A cascade delete (an album with its tracks, their musicians and sounds, its
+    // musicians, notes and loan; or its artist, taking the album with it) against every
+    // window open on the rows it takes: none shows them, none offers to act on them, and
+    // what the windows left do afterwards stores exactly what they show.
+    void cascadeDeleteAgainstEveryWindowOnIt_data()
+    {
+        QTest::addColumn<bool>("artistDeleted");
+        QTest::newRow("album deleted in the album window") << false;
+        QTest::newRow("artist deleted in the artist window") << true;
+    }
+    void cascadeDeleteAgainstEveryWindowOnIt()
+    {
+        QFETCH(bool, artistDeleted);
+        GridFixture p(kCatalog + QStringLiteral(R"(
+            UPDATE Tracks SET Sound = '/music/human.wav' WHERE ID = 1;
+            INSERT INTO TrackMusicians (TrackID, Name, Instrument) VALUES (1, 'Guy Sigsworth', 'Keys'),
+                (3, 'Mark Taylor', 'Keys');
+            INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) VALUES (1, 'Nellee Hooper', 'Producer');
+            INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (1, 'Bought', 'In Reykjavik.');
+            INSERT INTO LoanNotes (LoanID, Title, Note) VALUES (1, 'Due', 'Soon.');
+        )"));
+        App().RestrictedDeletes = false;
+        auto *albumGrid = openNew<frmAGrid>(p, "mnuAlbumGrid");
+        auto *trackGrid = openNew<frmTGrid>(p, "mnuTrackGrid");
+        auto *albumView = openNew<frmAlbumView>(p, "mnuViewAlbums");
+        auto *trackView = openNew<frmTrackView>(p, "mnuViewTracks");
+        auto *musicianView = openNew<frmMusicianView>(p, "mnuMusiciansView");
+        auto *artistView = openNew<frmArtistView>(p, "mnuViewArtists");
+        auto *loans = openNew<frmLoans>(p, "mnuLoans");
+        auto *albums = openNew<frmAlbumEntry>(p, "mnuAlbums");
+        QVERIFY(albumGrid && trackGrid && albumView && trackView && musicianView && artistView && loans && albums);
+        albums->cmdMusicians->click();
+        auto *albumMusicians = loaded<frmAlbumMusicians>();
+        auto *tracks = openNew<frmTracksEntry>(p, "mnuTracks");
+        QVERIFY(albumMusicians && tracks);
+        QCOMPARE(tracks->lblAlbum->text(), QStringLiteral("Debut"));
+        const int human = rowWith(tracks->Grid1, 1, QStringLiteral("Human Behaviour"));
+        QTest::mouseClick(tracks->Grid1->viewport(), Qt::LeftButton, {},
+                          tracks->Grid1->visualRect(tracks->Grid1->model()->index(human, 1)).center());
+        QCOMPARE(tracks->lblTrackID->text(), QStringLiteral("1"));
+        tracks->cmdMusicians->click();
+        tracks->cmdSample->click();
+        auto *trackMusicians = loaded<frmTrackMusicians>();
+        auto *media = loaded<frmMultimedia>();
+        QVERIFY(trackMusicians && media);
+        QCOMPARE(media->lblPath->text(), QStringLiteral("/music/human.wav"));
+        clickRow(albumGrid->grdDate, rowWith(albumGrid->grdDate, 2, QStringLiteral("Debut")));
+        clickRow(trackGrid->grdDate, rowWith(trackGrid->grdDate, 0, QStringLiteral("Human Behaviour")));
+        pick(albumView->Outline1, QStringLiteral("D"), QStringLiteral("Debut (Artist: Björk - ID: 1)"));
+        pick(trackView->Outline1, QStringLiteral("H"), QStringLiteral("Human Behaviour"));
+        pick(musicianView->Outline1, QStringLiteral("G"), QStringLiteral("Guy Sigsworth"));
+        pick(artistView->Outline1, QStringLiteral("B"), QStringLiteral("Björk"));
+        QVERIFY(albumView->detailSetOpen() && trackView->detailSetOpen() && musicianView->detailSetOpen());
+        QCOMPARE(loans->lblAlbum->text(), QStringLiteral("Debut"));
+
+        p.messages.answer(Vb::Yes);
+        p.messages.answer(Vb::Yes);
+        if (artistDeleted) {
+            auto *artists = openNew<frmArtists>(p, "mnuArtists");
+            QVERIFY(artists);
+            QCOMPARE(artists->txtName->text(), QStringLiteral("Björk"));
+            artists->cmdDelete->click();
+        } else {
+            albums->cmdDelete->click();
+        }
+        told();
+        p.messages.clear();
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM Albums ORDER BY ID)")),
+                 QStringList{"2,3"});
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM Tracks ORDER BY ID)")),
+                 QStringList{"3,4"});
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(Name) FROM TrackMusicians")), QStringList{"Mark Taylor"});
+
+        // The album window (on the album only when its artist went) and its musicians.
+        if (artistDeleted) {
+            QVERIFY(albums->lblID->text().isEmpty() && albums->txtTitle->text().isEmpty());
+            QCOMPARE(enabled({albums->cmdEdit, albums->cmdDelete, albums->cmdTracks, albums->cmdNotes}),
+                     QStringLiteral("ffff"));
+        }
+        QCOMPARE(albumMusicians->Grid1->rows(), 1);
+        QCOMPARE(enabled({albumMusicians->cmdAdd, albumMusicians->cmdDelete}), QStringLiteral("ff"));
+        // The track window and the windows of its track.
+        QVERIFY(tracks->lblAlbum->text().isEmpty() && tracks->lblTrackID->text().isEmpty());
+        QCOMPARE(tracks->Grid1->rows(), 1);
+        QCOMPARE(enabled({tracks->cmdAdd, tracks->cmdDelete, tracks->cmdSample, tracks->cmdLyrics, tracks->cmdMusicians}),
+                 QStringLiteral("fffff"));
+        QCOMPARE(trackMusicians->Grid1->rows(), 1);
+        QCOMPARE(enabled({trackMusicians->cmdAdd, trackMusicians->cmdDelete}), QStringLiteral("ff"));
+        QVERIFY(media->lblPath->text().isEmpty());
+        QCOMPARE(enabled({media->cmdAdd, media->cmdDelete, media->cmdPlay}), QStringLiteral("fff"));
+        // The grids: the rows left, none chosen where the chosen one went.
+        QCOMPARE(gridColumn(albumGrid->grdDate, 2), (QStringList{"Arrival", "Believe"}));
+        QCOMPARE(albumGrid->grdDate->row(), 0);
+        QCOMPARE(albumGrid->grdDateTracks->rows(), 1);
+        QCOMPARE(gridColumn(trackGrid->grdDate, 0), (QStringList{"Believe", "Dancing Queen"}));
+        QCOMPARE(trackGrid->grdDate->row(), 0);
+        // The views: the items gone and their details with them; the artist, when left,
+        // keeps its pick with the tracks still credited to it (none).
+        QCOMPARE(indexOf(albumView->Outline1, QStringLiteral("Debut (Artist: Björk - ID: 1)")), -1);
+        QCOMPARE(indexOf(trackView->Outline1, QStringLiteral("Human Behaviour")), -1);
+        QCOMPARE(indexOf(musicianView->Outline1, QStringLiteral("Guy Sigsworth")), -1);
+        for (const OutlineView *v : QList<const OutlineView *>{albumView, trackView, musicianView, artistView}) {
+            QVERIFY2(!v->detailSetOpen(), v->name().toLatin1());
+            QVERIFY2(pickedItem(v->Outline1).isValid() == (v == artistView && !artistDeleted), v->name().toLatin1());
+        }
+        QCOMPARE(indexOf(artistView->Outline1, QStringLiteral("Björk")) < 0, artistDeleted);
+        // The loans window: no loan shown, nothing to act on one; moved on, it ends the
+        // loan it shows and only that one.
+        QVERIFY(loans->lblID->text().isEmpty() && loans->txtBorrower->text().isEmpty() && loans->lstNotes->count() == 0);
+        QCOMPARE(enabled({loans->cmdEdit, loans->cmdDelete, loans->cmdNotes}), QStringLiteral("fff"));
+        loans->cmdFirst->click();
+        QCOMPARE(loans->lblAlbum->text(), QStringLiteral("Believe"));
+        p.messages.answer(Vb::Yes);
+        loans->cmdDelete->click();
+        told();
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Loans")), QStringList{"0"});
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(ID || ':' || Loan) FROM (SELECT * FROM Albums ORDER BY ID)")), QStringList{"2:0,3:0"});
+        QCOMPARE(gridColumn(albumGrid->grdDate, 1), (QStringList{"0", "0"})); // the album grid shows it ended
+        QCOMPARE(p.messages.unexpected, QStringList());
     }
 
     // A grid scrolled down a long list keeps its scroll and its record while rows above
