@@ -524,48 +524,73 @@ void AlbumGridFindId_sqlite(benchmark::State &state)
         benchmark::DoNotOptimize(scan.run());
 }
 
-// Another window changes one album while the album grid stands on an album far down: the
-// grid reads its rows again (the count, the first chunk of ids, the screen), finds its
-// album again and draws; beside the same write and plain SQLite opening the list again,
-// and beside the write and the first screen alone.
-void AlbumGridOneChanged_ours(benchmark::State &state)
+// Another window changes one row while a grid stands on a row far down: the grid reads its
+// rows again (the count, the first chunk of ids, the screen), finds its row again and
+// draws; beside the same write and plain SQLite opening the list again, and beside the
+// write and the first screen alone.
+// A column shown in the grid and in no index.
+QString changedColumn(const QString &table)
 {
-    auto *w = openWindow<frmAGrid>();
-    w->grdDate->chooseRow(50000);
+    return table == QLatin1String("Albums") ? QStringLiteral("Rating") : QStringLiteral("Side");
+}
+
+template <typename T>
+void oneChanged(benchmark::State &state, FlexGrid *T::*grid, const QString &table)
+{
+    auto *w = openWindow<T>();
+    (w->*grid)->chooseRow(50000);
+    const QString write = QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = 5000").arg(table, changedColumn(table));
     int n = 0;
     for (auto _ : state) {
-        App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Rating = ? WHERE ID = 5000"),
-                                   {QString(++n % 5 + 1, u'*')});
+        if (!App().CatalogDatabase.exec(write, {QString(++n % 5 + 1, u'A')}))
+            state.SkipWithError("the write failed");
         ChangeNotices::instance().deliverPending();
-        benchmark::DoNotOptimize(w->grdDate->grab());
+        benchmark::DoNotOptimize((w->*grid)->grab());
     }
-    state.counters["row"] = w->grdDate->row();
+    state.counters["row"] = (w->*grid)->row();
     closeWindow(w);
+}
+void oneChangedPlain(benchmark::State &state, const QString &table, const QString &columns, bool whole)
+{
+    Plain write(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = 5000").arg(table, changedColumn(table)));
+    PlainLazyList list(table, QString(), QString(), QStringLiteral("Title, rowid"), columns);
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 ORDER BY Title LIMIT 40").arg(columns, table));
+    int n = 0;
+    for (auto _ : state) {
+        write.bind(1, QByteArray(++n % 5 + 1, 'A')).run();
+        benchmark::DoNotOptimize(whole ? list.open() : screen.run());
+    }
+}
+
+void AlbumGridOneChanged_ours(benchmark::State &state)
+{
+    oneChanged<frmAGrid>(state, &frmAGrid::grdDate, QStringLiteral("Albums"));
 }
 void AlbumGridOneChanged_sqlite(benchmark::State &state)
 {
-    Plain write("UPDATE Albums SET Rating = ? WHERE ID = 5000");
-    PlainLazyList list(QStringLiteral("Albums"), QString(), QString(), QStringLiteral("Title, rowid"), kAlbumColumns);
-    int n = 0;
-    for (auto _ : state) {
-        write.bind(1, QByteArray(++n % 5 + 1, '*')).run();
-        benchmark::DoNotOptimize(list.open());
-    }
+    oneChangedPlain(state, QStringLiteral("Albums"), kAlbumColumns, true);
 }
 void AlbumGridOneChanged_minimum(benchmark::State &state)
 {
-    Plain write("UPDATE Albums SET Rating = ? WHERE ID = 5000");
-    Plain screen(QStringLiteral("SELECT %1 FROM Albums ORDER BY Title LIMIT 40").arg(kAlbumColumns));
-    int n = 0;
-    for (auto _ : state) {
-        write.bind(1, QByteArray(++n % 5 + 1, '*')).run();
-        benchmark::DoNotOptimize(screen.run());
-    }
+    oneChangedPlain(state, QStringLiteral("Albums"), kAlbumColumns, false);
+}
+void TrackGridOneChanged_ours(benchmark::State &state)
+{
+    oneChanged<frmTGrid>(state, &frmTGrid::grdDate, QStringLiteral("Tracks"));
+}
+void TrackGridOneChanged_sqlite(benchmark::State &state)
+{
+    oneChangedPlain(state, QStringLiteral("Tracks"), kTrackColumns, true);
+}
+void TrackGridOneChanged_minimum(benchmark::State &state)
+{
+    oneChangedPlain(state, QStringLiteral("Tracks"), kTrackColumns, false);
 }
 
 } // namespace
 
 SONDRILLA_ACTION("AlbumGridOneChanged", AlbumGridOneChanged)
+SONDRILLA_ACTION("TrackGridOneChanged", TrackGridOneChanged)
 SONDRILLA_ACTION("AlbumGridOpen", AlbumGridOpen)
 SONDRILLA_ACTION("TrackGridOpen", TrackGridOpen)
 SONDRILLA_ACTION("CustomGridOpen", CustomGridOpen)
