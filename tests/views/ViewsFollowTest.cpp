@@ -1,0 +1,93 @@
+// An outline view left open while another window changes what it lists: the letter or
+// tree it showed, its scroll and its pick stay where the item is still stored; an item
+// gone takes its pick and details with it.
+#include "ViewsFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/db/ChangeNotices.h"
+#include "platform/outline/RibbonButton.h"
+#include "views/frmArtistView.h"
+
+#include <QScrollBar>
+
+namespace {
+
+// Six hundred artists under "M", each credited with one track, read a page at a time.
+const QString kManyArtists = QStringLiteral(R"(
+    INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (1, 'Many', 'Various', 'CD');
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)
+    INSERT INTO Artists (ID, Artist) SELECT i, printf('M%03d', i) FROM n;
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)
+    INSERT INTO Tracks (Album, Title, Artist) SELECT 1, printf('Song %03d', i), printf('M%03d', i) FROM n;
+)");
+
+// Scrolls on down until the item is read, then clicks it.
+void pickFarDown(Outline *o, const QString &text)
+{
+    for (int before = -1; indexOf(o, text) < 0 && before != o->listCount();) {
+        before = o->listCount();
+        o->verticalScrollBar()->setValue(o->verticalScrollBar()->maximum());
+    }
+    clickItem(o, indexOf(o, text));
+}
+
+} // namespace
+
+class ViewsFollowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pickAndScrollFollowTheCatalogue_data()
+    {
+        QTest::addColumn<bool>("tree");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("gone");   // listed no more
+        QTest::addColumn<QString>("picked"); // empty: none
+        for (bool tree : {false, true}) {
+            const char *mode = tree ? "tree: " : "letter: ";
+            QTest::addRow("%sthe picked one renamed", mode)
+                << tree << "UPDATE Artists SET Artist = 'M400 (live)' WHERE ID = 400" << "M400" << "M400 (live)";
+            QTest::addRow("%sone above deleted", mode) << tree << "DELETE FROM Artists WHERE ID = 10" << "M010" << "M400";
+            QTest::addRow("%sthe picked one deleted", mode) << tree << "DELETE FROM Artists WHERE ID = 400" << "M400" << "";
+        }
+    }
+    void pickAndScrollFollowTheCatalogue()
+    {
+        QFETCH(bool, tree);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, gone);
+        QFETCH(QString, picked);
+        ViewFixture<frmArtistView> p(kManyArtists, "mnuViewArtists");
+        QVERIFY(p.v);
+        Outline *o = p.v->Outline1;
+        if (tree)
+            o->setItemExpanded(indexOf(o, QStringLiteral("M")), true);
+        else
+            QTest::mouseClick(p.v->grp['M' - 'A'], Qt::LeftButton);
+        QCOMPARE(p.v->treeMode(), tree);
+        pickFarDown(o, QStringLiteral("M400"));
+        QCOMPARE(p.v->Grid1->textMatrix(1, 1), QStringLiteral("Song 400"));
+        const int scroll = o->verticalScrollBar()->value();
+        QVERIFY(scroll > 0);
+
+        QVERIFY(p.db().exec(elsewhere));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(p.v->treeMode(), tree);
+        QCOMPARE(o->verticalScrollBar()->value(), scroll);
+        QCOMPARE(indexOf(o, gone), -1);
+        if (picked.isEmpty()) {
+            QCOMPARE(o->listIndex(), -1);
+            QVERIFY(!p.v->detailSetOpen());
+            return;
+        }
+        QCOMPARE(o->list(o->listIndex()), picked);
+        QCOMPARE(o->itemData(o->listIndex()), QVariant(400));
+        // The details are the tracks credited to the name as stored now.
+        const int credited = p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {picked}).toInt();
+        QCOMPARE(p.v->detailSetOpen(), credited > 0);
+    }
+};
+
+SONDRILLA_TEST(ViewsFollowTest)
+#include "ViewsFollowTest.moc"
