@@ -143,7 +143,7 @@ private:
     void fillList(TypeAheadCombo *list, const QString &sql, const QString &shown, bool selectShown);
     // The artist list, remembering which artist each name is, so that a rename elsewhere
     // carries a chosen name over to the new one.
-    void fillArtistList(const QString &shown, bool selectShown);
+    void fillArtistList(const QString &shown, bool selectShown, bool keepChoice = false);
     void swapLists(bool lists);
     void setButtonsForEntry(bool entering);
     QList<QWidget *> recordButtons() const;
@@ -151,7 +151,6 @@ private:
     QList<QLineEdit *> chartSubFields() const;
 
     QString EditedAlbumID;
-    QHash<qint64, QString> m_listedArtists; // the artist list: each name by its artist's ID
     bool m_albumGone = false;
     EntryFields::ChartBoxes *m_chart = nullptr;
 };

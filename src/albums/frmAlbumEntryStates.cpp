@@ -67,15 +67,12 @@ void frmAlbumEntry::fillList(TypeAheadCombo *list, const QString &sql, const QSt
         list->selectMatching(shown);
 }
 
-void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown)
+void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown, bool keepChoice)
 {
-    m_listedArtists.clear();
-    QStringList names;
-    for (const QVariantList &row : App().CatalogDatabase.query(QStringLiteral("SELECT ID, Artist FROM Artists")).rows) {
-        m_listedArtists.insert(row.value(0).toLongLong(), row.value(1).toString());
-        names << row.value(1).toString();
-    }
-    cboArtist->setEntries(names);
+    QList<std::pair<qint64, QString>> artists;
+    for (const QVariantList &row : App().CatalogDatabase.query(QStringLiteral("SELECT ID, Artist FROM Artists")).rows)
+        artists.append({row.value(0).toLongLong(), row.value(1).toString()});
+    cboArtist->setKeyedEntries(artists, keepChoice);
     if (selectShown)
         cboArtist->selectMatching(shown);
 }
@@ -89,10 +86,7 @@ void frmAlbumEntry::refreshEntryLists(const CatalogChanges &changes)
     if (changes.everything || changes.touches(QStringLiteral("Artists"))) {
         // An artist chosen before another window renamed it is offered under its new name;
         // a name no artist has any more stays as typed, for Save to refuse.
-        const QString chosen = cboArtist->currentText();
-        const qint64 id = m_listedArtists.key(chosen, -1);
-        fillArtistList(QString(), false);
-        cboArtist->selectMatching(m_listedArtists.value(id, chosen));
+        fillArtistList(QString(), false, true);
     }
 }
 

@@ -149,12 +149,12 @@ std::optional<bool> trackExists(const Database &db, qint64 trackId)
     return db.hasRow(QStringLiteral("SELECT 1 FROM Tracks WHERE ID = ?"), {trackId});
 }
 
-QStringList artistNames(const Database &db)
+QList<std::pair<qint64, QString>> artistChoices(const Database &db)
 {
-    QStringList names;
-    for (const QVariantList &row : db.query(QStringLiteral("SELECT Artist FROM Artists ORDER BY Artist")).rows)
-        names << row.value(0).toString();
-    return names;
+    QList<std::pair<qint64, QString>> artists;
+    for (const QVariantList &row : db.query(QStringLiteral("SELECT ID, Artist FROM Artists ORDER BY Artist")).rows)
+        artists.append({row.value(0).toLongLong(), row.value(1).toString()});
+    return artists;
 }
 
 std::optional<AlbumHeading> albumHeading(const Database &db, qint64 albumId)

@@ -69,7 +69,7 @@ bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId);
 std::optional<bool> trackExists(const Database &db, qint64 trackId);
 
 // The recorded artists' names in name order, as the artist list offers them.
-QStringList artistNames(const Database &db);
+QList<std::pair<qint64, QString>> artistChoices(const Database &db);
 
 // An album as the windows that show its tracks head it: its title as stored, and its
 // artist's name as the artist table has it now (the album's own copy when the artist is

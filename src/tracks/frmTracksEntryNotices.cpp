@@ -118,9 +118,8 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
 
 void frmTracksEntry::refreshArtistList()
 {
-    // The names as they are now; what the user typed or chose stays in the box, and Save
-    // checks it against the artists recorded then.
-    const QString typed = cboArtist->currentText();
-    cboArtist->setEntries(TrackRecords::artistNames(App().CatalogDatabase));
-    cboArtist->setEditText(typed);
+    // The names as they are now: an artist chosen before another window renamed it stays
+    // chosen under its new name; other typed text stays, and Save checks it against the
+    // artists recorded then.
+    cboArtist->setKeyedEntries(TrackRecords::artistChoices(App().CatalogDatabase));
 }

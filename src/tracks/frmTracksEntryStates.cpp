@@ -34,7 +34,7 @@ void frmTracksEntry::EnterAddMode()
         EntryFields::setEntryLook(e, true);
     txtTrackArtist->setCursor(Qt::IBeamCursor);
 
-    cboArtist->setEntries(TrackRecords::artistNames(App().CatalogDatabase));
+    cboArtist->setKeyedEntries(TrackRecords::artistChoices(App().CatalogDatabase), false);
 
     lblTrackID->clear();
     for (QLineEdit *e : trackFields() + chartFields())

@@ -218,6 +218,23 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 3);
     }
 
+    void anArtistRenamedDuringAnAddIsKeptUnderItsNewName()
+    {
+        OpenWindows p;
+        p.startAdd(QStringLiteral("Miles Davis"), QStringLiteral("Flamenco Sketches"));
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Artists SET Artist = ? WHERE Artist = 'Miles Davis'"),
+                            {QStringLiteral("Miles Dewey Davis")}));
+        deliver();
+        QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Miles Dewey Davis"));
+        QCOMPARE(p.w->cboArtist->findText(QStringLiteral("Miles Davis")), -1);
+        p.w->cmdConfirm->click();
+        deliver();
+        QCOMPARE(p.messages.texts(), QStringList());
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Artist FROM Tracks WHERE ID = ?"), {p.lastTrack()}).toString(),
+                 QStringLiteral("Miles Dewey Davis"));
+    }
+
     void lyricsAndMusiciansFollowTheirTrack()
     {
         OpenWindows p;

@@ -8,6 +8,7 @@
 #include <QListView>
 
 #include <algorithm>
+#include <optional>
 
 TypeAheadCombo::TypeAheadCombo(QWidget *parent) : QComboBox(parent)
 {
@@ -44,10 +45,30 @@ void TypeAheadCombo::setEntries(const QStringList &entries)
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     const QSignalBlocker block(this);
+    m_keys.clear();
     clear();
     addItems(sorted);
     setCurrentIndex(-1);
     setEditText(QString());
+}
+
+void TypeAheadCombo::setKeyedEntries(const QList<std::pair<qint64, QString>> &entries, bool keepChoice)
+{
+    const QString chosen = keepChoice ? currentText() : QString();
+    const auto was = m_keys.constFind(chosen.toLower());
+    const std::optional<qint64> key = was == m_keys.constEnd() ? std::nullopt : std::optional<qint64>(*was);
+    QStringList names;
+    QString renamed = chosen;
+    for (const auto &[id, name] : entries) {
+        names << name;
+        if (key == id)
+            renamed = name;
+    }
+    setEntries(names);
+    for (const auto &[id, name] : entries)
+        m_keys.insert(name.toLower(), id);
+    if (keepChoice)
+        selectMatching(renamed);
 }
 
 namespace {
@@ -79,6 +100,7 @@ void TypeAheadCombo::setEntrySource(std::shared_ptr<GridRowSource> rows, int col
                                     std::function<int(const QString &)> findPrefix)
 {
     const QSignalBlocker block(this);
+    m_keys.clear();
     // Nothing may measure or lay out every entry: the list has as many as the catalogue.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto *list = qobject_cast<QListView *>(view()))

@@ -3,6 +3,7 @@
 #include "platform/grid/GridRowSource.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -29,6 +30,11 @@ public:
     int findPrefix(const QString &prefix) const;
     // Replaces the entries, kept in alphabetical order (case ignored); the text is emptied.
     void setEntries(const QStringList &entries);
+    // Entries that each stand for a record, given with its key (an artist's ID). Given
+    // again after the records changed, the entry that was chosen keeps its record: one
+    // renamed since is chosen under its new name; a text that was no entry stays. A list
+    // given for a new choice (keepChoice false) starts with its text empty.
+    void setKeyedEntries(const QList<std::pair<qint64, QString>> &entries, bool keepChoice = true);
     // For long lists (a catalogue's every title): the entries are a column of rows that
     // come already in the list's order, read only as the list shows them; the first entry
     // that begins with a text is found by `findPrefix` (its row, or -1) instead of a walk
@@ -47,6 +53,7 @@ protected:
 
 private:
     void complete(QChar typed);
+    QHash<QString, qint64> m_keys; // each keyed entry's record, by its name in lower case
     QPointer<QWidget> m_next;
     std::function<int(const QString &)> m_findPrefix;
 };
