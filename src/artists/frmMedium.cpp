@@ -129,15 +129,13 @@ void frmMedium::catalogChanged(const CatalogChanges &changes)
     if (!mediaInCodeOrder().rows.isEmpty())
         FillGrid();
     Grid1->setTopRow(qMin(top, Grid1->rows() - 1));
-    for (int r = Grid1->fixedRows(); r < Grid1->rows(); ++r) {
-        if (Grid1->rowData(r) == current) {
-            m_dataRow = r;
-            if (chosen.isValid())
-                Grid1->chooseRow(r);
-            else
-                Grid1->setRow(r);
-            return;
-        }
+    if (const int r = Grid1->rowOfData(current); r >= 0) {
+        m_dataRow = r;
+        if (chosen.isValid())
+            Grid1->chooseRow(r);
+        else
+            Grid1->setRow(r);
+        return;
     }
     setDeleteEnabled(false);
 }

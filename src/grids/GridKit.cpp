@@ -176,10 +176,7 @@ int rowOfRecord(const FlexGrid *grid, const QVariant &id, int near)
         const int found = rows->firstRowWhere(QStringLiteral("rowid = ?"), {id});
         return found < 0 ? -1 : found + grid->fixedRows();
     }
-    for (int r = grid->fixedRows(); r < grid->rows(); ++r)
-        if (grid->rowData(r) == id)
-            return r;
-    return -1;
+    return grid->rowOfData(id);
 }
 
 } // namespace

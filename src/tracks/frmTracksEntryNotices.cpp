@@ -97,12 +97,9 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
     const int top = Grid1->topRow();
     ResetGrid();
     FillGrid();
-    for (int r = Grid1->fixedRows(); current.isValid() && r < Grid1->rows(); ++r) {
-        if (Grid1->rowData(r) == current) {
-            Grid1->setRow(r);
-            m_currentRow = r;
-            break;
-        }
+    if (const int r = Grid1->rowOfData(current); r >= 0) {
+        Grid1->setRow(r);
+        m_currentRow = r;
     }
     if (top < Grid1->rows())
         Grid1->setTopRow(top);

@@ -504,6 +504,16 @@ void FlexGrid::resetHeadings(const QStringList &headings, const QList<int> &widt
 
 QVariant FlexGrid::rowData(int row) const { return m_model->value(row); }
 
+int FlexGrid::rowOfData(const QVariant &value) const
+{
+    if (!value.isValid())
+        return -1;
+    for (int r = fixedRows(); r < rows(); ++r)
+        if (rowData(r) == value)
+            return r;
+    return -1;
+}
+
 // Draws each cell as usual, then the cell's picture centred over it.
 class FlexGrid::PictureDelegate : public QStyledItemDelegate
 {

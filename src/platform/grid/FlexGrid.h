@@ -59,6 +59,9 @@ public:
     // Adds a row at the end from tab-separated text, with a value of its own.
     void addItem(const QString &tabText, const QVariant &rowData = QVariant());
     QVariant rowData(int row) const;
+    // The first row below the headings that carries that value; -1 when none does (or the
+    // value is none).
+    int rowOfData(const QVariant &value) const;
     // Adds many rows at once (one model reset).
     void addRows(const std::vector<QStringList> &rows, const std::vector<QVariant> &values = {});
     // Empties the grid to its heading row and lays it out: one column per heading, with
