@@ -6,7 +6,10 @@
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 // Records the notices that reach a listener.
 class NoticeLog : public QObject
@@ -86,6 +89,81 @@ private slots:
         QCOMPARE(log.heard.size(), 1);
         QCOMPARE(log.heard.first().rows(QStringLiteral("Albums")), QList<qint64>{1});
         QVERIFY(!log.heard.first().touches(QStringLiteral("Tracks")));
+    }
+
+    // A rollback takes back every mark its writes left: the rows, a table told whole (a bulk
+    // write, a table emptied) and "everything" (a table altered), so that a failed upgrade or
+    // a failed bulk write never makes every window read again.
+    void aRollbackForgetsWholeTablesAndEverythingToo()
+    {
+        TestFolder folder;
+        Database db = sampleCatalog(folder);
+        NoticeLog log;
+        {
+            Transaction failedUpgrade(db);
+            QVERIFY(db.exec(QStringLiteral("ALTER TABLE Albums ADD COLUMN Extra TEXT")));
+            QVERIFY(db.exec(QStringLiteral("UPDATE Albums SET Title = 'Half done' WHERE ID = 2")));
+        }
+        {
+            Transaction emptied(db);
+            QVERIFY(db.exec(QStringLiteral("DELETE FROM Medium")));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), 0);
+
+        // Inside a committed outer write, an inner bulk write of 2,500 rows rolled back:
+        // what the outer one wrote before and after is told row by row, nothing of the inner.
+        {
+            Transaction outer(db);
+            QVERIFY(db.exec(QStringLiteral("UPDATE Albums SET Title = 'Before' WHERE ID = 1")));
+            {
+                Transaction bulk(db);
+                for (int i = 0; i < 2500; ++i)
+                    QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"),
+                                    {QStringLiteral("Bulk %1").arg(i)}));
+                QVERIFY(db.exec(QStringLiteral("DELETE FROM Loans")));
+            } // rolled back
+            QVERIFY(db.exec(QStringLiteral("UPDATE Artists SET Artist = 'After' WHERE ID = 3")));
+            QVERIFY(outer.commit());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), 1);
+        const CatalogChanges &c = log.heard.first();
+        QVERIFY(!c.everything);
+        QVERIFY(!c.touches(QStringLiteral("Categories")));
+        QVERIFY(!c.touches(QStringLiteral("Loans")));
+        QVERIFY(!c.wholeTable(QStringLiteral("Albums")));
+        QCOMPARE(c.rows(QStringLiteral("Albums")), QList<qint64>{1});
+        QCOMPARE(c.rows(QStringLiteral("Artists")), QList<qint64>{3});
+    }
+
+    // Another program's commit to the same file is heard when asked for, as "everything";
+    // our own writes and a plain asking with nothing new tell nothing more.
+    void anotherConnectionsCommitIsHeardAsEverything()
+    {
+        TestFolder folder;
+        Database db = sampleCatalog(folder);
+        QVERIFY(db.exec(QStringLiteral("UPDATE Albums SET Title = 'Ours' WHERE ID = 1")));
+        QCoreApplication::processEvents();
+        NoticeLog log;
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), 0);
+
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "DELETE FROM Albums WHERE ID = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+        QCOMPARE(log.heard.size(), 0); // nobody asked yet
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), 1);
+        QVERIFY(log.heard.first().everything);
+        QCOMPARE(log.heard.first().path, db.path());
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), 1); // told once
     }
 
     void writesThatNameNoRowsAreToldWhole()

@@ -81,6 +81,7 @@ Connection::Connection(sqlite3 *db, QString path, QString key)
     if (!m_key.isEmpty()) {
         sqlite3_update_hook(m_db, &Connection::onRowChanged, this);
         sqlite3_rollback_hook(m_db, &Connection::onRollback, this);
+        changedElsewhere(); // what others wrote before the file was opened is read anyway
     }
 }
 
@@ -204,10 +205,17 @@ void Connection::onRollback(void *self)
     conn->m_lastTableName = nullptr;
 }
 
-void Connection::forgetChangesSince(qsizetype mark)
+Connection::ChangeMark Connection::changeMark() const
 {
-    if (mark < m_changedRows.size())
-        m_changedRows.resize(mark);
+    // The lists are shared, not copied, until a write after the mark changes them.
+    return {m_changedRows, m_wholeTables, m_changedEverything};
+}
+
+void Connection::forgetChangesSince(const ChangeMark &mark)
+{
+    m_changedRows = mark.rows;
+    m_wholeTables = mark.wholeTables;
+    m_changedEverything = mark.everything;
 }
 
 void Connection::statementFinished(sqlite3_stmt *stmt, int hookCallsBefore)
@@ -251,6 +259,25 @@ void Connection::noticeIfCommitted()
         changes.addRow(m_changedTables.at(row.table), row.rowid);
     onRollback(this); // nothing is waiting any more
     ChangeNotices::instance().post(changes);
+}
+
+bool Connection::changedElsewhere()
+{
+    if (m_key.isEmpty() || !sqlite3_get_autocommit(m_db))
+        return false;
+    qint64 version = -1;
+    {
+        const DbError kept = m_lastError; // a question of our own leaves the caller's error
+        Statement pragma(this, QStringLiteral("PRAGMA data_version"));
+        if (pragma.isValid() && pragma.step())
+            version = pragma.integer(0);
+        m_lastError = kept;
+    }
+    if (version < 0)
+        return false; // unreadable now: asked again next time
+    const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
+    m_dataVersion = version;
+    return changed;
 }
 
 void Connection::setSqliteError(int rc)
@@ -660,6 +687,17 @@ int Database::openConnectionCount()
         if (!weak.expired())
             ++n;
     return n;
+}
+
+void Database::noticeOtherWriters()
+{
+    QList<std::shared_ptr<Connection>> open;
+    for (const auto &weak : std::as_const(registry()))
+        if (auto conn = weak.lock())
+            open << conn;
+    for (const auto &conn : std::as_const(open))
+        if (conn->changedElsewhere())
+            ChangeNotices::instance().announceEverything(conn->path());
 }
 
 // ---- ProgressPulse -----------------------------------------------------------------

@@ -81,6 +81,11 @@ public:
 
     // The number of open connections (for tests of sharing and release).
     static int openConnectionCount();
+    // Asks the engine, for every file open for the windows, whether another connection
+    // (another copy of the program, another tool) committed to it since the last asking;
+    // each such file is told as "everything" to the windows. One pragma per file, no data
+    // read: cheap enough to ask every few seconds.
+    static void noticeOtherWriters();
 
 private:
     explicit Database(std::shared_ptr<Connection> conn) : m_conn(std::move(conn)) {}
@@ -111,10 +116,22 @@ public:
     DbError lastError() const { return m_lastError; }
     int &savepointDepth() { return m_savepointDepth; }
 
-    // The writes made since the last notice: a transaction notes where it began, and a
-    // rollback forgets what was written after that.
-    qsizetype changeMark() const { return m_changedRows.size(); }
-    void forgetChangesSince(qsizetype mark);
+    // What the writes since the last notice have marked: a transaction keeps the mark it
+    // began at, and a rollback restores it whole, so that a table told whole or
+    // "everything" by the writes it takes back is forgotten with their rows.
+    struct ChangedRow
+    {
+        int table; // an index into the changed tables' names
+        qint64 rowid;
+    };
+    struct ChangeMark
+    {
+        QList<ChangedRow> rows;
+        QSet<int> wholeTables;
+        bool everything = false;
+    };
+    ChangeMark changeMark() const;
+    void forgetChangesSince(const ChangeMark &mark);
     // Called once a statement that may write has run to its end.
     void statementFinished(sqlite3_stmt *stmt, int hookCallsBefore);
     int hookCalls() const { return m_hookCalls; }
@@ -122,16 +139,13 @@ public:
     void scriptFinished(int hookCallsBefore);
     // After a statement is put away: once no transaction is open, what it wrote is told.
     void noticeIfCommitted();
+    // Whether another connection committed to the file since the last asking (never while
+    // a transaction of this connection is open, and never on a reader of its own).
+    bool changedElsewhere();
 
 private:
     static void onRowChanged(void *self, int op, const char *database, const char *table, long long rowid);
     static void onRollback(void *self);
-
-    struct ChangedRow
-    {
-        int table;
-        qint64 rowid;
-    };
 
     sqlite3 *m_db;
     QString m_path;
@@ -145,6 +159,7 @@ private:
     QSet<int> m_wholeTables;          // too many rows to list, or a statement that gave none
     bool m_changedEverything = false; // a table dropped or altered
     int m_hookCalls = 0;
+    qint64 m_dataVersion = -1; // the engine's count of others' commits, as last read
     const char *m_lastTableName = nullptr;
     int m_lastTable = -1;
 };

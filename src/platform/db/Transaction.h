@@ -22,5 +22,5 @@ private:
     Database m_db;
     QString m_name;
     bool m_active = false;
-    qsizetype m_changeMark = 0;
+    Connection::ChangeMark m_changeMark;
 };
