@@ -13,6 +13,8 @@
 #include "shell/CascadeDeletes.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/AlbumStore.h"
+#include "stores/Tables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,10 +52,11 @@ void designBackground(QWidget *w)
 
 frmAlbumEntry::frmAlbumEntry() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Albums, Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium});
     setCaption(QStringLiteral(" Albums (Data Entry)"));
     setFixedClientSizeTwips(9090, 5205);
     Data1 = new DataControl(this);
-    Data1->setRecordSource(QStringLiteral("Albums"));
+    Data1->setRecordSource(Table::Albums);
     buildControls();
     wireFields();
     connect(Data1, &DataControl::Reposition, this, &frmAlbumEntry::Data1_Reposition);
@@ -346,11 +349,11 @@ void frmAlbumEntry::Data1_Reposition()
 void frmAlbumEntry::showArtistName()
 {
     // The artist's current name, through the album's link; an album whose artist is gone
-    // shows its own copy of the name.
+    // shows its own copy of the name, and so does one whose heading cannot be read now.
     const Recordset &rs = Data1->recordset();
-    const QVariant name = App().CatalogDatabase.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"),
-                                                       {rs.value(QStringLiteral("ArtistID"))});
-    txtArtist->setText(name.isValid() ? name.toString() : rs.text(QStringLiteral("Artist")));
+    const Lookup<AlbumStore::Heading> heading =
+        AlbumStore(App().CatalogDatabase).heading(rs.value(QStringLiteral("ID")).toLongLong());
+    txtArtist->setText(heading && *heading ? (*heading)->artist.toString() : rs.text(QStringLiteral("Artist")));
     txtArtist->home(false); // a long name shows from its first character
 }
 
@@ -388,13 +391,13 @@ void frmAlbumEntry::catalogChanged(const CatalogChanges &changes)
         return;
     }
     const QVariant shown = ShownRecord::shownId(lblID->text());
-    if (ShownRecord::needsReread(changes, QStringLiteral("Albums"), shown, m_albumGone)) {
+    if (ShownRecord::needsReread(changes, Table::Albums, shown, m_albumGone)) {
         m_albumGone = false;
         rereadAlbum();
     } else if (shown.isValid() && !m_albumGone) {
-        if (changes.touches(QStringLiteral("Artists"), Data1->recordset().value(QStringLiteral("ArtistID")).toLongLong()))
+        if (changes.touches(Table::Artists, Data1->recordset().value(QStringLiteral("ArtistID")).toLongLong()))
             showArtistName();
-        if (changes.touches(QStringLiteral("AlbumNotes")))
+        if (changes.touches(Table::AlbumNotes))
             GetNotes();
     }
 }
@@ -462,11 +465,11 @@ void frmAlbumEntry::CancelUpdate()
     sayNotStored(mode);
 }
 
-void frmAlbumEntry::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), QStringLiteral("Albums"), true); }
+void frmAlbumEntry::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), Table::Albums, true); }
 
 void frmAlbumEntry::Soundex()
 {
-    if (const auto albumId = ChooseBySoundex(QStringLiteral("Albums")))
+    if (const auto albumId = ChooseBySoundex(Table::Albums))
         Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
 }
 
@@ -474,13 +477,13 @@ void frmAlbumEntry::GetNotes()
 {
     bool ok = false;
     const qint64 id = lblID->text().toLongLong(&ok);
-    FillNotesList(lstNotes, QStringLiteral("AlbumNotes"), QStringLiteral("AlbumID"), ok ? QVariant(id) : QVariant());
+    FillNotesList(lstNotes, NoteStore::Owner::Album, ok ? QVariant(id) : QVariant());
 }
 
 void frmAlbumEntry::ShowNotes()
 {
     if (showsAlbum())
-        OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Albums"), true);
+        OpenSharedWindow(QStringLiteral("frmNotes"), Table::Albums, true);
 }
 
 void frmAlbumEntry::lstNotes_Click()
@@ -490,7 +493,10 @@ void frmAlbumEntry::lstNotes_Click()
 
 void frmAlbumEntry::cmdTracks_Click()
 {
-    if (App().CatalogDatabase.query(QStringLiteral("SELECT ID FROM Albums LIMIT 1")).rows.isEmpty()) {
+    const std::optional<bool> albums = AlbumStore(App().CatalogDatabase).hasAlbums();
+    if (!albums)
+        return; // not knowing whether there is an album opens nothing, and says no "none"
+    if (!*albums) {
         MsgBox(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
                               "before you are able to open the Tracks Data Entry screen."),
                Vb::Information | Vb::OKOnly, kTitle);

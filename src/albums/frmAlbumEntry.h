@@ -2,15 +2,19 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+
+#include <optional>
 
 class DataControl;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class TypeAheadCombo;
 namespace EntryFields {
 class ChartBoxes;
@@ -19,7 +23,7 @@ class ChartBoxes;
 // The album data-entry window: one album at a time, with its fields bound to the Albums
 // table, browsing, adding, editing, saving and deleting, and the doors to the album's
 // tracks, musicians, notes and attached media.
-class frmAlbumEntry : public Form
+class frmAlbumEntry : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -99,6 +103,10 @@ public:
     bool isEntering() const;
     bool showsChartWeek() const;
 
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Entry | Moves | Notes | Find | Like; }
+    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -140,7 +148,10 @@ private:
     void LeaveEditMode();
     void DisableRecordButtons();
     void setEntryLook(QWidget *field, bool entry);
-    void fillList(TypeAheadCombo *list, const QString &sql, const QString &shown, bool selectShown);
+    // A list of a record being entered; a catalogue that cannot be read (no entries)
+    // leaves the list as it was.
+    void fillList(TypeAheadCombo *list, const std::optional<QStringList> &entries, const QString &shown,
+                  bool selectShown);
     // The artist list, remembering which artist each name is, so that a rename elsewhere
     // carries a chosen name over to the new one.
     void fillArtistList(const QString &shown, bool selectShown, bool keepChoice = false);

@@ -50,12 +50,20 @@ void frmAlbumEntry::ConfirmUpdate()
     }
     const QString artistName = cboArtist->currentText();
 
+    // The fields no control is bound to. One the record set refuses (a catalogue without
+    // that field) fails the save like any other refusal: reported, and nothing stored.
     Recordset &rs = Data1->recordset();
-    rs.setValue(QStringLiteral("Soundex"), SoundexCode(txtTitle->text().trimmed()));
-    rs.setValue(QStringLiteral("Category"), cboCats->currentText());
-    rs.setValue(QStringLiteral("Medium"), cboMedium->currentText());
-    rs.setValue(QStringLiteral("ArtistID"), artistId);
-    rs.setValue(QStringLiteral("Artist"), artistName);
+    const std::pair<const char *, QVariant> unbound[] = {{"Soundex", SoundexCode(txtTitle->text().trimmed())},
+                                                         {"Category", cboCats->currentText()},
+                                                         {"Medium", cboMedium->currentText()},
+                                                         {"ArtistID", artistId},
+                                                         {"Artist", artistName}};
+    for (const auto &[field, value] : unbound) {
+        if (!rs.setValue(QString::fromLatin1(field), value)) {
+            reportSaveFailure(rs.lastError());
+            return;
+        }
+    }
     const bool adding = rs.editMode() == Recordset::EditAdd;
     if (!Data1->update()) {
         reportSaveFailure(Data1->lastError());

@@ -11,6 +11,9 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/ArtistStore.h"
+#include "stores/ListStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,12 +58,12 @@ void frmAlbumEntry::swapLists(bool lists)
     cboArtist->setVisible(lists);
 }
 
-void frmAlbumEntry::fillList(TypeAheadCombo *list, const QString &sql, const QString &shown, bool selectShown)
+void frmAlbumEntry::fillList(TypeAheadCombo *list, const std::optional<QStringList> &entries, const QString &shown,
+                             bool selectShown)
 {
-    QStringList entries;
-    for (const QVariantList &row : App().CatalogDatabase.query(sql).rows)
-        entries << row.value(0).toString();
-    list->setEntries(entries);
+    if (!entries)
+        return;
+    list->setEntries(*entries);
     // An edit opens each list on the value its display box shows, matched ignoring case;
     // a value no longer in the list stays as it was rather than becoming the first entry.
     if (selectShown)
@@ -69,21 +72,23 @@ void frmAlbumEntry::fillList(TypeAheadCombo *list, const QString &sql, const QSt
 
 void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown, bool keepChoice)
 {
-    QList<std::pair<qint64, QString>> artists;
-    for (const QVariantList &row : App().CatalogDatabase.query(QStringLiteral("SELECT ID, Artist FROM Artists")).rows)
-        artists.append({row.value(0).toLongLong(), row.value(1).toString()});
-    cboArtist->setKeyedEntries(artists, keepChoice);
+    // A catalogue that cannot be read leaves the list as it was; Save checks the name.
+    if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
+        cboArtist->setKeyedEntries(*artists, keepChoice);
     if (selectShown)
         cboArtist->selectMatching(shown);
 }
 
 void frmAlbumEntry::refreshEntryLists(const CatalogChanges &changes)
 {
-    if (changes.everything || changes.touches(QStringLiteral("Categories")))
-        ShownRecord::refill(*cboCats, ShownRecord::entries(QStringLiteral("SELECT Category FROM Categories")));
-    if (changes.everything || changes.touches(QStringLiteral("Medium")))
-        ShownRecord::refill(*cboMedium, ShownRecord::entries(QStringLiteral("SELECT Code FROM Medium")));
-    if (changes.everything || changes.touches(QStringLiteral("Artists"))) {
+    const ListStore lists(App().CatalogDatabase);
+    if (changes.everything || changes.touches(Table::Categories))
+        if (const auto categories = lists.categories())
+            ShownRecord::refill(*cboCats, *categories);
+    if (changes.everything || changes.touches(Table::Medium))
+        if (const auto codes = lists.mediumCodes())
+            ShownRecord::refill(*cboMedium, *codes);
+    if (changes.everything || changes.touches(Table::Artists)) {
         // An artist chosen before another window renamed it is offered under its new name;
         // a name no artist has any more stays as typed, for Save to refuse.
         fillArtistList(QString(), false, true);
@@ -96,8 +101,9 @@ void frmAlbumEntry::EnterAddMode()
     for (QLineEdit *e : entryTextBoxes())
         setEntryLook(e, true);
     ReportWindowState(this);
-    fillList(cboCats, QStringLiteral("SELECT Category FROM Categories"), QString(), false);
-    fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium"), QString(), false);
+    const ListStore lists(App().CatalogDatabase);
+    fillList(cboCats, lists.categories(), QString(), false);
+    fillList(cboMedium, lists.mediumCodes(), QString(), false);
     fillArtistList(QString(), false);
     for (QLineEdit *e : chartSubFields())
         e->setEnabled(false);
@@ -117,8 +123,9 @@ void frmAlbumEntry::EnterEditMode()
     if (!lblID->text().isEmpty())
         EditedAlbumID = lblID->text();
     ReportWindowState(this);
-    fillList(cboCats, QStringLiteral("SELECT Category FROM Categories ORDER BY Category"), txtCategory->text(), true);
-    fillList(cboMedium, QStringLiteral("SELECT Code FROM Medium ORDER BY Code"), txtMedium->text(), true);
+    const ListStore lists(App().CatalogDatabase);
+    fillList(cboCats, lists.categories(), txtCategory->text(), true);
+    fillList(cboMedium, lists.mediumCodes(), txtMedium->text(), true);
     fillArtistList(txtArtist->text(), true);
     swapLists(true);
 }

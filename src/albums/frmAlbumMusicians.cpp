@@ -2,7 +2,6 @@
 
 #include "frmAlbumEntry.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/db/Recordset.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Busy.h"
@@ -13,6 +12,9 @@
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/AlbumStore.h"
+#include "stores/MusicianStore.h"
+#include "stores/Tables.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,6 +34,7 @@ void reportFailure(const QString &done, const DbError &error)
 
 frmAlbumMusicians::frmAlbumMusicians() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Albums, Table::Artists, Table::AlbumMusicians});
     setCaption(QStringLiteral(" Musicians (on Album)"));
     setFixedClientSizeTwips(7500, 5790);
     auto label = [this](const char *caption, int l, int t, int w, int h) {
@@ -163,19 +166,16 @@ bool frmAlbumMusicians::showAlbum()
 {
     // The artist by the album's link, as the album window shows it; the album's own copy
     // of the name where the artist is gone.
-    const QueryResult r = App().CatalogDatabase.query(
-        QStringLiteral("SELECT Albums.Title, coalesce(Artists.Artist, Albums.Artist) FROM Albums "
-                       "LEFT JOIN Artists ON Artists.ID = Albums.ArtistID WHERE Albums.ID = ?"),
-        {lblID->text().toLongLong()});
-    if (!r.ok())
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(lblID->text().toLongLong());
+    if (!heading)
         return true; // unread is not gone: what is shown stays
-    if (r.rows.isEmpty()) {
+    if (!*heading) {
         lblAlbum->clear();
         lblArtist->clear();
         return false;
     }
-    lblAlbum->setText(TrimBlanks(r.rows[0].value(0).toString()));
-    lblArtist->setText(TrimBlanks(r.rows[0].value(1).toString()));
+    lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
+    lblArtist->setText(TrimBlanks((*heading)->artist.toString()));
     return true;
 }
 
@@ -183,15 +183,14 @@ void frmAlbumMusicians::catalogChanged(const CatalogChanges &changes)
 {
     const qint64 album = lblID->text().toLongLong();
     bool there = true;
-    if (changes.everything || changes.touches(QStringLiteral("Albums"), album) || changes.touches(QStringLiteral("Artists")))
+    if (changes.everything || changes.touches(Table::Albums, album) || changes.touches(Table::Artists))
         there = showAlbum();
     if (Adding)
         return; // what is typed stays; Save finds out whether the album is still there
-    if (!changes.everything && !changes.touches(QStringLiteral("AlbumMusicians")) && there)
+    if (!changes.everything && !changes.touches(Table::AlbumMusicians) && there)
         return;
     // The musicians as stored now, the one chosen kept chosen while it is there.
     const qint64 chosen = m_selectedRow;
-    SetGridHeadings();
     LoadMusicians();
     bool kept = false;
     for (int row = Grid1->fixedRows(); chosen && row < Grid1->rows(); ++row)
@@ -240,20 +239,23 @@ void frmAlbumMusicians::SetGridHeadings()
 void frmAlbumMusicians::LoadMusicians()
 {
     const WaitCursor wait;
-    const QueryResult r = App().CatalogDatabase.query(
-        QStringLiteral("SELECT rowid, Name, Instrument FROM AlbumMusicians WHERE AlbumID = ? ORDER BY Name"),
-        {lblID->text().toLongLong()});
-    if (!r.rows.isEmpty()) {
-        const qsizetype n = r.rows.size();
+    const std::optional<QList<MusicianStore::Musician>> musicians =
+        MusicianStore(App().CatalogDatabase, MusicianStore::Owner::Album).musicians(lblID->text().toLongLong());
+    // A catalogue that cannot be read leaves the grid as it was, until the next write.
+    if (!musicians)
+        return;
+    SetGridHeadings();
+    if (!musicians->isEmpty()) {
+        const qsizetype n = musicians->size();
         lblMusicians->setText(QStringLiteral(" %1%2").arg(n).arg(n <= 1 ? QStringLiteral(" Musician")
                                                                          : QStringLiteral(" Musicians")));
         FitCaption(lblMusicians);
         std::vector<QStringList> rows;
         std::vector<QVariant> ids;
         rows.reserve(size_t(n));
-        for (const QVariantList &row : r.rows) {
-            rows.push_back({row.value(1).toString(), row.value(2).toString()});
-            ids.push_back(row.value(0));
+        for (const MusicianStore::Musician &m : *musicians) {
+            rows.push_back({m.name, m.instrument});
+            ids.push_back(m.rowId);
         }
         Grid1->addRows(rows, ids);
     }
@@ -312,7 +314,7 @@ void frmAlbumMusicians::ConfirmUpdate()
     const qint64 albumId = lblID->text().toLongLong();
     // A musician is only added to an album that is still in the catalogue; a catalogue
     // that cannot be read is a failed save, and the entry stays.
-    const std::optional<bool> albumThere = db.hasRow(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {albumId});
+    const std::optional<bool> albumThere = AlbumStore(db).isStored(albumId);
     if (!albumThere) {
         reportFailure(QStringLiteral("saved"), db.lastError());
         return;
@@ -324,17 +326,12 @@ void frmAlbumMusicians::ConfirmUpdate()
         LeaveAddMode();
         return;
     }
-    Recordset rs = Recordset::open(db, QStringLiteral("AlbumMusicians"), Recordset::Dynaset);
-    const bool stored = rs.addNew() && rs.setValue(QStringLiteral("AlbumID"), albumId)
-        && rs.setValue(QStringLiteral("Name"), name) && rs.setValue(QStringLiteral("Instrument"), instrument)
-        && rs.setValue(QStringLiteral("Soundex"), SoundexCode(name)) && rs.update();
-    if (!stored) {
-        reportFailure(QStringLiteral("saved"), rs.lastError());
+    if (!MusicianStore(db, MusicianStore::Owner::Album).add(albumId, {name, instrument, SoundexCode(name)})) {
+        reportFailure(QStringLiteral("saved"), db.lastError());
         return;
     }
     Adding = false;
     LeaveAddMode();
-    SetGridHeadings();
     LoadMusicians();
     cmdAdd->setFocus(Qt::OtherFocusReason);
 }
@@ -358,8 +355,7 @@ void frmAlbumMusicians::DeleteRecord()
         return;
     // Exactly the row that was chosen, found by its row id: no pattern can reach another.
     Database &db = App().CatalogDatabase;
-    if (!db.exec(QStringLiteral("DELETE FROM AlbumMusicians WHERE rowid = ? AND AlbumID = ?"),
-                 {m_selectedRow, lblID->text().toLongLong()})) {
+    if (!MusicianStore(db, MusicianStore::Owner::Album).remove(m_selectedRow, lblID->text().toLongLong())) {
         // Nothing changed: the grid still shows what is stored, and the musician stays
         // chosen, to be deleted again.
         reportFailure(QStringLiteral("deleted"), db.lastError());
@@ -368,7 +364,6 @@ void frmAlbumMusicians::DeleteRecord()
     txtMusician->clear();
     txtInstrument->clear();
     m_selectedRow = 0;
-    SetGridHeadings();
     LoadMusicians();
 }
 

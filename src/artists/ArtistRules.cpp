@@ -4,6 +4,10 @@
 #include "platform/db/Transaction.h"
 #include "shell/CascadeDeletes.h"
 #include "shell/SharedRoutines.h"
+#include "stores/AlbumStore.h"
+#include "stores/ArtistStore.h"
+#include "stores/NoteStore.h"
+#include "stores/TrackStore.h"
 
 namespace ArtistRules {
 
@@ -40,15 +44,13 @@ bool deleteArtist(Database &db, qint64 artistId, bool withAlbums)
         return false;
     if (withAlbums && !DeleteArtistAlbumsCascade(db, artistId))
         return false;
-    const bool ok = db.exec(QStringLiteral("DELETE FROM ArtistNotes WHERE ArtistID = ?"), {artistId})
-        && db.exec(QStringLiteral("DELETE FROM Artists WHERE ID = ?"), {artistId});
+    const bool ok = NoteStore(db, NoteStore::Owner::Artist).removeAllOf(artistId) && ArtistStore(db).remove(artistId);
     return ok && tx.commit();
 }
 
 bool renameCopies(Database &db, const QString &oldName, const QString &newName)
 {
-    return db.exec(QStringLiteral("UPDATE Albums SET Artist = ? WHERE Artist = ?"), {newName, oldName})
-        && db.exec(QStringLiteral("UPDATE Tracks SET Artist = ? WHERE Artist = ?"), {newName, oldName});
+    return AlbumStore(db).renameArtistCopies(oldName, newName) && TrackStore(db).renameArtistCopies(oldName, newName);
 }
 
 } // namespace ArtistRules

@@ -1,6 +1,7 @@
 #include "NoteRules.h"
 
 #include "shell/SharedRoutines.h"
+#include "stores/Tables.h"
 
 namespace NoteRules {
 
@@ -15,23 +16,17 @@ QString titleFromLine(const QString &line)
 std::optional<Owner> ownerFor(const QString &tag)
 {
     static const Owner owners[] = {
-        {QStringLiteral("Albums"), QStringLiteral("frmAlbumEntry"), QStringLiteral("AlbumNotes"),
-         QStringLiteral("AlbumID"), QStringLiteral(" Album Notes ("), QStringLiteral("txtTitle")},
-        {QStringLiteral("Artists"), QStringLiteral("frmArtists"), QStringLiteral("ArtistNotes"),
-         QStringLiteral("ArtistID"), QStringLiteral(" Artist Notes ("), QStringLiteral("txtName")},
-        {QStringLiteral("Loans"), QStringLiteral("frmLoans"), QStringLiteral("LoanNotes"), QStringLiteral("LoanID"),
-         QStringLiteral(" Loan Notes ("), QStringLiteral("lblAlbum")},
+        {Table::Albums, QStringLiteral("frmAlbumEntry"), NoteStore::Owner::Album, QStringLiteral(" Album Notes ("),
+         QStringLiteral("txtTitle")},
+        {Table::Artists, QStringLiteral("frmArtists"), NoteStore::Owner::Artist, QStringLiteral(" Artist Notes ("),
+         QStringLiteral("txtName")},
+        {Table::Loans, QStringLiteral("frmLoans"), NoteStore::Owner::Loan, QStringLiteral(" Loan Notes ("),
+         QStringLiteral("lblAlbum")},
     };
     for (const Owner &o : owners)
         if (o.tag == tag)
             return o;
     return std::nullopt;
-}
-
-QString recordSource(const Owner &owner)
-{
-    // The table and column names are the program's own, never typed by the user.
-    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(owner.table, owner.keyColumn);
 }
 
 } // namespace NoteRules

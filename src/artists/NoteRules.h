@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stores/NoteStore.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,19 +18,14 @@ QString titleFromLine(const QString &line);
 // One kind of owner, picked by the tag its window hands over.
 struct Owner
 {
-    QString tag;           // "Albums", "Artists", "Loans"
-    QString window;        // the owner window's name
-    QString table;         // its notes table
-    QString keyColumn;     // the owner key in that table
-    QString captionPrefix; // the notes window's caption before the owner's name
-    QString nameControl;   // the owner window's control that shows the owner's name
+    QString tag;            // "Albums", "Artists", "Loans": the owners' table names
+    QString window;         // the owner window's name
+    NoteStore::Owner notes; // whose notes they are, to the note store
+    QString captionPrefix;  // the notes window's caption before the owner's name
+    QString nameControl;    // the owner window's control that shows the owner's name
 };
 
 // The owner for a tag, compared exactly; none for any other tag.
 std::optional<Owner> ownerFor(const QString &tag);
-
-// An owner's notes as an updatable record source, with the owner key as its one parameter
-// (record order is the engine's own).
-QString recordSource(const Owner &owner);
 
 } // namespace NoteRules

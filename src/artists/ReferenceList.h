@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <QList>
+#include <QPushButton>
 
 class QLineEdit;
-class QPushButton;
 
 // What the category and medium lists have in common: a list of rows that are added and
 // deleted, never edited; the browse and add states; the Add, Delete, Save, Cancel and
 // Close buttons; and the main window's Data menu and record buttons kept in step.
-class ReferenceList : public Form
+class ReferenceList : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -25,6 +26,10 @@ public:
     Q_INVOKABLE void CancelUpdate();
 
     bool isAdding() const { return m_adding; }
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Entry; }
+    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     struct Texts

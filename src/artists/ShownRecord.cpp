@@ -39,12 +39,4 @@ void refill(TypeAheadCombo &list, const QStringList &entries)
     list.selectMatching(text);
 }
 
-QStringList entries(const QString &sql)
-{
-    QStringList out;
-    for (const QVariantList &row : App().CatalogDatabase.query(sql).rows)
-        out << row.value(0).toString();
-    return out;
-}
-
 } // namespace ShownRecord

@@ -28,7 +28,4 @@ QVariant shownId(const QString &label);
 // its text, matched to an entry where one is equal to it.
 void refill(TypeAheadCombo &list, const QStringList &entries);
 
-// The first column of a query's rows, as a list's entries.
-QStringList entries(const QString &sql);
-
 } // namespace ShownRecord

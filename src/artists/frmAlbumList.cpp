@@ -6,6 +6,8 @@
 #include "shell/WindowRoutines.h"
 #include "platform/forms/Twips.h"
 #include "shell/WindowRoutines.h"
+#include "stores/AlbumStore.h"
+#include "stores/Tables.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Albums});
     setCaption(QStringLiteral(" Albums"));
     setClientSizeTwips(4515, 4320);
     List1 = new QListWidget(this);
@@ -48,6 +51,8 @@ void frmAlbumList::Form_Resize()
 
 void frmAlbumList::showAlbumsOf(qint64 artistId)
 {
+    if (artistId != m_artistId)
+        List1->clear(); // another artist's titles never stay listed for this one
     m_artistId = artistId;
     fillTitles();
     Show();
@@ -55,11 +60,11 @@ void frmAlbumList::showAlbumsOf(qint64 artistId)
 
 void frmAlbumList::fillTitles()
 {
-    const QueryResult albums = App().CatalogDatabase.query(
-        QStringLiteral("SELECT Title FROM Albums WHERE ArtistID = ? ORDER BY Title"), {m_artistId});
-    QStringList titles;
-    for (const QVariantList &row : albums.rows)
-        titles << row.value(0).toString();
+    // A catalogue that cannot be read leaves the list as it was, until the next write.
+    const std::optional<QStringList> stored = AlbumStore(App().CatalogDatabase).titlesBy(m_artistId);
+    if (!stored)
+        return;
+    const QStringList &titles = *stored;
     // The title chosen stays chosen while it is listed, and the list keeps its place.
     const QString chosen = List1->currentItem() ? List1->currentItem()->text() : QString();
     const int scrolled = List1->verticalScrollBar()->value();
@@ -74,6 +79,6 @@ void frmAlbumList::catalogChanged(const CatalogChanges &changes)
 {
     // An album added, retitled, moved to another artist or deleted elsewhere: the list
     // shows the artist's albums as they are now (none once the artist is gone).
-    if (changes.everything || changes.touches(QStringLiteral("Albums")))
+    if (changes.everything || changes.touches(Table::Albums))
         fillTitles();
 }

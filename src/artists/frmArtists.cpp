@@ -1,6 +1,5 @@
 #include "frmArtists.h"
 
-#include "NoteRules.h"
 #include "ShownRecord.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
@@ -11,6 +10,8 @@
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/ListStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +21,12 @@
 
 frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Artists, Table::ArtistNotes, Table::Categories});
     setCaption(QStringLiteral(" Artists"));
     setFixedClientSizeTwips(8715, 4275);
     setHelpContextID(6);
     Data1 = new DataControl(this);
-    Data1->setRecordSource(QStringLiteral("Artists"));
+    Data1->setRecordSource(Table::Artists);
     buildControls();
     wireFields();
     connect(Data1, &DataControl::Reposition, this, &frmArtists::Data1_Reposition);
@@ -204,15 +206,16 @@ void frmArtists::catalogChanged(const CatalogChanges &changes)
 {
     if (isEntering()) {
         // What the user typed stays; the category list offers what the catalogue holds.
-        if (changes.everything || changes.touches(QStringLiteral("Categories")))
-            ShownRecord::refill(*cboCats, ShownRecord::entries(QStringLiteral("SELECT Category FROM Categories")));
+        if (changes.everything || changes.touches(Table::Categories))
+            if (const auto categories = ListStore(App().CatalogDatabase).categories())
+                ShownRecord::refill(*cboCats, *categories);
         return;
     }
     const QVariant shown = ShownRecord::shownId(lblID->text());
-    if (ShownRecord::needsReread(changes, QStringLiteral("Artists"), shown, m_artistGone)) {
+    if (ShownRecord::needsReread(changes, Table::Artists, shown, m_artistGone)) {
         m_artistGone = false;
         rereadArtist();
-    } else if (shown.isValid() && !m_artistGone && changes.touches(QStringLiteral("ArtistNotes"))) {
+    } else if (shown.isValid() && !m_artistGone && changes.touches(Table::ArtistNotes)) {
         GetNotes();
     }
 }
@@ -231,12 +234,12 @@ void frmArtists::MovePrevious() { moveUnlessEntering(&DataControl::previousRecor
 void frmArtists::MoveNext() { moveUnlessEntering(&DataControl::nextRecord); }
 void frmArtists::MoveLast() { moveUnlessEntering(&DataControl::lastRecord); }
 
-void frmArtists::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), QStringLiteral("Artists"), true); }
+void frmArtists::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), Table::Artists, true); }
 
 void frmArtists::Soundex()
 {
     // A cancelled or closed search leaves the window where it was.
-    if (const auto artistId = ChooseBySoundex(QStringLiteral("Artists")))
+    if (const auto artistId = ChooseBySoundex(Table::Artists))
         Data1->findFirst(QStringLiteral("ID = ?"), {*artistId});
 }
 
@@ -253,8 +256,7 @@ void frmArtists::GetNotes()
 {
     bool ok = false;
     const qint64 id = lblID->text().toLongLong(&ok);
-    const NoteRules::Owner owner = *NoteRules::ownerFor(QStringLiteral("Artists"));
-    FillNotesList(lstNotes, owner.table, owner.keyColumn, ok ? QVariant(id) : QVariant());
+    FillNotesList(lstNotes, NoteStore::Owner::Artist, ok ? QVariant(id) : QVariant());
 }
 
 void frmArtists::ShowNotes()
@@ -262,7 +264,7 @@ void frmArtists::ShowNotes()
     // Notes belong to an artist that is stored and shown, never to one half entered.
     if (isEntering() || !showsArtist())
         return;
-    OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Artists"), true);
+    OpenSharedWindow(QStringLiteral("frmNotes"), Table::Artists, true);
 }
 
 void frmArtists::lstNotes_Click()
@@ -304,10 +306,11 @@ void frmArtists::BeginEditMode()
 
 void frmArtists::FillCategoryList()
 {
-    QStringList entries;
-    for (const QVariantList &row : App().CatalogDatabase.query(QStringLiteral("SELECT Category FROM Categories")).rows)
-        entries << row.value(0).toString();
-    cboCats->setEntries(entries);
+    // A catalogue that cannot be read leaves the entries as they were, and no text.
+    if (const auto categories = ListStore(App().CatalogDatabase).categories())
+        cboCats->setEntries(*categories);
+    else
+        cboCats->setEditText(QString());
     if (!EditingArtist)
         return; // a new artist starts with no category
     if (BlankCategoryOnEdit) {

@@ -3,19 +3,20 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <QList>
+#include <QPushButton>
 
 class DataControl;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class TypeAheadCombo;
 
 // The artist data-entry window: one artist at a time, bound to the Artists table, with
 // browsing, adding, editing, saving, deleting (restricted or cascading), finding by list
 // or sound-alike code, notes and a photograph.
-class frmArtists : public Form
+class frmArtists : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -69,6 +70,10 @@ public:
 
     // True while an artist is being added or edited.
     bool isEntering() const { return AddingArtist || EditingArtist; }
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Entry | Edit | Moves | Find | Like; }
+    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     void Form_Load() override;

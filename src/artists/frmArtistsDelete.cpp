@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "stores/AlbumStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +37,7 @@ void frmArtists::DeleteRecord()
     if (!ok)
         return;
     Database &db = App().CatalogDatabase;
-    const std::optional<bool> albums = db.hasRow(QStringLiteral("SELECT 1 FROM Albums WHERE ArtistID = ?"), {artistId});
+    const std::optional<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
     if (!albums) {
         // Not knowing whether the artist has albums is no "none": the delete method could
         // not be kept, so nothing is deleted.

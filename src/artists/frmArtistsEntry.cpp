@@ -12,6 +12,7 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/ArtistStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -135,9 +136,11 @@ DbError frmArtists::storeEntry()
     // and its copies stay as they are.
     const QString newName = txtName->text();
     if (EditingArtist && newName != m_nameAtEdit) {
-        const QVariant oldName =
-            db.scalar(QStringLiteral("SELECT Artist FROM Artists WHERE ID = ?"), {SavedArtistID.toLongLong()});
-        if (oldName.isValid() && !ArtistRules::renameCopies(db, oldName.toString(), newName))
+        // An old name that cannot be read is a failed save: the copies would keep it.
+        const Lookup<QString> oldName = ArtistStore(db).name(SavedArtistID.toLongLong());
+        if (!oldName)
+            return db.lastError();
+        if (*oldName && !ArtistRules::renameCopies(db, **oldName, newName))
             return db.lastError();
     }
     if (!Data1->update())

@@ -8,6 +8,8 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "stores/ListStore.h"
+#include "stores/Tables.h"
 #include "shell/WindowRoutines.h"
 
 #include <QLineEdit>
@@ -24,6 +26,7 @@ frmCategory::frmCategory()
                     {"Category", "mnuCategories", " Use to Add a New Category ", " Use to Delete selected Category "},
                     3450, 3525)
 {
+    followTables({Table::Categories});
     setCaption(QStringLiteral(" Categories"));
     setFixedClientSizeTwips(5040, 4080);
     setHelpContextID(10);
@@ -53,7 +56,8 @@ frmCategory::frmCategory()
 void frmCategory::Form_Load()
 {
     CenterForm(this);
-    if (!App().CatalogDatabase.query(QStringLiteral("SELECT 1 FROM Categories LIMIT 1")).rows.isEmpty()) {
+    // A list that cannot be read is shown as it stands, empty.
+    if (ListStore(App().CatalogDatabase).hasCategories().value_or(false)) {
         FillList();
         EnableMainMenus();
     }
@@ -61,20 +65,21 @@ void frmCategory::Form_Load()
 
 void frmCategory::FillList()
 {
-    List1->clear();
     // Alphabetical whatever the case, as the list box keeps its entries; each entry knows
-    // its own row.
-    const QueryResult rows =
-        App().CatalogDatabase.query(QStringLiteral("SELECT rowid, Category FROM Categories ORDER BY Category, rowid"));
-    for (const QVariantList &row : rows.rows) {
-        auto *item = new QListWidgetItem(row.value(1).toString(), List1);
-        item->setData(Qt::UserRole, row.value(0));
+    // its own row. A list that cannot be read stays as it was, until the next write.
+    const std::optional<QList<ListStore::Category>> rows = ListStore(App().CatalogDatabase).categoryRows();
+    if (!rows)
+        return;
+    List1->clear();
+    for (const ListStore::Category &row : *rows) {
+        auto *item = new QListWidgetItem(row.name, List1);
+        item->setData(Qt::UserRole, row.rowId);
     }
 }
 
 void frmCategory::catalogChanged(const CatalogChanges &changes)
 {
-    if (!changes.touches(QStringLiteral("Categories")))
+    if (!changes.touches(Table::Categories))
         return;
     // The list as stored now; the entry chosen stays chosen while its row is there, and
     // Delete goes off with it when it is gone.
@@ -96,17 +101,21 @@ void frmCategory::ConfirmUpdate()
 {
     if (!isAdding() || !filled(txtCategory, QStringLiteral("Category")))
         return;
-    Database &db = App().CatalogDatabase;
-    QStringList stored;
-    for (const QVariantList &row : db.query(QStringLiteral("SELECT Category FROM Categories")).rows)
-        stored << row.value(0).toString();
-    if (ListRules::recordedCategory(stored, txtCategory->text()) >= 0) {
+    const Database &db = App().CatalogDatabase;
+    const ListStore lists(db);
+    // Not knowing what is recorded is a failed save, never taken for "not recorded".
+    const std::optional<QStringList> stored = lists.categories();
+    if (!stored) {
+        reportFailure(QStringLiteral("saved"), db.lastError().text);
+        return;
+    }
+    if (ListRules::recordedCategory(*stored, txtCategory->text()) >= 0) {
         MsgBox(ListRules::categoryRecorded(), Vb::Exclamation | Vb::OKOnly, kTitle);
         finishAdd();
         return;
     }
     // Stored as typed, blanks around it included.
-    if (!db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"), {txtCategory->text()})) {
+    if (!lists.addCategory(txtCategory->text())) {
         reportFailure(QStringLiteral("saved"), db.lastError().text);
         return;
     }
@@ -121,8 +130,8 @@ void frmCategory::DeleteRecord()
     if (MsgBox(ListRules::deleteQuestion(name), Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) == Vb::Yes
         && chosen) {
         // Exactly the row of the chosen entry: no other row that reads alike.
-        Database &db = App().CatalogDatabase;
-        if (db.exec(QStringLiteral("DELETE FROM Categories WHERE rowid = ?"), {chosen->data(Qt::UserRole)}))
+        const Database &db = App().CatalogDatabase;
+        if (ListStore(db).removeCategory(chosen->data(Qt::UserRole).toLongLong()))
             delete chosen;
         else
             reportFailure(QStringLiteral("deleted"), db.lastError().text);

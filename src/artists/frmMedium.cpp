@@ -12,6 +12,8 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/ListStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +23,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("SONDRILLA");
 
-// The media in code order (the engine's text order, case ignored), each with its row.
-QueryResult mediaInCodeOrder()
-{
-    return App().CatalogDatabase.query(QStringLiteral("SELECT rowid, Code, Medium FROM Medium ORDER BY Code, rowid"));
-}
-
 } // namespace
 
 frmMedium::frmMedium()
@@ -34,6 +30,7 @@ frmMedium::frmMedium()
                     {"Medium", "mnuMediums", " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
                     3900, 3975)
 {
+    followTables({Table::Medium});
     setCaption(QStringLiteral(" Mediums"));
     setFixedClientSizeTwips(5505, 4440);
     setHelpContextID(20);
@@ -77,7 +74,8 @@ void frmMedium::Form_Load()
 {
     CenterForm(this);
     ResetGrid();
-    if (!App().CatalogDatabase.query(QStringLiteral("SELECT 1 FROM Medium LIMIT 1")).rows.isEmpty()) {
+    // A list that cannot be read is shown as it stands, empty.
+    if (ListStore(App().CatalogDatabase).hasMedia().value_or(false)) {
         FillGrid();
         EnableMainMenus();
     }
@@ -102,13 +100,20 @@ void frmMedium::ResetGrid()
 void frmMedium::FillGrid()
 {
     const WaitCursor wait;
-    const QueryResult media = mediaInCodeOrder();
+    // The media in code order (the engine's text order, case ignored), each with its row.
+    // A list that cannot be read stays as it was, until the next write.
+    const std::optional<QList<ListStore::Medium>> media = ListStore(App().CatalogDatabase).media();
+    if (!media)
+        return;
+    ResetGrid();
+    if (media->isEmpty())
+        return;
     std::vector<QStringList> rows;
     std::vector<QVariant> ids;
-    rows.reserve(size_t(media.rows.size()));
-    for (const QVariantList &row : media.rows) {
-        rows.push_back({row.value(1).toString(), row.value(2).toString()});
-        ids.push_back(row.value(0));
+    rows.reserve(size_t(media->size()));
+    for (const ListStore::Medium &medium : *media) {
+        rows.push_back({medium.code, medium.description});
+        ids.push_back(medium.rowId);
     }
     Grid1->addRows(rows, ids);
     Grid1->setRow(1);
@@ -118,16 +123,14 @@ void frmMedium::FillGrid()
 
 void frmMedium::catalogChanged(const CatalogChanges &changes)
 {
-    if (!changes.touches(QStringLiteral("Medium")))
+    if (!changes.touches(Table::Medium))
         return;
     // The grid as stored now; the medium chosen stays chosen while its row is there, and
     // Delete goes off with it when it is gone.
     const QVariant chosen = cmdDelete->isEnabled() ? Grid1->rowData(m_dataRow) : QVariant();
     const QVariant current = Grid1->rowData(m_dataRow);
     const int top = Grid1->topRow();
-    ResetGrid();
-    if (!mediaInCodeOrder().rows.isEmpty())
-        FillGrid();
+    FillGrid();
     Grid1->setTopRow(qMin(top, Grid1->rows() - 1));
     if (const int r = Grid1->rowOfData(current); r >= 0) {
         m_dataRow = r;
@@ -155,21 +158,27 @@ void frmMedium::ConfirmUpdate()
         return;
     const QString description = TrimBlanks(txtMedium->text());
     const QString code = TrimBlanks(txtCode->text());
+    const Database &db = App().CatalogDatabase;
+    const ListStore lists(db);
+    // Not knowing what is recorded is a failed save, never taken for "not recorded".
+    const std::optional<QList<ListStore::Medium>> media = lists.media();
+    if (!media) {
+        reportFailure(QStringLiteral("saved"), db.lastError().text);
+        return;
+    }
     QList<ListRules::Medium> stored;
-    for (const QVariantList &row : mediaInCodeOrder().rows)
-        stored.append({row.value(1).toString(), row.value(2).toString()});
+    for (const ListStore::Medium &medium : *media)
+        stored.append({medium.code, medium.description});
     const ListRules::MediumClash clash = ListRules::mediumClash(stored, code, description);
     if (clash != ListRules::MediumClash::None) {
         MsgBox(ListRules::mediumRecorded(clash, code, description), Vb::Exclamation | Vb::OKOnly, kTitle);
         finishAdd();
         return;
     }
-    Database &db = App().CatalogDatabase;
-    if (!db.exec(QStringLiteral("INSERT INTO Medium (Medium, Code) VALUES (?, ?)"), {description, code})) {
+    if (!lists.addMedium(description, code)) {
         reportFailure(QStringLiteral("saved"), db.lastError().text);
         return;
     }
-    ResetGrid();
     FillGrid();
     finishAdd();
 }
@@ -183,16 +192,14 @@ void frmMedium::DeleteRecord()
                Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
         == Vb::Yes) {
         // Exactly the row shown on that grid line.
-        Database &db = App().CatalogDatabase;
+        const Database &db = App().CatalogDatabase;
         const QVariant id = Grid1->rowData(row);
-        if (id.isValid() && !db.exec(QStringLiteral("DELETE FROM Medium WHERE rowid = ?"), {id})) {
+        if (id.isValid() && !ListStore(db).removeMedium(id.toLongLong())) {
             // Nothing changed: the grid goes on showing what is stored (a catalogue that
             // cannot be written may not be readable either, so it is not read again).
             reportFailure(QStringLiteral("deleted"), db.lastError().text);
         } else {
-            ResetGrid();
-            if (!mediaInCodeOrder().rows.isEmpty())
-                FillGrid();
+            FillGrid();
         }
     }
     setDeleteEnabled(false);

@@ -14,6 +14,10 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/AlbumStore.h"
+#include "stores/ArtistStore.h"
+#include "stores/LoanStore.h"
+#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -31,6 +35,7 @@ constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
 
 frmNotes::frmNotes() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
+    followTables({Table::Albums, Table::Artists, Table::Loans, Table::AlbumNotes, Table::ArtistNotes, Table::LoanNotes});
     setCaption(QStringLiteral(" Notes"));
     Data1 = new DataControl(this);
     buildControls();
@@ -154,7 +159,7 @@ QVariant frmNotes::ownerKey() const
     QWidget *owner = ownerWindow();
     if (!owner)
         return {};
-    if (m_owner->tag == QLatin1String("Loans")) {
+    if (m_owner->notes == NoteStore::Owner::Loan) {
         // A loan has no number of its own: its notes hang on the loaned album's ID.
         auto *loan = owner->findChild<DataControl *>(QStringLiteral("Data2"));
         if (!loan || !loan->recordset().hasCurrent())
@@ -185,10 +190,15 @@ bool frmNotes::ownerStored() const
     if (!key.isValid())
         return false;
     // A loan's notes hang on its album's ID: the loan is there while the album is on loan.
-    const QString sql = m_owner->tag == QLatin1String("Loans") ? QStringLiteral("SELECT 1 FROM Loans WHERE Album = ?")
-        : m_owner->tag == QLatin1String("Artists")             ? QStringLiteral("SELECT 1 FROM Artists WHERE ID = ?")
-                                                               : QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?");
-    return App().CatalogDatabase.hasRow(sql, {key}).value_or(true);
+    // A catalogue that cannot be read now is no owner gone.
+    const Database &db = App().CatalogDatabase;
+    const qint64 id = key.toLongLong();
+    switch (m_owner->notes) {
+    case NoteStore::Owner::Loan: return LoanStore(db).hasLoan(id).value_or(true);
+    case NoteStore::Owner::Artist: return ArtistStore(db).isStored(id).value_or(true);
+    case NoteStore::Owner::Album: break;
+    }
+    return AlbumStore(db).isStored(id).value_or(true);
 }
 
 void frmNotes::catalogChanged(const CatalogChanges &changes)
@@ -196,7 +206,7 @@ void frmNotes::catalogChanged(const CatalogChanges &changes)
     if (!m_owner || isEntering())
         return; // what is typed stays; Save finds out whether the note is still there
     // The owner tags are the owners' table names.
-    if (!changes.everything && !changes.touches(m_owner->table) && !changes.touches(m_owner->tag))
+    if (!changes.everything && !changes.touches(NoteStore::table(m_owner->notes)) && !changes.touches(m_owner->tag))
         return;
     // The owner's notes as stored now, on the note shown while it is there; an owner that
     // is gone takes no new note.
@@ -230,7 +240,7 @@ void frmNotes::Form_Load()
     setEntryLooks(false);
     Data1->setDatabaseName(App().CatalogPathAndName);
     if (m_owner) {
-        Data1->setRecordSource(NoteRules::recordSource(*m_owner), {ownerKey()});
+        Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {ownerKey()});
         setCaption(m_owner->captionPrefix + UndoubleAmpersands(ownerName()) + u')');
     }
     Data1->Refresh();
@@ -287,7 +297,7 @@ void frmNotes::Data1_Reposition()
 void frmNotes::FillNotesList()
 {
     if (m_owner)
-        ::FillNotesList(lstNotes, m_owner->table, m_owner->keyColumn, ownerKey());
+        ::FillNotesList(lstNotes, m_owner->notes, ownerKey());
     else
         lstNotes->clear();
 }
@@ -417,9 +427,9 @@ void frmNotes::ConfirmUpdate()
     if (AddingNote && !ownerStored()) {
         // Deleted by another window while the note was typed: a note of nobody would never
         // be shown again. What is typed stays, to be copied or cancelled.
-        const QString owner = m_owner->tag == QLatin1String("Loans")     ? QStringLiteral("Loan")
-                            : m_owner->tag == QLatin1String("Artists") ? QStringLiteral("Artist")
-                                                                       : QStringLiteral("Album");
+        const QString owner = m_owner->notes == NoteStore::Owner::Loan     ? QStringLiteral("Loan")
+                            : m_owner->notes == NoteStore::Owner::Artist ? QStringLiteral("Artist")
+                                                                         : QStringLiteral("Album");
         MsgBox(QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe Note has not been added.").arg(owner),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return;
@@ -427,7 +437,7 @@ void frmNotes::ConfirmUpdate()
     Recordset &rs = Data1->recordset();
     const QString today = DateText::toIso(DateText::today());
     if (AddingNote) {
-        rs.setValue(m_owner->keyColumn, ownerKey());
+        rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey());
         rs.setValue(QStringLiteral("DateAdded"), today);
     }
     rs.setValue(QStringLiteral("LastUpdate"), today);

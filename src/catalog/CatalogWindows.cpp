@@ -5,7 +5,13 @@
 #include "frmDBPath.h"
 #include "frmDBUpdate.h"
 #include "frmOptions.h"
+#include "platform/filelists/FileListBox.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Forms.h"
+#include "shell/AppState.h"
+
+#include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -13,6 +19,26 @@ template <typename T>
 void registerWindow(Forms &forms)
 {
     forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
+}
+
+// The shared file picker is the catalogue chooser shown for the opener's tag.
+QString pickWithChooser(const QString &tag, const QString &caption, const QString &pattern, const QString &label)
+{
+    // The tag goes first: the dialog takes it when it loads.
+    App().CallerTag = tag;
+    QPointer<frmDBPath> picker = Forms::runtime().get<frmDBPath>();
+    picker->setCaption(caption);
+    picker->startIn(App().ProgramFolder);
+    picker->File1->setPattern(pattern);
+    picker->lblPath->setText(label);
+    picker->lblPath->adjustSize();
+    picker->ShowModal();
+    // Closed without a choice: the dialog is gone already and nothing was chosen.
+    if (!picker || !picker->isLoaded())
+        return QString();
+    const QString chosen = picker->chosenPath();
+    picker->Unload();
+    return chosen;
 }
 
 } // namespace
@@ -25,4 +51,5 @@ void RegisterCatalogWindows()
     registerWindow<frmDBDestroy>(forms);
     registerWindow<frmDBUpdate>(forms);
     registerWindow<frmOptions>(forms);
+    installFilePicker(pickWithChooser);
 }

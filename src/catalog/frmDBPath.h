@@ -6,7 +6,8 @@ class QFrame;
 
 // The catalogue chooser ("ChangeDB"), the quiz-file chooser ("Quiz", "QuizMaker",
 // "Scoreboard") and the general file picker of the media and picture windows, chosen by
-// the opener's tag. The picker's calling protocol is PickFile.
+// the opener's tag. The picker's calling protocol is PickFile (platform/filelists), which
+// reaches this window through what RegisterCatalogWindows installs.
 class frmDBPath : public FileListDialog
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "GridRules.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
 
 class FlexGrid;
 class QFrame;
@@ -23,7 +24,7 @@ struct GridButtonPanel
 // main window's menus and toolbar while the grid is active, and the in-grid search that
 // Find and Next run over the rows on screen (no query: the cells as shown, in the order
 // shown). Each grid says which grid is searched, what it offers and where each item looks.
-class RecordGridWindow : public Form
+class RecordGridWindow : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -45,6 +46,9 @@ public:
 
     // The size the window was given, which it keeps when it first opens.
     QSize sizeHint() const override { return size(); }
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Select | Sort; }
 
 protected:
     RecordGridWindow(const char *name, const GridButtonPanel &panel);

@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -38,6 +39,7 @@ bool frmAGrid::App_ShowsWeek() { return App().GridShowsChartWeek; }
 
 frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
 {
+    followTables({Table::Albums, Table::Tracks});
     setCaption(QStringLiteral(" Albums (Grid)"));
     setClientSizeTwips(8385, 5730);
     buildPane(m_date, "fraDate", "grdDate", "picDate", "grdDateTracks");
@@ -159,13 +161,13 @@ void frmAGrid::afterActivate() { showLayout(); }
 
 void frmAGrid::catalogChanged(const CatalogChanges &changes)
 {
-    if (changes.touches(QStringLiteral("Albums"))) {
+    if (changes.touches(Table::Albums)) {
         // Both layouts are read again under the selection and order in use, each back on
         // its album where it is still listed.
         layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
         showCount();
     }
-    if (m_tracksAlbum.isValid() && (changes.touches(QStringLiteral("Albums")) || changes.touches(QStringLiteral("Tracks"))))
+    if (m_tracksAlbum.isValid() && (changes.touches(Table::Albums) || changes.touches(Table::Tracks)))
         refreshTracks();
 }
 
@@ -189,7 +191,7 @@ void frmAGrid::SelectRecords()
 
 void frmAGrid::SortRecords()
 {
-    if (!GridKit::chooseOrder(QStringLiteral("Albums"), AlbumGrid::sortKeys(), OrderByText))
+    if (!GridKit::chooseOrder(Table::Albums, AlbumGrid::sortKeys(), OrderByText))
         return;
     requery();
     showRows(false);

@@ -7,6 +7,7 @@
 #include "platform/forms/Busy.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
+#include "stores/AlbumStore.h"
 
 #include <QCheckBox>
 
@@ -42,7 +43,8 @@ void frmAGrid::albumClicked(Pane &pane)
     m_tracks = App().CatalogDatabase.query(AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(alphabetical),
                                            {m_tracksAlbum});
     FormatTracksGrid(pane);
-    if (m_tracks.isEmpty()) {
+    // A pane that cannot be read lists nothing for the album clicked.
+    if (!m_tracks.ok() || m_tracks.isEmpty()) {
         m_tracks = QueryResult();
         return;
     }
@@ -56,14 +58,20 @@ void frmAGrid::refreshTracks()
 {
     Pane &pane = shownPane();
     const Database &db = App().CatalogDatabase;
-    const bool stored = !db.query(QStringLiteral("SELECT 1 FROM Albums WHERE ID = ?"), {m_tracksAlbum}).isEmpty();
+    // A catalogue that cannot be read now is no album gone: the pane stays as it is.
+    const std::optional<bool> stored =
+        m_tracksAlbum.isValid() ? AlbumStore(db).isStored(m_tracksAlbum.toLongLong()) : false;
     if (!stored)
+        return;
+    if (!*stored)
         m_tracksAlbum = QVariant();
     const int top = pane.trackGrid->topRow();
     const int row = pane.trackGrid->row();
-    m_tracks = stored ? db.query(AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(chkAlphaTracks->isChecked()),
-                                 {m_tracksAlbum})
-                      : QueryResult();
+    const QString sql = AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(chkAlphaTracks->isChecked());
+    const QueryResult tracks = *stored ? db.query(sql, {m_tracksAlbum}) : QueryResult();
+    if (!tracks.ok())
+        return;
+    m_tracks = tracks;
     FormatTracksGrid(pane);
     if (m_tracks.isEmpty()) {
         m_tracks = QueryResult();

@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -23,6 +24,7 @@ const GridButtonPanel kPanel{5325, 375, 0, "&Sort...", "Use to Select Data for t
 
 frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
 {
+    followTables({Table::Artists});
     setCaption(QStringLiteral(" Artists (Grid)"));
     setClientSizeTwips(8385, 5775);
     Grid1 = new FlexGrid(this);
@@ -63,7 +65,7 @@ void frmArtistGrid::requery()
 
 void frmArtistGrid::catalogChanged(const CatalogChanges &changes)
 {
-    if (!changes.touches(QStringLiteral("Artists")))
+    if (!changes.touches(Table::Artists))
         return;
     GridKit::rereadInPlace({Grid1}, [this] {
         Data1->setDatabaseName(App().CatalogPathAndName);
@@ -80,7 +82,7 @@ void frmArtistGrid::FormatGrid()
 
 void frmArtistGrid::SelectRecords()
 {
-    // Built on the bare SELECT: a selection replaces the one before, never narrows it.
+    // Built on the grid's bare statement: a selection replaces the one before, never narrows it.
     const auto narrowTo = [this](const GridKit::Criteria &criteria) {
         if (!Data1->RefreshUnlessEmpty(ArtistGrid::kSelect + criteria.where + OrderByText, criteria.params))
             return false;
@@ -96,7 +98,7 @@ void frmArtistGrid::SelectRecords()
 
 void frmArtistGrid::SortRecords()
 {
-    if (GridKit::chooseOrder(QStringLiteral("Artists"), ArtistGrid::sortKeys(), OrderByText))
+    if (GridKit::chooseOrder(Table::Artists, ArtistGrid::sortKeys(), OrderByText))
         requery();
 }
 

@@ -13,6 +13,7 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -38,6 +39,7 @@ QPointer<T> showDialog()
 
 frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Tracks});
     setCaption(QStringLiteral(" Custom Viewing Grid  ( Albums & Tracks )"));
     setClientSizeTwips(8385, 5775);
     grd = new FlexGrid(this);
@@ -101,7 +103,7 @@ void frmCustomGrid::cmdRefresh_Click()
 
 void frmCustomGrid::catalogChanged(const CatalogChanges &changes)
 {
-    if (!changes.touches(QStringLiteral("Tracks")))
+    if (!changes.touches(Table::Tracks))
         return;
     // The rows are read again as the grid shows them now: its columns stay where the user
     // dragged them, and the current track and the scroll stay where the track is listed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
 
 class DataControl;
 class FlexGrid;
@@ -10,7 +11,7 @@ class QPushButton;
 // The custom grid: every track with its album's title, credits, chart fields, durations
 // and media, ordered by up to three keys; a column can be dragged by its heading to
 // another place. One window for the whole program.
-class frmCustomGrid : public Form
+class frmCustomGrid : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -35,6 +36,9 @@ public:
     Q_INVOKABLE void SortRecords();
 
     QSize sizeHint() const override { return size(); }
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Sort; }
 
 protected:
     void Form_Load() override;

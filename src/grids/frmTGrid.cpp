@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -32,6 +33,7 @@ FlexGrid *makeGrid(QWidget *parent, const char *name)
 
 frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
 {
+    followTables({Table::Tracks});
     setCaption(QStringLiteral(" Tracks (Grid)"));
     setClientSizeTwips(8385, 6000);
     grdDate = makeGrid(this, "grdDate");
@@ -73,7 +75,7 @@ void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClau
 
 void frmTGrid::catalogChanged(const CatalogChanges &changes)
 {
-    if (!changes.touches(QStringLiteral("Tracks")))
+    if (!changes.touches(Table::Tracks))
         return;
     layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
     showCount();
@@ -113,7 +115,7 @@ void frmTGrid::SelectRecords()
 
 void frmTGrid::SortRecords()
 {
-    if (!GridKit::chooseOrder(QStringLiteral("Tracks"), TrackGrid::sortKeys(), OrderClause))
+    if (!GridKit::chooseOrder(Table::Tracks, TrackGrid::sortKeys(), OrderClause))
         return;
     requery();
     showLayout();

@@ -1,7 +1,7 @@
 #include "InlayControls.h"
 
 #include "InlayRules.h"
-#include "catalog/PickFile.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"

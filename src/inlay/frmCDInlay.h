@@ -2,6 +2,7 @@
 
 #include "ROTATEFONT.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ class SpineLayer;
 // front) at its printed size, with a picture, a title line, the track list and an artist
 // line, beside the controls that fill, move, style and print it. One window for the whole
 // program; nothing is kept when it closes.
-class frmCDInlay : public Form
+class frmCDInlay : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -86,6 +87,9 @@ public:
     QColor windowForeColor() const { return m_foreColor; }
     // The spine's font, made on first use.
     const ROTATEFONT *spineFont() const { return SpineFont ? &*SpineFont : nullptr; }
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Print; }
 
 protected:
     void Form_Load() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <QList>
 
@@ -22,7 +23,7 @@ class QTextEdit;
 // lists with their noise-reduction notes and side marks, a spine label, an outer label, a
 // divide line and a picture behind them) beside the controls that fill, style and print
 // it. A new window on every menu choice; nothing is kept when it closes.
-class frmInlay : public Form
+class frmInlay : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -84,6 +85,9 @@ public:
     Q_INVOKABLE void PrintInlay();
 
     bool isPrinting() const { return PrintingInlay; }
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Print; }
 
 protected:
     void Form_Load() override;

@@ -8,6 +8,8 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/AlbumStore.h"
+#include "stores/TrackStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -88,12 +90,14 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
 void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
-    const QueryResult albums = App().CatalogDatabase.query(QStringLiteral("SELECT Title, ID, Artist FROM Albums"));
-    if (albums.rows.isEmpty()) {
-        // A chooser without albums hands back no choice, whatever an earlier use left.
+    const std::optional<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
+    if (!albums || albums->isEmpty()) {
+        // A chooser without albums hands back no choice, whatever an earlier use left. One
+        // that cannot read them says no "none" either: the catalogue may well hold albums.
         App().InlayTracksChosen = false;
-        MsgBox(QStringLiteral("The database contains no Albums to view."), Vb::Information | Vb::OKOnly,
-               QStringLiteral("SONDRILLA"));
+        if (albums)
+            MsgBox(QStringLiteral("The database contains no Albums to view."), Vb::Information | Vb::OKOnly,
+                   QStringLiteral("SONDRILLA"));
         Unload();
         return;
     }
@@ -103,10 +107,8 @@ void frmTrkInlay::Form_Load()
         qint64 id;
     };
     QList<Line> lines;
-    for (const QVariantList &row : albums.rows) {
-        const qint64 id = row[1].toLongLong();
-        lines.append({InlayRules::albumLine(row[0], row[2], id), id});
-    }
+    for (const AlbumStore::Listed &album : *albums)
+        lines.append({InlayRules::albumLine(album.title, album.artist, album.id), album.id});
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.text, b.text); });
     for (const Line &line : lines) {
@@ -144,17 +146,19 @@ void frmTrkInlay::lstAlbums_Click()
     QListWidgetItem *album = lstAlbums->currentItem();
     if (!album || !album->isSelected())
         return;
-    const QueryResult tracks = App().CatalogDatabase.query(
-        QStringLiteral("SELECT Title FROM Tracks WHERE Album = ? ORDER BY ID"), {album->data(kIdRole)});
+    // The album's tracks as they were added. A catalogue that cannot be read now lists none
+    // to choose, never the tracks of the album chosen before.
+    const QVariantList titles =
+        TrackStore(App().CatalogDatabase).titlesOf(album->data(kIdRole).toLongLong()).value_or(QVariantList());
     lstTracks->clear();
-    if (tracks.rows.isEmpty()) {
+    if (titles.isEmpty()) {
         lblTrackNumber->clear();
         return;
     }
     lblTrackNumber->setText(QStringLiteral("1"));
     int place = 0;
-    for (const QVariantList &row : tracks.rows)
-        lstTracks->addItem(InlayRules::trackLine(++place, row[0]));
+    for (const QVariant &title : titles)
+        lstTracks->addItem(InlayRules::trackLine(++place, title));
 }
 
 void frmTrkInlay::lstTracks_Click()

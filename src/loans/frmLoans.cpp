@@ -7,6 +7,9 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/AlbumStore.h"
+#include "stores/LoanStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,13 +25,11 @@ constexpr int kHeight = 5040;
 constexpr int kCaptionRight = 1545;
 constexpr int kValueLeft = 1725;
 
-const QString kAlbumsOnLoan = QStringLiteral("SELECT * FROM Albums WHERE loan <> 0");
-const QString kLoanOfAlbum = QStringLiteral("SELECT * FROM Loans WHERE Album = ?");
-
 } // namespace
 
 frmLoans::frmLoans() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Albums, Table::Loans, Table::LoanNotes});
     setCaption(QStringLiteral(" Loan Manager"));
     setFixedClientSizeTwips(kWidth - kBorderWidthTwips, kHeight - kBorderHeightTwips);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
@@ -125,10 +126,10 @@ void frmLoans::Form_Load()
     CalendarOpened = false;
     // The loan shown follows the album: until one is shown there is none.
     Data2->setDatabaseName(App().CatalogPathAndName);
-    Data2->setRecordSource(kLoanOfAlbum, {QVariant()});
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
     Data2->Refresh();
     Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->setRecordSource(kAlbumsOnLoan);
+    Data1->setRecordSource(LoanStore::albumsOnLoanSource());
     Data1->Refresh();
     if (Data1->recordset().recordCount() == 0)
         SetLoanButtons();
@@ -171,8 +172,8 @@ qint64 frmLoans::shownAlbumId() const
 
 void frmLoans::catalogChanged(const CatalogChanges &changes)
 {
-    if (!changes.touches(QStringLiteral("Albums")) && !changes.touches(QStringLiteral("Loans"))
-        && !changes.touches(QStringLiteral("LoanNotes")))
+    if (!changes.touches(Table::Albums) && !changes.touches(Table::Loans)
+        && !changes.touches(Table::LoanNotes))
         return;
     Data1->setDatabaseName(App().CatalogPathAndName);
     Data2->setDatabaseName(App().CatalogPathAndName);
@@ -180,10 +181,11 @@ void frmLoans::catalogChanged(const CatalogChanges &changes)
     if (entering()) {
         // What is typed stays; the album's title is the one stored now. The save itself
         // finds out whether the album is still there to lend or its loan to change.
-        const QueryResult title =
-            App().CatalogDatabase.query(QStringLiteral("SELECT Title FROM Albums WHERE ID = ?"), {album});
-        if (album >= 0 && !title.isEmpty())
-            lblAlbum->setText(TrimBlanks(title.rows.first().value(0).toString()));
+        // An album that cannot be read now, or is gone, keeps the title shown.
+        if (album >= 0)
+            if (const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(album);
+                heading && *heading)
+                lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
         return;
     }
     Data1->Refresh();
@@ -199,7 +201,7 @@ void frmLoans::catalogChanged(const CatalogChanges &changes)
 
 void frmLoans::ShowNoLoan()
 {
-    Data2->setRecordSource(kLoanOfAlbum, {QVariant()});
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
     Data2->Refresh();
     Data2->clearControls();
     lstNotes->clear();
@@ -218,7 +220,7 @@ void frmLoans::Data1_Reposition()
         for (QWidget *w : {cmdEdit, cmdDelete, cmdNotes, cmdFind})
             w->setEnabled(true);
     }
-    Data2->setRecordSource(kLoanOfAlbum, {albums.value(QStringLiteral("ID"))});
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
     Data2->Refresh();
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
@@ -236,8 +238,7 @@ void frmLoans::GetNotes()
 {
     Recordset &loan = Data2->recordset();
     const bool shown = loan.isOpen() && loan.hasCurrent();
-    FillNotesList(lstNotes, QStringLiteral("LoanNotes"), QStringLiteral("LoanID"),
-                  shown ? loan.value(QStringLiteral("Album")) : QVariant());
+    FillNotesList(lstNotes, NoteStore::Owner::Loan, shown ? loan.value(QStringLiteral("Album")) : QVariant());
 }
 
 void frmLoans::MoveFirst() { Data1->firstRecord(); }
@@ -245,7 +246,7 @@ void frmLoans::MovePrevious() { Data1->previousRecord(); }
 void frmLoans::MoveNext() { Data1->nextRecord(); }
 void frmLoans::MoveLast() { Data1->lastRecord(); }
 
-void frmLoans::ShowNotes() { OpenSharedWindow(QStringLiteral("frmNotes"), QStringLiteral("Loans"), true); }
+void frmLoans::ShowNotes() { OpenSharedWindow(QStringLiteral("frmNotes"), Table::Loans, true); }
 
 void frmLoans::lstNotes_Click()
 {

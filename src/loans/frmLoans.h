@@ -4,18 +4,19 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <QList>
+#include <QPushButton>
 
 class DataControl;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The loans register: the albums on loan, one at a time, each with its borrower, loan
 // date, expected-back date and loan notes; lending an album, changing a loan, ending it,
 // finding one.
-class frmLoans : public Form
+class frmLoans : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -66,6 +67,10 @@ public:
     bool isAdding() const { return Adding; }
     bool isEditing() const { return Editing; }
     bool calendarOpened() const { return CalendarOpened; }
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Entry | Edit | Moves | Find; }
+    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     void Form_Load() override;

@@ -3,7 +3,6 @@
 
 #include "frmLoans.h"
 
-#include "LoanStore.h"
 
 #include "platform/db/DateText.h"
 #include "platform/forms/DataControl.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/LoanStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -89,8 +89,8 @@ void frmLoans::ConfirmUpdate()
     const LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(),
                                txtBackDate->text().trimmed()};
     QString why;
-    const bool saved = Adding ? LoanStore::lend(App().CatalogDatabase, album, loan, &why)
-                              : LoanStore::change(App().CatalogDatabase, album, loan, &why);
+    const LoanStore loans(App().CatalogDatabase);
+    const bool saved = Adding ? loans.lend(album, loan, &why) : loans.change(album, loan, &why);
     if (!saved) {
         // Nothing was written; the loan stays open to be mended or cancelled.
         report(QStringLiteral("This Loan Record could not be saved."), why);
@@ -136,7 +136,7 @@ void frmLoans::DeleteRecord()
         != Vb::Yes)
         return;
     QString why;
-    if (!LoanStore::endLoan(App().CatalogDatabase, album, &why)) {
+    if (!LoanStore(App().CatalogDatabase).endLoan(album, &why)) {
         report(QStringLiteral("The Loan Record could not be deleted."), why);
         return;
     }

@@ -12,6 +12,7 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/ListStore.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -92,16 +93,16 @@ void frmReports::SetupReportGrid()
 void frmReports::FillReportList()
 {
     const WaitCursor wait;
-    const QueryResult reports =
-        App().CatalogDatabase.query(QStringLiteral("SELECT Name, Description, filename FROM Reports ORDER BY rowid"));
-    const qsizetype n = reports.rows.size();
+    // A list that cannot be read offers no report, as an empty one does.
+    const QList<ListStore::Report> reports =
+        ListStore(App().CatalogDatabase).reports().value_or(QList<ListStore::Report>());
+    const qsizetype n = reports.size();
     Grid1->setColWidthTwips(0, ReportRun::numberColumnWidth(n));
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
-        const QVariantList &r = reports.rows[i];
-        rows.push_back(
-            {ReportRun::listNumber(i + 1), r.value(0).toString(), r.value(1).toString(), r.value(2).toString()});
+        const ListStore::Report &r = reports[i];
+        rows.push_back({ReportRun::listNumber(i + 1), r.name, r.description, r.filename});
     }
     Grid1->addRows(rows);
     m_chosenRow = n > 0 ? 1 : 0;

@@ -1,29 +1,50 @@
 #include "MediaAttachment.h"
 
-#include "platform/db/Database.h"
+#include "stores/AlbumStore.h"
+#include "stores/ArtistStore.h"
+#include "stores/Tables.h"
+#include "stores/TrackStore.h"
 
 namespace {
 
+using Owner = MediaKind::Owner;
+
 const MediaKind kKinds[] = {
-    {"AlbumsPhoto", " Album Photo", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Photo", "frmBMPViewer", "Title"},
-    {"AlbumsSound", " Sound Sample", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Sound", "frmWave", "Title"},
-    {"AlbumsVideo", " Video", "Album", "frmAlbumEntry", "lblID", "txtTitle", "Albums", "Video", "frmVPlayer", "Title"},
-    {"ArtistsPhoto", " Artist Photo", "Artist", "frmArtists", "lblID", "txtName", "Artists", "Photo", "frmBMPViewer", "Artist"},
-    {"TracksSound", " Sound Sample", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", "Tracks", "Sound", "frmWave", "Title"},
-    {"TracksVideo", " Video", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", "Tracks", "Video", "frmVPlayer", "Title"},
+    {"AlbumsPhoto", " Album Photo", "Album", "frmAlbumEntry", "lblID", "txtTitle",
+     Owner::Album, Attached::Photo, "frmBMPViewer"},
+    {"AlbumsSound", " Sound Sample", "Album", "frmAlbumEntry", "lblID", "txtTitle",
+     Owner::Album, Attached::Sound, "frmWave"},
+    {"AlbumsVideo", " Video", "Album", "frmAlbumEntry", "lblID", "txtTitle",
+     Owner::Album, Attached::Video, "frmVPlayer"},
+    {"ArtistsPhoto", " Artist Photo", "Artist", "frmArtists", "lblID", "txtName",
+     Owner::Artist, Attached::Photo, "frmBMPViewer"},
+    {"TracksSound", " Sound Sample", "Track", "frmTracksEntry", "lblTrackID", "txtTrack",
+     Owner::Track, Attached::Sound, "frmWave"},
+    {"TracksVideo", " Video", "Track", "frmTracksEntry", "lblTrackID", "txtTrack",
+     Owner::Track, Attached::Video, "frmVPlayer"},
 };
 
 // The record's ID as the opener shows it; a caption that is no number names no record.
-QVariant idOf(const QString &caption)
+std::optional<qint64> idOf(const QString &caption)
 {
     bool ok = false;
     const qint64 id = caption.trimmed().toLongLong(&ok);
-    return ok ? QVariant(id) : QVariant();
+    return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
 } // namespace
 
-bool MediaKind::isPhoto() const { return QLatin1String(field) == QLatin1String("Photo"); }
+bool MediaKind::isPhoto() const { return attached == Attached::Photo; }
+
+const QString &MediaKind::table() const
+{
+    switch (owner) {
+    case Owner::Album: return Table::Albums;
+    case Owner::Artist: return Table::Artists;
+    case Owner::Track: break;
+    }
+    return Table::Tracks;
+}
 
 const MediaKind *mediaKindOf(const QString &tag)
 {
@@ -33,43 +54,28 @@ const MediaKind *mediaKindOf(const QString &tag)
     return nullptr;
 }
 
-namespace {
-// One column of the record (table and column from the table above, never from outside).
-bool readColumn(const Database &db, const MediaKind &kind, const char *column, const QString &recordId,
-                QString *value)
+Lookup<Attachment> readAttachment(const Database &db, const MediaKind &kind, const QString &recordId)
 {
-    value->clear();
-    const QVariant id = idOf(recordId);
-    if (id.isNull())
-        return false;
-    const QueryResult r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
-                                       .arg(QLatin1String(column), QLatin1String(kind.table)),
-                                   {id});
-    if (!r.ok() || r.isEmpty())
-        return false;
-    *value = r.rows.first().value(0).toString();
-    return true;
-}
-} // namespace
-
-bool readAttachment(const Database &db, const MediaKind &kind, const QString &recordId, QString *path)
-{
-    return readColumn(db, kind, kind.field, recordId, path);
-}
-
-bool readRecordName(const Database &db, const MediaKind &kind, const QString &recordId, QString *name)
-{
-    return readColumn(db, kind, kind.nameColumn, recordId, name);
+    const std::optional<qint64> id = idOf(recordId);
+    if (!id)
+        return std::optional<Attachment>();
+    switch (kind.owner) {
+    case Owner::Album: return AlbumStore(db).attachment(*id, kind.attached);
+    case Owner::Artist: return ArtistStore(db).photo(*id);
+    case Owner::Track: break;
+    }
+    return TrackStore(db).attachment(*id, kind.attached);
 }
 
 bool writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path)
 {
-    const QVariant id = idOf(recordId);
-    if (id.isNull())
+    const std::optional<qint64> id = idOf(recordId);
+    if (!id)
         return false;
-    const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
-    return db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?")
-                       .arg(QLatin1String(kind.table), QLatin1String(kind.field)),
-                   {value, id})
-           && db.changes() > 0;
+    switch (kind.owner) {
+    case Owner::Album: return AlbumStore(db).setAttachment(*id, kind.attached, path);
+    case Owner::Artist: return ArtistStore(db).setPhoto(*id, path);
+    case Owner::Track: break;
+    }
+    return TrackStore(db).setAttachment(*id, kind.attached, path);
 }

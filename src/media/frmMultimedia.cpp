@@ -2,9 +2,9 @@
 
 #include "MediaAttachment.h"
 #include "MediaControls.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
 #include "frmBMPViewer.h"
-#include "catalog/PickFile.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -12,6 +12,7 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ void useHighlight(QLabel *label)
 
 frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Albums, Table::Tracks, Table::Artists});
     setCaption(QStringLiteral(" Sound Sample"));
     setMinButton(false); // a fixed dialog border
     Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
@@ -102,6 +104,7 @@ void frmMultimedia::serve(const MediaKind &kind)
     lblID->setText(openerText(kind, kind.idLabel));
     setCaption(QString::fromLatin1(kind.caption));
     m_recordGone = false;
+    setPath(QString()); // another record's path never stays shown for this one
     showStoredPath(kind);
 }
 
@@ -136,17 +139,20 @@ void frmMultimedia::catalogChanged(const CatalogChanges &changes)
     bool ok = false;
     const qint64 id = lblID->text().toLongLong(&ok);
     if (!kind || !ok || changes.path != App().CatalogDatabase.path()
-        || !changes.touches(QString::fromLatin1(kind->table), id))
+        || !changes.touches(kind->table(), id))
         return;
-    // The record's name and path as stored now; a record gone offers nothing to act on.
-    QString name;
-    if (!readRecordName(App().CatalogDatabase, *kind, lblID->text(), &name)) {
+    // The record's name and path as stored now; a record gone offers nothing to act on,
+    // and one that cannot be read now stays as shown.
+    const Lookup<Attachment> record = readAttachment(App().CatalogDatabase, *kind, lblID->text());
+    if (!record)
+        return;
+    if (!*record) {
         showNoRecord();
         return;
     }
-    lblItemName->setText(TrimBlanks(name));
+    lblItemName->setText(TrimBlanks((*record)->name));
     lblItemName->adjustSize();
-    showStoredPath(*kind);
+    setPath((*record)->path);
 }
 
 void frmMultimedia::showNoRecord()
@@ -159,9 +165,10 @@ void frmMultimedia::showNoRecord()
 
 void frmMultimedia::showStoredPath(const MediaKind &kind)
 {
-    QString path;
-    readAttachment(App().CatalogDatabase, kind, lblID->text(), &path);
-    setPath(path);
+    // A record that cannot be read now keeps the path shown; one gone shows none.
+    const Lookup<Attachment> record = readAttachment(App().CatalogDatabase, kind, lblID->text());
+    if (record)
+        setPath(*record ? (*record)->path : QString());
 }
 
 void frmMultimedia::setPath(const QString &path)

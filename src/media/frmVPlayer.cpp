@@ -1,9 +1,9 @@
 #include "frmVPlayer.h"
 
 #include "MediaControls.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
 #include "PlayVideo.h"
-#include "catalog/PickFile.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 

@@ -1,9 +1,9 @@
 #include "frmWave.h"
 
 #include "MediaControls.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
 #include "PlayerReadouts.h"
-#include "catalog/PickFile.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/VolumeControl.h"
 #include "shell/SharedRoutines.h"

@@ -4,13 +4,14 @@
 #include "QuizFiles.h"
 #include "QuizControls.h"
 #include "QuizPictures.h"
-#include "catalog/PickFile.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -219,7 +220,7 @@ qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isE
 void frmQuiz::StartGame()
 {
     QuizFile = App().QuizDatabase;
-    QuizTable = Recordset::open(QuizFile, QStringLiteral("Quiz"), Recordset::Table);
+    QuizTable = Recordset::open(QuizFile, ::QuizTable::Quiz, Recordset::Table);
     if (!QuizTable.isOpen() || QuizTable.recordCount() == 0) {
         QuizTable.close();
         QuizFile = Database();

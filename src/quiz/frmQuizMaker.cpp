@@ -11,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ frmQuizMaker::frmQuizMaker() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" QuizMaker"));
     Data1 = new DataControl(this);
-    Data1->setRecordSource(QStringLiteral("Quiz"));
+    Data1->setRecordSource(QuizTable::Quiz);
     buildControls();
     wireFocusRules();
     connect(Data1, &DataControl::Reposition, this, &frmQuizMaker::Data1_Reposition);

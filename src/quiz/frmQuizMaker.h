@@ -1,20 +1,21 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <QList>
+#include <QPushButton>
 
 class DataControl;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 // The quiz editor: browses the questions of the current quiz file, adds new ones and
 // deletes them; a stored question is never changed. The editor, not the author, chooses
 // the box of the right answer of a new question (the one after the last question's) and
 // marks it with a star. It also opens, creates and destroys quiz files.
-class frmQuizMaker : public Form
+class frmQuizMaker : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -65,6 +66,10 @@ public:
     int winnerSlot() const { return WinnerSlot; }
     // The star shown (0 to 3), or -1 when none is.
     int shownStar() const;
+
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Entry | Moves; }
+    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     void Form_Load() override;

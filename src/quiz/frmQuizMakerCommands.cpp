@@ -5,8 +5,7 @@
 #include "MainWindowState.h"
 #include "QuizFiles.h"
 #include "QuizRules.h"
-#include "catalog/PickFile.h"
-#include "catalog/frmDBDestroy.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -139,8 +138,9 @@ void frmQuizMaker::cmdNew_Click()
 
 void frmQuizMaker::cmdDestroy_Click()
 {
+    // The destroy dialog is the catalogue's window, reached by its name: it takes the tag
+    // when it loads, and loading starts its lists in the program's folder.
     App().CallerTag = QStringLiteral("QuizMaker");
-    auto *dialog = Forms::runtime().get<frmDBDestroy>();
-    dialog->startIn(App().ProgramFolder);
-    dialog->ShowModal();
+    if (Form *dialog = Forms::runtime().get(QStringLiteral("frmDBDestroy")))
+        dialog->ShowModal();
 }

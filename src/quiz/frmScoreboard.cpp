@@ -5,11 +5,12 @@
 #include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "QuizRules.h"
-#include "catalog/PickFile.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Recordset.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
+#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -169,7 +170,7 @@ void frmScoreboard::FillScoreboard()
 {
     ClearScoreboard();
     m_rows.clear();
-    Recordset scores = Recordset::open(m_quiz, QStringLiteral("Scores"), Recordset::Snapshot);
+    Recordset scores = Recordset::open(m_quiz, QuizTable::Scores, Recordset::Snapshot);
     if (!scores.isOpen() || scores.recordCount() == 0)
         return; // an unreadable or empty table leaves the board empty
     for (scores.moveFirst(); !scores.isEof(); scores.moveNext()) {

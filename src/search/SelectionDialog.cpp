@@ -4,7 +4,6 @@
 #include "SearchControls.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
-#include "shell/AppState.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -133,12 +132,12 @@ ChartDateGroup *SelectionDialog::addChartDateRow(int labelIndex, int andIndex, c
     return new ChartDateGroup(this, cboDate, txtChartDate, txtChartDateTo, cmdOK);
 }
 
-QStringList SelectionDialog::namesWithNone(const QString &sql)
+QStringList SelectionDialog::namesWithNone(const std::optional<QStringList> &stored)
 {
     QStringList names;
-    for (const QVariantList &row : App().CatalogDatabase.query(sql).rows)
-        if (!row.value(0).isNull())
-            names << row.value(0).toString();
+    for (const QString &name : stored.value_or(QStringList()))
+        if (!name.isEmpty())
+            names << name;
     std::stable_sort(names.begin(), names.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     // "(none)" stays first whatever a name begins with, so that a fresh dialog chooses none.

@@ -5,7 +5,10 @@
 
 #include <QList>
 #include <QRect>
+#include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 class ChartDateGroup;
 class QFrame;
@@ -83,9 +86,9 @@ protected:
     virtual void cmdCancel_Click() = 0;
     void cmdClose_Click() { handBackCancelled(); }
 
-    // A category or medium list: "(none)" first, then every name of the query in alphabetical
-    // order whatever its case; "(none)" alone when the table cannot be read.
-    static QStringList namesWithNone(const QString &sql);
+    // A category or medium list: "(none)" first, then every name (an empty one left out) in
+    // alphabetical order whatever its case; "(none)" alone when the list could not be read.
+    static QStringList namesWithNone(const std::optional<QStringList> &names);
 
 private:
     QLabel *&labelSlot(int index);

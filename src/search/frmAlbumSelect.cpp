@@ -3,7 +3,9 @@
 #include "ChartDateGroup.h"
 #include "SearchControls.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/ListStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -70,9 +72,10 @@ void frmAlbumSelect::buildRows()
 void frmAlbumSelect::Form_Load()
 {
     CenterForm(this);
-    cboCats->addItems(namesWithNone(QStringLiteral("SELECT Category FROM Categories")));
+    const ListStore lists(App().CatalogDatabase);
+    cboCats->addItems(namesWithNone(lists.categories()));
     SearchControls::selectFirst(cboCats);
-    cboMedium->addItems(namesWithNone(QStringLiteral("SELECT Code FROM Medium")));
+    cboMedium->addItems(namesWithNone(lists.mediumCodes()));
     SearchControls::selectFirst(cboMedium);
 }
 

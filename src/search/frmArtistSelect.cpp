@@ -2,7 +2,9 @@
 
 #include "SearchControls.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/ListStore.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +38,7 @@ frmArtistSelect::frmArtistSelect()
 void frmArtistSelect::Form_Load()
 {
     CenterForm(this);
-    cboCats->addItems(namesWithNone(QStringLiteral("SELECT Category FROM Categories")));
+    cboCats->addItems(namesWithNone(ListStore(App().CatalogDatabase).categories()));
     SearchControls::selectFirst(cboCats);
 }
 

@@ -13,6 +13,10 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/AlbumStore.h"
+#include "stores/LoanStore.h"
+#include "stores/Tables.h"
+#include "stores/TrackStore.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,7 +33,7 @@ QString &modeStore()
 }
 
 const QString kLoansAdding = QStringLiteral("LoansAdding");
-const QString kTracks = QStringLiteral("Tracks");
+const QString &kTracks = Table::Tracks;
 
 // What a mode lists and shows. Every list gives the record's ID in column 0, which stays
 // with its grid row, and the title or name in column 1, by which the rows are ordered
@@ -49,34 +53,34 @@ const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
                                               {QStringLiteral("Medium"), 700},
                                               {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}};
 
-RowQuery listOf(const char *columns, const char *table, const QString &where = QString())
+RowQuery listOf(const char *columns, const QString &table, const QString &where = QString())
 {
     const QStringList names = QString::fromLatin1(columns).split(QStringLiteral(", "));
-    return RowQuery{QString::fromLatin1(columns), QString::fromLatin1(table), QString(), where, {names.value(1)}, {}};
+    return RowQuery{QString::fromLatin1(columns), table, QString(), where, {names.value(1)}, {}};
 }
 
 Mode albumMode(const QString &where, const QString &opener)
 {
-    return {listOf("ID, Title, Artist, Medium", "Albums", where), kAlbumColumns, {1, 2, 3, 0}, opener};
+    return {listOf("ID, Title, Artist, Medium", Table::Albums, where), kAlbumColumns, {1, 2, 3, 0}, opener};
 }
 
 std::optional<Mode> modeFor(const QString &tag)
 {
-    if (tag == QLatin1String("Albums"))
+    if (tag == Table::Albums)
         return albumMode(QString(), QStringLiteral("frmAlbumEntry"));
     if (tag == QLatin1String("TrackAlbums"))
         return albumMode(QString(), QStringLiteral("frmTracksEntry"));
     if (tag == kLoansAdding)
-        return albumMode(QStringLiteral("Loan = 0"), QString());
+        return albumMode(LoanStore::notOnLoanCondition(), QString());
     if (tag == QLatin1String("LoansViewing"))
-        return albumMode(QStringLiteral("Loan <> 0"), QStringLiteral("frmLoans"));
+        return albumMode(LoanStore::onLoanCondition(), QStringLiteral("frmLoans"));
     if (tag == kTracks)
-        return Mode{listOf("ID, Title, Artist", "Tracks"),
+        return Mode{listOf("ID, Title, Artist", Table::Tracks),
                     {{QStringLiteral("Track*"), 2300}, {QStringLiteral("Artist"), 2250}},
                     {1, 2},
                     QString()};
-    if (tag == QLatin1String("Artists"))
-        return Mode{listOf("ID, Artist, AKA", "Artists"),
+    if (tag == Table::Artists)
+        return Mode{listOf("ID, Artist, AKA", Table::Artists),
                     {{QStringLiteral("Artist"), 2300},
                      {QStringLiteral("Also Known As"), 2300},
                      {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}},
@@ -260,36 +264,34 @@ void frmFind::cmdOK_Click()
 
 void frmFind::fillLoan(const QVariant &albumId)
 {
-    const QueryResult album =
-        App().CatalogDatabase.query(QStringLiteral("SELECT ID, Medium, Title FROM Albums WHERE ID = ?"), {albumId});
-    if (album.rows.isEmpty())
+    // An album gone meanwhile, or one that cannot be read now, fills nothing.
+    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(albumId.toLongLong());
+    if (!album || !*album)
         return;
-    const QVariantList &row = album.rows.first();
     const QString loans = QStringLiteral("frmLoans");
-    RecordWindows::setCaption(loans, QStringLiteral("lblID"), row.value(0).toString());
-    RecordWindows::setCaption(loans, QStringLiteral("lblMedium"), row.value(1).toString());
-    RecordWindows::setCaption(loans, QStringLiteral("lblAlbum"), row.value(2).toString());
+    RecordWindows::setCaption(loans, QStringLiteral("lblID"), albumId.toString());
+    RecordWindows::setCaption(loans, QStringLiteral("lblMedium"), (*album)->medium.toString());
+    RecordWindows::setCaption(loans, QStringLiteral("lblAlbum"), (*album)->title.toString());
 }
 
 void frmFind::chooseTrackAlbum(const QVariant &trackId, const QString &title)
 {
-    // The same track is the same title and artist, whatever their case; the stored texts
-    // are compared whole, so no character in them acts as a pattern.
-    const QueryResult albums = App().CatalogDatabase.query(
-        QStringLiteral("SELECT t.Album, a.Title FROM Tracks chosen JOIN Tracks t ON t.Title IS chosen.Title "
-                       "LEFT JOIN Albums a ON a.ID = t.Album WHERE chosen.ID = ? "
-                       "AND IFNULL(t.Artist, '') = IFNULL(chosen.Artist, '') COLLATE NOCASE ORDER BY t.ID"),
-        {trackId});
+    // The same track is the same title and artist, whatever their case. A catalogue that
+    // cannot be read now moves nothing and empties nothing.
+    const std::optional<QList<TrackStore::AlbumOfTrack>> albums =
+        TrackStore(App().CatalogDatabase).albumsHoldingTrack(trackId.toLongLong());
+    if (!albums)
+        return;
     const QString tracks = QStringLiteral("frmTracksEntry");
-    if (albums.rows.size() > 1) {
+    if (albums->size() > 1) {
         auto *many = Forms::runtime().get<frmMany>();
-        for (const QVariantList &row : albums.rows)
-            many->addAlbum(row.value(1).toString(), row.value(0));
+        for (const TrackStore::AlbumOfTrack &album : *albums)
+            many->addAlbum(album.title.toString(), album.albumId);
         many->albumsAdded();
         many->lblTrack->setText(title);
         many->ShowModal();
-    } else if (!albums.rows.isEmpty()) {
-        RecordWindows::positionOn(tracks, albums.rows.first().value(0));
+    } else if (!albums->isEmpty()) {
+        RecordWindows::positionOn(tracks, albums->first().albumId);
     }
     RecordWindows::emptyControls(tracks, RecordWindows::trackFields());
 }

@@ -4,6 +4,7 @@
 #include "platform/fields/TypeAheadCombo.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -46,15 +47,15 @@ frmSort::frmSort() : HandBackDialog(QString::fromLatin1(kName))
 
 QStringList frmSort::keysFor(const QString &openerTag)
 {
-    if (openerTag == QLatin1String("Albums"))
+    if (openerTag == Table::Albums)
         return {QStringLiteral("Album"),      QStringLiteral("Artist"),           QStringLiteral("Category"),
                 QStringLiteral("Chart Position"), QStringLiteral("Chart Date"), QStringLiteral("ID"),
                 QStringLiteral("Medium"),     QStringLiteral("Rating"),           QStringLiteral("Replacement Cost"),
                 QStringLiteral("Year Released")};
-    if (openerTag == QLatin1String("Artists"))
+    if (openerTag == Table::Artists)
         return {QStringLiteral("AKA"), QStringLiteral("Artist"), QStringLiteral("Category"),
                 QStringLiteral("Definition"), QStringLiteral("Role")};
-    if (openerTag == QLatin1String("Tracks"))
+    if (openerTag == Table::Tracks)
         return {QStringLiteral("Artist"), QStringLiteral("Chart Position"), QStringLiteral("Chart Date"),
                 QStringLiteral("Title")};
     return {};

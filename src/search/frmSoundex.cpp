@@ -11,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -40,7 +41,7 @@ struct Search
 
 // The code is compared whole, as a value: a quote or a wildcard in it is a character.
 const Search kAlbums{
-    {QStringLiteral("ID, Title, Artist, Medium, Category"), QStringLiteral("Albums"), QString(),
+    {QStringLiteral("ID, Title, Artist, Medium, Category"), Table::Albums, QString(),
      QStringLiteral("Soundex = ?"), {QStringLiteral("Title")}, {}},
     {{QStringLiteral("ID"), 600}, {QStringLiteral("Title*"), 2100}, {QStringLiteral("Artist"), 2100},
      {QStringLiteral("Medium"), 2100}, {QStringLiteral("Category"), 2100}},
@@ -49,7 +50,7 @@ const Search kAlbums{
     true, {0, 1, 2, 3, 4}, -1, QStringLiteral("Albums"), QStringLiteral("Title")};
 
 const Search kArtists{
-    {QStringLiteral("ID, Artist, AKA, PrimaryRole, PrimaryCategory"), QStringLiteral("Artists"), QString(),
+    {QStringLiteral("ID, Artist, AKA, PrimaryRole, PrimaryCategory"), Table::Artists, QString(),
      QStringLiteral("Soundex = ?"), {QStringLiteral("Artist")}, {}},
     {{QStringLiteral("ID"), 400}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
      {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
@@ -60,8 +61,8 @@ const Search kArtists{
 // A track's album comes with it in the one query; a track whose album is missing shows
 // empty album cells.
 const Search kTracks{
-    {QStringLiteral("t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album"), QStringLiteral("Tracks t"),
-     QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album"), QStringLiteral("t.Soundex = ?"), {QStringLiteral("t.Title")}, {}},
+    {QStringLiteral("t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album"), Table::Tracks + QStringLiteral(" t"),
+     QStringLiteral(" LEFT JOIN %1 a ON a.ID = t.Album").arg(Table::Albums), QStringLiteral("t.Soundex = ?"), {QStringLiteral("t.Title")}, {}},
     {{QStringLiteral("Title"), 2100}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Album"), 2100},
      {QStringLiteral("Album Artist"), 2100}, {QStringLiteral("Recorded As..."), 2100},
      {QStringLiteral("Album ID"), 900}},
@@ -72,11 +73,11 @@ const Search kTracks{
 
 const Search *searchFor(const QString &mode)
 {
-    if (mode == QLatin1String("Albums") || mode == QLatin1String("TrackAlbums"))
+    if (mode == Table::Albums || mode == QLatin1String("TrackAlbums"))
         return &kAlbums;
-    if (mode == QLatin1String("Artists"))
+    if (mode == Table::Artists)
         return &kArtists;
-    if (mode == QLatin1String("Tracks"))
+    if (mode == Table::Tracks)
         return &kTracks;
     return nullptr;
 }
@@ -265,7 +266,7 @@ void frmSoundex::Grid1_Click()
     lblSelectedItem->setText(Grid1->textMatrix(row, 2));
     lblID->adjustSize();
     lblSelectedItem->adjustSize();
-    lblAlbumID->setText(SearchMode == QLatin1String("Tracks") ? Grid1->rowData(row).toString() : QString());
+    lblAlbumID->setText(SearchMode == Table::Tracks ? Grid1->rowData(row).toString() : QString());
     for (int i : {0, 1, 2})
         Label[i]->setEnabled(true);
     cmdOK->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "CascadeDeletes.h"
 
 #include "platform/db/Transaction.h"
+#include "stores/LoanStore.h"
 
 namespace {
 
@@ -54,18 +55,7 @@ bool DeleteTrackCascade(Database &db, qint64 trackId)
     return ok && tx.commit();
 }
 
-bool DeleteAlbumLoans(Database &db, qint64 albumId)
-{
-    Transaction tx(db);
-    if (!tx.isActive())
-        return false;
-    const bool ok = run(db, QStringLiteral("DELETE FROM LoanNotes WHERE LoanID = ?"), albumId)
-        && run(db,
-               QStringLiteral("DELETE FROM Loans WHERE rowid = (SELECT rowid FROM Loans WHERE Album = ? "
-                              "ORDER BY rowid LIMIT 1)"),
-               albumId);
-    return ok && tx.commit();
-}
+bool DeleteAlbumLoans(Database &db, qint64 albumId) { return LoanStore(db).removeLoan(albumId); }
 
 bool DeleteAlbumCascade(Database &db, qint64 albumId)
 {

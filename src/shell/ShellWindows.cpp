@@ -1,5 +1,6 @@
 #include "ShellWindows.h"
 
+#include "AppState.h"
 #include "frmAbout.h"
 #include "frmDate.h"
 #include "platform/forms/Forms.h"
@@ -7,6 +8,8 @@
 void RegisterShellWindows()
 {
     Forms &forms = Forms::runtime();
+    // The windows show the catalogue open now, whichever file that is.
+    forms.setFollowedFile([] { return App().CatalogDatabase.path(); });
     forms.registerFactory(QString::fromLatin1(frmDate::kName), [] { return new frmDate; });
     forms.registerFactory(QString::fromLatin1(frmAbout::kName), [] { return new frmAbout; });
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "stores/ArtistStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,18 +62,19 @@ Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
     return f;
 }
 
-void FillNotesList(QListWidget *list, const QString &table, const QString &keyColumn, const QVariant &ownerKey)
+void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey)
 {
-    list->clear();
-    if (!ownerKey.isValid())
+    if (!ownerKey.isValid()) {
+        list->clear();
         return;
-    // The table and column names are the program's own, never typed by the user.
-    const QueryResult notes = App().CatalogDatabase.query(
-        QStringLiteral("SELECT rowid, DateAdded, Title FROM %1 WHERE %2 = ? ORDER BY rowid").arg(table, keyColumn),
-        {ownerKey});
-    for (const QVariantList &row : notes.rows) {
-        auto *item = new QListWidgetItem(NotesListLine(row.value(1), row.value(2)), list);
-        item->setData(Qt::UserRole, row.value(0));
+    }
+    const std::optional<QList<NoteStore::Line>> notes = NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
+    if (!notes)
+        return;
+    list->clear();
+    for (const NoteStore::Line &note : *notes) {
+        auto *item = new QListWidgetItem(NotesListLine(note.dateAdded, note.title), list);
+        item->setData(Qt::UserRole, note.rowId);
     }
 }
 
@@ -185,6 +187,10 @@ std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel
 
 void ReportWindowState(QWidget *window, bool activating)
 {
+    // The menus and toolbar belong to the window in front: one behind that changes its
+    // state (its record deleted or renamed elsewhere) must not take them over.
+    if (activating && window != Forms::runtime().activeChild())
+        return;
     if (frmMain *m = frmMain::instance()) {
         m->MenuCheck(window, activating);
         m->ToolbarCheck(window, activating);
@@ -213,17 +219,16 @@ void EnableMainMenuItem(const char *item)
 QVariant RecordedArtistId(QComboBox *list, DbError *unreadable)
 {
     const QString name = TrimBlanks(list->currentText());
-    const QueryResult artist = App().CatalogDatabase.query(
-        QStringLiteral("SELECT ID, Artist FROM Artists WHERE Artist = ? COLLATE NOCASE ORDER BY ID LIMIT 1"), {name});
-    if (!artist.ok()) {
-        *unreadable = artist.error;
+    const Lookup<ArtistStore::Choice> artist = ArtistStore(App().CatalogDatabase).byName(name);
+    if (!artist) {
+        *unreadable = App().CatalogDatabase.lastError();
         return QVariant();
     }
-    if (!artist.isEmpty()) {
-        const QString recorded = artist.rows[0].value(1).toString();
+    if (*artist) {
+        const auto &[id, recorded] = **artist;
         if (list->currentText() != recorded)
             list->setEditText(recorded);
-        return artist.rows[0].value(0);
+        return id;
     }
     MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\nPlease choose an Artist from the list.")
                .arg(name),

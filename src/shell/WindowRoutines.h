@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Busy.h"
+#include "stores/NoteStore.h"
 
 #include <QString>
 #include <QVariant>
@@ -34,8 +35,9 @@ void MandatoryFieldMessage(const QString &fieldName);
 Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal);
 // A notes list (of an album, artist or loan window, or of the notes window itself): the
 // owner's notes in record order, one line each, every line carrying its note's row id.
-// An owner key that is not valid lists nothing.
-void FillNotesList(QListWidget *list, const QString &table, const QString &keyColumn, const QVariant &ownerKey);
+// An owner key that is not valid lists nothing; a catalogue that cannot be read leaves the
+// list as it was.
+void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey);
 // A click on a line of an owner's notes list: the line and its note's row id go to the
 // notes window that show opens, so that exactly that note opens; what it did not take is
 // dropped afterwards.
@@ -57,7 +59,8 @@ QString CalendarCallerTag(const QString &fieldTag);
 // user chose a record, nothing when the search was cancelled or closed.
 std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel = QStringLiteral("lblID"));
 
-// frmMain.MenuCheck and frmMain.ToolbarCheck with the window (nothing without a main window).
+// frmMain.MenuCheck and frmMain.ToolbarCheck with the window (nothing without a main window;
+// when activating, nothing unless the window is the one in front).
 void ReportWindowState(QWidget *window, bool activating = true);
 void EnableMainMenus();
 void DisableMainMenus();

@@ -15,6 +15,8 @@
 #include "platform/lockkeys/LockKeys.h"
 #include "platform/profile/IniFile.h"
 #include "platform/toolbar/IndexedToolbar.h"
+#include "stores/ListStore.h"
+#include "stores/Tables.h"
 #include "toolbar/ToolbarButtons.h"
 
 #include <QAction>
@@ -47,6 +49,10 @@ frmMain::frmMain()
     resize(Twips::size(10365, 7695 + 900));
     Forms::runtime().setMainWindow(this, m_area);
     Forms::runtime().setHelpHandler([](int contextId) { HelpViewer::showTopic(App().HelpFile, contextId); });
+    Forms::runtime().setStateReporter([this](Form *window) {
+        MenuCheck(window, true);
+        ToolbarCheck(window, true);
+    });
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -61,6 +67,7 @@ frmMain::~frmMain()
     }
     Forms::runtime().setMainWindow(nullptr, nullptr);
     Forms::runtime().setHelpHandler({});
+    Forms::runtime().setStateReporter({});
     if (g_main == this)
         g_main = nullptr;
 }
@@ -330,7 +337,8 @@ FileKinds::Checked openCatalog(const QString &path)
 {
     FileKinds::Checked catalog = FileKinds::openCatalog(path);
     if (catalog.ok()) {
-        Recordset::open(catalog.db, QStringLiteral("SELECT DISTINCT Code FROM Medium"), Recordset::Snapshot);
+        // The probe's answer decides nothing: a file that opens passes.
+        static_cast<void>(ListStore(catalog.db).hasMedia());
         PrepareCatalog(catalog.db);
     }
     return catalog;
@@ -409,7 +417,7 @@ bool frmMain::MDIForm_Load()
     const FileKinds::Checked quiz = FileKinds::openQuiz(app.QuizPathAndName);
     app.QuizDatabase = quiz.db;
     if (quiz.ok()) {
-        Recordset::open(app.QuizDatabase, QStringLiteral("Quiz"), Recordset::Table);
+        Recordset::open(app.QuizDatabase, QuizTable::Quiz, Recordset::Table);
     } else {
         const QString text = quiz.present ? StartupMessages::quizUnusable(app.QuizPathAndName, quiz.fault())
             : IniWritten                  ? StartupMessages::noIniNoQuiz()

@@ -44,7 +44,10 @@ public:
     QString statusText() const;
     QStatusBar *statusBar1() const;
 
-    // Window state, called by the child windows.
+    // Window state, called by the child windows. MenuCheck and ToolbarCheck set the Data
+    // menu, File > Print and the record buttons for what the window offers (RecordCommands)
+    // in the state of the window in front, or take them away as it goes behind; a window
+    // that offers nothing changes nothing.
     void EnableMenus();
     void DisableMenus();
     void MenuCheck(QWidget *window, bool activating);
@@ -172,59 +175,14 @@ private:
     void toggleToolbar(const char *item);
     void dataEntryItemOpened(const char *item, Form *window);
 
-    // Toolbar and state procedures.
-    void setButtons(std::initializer_list<int> buttons, bool enabled);
+    // Toolbar and window state.
+    void setButton(const char *key, bool enabled);
     void switchVariant(int source1, int target1, int source2, int target2);
     void placeToolbar(int align, const char *item, const char *word);
     void toggleButtonSet(const char *item, const QList<int> &buttons);
     void RefreshToolbarLayout();
     void showItems(std::initializer_list<const char *> items, bool visible);
     void enable(std::initializer_list<const char *> items, bool enabled);
-    // The state procedures MenuCheck and ToolbarCheck choose by the window's name.
-    struct StateProcedures;
-    static const StateProcedures *stateProceduresOf(const QString &name);
-    void SetAlbumEntryMenus();
-    void SetArtistsMenus();
-    void SetLoansMenus();
-    void SetQuizMakerMenus();
-    void SetCategoryMenus();
-    void SetMediumMenus();
-    void SetTrackEntryMenus();
-    void SetAlbumGridMenus();
-    void SetArtistGridMenus();
-    void SetTrackGridMenus();
-    void SetCustomGridMenus();
-    void hideDataMenu();
-    void leaveGridMenus();
-    void leaveCustomGridMenus();
-    void enablePrintItem();
-    void disablePrintItem();
-    void EnableAlbumEntryButtons();
-    void DisableAlbumEntryButtons();
-    void EnableArtistsButtons();
-    void DisableArtistsButtons();
-    void EnableTrackEntryButtons();
-    void DisableTrackEntryButtons();
-    void EnableLoansButtons();
-    void DisableLoansButtons();
-    void EnableQuizMakerButtons();
-    void DisableQuizMakerButtons();
-    void EnableMediumButtons();
-    void DisableMediumButtons();
-    void EnableCategoryButtons();
-    void DisableCategoryButtons();
-    void EnableAlbumGridButtons();
-    void DisableAlbumGridButtons();
-    void EnableArtistGridButtons();
-    void DisableArtistGridButtons();
-    void EnableTrackGridButtons();
-    void DisableTrackGridButtons();
-    void EnableInlayButtons();
-    void DisableInlayButtons();
-    // What the procedures of the record windows share.
-    void SetRecordWindowMenus(const QString &window);
-    void SetGridMenus(bool select);
-    void EnableRecordWindowButtons(const QString &window);
 
     QMdiArea *m_area = nullptr;
     QHash<QString, QAction *> m_items;

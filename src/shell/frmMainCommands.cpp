@@ -9,6 +9,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/help/HelpViewer.h"
+#include "stores/AlbumStore.h"
+#include "stores/ArtistStore.h"
+#include "stores/ListStore.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -21,13 +24,9 @@ const QString kTitle = QStringLiteral("SONDRILLA");
 
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kTitle); }
 
-// A guard's probe: a table counts as empty when its query returns no row, and also when
-// the query cannot be run at all.
-bool isEmpty(const QString &sql)
-{
-    const QueryResult r = App().CatalogDatabase.query(sql);
-    return !r.ok() || r.rows.isEmpty();
-}
+// A guard's probe: a table counts as empty when it holds no row, and also when it cannot
+// be read at all (a table another program removed): the guarded window could not work on it.
+bool isEmpty(const std::optional<bool> &hasRows) { return !hasRows.value_or(false); }
 
 } // namespace
 
@@ -124,9 +123,10 @@ void frmMain::mnuPrint_Click() { sendToActiveChild("PrintInlay"); }
 
 void frmMain::mnuAlbums_Click()
 {
-    const bool medium = isEmpty(QStringLiteral("SELECT DISTINCT Code FROM Medium LIMIT 1"));
-    const bool category = isEmpty(QStringLiteral("SELECT DISTINCT Category FROM Categories LIMIT 1"));
-    const bool artist = isEmpty(QStringLiteral("SELECT DISTINCT Artist FROM Artists LIMIT 1"));
+    const ListStore lists(App().CatalogDatabase);
+    const bool medium = isEmpty(lists.hasMedia());
+    const bool category = isEmpty(lists.hasCategories());
+    const bool artist = isEmpty(ArtistStore(App().CatalogDatabase).hasArtists());
     const int empty = int(medium) + int(category) + int(artist);
     if (empty == 0) {
         dataEntryItemOpened("mnuAlbums", showSingle(QStringLiteral("frmAlbumEntry")));
@@ -154,7 +154,7 @@ void frmMain::mnuCategories_Click()
 
 void frmMain::mnuLoans_Click()
 {
-    if (isEmpty(QStringLiteral("SELECT ID FROM Albums LIMIT 1"))) {
+    if (isEmpty(AlbumStore(App().CatalogDatabase).hasAlbums())) {
         inform(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
                               "before you are able to open the Loans screen."));
         return;
@@ -166,7 +166,7 @@ void frmMain::mnuMediums_Click() { dataEntryItemOpened("mnuMediums", showSingle(
 
 void frmMain::mnuTracks_Click()
 {
-    if (isEmpty(QStringLiteral("SELECT ID FROM Albums LIMIT 1"))) {
+    if (isEmpty(AlbumStore(App().CatalogDatabase).hasAlbums())) {
         inform(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
                               "before you are able to open the Tracks Data Entry screen."));
         return;

@@ -1,18 +1,17 @@
-// The main window's toolbar (four variants) and the procedures that keep the Data menu
-// and the record buttons in step with the active child window.
+// The main window's toolbar (four variants), and the Data menu, File > Print and the
+// record buttons kept in step with the window in front, through the command table.
 
 #include "frmMain.h"
 
 #include "AppState.h"
+#include "CommandTable.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "toolbar/ToolbarButtons.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 
 // ---- the four variants ---------------------------------------------------------------
@@ -69,11 +68,11 @@ void frmMain::MainToolbar_MouseUp(int button)
         menu(QStringLiteral("mnuToolbar"))->popup(QCursor::pos());
 }
 
-void frmMain::setButtons(std::initializer_list<int> buttons, bool enabled)
+void frmMain::setButton(const char *key, bool enabled)
 {
+    const QString k = QString::fromLatin1(key);
     for (IndexedToolbar *tb : m_toolbars)
-        for (int k : buttons)
-            tb->setButtonEnabled(k, enabled);
+        tb->setButtonEnabled(tb->indexOf(k), enabled);
 }
 
 // ---- style, placement, visibility ----------------------------------------------------
@@ -297,330 +296,81 @@ void frmMain::DisableMenus()
 
 namespace {
 
-QString nameOf(QWidget *window) { return window ? window->objectName() : QString(); }
+using CommandTable::kGridCommands;
+using CommandTable::kRecordCommands;
+using CommandTable::Offer;
+using Commands = RecordCommands::Commands;
 
-// A reading of the active child's state: a reading that fails (no active child, or no
-// such control) counts as passed.
-bool enabledOrUnreadable(const char *control)
-{
-    QWidget *w = activeChildControl(QString::fromLatin1(control));
-    return !w || !w->testAttribute(Qt::WA_ForceDisabled);
-}
-
-bool albumShownOrUnreadable()
-{
-    auto *label = qobject_cast<QLabel *>(activeChildControl(QStringLiteral("lblAlbum")));
-    return !label || !label->text().isEmpty();
-}
-
-enum class State { Browsing, Editing, Empty };
-
-State recordWindowState()
-{
-    if (enabledOrUnreadable("cmdDelete"))
-        return State::Browsing;
-    if (enabledOrUnreadable("cmdConfirm"))
-        return State::Editing;
-    return State::Empty;
-}
+// The state of the window in front, whichever window reports: a report made while another
+// window is in front reads that one.
+RecordCommands::State frontState() { return RecordCommands::stateOf(Forms::runtime().activeChild()); }
 
 } // namespace
 
-struct frmMain::StateProcedures
-{
-    const char *name;
-    void (frmMain::*menusOn)();
-    void (frmMain::*menusOff)();
-    void (frmMain::*buttonsOn)(); // none for the custom grid
-    void (frmMain::*buttonsOff)();
-};
-
-const frmMain::StateProcedures *frmMain::stateProceduresOf(const QString &name)
-{
-    static const StateProcedures known[] = {
-        {"frmAlbumEntry", &frmMain::SetAlbumEntryMenus, &frmMain::hideDataMenu, &frmMain::EnableAlbumEntryButtons,
-         &frmMain::DisableAlbumEntryButtons},
-        {"frmAGrid", &frmMain::SetAlbumGridMenus, &frmMain::leaveGridMenus, &frmMain::EnableAlbumGridButtons,
-         &frmMain::DisableAlbumGridButtons},
-        {"frmArtists", &frmMain::SetArtistsMenus, &frmMain::hideDataMenu, &frmMain::EnableArtistsButtons,
-         &frmMain::DisableArtistsButtons},
-        {"frmArtistGrid", &frmMain::SetArtistGridMenus, &frmMain::leaveGridMenus, &frmMain::EnableArtistGridButtons,
-         &frmMain::DisableArtistGridButtons},
-        {"frmCategory", &frmMain::SetCategoryMenus, &frmMain::hideDataMenu, &frmMain::EnableCategoryButtons,
-         &frmMain::DisableCategoryButtons},
-        {"frmCDInlay", &frmMain::enablePrintItem, &frmMain::disablePrintItem, &frmMain::EnableInlayButtons,
-         &frmMain::DisableInlayButtons},
-        {"frmCustomGrid", &frmMain::SetCustomGridMenus, &frmMain::leaveCustomGridMenus, nullptr, nullptr},
-        {"frmInlay", &frmMain::enablePrintItem, &frmMain::disablePrintItem, &frmMain::EnableInlayButtons,
-         &frmMain::DisableInlayButtons},
-        {"frmLoans", &frmMain::SetLoansMenus, &frmMain::hideDataMenu, &frmMain::EnableLoansButtons,
-         &frmMain::DisableLoansButtons},
-        {"frmMedium", &frmMain::SetMediumMenus, &frmMain::hideDataMenu, &frmMain::EnableMediumButtons,
-         &frmMain::DisableMediumButtons},
-        {"frmQuizMaker", &frmMain::SetQuizMakerMenus, &frmMain::hideDataMenu, &frmMain::EnableQuizMakerButtons,
-         &frmMain::DisableQuizMakerButtons},
-        {"frmTracksEntry", &frmMain::SetTrackEntryMenus, &frmMain::hideDataMenu, &frmMain::EnableTrackEntryButtons,
-         &frmMain::DisableTrackEntryButtons},
-        {"frmTGrid", &frmMain::SetTrackGridMenus, &frmMain::leaveGridMenus, &frmMain::EnableTrackGridButtons,
-         &frmMain::DisableTrackGridButtons},
-    };
-    // Names compare exactly, case included.
-    for (const StateProcedures &p : known)
-        if (name == QLatin1String(p.name))
-            return &p;
-    return nullptr;
-}
-
 void frmMain::MenuCheck(QWidget *window, bool activating)
 {
-    if (const StateProcedures *p = stateProceduresOf(nameOf(window)))
-        (this->*(activating ? p->menusOn : p->menusOff))();
-}
-
-void frmMain::hideDataMenu() { showItems({"mnuData"}, false); }
-
-void frmMain::leaveGridMenus()
-{
-    enable({"mnuSelect", "mnuSort"}, false);
-    showItems({"mnuData"}, false);
-}
-
-void frmMain::leaveCustomGridMenus()
-{
-    enable({"mnuSort"}, false);
-    showItems({"mnuData"}, false);
-}
-
-void frmMain::enablePrintItem() { enable({"mnuPrint"}, true); }
-void frmMain::disablePrintItem() { enable({"mnuPrint"}, false); }
-
-void frmMain::SetAlbumEntryMenus() { SetRecordWindowMenus(QStringLiteral("frmAlbumEntry")); }
-void frmMain::SetArtistsMenus() { SetRecordWindowMenus(QStringLiteral("frmArtists")); }
-void frmMain::SetLoansMenus() { SetRecordWindowMenus(QStringLiteral("frmLoans")); }
-void frmMain::SetQuizMakerMenus() { SetRecordWindowMenus(QStringLiteral("frmQuizMaker")); }
-void frmMain::SetCategoryMenus() { SetRecordWindowMenus(QStringLiteral("frmCategory")); }
-void frmMain::SetMediumMenus() { SetRecordWindowMenus(QStringLiteral("frmMedium")); }
-void frmMain::SetAlbumGridMenus() { SetGridMenus(true); }
-void frmMain::SetArtistGridMenus() { SetGridMenus(true); }
-void frmMain::SetTrackGridMenus() { SetGridMenus(true); }
-void frmMain::SetCustomGridMenus() { SetGridMenus(false); }
-
-void frmMain::SetRecordWindowMenus(const QString &window)
-{
-    showItems({"mnuData", "mnuAdd", "mnuConfirm", "mnuCancel"}, true);
-    const bool album = window == QLatin1String("frmAlbumEntry");
-    const bool quiz = window == QLatin1String("frmQuizMaker");
-    const bool list = window == QLatin1String("frmCategory") || window == QLatin1String("frmMedium");
-    const bool hasEdit = !(album || quiz || list);
-    const bool hasMoves = !list;
-    const bool hasFind = !(quiz || list);
-    // Like only where the window answers it: the album and artist windows.
-    const bool hasLike = window == QLatin1String("frmAlbumEntry") || window == QLatin1String("frmArtists");
-
-    if (!hasEdit)
-        showItems({"mnuEdit"}, false);
-    if (!hasMoves)
-        showItems({"mnuFirst", "mnuPrevious", "mnuNext", "mnuLast", "mnuLastSep"}, false);
-    if (!hasFind)
-        showItems({"mnuFindSep", "mnuFind"}, false);
-    if (!hasLike)
-        showItems({"mnuLike"}, false);
-
-    const State state = recordWindowState();
-    const bool browsing = state == State::Browsing;
-    const bool editing = state == State::Editing;
-    if (state == State::Empty) {
-        showItems({"mnuFirst", "mnuPrevious", "mnuNext", "mnuLast", "mnuLastSep", "mnuEdit", "mnuDelete", "mnuFindSep",
-              "mnuFind", "mnuLike"},
-             false);
-        enable({"mnuAdd"}, true);
-        enable({"mnuConfirm", "mnuCancel"}, false);
+    const Commands has = RecordCommands::commandsOf(window);
+    const bool dataMenu = has.testAnyFlags(kRecordCommands | kGridCommands);
+    if (!activating) {
+        // Going behind, the window takes the Data menu with it, and what was on only while
+        // it was in front goes off.
+        for (const CommandTable::Row &row : CommandTable::kRows)
+            if (row.item && has.testFlag(row.command) && !kRecordCommands.testFlag(row.command))
+                enable({row.item}, false);
+        if (dataMenu)
+            showItems({"mnuData"}, false);
         return;
     }
-    if (hasMoves) {
-        showItems({"mnuFirst", "mnuPrevious", "mnuNext", "mnuLast", "mnuLastSep"}, true);
-        enable({"mnuFirst", "mnuPrevious", "mnuNext", "mnuLast"}, browsing);
+    if (dataMenu)
+        showItems({"mnuData"}, true);
+    const RecordCommands::State state = frontState();
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        if (!row.item)
+            continue;
+        if (kRecordCommands.testFlag(row.command)) {
+            // A window with the Data menu sets every record item; a grid hides them all.
+            if (!dataMenu)
+                continue;
+            const Offer offer = CommandTable::offer(row.command, has, state);
+            showItems({row.item}, offer != Offer::Hidden);
+            if (row.separator)
+                showItems({row.separator}, offer != Offer::Hidden);
+            if (offer != Offer::Hidden)
+                enable({row.item}, offer == Offer::On);
+        } else if (kGridCommands.testFlag(row.command) ? has.testAnyFlags(kGridCommands) : has.testFlag(row.command)) {
+            // On while the window is in front; a grid sets Select and Sort together, so
+            // that one without Select greys it.
+            enable({row.item}, has.testFlag(row.command));
+        }
     }
-    if (hasEdit) {
-        showItems({"mnuEdit"}, true);
-        enable({"mnuEdit"}, browsing);
-    }
-    showItems({"mnuDelete"}, true);
-    enable({"mnuAdd", "mnuDelete"}, browsing);
-    enable({"mnuConfirm", "mnuCancel"}, editing);
-    if (hasFind) {
-        showItems({"mnuFindSep", "mnuFind"}, true);
-        enable({"mnuFind"}, browsing);
-    }
-    if (hasLike) {
-        showItems({"mnuLike"}, true);
-        enable({"mnuLike"}, browsing);
-    }
-}
-
-void frmMain::SetTrackEntryMenus()
-{
-    showItems({"mnuData", "mnuAdd", "mnuConfirm", "mnuCancel"}, true);
-    enable({"mnuAdd"}, true);
-    showItems({"mnuEdit"}, false);
-    if (albumShownOrUnreadable()) {
-        showItems({"mnuFindSep", "mnuFind", "mnuLike"}, true);
-        enable({"mnuFind", "mnuLike"}, true);
-    } else {
-        enable({"mnuAdd"}, false);
-        showItems({"mnuFindSep", "mnuFind", "mnuLike"}, false);
-    }
-    if (enabledOrUnreadable("cmdConfirm")) {
-        showItems({"mnuFindSep", "mnuFind", "mnuLike"}, true);
-        enable({"mnuAdd", "mnuFind", "mnuLike"}, false);
-        enable({"mnuCancel", "mnuConfirm"}, true);
-    } else {
-        enable({"mnuCancel", "mnuConfirm"}, false);
-    }
-    if (enabledOrUnreadable("cmdDelete")) {
-        showItems({"mnuDelete"}, true);
-        enable({"mnuDelete"}, true);
-    } else {
-        showItems({"mnuDelete"}, false);
-    }
-    showItems({"mnuLastSep", "mnuFirst", "mnuPrevious", "mnuNext", "mnuLast"}, false);
-}
-
-void frmMain::SetGridMenus(bool select)
-{
-    showItems({"mnuData"}, true);
-    enable({"mnuSelect"}, select);
-    enable({"mnuSort"}, true);
-    showItems({"mnuAdd", "mnuEdit", "mnuFirst", "mnuPrevious", "mnuNext", "mnuLast", "mnuLastSep", "mnuDelete",
-          "mnuFindSep", "mnuFind", "mnuLike", "mnuCancel", "mnuConfirm"},
-         false);
 }
 
 void frmMain::ToolbarCheck(QWidget *window, bool activating)
 {
-    const StateProcedures *p = stateProceduresOf(nameOf(window));
-    if (!p || !p->buttonsOn)
+    const Commands has = RecordCommands::commandsOf(window);
+    if (!activating) {
+        // Going behind, the window turns off what it turns on and leaves the rest alone;
+        // the track window turns off the album window's Notes and moves as well.
+        Commands leaving = has;
+        if (has.testFlag(RecordCommands::ByAlbum))
+            leaving |= RecordCommands::Notes | RecordCommands::Moves;
+        for (const CommandTable::Row &row : CommandTable::kRows)
+            if (row.button && leaving.testFlag(row.command))
+                setButton(row.button, false);
         return;
-    (this->*(activating ? p->buttonsOn : p->buttonsOff))();
-}
-
-void frmMain::EnableAlbumEntryButtons() { EnableRecordWindowButtons(QStringLiteral("frmAlbumEntry")); }
-void frmMain::EnableArtistsButtons() { EnableRecordWindowButtons(QStringLiteral("frmArtists")); }
-void frmMain::EnableLoansButtons() { EnableRecordWindowButtons(QStringLiteral("frmLoans")); }
-void frmMain::EnableQuizMakerButtons() { EnableRecordWindowButtons(QStringLiteral("frmQuizMaker")); }
-void frmMain::EnableMediumButtons() { EnableRecordWindowButtons(QStringLiteral("frmMedium")); }
-void frmMain::EnableCategoryButtons() { EnableRecordWindowButtons(QStringLiteral("frmCategory")); }
-
-// Deactivated: each window's buttons off, those it never enables left alone.
-void frmMain::DisableAlbumEntryButtons() { setButtons({8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22}, false); }
-void frmMain::DisableArtistsButtons() { setButtons({8, 9, 10, 11, 12, 15, 16, 17, 18, 20, 22}, false); }
-void frmMain::DisableTrackEntryButtons() { setButtons({8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22}, false); }
-void frmMain::DisableLoansButtons() { setButtons({8, 9, 10, 11, 12, 15, 16, 17, 18, 20}, false); }
-void frmMain::DisableQuizMakerButtons() { setButtons({8, 10, 11, 12, 15, 16, 17, 18}, false); }
-void frmMain::DisableMediumButtons() { setButtons({8, 10, 11, 12}, false); }
-void frmMain::DisableCategoryButtons() { setButtons({8, 10, 11, 12}, false); }
-
-// The grids switch Select alone, the inlay designers Print alone.
-void frmMain::EnableAlbumGridButtons() { setButtons({21}, true); }
-void frmMain::DisableAlbumGridButtons() { setButtons({21}, false); }
-void frmMain::EnableArtistGridButtons() { setButtons({21}, true); }
-void frmMain::DisableArtistGridButtons() { setButtons({21}, false); }
-void frmMain::EnableTrackGridButtons() { setButtons({21}, true); }
-void frmMain::DisableTrackGridButtons() { setButtons({21}, false); }
-void frmMain::EnableInlayButtons() { setButtons({6}, true); }
-void frmMain::DisableInlayButtons() { setButtons({6}, false); }
-
-void frmMain::EnableRecordWindowButtons(const QString &window)
-{
-    // Each window's buttons: those it never enables, then the rows of its three states.
-    if (window == QLatin1String("frmAlbumEntry") || window == QLatin1String("frmArtists")) {
-        const bool album = window == QLatin1String("frmAlbumEntry");
-        setButtons({album ? 9 : 13}, false);
-        const int own = album ? 13 : 9; // Notes for albums, Edit for artists
-        switch (recordWindowState()) {
-        case State::Browsing:
-            setButtons({8, 10, own, 15, 16, 17, 18, 20, 22}, true);
-            setButtons({11, 12}, false);
-            break;
-        case State::Editing:
-            setButtons({8, 10, own, 15, 16, 17, 18, 20, 22}, false);
-            setButtons({11, 12}, true);
-            break;
-        case State::Empty:
-            setButtons({8}, true);
-            setButtons({10, 11, 12, own, 15, 16, 17, 18, 20, 22}, false);
-            break;
+    }
+    const bool records = has.testAnyFlags(kRecordCommands);
+    const RecordCommands::State state = frontState();
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        if (!row.button)
+            continue;
+        if (kRecordCommands.testFlag(row.command)) {
+            // A record window sets every record button but Soundex, which only the
+            // windows that offer Like switch (and switch off as they go).
+            if (records && (has.testFlag(row.command) || row.command != RecordCommands::Like))
+                setButton(row.button, CommandTable::offer(row.command, has, state) == Offer::On);
+        } else if (has.testFlag(row.command)) {
+            setButton(row.button, true);
         }
-        return;
     }
-    if (window == QLatin1String("frmLoans")) {
-        setButtons({13}, false);
-        switch (recordWindowState()) {
-        case State::Browsing:
-            setButtons({8, 9, 10, 15, 16, 17, 18, 20}, true);
-            setButtons({11, 12}, false);
-            break;
-        case State::Editing:
-            setButtons({8, 9, 10, 15, 16, 17, 18, 20}, false);
-            setButtons({11, 12}, true);
-            break;
-        case State::Empty:
-            setButtons({8}, true);
-            setButtons({9, 10, 11, 12, 15, 16, 17, 18, 20}, false);
-            break;
-        }
-        return;
-    }
-    if (window == QLatin1String("frmQuizMaker")) {
-        setButtons({9, 13, 20}, false);
-        switch (recordWindowState()) {
-        case State::Browsing:
-            setButtons({8, 10, 15, 16, 17, 18}, true);
-            setButtons({11, 12}, false);
-            break;
-        case State::Editing:
-            setButtons({8, 10, 15, 16, 17, 18}, false);
-            setButtons({11, 12}, true);
-            break;
-        case State::Empty:
-            setButtons({8}, true);
-            setButtons({10, 11, 12, 15, 16, 17, 18}, false);
-            break;
-        }
-        return;
-    }
-    // The category and medium lists.
-    setButtons({9, 13, 15, 16, 17, 18, 20}, false);
-    switch (recordWindowState()) {
-    case State::Browsing:
-        setButtons({8, 10}, true);
-        setButtons({11, 12}, false);
-        break;
-    case State::Editing:
-        setButtons({8, 10}, false);
-        setButtons({11, 12}, true);
-        break;
-    case State::Empty:
-        setButtons({8}, true);
-        setButtons({10, 11, 12}, false);
-        break;
-    }
-}
-
-void frmMain::EnableTrackEntryButtons()
-{
-    setButtons({8}, true);
-    setButtons({9, 13, 15, 16, 17, 18, 22}, false);
-    if (albumShownOrUnreadable()) {
-        setButtons({20, 22}, true);
-    } else {
-        setButtons({8, 20, 22}, false);
-    }
-    if (enabledOrUnreadable("cmdConfirm")) {
-        setButtons({8, 20, 22}, false);
-        setButtons({11, 12}, true);
-    } else {
-        setButtons({11, 12}, false);
-    }
-    setButtons({10}, enabledOrUnreadable("cmdDelete"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/db/Database.h"
+#include "stores/MusicianStore.h"
+#include "stores/TrackStore.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -8,10 +9,9 @@
 #include <optional>
 #include <vector>
 
-class Recordset;
-
-// The track records without a window: what the track window lists, loads and stores, and
-// the musicians and lyrics that hang on a track. Rows are found by their IDs.
+// The track records as the track windows show and take them, without a window: the texts
+// of stored values, the grid rows, the typed values of a new track made into the values
+// stored. What is read and written is the stores' (TrackStore, MusicianStore).
 namespace TrackRecords {
 
 // A count label: empty for none, else a blank, the number and the word (" 1 Track",
@@ -28,8 +28,9 @@ struct GridRows
     std::vector<QVariant> ids;
 };
 
-// The album's tracks in title order: title, artist, side, position, chart, chart date.
-GridRows albumTracks(const Database &db, qint64 albumId);
+// The album's tracks as the grid lists them: title, artist, side, position, chart, chart
+// date.
+GridRows trackRows(const QList<TrackStore::Listed> &tracks);
 
 // One track of an album as the track form shows it.
 struct Track
@@ -38,7 +39,7 @@ struct Track
     QString artist, title, recordedAs, position, side, minutes, seconds, musicBy, lyricsBy;
     QString chart, chartDate, chartWeek, chartYear;
 };
-std::optional<Track> loadTrack(const Database &db, qint64 trackId, qint64 albumId);
+Track shownTrack(const TrackStore::Track &stored);
 
 // A new track as the form gives it: the texts as typed (trimmed here; a blank optional
 // field is stored as NULL), the chart texts as the save derived them.
@@ -50,47 +51,16 @@ struct NewTrack
     QString title, recordedAs, position, side, minutes, seconds, musicBy, lyricsBy, chart;
     QString chartDate, chartWeek, chartYear;
 };
-// Adds the row through an updatable record set on Tracks; false with the record set's
-// error, and then nothing is stored.
-bool addTrack(Recordset &tracks, const NewTrack &track);
+// The values stored for it.
+TrackStore::NewTrack storedTrack(const NewTrack &track);
 
 // Seconds above 59 are refused when the field is left.
 bool tooManySeconds(const QString &text);
 
-// The musicians of a track in name order (name, instruments), each with its row id.
-GridRows trackMusicians(const Database &db, qint64 trackId);
-// Adds one musician entry; false with the database's error.
-bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument);
-// Deletes the one entry the user chose, by its row id, and only from that track.
-bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId);
-
-// Whether the track is still in the catalogue; nothing when the catalogue could not be
-// read (the error is the database's).
-std::optional<bool> trackExists(const Database &db, qint64 trackId);
-
-// The recorded artists' names in name order, as the artist list offers them.
-QList<std::pair<qint64, QString>> artistChoices(const Database &db);
-
-// An album as the windows that show its tracks head it: its title as stored, and its
-// artist's name as the artist table has it now (the album's own copy when the artist is
-// gone). Nothing when the catalogue could not be read; found is false when the album is
-// not in it.
-struct AlbumHeading
-{
-    bool found = false;
-    QVariant title;
-    QString artist;
-};
-std::optional<AlbumHeading> albumHeading(const Database &db, qint64 albumId);
-
-// A track as the windows that hang on it head it: its title, and its album's heading.
-struct TrackHeading
-{
-    bool found = false;
-    QString title;
-    AlbumHeading album;
-};
-std::optional<TrackHeading> trackHeading(const Database &db, qint64 trackId);
+// The musicians of a track as the grid lists them (name, instruments), each with its row id.
+GridRows musicianRows(const QList<MusicianStore::Musician> &musicians);
+// A typed musician entry as it is stored: trimmed of blanks, with the name's sound-alike code.
+MusicianStore::Entry musicianEntry(const QString &name, const QString &instrument);
 
 // The text a new lyrics entry starts with: an empty line, the title, two line breaks.
 QString lyricsHeading(const QString &title);

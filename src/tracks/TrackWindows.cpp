@@ -7,6 +7,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <algorithm>
 
@@ -24,17 +25,17 @@ void ReportStateIfActive(Form *window)
         ReportWindowState(window);
 }
 
-std::optional<TrackRecords::TrackHeading> TrackAfterChanges(const CatalogChanges &changes, const QString &trackId,
-                                                            const QStringList &tables)
+Lookup<TrackStore::Heading> TrackAfterChanges(const CatalogChanges &changes, const QString &trackId,
+                                              const QStringList &tables)
 {
     bool ok = false;
     const qint64 id = trackId.toLongLong(&ok);
     if (!ok || changes.path != App().CatalogDatabase.path())
         return std::nullopt;
-    const bool concerned = changes.touches(QStringLiteral("Tracks"), id)
+    const bool concerned = changes.touches(Table::Tracks, id)
                            || std::any_of(tables.begin(), tables.end(),
                                           [&](const QString &table) { return changes.touches(table); });
     if (!concerned)
         return std::nullopt;
-    return TrackRecords::trackHeading(App().CatalogDatabase, id);
+    return TrackStore(App().CatalogDatabase).heading(id);
 }

@@ -17,8 +17,9 @@ void RegisterTrackWindows();
 // write reached it), and the menus serve the window in front only.
 void ReportStateIfActive(Form *window);
 
-// The track a window hangs on, as stored now, when the notice may concern it (the track's
-// row changed, or one of the tables named); nothing when it does not, or when the
-// catalogue cannot be read for now (what the window shows then stays until the next write).
-std::optional<TrackRecords::TrackHeading> TrackAfterChanges(const CatalogChanges &changes, const QString &trackId,
-                                                            const QStringList &tables);
+// The track a window hangs on, as stored now (none once it is gone), when the notice may
+// concern it (the track's row changed, or one of the tables named); nothing when it does
+// not, or when the catalogue cannot be read for now (what the window shows then stays
+// until the next write).
+Lookup<TrackStore::Heading> TrackAfterChanges(const CatalogChanges &changes, const QString &trackId,
+                                              const QStringList &tables);

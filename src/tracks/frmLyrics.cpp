@@ -14,6 +14,7 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -48,6 +49,7 @@ void formatSelection(QTextCursor &cursor, Qt::Alignment alignment, bool bold)
 
 frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Tracks, Table::Lyrics});
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(18);
@@ -125,8 +127,7 @@ void frmLyrics::Form_Load()
 
 void frmLyrics::openStored(qint64 trackId)
 {
-    LyricsRecordset = Recordset::open(App().CatalogDatabase, QStringLiteral("SELECT * FROM Lyrics WHERE Track = ?"),
-                                      Recordset::Dynaset, {trackId});
+    LyricsRecordset = TrackStore(App().CatalogDatabase).lyrics(trackId);
     if (LyricsRecordset.isOpen() && LyricsRecordset.hasCurrent()) {
         LyricsPresentMode();
         showStored();
@@ -138,19 +139,18 @@ void frmLyrics::openStored(qint64 trackId)
 
 void frmLyrics::catalogChanged(const CatalogChanges &changes)
 {
-    const std::optional<TrackRecords::TrackHeading> track =
-        TrackAfterChanges(changes, LyricsTrackID, {QStringLiteral("Lyrics")});
+    const Lookup<TrackStore::Heading> track = TrackAfterChanges(changes, LyricsTrackID, {Table::Lyrics});
     if (!track)
         return;
-    if (!track->found) {
+    if (!*track) {
         showNoTrack();
         return;
     }
-    LyricsTrackTitle = track->title;
+    LyricsTrackTitle = TrackRecords::shownText((*track)->title);
     // An entry under way keeps its text and its row; its Save checks the track then.
     if (isEntering())
         setTitle(LyricsTrackTitle);
-    else if (changes.touches(QStringLiteral("Lyrics")))
+    else if (changes.touches(Table::Lyrics))
         openStored(LyricsTrackID.toLongLong());
     else if (!lblTitle->text().isEmpty())
         setTitle(LyricsTrackTitle);
@@ -276,7 +276,7 @@ bool frmLyrics::storeRow()
     const qint64 id = LyricsTrackID.toLongLong(&ok);
     // Lyrics are only stored for a track that is still in the catalogue; a catalogue that
     // cannot be read says nothing of that, and is reported as the failure it is.
-    const std::optional<bool> exists = ok ? TrackRecords::trackExists(App().CatalogDatabase, id) : false;
+    const std::optional<bool> exists = ok ? TrackStore(App().CatalogDatabase).isStored(id) : false;
     if (!exists)
         return saveFailed(App().CatalogDatabase.lastError());
     if (!*exists) {

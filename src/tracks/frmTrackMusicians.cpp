@@ -16,6 +16,7 @@
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ const QString kTitle = QStringLiteral("SONDRILLA");
 
 frmTrackMusicians::frmTrackMusicians() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Tracks, Table::TrackMusicians, Table::Albums, Table::Artists});
     setCaption(QStringLiteral(" Musicians (on Track)"));
     setFixedClientSizeTwips(7620 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(29);
@@ -146,7 +148,13 @@ void frmTrackMusicians::ResetGrid()
 void frmTrackMusicians::FillGrid()
 {
     const WaitCursor wait;
-    const TrackRecords::GridRows rows = TrackRecords::trackMusicians(App().CatalogDatabase, lblID->text().toLongLong());
+    // A catalogue that cannot be read leaves the grid as it was, until the next write.
+    const auto musicians =
+        MusicianStore(App().CatalogDatabase, MusicianStore::Owner::Track).musicians(lblID->text().toLongLong());
+    if (!musicians)
+        return;
+    ResetGrid();
+    const TrackRecords::GridRows rows = TrackRecords::musicianRows(*musicians);
     lblMusicians->setText(TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Musician"),
                                                   QStringLiteral("Musicians")));
     Grid1->addRows(rows.cells, rows.ids);
@@ -196,20 +204,21 @@ void frmTrackMusicians::ConfirmUpdate()
     const qint64 trackId = lblID->text().toLongLong(&ok);
     // An entry is only added to a track that is still in the catalogue: without one it
     // would belong to nothing. A catalogue that cannot be read is a failed save.
-    const std::optional<bool> exists = ok ? TrackRecords::trackExists(db, trackId) : false;
+    const std::optional<bool> exists = ok ? TrackStore(db).isStored(trackId) : false;
     if (exists && !*exists) {
         MsgBox(QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Musician has not been added."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return;
     }
-    if (!exists || !TrackRecords::addTrackMusician(db, trackId, txtMusician->text(), txtInstrument->text())) {
+    if (!exists
+        || !MusicianStore(db, MusicianStore::Owner::Track)
+                .add(trackId, TrackRecords::musicianEntry(txtMusician->text(), txtInstrument->text()))) {
         MsgBox(QStringLiteral("This Musician could not be saved.\n") + db.lastError().text,
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return;
     }
     AddingMusician = false;
     EndAddMode();
-    ResetGrid();
     FillGrid();
     cmdAdd->setFocus(Qt::OtherFocusReason);
 }
@@ -236,7 +245,7 @@ void frmTrackMusicians::DeleteRecord()
     // Exactly the entry that was clicked, by its row id: an entry recorded twice loses one
     // row, and no pattern character can reach another.
     Database &db = App().CatalogDatabase;
-    if (!TrackRecords::deleteTrackMusician(db, m_chosenRow, lblID->text().toLongLong())) {
+    if (!MusicianStore(db, MusicianStore::Owner::Track).remove(m_chosenRow, lblID->text().toLongLong())) {
         MsgBox(QStringLiteral("This Musician could not be deleted.\n") + db.lastError().text,
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return;
@@ -244,7 +253,6 @@ void frmTrackMusicians::DeleteRecord()
     txtMusician->clear();
     txtInstrument->clear();
     m_chosenRow = 0;
-    ResetGrid();
     FillGrid();
 }
 
@@ -280,24 +288,22 @@ void frmTrackMusicians::boxChanged()
 
 void frmTrackMusicians::catalogChanged(const CatalogChanges &changes)
 {
-    const std::optional<TrackRecords::TrackHeading> track = TrackAfterChanges(
-        changes, lblID->text(),
-        {QStringLiteral("TrackMusicians"), QStringLiteral("Albums"), QStringLiteral("Artists")});
+    const Lookup<TrackStore::Heading> track =
+        TrackAfterChanges(changes, lblID->text(), {Table::TrackMusicians, Table::Albums, Table::Artists});
     if (!track)
         return;
-    if (!track->found) {
+    if (!*track) {
         showNoTrack();
         return;
     }
-    lblTrack->setText(track->title);
-    lblAlbum->setText(TrimBlanks(track->album.title.toString()));
-    lblArtist->setText(TrimBlanks(track->album.artist));
-    if (!changes.touches(QStringLiteral("TrackMusicians")))
+    lblTrack->setText(TrackRecords::shownText((*track)->title));
+    lblAlbum->setText(TrimBlanks((*track)->album.title.toString()));
+    lblArtist->setText(TrimBlanks(TrackRecords::shownText((*track)->album.artist)));
+    if (!changes.touches(Table::TrackMusicians))
         return;
     // The entries as stored now, on the one the user had chosen when it is still there;
     // one deleted meanwhile leaves the boxes (a Delete would find nothing to delete).
     const int top = Grid1->topRow();
-    ResetGrid();
     FillGrid();
     int chosen = 0;
     for (int r = Grid1->fixedRows(); m_chosenRow && r < Grid1->rows(); ++r)

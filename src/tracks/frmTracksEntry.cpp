@@ -13,6 +13,7 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/Tables.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,13 +25,14 @@
 
 frmTracksEntry::frmTracksEntry() : Form(QString::fromLatin1(kName))
 {
+    followTables({Table::Albums, Table::Artists, Table::Tracks});
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
     setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
-    Data1->setRecordSource(QStringLiteral("Albums"));
+    Data1->setRecordSource(Table::Albums);
     Data2 = new DataControl(this, QStringLiteral("Data2"));
-    Data2->setRecordSource(QStringLiteral("Tracks"));
+    Data2->setRecordSource(Table::Tracks);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);

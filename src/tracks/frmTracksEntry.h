@@ -1,15 +1,17 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
+#include "stores/TrackStore.h"
 
 #include <QList>
+#include <QLabel>
+#include <QPushButton>
 
 class DataControl;
 class FlexGrid;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTimer;
 class TypeAheadCombo;
@@ -17,14 +19,13 @@ namespace EntryFields {
 class ChartBoxes;
 }
 namespace TrackRecords {
-struct AlbumHeading;
 struct Track;
 }
 
 // The track data-entry window: one album at a time, its tracks in a grid, one track in
 // the form. Tracks are added and deleted, never edited; the user reaches another album
 // through Find and Like, or comes from the album window for the album it shows.
-class frmTracksEntry : public Form
+class frmTracksEntry : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -89,6 +90,13 @@ public:
     bool isAdding() const { return AddingTrack; }
     bool showsChartWeek() const;
 
+    // What the main window offers for it on the Data menu and toolbar, and when.
+    Commands recordCommands() const override { return Entry | Find | Like | ByAlbum; }
+    State recordState() const override
+    {
+        return {switchedOn(cmdDelete), switchedOn(cmdConfirm), !lblAlbum->text().isEmpty()};
+    }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -122,8 +130,9 @@ private:
     void Grid1_Click();
     void focusFirstBlank();
     qint64 shownAlbumId() const { return m_albumId; }
-    void showHeading(const TrackRecords::AlbumHeading &album);
+    void showHeading(const AlbumStore::Heading &album);
     void showTrack(const TrackRecords::Track &track);
+    void showTracks(const QList<TrackStore::Listed> &tracks);
 
     // Another window's writes (frmTracksEntryNotices.cpp).
     void reopenCatalogue();

@@ -23,8 +23,9 @@ void frmTracksEntry::Data1_Reposition()
         return;
     m_albumId = rs.value(QStringLiteral("ID")).toLongLong();
     if (!AddingTrack) {
-        if (const auto album = TrackRecords::albumHeading(App().CatalogDatabase, m_albumId))
-            showHeading(*album);
+        if (const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(m_albumId);
+            album && *album)
+            showHeading(**album);
         cmdAdd->setEnabled(true);
         ReportStateIfActive(this);
     }
@@ -32,11 +33,11 @@ void frmTracksEntry::Data1_Reposition()
     FillGrid();
 }
 
-void frmTracksEntry::showHeading(const TrackRecords::AlbumHeading &album)
+void frmTracksEntry::showHeading(const AlbumStore::Heading &album)
 {
     // The artist's current name, through the album's link; an album whose artist is gone
     // shows its own copy of the name rather than the previous album's artist.
-    lblArtist->setText(TrimBlanks(album.artist));
+    lblArtist->setText(TrimBlanks(TrackRecords::shownText(album.artist)));
     lblAlbum->setText(TrimBlanks(album.title.toString()));
 }
 
@@ -53,7 +54,14 @@ void frmTracksEntry::ResetGrid()
 void frmTracksEntry::FillGrid()
 {
     const WaitCursor wait;
-    const TrackRecords::GridRows rows = TrackRecords::albumTracks(App().CatalogDatabase, shownAlbumId());
+    // A catalogue that cannot be read lists nothing; the next write reads it again.
+    if (const auto tracks = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId()))
+        showTracks(*tracks);
+}
+
+void frmTracksEntry::showTracks(const QList<TrackStore::Listed> &tracks)
+{
+    const TrackRecords::GridRows rows = TrackRecords::trackRows(tracks);
     if (!rows.cells.empty()) {
         lblTracks->setText(TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Track"),
                                                    QStringLiteral("Tracks")));
@@ -81,11 +89,11 @@ void frmTracksEntry::Grid1_Click()
         return;
     // The row's track by its ID: titles alike, or holding pattern characters, still load
     // the track that was clicked.
-    const auto track =
-        TrackRecords::loadTrack(App().CatalogDatabase, Grid1->rowData(m_currentRow).toLongLong(), shownAlbumId());
-    if (!track)
-        return;
-    showTrack(*track);
+    const Lookup<TrackStore::Track> track =
+        TrackStore(App().CatalogDatabase).track(Grid1->rowData(m_currentRow).toLongLong(), shownAlbumId());
+    if (!track || !*track)
+        return; // unreadable, or gone meanwhile: the form stays until the notice of it
+    showTrack(TrackRecords::shownTrack(**track));
 }
 
 void frmTracksEntry::showTrack(const TrackRecords::Track &track)

@@ -12,6 +12,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/ArtistStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,22 +29,21 @@ void frmTracksEntry::catalogChanged(const CatalogChanges &changes)
     }
     if (!m_albumId)
         return; // no album shown: only Find or Like brings one
-    const bool album = changes.touches(QStringLiteral("Albums"), m_albumId);
-    const bool artists = changes.touches(QStringLiteral("Artists"));
-    const bool tracks = changes.touches(QStringLiteral("Tracks"));
+    const bool album = changes.touches(Table::Albums, m_albumId);
+    const bool artists = changes.touches(Table::Artists);
+    const bool tracks = changes.touches(Table::Tracks);
     if (!album && !artists && !tracks)
         return;
-    const std::optional<TrackRecords::AlbumHeading> heading =
-        TrackRecords::albumHeading(App().CatalogDatabase, m_albumId);
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(m_albumId);
     if (!heading)
         return; // unreadable for now: what is shown stays until the next write
-    if (!heading->found) {
+    if (!*heading) {
         showNoAlbum();
         return;
     }
-    showHeading(*heading);
+    showHeading(**heading);
     if (tracks) {
-        const bool shownChanged = changes.touches(QStringLiteral("Tracks"), lblTrackID->text().toLongLong());
+        const bool shownChanged = changes.touches(Table::Tracks, lblTrackID->text().toLongLong());
         refreshTracks(shownChanged);
     }
     if (artists && AddingTrack)
@@ -64,8 +65,9 @@ void frmTracksEntry::reopenCatalogue()
     }
     if (was && was != m_albumId)
         Data1->findFirst(QStringLiteral("ID = ?"), {was});
-    if (const auto heading = TrackRecords::albumHeading(App().CatalogDatabase, m_albumId))
-        showHeading(*heading);
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(m_albumId);
+    if (heading && *heading)
+        showHeading(**heading);
     if (m_albumId == was)
         refreshTracks(true);
     else if (!AddingTrack)
@@ -95,8 +97,11 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
     // The album's tracks as stored now, on the row the user had, when it is still there.
     const QVariant current = m_currentRow > 0 ? Grid1->rowData(m_currentRow) : QVariant();
     const int top = Grid1->topRow();
+    const std::optional<QList<TrackStore::Listed>> listed = TrackStore(App().CatalogDatabase).albumTracks(m_albumId);
+    if (!listed)
+        return; // unreadable for now: the grid and the form stay as they are
     ResetGrid();
-    FillGrid();
+    showTracks(*listed);
     if (const int r = Grid1->rowOfData(current); r >= 0) {
         Grid1->setRow(r);
         m_currentRow = r;
@@ -106,9 +111,12 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
     if (AddingTrack || !reloadShown || lblTrackID->text().isEmpty())
         return;
     // The track in the form: as stored now, or none once it has gone from this album.
-    if (const auto track =
-            TrackRecords::loadTrack(App().CatalogDatabase, lblTrackID->text().toLongLong(), m_albumId))
-        showTrack(*track);
+    const Lookup<TrackStore::Track> track =
+        TrackStore(App().CatalogDatabase).track(lblTrackID->text().toLongLong(), m_albumId);
+    if (!track)
+        return; // unreadable for now: the form stays as it is
+    if (*track)
+        showTrack(TrackRecords::shownTrack(**track));
     else
         emptyTrackForm();
 }
@@ -118,5 +126,6 @@ void frmTracksEntry::refreshArtistList()
     // The names as they are now: an artist chosen before another window renamed it stays
     // chosen under its new name; other typed text stays, and Save checks it against the
     // artists recorded then.
-    cboArtist->setKeyedEntries(TrackRecords::artistChoices(App().CatalogDatabase));
+    if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
+        cboArtist->setKeyedEntries(*artists);
 }

@@ -13,6 +13,7 @@
 #include "shell/CascadeDeletes.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,11 @@ void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kT
 void reportSaveFailure(const DbError &error)
 {
     MsgBox(QStringLiteral("This Track could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+}
+
+void reportDeleteFailure(const DbError &error)
+{
+    MsgBox(QStringLiteral("The Track could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
 }
 } // namespace
 
@@ -45,20 +51,21 @@ bool frmTracksEntry::storeTrack()
     // A track is only added to an album that is still in the catalogue, with the album's
     // title as it is stored now; a catalogue that cannot be read is a failed save, not a
     // missing album.
-    const std::optional<TrackRecords::AlbumHeading> album =
-        m_albumId ? TrackRecords::albumHeading(App().CatalogDatabase, m_albumId) : TrackRecords::AlbumHeading();
+    Lookup<AlbumStore::Heading> album{std::in_place}; // no album shown: none
+    if (m_albumId)
+        album = AlbumStore(App().CatalogDatabase).heading(m_albumId);
     if (!album) {
         reportSaveFailure(App().CatalogDatabase.lastError());
         return false;
     }
-    if (!album->found) {
+    if (!*album) {
         MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         return false;
     }
     TrackRecords::NewTrack t;
     t.album = m_albumId;
-    t.albumTitle = album->title;
+    t.albumTitle = (*album)->title;
     t.artist = cboArtist->currentText();
     t.title = txtTrack->text();
     t.recordedAs = txtRecordedAs->text();
@@ -74,7 +81,7 @@ bool frmTracksEntry::storeTrack()
     t.chartYear = txtChartYear->text();
     if (!Data2->recordset().isOpen())
         Data2->Refresh();
-    if (!TrackRecords::addTrack(Data2->recordset(), t)) {
+    if (!TrackStore::add(Data2->recordset(), TrackRecords::storedTrack(t))) {
         reportSaveFailure(Data2->recordset().lastError());
         return false;
     }
@@ -148,14 +155,21 @@ void frmTracksEntry::DeleteRecord()
     // The track shown is the one whose ID the form holds, whatever its title looks like.
     bool ok = false;
     const qint64 trackId = lblTrackID->text().toLongLong(&ok);
-    if (!ok || !TrackRecords::loadTrack(App().CatalogDatabase, trackId, shownAlbumId())) {
+    Lookup<TrackStore::Track> shown{std::in_place}; // no ID shown: no track
+    if (ok)
+        shown = TrackStore(App().CatalogDatabase).track(trackId, shownAlbumId());
+    if (!shown) {
+        // Not knowing whether the track is there is no "not located": nothing is deleted.
+        reportDeleteFailure(App().CatalogDatabase.lastError());
+        return;
+    }
+    if (!*shown) {
         inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
         return;
     }
     // Its musicians, its lyrics and the track go together, or nothing goes.
     if (!DeleteTrackCascade(App().CatalogDatabase, trackId)) {
-        MsgBox(QStringLiteral("The Track could not be deleted:\n") + App().CatalogDatabase.lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+        reportDeleteFailure(App().CatalogDatabase.lastError());
         return;
     }
     Data2->Refresh();
@@ -169,7 +183,7 @@ void frmTracksEntry::FindRecord()
     if (AddingTrack)
         return;
     // The find window moves this window itself and empties its form.
-    const QString tag = optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : QStringLiteral("Tracks");
+    const QString tag = optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks;
     OpenSharedWindow(QStringLiteral("frmFind"), tag, true);
 }
 
@@ -179,7 +193,7 @@ void frmTracksEntry::Soundex()
         return;
     const bool byAlbum = optAlbum->isChecked();
     // The chosen album, or the album that holds the chosen track: never the track itself.
-    const auto albumId = ChooseBySoundex(byAlbum ? QStringLiteral("TrackAlbums") : QStringLiteral("Tracks"),
+    const auto albumId = ChooseBySoundex(byAlbum ? QStringLiteral("TrackAlbums") : Table::Tracks,
                                          byAlbum ? QStringLiteral("lblID") : QStringLiteral("lblAlbumID"));
     if (!albumId)
         return;

@@ -8,6 +8,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "shell/AppState.h"
+#include "stores/ArtistStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,9 @@ void frmTracksEntry::EnterAddMode()
         EntryFields::setEntryLook(e, true);
     txtTrackArtist->setCursor(Qt::IBeamCursor);
 
-    cboArtist->setKeyedEntries(TrackRecords::artistChoices(App().CatalogDatabase), false);
+    // A catalogue that cannot be read leaves the list as it was: Save checks the name.
+    if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
+        cboArtist->setKeyedEntries(*artists, false);
 
     lblTrackID->clear();
     for (QLineEdit *e : trackFields() + chartFields())

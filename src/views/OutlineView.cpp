@@ -14,6 +14,7 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
+#include "stores/Tables.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -61,6 +62,7 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
                          const char *listPanelName)
     : Form(QString::fromLatin1(name)), m_texts(texts), m_items(&items), m_metrics(metrics)
 {
+    followTables({QString::fromLatin1(items.table), Table::Tracks, Table::Albums});
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
     buildControls();
@@ -295,7 +297,7 @@ bool OutlineView::ShowLetter(int index)
 void OutlineView::catalogChanged(const CatalogChanges &changes)
 {
     const bool listChanged = changes.touches(QString::fromLatin1(m_items->table));
-    if (!listChanged && !changes.touches(QStringLiteral("Tracks")) && !changes.touches(QStringLiteral("Albums")))
+    if (!listChanged && !changes.touches(Table::Tracks) && !changes.touches(Table::Albums))
         return;
     const int picked = Outline1->listIndex();
     const QVariant pickedData = Outline1->itemData(picked);

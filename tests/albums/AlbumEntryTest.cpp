@@ -333,10 +333,19 @@ private slots:
         QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Davis"));
     }
 
+    void refusedUpdateIsReportedAndKeepsTheEntry_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the engine refuses the row")
+            << "CREATE TRIGGER refuse BEFORE INSERT ON Albums BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
+        // An older catalogue without the sound-alike field: the album is not stored without it.
+        QTest::newRow("a field the catalogue lacks")
+            << "DROP INDEX AlbumsBySoundex; ALTER TABLE Albums DROP COLUMN Soundex;";
+    }
     void refusedUpdateIsReportedAndKeepsTheEntry()
     {
-        AlbumFixture p(smallCatalog() + QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON Albums BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        QFETCH(QString, fault);
+        AlbumFixture p(smallCatalog() + fault);
         p.w->AddNewRecord();
         p.fillMandatory();
         p.w->ConfirmUpdate();

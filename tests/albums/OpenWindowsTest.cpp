@@ -8,14 +8,22 @@
 #include "albums/frmAlbumMusicians.h"
 #include "artists/frmAlbumList.h"
 #include "artists/frmArtists.h"
+#include "artists/frmCategory.h"
+#include "artists/frmMedium.h"
 #include "artists/frmNotes.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/toolbar/IndexedToolbar.h"
 #include "shell/CascadeDeletes.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QListWidget>
+#include <QFile>
 #include <QPlainTextEdit>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -79,6 +87,53 @@ void rename(frmArtists *artists, const QString &name)
     click(artists->cmdConfirm);
 }
 
+// The Data menu (each item's visibility and enabling) and the toolbar's buttons (enabled
+// or not), as the user sees them.
+QString commandState(const AlbumFixture &p)
+{
+    QStringList out;
+    for (QAction *item : p.main()->menu(QStringLiteral("mnuData"))->actions())
+        out << QStringLiteral("%1:%2%3").arg(item->objectName()).arg(item->isVisible()).arg(item->isEnabled());
+    IndexedToolbar *toolbar = p.main()->toolbar(0);
+    for (int i = 1; i <= toolbar->buttonCount(); ++i)
+        out << QStringLiteral("%1:%2").arg(toolbar->button(i).key).arg(toolbar->isButtonEnabled(i));
+    return out.join(u' ');
+}
+
+// A list's last entry chosen with a click, as the user chooses the one to delete.
+void chooseLast(Form *window)
+{
+    if (auto *categories = qobject_cast<frmCategory *>(window)) {
+        QListWidget *list = categories->List1;
+        const QRect line = list->visualItemRect(list->item(list->count() - 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QVERIFY(categories->cmdDelete->isEnabled());
+    } else if (auto *media = qobject_cast<frmMedium *>(window)) {
+        FlexGrid *grid = media->Grid1;
+        const QModelIndex last = grid->model()->index(grid->rows() - 1, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(last).center());
+        QVERIFY(media->cmdDelete->isEnabled());
+    }
+}
+
+// What a window behind shows of what it follows.
+QString shownBy(Form *window)
+{
+    if (auto *album = qobject_cast<frmAlbumEntry *>(window))
+        return album->lblID->text() + u'/' + album->txtTitle->text();
+    if (auto *categories = qobject_cast<frmCategory *>(window)) {
+        QStringList names;
+        for (int i = 0; i < categories->List1->count(); ++i)
+            names << categories->List1->item(i)->text();
+        return names.join(u',');
+    }
+    auto *media = qobject_cast<frmMedium *>(window);
+    QStringList codes;
+    for (int r = media->Grid1->fixedRows(); r < media->Grid1->rows(); ++r)
+        codes << media->Grid1->textMatrix(r, 0);
+    return codes.join(u',');
+}
+
 } // namespace
 
 class OpenWindowsTest : public QObject
@@ -86,6 +141,74 @@ class OpenWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A window behind follows a write to what it shows, but the menus and the toolbar stay
+    // those of the window in front: it never reports its state over that window's.
+    void aWindowBehindLeavesTheMenusToTheOneInFront_data()
+    {
+        QTest::addColumn<QString>("opens"); // the menu item that opens the window behind
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("shownBefore");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("album lent") << QStringLiteral("mnuAlbums")
+                                    << QStringLiteral("UPDATE Albums SET Loan = 1, Title = 'Debut (Lent)' WHERE ID = 1")
+                                    << QStringLiteral("1/Debut") << QStringLiteral("1/Debut (Lent)");
+        QTest::newRow("album deleted") << QStringLiteral("mnuAlbums") << QStringLiteral("DELETE FROM Albums WHERE ID = 1")
+                                       << QStringLiteral("1/Debut") << QStringLiteral("/");
+        // The lists' chosen entry deleted elsewhere: its Delete goes off.
+        QTest::newRow("category deleted") << QStringLiteral("mnuCategories")
+                                          << QStringLiteral("DELETE FROM Categories WHERE Category = 'Jazz'")
+                                          << QStringLiteral("Blues,Jazz") << QStringLiteral("Blues");
+        QTest::newRow("medium deleted") << QStringLiteral("mnuMediums") << QStringLiteral("DELETE FROM Medium WHERE Code = 'LP'")
+                                        << QStringLiteral("CD,LP") << QStringLiteral("CD");
+    }
+    void aWindowBehindLeavesTheMenusToTheOneInFront()
+    {
+        QFETCH(QString, opens);
+        QFETCH(QString, write);
+        QFETCH(QString, shownBefore);
+        QFETCH(QString, shownAfter);
+        AlbumFixture p(sharedCatalog(), false);
+        p.trigger(opens);
+        Form *behind = Forms::runtime().activeChild();
+        QVERIFY(behind);
+        QCOMPARE(shownBy(behind), shownBefore);
+        chooseLast(behind);
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        QCOMPARE(Forms::runtime().activeChild(), artists);
+        const QString commands = commandState(p);
+        QVERIFY(commands.contains(QStringLiteral("mnuEdit:11")));
+
+        QVERIFY(p.db().exec(write)); // as another window writes, on the shared connection
+        settle();
+        QCOMPARE(shownBy(behind), shownAfter);
+        QCOMPARE(Forms::runtime().activeChild(), artists);
+        QCOMPARE(commandState(p), commands);
+    }
+
+    // Another copy of the program on the same catalogue deletes the album shown: within a
+    // few seconds the window shows no album and offers nothing that acts on one, as after
+    // a delete in this program; a move shows an album again.
+    void anotherProgramsDeleteIsHeard()
+    {
+        AlbumFixture p(sharedCatalog());
+        QVERIFY(p.w);
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        QVERIFY(p.w->cmdEdit->isEnabled());
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "DELETE FROM Albums WHERE ID = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+        QTRY_COMPARE_WITH_TIMEOUT(p.w->lblID->text(), QString(), 4 * Forms::kOtherWritersIntervalMs);
+        QCOMPARE(p.w->txtTitle->text(), QString());
+        for (QPushButton *b : {p.w->cmdDelete, p.w->cmdEdit, p.w->cmdNotes, p.w->cmdTracks, p.w->cmdMusicians})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        click(p.w->cmdLast);
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("4"));
+        QVERIFY(p.w->cmdEdit->isEnabled());
+    }
+
     // Renaming an artist renames every album's and track's copy of the name with the
     // artist's row, or nothing at all.
     void renameCarriesEveryCopyOrNothing_data()

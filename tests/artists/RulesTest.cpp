@@ -61,8 +61,9 @@ private slots:
 
     void ownersAreFoundByTheirExactTag()
     {
-        QCOMPARE(NoteRules::ownerFor(QStringLiteral("Artists"))->table, QStringLiteral("ArtistNotes"));
-        QCOMPARE(NoteRules::ownerFor(QStringLiteral("Loans"))->keyColumn, QStringLiteral("LoanID"));
+        QCOMPARE(NoteStore::table(NoteRules::ownerFor(QStringLiteral("Artists"))->notes),
+                 QStringLiteral("ArtistNotes"));
+        QCOMPARE(NoteStore::keyColumn(NoteRules::ownerFor(QStringLiteral("Loans"))->notes), QStringLiteral("LoanID"));
         QVERIFY(!NoteRules::ownerFor(QStringLiteral("albums")));
         QVERIFY(!NoteRules::ownerFor(QString()));
     }

@@ -2,8 +2,8 @@
 #include "common/TestMain.h"
 
 #include "catalog/CatalogFiles.h"
-#include "catalog/PickFile.h"
 #include "catalog/frmDBPath.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/MessageService.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +40,36 @@ void TestRecordWindow::setState(bool deleteEnabled, bool confirmEnabled)
         frmMain::instance()->MenuCheck(this, true);
         frmMain::instance()->ToolbarCheck(this, true);
     }
+}
+
+RecordCommands::Commands TestRecordWindow::recordCommands() const
+{
+    static const QHash<QString, Commands> offers{
+        {"frmAlbumEntry", Entry | Moves | Notes | Find | Like},
+        {"frmArtists", Entry | Edit | Moves | Find | Like},
+        {"frmLoans", Entry | Edit | Moves | Find},
+        {"frmQuizMaker", Entry | Moves},
+        {"frmCategory", Entry},
+        {"frmMedium", Entry},
+        {"frmTracksEntry", Entry | Find | Like | ByAlbum},
+        {"frmAGrid", Select | Sort},
+        {"frmArtistGrid", Select | Sort},
+        {"frmTGrid", Select | Sort},
+        {"frmCustomGrid", Sort},
+        {"frmInlay", Print},
+        {"frmCDInlay", Print},
+    };
+    return offers.value(objectName());
+}
+
+RecordCommands::State TestRecordWindow::recordState() const
+{
+    State state;
+    if (cmdDelete)
+        state = stateFrom(cmdDelete, cmdConfirm);
+    if (lblAlbum)
+        state.albumShown = !lblAlbum->text().isEmpty();
+    return state;
 }
 
 void TestRecordWindow::DeleteRecord()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
 
 #include <QStringList>
 
@@ -8,10 +9,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// A small child window for tests: any name, the controls the main window reads by name
-// (cmdConfirm, cmdDelete, lblAlbum, date fields and their focus targets), and the record
-// commands, each of which records its call.
-class TestRecordWindow : public Form
+// A small child window for tests: any name, the controls its state is read from
+// (cmdConfirm, cmdDelete, lblAlbum), date fields and their focus targets, and the record
+// commands, each of which records its call. Named after a window of the program, it offers
+// the main window what that window offers.
+class TestRecordWindow : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -40,6 +42,10 @@ public:
     Q_INVOKABLE void PrintInlay() { calls << QStringLiteral("PrintInlay"); }
     Q_INVOKABLE void ShowNotes() { calls << QStringLiteral("ShowNotes"); }
     Q_INVOKABLE void DeleteRecord();
+
+    Commands recordCommands() const override;
+    // Read off its controls; without them, every reading passes.
+    State recordState() const override;
 
 protected:
     void Form_Load() override { events << QStringLiteral("Load"); }

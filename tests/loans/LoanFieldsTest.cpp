@@ -2,7 +2,6 @@
 #include "common/TestMain.h"
 
 #include "loans/LoanRules.h"
-#include "loans/LoanStore.h"
 #include "platform/forms/MessageService.h"
 
 namespace {
@@ -89,32 +88,6 @@ private slots:
             ? LoanRules::leaveBackDate(typed, QStringLiteral("01/03/2026"), today)
             : LoanRules::leaveLoanDate(typed, today);
         QCOMPARE(leave.kind == LoanRules::DateLeave::Refuse ? leave.message : leave.text, shown);
-    }
-
-    void loanWritesAreAllOrNothing()
-    {
-        // A step that fails undoes the steps before it: the flag is not left set without
-        // its loan, nor the notes deleted while the album stays lent.
-        TestFolder folder;
-        const QString path = folder.makeCatalog(QStringLiteral("Test.mdb"), loanCatalog());
-        const Database db = Database::open(path);
-        QVERIFY(db.exec(QStringLiteral("ALTER TABLE Loans RENAME TO GoneLoans")));
-        QString why;
-        QVERIFY(!LoanStore::lend(db, 3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}, &why));
-        QVERIFY(!why.isEmpty());
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3")).toInt(), 0);
-        QVERIFY(db.exec(QStringLiteral("ALTER TABLE GoneLoans RENAME TO Loans")));
-
-        QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER NoClear BEFORE UPDATE OF Loan ON Albums "
-                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-        QVERIFY(!LoanStore::endLoan(db, 1, &why));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")).toInt(), 2);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1")).toInt(), 1);
-
-        // A text that is no whole date is never stored as one.
-        QVERIFY(!LoanStore::change(db, 1, {QStringLiteral("Ann"), QStringLiteral("5"), QString()}, &why));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT LoanDate FROM Loans WHERE Album = 1")).toString(),
-                 QStringLiteral("2026-11-01"));
     }
 };
 

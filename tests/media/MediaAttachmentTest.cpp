@@ -6,6 +6,7 @@
 #include "media/frmMultimedia.h"
 #include "media/frmVPlayer.h"
 #include "media/frmWave.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/PathLabel.h"
 #include "platform/media/MMControl.h"
 
@@ -165,6 +166,27 @@ private slots:
         QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
                      .toInt(),
                  0);
+    }
+
+    // A write to the album shown is heard while the albums cannot be read (another program
+    // has them): what cannot be read now is no album gone, and the window goes on serving it.
+    void anAlbumThatCannotBeReadNowIsNoAlbumGone()
+    {
+        MediaFixture p;
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Photo = 'sleeve.bmp' WHERE ID = 1")));
+        p.openStandIn(QStringLiteral("frmAlbumEntry"), QStringLiteral("lblID"), QStringLiteral("1"),
+                      QStringLiteral("txtTitle"), QStringLiteral("Let It Be"));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("AlbumsPhoto")));
+        QVERIFY(w);
+        QCOMPARE(w->lblPath->text(), QStringLiteral("sleeve.bmp"));
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Title = 'Let It Be...' WHERE ID = 1")));
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("ALTER TABLE Albums RENAME TO AlbumsAway")));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(w->lblItemName->text(), QStringLiteral("Let It Be"));
+        QCOMPARE(w->lblPath->text(), QStringLiteral("sleeve.bmp"));
+        QCOMPARE(buttons(w), QStringLiteral("foo"));
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     // The catalogue refuses the write: the window says so and shows what is stored.

@@ -13,12 +13,6 @@
 
 namespace {
 
-// The Data menu's items in menu order, read as: o shown and enabled, f shown and
-// disabled, h hidden, s a shown separator.
-const QStringList kItems{"mnuFirst", "mnuPrevious", "mnuNext",  "mnuLast",    "mnuLastSep", "mnuAdd", "mnuEdit",
-                         "mnuDelete", "mnuConfirm", "mnuCancel", "mnuFindSep", "mnuFind",    "mnuLike"};
-// The buttons the window state procedures write, in order; o enabled, f disabled.
-const QList<int> kButtons{6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22};
 const QStringList kWindowItems{"mnuCascade",     "mnuTileH",    "mnuTileV",
                                "mnuArrangeIcons", "mnuCloseSep", "mnuCloseActive",
                                "mnuCloseAll",     "mnuCloseAllDisplayed", "mnuShowToolbarSep"};
@@ -26,41 +20,6 @@ const QStringList kWindowItems{"mnuCascade",     "mnuTileH",    "mnuTileV",
 // The sample program, read through the main window's menus and toolbar.
 struct Live : SampleProgram
 {
-    QAction *item(const QString &name) const { return main()->menuItem(name); }
-    bool dataShown() const { return item(QStringLiteral("mnuData"))->isVisible(); }
-    QString dataMenu() const
-    {
-        QString s;
-        for (const QString &name : kItems) {
-            QAction *a = item(name);
-            s += !a->isVisible() ? u'h' : a->isSeparator() ? u's' : a->isEnabled() ? u'o' : u'f';
-        }
-        return s;
-    }
-    // Select, Sort and File > Print, o enabled, f disabled.
-    QString selectSortPrint() const
-    {
-        QString s;
-        for (const char *name : {"mnuSelect", "mnuSort", "mnuPrint"})
-            s += item(QString::fromLatin1(name))->isEnabled() ? u'o' : u'f';
-        return s;
-    }
-    QString buttons(int variant) const
-    {
-        QString s;
-        for (int k : kButtons)
-            s += main()->toolbar(variant)->isButtonEnabled(k) ? u'o' : u'f';
-        return s;
-    }
-    // The same buttons on every variant.
-    QString allButtons() const
-    {
-        const QString first = buttons(0);
-        for (int i = 1; i < 4; ++i)
-            if (buttons(i) != first)
-                return QStringLiteral("variants differ: ") + first + u'/' + buttons(i);
-        return first;
-    }
     int windowItemsShown() const
     {
         int n = 0;

@@ -10,6 +10,44 @@
 #include "shell/SharedRoutines.h"
 #include "tracks/TrackRecords.h"
 
+#include <optional>
+
+namespace {
+
+// The track records as the track windows take them from the stores and show them.
+TrackRecords::GridRows albumTracks(const Database &db, qint64 albumId)
+{
+    return TrackRecords::trackRows(TrackStore(db).albumTracks(albumId).value());
+}
+
+std::optional<TrackRecords::Track> loadTrack(const Database &db, qint64 trackId, qint64 albumId)
+{
+    const std::optional<TrackStore::Track> stored = TrackStore(db).track(trackId, albumId).value();
+    return stored ? std::optional<TrackRecords::Track>(TrackRecords::shownTrack(*stored)) : std::nullopt;
+}
+
+bool addTrack(Recordset &tracks, const TrackRecords::NewTrack &track)
+{
+    return TrackStore::add(tracks, TrackRecords::storedTrack(track));
+}
+
+bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument)
+{
+    return MusicianStore(db, MusicianStore::Owner::Track).add(trackId, TrackRecords::musicianEntry(name, instrument));
+}
+
+TrackRecords::GridRows trackMusicians(const Database &db, qint64 trackId)
+{
+    return TrackRecords::musicianRows(MusicianStore(db, MusicianStore::Owner::Track).musicians(trackId).value());
+}
+
+bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId)
+{
+    return MusicianStore(db, MusicianStore::Owner::Track).remove(rowId, trackId);
+}
+
+} // namespace
+
 class ChartEntryTest : public QObject
 {
     Q_OBJECT
@@ -97,29 +135,29 @@ private slots:
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
-        const TrackRecords::GridRows rows = TrackRecords::albumTracks(db, 1);
+        const TrackRecords::GridRows rows = albumTracks(db, 1);
         QCOMPARE(rows.cells.size(), size_t(3));
         QCOMPARE(rows.cells[0], QStringList({"All Blues", "Miles Davis", "", "", "", ""}));
         QCOMPARE(rows.cells[2], QStringList({"So What", "Miles Davis", "A", "1", "5", "20/08/1959"}));
         QCOMPARE(rows.ids[2].toLongLong(), 1);
         // A title that looks like a date stays a title.
         db.exec(QStringLiteral("UPDATE Tracks SET Title = '1999-12-31' WHERE ID = 3"));
-        QCOMPARE(TrackRecords::albumTracks(db, 1).cells[0].first(), QStringLiteral("1999-12-31"));
-        QVERIFY(TrackRecords::albumTracks(db, 42).cells.empty());
+        QCOMPARE(albumTracks(db, 1).cells[0].first(), QStringLiteral("1999-12-31"));
+        QVERIFY(albumTracks(db, 42).cells.empty());
     }
 
     void loadsATrackOfTheAlbumByID()
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
-        const auto t = TrackRecords::loadTrack(db, 1, 1);
+        const auto t = loadTrack(db, 1, 1);
         QVERIFY(t);
         QCOMPARE(QStringList({t->artist, t->title, t->recordedAs, t->position, t->side, t->minutes, t->seconds,
                               t->musicBy, t->lyricsBy, t->chart, t->chartDate, t->chartWeek, t->chartYear}),
                  QStringList({"Miles Davis", "So What", "Miles", "1", "A", "9", "22", "Davis", "", "5", "20/08/1959",
                               "34", "59"}));
-        QVERIFY(!TrackRecords::loadTrack(db, 1, 2)); // not a track of that album
-        QVERIFY(!TrackRecords::loadTrack(db, 77, 1));
+        QVERIFY(!loadTrack(db, 1, 2)); // not a track of that album
+        QVERIFY(!loadTrack(db, 77, 1));
     }
 
     void addsATrackWithBlanksAsNull()
@@ -141,7 +179,7 @@ private slots:
         t.chartDate = QStringLiteral("08/01/1998");
         t.chartWeek = QStringLiteral("2");
         t.chartYear = QStringLiteral("98");
-        QVERIFY(TrackRecords::addTrack(tracks, t));
+        QVERIFY(addTrack(tracks, t));
         QCOMPARE(db.scalar(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
                                           "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
                                           "quote(Seconds)||quote(MusicBy)||quote(Chart)||quote(ChartDate)||"
@@ -152,7 +190,7 @@ private slots:
                      .arg(SoundexCode(QStringLiteral("America"))));
         // Without a chart date the week and year are not stored either.
         t.chartDate.clear();
-        QVERIFY(TrackRecords::addTrack(tracks, t));
+        QVERIFY(addTrack(tracks, t));
         QCOMPARE(db.scalar(QStringLiteral("SELECT quote(ChartDate)||quote(ChartWeek)||quote(ChartYear) FROM Tracks "
                                           "WHERE ID = (SELECT max(ID) FROM Tracks)"))
                      .toString(),
@@ -169,7 +207,7 @@ private slots:
         t.album = 1;
         t.title = QStringLiteral("Flamenco Sketches");
         t.artist = QStringLiteral("Miles Davis");
-        QVERIFY(!TrackRecords::addTrack(tracks, t));
+        QVERIFY(!addTrack(tracks, t));
         QVERIFY(!tracks.lastError().text.isEmpty());
         QCOMPARE(tracks.editMode(), Recordset::EditNone);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tracks")).toInt(), 6);
@@ -179,9 +217,9 @@ private slots:
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
-        QVERIFY(TrackRecords::addTrackMusician(db, 1, QStringLiteral(" Cannonball [alto]* "), QStringLiteral("Sax")));
-        QVERIFY(TrackRecords::addTrackMusician(db, 1, QStringLiteral("Bill Evans"), QStringLiteral("Piano")));
-        TrackRecords::GridRows rows = TrackRecords::trackMusicians(db, 1);
+        QVERIFY(addTrackMusician(db, 1, QStringLiteral(" Cannonball [alto]* "), QStringLiteral("Sax")));
+        QVERIFY(addTrackMusician(db, 1, QStringLiteral("Bill Evans"), QStringLiteral("Piano")));
+        TrackRecords::GridRows rows = trackMusicians(db, 1);
         QCOMPARE(rows.cells.size(), size_t(3));
         QCOMPARE(rows.cells[0], QStringList({"Bill Evans", "Piano"}));
         QCOMPARE(rows.cells[2], QStringList({"Cannonball [alto]*", "Sax"}));
@@ -189,9 +227,9 @@ private slots:
             db.scalar(QStringLiteral("SELECT Soundex FROM TrackMusicians WHERE rowid = ?"), {rows.ids[2]}).toString(),
             SoundexCode(QStringLiteral("Cannonball [alto]*")));
         // One of two identical entries goes; another track's row id reaches nothing.
-        QVERIFY(TrackRecords::deleteTrackMusician(db, rows.ids[1].toLongLong(), 1));
-        QVERIFY(TrackRecords::deleteTrackMusician(db, rows.ids[0].toLongLong(), 2));
-        rows = TrackRecords::trackMusicians(db, 1);
+        QVERIFY(deleteTrackMusician(db, rows.ids[1].toLongLong(), 1));
+        QVERIFY(deleteTrackMusician(db, rows.ids[0].toLongLong(), 2));
+        rows = trackMusicians(db, 1);
         QCOMPARE(rows.cells.size(), size_t(2));
         QCOMPARE(rows.cells[0], QStringList({"Bill Evans", "Piano"}));
     }

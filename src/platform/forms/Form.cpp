@@ -105,11 +105,6 @@ Form::Form(const QString &name, Kind kind) : m_kind(kind)
     QFont designed = QApplication::font();
     designed.setPointSizeF(8.25);
     setFont(designed);
-    // Every window hears of what others wrote; the connection ends with the window.
-    connect(&ChangeNotices::instance(), &ChangeNotices::changed, this, [this](const CatalogChanges &changes) {
-        if (m_loaded && !m_closed && !m_unloading)
-            catalogChanged(changes);
-    });
 }
 
 Form::~Form()
@@ -406,6 +401,32 @@ void Form::activate()
         showFocus();
 }
 void Form::deactivate() { Form_Deactivate(); }
+
+void Form::followTables(const QStringList &tables) { m_followedTables << tables; }
+
+void Form::followRow(const QString &table, std::function<QVariant()> shownRow)
+{
+    m_followedRows.append({table, std::move(shownRow)});
+}
+
+bool Form::followChanges(const CatalogChanges &changes)
+{
+    if (!m_loaded || m_closed || m_unloading)
+        return false;
+    bool concerned = changes.everything;
+    for (qsizetype i = 0; !concerned && i < m_followedTables.size(); ++i)
+        concerned = changes.touches(m_followedTables.at(i));
+    for (qsizetype i = 0; !concerned && i < m_followedRows.size(); ++i) {
+        const auto &[table, shownRow] = m_followedRows.at(i);
+        const QVariant id = shownRow();
+        concerned = id.isValid() ? changes.touches(table, id.toLongLong()) : changes.touches(table);
+    }
+    if (concerned)
+        catalogChanged(changes);
+    return concerned;
+}
+
+void Form::followOwnWrite() { ChangeNotices::instance().deliverPending(); }
 
 void Form::keyPressEvent(QKeyEvent *event)
 {

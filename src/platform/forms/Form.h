@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 #include <QAbstractButton>
 class CatalogChanges;
@@ -90,6 +94,9 @@ public:
     // Called by the run time.
     void activate();
     void deactivate();
+    // Whether a notice concerns what this window declared it shows; if so the window
+    // brings itself up to date. True when it was told.
+    bool followChanges(const CatalogChanges &changes);
 
 protected:
     virtual void Form_Load() {}
@@ -104,11 +111,24 @@ protected:
     virtual void Form_Resize() {}
     // Each time the window is shown, loaded already or not, after Form_Load.
     virtual void beforeShow() {}
-    // Another window (or this one, or a routine with no window) committed changes to a
-    // database file: a window brings what it shows up to date, and one whose record is
-    // gone shows none and offers nothing that acts on it. Comes from the event loop,
-    // after the code that wrote has returned.
+    // What the window shows of the catalogue open now, declared once (as it is built):
+    // a notice reaches catalogChanged only when it is for that file and touches one of
+    // these tables (or everything changed). A followed row is one record of a table that
+    // the window shows alone: a notice touches it only when that row (or the table as a
+    // whole) changed, or any row while `shownRow` gives no valid ID (none is shown, so a
+    // new row may be the one to show).
+    void followTables(const QStringList &tables);
+    void followRow(const QString &table, std::function<QVariant()> shownRow);
+    // Another window (or this one, or a routine with no window) committed changes to what
+    // the window follows: it brings what it shows up to date, and one whose record is
+    // gone shows none and offers nothing that acts on it. Comes from the event loop, after
+    // the code that wrote has returned; the run time then sets the main window's menus
+    // and toolbar once, for the window in front only, so a window never reports its own
+    // state from here.
     virtual void catalogChanged(const CatalogChanges &changes) { Q_UNUSED(changes); }
+    // A window that has just written follows its own write now, through the same notice
+    // every other window hears, rather than reading again on its own first.
+    static void followOwnWrite();
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -138,4 +158,6 @@ private:
     QPointer<QDialog> m_dialog;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
+    QStringList m_followedTables;
+    QList<std::pair<QString, std::function<QVariant()>>> m_followedRows;
 };

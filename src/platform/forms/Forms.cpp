@@ -3,13 +3,52 @@
 #include "Form.h"
 #include "Keyboard.h"
 
+#include "platform/db/ChangeNotices.h"
+#include "platform/db/Database.h"
+
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 Forms &Forms::runtime()
 {
     static Forms forms;
     return forms;
+}
+
+Forms::Forms() { connect(&ChangeNotices::instance(), &ChangeNotices::changed, this, &Forms::deliver); }
+
+void Forms::watchOtherWriters(QWidget *main)
+{
+    if (m_otherWriters || !main)
+        return;
+    // Another copy of the program (or any tool) may write to the same catalogue: asked
+    // when the program comes to the front and every few seconds while it runs, the
+    // engine says whether anyone else committed, and the windows then read everything.
+    m_otherWriters = new QTimer(main);
+    m_otherWriters->setInterval(kOtherWritersIntervalMs);
+    connect(m_otherWriters, &QTimer::timeout, this, &Database::noticeOtherWriters);
+    m_otherWriters->start();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_otherWriters, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            Database::noticeOtherWriters();
+    });
+}
+
+void Forms::deliver(const CatalogChanges &changes)
+{
+    if (changes.path.isEmpty() || changes.path != followedFile())
+        return;
+    bool frontTold = false;
+    QList<QPointer<Form>> forms;
+    for (Form *form : std::as_const(m_loaded))
+        forms << form;
+    for (const QPointer<Form> &form : std::as_const(forms))
+        if (form && form->followChanges(changes) && form == m_active)
+            frontTold = true;
+    if (frontTold && m_active && m_stateReporter)
+        m_stateReporter(m_active);
 }
 
 void Forms::setMainWindow(QWidget *main, QMdiArea *area)
@@ -18,6 +57,7 @@ void Forms::setMainWindow(QWidget *main, QMdiArea *area)
         disconnect(m_area, nullptr, this, nullptr);
     m_main = main;
     m_area = area;
+    watchOtherWriters(main);
     Keyboard::install();
     m_active = nullptr;
     if (area)

@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 
+class CatalogChanges;
 class Form;
 #include <QMdiArea>
 class QMdiSubWindow;
+class QTimer;
 class QWidget;
 
 // The loaded windows of the program: single-instance windows are found by name, a
@@ -25,6 +27,8 @@ public:
     using HelpHandler = std::function<void(int contextId)>;
 
     static Forms &runtime();
+    // How often the catalogue is asked whether another program wrote to it.
+    static constexpr int kOtherWritersIntervalMs = 2000;
 
     void setMainWindow(QWidget *main, QMdiArea *area);
     QWidget *mainWindow() const { return m_main; }
@@ -69,6 +73,14 @@ public:
     int count() const;
     Form *activeChild() const { return m_active; }
 
+    // The file the windows show (the catalogue open now): notices for any other file
+    // reach no window. Without it set, no window follows any notice.
+    void setFollowedFile(std::function<QString()> path) { m_followedFile = std::move(path); }
+    QString followedFile() const { return m_followedFile ? m_followedFile() : QString(); }
+    // Sets the main window's menus and toolbar for the window in front, once the windows
+    // have followed a notice.
+    void setStateReporter(std::function<void(Form *)> report) { m_stateReporter = std::move(report); }
+
     // Tests answer modal windows through a hook, called once the window is up.
     void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
     const ModalHook &modalHook() const { return m_modalHook; }
@@ -92,7 +104,12 @@ signals:
     void formsChanged();
 
 private:
+    Forms();
     void onSubWindowActivated(QMdiSubWindow *sub);
+    void watchOtherWriters(QWidget *main);
+    // Hands a notice to every loaded window that follows what it touches, then reports
+    // the state of the window in front when it was among them.
+    void deliver(const CatalogChanges &changes);
 
     QPointer<QWidget> m_main;
     QPointer<QMdiArea> m_area;
@@ -103,6 +120,9 @@ private:
     std::map<QString, std::function<void()>> m_commands;
     ModalHook m_modalHook;
     HelpHandler m_helpHandler;
+    std::function<QString()> m_followedFile;
+    std::function<void(Form *)> m_stateReporter;
+    QPointer<QTimer> m_otherWriters;
 };
 
 // The active child's control of that name, or nullptr (no active child, or no such

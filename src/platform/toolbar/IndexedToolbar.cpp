@@ -88,6 +88,14 @@ void IndexedToolbar::setButtonVisible(int index, bool visible)
     applyVisibility(e);
 }
 
+int IndexedToolbar::indexOf(const QString &key) const
+{
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        if (!m_buttons[i].spec.separator && m_buttons[i].spec.key == key)
+            return int(i) + 1;
+    return 0;
+}
+
 bool IndexedToolbar::isButtonEnabled(int index) const
 {
     if (index < 1 || index > buttonCount())

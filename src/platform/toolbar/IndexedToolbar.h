@@ -34,6 +34,8 @@ public:
     void setButtons(const QList<Button> &buttons, const QList<QIcon> &images, QSize imageSize);
 
     int buttonCount() const { return int(m_buttons.size()); }
+    // The position of the button with that key; 0 when no button has it.
+    int indexOf(const QString &key) const;
     const Button &button(int index) const { return m_buttons[size_t(index - 1)].spec; }
     QAction *action(int index) const { return m_buttons[size_t(index - 1)].action; }
     bool isButtonVisible(int index) const;

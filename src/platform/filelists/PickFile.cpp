@@ -1,13 +1,6 @@
 #include "PickFile.h"
 
-#include "frmDBPath.h"
-#include "platform/filelists/FileListBox.h"
-#include "platform/forms/Forms.h"
-#include "shell/AppState.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
+#include <utility>
 
 namespace {
 
@@ -27,6 +20,12 @@ const PickerKind kKinds[] = {
     {"Scoreboard", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File"},
 };
 
+FilePickerDialog &installedDialog()
+{
+    static FilePickerDialog dialog;
+    return dialog;
+}
+
 } // namespace
 
 const PickerKind *pickerKindOf(const QString &tag)
@@ -37,23 +36,15 @@ const PickerKind *pickerKindOf(const QString &tag)
     return nullptr;
 }
 
+void installFilePicker(FilePickerDialog dialog)
+{
+    installedDialog() = std::move(dialog);
+}
+
 QString PickFile(const QString &tag, const QString &caption, const QString &pattern, const QString &label)
 {
-    // The tag goes first: the dialog takes it when it loads.
-    App().CallerTag = tag;
-    QPointer<frmDBPath> picker = Forms::runtime().get<frmDBPath>();
-    picker->setCaption(caption);
-    picker->startIn(App().ProgramFolder);
-    picker->File1->setPattern(pattern);
-    picker->lblPath->setText(label);
-    picker->lblPath->adjustSize();
-    picker->ShowModal();
-    // Closed without a choice: the dialog is gone already and nothing was chosen.
-    if (!picker || !picker->isLoaded())
-        return QString();
-    const QString chosen = picker->chosenPath();
-    picker->Unload();
-    return chosen;
+    const FilePickerDialog &dialog = installedDialog();
+    return dialog ? dialog(tag, caption, pattern, label) : QString();
 }
 
 QString PickFile(const QString &tag)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The shared file picker. The opener names itself by its tag; the picker starts in the
 // program's folder, shows the files of the pattern and hands back the chosen file's path,
 // or an empty text when the user chose nothing or closed it. Quiz tags hand back only a
@@ -21,3 +23,11 @@ struct PickerKind
     const char *label;
 };
 const PickerKind *pickerKindOf(const QString &tag);
+
+// The window that answers the picker is the catalogue chooser, which belongs to the
+// catalogue's part of the program: that part installs it when its windows are registered,
+// so that the openers (players, quiz, inlays) never depend on the catalogue's windows.
+// With none installed the picker picks nothing.
+using FilePickerDialog =
+    std::function<QString(const QString &tag, const QString &caption, const QString &pattern, const QString &label)>;
+void installFilePicker(FilePickerDialog dialog);

@@ -1,0 +1,60 @@
+#include "RecordFollower.h"
+
+#include "DataControl.h"
+#include "Forms.h"
+#include "platform/db/ChangeNotices.h"
+
+void RecordFollower::follow(const CatalogChanges &changes)
+{
+    if (m_window.entering && m_window.entering()) {
+        if (m_window.refreshLists)
+            m_window.refreshLists(changes);
+        return;
+    }
+    const QVariant shown = m_window.shownId();
+    // A window whose record is gone waits for the user to move, unless everything is to be
+    // read again (another catalogue opened, another program wrote).
+    const bool reread = changes.everything
+        || (!m_gone
+            && (shown.isValid() ? changes.touches(m_window.table, shown.toLongLong()) : changes.touches(m_window.table)));
+    if (reread) {
+        const std::optional<State> state = m_window.reread(shown);
+        if (!state)
+            return;
+        m_gone = *state == State::Gone;
+        m_window.show(*state);
+    } else if (shown.isValid() && !m_gone && m_window.refreshRelated) {
+        m_window.refreshRelated(changes);
+    }
+}
+
+void RecordFollower::moved()
+{
+    if (!m_gone)
+        return;
+    m_gone = false;
+    m_window.show(State::Shown);
+}
+
+std::function<std::optional<RecordFollower::State>(const QVariant &)> RecordFollower::rereadOf(DataControl *data)
+{
+    return [data](const QVariant &id) -> std::optional<State> {
+        data->setDatabaseName(Forms::runtime().followedFile());
+        if (!data->Refresh())
+            return std::nullopt;
+        if (data->recordset().recordCount() == 0)
+            return State::Empty;
+        if (id.isValid() && !data->findFirst(QStringLiteral("ID = ?"), {id})) {
+            data->clearControls();
+            return State::Gone;
+        }
+        return State::Shown;
+    };
+}
+
+QVariant RecordFollower::idOf(const QString &labelText)
+{
+    bool ok = false;
+    const qint64 id = labelText.toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant();
+}

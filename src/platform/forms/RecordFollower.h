@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class CatalogChanges;
+class DataControl;
+
+// Keeps a record window showing its record as the catalogue holds it while other windows
+// (or other programs) write. Browsing, the record is read again when its row changed (or,
+// with none shown, when its table changed: a new row may be the one to show); entering,
+// what the user typed stays and only the lists the entry chooses from are read again, for
+// Save to check against; a record deleted elsewhere leaves nothing of it on show and
+// nothing that acts on it, until a move shows a record again. One follower serves every
+// record window; each window only says how it shows each state.
+class RecordFollower
+{
+public:
+    enum class State {
+        Shown, // the record (or, with none asked for, the first) is on show
+        Gone,  // the record on show was deleted: nothing of it stays
+        Empty, // the table holds no record
+    };
+
+    struct Window
+    {
+        QString table;                    // the record's table, its rows named by their ID
+        std::function<QVariant()> shownId; // the ID on show; invalid when none is
+        std::function<bool()> entering;   // an add or edit under way (none: never enters)
+        // Reads the record with that ID again (the first when the ID is invalid); nothing
+        // when the catalogue could not be read, and then what is shown stays as it is.
+        std::function<std::optional<State>(const QVariant &id)> reread;
+        // Shows a state: the record commands on or off, and what hangs on the record
+        // beside the bound fields (names, notes) shown or cleared.
+        std::function<void(State)> show;
+        // While entering: the lists the entry chooses from, read again (may be empty).
+        std::function<void(const CatalogChanges &)> refreshLists;
+        // While browsing a record that did not change itself: what hangs on it (its
+        // artist's name, its notes) read again where the notice touches it (may be empty).
+        std::function<void(const CatalogChanges &)> refreshRelated;
+    };
+
+    explicit RecordFollower(Window window) : m_window(std::move(window)) {}
+
+    void follow(const CatalogChanges &changes);
+    // After a move: a window whose record was gone shows a record again.
+    void moved();
+    bool isGone() const { return m_gone; }
+
+    // The reread of a window whose fields a data control binds: its record set opened
+    // again, on the catalogue the windows show now (another may have been opened in its
+    // place), and moved back to the row with the ID; a row gone leaves the bound fields
+    // empty.
+    static std::function<std::optional<State>(const QVariant &)> rereadOf(DataControl *data);
+    // The ID a reference label shows; invalid when it shows none.
+    static QVariant idOf(const QString &labelText);
+
+private:
+    Window m_window;
+    bool m_gone = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QVariant>
+
+#include <functional>
+
+class FlexGrid;
+class QListWidget;
+
+// Where a grid or a list stood before its rows were read again: the record of its current
+// row (found again by the ID the row carries, wherever the new order puts it), the row,
+// the scroll and the column, and whether the row was shown chosen. One keeper serves every
+// grid and list that follows the catalogue while other windows write to it.
+class PlaceKeeper
+{
+public:
+    // A grid's rows carry their record's ID as row data.
+    explicit PlaceKeeper(const FlexGrid *grid);
+    // A list's items carry their record's ID in Qt::UserRole.
+    explicit PlaceKeeper(const QListWidget *list);
+
+    // The record that was current; invalid when none was (the heading row, no item).
+    QVariant id() const { return m_id; }
+    bool wasChosen() const { return m_chosen; }
+
+    // Back on the record's row, scrolled as before, chosen as before. A record no longer
+    // listed leaves no row current (a grid's heading row, no item of a list): false then.
+    bool restore(FlexGrid *grid) const;
+    bool restore(QListWidget *list) const;
+
+    // Runs `refill` (which reads the grids' rows again) and puts each grid back in place.
+    static void refillInPlace(const QList<FlexGrid *> &grids, const std::function<void()> &refill);
+
+private:
+    QVariant m_id;
+    int m_row = 0;
+    int m_top = 0; // a grid's first row in view; a list's scroll
+    int m_col = 0;
+    bool m_chosen = false;
+};

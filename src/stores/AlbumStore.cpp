@@ -1,0 +1,83 @@
+#include "AlbumStore.h"
+
+#include "Tables.h"
+
+namespace {
+
+// The columns of Albums this store reads and writes, and the two of Artists that give an
+// album its artist's current name.
+namespace Col {
+const QString ID = QStringLiteral("ID");
+const QString Title = QStringLiteral("Title");
+const QString Artist = QStringLiteral("Artist");
+const QString ArtistID = QStringLiteral("ArtistID");
+const QString Medium = QStringLiteral("Medium");
+} // namespace Col
+namespace ArtistCol {
+const QString ID = QStringLiteral("ID");
+const QString Artist = QStringLiteral("Artist");
+} // namespace ArtistCol
+
+} // namespace
+
+std::optional<bool> AlbumStore::isStored(qint64 albumId) const
+{
+    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ID), {albumId});
+}
+
+std::optional<bool> AlbumStore::hasAlbums() const
+{
+    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Table::Albums));
+}
+
+std::optional<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const
+{
+    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ArtistID), {artistId});
+}
+
+Lookup<AlbumStore::Heading> AlbumStore::heading(qint64 albumId) const
+{
+    // The artist by the album's link; the album's own copy of the name where the link
+    // finds no artist (or an artist without a name).
+    static const QString sql = QStringLiteral("SELECT a.%1, coalesce(ar.%2, a.%3), a.%4 FROM %5 a "
+                                              "LEFT JOIN %6 ar ON ar.%7 = a.%8 WHERE a.%9 = ?")
+                                   .arg(Col::Title, ArtistCol::Artist, Col::Artist, Col::Medium, Table::Albums,
+                                        Table::Artists, ArtistCol::ID, Col::ArtistID, Col::ID);
+    return StoreRows::first<Heading>(m_db, sql, {albumId}, [](const QVariantList &row) {
+        return Heading{row.value(0), row.value(1), row.value(2)};
+    });
+}
+
+std::optional<QStringList> AlbumStore::titlesBy(qint64 artistId) const
+{
+    return StoreRows::texts(
+        m_db,
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1").arg(Col::Title, Table::Albums, Col::ArtistID),
+        {artistId});
+}
+
+std::optional<QList<AlbumStore::Listed>> AlbumStore::all() const
+{
+    return StoreRows::all<Listed>(m_db,
+                                  QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                      .arg(StoreRows::list({Col::ID, Col::Title, Col::Artist}), Table::Albums, Col::ID),
+                                  {}, [](const QVariantList &row) {
+                                      return Listed{row.value(0).toLongLong(), row.value(1), row.value(2)};
+                                  });
+}
+
+bool AlbumStore::renameArtistCopies(const QString &oldName, const QString &newName) const
+{
+    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Table::Albums, Col::Artist),
+                     {newName, oldName});
+}
+
+Lookup<Attachment> AlbumStore::attachment(qint64 albumId, Attached kind) const
+{
+    return StoreRows::attachment(m_db, Table::Albums, Col::Title, kind, albumId);
+}
+
+bool AlbumStore::setAttachment(qint64 albumId, Attached kind, const QString &path) const
+{
+    return StoreRows::setAttachment(m_db, Table::Albums, kind, albumId, path);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "StoreRows.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// The albums of a catalogue (Albums). Every read that can fail says so: a catalogue that
+// cannot be read is never taken for one without albums.
+class AlbumStore
+{
+public:
+    explicit AlbumStore(Database db) : m_db(std::move(db)) {}
+
+    // Whether the album is still stored.
+    [[nodiscard]] std::optional<bool> isStored(qint64 albumId) const;
+    // Whether the catalogue holds any album.
+    [[nodiscard]] std::optional<bool> hasAlbums() const;
+    // Whether any album is linked to the artist.
+    [[nodiscard]] std::optional<bool> hasAlbumsBy(qint64 artistId) const;
+
+    // An album as the windows that hang on it head it: its title as stored, its artist's
+    // name as the artist table has it now (the album's own copy when the artist is gone),
+    // and its medium.
+    struct Heading
+    {
+        QVariant title;
+        QVariant artist;
+        QVariant medium;
+    };
+    [[nodiscard]] Lookup<Heading> heading(qint64 albumId) const;
+
+    // The titles of the artist's albums, in title order.
+    [[nodiscard]] std::optional<QStringList> titlesBy(qint64 artistId) const;
+
+    // Every album, in ID order: its title and its own copy of the artist's name.
+    struct Listed
+    {
+        qint64 id = 0;
+        QVariant title;
+        QVariant artist;
+    };
+    [[nodiscard]] std::optional<QList<Listed>> all() const;
+
+    // Every album's copy of an artist's old name takes the new one (names are unique, so a
+    // copy equal to the old name is that artist's).
+    [[nodiscard]] bool renameArtistCopies(const QString &oldName, const QString &newName) const;
+
+    // The album's title and one of its attachments; and attaching or removing one.
+    [[nodiscard]] Lookup<Attachment> attachment(qint64 albumId, Attached kind) const;
+    [[nodiscard]] bool setAttachment(qint64 albumId, Attached kind, const QString &path) const;
+
+private:
+    Database m_db;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "StoreRows.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// The artists of a catalogue (Artists).
+class ArtistStore
+{
+public:
+    explicit ArtistStore(Database db) : m_db(std::move(db)) {}
+
+    // Whether the artist is still stored.
+    [[nodiscard]] std::optional<bool> isStored(qint64 artistId) const;
+    // Whether the catalogue holds any artist.
+    [[nodiscard]] std::optional<bool> hasArtists() const;
+    // The artist's name as stored now; none when there is no such artist, or it has no name.
+    [[nodiscard]] Lookup<QString> name(qint64 artistId) const;
+
+    // An artist as the artist lists offer it: its ID and its name.
+    using Choice = std::pair<qint64, QString>;
+    // Every artist, in name order.
+    [[nodiscard]] std::optional<QList<Choice>> choices() const;
+    // The artist of that name, compared whole and without regard to case (never as a
+    // pattern); the first recorded when several are.
+    [[nodiscard]] Lookup<Choice> byName(const QString &name) const;
+
+    // Deletes the artist's row (its notes and albums are their stores' to delete).
+    [[nodiscard]] bool remove(qint64 artistId) const;
+
+    // The artist's name and photo; and attaching or removing one.
+    [[nodiscard]] Lookup<Attachment> photo(qint64 artistId) const;
+    [[nodiscard]] bool setPhoto(qint64 artistId, const QString &path) const;
+
+private:
+    Database m_db;
+};

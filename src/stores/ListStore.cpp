@@ -1,0 +1,105 @@
+#include "ListStore.h"
+
+#include "Tables.h"
+
+namespace {
+
+const QString kRowId = QStringLiteral("rowid");
+
+namespace CategoryCol {
+const QString Category = QStringLiteral("Category");
+} // namespace CategoryCol
+
+namespace MediumCol {
+const QString Medium = QStringLiteral("Medium");
+const QString Code = QStringLiteral("Code");
+} // namespace MediumCol
+
+namespace ReportCol {
+const QString Name = QStringLiteral("Name");
+const QString Description = QStringLiteral("Description");
+const QString Filename = QStringLiteral("filename");
+} // namespace ReportCol
+
+// Whether a table holds a row: LIMIT 1, so that a long list is not read to say so.
+std::optional<bool> hasRows(const Database &db, const QString &table)
+{
+    return db.hasRow(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
+}
+
+bool removeRow(const Database &db, const QString &table, qint64 rowId)
+{
+    return db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId), {rowId});
+}
+
+// "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
+QString inOrderOf(const QString &column) { return QStringLiteral(" ORDER BY %1, %2").arg(column, kRowId); }
+
+} // namespace
+
+std::optional<bool> ListStore::hasCategories() const { return hasRows(m_db, Table::Categories); }
+
+std::optional<QStringList> ListStore::categories() const
+{
+    return StoreRows::texts(m_db, QStringLiteral("SELECT %1 FROM %2").arg(CategoryCol::Category, Table::Categories)
+                                      + inOrderOf(CategoryCol::Category));
+}
+
+std::optional<QList<ListStore::Category>> ListStore::categoryRows() const
+{
+    return StoreRows::all<Category>(
+        m_db,
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(kRowId, CategoryCol::Category, Table::Categories)
+            + inOrderOf(CategoryCol::Category),
+        {}, [](const QVariantList &row) {
+            return Category{row.value(0).toLongLong(), row.value(1).toString()};
+        });
+}
+
+bool ListStore::addCategory(const QString &name) const
+{
+    return m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category),
+                     {name});
+}
+
+bool ListStore::removeCategory(qint64 rowId) const { return removeRow(m_db, Table::Categories, rowId); }
+
+std::optional<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
+
+std::optional<QStringList> ListStore::mediumCodes() const
+{
+    return StoreRows::texts(m_db, QStringLiteral("SELECT %1 FROM %2").arg(MediumCol::Code, Table::Medium)
+                                      + inOrderOf(MediumCol::Code));
+}
+
+std::optional<QList<ListStore::Medium>> ListStore::media() const
+{
+    return StoreRows::all<Medium>(
+        m_db,
+        QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(kRowId, MediumCol::Code, MediumCol::Medium, Table::Medium)
+            + inOrderOf(MediumCol::Code),
+        {}, [](const QVariantList &row) {
+            return Medium{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString()};
+        });
+}
+
+bool ListStore::addMedium(const QString &description, const QString &code) const
+{
+    return m_db.exec(
+        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(Table::Medium, MediumCol::Medium, MediumCol::Code),
+        {description, code});
+}
+
+bool ListStore::removeMedium(qint64 rowId) const { return removeRow(m_db, Table::Medium, rowId); }
+
+std::optional<QList<ListStore::Report>> ListStore::reports() const
+{
+    return StoreRows::all<Report>(
+        m_db,
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+            .arg(StoreRows::list({ReportCol::Name, ReportCol::Description, ReportCol::Filename}), Table::Reports,
+                 kRowId),
+        {}, [](const QVariantList &row) {
+            return Report{row.value(0).toString(), row.value(1).toString(), row.value(2).toString()};
+        });
+}

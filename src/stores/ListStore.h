@@ -1,0 +1,58 @@
+#pragma once
+
+#include "StoreRows.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The reference lists of a catalogue: its categories (Categories), its media (Medium), and
+// the reports it offers (Reports). Lists are read in the engine's text order, which ignores
+// case, and rows that read alike keep the order they were stored in.
+class ListStore
+{
+public:
+    explicit ListStore(Database db) : m_db(std::move(db)) {}
+
+    // One stored row of a list, by its row id: rows may read alike, so a row is never
+    // found by its text.
+    struct Category
+    {
+        qint64 rowId = 0;
+        QString name;
+    };
+    struct Medium
+    {
+        qint64 rowId = 0;
+        QString code;
+        QString description;
+    };
+
+    [[nodiscard]] std::optional<bool> hasCategories() const;
+    // The categories' names in order.
+    [[nodiscard]] std::optional<QStringList> categories() const;
+    [[nodiscard]] std::optional<QList<Category>> categoryRows() const;
+    // Stored as given, blanks around it included.
+    [[nodiscard]] bool addCategory(const QString &name) const;
+    [[nodiscard]] bool removeCategory(qint64 rowId) const;
+
+    [[nodiscard]] std::optional<bool> hasMedia() const;
+    // The media's codes in order.
+    [[nodiscard]] std::optional<QStringList> mediumCodes() const;
+    // The media in code order.
+    [[nodiscard]] std::optional<QList<Medium>> media() const;
+    [[nodiscard]] bool addMedium(const QString &description, const QString &code) const;
+    [[nodiscard]] bool removeMedium(qint64 rowId) const;
+
+    // The reports in the order they were stored: name, description and template file.
+    struct Report
+    {
+        QString name;
+        QString description;
+        QString filename;
+    };
+    [[nodiscard]] std::optional<QList<Report>> reports() const;
+
+private:
+    Database m_db;
+};

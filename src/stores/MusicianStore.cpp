@@ -1,0 +1,47 @@
+#include "MusicianStore.h"
+
+#include "Tables.h"
+
+namespace {
+
+namespace Col {
+const QString RowId = QStringLiteral("rowid");
+const QString AlbumID = QStringLiteral("AlbumID");
+const QString TrackID = QStringLiteral("TrackID");
+const QString Name = QStringLiteral("Name");
+const QString Instrument = QStringLiteral("Instrument");
+const QString Soundex = QStringLiteral("Soundex");
+} // namespace Col
+
+} // namespace
+
+const QString &MusicianStore::table() const
+{
+    return m_owner == Owner::Album ? Table::AlbumMusicians : Table::TrackMusicians;
+}
+
+const QString &MusicianStore::ownerColumn() const { return m_owner == Owner::Album ? Col::AlbumID : Col::TrackID; }
+
+std::optional<QList<MusicianStore::Musician>> MusicianStore::musicians(qint64 ownerId) const
+{
+    return StoreRows::all<Musician>(
+        m_db,
+        QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %2")
+            .arg(Col::RowId, Col::Name, Col::Instrument, table(), ownerColumn()),
+        {ownerId}, [](const QVariantList &row) {
+            return Musician{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString()};
+        });
+}
+
+bool MusicianStore::add(qint64 ownerId, const Entry &entry) const
+{
+    return m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
+                         .arg(table(), StoreRows::list({ownerColumn(), Col::Name, Col::Instrument, Col::Soundex})),
+                     {ownerId, entry.name, entry.instrument, entry.soundex});
+}
+
+bool MusicianStore::remove(qint64 rowId, qint64 ownerId) const
+{
+    return m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn()),
+                     {rowId, ownerId});
+}

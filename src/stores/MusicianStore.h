@@ -1,0 +1,44 @@
+#pragma once
+
+#include "StoreRows.h"
+
+#include <QString>
+
+#include <optional>
+
+// The musicians of albums and of tracks (AlbumMusicians, TrackMusicians): one table per
+// kind of owner, each keyed by its owner's ID. An entry is found by its row id, so that
+// one of two identical entries can go alone.
+class MusicianStore
+{
+public:
+    enum class Owner { Album, Track };
+
+    MusicianStore(Database db, Owner owner) : m_db(std::move(db)), m_owner(owner) {}
+
+    struct Musician
+    {
+        qint64 rowId = 0;
+        QString name;
+        QString instrument;
+    };
+    // The owner's musicians in name order.
+    [[nodiscard]] std::optional<QList<Musician>> musicians(qint64 ownerId) const;
+    // A new entry as stored: the caller trims it and gives the name's sound-alike code.
+    struct Entry
+    {
+        QString name;
+        QString instrument;
+        QString soundex;
+    };
+    [[nodiscard]] bool add(qint64 ownerId, const Entry &entry) const;
+    // Deletes the one entry of that row id, and only from that owner.
+    [[nodiscard]] bool remove(qint64 rowId, qint64 ownerId) const;
+
+private:
+    const QString &table() const;
+    const QString &ownerColumn() const;
+
+    Database m_db;
+    Owner m_owner;
+};

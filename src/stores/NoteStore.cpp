@@ -1,0 +1,54 @@
+#include "NoteStore.h"
+
+#include "Tables.h"
+
+namespace {
+
+const QString kRowId = QStringLiteral("rowid");
+const QString kDateAdded = QStringLiteral("DateAdded");
+const QString kTitle = QStringLiteral("Title");
+
+} // namespace
+
+const QString &NoteStore::table(Owner owner)
+{
+    switch (owner) {
+    case Owner::Album: return Table::AlbumNotes;
+    case Owner::Artist: return Table::ArtistNotes;
+    case Owner::Loan: break;
+    }
+    return Table::LoanNotes;
+}
+
+const QString &NoteStore::keyColumn(Owner owner)
+{
+    static const QString album = QStringLiteral("AlbumID");
+    static const QString artist = QStringLiteral("ArtistID");
+    static const QString loan = QStringLiteral("LoanID");
+    switch (owner) {
+    case Owner::Album: return album;
+    case Owner::Artist: return artist;
+    case Owner::Loan: break;
+    }
+    return loan;
+}
+
+QString NoteStore::recordSource(Owner owner)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table(owner), keyColumn(owner));
+}
+
+std::optional<QList<NoteStore::Line>> NoteStore::lines(const QVariant &ownerKey) const
+{
+    return StoreRows::all<Line>(m_db,
+                                QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %1")
+                                    .arg(kRowId, kDateAdded, kTitle, table(m_owner), keyColumn(m_owner)),
+                                {ownerKey}, [](const QVariantList &row) {
+                                    return Line{row.value(0), row.value(1), row.value(2)};
+                                });
+}
+
+bool NoteStore::removeAllOf(qint64 ownerKey) const
+{
+    return m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(m_owner), keyColumn(m_owner)), {ownerKey});
+}

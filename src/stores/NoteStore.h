@@ -1,0 +1,41 @@
+#pragma once
+
+#include "StoreRows.h"
+
+#include <QVariant>
+
+#include <optional>
+
+// The notes of albums, artists and loans (AlbumNotes, ArtistNotes, LoanNotes): one table
+// per kind of owner, each keyed by its owner's ID. A loan's notes carry the ID of the
+// album that is lent.
+class NoteStore
+{
+public:
+    enum class Owner { Album, Artist, Loan };
+
+    NoteStore(Database db, Owner owner) : m_db(std::move(db)), m_owner(owner) {}
+
+    // The owner's notes table, and the column that holds the owner's key there.
+    static const QString &table(Owner owner);
+    static const QString &keyColumn(Owner owner);
+    // The owner's notes as an updatable record source, the owner's key its one parameter
+    // (record order is the engine's own).
+    static QString recordSource(Owner owner);
+
+    // One note as the notes lists show it, with its row id.
+    struct Line
+    {
+        QVariant rowId;
+        QVariant dateAdded;
+        QVariant title;
+    };
+    // The owner's notes in the order they were stored.
+    [[nodiscard]] std::optional<QList<Line>> lines(const QVariant &ownerKey) const;
+    // Deletes every note of the owner.
+    [[nodiscard]] bool removeAllOf(qint64 ownerKey) const;
+
+private:
+    Database m_db;
+    Owner m_owner;
+};

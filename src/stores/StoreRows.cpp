@@ -1,0 +1,45 @@
+#include "StoreRows.h"
+
+namespace StoreRows {
+
+namespace {
+const QString kID = QStringLiteral("ID");
+} // namespace
+
+std::optional<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params)
+{
+    return all<QString>(db, sql, params, [](const QVariantList &row) { return row.value(0).toString(); });
+}
+
+const QString &attachedColumn(Attached kind)
+{
+    static const QString photo = QStringLiteral("Photo");
+    static const QString sound = QStringLiteral("Sound");
+    static const QString video = QStringLiteral("Video");
+    switch (kind) {
+    case Attached::Photo: return photo;
+    case Attached::Sound: return sound;
+    case Attached::Video: break;
+    }
+    return video;
+}
+
+Lookup<Attachment> attachment(const Database &db, const QString &table, const QString &nameColumn, Attached kind,
+                              qint64 id)
+{
+    return first<Attachment>(
+        db, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(nameColumn, attachedColumn(kind), table, kID),
+        {id}, [](const QVariantList &row) {
+            return Attachment{row.value(0).toString(), row.value(1).toString()};
+        });
+}
+
+bool setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path)
+{
+    const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
+    return db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID),
+                   {value, id})
+           && db.changes() > 0;
+}
+
+} // namespace StoreRows

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// The answer to a question about one row: no value when the catalogue could not be read
+// (the engine's error is then the database's lastError()), otherwise the row, or none when
+// no row answers. A catalogue that cannot be read is never taken for a row that is gone.
+template <typename T>
+using Lookup = std::optional<std::optional<T>>;
+
+// The files a record can have attached. Albums, artists and tracks keep each kind in a
+// column of the same name.
+enum class Attached { Photo, Sound, Video };
+
+// A record's name as stored, and the path of one of its attachments (empty when none).
+struct Attachment
+{
+    QString name;
+    QString path;
+};
+
+// What the stores share: reading rows into values and naming columns in statements. The
+// names put into a statement are the stores' own constants, never a text from outside.
+namespace StoreRows {
+
+// Column names joined for a column list ("ID, Title, Artist").
+inline QString list(const QStringList &names) { return names.join(QStringLiteral(", ")); }
+
+// Every row of a query made into a value by `make`; nothing when it could not be run.
+template <typename T, typename Make>
+std::optional<QList<T>> all(const Database &db, const QString &sql, const QVariantList &params, Make make)
+{
+    const QueryResult r = db.query(sql, params);
+    if (!r.ok())
+        return std::nullopt;
+    QList<T> out;
+    out.reserve(r.rows.size());
+    for (const QVariantList &row : r.rows)
+        out.append(make(row));
+    return out;
+}
+
+// The first row made into a value; none when there is no row, nothing when the query could
+// not be run.
+template <typename T, typename Make>
+Lookup<T> first(const Database &db, const QString &sql, const QVariantList &params, Make make)
+{
+    const QueryResult r = db.query(sql, params);
+    if (!r.ok())
+        return std::nullopt;
+    if (r.isEmpty())
+        return std::optional<T>();
+    return std::optional<T>(make(r.rows.first()));
+}
+
+// The first column of every row as text (NULL reads as empty text).
+std::optional<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params = {});
+
+// The column that holds one kind of attachment.
+const QString &attachedColumn(Attached kind);
+// A record's name (its column `nameColumn`) and one attachment, by the record's ID.
+Lookup<Attachment> attachment(const Database &db, const QString &table, const QString &nameColumn, Attached kind,
+                              qint64 id);
+// Attaches a path to the record, or removes the attachment when the path is empty (the
+// column becomes NULL); false when the write failed or no record took it.
+bool setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path);
+
+} // namespace StoreRows

@@ -1,0 +1,188 @@
+#include "TrackStore.h"
+
+#include "Tables.h"
+
+namespace {
+
+namespace Col {
+const QString ID = QStringLiteral("ID");
+const QString Album = QStringLiteral("Album");
+const QString AlbumTitle = QStringLiteral("AlbumTitle");
+const QString Title = QStringLiteral("Title");
+const QString Artist = QStringLiteral("Artist");
+const QString RecordedAs = QStringLiteral("RecordedAs");
+const QString Position = QStringLiteral("Position");
+const QString Side = QStringLiteral("Side");
+const QString Minutes = QStringLiteral("Minutes");
+const QString Seconds = QStringLiteral("Seconds");
+const QString MusicBy = QStringLiteral("MusicBy");
+const QString LyricsBy = QStringLiteral("LyricsBy");
+const QString Chart = QStringLiteral("Chart");
+const QString ChartDate = QStringLiteral("ChartDate");
+const QString ChartWeek = QStringLiteral("ChartWeek");
+const QString ChartYear = QStringLiteral("ChartYear");
+const QString Soundex = QStringLiteral("Soundex");
+} // namespace Col
+
+// The lyrics of a track are keyed by the track's ID.
+const QString kLyricsTrack = QStringLiteral("Track");
+
+// The albums' two columns a track's album is found and named by.
+namespace AlbumCol {
+const QString ID = QStringLiteral("ID");
+const QString Title = QStringLiteral("Title");
+} // namespace AlbumCol
+
+} // namespace
+
+std::optional<QList<TrackStore::Listed>> TrackStore::albumTracks(qint64 albumId) const
+{
+    static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                   .arg(StoreRows::list({Col::ID, Col::Title, Col::Artist, Col::Side, Col::Position,
+                                                         Col::Chart, Col::ChartDate}),
+                                        Table::Tracks, Col::Album, Col::Title);
+    return StoreRows::all<Listed>(m_db, sql, {albumId}, [](const QVariantList &row) {
+        return Listed{row.value(0).toLongLong(),
+                      row.value(1),
+                      row.value(2),
+                      row.value(3),
+                      row.value(4),
+                      row.value(5),
+                      row.value(6)};
+    });
+}
+
+std::optional<QVariantList> TrackStore::titlesOf(qint64 albumId) const
+{
+    return StoreRows::all<QVariant>(m_db,
+                                    QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                        .arg(Col::Title, Table::Tracks, Col::Album, Col::ID),
+                                    {albumId}, [](const QVariantList &row) { return row.value(0); });
+}
+
+Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) const
+{
+    static const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+            .arg(StoreRows::list({Col::ID, Col::Artist, Col::Title, Col::RecordedAs, Col::Position, Col::Side,
+                                  Col::Minutes, Col::Seconds, Col::MusicBy, Col::LyricsBy, Col::Chart, Col::ChartDate,
+                                  Col::ChartWeek, Col::ChartYear}),
+                 Table::Tracks, Col::ID, Col::Album);
+    return StoreRows::first<Track>(m_db, sql, {trackId, albumId}, [](const QVariantList &row) {
+        Track t;
+        t.id = row.value(0).toLongLong();
+        t.artist = row.value(1);
+        t.title = row.value(2);
+        t.recordedAs = row.value(3);
+        t.position = row.value(4);
+        t.side = row.value(5);
+        t.minutes = row.value(6);
+        t.seconds = row.value(7);
+        t.musicBy = row.value(8);
+        t.lyricsBy = row.value(9);
+        t.chart = row.value(10);
+        t.chartDate = row.value(11);
+        t.chartWeek = row.value(12);
+        t.chartYear = row.value(13);
+        return t;
+    });
+}
+
+bool TrackStore::add(Recordset &tracks, const NewTrack &t)
+{
+    struct Field
+    {
+        const QString &name;
+        const QVariant &value;
+    };
+    const Field fields[] = {{Col::ChartDate, t.chartDate},
+                            {Col::ChartWeek, t.chartWeek},
+                            {Col::ChartYear, t.chartYear},
+                            {Col::Artist, t.artist},
+                            {Col::Soundex, t.soundex},
+                            {Col::Title, t.title},
+                            {Col::Album, t.album},
+                            {Col::AlbumTitle, t.albumTitle},
+                            {Col::RecordedAs, t.recordedAs},
+                            {Col::Position, t.position},
+                            {Col::Side, t.side},
+                            {Col::Minutes, t.minutes},
+                            {Col::Seconds, t.seconds},
+                            {Col::MusicBy, t.musicBy},
+                            {Col::LyricsBy, t.lyricsBy},
+                            {Col::Chart, t.chart}};
+    if (!tracks.addNew())
+        return false;
+    for (const auto &[name, value] : fields) {
+        if (!tracks.setValue(name, value)) {
+            tracks.cancelUpdate();
+            return false;
+        }
+    }
+    if (!tracks.update()) {
+        tracks.cancelUpdate();
+        return false;
+    }
+    return true;
+}
+
+std::optional<bool> TrackStore::isStored(qint64 trackId) const
+{
+    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Tracks, Col::ID), {trackId});
+}
+
+Lookup<TrackStore::Heading> TrackStore::heading(qint64 trackId) const
+{
+    struct Row
+    {
+        QVariant title;
+        qint64 album;
+    };
+    const Lookup<Row> track = StoreRows::first<Row>(
+        m_db, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(Col::Title, Col::Album, Table::Tracks, Col::ID),
+        {trackId}, [](const QVariantList &row) {
+            return Row{row.value(0), row.value(1).toLongLong()};
+        });
+    if (!track || !*track)
+        return track ? Lookup<Heading>(std::optional<Heading>()) : std::nullopt;
+    const Lookup<AlbumStore::Heading> album = AlbumStore(m_db).heading((*track)->album);
+    if (!album)
+        return std::nullopt;
+    return std::optional<Heading>(Heading{(*track)->title, album->value_or(AlbumStore::Heading())});
+}
+
+std::optional<QList<TrackStore::AlbumOfTrack>> TrackStore::albumsHoldingTrack(qint64 trackId) const
+{
+    // The stored texts are compared whole, so no character in them acts as a pattern.
+    static const QString sql =
+        QStringLiteral("SELECT t.%1, a.%2 FROM %3 chosen JOIN %3 t ON t.%4 IS chosen.%4 "
+                       "LEFT JOIN %5 a ON a.%6 = t.%1 WHERE chosen.%7 = ? "
+                       "AND IFNULL(t.%8, '') = IFNULL(chosen.%8, '') COLLATE NOCASE ORDER BY t.%7")
+            .arg(Col::Album, AlbumCol::Title, Table::Tracks, Col::Title, Table::Albums, AlbumCol::ID, Col::ID,
+                 Col::Artist);
+    return StoreRows::all<AlbumOfTrack>(m_db, sql, {trackId}, [](const QVariantList &row) {
+        return AlbumOfTrack{row.value(0), row.value(1)};
+    });
+}
+
+bool TrackStore::renameArtistCopies(const QString &oldName, const QString &newName) const
+{
+    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Table::Tracks, Col::Artist),
+                     {newName, oldName});
+}
+
+Recordset TrackStore::lyrics(qint64 trackId) const
+{
+    return Recordset::open(m_db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Lyrics, kLyricsTrack),
+                           Recordset::Dynaset, {trackId});
+}
+
+Lookup<Attachment> TrackStore::attachment(qint64 trackId, Attached kind) const
+{
+    return StoreRows::attachment(m_db, Table::Tracks, Col::Title, kind, trackId);
+}
+
+bool TrackStore::setAttachment(qint64 trackId, Attached kind, const QString &path) const
+{
+    return StoreRows::setAttachment(m_db, Table::Tracks, kind, trackId, path);
+}

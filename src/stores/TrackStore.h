@@ -1,0 +1,84 @@
+#pragma once
+
+#include "AlbumStore.h"
+#include "StoreRows.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QVariant>
+
+#include <optional>
+
+// The tracks of a catalogue and their lyrics (Tracks, Lyrics). Values come as stored; the
+// windows turn them into the texts they show.
+class TrackStore
+{
+public:
+    explicit TrackStore(Database db) : m_db(std::move(db)) {}
+
+    // One track of an album as the track window's grid lists it.
+    struct Listed
+    {
+        qint64 id = 0;
+        QVariant title, artist, side, position, chart, chartDate;
+    };
+    // The album's tracks in title order.
+    [[nodiscard]] std::optional<QList<Listed>> albumTracks(qint64 albumId) const;
+    // The titles of the album's tracks in the order they were added.
+    [[nodiscard]] std::optional<QVariantList> titlesOf(qint64 albumId) const;
+
+    // One track as the track form shows it.
+    struct Track
+    {
+        qint64 id = 0;
+        QVariant artist, title, recordedAs, position, side, minutes, seconds, musicBy, lyricsBy;
+        QVariant chart, chartDate, chartWeek, chartYear;
+    };
+    // The track of that ID, when it is a track of that album.
+    [[nodiscard]] Lookup<Track> track(qint64 trackId, qint64 albumId) const;
+
+    // A new track's values as they are to be stored.
+    struct NewTrack
+    {
+        QVariant album, albumTitle, artist, title, soundex, recordedAs, position, side, minutes, seconds;
+        QVariant musicBy, lyricsBy, chart, chartDate, chartWeek, chartYear;
+    };
+    // Adds the row through an updatable record set on Tracks (a data control's); false with
+    // the record set's error, and then nothing is stored and no row is pending.
+    [[nodiscard]] static bool add(Recordset &tracks, const NewTrack &track);
+
+    // Whether the track is still stored.
+    [[nodiscard]] std::optional<bool> isStored(qint64 trackId) const;
+
+    // A track as the windows that hang on it head it: its title, and its album's heading
+    // (empty values when the album is gone).
+    struct Heading
+    {
+        QVariant title;
+        AlbumStore::Heading album;
+    };
+    [[nodiscard]] Lookup<Heading> heading(qint64 trackId) const;
+
+    // The albums that hold the same track as this one (the same title and artist, case
+    // ignored, each compared whole), in the order the tracks were added: the album's ID and
+    // title (none when the album is gone).
+    struct AlbumOfTrack
+    {
+        QVariant albumId;
+        QVariant title;
+    };
+    [[nodiscard]] std::optional<QList<AlbumOfTrack>> albumsHoldingTrack(qint64 trackId) const;
+
+    // Every track's copy of an artist's old name takes the new one.
+    [[nodiscard]] bool renameArtistCopies(const QString &oldName, const QString &newName) const;
+
+    // The track's lyrics as an updatable record set (none stored: no current row).
+    [[nodiscard]] Recordset lyrics(qint64 trackId) const;
+
+    // The track's title and one of its attachments; and attaching or removing one.
+    [[nodiscard]] Lookup<Attachment> attachment(qint64 trackId, Attached kind) const;
+    [[nodiscard]] bool setAttachment(qint64 trackId, Attached kind, const QString &path) const;
+
+private:
+    Database m_db;
+};

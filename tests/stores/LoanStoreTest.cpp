@@ -1,0 +1,172 @@
+// The loan store: lending, changing and ending a loan with its album's flag, all or nothing;
+// the register's record sources; and a catalogue that cannot be read.
+
+#include "StoreFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Recordset.h"
+#include "stores/LoanStore.h"
+
+namespace {
+
+// Albums 1 and 2 are lent, 3 and 4 are not; the loan of album 1 has two notes.
+QString loanCatalog()
+{
+    return QStringLiteral(R"(
+        INSERT INTO Albums (ID, Title, Loan) VALUES
+            (1, 'Kind of Blue', 1), (2, 'Rock & Roll', 1), (3, 'Pastel Blues', 0), (4, 'Sketches of Spain', 0);
+        INSERT INTO Loans (Album, Borrower, LoanDate, ExpectedBack) VALUES
+            (1, 'Ann', '2026-11-01', '2026-12-24'), (2, 'Bob', '2026-10-05', NULL);
+        INSERT INTO LoanNotes (LoanID, Title, Note, DateAdded) VALUES
+            (1, 'Lent', 'At the party.', '2026-11-01'), (1, 'Chased', 'Asked for it.', '2026-12-01');
+    )");
+}
+
+QString loansOf(const Catalogue &c, qint64 album)
+{
+    return c.stored(QStringLiteral("SELECT group_concat(quote(Borrower)||quote(LoanDate)||quote(ExpectedBack), ' ') "
+                                   "FROM (SELECT * FROM Loans WHERE Album = ? ORDER BY rowid)"),
+                    {album});
+}
+
+QString flagOf(const Catalogue &c, qint64 album)
+{
+    return c.stored(QStringLiteral("SELECT Loan FROM Albums WHERE ID = ?"), {album});
+}
+
+} // namespace
+
+class LoanStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lendingWritesTheLoanAndSetsTheFlag()
+    {
+        Catalogue c(loanCatalog());
+        const LoanStore loans(c.db);
+        QCOMPARE(loans.hasLoan(3), std::optional<bool>(false));
+        QString why;
+        QVERIFY(loans.lend(3, {QStringLiteral(" Cy "), QStringLiteral("01/12/2026"), QString()}, &why));
+        QCOMPARE(loansOf(c, 3), QStringLiteral("'Cy''2026-12-01'NULL"));
+        QCOMPARE(flagOf(c, 3), QStringLiteral("1"));
+        QCOMPARE(loans.hasLoan(3), std::optional<bool>(true));
+    }
+
+    void lendingIsRefusedForAnAlbumLentOrGone_data()
+    {
+        QTest::addColumn<qint64>("album");
+        QTest::newRow("already on loan") << qint64(1);
+        QTest::newRow("no longer in the catalogue") << qint64(42);
+    }
+    void lendingIsRefusedForAnAlbumLentOrGone()
+    {
+        QFETCH(qint64, album);
+        Catalogue c(loanCatalog());
+        QString why;
+        QVERIFY(!LoanStore(c.db).lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}, &why));
+        QCOMPARE(why, QStringLiteral("The Album is already on loan, or is no longer in this Catalog."));
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Loans")), QStringLiteral("2"));
+    }
+
+    void changingRewritesTheAlbumsFirstLoan()
+    {
+        Catalogue c(loanCatalog() + QStringLiteral("INSERT INTO Loans (Album, Borrower) VALUES (1, 'Second row');"));
+        const LoanStore loans(c.db);
+        QString why;
+        QVERIFY(loans.change(1, {QStringLiteral("Ann Smith"), QStringLiteral("02/11/2026"), QString()}, &why));
+        QCOMPARE(loansOf(c, 1), QStringLiteral("'Ann Smith''2026-11-02'NULL 'Second row'NULLNULL"));
+        QVERIFY(!loans.change(3, {QStringLiteral("Cy"), QString(), QString()}, &why));
+        QCOMPARE(why, QStringLiteral("The Loan Record is no longer in this Catalog."));
+    }
+
+    void endingALoanTakesItsNotesItsRowAndTheFlag()
+    {
+        Catalogue c(loanCatalog());
+        QString why;
+        QVERIFY(LoanStore(c.db).endLoan(1, &why));
+        QCOMPARE(loansOf(c, 1), QString());
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")), QStringLiteral("0"));
+        QCOMPARE(flagOf(c, 1), QStringLiteral("0"));
+        // The other loan stays as it was.
+        QCOMPARE(loansOf(c, 2), QStringLiteral("'Bob''2026-10-05'NULL"));
+        QCOMPARE(flagOf(c, 2), QStringLiteral("1"));
+    }
+
+    void anOlderCatalogueWithoutLoanNotesStillEndsALoan()
+    {
+        Catalogue c(loanCatalog() + QStringLiteral("DROP TABLE LoanNotes;"));
+        QString why;
+        QVERIFY(LoanStore(c.db).endLoan(1, &why));
+        QCOMPARE(loansOf(c, 1), QString());
+        QCOMPARE(flagOf(c, 1), QStringLiteral("0"));
+    }
+
+    void loanWritesAreAllOrNothing()
+    {
+        // A step that fails undoes the steps before it: the flag is not left set without
+        // its loan, nor the notes deleted while the album stays lent.
+        Catalogue c(loanCatalog());
+        const Database &db = c.db;
+        QVERIFY(db.exec(QStringLiteral("ALTER TABLE Loans RENAME TO GoneLoans")));
+        QString why;
+        QVERIFY(!LoanStore(db).lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}, &why));
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3")).toInt(), 0);
+        QVERIFY(db.exec(QStringLiteral("ALTER TABLE GoneLoans RENAME TO Loans")));
+
+        QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER NoClear BEFORE UPDATE OF Loan ON Albums "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(!LoanStore(db).endLoan(1, &why));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")).toInt(), 2);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1")).toInt(), 1);
+
+        // A text that is no whole date is never stored as one.
+        QVERIFY(!LoanStore(db).change(1, {QStringLiteral("Ann"), QStringLiteral("5"), QString()}, &why));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT LoanDate FROM Loans WHERE Album = 1")).toString(),
+                 QStringLiteral("2026-11-01"));
+    }
+
+    void theRegistersSourcesShowTheAlbumsLentAndTheirLoans()
+    {
+        Catalogue c(loanCatalog());
+        Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource());
+        QVERIFY(lent.isUpdatable());
+        QStringList titles;
+        for (lent.moveFirst(); !lent.isEof(); lent.moveNext())
+            titles << lent.text(QStringLiteral("Title"));
+        QCOMPARE(titles, QStringList({"Kind of Blue", "Rock & Roll"}));
+        Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(), Recordset::Dynaset, {2});
+        QVERIFY(loan.isUpdatable());
+        QCOMPARE(loan.text(QStringLiteral("Borrower")), QStringLiteral("Bob"));
+        // The conditions that pick an album to lend and one to view.
+        QCOMPARE(
+            c.stored(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE ") + LoanStore::notOnLoanCondition()),
+            QStringLiteral("3,4"));
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE ") + LoanStore::onLoanCondition()),
+                 QStringLiteral("1,2"));
+    }
+
+    void anUnreadableCatalogueIsNeverNone_data() { unreadableCatalogues(); }
+    void anUnreadableCatalogueIsNeverNone()
+    {
+        QFETCH(int, fault);
+        Catalogue c(loanCatalog());
+        c.spoil(fault, {QStringLiteral("Loans"), QStringLiteral("Albums")});
+        const LoanStore loans(c.db);
+        QVERIFY(!loans.hasLoan(1));
+        QVERIFY(c.db.lastError().isError());
+        QString why;
+        QVERIFY(!loans.lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}, &why));
+        QVERIFY(!why.isEmpty());
+        why.clear();
+        QVERIFY(!loans.change(1, {QStringLiteral("Ann"), QString(), QString()}, &why));
+        QVERIFY(!why.isEmpty());
+        why.clear();
+        QVERIFY(!loans.endLoan(1, &why));
+        QVERIFY(!why.isEmpty());
+    }
+};
+
+SONDRILLA_TEST(LoanStoreTest)
+#include "LoanStoreTest.moc"

@@ -1,0 +1,211 @@
+// The track store: an album's tracks, one track of an album, how a track is headed, the
+// albums holding the same track, adding a track, the artist's name copies, lyrics and
+// attachments; and a catalogue that cannot be read.
+
+#include "StoreFixture.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Recordset.h"
+#include "stores/Tables.h"
+#include "stores/TrackStore.h"
+
+namespace {
+
+// Album 99 is gone; track 7's title holds a percent sign.
+const QString kTracks = QStringLiteral(R"(
+    INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis');
+    INSERT INTO Albums (ID, Title, Artist, ArtistID) VALUES
+        (1, 'Kind of Blue', 'Miles Davis (old)', 1), (2, 'Bookends', 'Simon', 2);
+    INSERT INTO Tracks (ID, Album, Title, Artist, Position, Side, Chart, ChartDate, Sound) VALUES
+        (1, 1, 'So What', 'Miles Davis', 1, 'A', 5, '1959-08-20', 'so.wav'),
+        (2, 1, 'blue in green', 'Miles Davis', 3, 'A', NULL, NULL, NULL),
+        (3, 2, 'so what', 'MILES DAVIS', 1, 'B', NULL, NULL, NULL),
+        (4, 2, 'So What', 'Bill Evans', 2, 'B', NULL, NULL, NULL),
+        (5, 99, 'So What', 'miles davis', NULL, NULL, NULL, NULL, NULL),
+        (6, 1, 'All Blues', 'Miles Davis', 4, 'B', NULL, NULL, NULL),
+        (7, 2, 'So What%', 'Miles Davis', 3, 'B', NULL, NULL, NULL);
+    INSERT INTO Lyrics (Track, Lyrics) VALUES (1, 'So what?');
+)");
+
+QString text(const QVariant &v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
+
+} // namespace
+
+class TrackStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsAnAlbumsTracksInTitleOrderAsStored()
+    {
+        Catalogue c(kTracks);
+        const auto tracks = TrackStore(c.db).albumTracks(1);
+        QVERIFY(tracks);
+        QStringList rows;
+        for (const TrackStore::Listed &t : *tracks)
+            rows << QStringList({QString::number(t.id), text(t.title), text(t.artist), text(t.side), text(t.position),
+                                 text(t.chart), text(t.chartDate)})
+                        .join(u'|');
+        QCOMPARE(rows,
+                 QStringList({"6|All Blues|Miles Davis|B|4|NULL|NULL", "2|blue in green|Miles Davis|A|3|NULL|NULL",
+                              "1|So What|Miles Davis|A|1|5|1959-08-20"}));
+        const auto none = TrackStore(c.db).albumTracks(42);
+        QVERIFY(none && none->isEmpty());
+        // The titles as they were added, whatever their order by title.
+        const auto titles = TrackStore(c.db).titlesOf(2);
+        QVERIFY(titles);
+        QStringList added;
+        for (const QVariant &title : *titles)
+            added << title.toString();
+        QCOMPARE(added, QStringList({"so what", "So What", "So What%"}));
+    }
+
+    void findsATrackOnlyInItsAlbum_data()
+    {
+        QTest::addColumn<qint64>("track");
+        QTest::addColumn<qint64>("album");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("a track of the album") << qint64(1) << qint64(1) << "So What by Miles Davis, side A";
+        QTest::newRow("a track of another album") << qint64(1) << qint64(2) << "(none)";
+        QTest::newRow("no such track") << qint64(42) << qint64(1) << "(none)";
+    }
+    void findsATrackOnlyInItsAlbum()
+    {
+        QFETCH(qint64, track);
+        QFETCH(qint64, album);
+        QFETCH(QString, found);
+        Catalogue c(kTracks);
+        const Lookup<TrackStore::Track> t = TrackStore(c.db).track(track, album);
+        QVERIFY(t);
+        QCOMPARE(*t ? QStringLiteral("%1 by %2, side %3")
+                          .arg((*t)->title.toString(), (*t)->artist.toString(), (*t)->side.toString())
+                    : QStringLiteral("(none)"),
+                 found);
+    }
+
+    void headsATrackWithItsAlbumAsStoredNow_data()
+    {
+        QTest::addColumn<qint64>("track");
+        QTest::addColumn<QString>("heading"); // track|album|artist
+        QTest::newRow("the album's artist by its link") << qint64(1) << "So What|Kind of Blue|Miles Davis";
+        QTest::newRow("an album gone heads with nothing") << qint64(5) << "So What||";
+        QTest::newRow("no such track") << qint64(42) << "(none)";
+    }
+    void headsATrackWithItsAlbumAsStoredNow()
+    {
+        QFETCH(qint64, track);
+        QFETCH(QString, heading);
+        Catalogue c(kTracks);
+        const Lookup<TrackStore::Heading> h = TrackStore(c.db).heading(track);
+        QVERIFY(h);
+        QCOMPARE(*h ? QStringList({(*h)->title.toString(), (*h)->album.title.toString(), (*h)->album.artist.toString()})
+                          .join(u'|')
+                    : QStringLiteral("(none)"),
+                 heading);
+    }
+
+    void findsTheAlbumsHoldingTheSameTrack()
+    {
+        // The same title and artist whatever their case, each compared whole: "So What%"
+        // and another artist's "So What" are other tracks.
+        Catalogue c(kTracks);
+        const auto albums = TrackStore(c.db).albumsHoldingTrack(1);
+        QVERIFY(albums);
+        QStringList found;
+        for (const TrackStore::AlbumOfTrack &a : *albums)
+            found << a.albumId.toString() + u' ' + text(a.title);
+        QCOMPARE(found, QStringList({"1 Kind of Blue", "2 Bookends", "99 NULL"}));
+    }
+
+    void addsATrackWithEachValueInItsField()
+    {
+        Catalogue c(kTracks);
+        Recordset tracks = Recordset::open(c.db, Table::Tracks);
+        TrackStore::NewTrack t;
+        t.album = 2;
+        t.albumTitle = QStringLiteral("Bookends");
+        t.artist = QStringLiteral("Simon & Garfunkel");
+        t.title = QStringLiteral("America");
+        t.soundex = QStringLiteral("A562");
+        t.recordedAs = QStringLiteral("live");
+        t.position = 5;
+        t.side = QStringLiteral("B");
+        t.minutes = 3;
+        t.seconds = 35;
+        t.musicBy = QStringLiteral("Simon");
+        t.lyricsBy = QStringLiteral("Paul");
+        t.chart = 97;
+        t.chartDate = QStringLiteral("1998-01-08");
+        t.chartWeek = 2;
+        t.chartYear = QStringLiteral("98");
+        QVERIFY(TrackStore::add(tracks, t));
+        QCOMPARE(
+            c.stored(QStringLiteral(
+                "SELECT Album||'|'||AlbumTitle||'|'||Artist||'|'||Title||'|'||Soundex||'|'||RecordedAs||'|'||"
+                "Position||'|'||Side||'|'||Minutes||'|'||Seconds||'|'||MusicBy||'|'||LyricsBy||'|'||Chart||'|'||"
+                "ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = 8")),
+            QStringLiteral("2|Bookends|Simon & Garfunkel|America|A562|live|5|B|3|35|Simon|Paul|97|1998-01-08|2|98"));
+    }
+
+    void renamesEveryCopyOfTheOldNameAndNoOther()
+    {
+        Catalogue c(kTracks);
+        QVERIFY(TrackStore(c.db).renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
+        QCOMPARE(
+            c.stored(QStringLiteral("SELECT group_concat(Artist, '|') FROM (SELECT Artist FROM Tracks ORDER BY ID)")),
+            QStringLiteral("Miles|Miles|Miles|Bill Evans|Miles|Miles|Miles"));
+    }
+
+    void keepsLyricsByTrack()
+    {
+        Catalogue c(kTracks);
+        const TrackStore store(c.db);
+        QCOMPARE(store.isStored(2), std::optional<bool>(true));
+        QCOMPARE(store.isStored(42), std::optional<bool>(false));
+        Recordset so = store.lyrics(1);
+        QVERIFY(so.hasCurrent());
+        QCOMPARE(so.text(QStringLiteral("Lyrics")), QStringLiteral("So what?"));
+        // None stored: no current row, and the set takes the track's first.
+        Recordset blue = store.lyrics(2);
+        QVERIFY(blue.isOpen() && !blue.hasCurrent());
+        QVERIFY(blue.addNew() && blue.setValue(QStringLiteral("Track"), 2)
+                && blue.setValue(QStringLiteral("Lyrics"), QStringLiteral("Blue")) && blue.update());
+        QCOMPARE(store.lyrics(2).text(QStringLiteral("Lyrics")), QStringLiteral("Blue"));
+    }
+
+    void attachesAFileToATrack()
+    {
+        Catalogue c(kTracks);
+        const TrackStore store(c.db);
+        const Lookup<Attachment> sound = store.attachment(1, Attached::Sound);
+        QVERIFY(sound && *sound);
+        QCOMPARE((*sound)->name + u'|' + (*sound)->path, QStringLiteral("So What|so.wav"));
+        QVERIFY(store.setAttachment(2, Attached::Video, QStringLiteral("green.avi")));
+        QCOMPARE(c.stored(QStringLiteral("SELECT quote(Sound) || quote(Video) FROM Tracks WHERE ID = 2")),
+                 QStringLiteral("NULL'green.avi'"));
+        QVERIFY(!store.setAttachment(42, Attached::Video, QStringLiteral("x.avi")));
+    }
+
+    void anUnreadableCatalogueIsNeverNone_data() { unreadableCatalogues(); }
+    void anUnreadableCatalogueIsNeverNone()
+    {
+        QFETCH(int, fault);
+        Catalogue c(kTracks);
+        c.spoil(fault, {QStringLiteral("Tracks"), QStringLiteral("Lyrics")});
+        const TrackStore store(c.db);
+        QVERIFY(!store.albumTracks(1));
+        QVERIFY(!store.titlesOf(1));
+        QVERIFY(!store.track(1, 1));
+        QVERIFY(!store.isStored(1));
+        QVERIFY(!store.heading(1));
+        QVERIFY(!store.albumsHoldingTrack(1));
+        QVERIFY(!store.attachment(1, Attached::Sound));
+        QVERIFY(c.db.lastError().isError());
+        QVERIFY(!store.lyrics(1).isOpen());
+        QVERIFY(!store.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
+        QVERIFY(!store.setAttachment(1, Attached::Sound, QStringLiteral("x.wav")));
+    }
+};
+
+SONDRILLA_TEST(TrackStoreTest)
+#include "TrackStoreTest.moc"
