@@ -175,7 +175,7 @@ void viewExpandAll(benchmark::State &state, int view)
 QByteArray letterRange(const ItemSource &s, int letter)
 {
     return QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 >= '%5' AND %4 < '%6' ORDER BY %7")
-        .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), QLatin1String(s.columns), QLatin1String(s.table),
+        .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), QLatin1String(s.columns), s.table,
              QLatin1String(s.key), QChar(u'a' + letter), QChar(u'a' + letter + 1),
              s.tiebreak ? QLatin1String(s.key) + QLatin1String(", ") + QLatin1String(s.tiebreak) : QLatin1String(s.key))
         .toUtf8();
@@ -185,17 +185,17 @@ QByteArray letterRange(const ItemSource &s, int letter)
 void viewOpenPlain(benchmark::State &state, int view)
 {
     const ItemSource &s = *g_views[view].source;
-    Plain any(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QLatin1String(s.table)).toUtf8().constData());
+    Plain any(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(s.table).toUtf8().constData());
     std::vector<std::unique_ptr<Plain>> probes;
     for (int g = 0; g < 26; ++g)
         probes.push_back(std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= '%3' AND %2 < '%4' LIMIT 1")
-                                                     .arg(QLatin1String(s.table), QLatin1String(s.key), QChar(u'a' + g),
+                                                     .arg(s.table, QLatin1String(s.key), QChar(u'a' + g),
                                                           QChar(u'a' + g + 1))
                                                      .toUtf8()
                                                      .constData()));
     for (const char *others : {"%2 IS NULL", "%2 < 'a'", "%2 >= '{'"})
         probes.push_back(std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                                                     .arg(QLatin1String(s.table),
+                                                     .arg(s.table,
                                                           QString::fromLatin1(others).arg(QLatin1String(s.key)))
                                                      .toUtf8()
                                                      .constData()));

@@ -1,6 +1,5 @@
 #include "frmAlbumEntry.h"
 
-#include "artists/ShownRecord.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
@@ -52,13 +51,23 @@ void designBackground(QWidget *w)
 
 frmAlbumEntry::frmAlbumEntry() : Form(QString::fromLatin1(kName))
 {
-    followTables({Table::Albums, Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium});
     setCaption(QStringLiteral(" Albums (Data Entry)"));
     setFixedClientSizeTwips(9090, 5205);
     Data1 = new DataControl(this);
     Data1->setRecordSource(Table::Albums);
     buildControls();
     wireFields();
+
+    // The album shown is its row; its artist's name and its notes hang on it, and an entry
+    // chooses from the artists, categories and media.
+    const auto shownId = [this] { return RecordFollower::idOf(lblID->text()); };
+    followRow(Table::Albums, shownId);
+    followTables({Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium});
+    m_follower.emplace(RecordFollower::Window{
+        Table::Albums, shownId, [this] { return isEntering(); }, RecordFollower::rereadOf(Data1),
+        [this](RecordFollower::State state) { showState(state); },
+        [this](const CatalogChanges &changes) { refreshEntryLists(changes); },
+        [this](const CatalogChanges &changes) { refreshRelated(changes); }});
     connect(Data1, &DataControl::Reposition, this, &frmAlbumEntry::Data1_Reposition);
 }
 
@@ -335,13 +344,9 @@ void frmAlbumEntry::Data1_Reposition()
         return;
     if (rs.editMode() == Recordset::EditNone) {
         showArtistName();
-        if (m_albumGone) {
-            // A move after the shown album was deleted elsewhere shows an album again.
-            m_albumGone = false;
-            for (QWidget *w : recordButtons())
-                w->setEnabled(true);
+        // A move after the shown album was deleted elsewhere shows an album again.
+        if (m_follower->moved())
             ReportWindowState(this);
-        }
     }
     GetNotes();
 }
@@ -357,50 +362,31 @@ void frmAlbumEntry::showArtistName()
     txtArtist->home(false); // a long name shows from its first character
 }
 
-bool frmAlbumEntry::showsAlbum() const { return !m_albumGone && !lblID->text().isEmpty(); }
+bool frmAlbumEntry::showsAlbum() const { return !m_follower->isGone() && !lblID->text().isEmpty(); }
 
-void frmAlbumEntry::rereadAlbum()
+void frmAlbumEntry::showState(RecordFollower::State state)
 {
-    const QVariant shown = ShownRecord::shownId(lblID->text());
-    const bool there = ShownRecord::reread(*Data1, shown);
-    if (Data1->recordset().recordCount() == 0) {
-        txtArtist->clear();
-        lstNotes->clear();
-        DisableRecordButtons();
-    } else if (shown.isValid() && !there) {
-        // Deleted by another window: nothing of it stays on show, and nothing acts on
-        // the album the record set fell back to; a move shows an album again.
-        Data1->clearControls();
-        txtArtist->clear();
-        lstNotes->clear();
-        DisableRecordButtons();
-        m_albumGone = true;
-    } else {
+    if (state == RecordFollower::State::Shown) {
         for (QWidget *w : recordButtons())
             w->setEnabled(true);
-    }
-    ReportWindowState(this);
-}
-
-void frmAlbumEntry::catalogChanged(const CatalogChanges &changes)
-{
-    if (isEntering()) {
-        // What the user typed stays; the lists offer what the catalogue holds now, and
-        // Save checks against it.
-        refreshEntryLists(changes);
         return;
     }
-    const QVariant shown = ShownRecord::shownId(lblID->text());
-    if (ShownRecord::needsReread(changes, Table::Albums, shown, m_albumGone)) {
-        m_albumGone = false;
-        rereadAlbum();
-    } else if (shown.isValid() && !m_albumGone) {
-        if (changes.touches(Table::Artists, Data1->recordset().value(QStringLiteral("ArtistID")).toLongLong()))
-            showArtistName();
-        if (changes.touches(Table::AlbumNotes))
-            GetNotes();
-    }
+    // No album, or the one shown deleted by another window: nothing of it stays on show,
+    // and nothing acts on the album the record set fell back to.
+    txtArtist->clear();
+    lstNotes->clear();
+    DisableRecordButtons();
 }
+
+void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
+{
+    if (changes.touches(Table::Artists, Data1->recordset().value(QStringLiteral("ArtistID")).toLongLong()))
+        showArtistName();
+    if (changes.touches(Table::AlbumNotes))
+        GetNotes();
+}
+
+void frmAlbumEntry::catalogChanged(const CatalogChanges &changes) { m_follower->follow(changes); }
 
 // ---- record commands -----------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/RecordCommands.h"
+#include "platform/forms/RecordFollower.h"
 
 #include <QHash>
 #include <QList>
@@ -132,9 +133,11 @@ private:
     void showArtistName();
     // True while an album is shown (not a gone one, not an empty table).
     bool showsAlbum() const;
-    // The shown album read again as stored; one that is gone leaves the window empty,
-    // with nothing enabled that would act on it.
-    void rereadAlbum();
+    // How the window shows an album, none, or one deleted elsewhere.
+    void showState(RecordFollower::State state);
+    // Browsing: the shown album's artist name and notes, where the notice touches them.
+    void refreshRelated(const CatalogChanges &changes);
+    // Entering: the lists read again, what was chosen or typed kept.
     void refreshEntryLists(const CatalogChanges &changes);
     void lstNotes_Click();
     void cmdTracks_Click();
@@ -162,6 +165,6 @@ private:
     QList<QLineEdit *> chartSubFields() const;
 
     QString EditedAlbumID;
-    bool m_albumGone = false;
+    std::optional<RecordFollower> m_follower;
     EntryFields::ChartBoxes *m_chart = nullptr;
 };

@@ -70,7 +70,11 @@ void frmAlbumEntry::ConfirmUpdate()
         return;
     }
     const QVariant added = rs.lastModified();
-    Data1->Refresh();
+    // The album saved is shown (one whose album was deleted elsewhere shows one again), on
+    // the record set read again as every window reads it after a write; a new album is
+    // found below.
+    m_follower->moved();
+    followOwnWrite();
     LeaveEditMode();
     if (adding) {
         // The new album by its ID, wherever the record set puts it.

@@ -5,7 +5,6 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
-#include "artists/ShownRecord.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
@@ -82,13 +81,13 @@ void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown, bool 
 void frmAlbumEntry::refreshEntryLists(const CatalogChanges &changes)
 {
     const ListStore lists(App().CatalogDatabase);
-    if (changes.everything || changes.touches(Table::Categories))
+    if (changes.touches(Table::Categories))
         if (const auto categories = lists.categories())
-            ShownRecord::refill(*cboCats, *categories);
-    if (changes.everything || changes.touches(Table::Medium))
+            cboCats->refill(*categories);
+    if (changes.touches(Table::Medium))
         if (const auto codes = lists.mediumCodes())
-            ShownRecord::refill(*cboMedium, *codes);
-    if (changes.everything || changes.touches(Table::Artists)) {
+            cboMedium->refill(*codes);
+    if (changes.touches(Table::Artists)) {
         // An artist chosen before another window renamed it is offered under its new name;
         // a name no artist has any more stays as typed, for Save to refuse.
         fillArtistList(QString(), false, true);

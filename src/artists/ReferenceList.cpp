@@ -1,8 +1,9 @@
 #include "ReferenceList.h"
 
-#include "platform/forms/Controls.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
+#include "platform/grid/PlaceKeeper.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
@@ -10,13 +11,24 @@
 #include <QPushButton>
 
 namespace {
+
 const QString kTitle = QStringLiteral("SONDRILLA");
+
+// The rows filled again where they stood; false when the row chosen is no longer stored.
+template <typename Rows>
+bool refilledInPlace(Rows *rows, const std::function<void()> &fill)
+{
+    const PlaceKeeper place(rows);
+    fill();
+    return place.restore(rows);
+}
+
 } // namespace
 
 ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop)
     : Form(QString::fromLatin1(name)), m_texts(texts)
 {
-        cmdAdd = Controls::button(this, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150);
+    cmdAdd = Controls::button(this, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150);
     cmdDelete = Controls::button(this, "cmdDelete", "&Delete", texts.deleteTip, buttonLeft, 600);
     cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050, 1455, 360);
     cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500, 1455, 360);
@@ -34,6 +46,25 @@ void ReferenceList::setEntryFields(const QList<QLineEdit *> &fields)
     m_fields = fields;
     for (QLineEdit *e : fields)
         EntryFields::setEntryLook(e, false);
+}
+
+void ReferenceList::showRowsIn(QListWidget *list, std::function<void()> fill)
+{
+    m_list = list;
+    m_fill = std::move(fill);
+}
+
+void ReferenceList::showRowsIn(FlexGrid *grid, std::function<void()> fill)
+{
+    m_grid = grid;
+    m_fill = std::move(fill);
+}
+
+void ReferenceList::catalogChanged(const CatalogChanges &)
+{
+    const bool kept = m_list ? refilledInPlace(m_list, m_fill) : refilledInPlace(m_grid, m_fill);
+    if (!kept)
+        cmdDelete->setEnabled(false);
 }
 
 void ReferenceList::checkMenus() { ReportWindowState(this, true); }

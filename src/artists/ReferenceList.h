@@ -6,11 +6,16 @@
 #include <QList>
 #include <QPushButton>
 
+#include <functional>
+
+class FlexGrid;
 class QLineEdit;
+class QListWidget;
 
 // What the category and medium lists have in common: a list of rows that are added and
-// deleted, never edited; the browse and add states; the Add, Delete, Save, Cancel and
-// Close buttons; and the main window's Data menu and record buttons kept in step.
+// deleted, never edited, shown as stored while other windows write to them; the browse and
+// add states; the Add, Delete, Save, Cancel and Close buttons; and the main window's Data
+// menu and record buttons kept in step.
 class ReferenceList : public Form, public RecordCommands
 {
     Q_OBJECT
@@ -43,6 +48,13 @@ protected:
 
     // The text boxes of a new row, first the one an add starts in.
     void setEntryFields(const QList<QLineEdit *> &fields);
+    // The list or the grid that shows the rows, each carrying its row's ID, and what fills
+    // it from the catalogue (rows that cannot be read stay as they were).
+    void showRowsIn(QListWidget *list, std::function<void()> fill);
+    void showRowsIn(FlexGrid *grid, std::function<void()> fill);
+    // The rows as stored now, in place: the row chosen stays chosen while it is stored,
+    // and Delete goes off with it when it is gone.
+    void catalogChanged(const CatalogChanges &changes) override;
     void BeginAddMode();
     void EndAddMode();
     // Leaves the add state: the boxes emptied, the focus on Add.
@@ -61,5 +73,8 @@ protected:
 private:
     Texts m_texts;
     QList<QLineEdit *> m_fields;
+    QListWidget *m_list = nullptr;
+    FlexGrid *m_grid = nullptr;
+    std::function<void()> m_fill;
     bool m_adding = false;
 };

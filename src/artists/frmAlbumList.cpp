@@ -1,20 +1,19 @@
 #include "frmAlbumList.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
-#include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "platform/forms/Twips.h"
+#include "platform/grid/PlaceKeeper.h"
+#include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/Tables.h"
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 
 frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
 {
+    // Any album may be added to the artist, retitled, moved to another or deleted.
     followTables({Table::Albums});
     setCaption(QStringLiteral(" Albums"));
     setClientSizeTwips(4515, 4320);
@@ -54,31 +53,28 @@ void frmAlbumList::showAlbumsOf(qint64 artistId)
     if (artistId != m_artistId)
         List1->clear(); // another artist's titles never stay listed for this one
     m_artistId = artistId;
-    fillTitles();
+    refillInPlace();
     Show();
 }
 
 void frmAlbumList::fillTitles()
 {
     // A catalogue that cannot be read leaves the list as it was, until the next write.
-    const std::optional<QStringList> stored = AlbumStore(App().CatalogDatabase).titlesBy(m_artistId);
-    if (!stored)
+    const std::optional<QList<AlbumStore::Titled>> albums = AlbumStore(App().CatalogDatabase).albumsBy(m_artistId);
+    if (!albums)
         return;
-    const QStringList &titles = *stored;
-    // The title chosen stays chosen while it is listed, and the list keeps its place.
-    const QString chosen = List1->currentItem() ? List1->currentItem()->text() : QString();
-    const int scrolled = List1->verticalScrollBar()->value();
     List1->clear();
-    List1->addItems(titles);
-    if (!chosen.isEmpty())
-        List1->setCurrentRow(int(titles.indexOf(chosen)));
-    List1->verticalScrollBar()->setValue(scrolled);
+    for (const AlbumStore::Titled &album : *albums)
+        (new QListWidgetItem(album.title, List1))->setData(Qt::UserRole, album.id);
 }
 
-void frmAlbumList::catalogChanged(const CatalogChanges &changes)
+void frmAlbumList::refillInPlace()
 {
-    // An album added, retitled, moved to another artist or deleted elsewhere: the list
-    // shows the artist's albums as they are now (none once the artist is gone).
-    if (changes.everything || changes.touches(Table::Albums))
-        fillTitles();
+    const PlaceKeeper place(List1);
+    fillTitles();
+    place.restore(List1);
 }
+
+// An album added, retitled, moved to another artist or deleted elsewhere: the list shows
+// the artist's albums as they are now (none once the artist is gone).
+void frmAlbumList::catalogChanged(const CatalogChanges &) { refillInPlace(); }

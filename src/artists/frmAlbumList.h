@@ -30,5 +30,8 @@ protected:
 
 private:
     void fillTitles();
+    // The titles read again where they stood: the album chosen stays chosen, under its
+    // title now, while it is the artist's.
+    void refillInPlace();
     qint64 m_artistId = 0;
 };

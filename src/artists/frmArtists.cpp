@@ -1,11 +1,9 @@
 #include "frmArtists.h"
 
-#include "ShownRecord.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
@@ -18,10 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-
 frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
 {
-    followTables({Table::Artists, Table::ArtistNotes, Table::Categories});
     setCaption(QStringLiteral(" Artists"));
     setFixedClientSizeTwips(8715, 4275);
     setHelpContextID(6);
@@ -29,6 +25,24 @@ frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
     Data1->setRecordSource(Table::Artists);
     buildControls();
     wireFields();
+
+    // The artist shown is its row; its notes hang on it, and an entry chooses a category.
+    const auto shownId = [this] { return RecordFollower::idOf(lblID->text()); };
+    followRow(Table::Artists, shownId);
+    followTables({Table::ArtistNotes, Table::Categories});
+    m_follower.emplace(RecordFollower::Window{
+        Table::Artists, shownId, [this] { return isEntering(); }, RecordFollower::rereadOf(Data1),
+        [this](RecordFollower::State state) { showState(state); },
+        [this](const CatalogChanges &changes) {
+            // What the user typed stays; the category list offers what the catalogue holds.
+            if (changes.touches(Table::Categories))
+                if (const auto categories = ListStore(App().CatalogDatabase).categories())
+                    cboCats->refill(*categories);
+        },
+        [this](const CatalogChanges &changes) {
+            if (changes.touches(Table::ArtistNotes))
+                GetNotes();
+        }});
     connect(Data1, &DataControl::Reposition, this, &frmArtists::Data1_Reposition);
 }
 
@@ -161,64 +175,41 @@ void frmArtists::Data1_Reposition()
         return;
     }
     GetNotes();
-    if (m_artistGone && !isEntering()) {
-        // A move after the shown artist was deleted elsewhere shows an artist again.
-        m_artistGone = false;
-        for (QPushButton *b : {cmdEdit, cmdDelete})
-            b->setEnabled(true);
-        for (QWidget *w : artistCommands())
-            w->setEnabled(true);
+    // A move after the shown artist was deleted elsewhere shows an artist again.
+    if (!isEntering() && m_follower->moved())
         ReportWindowState(this, true);
-    }
 }
 
 bool frmArtists::showsArtist() const
 {
-    return !m_artistGone && !lblID->text().isEmpty() && Data1->recordset().hasCurrent();
+    return !m_follower->isGone() && !lblID->text().isEmpty() && Data1->recordset().hasCurrent();
 }
 
-void frmArtists::rereadArtist()
+void frmArtists::showState(RecordFollower::State state)
 {
-    const QVariant shown = ShownRecord::shownId(lblID->text());
-    const bool there = ShownRecord::reread(*Data1, shown);
-    if (Data1->recordset().recordCount() == 0) {
+    switch (state) {
+    case RecordFollower::State::Shown:
+        for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
+            b->setEnabled(true);
+        for (QWidget *w : artistCommands())
+            w->setEnabled(true);
+        break;
+    case RecordFollower::State::Empty:
         DisableBrowseButtons();
-    } else if (shown.isValid() && !there) {
-        // Deleted by another window: nothing of it stays on show, and nothing acts on
-        // the artist the record set fell back to; a move shows an artist again.
-        Data1->clearControls();
+        break;
+    case RecordFollower::State::Gone:
+        // Deleted by another window: nothing of it stays on show, and nothing acts on the
+        // artist the record set fell back to.
         lstNotes->clear();
         for (QPushButton *b : {cmdEdit, cmdDelete})
             b->setEnabled(false);
         for (QWidget *w : artistCommands())
             w->setEnabled(false);
-        m_artistGone = true;
-    } else {
-        for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
-            b->setEnabled(true);
-        for (QWidget *w : artistCommands())
-            w->setEnabled(true);
+        break;
     }
-    ReportWindowState(this, true);
 }
 
-void frmArtists::catalogChanged(const CatalogChanges &changes)
-{
-    if (isEntering()) {
-        // What the user typed stays; the category list offers what the catalogue holds.
-        if (changes.everything || changes.touches(Table::Categories))
-            if (const auto categories = ListStore(App().CatalogDatabase).categories())
-                ShownRecord::refill(*cboCats, *categories);
-        return;
-    }
-    const QVariant shown = ShownRecord::shownId(lblID->text());
-    if (ShownRecord::needsReread(changes, Table::Artists, shown, m_artistGone)) {
-        m_artistGone = false;
-        rereadArtist();
-    } else if (shown.isValid() && !m_artistGone && changes.touches(Table::ArtistNotes)) {
-        GetNotes();
-    }
-}
+void frmArtists::catalogChanged(const CatalogChanges &changes) { m_follower->follow(changes); }
 
 // ---- record commands -----------------------------------------------------------------
 

@@ -4,9 +4,12 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/RecordCommands.h"
+#include "platform/forms/RecordFollower.h"
 
 #include <QList>
 #include <QPushButton>
+
+#include <optional>
 
 class DataControl;
 class QLabel;
@@ -102,9 +105,8 @@ private:
     void showAlbumList(qint64 artistId);
     // True while an artist is shown (not a gone one, not an empty table).
     bool showsArtist() const;
-    // The shown artist read again as stored; one that is gone leaves the window empty,
-    // with nothing enabled that would act on it.
-    void rereadArtist();
+    // How the window shows an artist, none, or one deleted elsewhere.
+    void showState(RecordFollower::State state);
     // Saves the entry; an edit that renames the artist renames every copy of the old name
     // on albums and tracks with it, all or nothing.
     DbError storeEntry();
@@ -113,6 +115,6 @@ private:
     bool EditingArtist = false;
     QString SavedArtistID;
     bool BlankCategoryOnEdit = false;
-    bool m_artistGone = false;
+    std::optional<RecordFollower> m_follower;
     QString m_nameAtEdit; // the name shown when the edit began
 };

@@ -104,23 +104,28 @@ void frmArtists::ConfirmUpdate()
         e->setText(ArtistRules::singleBlank(e->text()));
     txtCat->setText(ArtistRules::singleBlank(cboCats->currentText()));
 
-    if (const DbError error = storeEntry(); error.isError()) {
-        if (error.number != DbError::DuplicateKey) {
-            // A lock, a read-only file or a full disk passes: what was typed stays in
-            // entry, to be saved again or cancelled.
-            MsgBox(QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(error.text),
-                   Vb::Exclamation | Vb::OKOnly, kTitle);
-            return;
-        }
+    const DbError error = storeEntry();
+    if (error.isError() && error.number != DbError::DuplicateKey) {
+        // A lock, a read-only file or a full disk passes: what was typed stays in entry,
+        // to be saved again or cancelled.
+        MsgBox(QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(error.text),
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
+    }
+    if (error.isError()) {
         // A name already recorded is no passing fault: the entry is dropped.
         MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
                               "This new record has not been added."),
                Vb::Exclamation | Vb::OKOnly, kTitle);
         Data1->cancelUpdate();
-    } else {
-        Data1->Refresh();
     }
     (adding ? AddingArtist : EditingArtist) = false;
+    if (!error.isError()) {
+        // The artist saved is shown (one whose artist was deleted elsewhere shows one
+        // again), on the record set read again as every window reads it after a write.
+        m_follower->moved();
+        followOwnWrite();
+    }
     EndEditMode();
     reportEmptyTable();
     cmdAdd->setFocus(Qt::OtherFocusReason);

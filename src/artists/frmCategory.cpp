@@ -1,21 +1,18 @@
 #include "frmCategory.h"
 
 #include "ListRules.h"
-#include "platform/db/ChangeNotices.h"
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
-#include "shell/WindowRoutines.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
@@ -39,6 +36,7 @@ frmCategory::frmCategory()
     place(List1, 150, 150, 3090, 3180);
     txtCategory = Controls::textBox(this, "txtCategory", 20, 150, 3525, 3090, 315, " New Category's Name ");
     setEntryFields({txtCategory});
+    showRowsIn(List1, [this] { FillList(); });
     Controls::tabChain({cmdAdd, cmdDelete, cmdClose, cmdConfirm, cmdCancel, List1, txtCategory});
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmCategory::DeleteRecord);
@@ -77,26 +75,6 @@ void frmCategory::FillList()
     }
 }
 
-void frmCategory::catalogChanged(const CatalogChanges &changes)
-{
-    if (!changes.touches(Table::Categories))
-        return;
-    // The list as stored now; the entry chosen stays chosen while its row is there, and
-    // Delete goes off with it when it is gone.
-    const QListWidgetItem *chosen = List1->selectedItems().value(0);
-    const QVariant row = chosen ? chosen->data(Qt::UserRole) : QVariant();
-    const int scroll = List1->verticalScrollBar()->value();
-    FillList();
-    List1->verticalScrollBar()->setValue(scroll);
-    for (int i = 0; row.isValid() && i < List1->count(); ++i) {
-        if (List1->item(i)->data(Qt::UserRole) == row) {
-            List1->setCurrentRow(i);
-            return;
-        }
-    }
-    setDeleteEnabled(false);
-}
-
 void frmCategory::ConfirmUpdate()
 {
     if (!isAdding() || !filled(txtCategory, QStringLiteral("Category")))
@@ -119,7 +97,7 @@ void frmCategory::ConfirmUpdate()
         reportFailure(QStringLiteral("saved"), db.lastError().text);
         return;
     }
-    FillList();
+    followOwnWrite();
     finishAdd();
 }
 
@@ -132,7 +110,7 @@ void frmCategory::DeleteRecord()
         // Exactly the row of the chosen entry: no other row that reads alike.
         const Database &db = App().CatalogDatabase;
         if (ListStore(db).removeCategory(chosen->data(Qt::UserRole).toLongLong()))
-            delete chosen;
+            followOwnWrite();
         else
             reportFailure(QStringLiteral("deleted"), db.lastError().text);
     }

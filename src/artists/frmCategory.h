@@ -3,7 +3,6 @@
 #include "ReferenceList.h"
 #include "platform/forms/ListBox.h"
 
-
 // The catalogue's categories, in alphabetical order: added (no two alike whatever their
 // case) and deleted, never renamed.
 class frmCategory : public ReferenceList
@@ -22,7 +21,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void FillList();

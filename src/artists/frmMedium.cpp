@@ -1,12 +1,10 @@
 #include "frmMedium.h"
 
 #include "ListRules.h"
-#include "platform/db/ChangeNotices.h"
-#include "platform/forms/Busy.h"
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/forms/Busy.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
@@ -45,6 +43,7 @@ frmMedium::frmMedium()
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
     setEntryFields({txtMedium, txtCode});
+    showRowsIn(Grid1, [this] { FillGrid(); });
     Controls::tabChain({cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, txtMedium, txtCode, Grid1});
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmMedium::DeleteRecord);
@@ -123,24 +122,9 @@ void frmMedium::FillGrid()
 
 void frmMedium::catalogChanged(const CatalogChanges &changes)
 {
-    if (!changes.touches(Table::Medium))
-        return;
-    // The grid as stored now; the medium chosen stays chosen while its row is there, and
-    // Delete goes off with it when it is gone.
-    const QVariant chosen = cmdDelete->isEnabled() ? Grid1->rowData(m_dataRow) : QVariant();
-    const QVariant current = Grid1->rowData(m_dataRow);
-    const int top = Grid1->topRow();
-    FillGrid();
-    Grid1->setTopRow(qMin(top, Grid1->rows() - 1));
-    if (const int r = Grid1->rowOfData(current); r >= 0) {
-        m_dataRow = r;
-        if (chosen.isValid())
-            Grid1->chooseRow(r);
-        else
-            Grid1->setRow(r);
-        return;
-    }
-    setDeleteEnabled(false);
+    ReferenceList::catalogChanged(changes);
+    if (Grid1->row() >= Grid1->fixedRows())
+        m_dataRow = Grid1->row();
 }
 
 void frmMedium::Grid1_Click()
@@ -179,7 +163,7 @@ void frmMedium::ConfirmUpdate()
         reportFailure(QStringLiteral("saved"), db.lastError().text);
         return;
     }
-    FillGrid();
+    followOwnWrite();
     finishAdd();
 }
 
@@ -199,7 +183,7 @@ void frmMedium::DeleteRecord()
             // cannot be written may not be readable either, so it is not read again).
             reportFailure(QStringLiteral("deleted"), db.lastError().text);
         } else {
-            FillGrid();
+            followOwnWrite();
         }
     }
     setDeleteEnabled(false);

@@ -1,12 +1,10 @@
 #include "frmNotes.h"
 
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
-#include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/CommandForwarder.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -26,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-
 namespace {
 const QString kTitle = QStringLiteral("SONDRILLA");
 constexpr int kClientWidth = 7200;     // the window's width is fixed
@@ -35,7 +32,6 @@ constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
 
 frmNotes::frmNotes() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
-    followTables({Table::Albums, Table::Artists, Table::Loans, Table::AlbumNotes, Table::ArtistNotes, Table::LoanNotes});
     setCaption(QStringLiteral(" Notes"));
     Data1 = new DataControl(this);
     buildControls();
@@ -201,13 +197,22 @@ bool frmNotes::ownerStored() const
     return AlbumStore(db).isStored(id).value_or(true);
 }
 
-void frmNotes::catalogChanged(const CatalogChanges &changes)
+void frmNotes::followOwner()
+{
+    // What the window shows is known once its owner is: the owner's notes, and whether
+    // the owner is still stored (its row; a loan, which has no ID, by any row of Loans).
+    // The owner tags are the owners' table names.
+    followTables({NoteStore::table(m_owner->notes)});
+    if (m_owner->notes == NoteStore::Owner::Loan)
+        followTables({m_owner->tag});
+    else
+        followRow(m_owner->tag, [this] { return ownerKey(); });
+}
+
+void frmNotes::catalogChanged(const CatalogChanges &)
 {
     if (!m_owner || isEntering())
         return; // what is typed stays; Save finds out whether the note is still there
-    // The owner tags are the owners' table names.
-    if (!changes.everything && !changes.touches(NoteStore::table(m_owner->notes)) && !changes.touches(m_owner->tag))
-        return;
     // The owner's notes as stored now, on the note shown while it is there; an owner that
     // is gone takes no new note.
     Recordset &rs = Data1->recordset();
@@ -240,6 +245,7 @@ void frmNotes::Form_Load()
     setEntryLooks(false);
     Data1->setDatabaseName(App().CatalogPathAndName);
     if (m_owner) {
+        followOwner();
         Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {ownerKey()});
         setCaption(m_owner->captionPrefix + UndoubleAmpersands(ownerName()) + u')');
     }
@@ -473,14 +479,13 @@ void frmNotes::DeleteRecord()
 {
     const QString question = QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ")
                                  .arg(txtTitle->text());
-    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) == Vb::Yes) {
-        if (!Data1->recordset().remove())
-            MsgBox(QStringLiteral("This Note could not be deleted.\n") + Data1->recordset().lastError().text,
-                   Vb::Exclamation | Vb::OKOnly, kTitle);
-        Data1->Refresh();
-        if (Data1->recordset().isBof() && Data1->recordset().isEof())
-            DisableNoteCommands();
+    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) != Vb::Yes)
+        return;
+    if (!Data1->recordset().remove()) {
+        MsgBox(QStringLiteral("This Note could not be deleted.\n") + Data1->recordset().lastError().text,
+               Vb::Exclamation | Vb::OKOnly, kTitle);
+        return;
     }
-    FillNotesList();
-    callOwnerBack();
+    // This window's list and its owner's follow the delete as they follow any other.
+    followOwnWrite();
 }

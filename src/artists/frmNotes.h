@@ -71,6 +71,8 @@ protected:
 private:
     // Whether the owner's row is still stored (an album, an artist, a loan).
     bool ownerStored() const;
+    // Declares what the window follows, once its owner is known.
+    void followOwner();
     void buildControls();
     void wireFields();
     void BeginEditMode();

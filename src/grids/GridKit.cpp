@@ -6,7 +6,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/grid/QueryRowSource.h"
+#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 
@@ -150,67 +150,10 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-GridPlace GridPlace::of(const FlexGrid *grid)
-{
-    GridPlace place;
-    place.row = grid->row();
-    place.col = grid->col();
-    place.top = grid->topRow();
-    if (place.row >= grid->fixedRows())
-        place.id = grid->rowData(place.row);
-    place.chosen = grid->selectionModel() && grid->selectionModel()->hasSelection();
-    return place;
-}
-
-namespace {
-
-// The row that now holds the record: where it stood when nothing moved it, else where the
-// engine places it in the rows' order (never a walk along every row); -1 when it is gone.
-int rowOfRecord(const FlexGrid *grid, const QVariant &id, int near)
-{
-    if (!id.isValid())
-        return -1;
-    if (near < grid->rows() && grid->rowData(near) == id)
-        return near;
-    if (auto rows = std::dynamic_pointer_cast<QueryRowSource>(grid->rowSource())) {
-        const int found = rows->firstRowWhere(QStringLiteral("rowid = ?"), {id});
-        return found < 0 ? -1 : found + grid->fixedRows();
-    }
-    return grid->rowOfData(id);
-}
-
-} // namespace
-
-bool GridPlace::restore(FlexGrid *grid) const
-{
-    grid->setCol(col);
-    grid->setTopRow(qMin(top, grid->rows() - 1));
-    const int now = rowOfRecord(grid, id, row);
-    if (now < 0) {
-        grid->chooseRow(0);
-        return !id.isValid();
-    }
-    if (chosen)
-        grid->chooseRow(now);
-    else
-        grid->setRow(now);
-    return true;
-}
-
-void rereadInPlace(const QList<FlexGrid *> &grids, const std::function<void()> &reread)
-{
-    QList<GridPlace> places;
-    for (const FlexGrid *grid : grids)
-        places << GridPlace::of(grid);
-    reread();
-    for (int i = 0; i < grids.size(); ++i)
-        places[i].restore(grids[i]);
-}
-
 void LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<void()> &requery,
                         const std::function<void()> &show) const
 {
-    rereadInPlace({dateGrid, weekGrid}, [this, &requery, &show] {
+    PlaceKeeper::refillInPlace({dateGrid, weekGrid}, [this, &requery, &show] {
         date->setDatabaseName(App().CatalogPathAndName);
         week->setDatabaseName(App().CatalogPathAndName);
         requery();

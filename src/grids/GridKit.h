@@ -87,26 +87,6 @@ struct LayoutPair
                 const std::function<void()> &show) const;
 };
 
-// Where a grid stood before its rows were read again: the record of its current row (found
-// again by its ID, wherever the order now puts it), the first row in view and the column.
-struct GridPlace
-{
-    QVariant id; // invalid when the heading row was current
-    int row = 0;
-    int top = 0;
-    int col = 0;
-    bool chosen = false; // the row was shown selected
-
-    static GridPlace of(const FlexGrid *grid);
-    // Back on the record's row, scrolled as before. A record no longer listed leaves no row
-    // current (the heading row, nothing selected): false then.
-    bool restore(FlexGrid *grid) const;
-};
-
-// Runs `reread` (which reads the grids' rows again) and puts each grid back on its record,
-// scrolled as before.
-void rereadInPlace(const QList<FlexGrid *> &grids, const std::function<void()> &reread);
-
 // " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.
 QString countCaption(const QString &plural, int count);
 

@@ -74,8 +74,10 @@ inline const QString kWeekSelect = QStringLiteral(
     "SELECT ID, Loan, Title, Artist, Category, Medium, Chart, ChartWeek, ChartYear, Sound, Video, CatalogNumber, "
     "Condition, Rating, ReplacementCost, Label, YearReleased, CountryReleased, Location FROM Albums");
 inline const QString kFirstOrder = QStringLiteral(" ORDER BY Title");
-inline const QString kTracksSelect =
-    QStringLiteral("SELECT Title, Artist, RecordedAs, Position, Side, Minutes, Seconds FROM Tracks WHERE Album = ?");
+// The tracks pane's rows, each carrying its track's ID (the last column), by which the pane
+// finds its track again when the catalogue changes under it.
+inline const QString kTracksSelect = QStringLiteral(
+    "SELECT Title, Artist, RecordedAs, Position, Side, Minutes, Seconds, ID FROM Tracks WHERE Album = ?");
 
 // The layouts; column 0 (the ID) is as wide as the window's font needs for five digits.
 GridLayout layout(bool week, int idWidthTwips);

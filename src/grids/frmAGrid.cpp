@@ -167,7 +167,8 @@ void frmAGrid::catalogChanged(const CatalogChanges &changes)
         layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
         showCount();
     }
-    if (m_tracksAlbum.isValid() && (changes.touches(Table::Albums) || changes.touches(Table::Tracks)))
+    // The notice touched the albums or the tracks: either may change the pane's rows.
+    if (m_tracksAlbum.isValid())
         refreshTracks();
 }
 

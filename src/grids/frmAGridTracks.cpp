@@ -6,6 +6,7 @@
 
 #include "platform/forms/Busy.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
 
@@ -38,48 +39,47 @@ void frmAGrid::albumClicked(Pane &pane)
         chkTracks->setChecked(true);
     FlexGrid *albums = pane.albumGrid;
     // The album is found by the ID its row keeps, never by the text of a cell.
-    const bool alphabetical = chkAlphaTracks->isChecked();
     m_tracksAlbum = albums->row() >= albums->fixedRows() ? albums->rowData(albums->row()) : QVariant();
-    m_tracks = App().CatalogDatabase.query(AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(alphabetical),
-                                           {m_tracksAlbum});
-    FormatTracksGrid(pane);
     // A pane that cannot be read lists nothing for the album clicked.
-    if (!m_tracks.ok() || m_tracks.isEmpty()) {
-        m_tracks = QueryResult();
+    if (!showTracks(pane, tracksOf(m_tracksAlbum)))
         return;
-    }
-    FillTracksGrid(pane);
     // Halving the album grid may have hidden the album clicked: it becomes the second row shown.
     if (!albums->rowIsVisible(albums->row()))
         albums->setTopRow(albums->row() - 1);
 }
 
+QueryResult frmAGrid::tracksOf(const QVariant &album) const
+{
+    return App().CatalogDatabase.query(AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(chkAlphaTracks->isChecked()),
+                                       {album});
+}
+
+bool frmAGrid::showTracks(Pane &pane, const QueryResult &tracks)
+{
+    FormatTracksGrid(pane);
+    m_tracks = tracks.ok() && !tracks.isEmpty() ? tracks : QueryResult();
+    if (m_tracks.isEmpty())
+        return false;
+    FillTracksGrid(pane);
+    return true;
+}
+
 void frmAGrid::refreshTracks()
 {
-    Pane &pane = shownPane();
-    const Database &db = App().CatalogDatabase;
     // A catalogue that cannot be read now is no album gone: the pane stays as it is.
-    const std::optional<bool> stored =
-        m_tracksAlbum.isValid() ? AlbumStore(db).isStored(m_tracksAlbum.toLongLong()) : false;
+    const std::optional<bool> stored = AlbumStore(App().CatalogDatabase).isStored(m_tracksAlbum.toLongLong());
     if (!stored)
         return;
     if (!*stored)
         m_tracksAlbum = QVariant();
-    const int top = pane.trackGrid->topRow();
-    const int row = pane.trackGrid->row();
-    const QString sql = AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(chkAlphaTracks->isChecked());
-    const QueryResult tracks = *stored ? db.query(sql, {m_tracksAlbum}) : QueryResult();
+    const QueryResult tracks = *stored ? tracksOf(m_tracksAlbum) : QueryResult();
     if (!tracks.ok())
         return;
-    m_tracks = tracks;
-    FormatTracksGrid(pane);
-    if (m_tracks.isEmpty()) {
-        m_tracks = QueryResult();
-        return;
-    }
-    FillTracksGrid(pane);
-    pane.trackGrid->setTopRow(qMin(top, pane.trackGrid->rows() - 1));
-    pane.trackGrid->setRow(qMin(row, pane.trackGrid->rows() - 1));
+    // The pane stays on its track, scrolled as it was, where the track is still listed.
+    Pane &pane = shownPane();
+    const PlaceKeeper place(pane.trackGrid);
+    showTracks(pane, tracks);
+    place.restore(pane.trackGrid);
 }
 
 void frmAGrid::FormatTracksGrid(Pane &pane)
@@ -96,15 +96,19 @@ void frmAGrid::FillTracksGrid(Pane &pane)
     FlexGrid *tracks = pane.trackGrid;
     const int count = int(m_tracks.rows.size());
     tracks->setColWidthTwips(0, AlbumGrid::numberColumnTwips(count));
-    // The record set's fields: Title, Artist, RecordedAs, Position, Side, Minutes, Seconds.
+    // The record set's fields: Title, Artist, RecordedAs, Position, Side, Minutes, Seconds, ID.
     std::vector<QStringList> rows;
+    std::vector<QVariant> ids;
     rows.reserve(size_t(count));
+    ids.reserve(size_t(count));
     int n = 0;
-    for (const QVariantList &t : std::as_const(m_tracks.rows))
+    for (const QVariantList &t : std::as_const(m_tracks.rows)) {
         rows.push_back({AlbumGrid::rowNumber(++n), gridCellText(t.value(0)), gridCellText(t.value(1)),
                         gridCellText(t.value(2)), gridCellText(t.value(4)), gridCellText(t.value(3)),
                         gridCellText(t.value(5)), AlbumGrid::twoDigitSeconds(t.value(6))});
-    tracks->addRows(rows);
+        ids.push_back(t.value(7));
+    }
+    tracks->addRows(rows, ids);
     tracks->setRow(1);
     tracks->setCol(1);
 }

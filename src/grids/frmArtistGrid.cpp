@@ -2,10 +2,10 @@
 
 #include "GridKit.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
@@ -63,11 +63,9 @@ void frmArtistGrid::requery()
     FormatGrid();
 }
 
-void frmArtistGrid::catalogChanged(const CatalogChanges &changes)
+void frmArtistGrid::catalogChanged(const CatalogChanges &)
 {
-    if (!changes.touches(Table::Artists))
-        return;
-    GridKit::rereadInPlace({Grid1}, [this] {
+    PlaceKeeper::refillInPlace({Grid1}, [this] {
         Data1->setDatabaseName(App().CatalogPathAndName);
         requery();
     });

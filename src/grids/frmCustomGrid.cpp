@@ -5,11 +5,11 @@
 #include "frmCustomColumns.h"
 #include "frmCustomSort.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
@@ -101,16 +101,14 @@ void frmCustomGrid::cmdRefresh_Click()
     grd->setRowHeightTwips(0, 450);
 }
 
-void frmCustomGrid::catalogChanged(const CatalogChanges &changes)
+void frmCustomGrid::catalogChanged(const CatalogChanges &)
 {
-    if (!changes.touches(Table::Tracks))
-        return;
     // The rows are read again as the grid shows them now: its columns stay where the user
     // dragged them, and the current track and the scroll stay where the track is listed.
     QStringList headings;
     for (int c = 0; c < grd->cols(); ++c)
         headings << grd->textMatrix(0, c);
-    GridKit::rereadInPlace({grd}, [this, &headings] {
+    PlaceKeeper::refillInPlace({grd}, [this, &headings] {
         Data1->setDatabaseName(App().CatalogPathAndName);
         cmdRefresh_Click();
         for (int c = 0; c < headings.size() && c < grd->cols(); ++c) {

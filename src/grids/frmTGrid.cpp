@@ -2,7 +2,6 @@
 
 #include "GridKit.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/grid/FlexGrid.h"
@@ -73,10 +72,8 @@ GridKit::LayoutPair frmTGrid::layouts() const
 
 void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
 
-void frmTGrid::catalogChanged(const CatalogChanges &changes)
+void frmTGrid::catalogChanged(const CatalogChanges &)
 {
-    if (!changes.touches(Table::Tracks))
-        return;
     layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
     showCount();
 }

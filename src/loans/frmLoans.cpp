@@ -4,6 +4,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -165,38 +166,65 @@ void frmLoans::Form_Unload(bool &)
 
 qint64 frmLoans::shownAlbumId() const
 {
-    bool ok = false;
-    const qint64 id = lblID->text().toLongLong(&ok);
-    return ok ? id : -1;
+    const QVariant id = RecordFollower::idOf(lblID->text());
+    return id.isValid() ? id.toLongLong() : -1;
 }
 
-void frmLoans::catalogChanged(const CatalogChanges &changes)
+void frmLoans::catalogChanged(const CatalogChanges &changes) { m_follower.follow(changes); }
+
+RecordFollower::Window frmLoans::followed()
 {
-    if (!changes.touches(Table::Albums) && !changes.touches(Table::Loans)
-        && !changes.touches(Table::LoanNotes))
+    return {
+        .table = Table::Albums,
+        .shownId = [this] { return RecordFollower::idOf(lblID->text()); },
+        .entering = [this] { return entering(); },
+        .reread = [this](const QVariant &album) { return rereadAlbums(album); },
+        .show = [this](RecordFollower::State state) { showState(state); },
+        .refreshLists =
+            [this](const CatalogChanges &) {
+                // What is typed stays; the album's title is the one stored now. The save
+                // itself finds out whether the album is still there to lend or its loan to
+                // change. An album that cannot be read now, or is gone, keeps the title shown.
+                useFollowedFile();
+                const qint64 album = shownAlbumId();
+                if (album >= 0)
+                    if (const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(album);
+                        heading && *heading)
+                        lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
+            },
+        .refreshRelated =
+            [this](const CatalogChanges &changes) {
+                // The album shown is unchanged, but any album may have been lent or returned
+                // (the register moves through them), or else its loan or its notes changed.
+                if (changes.touches(Table::Albums))
+                    rereadAlbums(RecordFollower::idOf(lblID->text()));
+                else
+                    Data2->Refresh();
+            },
+    };
+}
+
+void frmLoans::useFollowedFile()
+{
+    Data1->setDatabaseName(Forms::runtime().followedFile());
+    Data2->setDatabaseName(Forms::runtime().followedFile());
+}
+
+std::optional<RecordFollower::State> frmLoans::rereadAlbums(const QVariant &album)
+{
+    // The loan follows the album the albums' record set comes back on (Data1_Reposition).
+    useFollowedFile();
+    return RecordFollower::rereadOf(Data1)(album);
+}
+
+void frmLoans::showState(RecordFollower::State state)
+{
+    // A loan shown was shown, with its commands, as the albums' record set came back on it.
+    if (state == RecordFollower::State::Shown)
         return;
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    Data2->setDatabaseName(App().CatalogPathAndName);
-    const qint64 album = shownAlbumId();
-    if (entering()) {
-        // What is typed stays; the album's title is the one stored now. The save itself
-        // finds out whether the album is still there to lend or its loan to change.
-        // An album that cannot be read now, or is gone, keeps the title shown.
-        if (album >= 0)
-            if (const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(album);
-                heading && *heading)
-                lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
-        return;
-    }
-    Data1->Refresh();
-    if (Data1->recordset().recordCount() == 0) {
-        ShowNoLoan();
+    ShowNoLoan();
+    if (state == RecordFollower::State::Empty)
         SetLoanButtons();
-        return;
-    }
-    cmdFind->setEnabled(true);
-    if (album >= 0 && !Data1->findFirst(QStringLiteral("ID = ?"), {album}))
-        ShowNoLoan();
 }
 
 void frmLoans::ShowNoLoan()
@@ -224,6 +252,9 @@ void frmLoans::Data1_Reposition()
     Data2->Refresh();
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
+    // A move shows a loan again where the one shown had gone, and offers what acts on it.
+    if (m_follower.moved())
+        ReportWindowState(this, true);
 }
 
 void frmLoans::Data2_Reposition()
@@ -278,6 +309,8 @@ void frmLoans::setEntryControls(bool entry)
 
 void frmLoans::beginEntry()
 {
+    // An entry asks for a loan of its own: one gone is no longer what the window shows.
+    m_follower.moved();
     setEntryControls(true);
     if (!lblID->text().isEmpty())
         SavedAlbumID = lblID->text();

@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/RecordCommands.h"
+#include "platform/forms/RecordFollower.h"
 
 #include <QList>
 #include <QPushButton>
@@ -98,6 +99,13 @@ private:
     void SetLoanButtons();
     // No loan shown: the album's loan was ended or the album deleted meanwhile.
     void ShowNoLoan();
+    // Following the catalogue (frmLoans.cpp): the register's albums on loan are read again
+    // around the album shown, a loan being entered keeps what is typed and shows its
+    // album's stored title, and a loan gone leaves nothing that acts on it until a move.
+    RecordFollower::Window followed();
+    std::optional<RecordFollower::State> rereadAlbums(const QVariant &album);
+    void showState(RecordFollower::State state);
+    void useFollowedFile();
     void EndAddLoan();
     void EndEditLoan();
     void endEntry();
@@ -110,4 +118,6 @@ private:
     bool Editing = false;
     QString SavedAlbumID;
     bool CalendarOpened = false;
+
+    RecordFollower m_follower{followed()};
 };

@@ -101,11 +101,11 @@ void frmLoans::ConfirmUpdate()
         if (SavedAlbumID.isEmpty())
             SavedAlbumID = QString::number(album);
         Adding = false;
-        Data1->Refresh();
+        followOwnWrite();
         EndAddLoan();
     } else {
         Editing = false;
-        Data2->Refresh();
+        followOwnWrite();
         EndEditLoan();
     }
     cmdAdd->setFocus(Qt::OtherFocusReason);
@@ -140,11 +140,8 @@ void frmLoans::DeleteRecord()
         report(QStringLiteral("The Loan Record could not be deleted."), why);
         return;
     }
-    lstNotes->clear();
-    Data2->Refresh();
-    Data1->Refresh();
-    if (Data1->recordset().recordCount() == 0) {
-        SetLoanButtons();
-        ReportWindowState(this, true);
-    }
+    // The loan ended leaves the register: with none shown, the notice brings back its first
+    // loan, or shows that none is left.
+    lblID->clear();
+    followOwnWrite();
 }

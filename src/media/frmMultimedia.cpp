@@ -5,7 +5,6 @@
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
 #include "frmBMPViewer.h"
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/PathLabel.h"
@@ -44,7 +43,11 @@ void useHighlight(QLabel *label)
 
 frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
 {
-    followTables({Table::Albums, Table::Tracks, Table::Artists});
+    // The record served is one row of its kind's table, and asked for another kind the
+    // window may serve a record of another table: its row is followed by its ID in each,
+    // and its follower, which knows the table, reads it again only when that row changed.
+    for (const QString &table : {Table::Albums, Table::Artists, Table::Tracks})
+        followRow(table, [this] { return RecordFollower::idOf(lblID->text()); });
     setCaption(QStringLiteral(" Sound Sample"));
     setMinButton(false); // a fixed dialog border
     Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
@@ -103,9 +106,33 @@ void frmMultimedia::serve(const MediaKind &kind)
     lblItemName->adjustSize();
     lblID->setText(openerText(kind, kind.idLabel));
     setCaption(QString::fromLatin1(kind.caption));
-    m_recordGone = false;
+    follow(kind);
     setPath(QString()); // another record's path never stays shown for this one
     showStoredPath(kind);
+}
+
+void frmMultimedia::follow(const MediaKind &kind)
+{
+    RecordFollower::Window w;
+    w.table = kind.table();
+    w.shownId = [this] { return RecordFollower::idOf(lblID->text()); };
+    w.reread = [this, kind = &kind](const QVariant &id) -> std::optional<RecordFollower::State> {
+        // The record's name and path as stored now; with no record served there is nothing
+        // to read again.
+        const Lookup<Attachment> record = id.isValid() ? showStoredPath(*kind) : std::nullopt;
+        if (!record)
+            return std::nullopt;
+        if (!*record)
+            return RecordFollower::State::Gone;
+        lblItemName->setText(TrimBlanks((*record)->name));
+        lblItemName->adjustSize();
+        return RecordFollower::State::Shown;
+    };
+    w.show = [this](RecordFollower::State state) {
+        if (state != RecordFollower::State::Shown)
+            showNoRecord();
+    };
+    m_follower.emplace(std::move(w));
 }
 
 void frmMultimedia::beforeShow()
@@ -120,7 +147,7 @@ void frmMultimedia::beforeShow()
         return;
     App().CallerTag.clear();
     const QString id = openerText(*kind, kind->idLabel);
-    if (QLatin1String(kind->tag) == m_mediaTag && id == lblID->text() && !m_recordGone)
+    if (QLatin1String(kind->tag) == m_mediaTag && id == lblID->text() && !recordGone())
         return; // the same record and kind: only brought forward
     if (m_busy) {
         MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
@@ -135,40 +162,25 @@ void frmMultimedia::beforeShow()
 
 void frmMultimedia::catalogChanged(const CatalogChanges &changes)
 {
-    const MediaKind *kind = mediaKindOf(m_mediaTag);
-    bool ok = false;
-    const qint64 id = lblID->text().toLongLong(&ok);
-    if (!kind || !ok || changes.path != App().CatalogDatabase.path()
-        || !changes.touches(kind->table(), id))
-        return;
-    // The record's name and path as stored now; a record gone offers nothing to act on,
-    // and one that cannot be read now stays as shown.
-    const Lookup<Attachment> record = readAttachment(App().CatalogDatabase, *kind, lblID->text());
-    if (!record)
-        return;
-    if (!*record) {
-        showNoRecord();
-        return;
-    }
-    lblItemName->setText(TrimBlanks((*record)->name));
-    lblItemName->adjustSize();
-    setPath((*record)->path);
+    // A window that never served a record (an unknown kind) follows none.
+    if (m_follower)
+        m_follower->follow(changes);
 }
 
 void frmMultimedia::showNoRecord()
 {
-    m_recordGone = true;
     lblItemName->clear();
     lblID->clear();
     setPath(QString());
 }
 
-void frmMultimedia::showStoredPath(const MediaKind &kind)
+Lookup<Attachment> frmMultimedia::showStoredPath(const MediaKind &kind)
 {
     // A record that cannot be read now keeps the path shown; one gone shows none.
     const Lookup<Attachment> record = readAttachment(App().CatalogDatabase, kind, lblID->text());
     if (record)
         setPath(*record ? (*record)->path : QString());
+    return record;
 }
 
 void frmMultimedia::setPath(const QString &path)
@@ -182,7 +194,7 @@ void frmMultimedia::lblPath_Change()
     const bool shown = !lblPath->text().isEmpty();
     cmdDelete->setEnabled(shown);
     cmdPlay->setEnabled(shown);
-    cmdAdd->setEnabled(!shown && !m_recordGone);
+    cmdAdd->setEnabled(!shown && !recordGone());
 }
 
 void frmMultimedia::cmdAdd_Click()
@@ -208,10 +220,14 @@ void frmMultimedia::cmdDelete_Click()
 void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const QString &failure)
 {
     // The window shows what the record holds afterwards, never what was meant to be
-    // stored: a refused write, or a record that has gone, must not look as if it had
-    // attached or removed the file.
-    if (!writeAttachment(App().CatalogDatabase, kind, lblID->text(), path))
-        MsgBox(failure, Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    // stored. A write is followed through its notice, as every window follows it; a
+    // refused write, or one to a record that has gone, brings none, and the record is read
+    // here: it must not look as if it had attached or removed the file.
+    if (writeAttachment(App().CatalogDatabase, kind, lblID->text(), path)) {
+        followOwnWrite();
+        return;
+    }
+    MsgBox(failure, Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
     showStoredPath(kind);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordFollower.h"
+#include "stores/StoreRows.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -38,18 +42,27 @@ protected:
 private:
     // Takes the kind's captions and the opener's record, and shows what it holds.
     void serve(const MediaKind &kind);
+    // Follows the record now served, of that kind: what is stored for it shown, and nothing
+    // offered once it is gone.
+    void follow(const MediaKind &kind);
+    // Its record gone: nothing of it shown, nothing offered that acts on it.
     void showNoRecord();
     void cmdAdd_Click();
     void cmdDelete_Click();
     void cmdPlay_Click();
     void setPath(const QString &path);
-    void showStoredPath(const MediaKind &kind);
+    // The record's path as stored now; nothing when it cannot be read now, and then the
+    // path shown stays.
+    Lookup<Attachment> showStoredPath(const MediaKind &kind);
     // Writes the path (empty: removes the attachment), reports a write that fails, and
     // shows what is stored.
     void storePath(const MediaKind &kind, const QString &path, const QString &failure);
     void lblPath_Change();
+    // Its record left the catalogue while it was served.
+    bool recordGone() const { return m_follower && m_follower->isGone(); }
 
     QString m_mediaTag;
-    bool m_busy = false;       // the file picker or the picture viewer is open over it
-    bool m_recordGone = false; // its record left the catalogue while it was open
+    bool m_busy = false; // the file picker or the picture viewer is open over it
+    // Follows the record served, in its kind's table: one for each record asked for.
+    std::optional<RecordFollower> m_follower;
 };

@@ -50,10 +50,23 @@ Lookup<AlbumStore::Heading> AlbumStore::heading(qint64 albumId) const
 
 std::optional<QStringList> AlbumStore::titlesBy(qint64 artistId) const
 {
-    return StoreRows::texts(
+    const std::optional<QList<Titled>> albums = albumsBy(artistId);
+    if (!albums)
+        return std::nullopt;
+    QStringList titles;
+    titles.reserve(albums->size());
+    for (const Titled &album : *albums)
+        titles << album.title;
+    return titles;
+}
+
+std::optional<QList<AlbumStore::Titled>> AlbumStore::albumsBy(qint64 artistId) const
+{
+    return StoreRows::all<Titled>(
         m_db,
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1").arg(Col::Title, Table::Albums, Col::ArtistID),
-        {artistId});
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2")
+            .arg(Col::ID, Col::Title, Table::Albums, Col::ArtistID),
+        {artistId}, [](const QVariantList &row) { return Titled{row.value(0).toLongLong(), row.value(1).toString()}; });
 }
 
 std::optional<QList<AlbumStore::Listed>> AlbumStore::all() const

@@ -34,6 +34,14 @@ public:
 
     // The titles of the artist's albums, in title order.
     [[nodiscard]] std::optional<QStringList> titlesBy(qint64 artistId) const;
+    // The same albums each with its ID, so that a list of them knows each line's album
+    // whatever its title becomes.
+    struct Titled
+    {
+        qint64 id = 0;
+        QString title;
+    };
+    [[nodiscard]] std::optional<QList<Titled>> albumsBy(qint64 artistId) const;
 
     // Every album, in ID order: its title and its own copy of the artist's name.
     struct Listed

@@ -93,23 +93,6 @@ TrackStore::NewTrack storedTrack(const NewTrack &t)
 
 bool tooManySeconds(const QString &text) { return ChartWeek::leadingNumber(TrimBlanks(text)) > 59; }
 
-GridRows musicianRows(const QList<MusicianStore::Musician> &musicians)
-{
-    GridRows rows;
-    rows.cells.reserve(size_t(musicians.size()));
-    rows.ids.reserve(size_t(musicians.size()));
-    for (const MusicianStore::Musician &m : musicians) {
-        rows.cells.push_back({m.name, m.instrument});
-        rows.ids.push_back(m.rowId);
-    }
-    return rows;
-}
-
-MusicianStore::Entry musicianEntry(const QString &name, const QString &instrument)
-{
-    return {TrimBlanks(name), TrimBlanks(instrument), SoundexCode(TrimBlanks(name))};
-}
-
 QString lyricsHeading(const QString &title) { return u'\n' + title + QStringLiteral("\n\n"); }
 
 } // namespace TrackRecords

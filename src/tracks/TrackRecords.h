@@ -1,6 +1,5 @@
 #pragma once
 
-#include "stores/MusicianStore.h"
 #include "stores/TrackStore.h"
 
 #include <QStringList>
@@ -11,7 +10,7 @@
 
 // The track records as the track windows show and take them, without a window: the texts
 // of stored values, the grid rows, the typed values of a new track made into the values
-// stored. What is read and written is the stores' (TrackStore, MusicianStore).
+// stored. What is read and written is the store's (TrackStore).
 namespace TrackRecords {
 
 // A count label: empty for none, else a blank, the number and the word (" 1 Track",
@@ -56,11 +55,6 @@ TrackStore::NewTrack storedTrack(const NewTrack &track);
 
 // Seconds above 59 are refused when the field is left.
 bool tooManySeconds(const QString &text);
-
-// The musicians of a track as the grid lists them (name, instruments), each with its row id.
-GridRows musicianRows(const QList<MusicianStore::Musician> &musicians);
-// A typed musician entry as it is stored: trimmed of blanks, with the name's sound-alike code.
-MusicianStore::Entry musicianEntry(const QString &name, const QString &instrument);
 
 // The text a new lyrics entry starts with: an empty line, the title, two line breaks.
 QString lyricsHeading(const QString &title);

@@ -1,7 +1,6 @@
 #include "frmLyrics.h"
 
 #include "TrackRecords.h"
-#include "TrackWindows.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
@@ -47,9 +46,11 @@ void formatSelection(QTextCursor &cursor, Qt::Alignment alignment, bool bold)
 }
 } // namespace
 
-frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName))
+frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName)), m_follower(followedTrack())
 {
-    followTables({Table::Tracks, Table::Lyrics});
+    // Its track's row (whose title heads it) and the track's lyrics.
+    followRow(Table::Tracks, [this] { return shownTrack(); });
+    followTables({Table::Lyrics});
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(18);
@@ -137,30 +138,51 @@ void frmLyrics::openStored(qint64 trackId)
     }
 }
 
-void frmLyrics::catalogChanged(const CatalogChanges &changes)
+void frmLyrics::catalogChanged(const CatalogChanges &changes) { m_follower.follow(changes); }
+
+RecordFollower::Window frmLyrics::followedTrack()
 {
-    const Lookup<TrackStore::Heading> track = TrackAfterChanges(changes, LyricsTrackID, {Table::Lyrics});
+    // The track is never edited here: lyrics typed for it stay whatever the track read
+    // again shows, so the follower never holds back for them; a track deleted meanwhile is
+    // gone at once, and their Save is refused.
+    RecordFollower::Window track;
+    track.table = Table::Tracks;
+    track.shownId = [this] { return shownTrack(); };
+    track.reread = [this](const QVariant &id) { return rereadTrack(id); };
+    track.show = [this](RecordFollower::State state) {
+        if (state != RecordFollower::State::Shown)
+            showNoTrack();
+    };
+    track.refreshRelated = [this](const CatalogChanges &changes) {
+        if (!isEntering() && changes.touches(Table::Lyrics))
+            openStored(LyricsTrackID.toLongLong());
+    };
+    return track;
+}
+
+std::optional<RecordFollower::State> frmLyrics::rereadTrack(const QVariant &id)
+{
+    // Opened for no track, the window never takes one: it stays for the track it opened for.
+    if (!id.isValid())
+        return std::nullopt;
+    const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(id.toLongLong());
     if (!track)
-        return;
-    if (!*track) {
-        showNoTrack();
-        return;
-    }
+        return std::nullopt; // unreadable for now: what is shown stays until the next write
+    if (!*track)
+        return RecordFollower::State::Gone;
     LyricsTrackTitle = TrackRecords::shownText((*track)->title);
     // An entry under way keeps its text and its row; its Save checks the track then.
     if (isEntering())
         setTitle(LyricsTrackTitle);
-    else if (changes.touches(Table::Lyrics))
-        openStored(LyricsTrackID.toLongLong());
-    else if (!lblTitle->text().isEmpty())
-        setTitle(LyricsTrackTitle);
+    else
+        openStored(id.toLongLong());
+    return RecordFollower::State::Shown;
 }
 
 void frmLyrics::showNoTrack()
 {
     // The track has left the catalogue, and its lyrics with it: nothing is shown and
     // nothing can be added. Text being typed stays; its Save is refused.
-    m_trackGone = true;
     LyricsTrackID.clear();
     LyricsTrackTitle.clear();
     if (isEntering())
@@ -327,7 +349,7 @@ void frmLyrics::CancelUpdate()
         rtb1->clear();
         NoLyricsMode();
     }
-    if (m_trackGone)
+    if (m_follower.isGone())
         showNoTrack();
     // Viewing again: the box the user typed in keeps no focus.
     EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdEdit);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/RecordFollower.h"
 
 class QFrame;
 class QLabel;
@@ -52,13 +53,18 @@ private:
     void setTitle(const QString &title);
     void showStored();
     void openStored(qint64 trackId);
-    void showNoTrack();
     bool storeRow();
+
+    // Following what other windows (and other programs) write.
+    QVariant shownTrack() const { return RecordFollower::idOf(LyricsTrackID); }
+    RecordFollower::Window followedTrack();
+    std::optional<RecordFollower::State> rereadTrack(const QVariant &id);
+    void showNoTrack();
 
     QString LyricsTrackTitle;
     QString LyricsTrackID;
     Recordset LyricsRecordset;
     bool AddingLyrics = false;
     bool EditingLyrics = false;
-    bool m_trackGone = false; // the track left the catalogue while the window was open
+    RecordFollower m_follower; // gone: the track left the catalogue while the window was open
 };

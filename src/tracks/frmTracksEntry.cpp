@@ -21,11 +21,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
-frmTracksEntry::frmTracksEntry() : Form(QString::fromLatin1(kName))
+frmTracksEntry::frmTracksEntry() : Form(QString::fromLatin1(kName)), m_follower(followedAlbum())
 {
-    followTables({Table::Albums, Table::Artists, Table::Tracks});
+    // Its album (by the ID shown), the album's tracks, and the artists that its heading and
+    // its list of artists name.
+    followRow(Table::Albums, [this] { return shownAlbum(); });
+    followTables({Table::Tracks, Table::Artists});
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
     setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(30);
@@ -247,6 +251,14 @@ void frmTracksEntry::Form_Unload(bool &)
         m->DisableMenus();
         m->ToolbarCheck(this, false);
     }
+}
+
+void frmTracksEntry::catalogChanged(const CatalogChanges &changes)
+{
+    // The follower's reread moves Data1, which is no move of the user's; and the menus are
+    // set once for all of it, by the run time, not by each field that changes on the way.
+    const QScopedValueRollback following(m_following, true);
+    m_follower.follow(changes);
 }
 
 void frmTracksEntry::Timer1_Timer()

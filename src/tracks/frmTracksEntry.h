@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
+#include "platform/forms/RecordFollower.h"
 #include "stores/TrackStore.h"
 
 #include <QList>
@@ -130,15 +131,21 @@ private:
     void Grid1_Click();
     void focusFirstBlank();
     qint64 shownAlbumId() const { return m_albumId; }
+    // The album shown, as the follower and the run time ask for it: none while none is.
+    QVariant shownAlbum() const { return m_albumId ? QVariant(m_albumId) : QVariant(); }
+    void refreshHeading();
     void showHeading(const AlbumStore::Heading &album);
     void showTrack(const TrackRecords::Track &track);
     void showTracks(const QList<TrackStore::Listed> &tracks);
 
-    // Another window's writes (frmTracksEntryNotices.cpp).
-    void reopenCatalogue();
+    // Following what other windows (and other programs) write (frmTracksEntryGrid.cpp).
+    RecordFollower::Window followedAlbum();
+    std::optional<RecordFollower::State> rereadAlbum(const QVariant &id);
+    void showAlbumState(RecordFollower::State state);
+    void refreshRelated(const CatalogChanges &changes);
     void showNoAlbum();
     void refreshTracks(bool reloadShown);
-    void refreshArtistList();
+    void refreshArtistList(bool keepChoice = true);
 
     // Fields (frmTracksEntryFields.cpp).
     void wireFields();
@@ -153,6 +160,8 @@ private:
 
     bool AddingTrack = false;
     qint64 m_albumId = 0; // the album shown; none once it has left the catalogue
+    RecordFollower m_follower;
+    bool m_following = false; // a notice is being followed: Data1 moves are the follower's
     QString m_tag;
     int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;

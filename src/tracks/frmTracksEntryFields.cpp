@@ -6,7 +6,6 @@
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
-#include "TrackWindows.h"
 #include "platform/forms/Controls.h"
 #include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
@@ -130,5 +129,7 @@ void frmTracksEntry::trackShownChanged(bool allButtons)
     if (allButtons)
         for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
             b->setEnabled(shown);
-    ReportStateIfActive(this);
+    // Following a notice, the run time sets the menus once everything has followed it.
+    if (!m_following)
+        ReportWindowState(this);
 }

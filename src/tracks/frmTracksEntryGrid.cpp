@@ -1,16 +1,21 @@
-// The album the track window shows, the grid of its tracks, and loading a clicked track.
+// The album the track window shows, the grid of its tracks, and loading a clicked track;
+// and all of them following what other windows (and other programs) write.
 
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
-#include "TrackWindows.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/ArtistStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,19 +23,28 @@
 
 void frmTracksEntry::Data1_Reposition()
 {
+    // The follower reads the album again itself, keeping the grid's place.
+    if (m_following)
+        return;
     Recordset &rs = Data1->recordset();
     if (!rs.isOpen() || rs.isBof() || rs.isEof())
         return;
     m_albumId = rs.value(QStringLiteral("ID")).toLongLong();
     if (!AddingTrack) {
-        if (const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(m_albumId);
-            album && *album)
-            showHeading(**album);
+        refreshHeading();
         cmdAdd->setEnabled(true);
-        ReportStateIfActive(this);
+        ReportWindowState(this);
     }
     ResetGrid();
     FillGrid();
+    m_follower.moved(); // Find or Like brought an album after the one shown had gone
+}
+
+void frmTracksEntry::refreshHeading()
+{
+    // Unreadable for now, or gone (the follower hears of that): the heading stays.
+    if (const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(m_albumId); album && *album)
+        showHeading(**album);
 }
 
 void frmTracksEntry::showHeading(const AlbumStore::Heading &album)
@@ -145,4 +159,110 @@ void frmTracksEntry::focusFirstBlank()
         }
     }
     cmdConfirm->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- following the catalogue ---------------------------------------------------------
+
+RecordFollower::Window frmTracksEntry::followedAlbum()
+{
+    // The album is never edited here: a track typed beside it stays whatever the album read
+    // again shows, so the follower never holds back for it; an album deleted meanwhile is
+    // gone at once, and the typed track's Save is refused.
+    RecordFollower::Window album;
+    album.table = Table::Albums;
+    album.shownId = [this] { return shownAlbum(); };
+    album.reread = [this](const QVariant &id) { return rereadAlbum(id); };
+    album.show = [this](RecordFollower::State state) { showAlbumState(state); };
+    album.refreshRelated = [this](const CatalogChanges &changes) { refreshRelated(changes); };
+    return album;
+}
+
+std::optional<RecordFollower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
+{
+    // Read as at loading, from the catalogue open now (another may stand in the old one's
+    // place, and tracks are added to it): the album of the same ID, or the first when none
+    // was shown; the grid keeps its place, the form its track while the album still has it.
+    Data2->setDatabaseName(Forms::runtime().followedFile());
+    Data2->Refresh();
+    const std::optional<RecordFollower::State> state = RecordFollower::rereadOf(Data1)(id);
+    if (state != RecordFollower::State::Shown)
+        return state;
+    m_albumId = Data1->recordset().value(QStringLiteral("ID")).toLongLong();
+    refreshHeading();
+    refreshTracks(true);
+    if (AddingTrack)
+        refreshArtistList();
+    return state;
+}
+
+void frmTracksEntry::showAlbumState(RecordFollower::State state)
+{
+    if (state != RecordFollower::State::Shown) {
+        showNoAlbum();
+        return;
+    }
+    if (!AddingTrack)
+        cmdAdd->setEnabled(true);
+}
+
+void frmTracksEntry::refreshRelated(const CatalogChanges &changes)
+{
+    // The album's own row did not change: its artist's name may have, and its tracks.
+    if (changes.touches(Table::Artists)) {
+        refreshHeading();
+        if (AddingTrack)
+            refreshArtistList();
+    }
+    if (changes.touches(Table::Tracks))
+        refreshTracks(changes.touches(Table::Tracks, lblTrackID->text().toLongLong()));
+}
+
+void frmTracksEntry::showNoAlbum()
+{
+    // Nothing is left to act on: no album, no tracks, no track; Find and Like reach
+    // another album. A track being typed stays, and its Save is refused.
+    m_albumId = 0;
+    lblAlbum->clear();
+    lblArtist->clear();
+    ResetGrid();
+    if (!AddingTrack) {
+        emptyTrackForm();
+        cmdAdd->setEnabled(false);
+    }
+}
+
+void frmTracksEntry::refreshTracks(bool reloadShown)
+{
+    // The album's tracks as stored now, on the row the user had while it is still listed;
+    // a grid that had none (filled afresh) starts on its first row.
+    const std::optional<QList<TrackStore::Listed>> listed = TrackStore(App().CatalogDatabase).albumTracks(m_albumId);
+    if (!listed)
+        return; // unreadable for now: the grid and the form stay as they are
+    const PlaceKeeper place(Grid1);
+    ResetGrid();
+    showTracks(*listed);
+    if (place.id().isValid()) {
+        place.restore(Grid1);
+        m_currentRow = Grid1->row() >= Grid1->fixedRows() ? Grid1->row() : 0;
+    }
+    if (AddingTrack || !reloadShown || lblTrackID->text().isEmpty())
+        return;
+    // The track in the form: as stored now, or none once it has gone from this album.
+    const Lookup<TrackStore::Track> track =
+        TrackStore(App().CatalogDatabase).track(lblTrackID->text().toLongLong(), m_albumId);
+    if (!track)
+        return; // unreadable for now: the form stays as it is
+    if (*track)
+        showTrack(TrackRecords::shownTrack(**track));
+    else
+        emptyTrackForm();
+}
+
+void frmTracksEntry::refreshArtistList(bool keepChoice)
+{
+    // The names as they are now: an artist chosen before another window renamed it stays
+    // chosen under its new name; other typed text stays, and Save checks it against the
+    // artists recorded then. A catalogue that cannot be read leaves the list as it was.
+    if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
+        cboArtist->setKeyedEntries(*artists, keepChoice);
 }

@@ -114,8 +114,9 @@ void frmTracksEntry::ConfirmUpdate()
         return;
     AddingTrack = false;
     LeaveEditMode();
+    // The new track is listed as the notice of the write brings it, the grid afresh.
     ResetGrid();
-    FillGrid();
+    followOwnWrite();
     cmdAdd->setFocus(Qt::OtherFocusReason);
 }
 
@@ -174,8 +175,9 @@ void frmTracksEntry::DeleteRecord()
     }
     Data2->Refresh();
     emptyTrackForm();
+    // The album's tracks as the notice of the delete brings them, the grid afresh.
     ResetGrid();
-    FillGrid();
+    followOwnWrite();
 }
 
 void frmTracksEntry::FindRecord()

@@ -7,8 +7,6 @@
 #include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
-#include "shell/AppState.h"
-#include "stores/ArtistStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +33,8 @@ void frmTracksEntry::EnterAddMode()
         EntryFields::setEntryLook(e, true);
     txtTrackArtist->setCursor(Qt::IBeamCursor);
 
-    // A catalogue that cannot be read leaves the list as it was: Save checks the name.
-    if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
-        cboArtist->setKeyedEntries(*artists, false);
+    // A new choice, from the artists recorded now; Save checks the name.
+    refreshArtistList(false);
 
     lblTrackID->clear();
     for (QLineEdit *e : trackFields() + chartFields())

@@ -2,6 +2,7 @@
 
 #include "platform/grid/QueryRowSource.h"
 #include "shell/SharedRoutines.h"
+#include "stores/Tables.h"
 
 #include <limits>
 
@@ -94,31 +95,31 @@ const QString kTracksWithAlbums = QStringLiteral(" LEFT JOIN Albums a ON a.ID = 
 
 const ItemSource &albumItems()
 {
-    static const ItemSource s{"Albums", "Title", "Title, ID, Artist", "ID", false, makeAlbum};
+    static const ItemSource s{Table::Albums, "Title", "Title, ID, Artist", "ID", false, makeAlbum};
     return s;
 }
 
 const ItemSource &artistItems()
 {
-    static const ItemSource s{"Artists", "Artist", "Artist, ID", "ID", false, makeById};
+    static const ItemSource s{Table::Artists, "Artist", "Artist, ID", "ID", false, makeById};
     return s;
 }
 
 const ItemSource &trackTitleItems()
 {
-    static const ItemSource s{"Tracks", "Title", "Title", nullptr, true, makeByName};
+    static const ItemSource s{Table::Tracks, "Title", "Title", nullptr, true, makeByName};
     return s;
 }
 
 const ItemSource &musicianItems()
 {
-    static const ItemSource s{"TrackMusicians", "Name", "Name", nullptr, true, makeByName};
+    static const ItemSource s{Table::TrackMusicians, "Name", "Name", nullptr, true, makeByName};
     return s;
 }
 
 bool hasAnyItem(const Database &db, const ItemSource &source)
 {
-    return db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QString::fromLatin1(source.table))).rows.size() > 0;
+    return db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(source.table)).rows.size() > 0;
 }
 
 namespace {
@@ -129,7 +130,7 @@ bool groupHolds(const Database &db, const ItemSource &source, int group, const Q
 {
     for (const Range &r : rangesOf(source, group)) {
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 LIMIT 1")
-                                .arg(QString::fromLatin1(source.table), r.where,
+                                .arg(source.table, r.where,
                                      also.isEmpty() ? QString() : QStringLiteral(" AND ") + also);
         if (!db.query(sql, r.params + alsoParams).isEmpty())
             return true;
@@ -190,7 +191,7 @@ QList<OutlineItem> GroupPages::operator()(int count)
         }
         const QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 ORDER BY %5 LIMIT ?")
                                 .arg(QLatin1String(m_source->distinct ? "DISTINCT " : ""),
-                                     QString::fromLatin1(m_source->columns), QString::fromLatin1(m_source->table), where,
+                                     QString::fromLatin1(m_source->columns), m_source->table, where,
                                      order);
         const qsizetype wanted = count - items.size();
         qsizetype read = 0;

@@ -23,7 +23,7 @@ QString caption(int group);
 // read in key order. A group is a range of the key, so an index on the key serves it.
 struct ItemSource
 {
-    const char *table;
+    QString table; // one of the catalogue's tables (stores/Tables.h)
     const char *key;
     const char *columns;  // what an item is made from: the key first, then the tiebreak, if any
     const char *tiebreak; // the row ID that orders equal keys, or nullptr for distinct keys

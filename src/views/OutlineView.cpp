@@ -8,6 +8,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/PlaceKeeper.h"
 #include "platform/outline/DragBar.h"
 #include "platform/outline/Outline.h"
 #include "platform/outline/RibbonButton.h"
@@ -62,7 +63,7 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
                          const char *listPanelName)
     : Form(QString::fromLatin1(name)), m_texts(texts), m_items(&items), m_metrics(metrics)
 {
-    followTables({QString::fromLatin1(items.table), Table::Tracks, Table::Albums});
+    followTables({items.table, Table::Tracks, Table::Albums});
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
     buildControls();
@@ -296,42 +297,40 @@ bool OutlineView::ShowLetter(int index)
 
 void OutlineView::catalogChanged(const CatalogChanges &changes)
 {
-    const bool listChanged = changes.touches(QString::fromLatin1(m_items->table));
-    if (!listChanged && !changes.touches(Table::Tracks) && !changes.touches(Table::Albums))
+    // The details are read again for the item they detail, the grid back at its place.
+    const PlaceKeeper detail(Grid1, PlaceKeeper::By::Place);
+    if (changes.touches(m_items->table) && !FollowList())
         return;
-    const int picked = Outline1->listIndex();
-    const QVariant pickedData = Outline1->itemData(picked);
-    const int pickedLevel = Outline1->indent(picked);
-    const int gridTop = Grid1->topRow();
-    const int gridRow = Grid1->row();
-    if (listChanged) {
-        QList<QVariant> openLetters;
-        for (int i = 0; i < Outline1->listCount(); ++i)
-            if (Outline1->indent(i) == 1 && Outline1->isItemExpanded(i))
-                openLetters << Outline1->itemData(i);
-        const int scroll = Outline1->verticalScrollBar()->value();
-        if (!RereadList(openLetters, Outline1->listCount()))
-            return;
-        // The item picked is found where it now stands (a new name may list it under
-        // another letter, which opens); an item gone takes its details with it.
-        const bool itemPicked = pickedLevel == (treeMode() ? 2 : 1);
-        const bool detailListed = !DetailSetOpen || ShowItem(m_detailItem) >= 0;
-        const int pickedNow = itemPicked ? ShowItem(pickedData) : listIndexOf(pickedData, pickedLevel);
-        Outline1->doItemsLayout();
-        Outline1->verticalScrollBar()->setValue(scroll);
-        Outline1->setListIndex(pickedNow);
-        if (!detailListed) {
-            takeDetail(nullptr, false);
-            return;
-        }
-    }
     if (!DetailSetOpen)
         return;
     fillDetail(m_detailItem);
-    if (DetailSetOpen) {
-        Grid1->setTopRow(qMin(gridTop, Grid1->rows() - 1));
-        Grid1->setRow(qMin(gridRow, Grid1->rows() - 1));
-    }
+    if (DetailSetOpen)
+        detail.restore(Grid1);
+}
+
+bool OutlineView::FollowList()
+{
+    const int picked = Outline1->listIndex();
+    const QVariant pickedData = Outline1->itemData(picked);
+    const int pickedLevel = Outline1->indent(picked);
+    QList<QVariant> openLetters;
+    for (int i = 0; i < Outline1->listCount(); ++i)
+        if (Outline1->indent(i) == 1 && Outline1->isItemExpanded(i))
+            openLetters << Outline1->itemData(i);
+    const int scroll = Outline1->verticalScrollBar()->value();
+    if (!RereadList(openLetters, Outline1->listCount()))
+        return false;
+    // The item picked is found where it now stands (a new name may list it under another
+    // letter, which opens); an item gone takes its details with it.
+    const bool itemPicked = pickedLevel == (treeMode() ? 2 : 1);
+    const bool detailListed = !DetailSetOpen || ShowItem(m_detailItem) >= 0;
+    const int pickedNow = itemPicked ? ShowItem(pickedData) : listIndexOf(pickedData, pickedLevel);
+    Outline1->doItemsLayout();
+    Outline1->verticalScrollBar()->setValue(scroll);
+    Outline1->setListIndex(pickedNow);
+    if (!detailListed)
+        takeDetail(nullptr, false);
+    return detailListed;
 }
 
 int OutlineView::ShowItem(const QVariant &item)

@@ -122,6 +122,10 @@ private:
     bool BuildLetterTree();
     // The letter's items afresh, a page at a time; false when it has none.
     bool ShowLetter(int index);
+    // The list read again as the catalogue is now, as the user left it: the letters open,
+    // the items read, the scroll and the item picked. False when the window closed itself,
+    // or when the item detailed is listed no more and its details went with it.
+    bool FollowList();
     // The list read again as the catalogue is now, with the letters that were open opened
     // again and as many items read as were shown; false when the window closed itself.
     bool RereadList(const QList<QVariant> &openLetters, int itemsShown);

@@ -2,6 +2,7 @@
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumMusicians.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -37,8 +38,23 @@ struct MusiciansFixture : AlbumFixture
         const QModelIndex index = m->Grid1->model()->index(row, 0);
         QTest::mouseClick(m->Grid1->viewport(), Qt::LeftButton, {}, m->Grid1->visualRect(index).center());
     }
+    // A musician being typed when the album window deletes the album the window serves
+    // (Kind of Blue); the album window then shows the album left, Pastel Blues.
+    void albumDeletedWhileTyping()
+    {
+        QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(m->txtMusician, QStringLiteral("Wynton Kelly"));
+        messages.answer(Vb::Yes);
+        QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+        ChangeNotices::instance().deliverPending();
+        messages.clear();
+    }
     frmAlbumMusicians *m = nullptr;
 };
+
+// Album 2 with a musician of its own.
+const QString kPastelBluesDrummer =
+    QStringLiteral("INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) VALUES (2, 'Art Blakey', 'Drums');");
 
 } // namespace
 
@@ -156,6 +172,67 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{"This Album is no longer recorded in this Catalog.\n"
                                                  "The Musician has not been added."});
         QCOMPARE(p.stored(QStringLiteral("Wynton Kelly")), 0);
+    }
+
+    // The album deleted while a musician is typed: the typing stays, and once it is
+    // cancelled the window offers nothing for the album that is gone.
+    void cancelAfterTheAlbumWentOffersNoAdd()
+    {
+        MusiciansFixture p(kPastelBluesDrummer);
+        QVERIFY(p.m);
+        p.albumDeletedWhileTyping();
+        QCOMPARE(p.albums(), 1);
+        QVERIFY(p.m->isAdding());
+        QCOMPARE(p.m->txtMusician->text(), QStringLiteral("Wynton Kelly"));
+        QCOMPARE(p.m->lblAlbum->text(), QString());
+        QCOMPARE(p.m->lblArtist->text(), QString());
+        QCOMPARE(p.gridRows(), QStringList());
+
+        QTest::mouseClick(p.m->cmdCancel, Qt::LeftButton);
+        QVERIFY(!p.m->isAdding());
+        QVERIFY(p.m->txtMusician->text().isEmpty());
+        QVERIFY(!p.m->cmdAdd->isEnabled());
+        QVERIFY(!p.m->cmdDelete->isEnabled());
+        QVERIFY(p.m->cmdClose->isEnabled());
+        QCOMPARE(p.m->lblAlbum->text(), QString());
+        QCOMPARE(p.m->lblArtist->text(), QString());
+        QCOMPARE(p.gridRows(), QStringList());
+        QCOMPARE(p.messages.texts(), QStringList());
+    }
+
+    // Asked for again from the album window once its album has gone, the window serves the
+    // album shown there: its heading, its musicians, and an Add that stores on it.
+    void musiciansOnAnotherAlbumOnceTheAlbumWentServesThatAlbum()
+    {
+        MusiciansFixture p(kPastelBluesDrummer);
+        QVERIFY(p.m);
+        p.albumDeletedWhileTyping();
+        QTest::mouseClick(p.m->cmdCancel, Qt::LeftButton);
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+
+        QTest::mouseClick(p.w->cmdMusicians, Qt::LeftButton);
+        QCOMPARE(Forms::runtime().find(QStringLiteral("frmAlbumMusicians")), p.m);
+        QCOMPARE(Forms::runtime().activeChild(), p.m);
+        QCOMPARE(p.m->lblAlbum->text(), QStringLiteral("Pastel Blues"));
+        QCOMPARE(p.m->lblArtist->text(), QStringLiteral("Nina Simone"));
+        QCOMPARE(p.m->lblID->text(), QStringLiteral("2"));
+        QCOMPARE(p.gridRows(), QStringList{QStringLiteral("Art Blakey/Drums")});
+        QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 1 Musician"));
+        QVERIFY(p.m->cmdAdd->isEnabled());
+        QVERIFY(!p.m->cmdDelete->isEnabled());
+
+        QTest::mouseClick(p.m->cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(p.m->txtMusician, QStringLiteral("Wynton Kelly"));
+        QTest::keyClicks(p.m->txtInstrument, QStringLiteral("Piano"));
+        QTest::mouseClick(p.m->cmdConfirm, Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList());
+        QVERIFY(!p.m->isAdding());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(AlbumID) FROM AlbumMusicians WHERE Name = ?"),
+                               {QStringLiteral("Wynton Kelly")})
+                     .toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(p.gridRows(), (QStringList{"Art Blakey/Drums", "Wynton Kelly/Piano"}));
+        QVERIFY(p.m->cmdAdd->isEnabled());
     }
 
     void browsingKeepsTheBoxesShut()

@@ -4,6 +4,7 @@
 #include "artists/frmAlbumList.h"
 #include "common/CursorProbe.h"
 #include "common/FileFaults.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 
@@ -106,6 +107,36 @@ private slots:
         QCOMPARE(ArtistFixture::lines(list->List1), QStringList{"Pastel Blues"});
         list->cmdClose->click();
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmAlbumList")));
+    }
+
+    // The albums in the way, left open while another window retitles one or gives it to
+    // another artist: the album chosen stays chosen under its new title, wherever the order
+    // now puts it, and goes from the list once it is no longer the artist's.
+    void albumListKeepsTheChosenAlbumAsItIsNow()
+    {
+        ArtistFixture p;
+        App().RestrictedDeletes = true;
+        for (int answer : {Vb::Yes, Vb::Yes})
+            p.messages.answer(answer);
+        p.w->DeleteRecord();
+        auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().find(QStringLiteral("frmAlbumList")));
+        QVERIFY(list);
+        QCOMPARE(ArtistFixture::lines(list->List1), (QStringList{"Kind of Blue", "Sketches of Spain"}));
+        ArtistFixture::clickLine(list->List1, 1);
+        const auto chosen = [list] {
+            return list->List1->selectedItems().isEmpty() ? QString() : list->List1->selectedItems().first()->text();
+        };
+        QCOMPARE(chosen(), QStringLiteral("Sketches of Spain"));
+
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Title = 'Ascenseur' WHERE ID = 1")));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(ArtistFixture::lines(list->List1), (QStringList{"Ascenseur", "Kind of Blue"}));
+        QCOMPARE(chosen(), QStringLiteral("Ascenseur"));
+
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET ArtistID = 2 WHERE ID = 1")));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(ArtistFixture::lines(list->List1), QStringList{"Kind of Blue"});
+        QCOMPARE(chosen(), QString());
     }
 
     void cascadingMethodWarnsThenDeletesTheAlbumsWithEverythingOnThem()

@@ -353,6 +353,15 @@ private slots:
             << QStringList{"DAT", "LP", "mc"} << "LP" << QStringList{"DAT", "mc"};
         QTest::newRow("media: the chosen one goes") << false << "DELETE FROM Medium WHERE Code = 'LP'"
                                                     << QStringList{"CD", "mc"} << QString() << QStringList{"CD", "mc"};
+        // Renamed, the chosen entry stays chosen under its new name wherever the order now
+        // puts it, and Delete deletes exactly its row.
+        QTest::newRow("categories: the chosen one renamed")
+            << true << "UPDATE Categories SET Category = 'Acid Blues' WHERE Category = 'blues'"
+            << QStringList{" Soul ", "Acid Blues", "Jazz", "rock"} << "Acid Blues"
+            << QStringList{" Soul ", "Jazz", "rock"};
+        QTest::newRow("media: the chosen one renamed")
+            << false << "UPDATE Medium SET Code = 'AC' WHERE Code = 'LP'" << QStringList{"AC", "CD", "mc"} << "AC"
+            << QStringList{"CD", "mc"};
     }
     void followsTheCatalogue()
     {

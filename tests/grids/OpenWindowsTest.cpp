@@ -456,6 +456,40 @@ private slots:
                  shift ? QStringLiteral("Artist 002") : QStringLiteral("Artist 001 (live)"));
     }
 
+    // The album grid's tracks pane keeps the track chosen wherever the pane's order now
+    // lists it; a track gone leaves none chosen.
+    void tracksPaneKeepsItsTrack_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<int>("row"); // the chosen track's row afterwards; 0: none chosen
+        QTest::newRow("the track above renamed after it") << "UPDATE Tracks SET Title = 'Wanderlust' WHERE ID = 1" << 1;
+        QTest::newRow("the track deleted") << "DELETE FROM Tracks WHERE ID = 2" << 0;
+    }
+    void tracksPaneKeepsItsTrack()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(int, row);
+        GridFixture p(kCatalog);
+        auto *grid = openNew<frmAGrid>(p, "mnuAlbumGrid");
+        QVERIFY(grid);
+        clickRow(grid->grdDate, rowWith(grid->grdDate, 2, QStringLiteral("Debut")));
+        FlexGrid *tracks = grid->grdDateTracks;
+        QCOMPARE(gridColumn(tracks, 1), (QStringList{"Human Behaviour", "Venus as a Boy"}));
+        clickRow(tracks, 2);
+        QCOMPARE(tracks->row(), 2);
+
+        QVERIFY(App().CatalogDatabase.exec(elsewhere));
+        told();
+        QCOMPARE(gridColumn(tracks, 1), stored(QStringLiteral("SELECT Title FROM Tracks WHERE Album = 1 ORDER BY Title")));
+        QCOMPARE(tracks->row(), row);
+        if (row) {
+            QCOMPARE(tracks->textMatrix(row, 1), QStringLiteral("Venus as a Boy"));
+            QVERIFY(tracks->selectionModel()->isRowSelected(row, {}));
+        } else {
+            QVERIFY(!tracks->selectionModel()->hasSelection());
+        }
+    }
+
     // The track and custom grids follow the album window's delete of an album with its
     // tracks: the tracks go, the rows left stay as they were, the custom grid's columns
     // where the user dragged them.

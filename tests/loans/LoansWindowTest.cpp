@@ -2,6 +2,7 @@
 #include "common/TestMain.h"
 
 #include "artists/frmNotes.h"
+#include "platform/db/ChangeNotices.h"
 
 #include <QPlainTextEdit>
 
@@ -108,6 +109,52 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")), 3);
         QCOMPARE(w->lstNotes->count(), 3); // refilled through GetNotes
         QCOMPARE(w->lstNotes->item(2)->text(), QStringLiteral(" 12/12/2026:  Returned?"));
+    }
+
+    // The loan shown goes with its album, deleted in another window: nothing of it stays,
+    // and no later change brings a loan back on its own; a move does, or a loan added, and
+    // the window then follows that album again, its commands and the menus on.
+    void aLoanGoneWaitsForAMoveOrAnAdd_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("moved on") << false;
+        QTest::newRow("a loan added") << true;
+    }
+    void aLoanGoneWaitsForAMoveOrAnAdd()
+    {
+        QFETCH(bool, adding);
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1")));
+        ChangeNotices::instance().deliverPending();
+        QVERIFY(w->lblID->text().isEmpty() && w->lblAlbum->text().isEmpty() && w->txtBorrower->text().isEmpty());
+        QVERIFY(!w->cmdEdit->isEnabled() && !w->cmdDelete->isEnabled());
+        QVERIFY(!p.dataMenu().mid(2, 2).contains(u'o')); // neither Edit nor Delete offered
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Title = 'Rock and Roll' WHERE ID = 2")));
+        ChangeNotices::instance().deliverPending();
+        QVERIFY(w->lblID->text().isEmpty() && w->lblAlbum->text().isEmpty());
+
+        if (adding) {
+            p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(3);
+            w->cmdAdd->click();
+            w->txtBorrower->setText(QStringLiteral("Cy"));
+            w->cmdConfirm->click();
+            QVERIFY(p.messages.texts().isEmpty());
+        } else {
+            w->cmdFirst->click();
+        }
+        const QString album = adding ? QStringLiteral("3") : QStringLiteral("2");
+        QCOMPARE(w->lblID->text(), album);
+        QCOMPARE(w->lblAlbum->text(), adding ? QStringLiteral("Pastel Blues") : QStringLiteral("Rock and Roll"));
+        QCOMPARE(w->txtBorrower->text(), adding ? QStringLiteral("Cy") : QStringLiteral("Bob"));
+        QVERIFY(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("ooooffo"));
+
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Title = 'Renamed' WHERE ID = ?"), {album}));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Renamed"));
+        QCOMPARE(w->lblID->text(), album);
     }
 
     void keepsItsSizeAndMayBeMinimised()

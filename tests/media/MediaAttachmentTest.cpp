@@ -189,6 +189,43 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
+    // Asked for a record of another table, the window follows that record: a change to the
+    // row of the same ID in the table it served before is nothing to it, a change to its
+    // record shows, and its record deleted leaves nothing shown that acts on it.
+    void servingAnotherTableFollowsThatRecord()
+    {
+        MediaFixture p;
+        const QString take = p.addWave(QStringLiteral("take.wav"), 1000);
+        p.openStandIn(QStringLiteral("frmArtists"), QStringLiteral("lblID"), QStringLiteral("1"),
+                      QStringLiteral("txtName"), QStringLiteral("The Beatles"));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("ArtistsPhoto")));
+        QVERIFY(w);
+        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), QStringLiteral("1"),
+                      QStringLiteral("txtTrack"), QStringLiteral("Two of Us"));
+        QCOMPARE(p.openMedia(QStringLiteral("TracksSound")), w);
+        QCOMPARE(w->lblItem->text(), QStringLiteral("Track"));
+        QCOMPARE(buttons(w), QStringLiteral("off"));
+
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("DELETE FROM Artists WHERE ID = 1")));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(w->lblItemName->text(), QStringLiteral("Two of Us"));
+        QCOMPARE(buttons(w), QStringLiteral("off"));
+
+        QVERIFY(App().CatalogDatabase.exec(
+            QStringLiteral("UPDATE Tracks SET Title = 'Two of Us (take 2)', Sound = ? WHERE ID = 1"), {take}));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(w->lblItemName->text(), QStringLiteral("Two of Us (take 2)"));
+        QCOMPARE(w->lblPath->text(), take);
+        QCOMPARE(buttons(w), QStringLiteral("foo"));
+
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 1")));
+        ChangeNotices::instance().deliverPending();
+        QVERIFY(w->lblID->text().isEmpty() && w->lblItemName->text().isEmpty() && w->lblPath->text().isEmpty());
+        QCOMPARE(buttons(w), QStringLiteral("fff"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
     // The catalogue refuses the write: the window says so and shows what is stored.
     void aRefusedWriteIsReportedAndTheStoredPathShown_data()
     {

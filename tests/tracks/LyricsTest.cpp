@@ -4,6 +4,7 @@
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "tracks/frmLyrics.h"
 
@@ -175,6 +176,32 @@ private slots:
                                                                 "The Lyrics have not been saved.")});
         QVERIFY(p.l->isEntering());
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics WHERE Track = 3")), 0);
+    }
+
+    // The track deleted by another window while its lyrics are typed: the text stays, its
+    // Save is refused, and once the entry is cancelled nothing of the track is shown and
+    // nothing is offered but Close.
+    void anAddUnderWayOutlivesItsTrackUntilCancelled()
+    {
+        LyricsFixture p(1); // All Blues, without lyrics
+        p.l->cmdAdd->click();
+        p.l->rtb1->append(QStringLiteral("Slow and low"));
+        const QString typed = p.l->rtb1->toPlainText();
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 3")));
+        ChangeNotices::instance().deliverPending();
+        QVERIFY(p.l->isEntering());
+        QCOMPARE(p.l->rtb1->toPlainText(), typed);
+        QCOMPARE(p.buttons(), QStringLiteral("fffoo"));
+        p.messages.answer(Vb::OK);
+        p.l->cmdConfirm->click();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Track is no longer recorded in this Catalog.\n"
+                                                                "The Lyrics have not been saved.")});
+        QVERIFY(p.l->isEntering());
+        p.l->cmdCancel->click();
+        QVERIFY(p.l->rtb1->toPlainText().isEmpty() && p.l->lblTitle->text().isEmpty());
+        QCOMPARE(p.buttons(), QStringLiteral("fffff"));
+        QVERIFY(p.l->cmdClose->isEnabled());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics")), 2);
     }
 
     void keepsItsSmallestSize()

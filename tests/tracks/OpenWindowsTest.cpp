@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTextEdit>
 
+#include <sqlite3.h>
+
 namespace {
 
 // Buttons as o (enabled) or f (disabled), in the order given.
@@ -315,6 +317,62 @@ private slots:
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
                      .toString(),
                  QStringLiteral("Kind of Blue (Other)"));
+    }
+
+    // Another copy of the program writes to the same catalogue: once the catalogue is asked
+    // whether another program wrote (every few seconds), the track window shows its album as
+    // stored now, on the same album, or none once that album is gone; the menus and toolbar
+    // follow what it then offers.
+    void anotherProgramsWritesAreHeard_data()
+    {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::addColumn<QString>("album");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("shown"); // the form's track afterwards
+        // The toolbar's Add, Delete, Save, Cancel, Find and Like (none of them with no album;
+        // the window's own Find and Like stay).
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("album deleted") << QByteArray("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1")
+                                       << "" << QStringList() << "" << "ffffff";
+        QTest::newRow("album retitled, shown track deleted")
+            << QByteArray("UPDATE Albums SET Title = 'Kind of Blue (Mono)' WHERE ID = 1; DELETE FROM Tracks WHERE ID = 1")
+            << "Kind of Blue (Mono)" << QStringList{"All Blues", "Blue in Green"} << "" << "offfoo";
+        QTest::newRow("another track retitled")
+            << QByteArray("UPDATE Tracks SET Title = 'Blue in Green (alt)' WHERE ID = 2") << "Kind of Blue"
+            << QStringList{"All Blues", "Blue in Green (alt)", "So What"} << "So What" << "ooffoo";
+    }
+    void anotherProgramsWritesAreHeard()
+    {
+        QFETCH(QByteArray, sql);
+        QFETCH(QString, album);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, shown);
+        QFETCH(QString, buttons);
+        TrackFixture p(trackCatalog(), true);
+        p.clickGrid(3);
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+
+        Database::noticeOtherWriters();
+        deliver();
+        QCOMPARE(p.w->lblAlbum->text(), album);
+        QCOMPARE(p.column(0), titles);
+        QCOMPARE(p.w->txtTrack->text(), shown);
+        if (!shown.isEmpty())
+            QCOMPARE(p.w->Grid1->textMatrix(p.w->Grid1->row(), 0), shown); // still on the row the user chose
+        QCOMPARE(enabled({p.w->cmdAdd, p.w->cmdDelete, p.w->cmdFind, p.w->cmdSoundex}), buttons.left(2) + "oo");
+        QCOMPARE(p.recordButtons(), buttons);
+        if (!album.isEmpty())
+            return;
+        // Only Find or Like brings an album again, and the window works on it.
+        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Bookends & More"));
+        QCOMPARE(p.column(0), (QStringList{"Mrs. Robinson", "mrs. robinson", "Track #1 [live]"}));
+        QVERIFY(p.w->cmdAdd->isEnabled());
     }
 
     // The track window's Sample and Video: the media window, open already, serves the track

@@ -4,6 +4,7 @@
 #include "TrackFixture.h"
 #include "common/TestMain.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "tracks/frmTrackMusicians.h"
 
@@ -170,6 +171,43 @@ private slots:
                                                                 "The Musician has not been added.")});
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM TrackMusicians WHERE Name = 'Jimmy Cobb'")), 0);
         QVERIFY(p.m->isAdding());
+    }
+
+    // The track deleted in the track window while a musician is typed: once that is
+    // cancelled the window offers nothing for the track that is gone; asked for again from
+    // the track window, it serves the track loaded there, as the album musicians do.
+    void aTrackGoneLeavesNothingUntilAnotherIsAskedFor()
+    {
+        MusiciansFixture p;
+        QVERIFY(p.m);
+        QTest::mouseClick(p.m->cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(p.m->txtMusician, QStringLiteral("Jimmy Cobb"));
+        QTest::mouseClick(p.w->cmdDelete, Qt::LeftButton);
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE ID = 1")), 0);
+        QVERIFY(p.m->isAdding());
+        QCOMPARE(p.m->txtMusician->text(), QStringLiteral("Jimmy Cobb"));
+        QTest::mouseClick(p.m->cmdCancel, Qt::LeftButton);
+        QVERIFY(p.m->lblTrack->text().isEmpty() && p.m->lblAlbum->text().isEmpty() && p.m->lblID->text().isEmpty());
+        QCOMPARE(p.names(), QStringList());
+        QVERIFY(!p.m->cmdAdd->isEnabled() && !p.m->cmdDelete->isEnabled() && p.m->cmdClose->isEnabled());
+
+        p.clickGrid(2); // Blue in Green, track 2
+        QCOMPARE(p.w->lblTrackID->text(), QStringLiteral("2"));
+        QTest::mouseClick(p.w->cmdMusicians, Qt::LeftButton);
+        QCOMPARE(Forms::runtime().find(QStringLiteral("frmTrackMusicians")), p.m);
+        QCOMPARE(p.m->lblTrack->text(), QStringLiteral("Blue in Green"));
+        QCOMPARE(p.m->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.m->lblArtist->text(), QStringLiteral("Miles Davis"));
+        QCOMPARE(p.names(), QStringList{QStringLiteral("Paul Chambers/Bass")});
+        QVERIFY(p.m->cmdAdd->isEnabled() && !p.m->cmdDelete->isEnabled());
+        QTest::mouseClick(p.m->cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(p.m->txtMusician, QStringLiteral("Jimmy Cobb"));
+        QTest::keyClicks(p.m->txtInstrument, QStringLiteral("Drums"));
+        QTest::mouseClick(p.m->cmdConfirm, Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList());
+        QCOMPARE(p.stored(2), 2);
+        QCOMPARE(p.names(), (QStringList{"Jimmy Cobb/Drums", "Paul Chambers/Bass"}));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/fields/ChartWeek.h"
+#include "shell/MusicianEntries.h"
 #include "shell/SharedRoutines.h"
 #include "tracks/TrackRecords.h"
 
@@ -33,12 +34,12 @@ bool addTrack(Recordset &tracks, const TrackRecords::NewTrack &track)
 
 bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument)
 {
-    return MusicianStore(db, MusicianStore::Owner::Track).add(trackId, TrackRecords::musicianEntry(name, instrument));
+    return MusicianStore(db, MusicianStore::Owner::Track).add(trackId, MusicianEntries::entry(name, instrument));
 }
 
-TrackRecords::GridRows trackMusicians(const Database &db, qint64 trackId)
+MusicianEntries::Rows trackMusicians(const Database &db, qint64 trackId)
 {
-    return TrackRecords::musicianRows(MusicianStore(db, MusicianStore::Owner::Track).musicians(trackId).value());
+    return MusicianEntries::rows(MusicianStore(db, MusicianStore::Owner::Track).musicians(trackId).value());
 }
 
 bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId)
@@ -219,7 +220,7 @@ private slots:
         Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
         QVERIFY(addTrackMusician(db, 1, QStringLiteral(" Cannonball [alto]* "), QStringLiteral("Sax")));
         QVERIFY(addTrackMusician(db, 1, QStringLiteral("Bill Evans"), QStringLiteral("Piano")));
-        TrackRecords::GridRows rows = trackMusicians(db, 1);
+        MusicianEntries::Rows rows = trackMusicians(db, 1);
         QCOMPARE(rows.cells.size(), size_t(3));
         QCOMPARE(rows.cells[0], QStringList({"Bill Evans", "Piano"}));
         QCOMPARE(rows.cells[2], QStringList({"Cannonball [alto]*", "Sax"}));

@@ -6,6 +6,7 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/outline/RibbonButton.h"
+#include "views/frmAlbumView.h"
 #include "views/frmArtistView.h"
 
 #include <QScrollBar>
@@ -30,6 +31,13 @@ void pickFarDown(Outline *o, const QString &text)
     }
     clickItem(o, indexOf(o, text));
 }
+
+// One album of three hundred tracks, its details read whole.
+const QString kLongAlbum = QStringLiteral(R"(
+    INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (1, 'Many', 'Various', 'CD');
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
+    INSERT INTO Tracks (ID, Album, Title, Artist) SELECT i, 1, printf('Song %03d', i), 'Various' FROM n;
+)");
 
 } // namespace
 
@@ -86,6 +94,41 @@ private slots:
         // The details are the tracks credited to the name as stored now.
         const int credited = p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {picked}).toInt();
         QCOMPARE(p.v->detailSetOpen(), credited > 0);
+    }
+
+    // The details read again while the user stands far down them: the row at its place (the
+    // last one where fewer are left), the scroll and the column kept, the row shown chosen.
+    void detailGridKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<int>("row");
+        QTest::addRow("a track renamed") << "UPDATE Tracks SET Artist = 'Guest' WHERE ID = 150" << 120;
+        QTest::addRow("the rows below it deleted") << "DELETE FROM Tracks WHERE ID > 100" << 100;
+    }
+    void detailGridKeepsItsPlace()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(int, row);
+        ViewFixture<frmAlbumView> p(kLongAlbum, "mnuViewAlbums");
+        QVERIFY(p.v);
+        pick(p.v->Outline1, QStringLiteral("M"), QStringLiteral("Many (Artist: Various - ID: 1)"));
+        FlexGrid *g = p.v->Grid1;
+        QCOMPARE(g->rows(), 301);
+        g->setTopRow(110);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(120, 2)).center());
+        QCOMPARE(g->row(), 120);
+        QCOMPARE(g->col(), 2);
+
+        QVERIFY(p.db().exec(elsewhere));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(g->rows() - 1, p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks")).toInt());
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->col(), 2);
+        QVERIFY(g->selectionModel()->isRowSelected(row, {}));
+        if (row == 120) {
+            QCOMPARE(g->textMatrix(150, 3), QStringLiteral("Guest"));
+            QCOMPARE(g->topRow(), 110);
+        }
     }
 };
 

@@ -114,6 +114,13 @@ void TypeAheadCombo::setEntrySource(std::shared_ptr<GridRowSource> rows, int col
     setEditText(QString());
 }
 
+void TypeAheadCombo::refill(const QStringList &entries)
+{
+    const QString text = currentText();
+    setEntries(entries);
+    selectMatching(text);
+}
+
 int TypeAheadCombo::selectMatching(const QString &text)
 {
     for (int i = 0; i < count(); ++i) {

@@ -43,6 +43,9 @@ public:
     // Chooses the entry equal to the text (case ignored); a text that is no entry stays
     // as the list's text. Returns the entry's position, or -1.
     int selectMatching(const QString &text);
+    // New entries for a list the user is choosing from: what was chosen or typed stays its
+    // text, matched to an entry where one is equal to it (case ignored).
+    void refill(const QStringList &entries);
 
     // Called after a completion found an entry (a window may add a step of its own).
     std::function<void()> afterFound;

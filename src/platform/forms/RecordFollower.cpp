@@ -18,7 +18,9 @@ void RecordFollower::follow(const CatalogChanges &changes)
         || (!m_gone
             && (shown.isValid() ? changes.touches(m_window.table, shown.toLongLong()) : changes.touches(m_window.table)));
     if (reread) {
+        m_rereading = true;
         const std::optional<State> state = m_window.reread(shown);
+        m_rereading = false;
         if (!state)
             return;
         m_gone = *state == State::Gone;
@@ -28,12 +30,13 @@ void RecordFollower::follow(const CatalogChanges &changes)
     }
 }
 
-void RecordFollower::moved()
+bool RecordFollower::moved()
 {
-    if (!m_gone)
-        return;
+    if (!m_gone || m_rereading)
+        return false;
     m_gone = false;
     m_window.show(State::Shown);
+    return true;
 }
 
 std::function<std::optional<RecordFollower::State>(const QVariant &)> RecordFollower::rereadOf(DataControl *data)

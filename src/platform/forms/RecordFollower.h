@@ -46,8 +46,10 @@ public:
     explicit RecordFollower(Window window) : m_window(std::move(window)) {}
 
     void follow(const CatalogChanges &changes);
-    // After a move: a window whose record was gone shows a record again.
-    void moved();
+    // After a move: a window whose record was gone shows a record again; true when it did
+    // (its state changed, for the window to report). The moves of the follower's own reread
+    // are none: the reread decides what is shown.
+    bool moved();
     bool isGone() const { return m_gone; }
 
     // The reread of a window whose fields a data control binds: its record set opened
@@ -61,4 +63,5 @@ public:
 private:
     Window m_window;
     bool m_gone = false;
+    bool m_rereading = false;
 };

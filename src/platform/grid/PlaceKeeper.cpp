@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-PlaceKeeper::PlaceKeeper(const FlexGrid *grid)
+PlaceKeeper::PlaceKeeper(const FlexGrid *grid, By by)
 {
     m_row = grid->row();
     m_col = grid->col();
@@ -15,6 +15,7 @@ PlaceKeeper::PlaceKeeper(const FlexGrid *grid)
     if (m_row >= grid->fixedRows())
         m_id = grid->rowData(m_row);
     m_chosen = grid->selectionModel() && grid->selectionModel()->hasSelection();
+    m_byPlace = by == By::Place && m_row >= grid->fixedRows();
 }
 
 PlaceKeeper::PlaceKeeper(const QListWidget *list)
@@ -49,7 +50,8 @@ bool PlaceKeeper::restore(FlexGrid *grid) const
 {
     grid->setCol(m_col);
     grid->setTopRow(qMin(m_top, grid->rows() - 1));
-    const int now = rowOfRecord(grid, m_id, m_row);
+    const int last = grid->rows() - 1;
+    const int now = !m_byPlace ? rowOfRecord(grid, m_id, m_row) : last >= grid->fixedRows() ? qMin(m_row, last) : -1;
     if (now < 0) {
         grid->chooseRow(0);
         return !m_id.isValid();

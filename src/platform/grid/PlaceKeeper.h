@@ -15,8 +15,12 @@ class QListWidget;
 class PlaceKeeper
 {
 public:
+    // How a grid's current row is found again: by the record it carries, or by its place
+    // (the same row, or the last where fewer are left), for rows that are no records of
+    // their own to follow (the details of a pick, some read whole without their IDs).
+    enum class By { Record, Place };
     // A grid's rows carry their record's ID as row data.
-    explicit PlaceKeeper(const FlexGrid *grid);
+    explicit PlaceKeeper(const FlexGrid *grid, By by = By::Record);
     // A list's items carry their record's ID in Qt::UserRole.
     explicit PlaceKeeper(const QListWidget *list);
 
@@ -38,4 +42,5 @@ private:
     int m_top = 0; // a grid's first row in view; a list's scroll
     int m_col = 0;
     bool m_chosen = false;
+    bool m_byPlace = false; // a grid's current row is found again at its place
 };
