@@ -11,7 +11,6 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
-#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +42,14 @@ void useHighlight(QLabel *label)
 
 frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
 {
-    // The record served is one row of its kind's table, and asked for another kind the
-    // window may serve a record of another table: its row is followed by its ID in each,
-    // and its follower, which knows the table, reads it again only when that row changed.
-    for (const QString &table : {Table::Albums, Table::Artists, Table::Tracks})
-        followRow(table, [this] { return RecordFollower::idOf(lblID->text()); });
+    // The record served is one row of its kind's table; asked for another kind, the window
+    // may serve a record of another table.
+    followRow(
+        [this] {
+            const MediaKind *kind = mediaKindOf(m_mediaTag);
+            return kind ? kind->table() : QString();
+        },
+        [this] { return RecordFollower::idOf(lblID->text()); });
     setCaption(QStringLiteral(" Sound Sample"));
     setMinButton(false); // a fixed dialog border
     Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);

@@ -406,7 +406,12 @@ void Form::followTables(const QStringList &tables) { m_followedTables << tables;
 
 void Form::followRow(const QString &table, std::function<QVariant()> shownRow)
 {
-    m_followedRows.append({table, std::move(shownRow)});
+    followRow([table] { return table; }, std::move(shownRow));
+}
+
+void Form::followRow(std::function<QString()> table, std::function<QVariant()> shownRow)
+{
+    m_followedRows.append({std::move(table), std::move(shownRow)});
 }
 
 bool Form::followChanges(const CatalogChanges &changes)
@@ -417,9 +422,11 @@ bool Form::followChanges(const CatalogChanges &changes)
     for (qsizetype i = 0; !concerned && i < m_followedTables.size(); ++i)
         concerned = changes.touches(m_followedTables.at(i));
     for (qsizetype i = 0; !concerned && i < m_followedRows.size(); ++i) {
-        const auto &[table, shownRow] = m_followedRows.at(i);
+        const auto &[tableNow, shownRow] = m_followedRows.at(i);
+        const QString table = tableNow();
         const QVariant id = shownRow();
-        concerned = id.isValid() ? changes.touches(table, id.toLongLong()) : changes.touches(table);
+        concerned = !table.isEmpty()
+            && (id.isValid() ? changes.touches(table, id.toLongLong()) : changes.touches(table));
     }
     if (concerned)
         catalogChanged(changes);

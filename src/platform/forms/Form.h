@@ -119,6 +119,9 @@ protected:
     // new row may be the one to show).
     void followTables(const QStringList &tables);
     void followRow(const QString &table, std::function<QVariant()> shownRow);
+    // The same for a window that may serve a record of another table later: the table it
+    // serves now (none: it follows no row).
+    void followRow(std::function<QString()> table, std::function<QVariant()> shownRow);
     // Another window (or this one, or a routine with no window) committed changes to what
     // the window follows: it brings what it shows up to date, and one whose record is
     // gone shows none and offers nothing that acts on it. Comes from the event loop, after
@@ -159,5 +162,5 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
     QStringList m_followedTables;
-    QList<std::pair<QString, std::function<QVariant()>>> m_followedRows;
+    QList<std::pair<std::function<QString()>, std::function<QVariant()>>> m_followedRows;
 };
