@@ -211,8 +211,20 @@ void frmNotes::followOwner()
 
 void frmNotes::catalogChanged(const CatalogChanges &)
 {
-    if (!m_owner || isEntering())
-        return; // what is typed stays; Save finds out whether the note is still there
+    if (!m_owner)
+        return;
+    if (isEntering()) {
+        // What is typed stays; Save finds out whether the note is still there, and Cancel
+        // shows the notes as they are by then.
+        m_missedChanges = true;
+        return;
+    }
+    showStoredNotes();
+}
+
+void frmNotes::showStoredNotes()
+{
+    m_missedChanges = false;
     // The owner's notes as stored now, on the note shown while it is there; an owner that
     // is gone takes no new note.
     Recordset &rs = Data1->recordset();
@@ -473,6 +485,9 @@ void frmNotes::CancelUpdate()
     AddingNote = false;
     EditingNote = false;
     EndEditMode();
+    // A note deleted (or an owner gone) while the entry was open is not shown again.
+    if (m_missedChanges)
+        showStoredNotes();
 }
 
 void frmNotes::DeleteRecord()

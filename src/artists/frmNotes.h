@@ -71,6 +71,8 @@ protected:
 private:
     // Whether the owner's row is still stored (an album, an artist, a loan).
     bool ownerStored() const;
+    // The owner's notes read again as stored, on the note shown while it is there.
+    void showStoredNotes();
     // Declares what the window follows, once its owner is known.
     void followOwner();
     void buildControls();
@@ -97,4 +99,5 @@ private:
     std::optional<NoteRules::Owner> m_owner;
     bool AddingNote = false;
     bool EditingNote = false;
+    bool m_missedChanges = false; // a notice came while an entry was open
 };

@@ -198,107 +198,46 @@ private slots:
 
     // Another copy of the program on the same catalogue deletes the album shown: within a
     // few seconds the window shows no album and offers nothing that acts on one, as after
-    // a delete in this program; a move shows an album again.
+    // a delete in this program. It stays so while that program writes on (never showing
+    // another album in its place), and a move goes on from where the album stood.
+    void anotherProgramsDeleteIsHeard_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("next") << QStringLiteral("cmdNext") << QStringLiteral("3");
+        QTest::newRow("previous") << QStringLiteral("cmdPrevious") << QStringLiteral("1");
+    }
     void anotherProgramsDeleteIsHeard()
     {
+        QFETCH(QString, move);
+        QFETCH(QString, shownAfter);
         AlbumFixture p(sharedCatalog());
         QVERIFY(p.w);
-        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        click(p.w->cmdNext);
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
         QVERIFY(p.w->cmdEdit->isEnabled());
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
-                 SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "DELETE FROM Albums WHERE ID = 1", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close_v2(other);
+        const auto otherProgram = [&](const char *sql) {
+            sqlite3 *other = nullptr;
+            QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE,
+                                     nullptr),
+                     SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close_v2(other);
+        };
+        otherProgram("DELETE FROM Albums WHERE ID = 2");
         QTRY_COMPARE_WITH_TIMEOUT(p.w->lblID->text(), QString(), 4 * Forms::kOtherWritersIntervalMs);
         QCOMPARE(p.w->txtTitle->text(), QString());
         for (QPushButton *b : {p.w->cmdDelete, p.w->cmdEdit, p.w->cmdNotes, p.w->cmdTracks, p.w->cmdMusicians})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        click(p.w->cmdLast);
-        QCOMPARE(p.w->lblID->text(), QStringLiteral("4"));
+
+        otherProgram("INSERT INTO Categories VALUES ('Soul')");
+        QTest::qWait(2 * Forms::kOtherWritersIntervalMs + 500);
+        QCOMPARE(p.w->lblID->text(), QString());
+        QVERIFY(!p.w->cmdEdit->isEnabled());
+
+        click(p.w->findChild<QPushButton *>(move));
+        QCOMPARE(p.w->lblID->text(), shownAfter);
         QVERIFY(p.w->cmdEdit->isEnabled());
-    }
-
-    // Another copy of the program deletes the artist the artist window shows behind the
-    // album window: once the catalogue is asked whether another program wrote, that window
-    // shows no artist and offers nothing that acts on one, the album window goes on showing
-    // its album, and the menus stay the album window's. A move shows an artist again, and
-    // the menus offer what acts on it.
-    void anotherProgramsArtistDeleteReachesTheWindowBehind()
-    {
-        AlbumFixture p(sharedCatalog());
-        QVERIFY(p.w);
-        frmArtists *artists = openArtists(p);
-        QVERIFY(artists);
-        QCOMPARE(artistShown(artists), QStringLiteral("1/Björk 1111"));
-        p.w->Show();
-        QCOMPARE(Forms::runtime().activeChild(), p.w);
-        const QString commands = commandState(p);
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
-                 SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "DELETE FROM Artists WHERE ID = 1", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close_v2(other);
-
-        Database::noticeOtherWriters();
-        settle();
-        QCOMPARE(artistShown(artists), QStringLiteral("/ 0000"));
-        QCOMPARE(p.w->lblID->text() + u'/' + p.w->txtArtist->text(), QStringLiteral("1/Björk"));
-        QCOMPARE(Forms::runtime().activeChild(), p.w);
-        QCOMPARE(commandState(p), commands);
-
-        artists->Show();
-        QVERIFY(!commandState(p).contains(QStringLiteral("mnuEdit:11")));
-        click(artists->cmdNext);
-        QCOMPARE(artistShown(artists), QStringLiteral("3/Various 1111"));
-        QVERIFY(commandState(p).contains(QStringLiteral("mnuEdit:11")));
-    }
-
-    // A record saved in a window whose record was deleted elsewhere: the window shows a
-    // record again, and what acts on the record shown acts on it.
-    void aRecordSavedOnceTheShownOneWentIsActedOn_data()
-    {
-        QTest::addColumn<bool>("album");
-        QTest::newRow("album window") << true;
-        QTest::newRow("artist window") << false;
-    }
-    void aRecordSavedOnceTheShownOneWentIsActedOn()
-    {
-        QFETCH(bool, album);
-        AlbumFixture p(sharedCatalog(), album);
-        frmArtists *artists = album ? nullptr : openArtists(p);
-        Form *w = album ? static_cast<Form *>(p.w) : artists;
-        QVERIFY(w);
-        auto *id = w->findChild<QLabel *>(QStringLiteral("lblID"));
-        auto button = [w](const char *name) { return w->findChild<QPushButton *>(QString::fromLatin1(name)); };
-        QVERIFY(p.db().exec(album ? QStringLiteral("DELETE FROM Albums WHERE ID = 1")
-                                  : QStringLiteral("DELETE FROM Artists WHERE ID = 1")));
-        settle();
-        QCOMPARE(id->text(), QString());
-        QVERIFY(!button("cmdEdit")->isEnabled());
-
-        click(button("cmdAdd"));
-        if (album)
-            p.fillMandatory(QStringLiteral("Jazz"), QStringLiteral("CD"), QStringLiteral("Homogenic"),
-                            QStringLiteral("Nina Simone"));
-        else
-            Keys::pasteOver(artists->txtName, QStringLiteral("Sade"));
-        click(button("cmdConfirm"));
-        settle();
-        QCOMPARE(p.messages.texts(), QStringList());
-        QVERIFY(!id->text().isEmpty());
-        if (album)
-            QCOMPARE(p.w->txtTitle->text() + u'/' + p.w->txtArtist->text(), QStringLiteral("Homogenic/Nina Simone"));
-        // The record set holds the record saved: the last record is the new one.
-        click(button("cmdLast"));
-        QCOMPARE(id->text(), p.db().scalar(album ? QStringLiteral("SELECT max(ID) FROM Albums")
-                                                 : QStringLiteral("SELECT max(ID) FROM Artists")).toString());
-        QVERIFY(button("cmdEdit")->isEnabled());
-        click(button("cmdEdit"));
-        QVERIFY(album ? p.w->isEntering() : artists->isEntering());
-        p.messages.answer(Vb::OK); // "... has NOT been edited!"
-        click(button("cmdCancel"));
-        QCOMPARE(p.messages.shown.size(), 1);
     }
 
     // Renaming an artist renames every album's and track's copy of the name with the

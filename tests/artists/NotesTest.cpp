@@ -4,6 +4,7 @@
 #include "albums/frmAlbumEntry.h"
 #include "artists/NoteRules.h"
 #include "artists/frmNotes.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -207,6 +208,28 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4);
         QCOMPARE(p.text(QStringLiteral("SELECT Note FROM ArtistNotes WHERE rowid = 3")), QStringLiteral("Juilliard."));
         QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // The note being edited is deleted by another window: Save is refused, and Cancel
+    // then shows the notes as stored, never the deleted one again.
+    void aNoteDeletedDuringItsEditIsNotShownAfterCancel()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
+            n->cmdLast->click();
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+            n->cmdEdit->click();
+            QVERIFY(n->isEntering());
+            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM ArtistNotes WHERE Note = 'Juilliard.'")));
+            ChangeNotices::instance().deliverPending();
+            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // what is typed stays
+            QTest::mouseClick(n->cmdCancel, Qt::LeftButton);
+            QVERIFY(!n->isEntering());
+            QVERIFY(noteText(n) != QStringLiteral("Early years/Juilliard."));
+            QVERIFY(!ArtistFixture::lines(n->lstNotes).join(u'|').contains(QStringLiteral("Juilliard")));
+            QCOMPARE(n->lstNotes->count(), 2);
+        }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")), 2);
     }
 
     void noteBoxWaitsForATitle()

@@ -368,6 +368,16 @@ private slots:
         QCOMPARE(p.recordButtons(), buttons);
         if (!album.isEmpty())
             return;
+        // Whatever that program writes next, no album takes the gone one's place.
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "INSERT INTO Categories VALUES ('Soul')", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+        Database::noticeOtherWriters();
+        deliver();
+        QCOMPARE(p.w->lblAlbum->text(), QString());
+        QCOMPARE(p.column(0), QStringList());
+        QCOMPARE(p.recordButtons(), buttons);
         // Only Find or Like brings an album again, and the window works on it.
         p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Bookends & More"));

@@ -598,6 +598,18 @@ void Recordset::cancelUpdate()
     d->editMode = EditNone;
 }
 
+bool Recordset::standWhereGone(qint64 rowid)
+{
+    if (d->mode != Mode::Lazy || d->editMode != EditNone)
+        return false;
+    d->currentRowid = rowid;
+    d->current.clear();
+    d->haveCurrent = true;
+    d->currentDeleted = true;
+    d->bof = d->eof = false;
+    return true;
+}
+
 bool Recordset::remove()
 {
     d->error = DbError();

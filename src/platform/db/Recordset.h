@@ -71,6 +71,10 @@ public:
     // Moves to the first row that meets an SQL condition ("ID = ?"); when none does,
     // noMatch() is true and the current row stays as it was.
     bool findFirst(const QString &criteria, const QVariantList &params = {});
+    // Stands where a row that is gone (deleted by another connection) stood in row-id order,
+    // as after Delete: no current record, and the next and previous moves go to the rows
+    // on either side of it. Only a record set in row-id order can; false for any other.
+    bool standWhereGone(qint64 rowid);
     bool noMatch() const;
 
     QVariant bookmark() const;

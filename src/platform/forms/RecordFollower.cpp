@@ -11,9 +11,11 @@ void RecordFollower::follow(const CatalogChanges &changes)
             m_window.refreshLists(changes);
         return;
     }
-    const QVariant shown = m_window.shownId();
-    // A window whose record is gone waits for the user to move, unless everything is to be
-    // read again (another catalogue opened, another program wrote).
+    // A window whose record is gone shows none and waits for the user to move; only when
+    // everything is read again (another catalogue opened, another program wrote) does it
+    // look for that record once more, and shows it only if it is there again, never
+    // another record in its place.
+    const QVariant shown = m_gone ? m_goneId : m_window.shownId();
     const bool reread = changes.everything
         || (!m_gone
             && (shown.isValid() ? changes.touches(m_window.table, shown.toLongLong()) : changes.touches(m_window.table)));
@@ -24,6 +26,7 @@ void RecordFollower::follow(const CatalogChanges &changes)
         if (!state)
             return;
         m_gone = *state == State::Gone;
+        m_goneId = m_gone ? shown : QVariant();
         m_window.show(*state);
     } else if (shown.isValid() && !m_gone && m_window.refreshRelated) {
         m_window.refreshRelated(changes);
@@ -35,6 +38,7 @@ bool RecordFollower::moved()
     if (!m_gone || m_rereading)
         return false;
     m_gone = false;
+    m_goneId.clear();
     m_window.show(State::Shown);
     return true;
 }
@@ -49,6 +53,8 @@ std::function<std::optional<RecordFollower::State>(const QVariant &)> RecordFoll
             return State::Empty;
         if (id.isValid() && !data->findFirst(QStringLiteral("ID = ?"), {id})) {
             data->clearControls();
+            // The moves go on from where the record stood, to its neighbours.
+            data->recordset().standWhereGone(id.toLongLong());
             return State::Gone;
         }
         return State::Shown;

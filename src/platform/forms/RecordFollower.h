@@ -55,7 +55,8 @@ public:
     // The reread of a window whose fields a data control binds: its record set opened
     // again, on the catalogue the windows show now (another may have been opened in its
     // place), and moved back to the row with the ID; a row gone leaves the bound fields
-    // empty.
+    // empty and the record set standing where the row stood, so that Next and Previous go
+    // to its neighbours.
     static std::function<std::optional<State>(const QVariant &)> rereadOf(DataControl *data);
     // The ID a reference label shows; invalid when it shows none.
     static QVariant idOf(const QString &labelText);
@@ -63,5 +64,6 @@ public:
 private:
     Window m_window;
     bool m_gone = false;
+    QVariant m_goneId; // the record that went, while the window shows none
     bool m_rereading = false;
 };
