@@ -99,8 +99,19 @@ frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName)), m_follower(followedTr
     events->LostFocus = [this] {
         const QString text = rtb1->toPlainText();
         const QString trimmed = TrimBlanks(text);
-        if (trimmed != text)
-            rtb1->setPlainText(trimmed);
+        if (trimmed == text)
+            return;
+        // Only the blanks go: the rest keeps its look (the heading bold and centred).
+        const qsizetype lead = text.indexOf(trimmed);
+        QTextCursor cursor(rtb1->document());
+        cursor.beginEditBlock();
+        cursor.setPosition(int(lead + trimmed.size()));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.setPosition(0);
+        cursor.setPosition(int(lead), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
     };
 }
 
@@ -126,12 +137,12 @@ void frmLyrics::Form_Load()
     Form_Resize(); // as when the window is first displayed: the title centred
 }
 
-void frmLyrics::openStored(qint64 trackId)
+void frmLyrics::openStored(qint64 trackId, bool keepWhatIsShown)
 {
     LyricsRecordset = TrackStore(App().CatalogDatabase).lyrics(trackId);
     if (LyricsRecordset.isOpen() && LyricsRecordset.hasCurrent()) {
         LyricsPresentMode();
-        showStored();
+        showStored(keepWhatIsShown);
     } else {
         rtb1->clear();
         NoLyricsMode();
@@ -155,7 +166,7 @@ RecordFollower::Window frmLyrics::followedTrack()
     };
     track.refreshRelated = [this](const CatalogChanges &changes) {
         if (!isEntering() && changes.touches(Table::Lyrics))
-            openStored(LyricsTrackID.toLongLong());
+            openStored(LyricsTrackID.toLongLong(), true);
     };
     return track;
 }
@@ -175,7 +186,7 @@ std::optional<RecordFollower::State> frmLyrics::rereadTrack(const QVariant &id)
     if (isEntering())
         setTitle(LyricsTrackTitle);
     else
-        openStored(id.toLongLong());
+        openStored(id.toLongLong(), true);
     return RecordFollower::State::Shown;
 }
 
@@ -256,7 +267,16 @@ void frmLyrics::setTitle(const QString &title)
     lblTitle->adjustSize();
 }
 
-void frmLyrics::showStored() { rtb1->setPlainText(LyricsRecordset.text(QStringLiteral("Lyrics"))); }
+void frmLyrics::showStored(bool keepWhatIsShown)
+{
+    // The catalogue keeps the plain text only. A notice of what the catalogue holds
+    // (this window's own Save among them) leaves the box as it is when it shows that text
+    // already, so the look an Add gave the heading stays until the lyrics are read anew.
+    const QString stored = LyricsRecordset.text(QStringLiteral("Lyrics"));
+    if (keepWhatIsShown && rtb1->toPlainText() == stored)
+        return;
+    rtb1->setPlainText(stored);
+}
 
 void frmLyrics::AddNewRecord()
 {

@@ -51,8 +51,8 @@ private:
     void setButtons(bool add, bool editDelete, bool entering);
     void setLook(bool entry);
     void setTitle(const QString &title);
-    void showStored();
-    void openStored(qint64 trackId);
+    void showStored(bool keepWhatIsShown = false);
+    void openStored(qint64 trackId, bool keepWhatIsShown = false);
     bool storeRow();
 
     // Following what other windows (and other programs) write.

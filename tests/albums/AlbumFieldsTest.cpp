@@ -261,8 +261,9 @@ private slots:
     }
 
     // Typing over a selection replaces it, and the mask judges the text that results:
-    // every keystroke stays in its own field (a date moves on once its four-digit year is
-    // typed, as it does when typed into an empty box).
+    // every keystroke stays in its own field (the purchase date moves on once its
+    // four-digit year is typed, as it does when typed into an empty box; the chart date
+    // never moves on by itself).
     void typingOverASelectedDate_data()
     {
         QTest::addColumn<QString>("field");
@@ -278,7 +279,7 @@ private slots:
         QTest::newRow("whole chart date")
             << "txtChartDate" << 0 << "140198" << "14-01-98" << "txtChartDate" << "14/01/1998";
         QTest::newRow("whole chart date, four-digit year")
-            << "txtChartDate" << 0 << "14011998" << "14/01/1998" << "txtCountry" << "14/01/1998";
+            << "txtChartDate" << 0 << "14011998" << "14-01-1998" << "txtChartDate" << "14/01/1998";
         QTest::newRow("the year of the purchase date")
             << "txtPurchaseDate" << 6 << "9" << "05/03/9" << "txtPurchaseDate" << "05/03/2009";
         QTest::newRow("a refused key keeps the selection")

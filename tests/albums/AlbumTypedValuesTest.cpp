@@ -32,8 +32,9 @@ class AlbumTypedValuesTest : public QObject
 
 private slots:
     // A date typed as the field shows it stays in that field, whole: its four-digit year
-    // is kept, the focus moves on only after its last digit, and not one key reaches the
-    // next field. A two-digit year falls in 1930-2029. Today is 12 December 2026.
+    // is kept, and not one key reaches the next field. The purchase date moves on after
+    // its last digit; the chart date keeps the focus until Enter or Tab. A two-digit year
+    // falls in 1930-2029. Today is 12 December 2026.
     void aDateIsStoredAsTyped_data()
     {
         QTest::addColumn<QString>("field");
@@ -54,7 +55,7 @@ private slots:
             << "The date entered into the Purchase Date field - \"15-03-29\" - is later than the current date.\n"
                "Please re-enter a date that is not later than the current date.";
         QTest::newRow("chart date, four-digit year")
-            << "txtChartDate" << "15/03/1998" << "15/03/1998" << "txtCountry" << "ChartDate" << "'1998-03-12'";
+            << "txtChartDate" << "15/03/1998" << "15-03-1998" << "txtChartDate" << "ChartDate" << "'1998-03-12'";
         QTest::newRow("chart date, two-digit year")
             << "txtChartDate" << "15/03/98" << "15-03-98" << "txtChartDate" << "ChartDate" << "'1998-03-12'";
     }
@@ -90,6 +91,68 @@ private slots:
             QVERIFY(p.w->isEntering());
             QCOMPARE(Keys::focus(), box);
         }
+    }
+
+    // The chart date never moves the focus by itself, whatever is typed: the user's Enter
+    // or Tab then goes to the country, the next field, which is not skipped. Typed keys
+    // past a whole date go nowhere. The row holds the date's chart week start, its
+    // four-digit year kept.
+    void theChartDateKeepsTheFocusUntilEnterOrTab_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("leaveBy");
+        QTest::addColumn<QString>("shown"); // the box right after the keys
+        QTest::addColumn<QString>("left");  // the box once left
+        QTest::addColumn<QString>("chartDate");
+        QTest::addColumn<QString>("chartYear");
+        QTest::newRow("digits only, Enter") << "01031999" << int(Qt::Key_Return) << "01-03-1999" << "01/03/1999"
+                                            << "'1999-02-26'" << "'99'";
+        QTest::newRow("digits only, Tab") << "01031999" << int(Qt::Key_Tab) << "01-03-1999" << "01/03/1999"
+                                          << "'1999-02-26'" << "'99'";
+        QTest::newRow("as the box shows it, Enter") << "01/03/1999" << int(Qt::Key_Return) << "01-03-1999"
+                                                    << "01/03/1999" << "'1999-02-26'" << "'99'";
+        QTest::newRow("as the box shows it, Tab") << "01/03/1999" << int(Qt::Key_Tab) << "01-03-1999"
+                                                  << "01/03/1999" << "'1999-02-26'" << "'99'";
+        QTest::newRow("a key past the whole date") << "010319995" << int(Qt::Key_Return) << "01-03-1999"
+                                                   << "01/03/1999" << "'1999-02-26'" << "'99'";
+        QTest::newRow("a two-digit year") << "010399" << int(Qt::Key_Return) << "01-03-99" << "01/03/1999"
+                                          << "'1999-02-26'" << "'99'";
+        QTest::newRow("a two-digit year, 2019") << "4519" << int(Qt::Key_Tab) << "04-05-19" << "04/05/2019"
+                                                << "'2019-04-30'" << "'19'";
+        QTest::newRow("a day and month") << "0103" << int(Qt::Key_Return) << "01-03" << "01/03/2026"
+                                         << "'2026-02-26'" << "'26'";
+    }
+    void theChartDateKeepsTheFocusUntilEnterOrTab()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, leaveBy);
+        QFETCH(QString, shown);
+        QFETCH(QString, left);
+        QFETCH(QString, chartDate);
+        QFETCH(QString, chartYear);
+        AlbumFixture p(smallCatalog());
+        if (p.w->showsChartWeek())
+            p.w->cmdWeek->click();
+        p.main()->mnuEdit_Click();
+        Keys::typeOver(p.w->txtChartDate, keys);
+        QCOMPARE(p.w->txtChartDate->text(), shown);
+        QCOMPARE(Keys::focus(), p.w->txtChartDate);
+        QCOMPARE(p.w->txtCountry->text(), QString());
+
+        Keys::press(leaveBy);
+        QCOMPARE(Keys::focus(), p.w->txtCountry);
+        QCOMPARE(p.w->txtChartDate->text(), left);
+        Keys::type(QStringLiteral("UK"));
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(Keys::focus(), p.w->txtLocation);
+        QCOMPARE(p.w->txtCountry->text(), QStringLiteral("UK"));
+
+        saveFromTheToolbar(p);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(stored(p, QStringLiteral("ChartDate")), chartDate);
+        QCOMPARE(stored(p, QStringLiteral("ChartYear")), chartYear);
+        QCOMPARE(stored(p, QStringLiteral("CountryReleased")), QStringLiteral("'UK'"));
     }
 
     // Save applies each field's rule itself (blanks around removed, the artist written as

@@ -10,6 +10,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -37,6 +38,25 @@ struct LyricsFixture : TrackFixture
     }
     frmLyrics *l = nullptr;
 };
+
+// How each line of the box looks: "C" centred or "L" left, then "b" bold or "p" plain
+// (the weight of the line's text), one letter pair a line.
+QString looks(const QTextEdit *box)
+{
+    QString s;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        s += a == Qt::AlignHCenter ? u'C' : (a == Qt::AlignLeft || a == Qt::Alignment() ? u'L' : u'?');
+        QTextCharFormat chars = b.charFormat();
+        if (b.length() > 1) {
+            QTextCursor first(b);
+            first.movePosition(QTextCursor::NextCharacter);
+            chars = first.charFormat();
+        }
+        s += chars.fontWeight() >= QFont::Bold ? u'b' : u'p';
+    }
+    return s;
+}
 
 } // namespace
 
@@ -93,6 +113,57 @@ private slots:
         QCOMPARE(p.stored(3), QString());
         QCOMPARE(p.buttons(), QStringLiteral("offff"));
         QCOMPARE(p.stored(1), QStringLiteral("So what?"));
+    }
+
+    // The heading line an Add writes is bold and centred, and Save keeps what is shown:
+    // the window's own write, coming back as a notice, and the blanks the leaving removes
+    // take nothing of its look. Only reading the lyrics again (Cancel of an edit, the
+    // window opened anew) shows the stored plain text as it reads it.
+    void theHeadingKeepsItsLookUntilReadAgain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the heading alone") << "" << "\nAll Blues\n\n";
+        QTest::newRow("lyrics typed") << "Slow and low" << "\nAll Blues\n\nSlow and low";
+        QTest::newRow("lyrics ending in blanks") << "Slow and low   " << "\nAll Blues\n\nSlow and low";
+    }
+    void theHeadingKeepsItsLookUntilReadAgain()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        LyricsFixture p(1); // All Blues, without lyrics
+        QTest::mouseClick(p.l->cmdAdd, Qt::LeftButton);
+        QCOMPARE(Keys::focus(), p.l->rtb1);
+        Keys::type(typed);
+        const QString look = looks(p.l->rtb1);
+        QCOMPARE(look.size(), 8); // four lines
+        QCOMPARE(look.mid(2, 2), QStringLiteral("Cb")); // the heading
+        QCOMPARE(look.right(2), QStringLiteral("Lp")); // the last line, where the lyrics go
+        QTest::mouseClick(p.l->cmdConfirm, Qt::LeftButton);
+        QCOMPARE(p.stored(3), stored);
+        QCoreApplication::processEvents(); // the notice of the save, as the event loop sends it
+        ChangeNotices::instance().deliverPending();
+        QVERIFY(!p.l->isEntering());
+        QCOMPARE(p.l->rtb1->toPlainText(), stored);
+        QCOMPARE(looks(p.l->rtb1), look);
+
+        // An edit cancelled shows the stored text again, as the window reads it.
+        QTest::mouseClick(p.l->cmdEdit, Qt::LeftButton);
+        QCOMPARE(looks(p.l->rtb1), look);
+        QTest::mouseClick(p.l->cmdCancel, Qt::LeftButton);
+        QCOMPARE(p.l->rtb1->toPlainText(), stored);
+        QCOMPARE(looks(p.l->rtb1), QStringLiteral("LpLpLpLp"));
+
+        // So does the window opened again from the track window.
+        p.l->cmdClose->click();
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmLyrics")));
+        p.w->Show();
+        p.clickGrid(1);
+        p.w->cmdLyrics->click();
+        p.l = qobject_cast<frmLyrics *>(Forms::runtime().find(QStringLiteral("frmLyrics")));
+        QVERIFY(p.l);
+        QCOMPARE(p.l->rtb1->toPlainText(), stored);
+        QCOMPARE(looks(p.l->rtb1), QStringLiteral("LpLpLpLp"));
     }
 
     void blankLyricsAreRefused()

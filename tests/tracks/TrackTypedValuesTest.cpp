@@ -24,14 +24,14 @@ class TrackTypedValuesTest : public QObject
     Q_OBJECT
 
 private slots:
-    // A chart date typed as the box shows it keeps its four-digit year, and only its last
-    // digit moves the focus on. Today is 3 March 2026.
+    // A chart date typed as the box shows it keeps its four-digit year, and the focus
+    // stays in the box. Today is 3 March 2026.
     void theChartDateIsStoredAsTyped_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown"); // the box right after the keys
         QTest::addColumn<QString>("focus");
-        QTest::newRow("four-digit year") << "15/03/1998" << "15/03/1998" << "cmdConfirm";
+        QTest::newRow("four-digit year") << "15/03/1998" << "15-03-1998" << "txtChartDate";
         QTest::newRow("two-digit year") << "15/03/98" << "15-03-98" << "txtChartDate";
     }
     void theChartDateIsStoredAsTyped()
@@ -49,6 +49,52 @@ private slots:
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!p.w->isAdding());
         QCOMPARE(stored(p, QStringLiteral("ChartDate")), QStringLiteral("'1998-03-12'"));
+    }
+
+    // The chart date never moves the focus by itself, whatever is typed: the user's Enter
+    // goes on to Save (and Tab along the tab order, to the grid), the date completed as
+    // the box is left, and the row holds its chart week start with the four-digit year.
+    void theChartDateKeepsTheFocusUntilEnterOrTab_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("leaveBy");
+        QTest::addColumn<QString>("shown"); // the box right after the keys
+        QTest::addColumn<QString>("next");  // where the key that leaves takes the focus
+        QTest::addColumn<QString>("left");  // the box once left
+        QTest::addColumn<QString>("chartDate");
+        QTest::newRow("digits only, Enter") << "01031999" << int(Qt::Key_Return) << "01-03-1999" << "cmdConfirm"
+                                            << "01/03/1999" << "'1999-02-26'";
+        QTest::newRow("as the box shows it, Tab") << "01/03/1999" << int(Qt::Key_Tab) << "01-03-1999" << "Grid1"
+                                                  << "01/03/1999" << "'1999-02-26'";
+        QTest::newRow("a key past the whole date") << "010319995" << int(Qt::Key_Return) << "01-03-1999"
+                                                   << "cmdConfirm" << "01/03/1999" << "'1999-02-26'";
+        QTest::newRow("a two-digit year") << "010399" << int(Qt::Key_Return) << "01-03-99" << "cmdConfirm"
+                                          << "01/03/1999" << "'1999-02-26'";
+    }
+    void theChartDateKeepsTheFocusUntilEnterOrTab()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, leaveBy);
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        QFETCH(QString, left);
+        QFETCH(QString, chartDate);
+        TrackFixture p;
+        p.startAdd();
+        Keys::typeOver(p.w->txtChart, QStringLiteral("4"));
+        Keys::typeOver(p.w->txtChartDate, keys);
+        QCOMPARE(p.w->txtChartDate->text(), shown);
+        QCOMPARE(Keys::focus(), p.w->txtChartDate);
+        QVERIFY(p.w->isAdding());
+
+        Keys::press(leaveBy);
+        QCOMPARE(Keys::focus()->objectName(), next);
+        QCOMPARE(p.w->txtChartDate->text(), left);
+        saveFromTheToolbar(p);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(stored(p, QStringLiteral("ChartDate")), chartDate);
+        QCOMPARE(stored(p, QStringLiteral("ChartYear")), QStringLiteral("'99'"));
     }
 
     // Save applies each field's rule itself (blanks around removed, the artist written as

@@ -97,7 +97,7 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
             key = 0;
             return;
         }
-        if (outcome.moveFocus) {
+        if (outcome.moveFocus && m_movesOn) {
             // The character still goes into this field, then the focus moves on.
             m_field->insert(QString(QChar(key)));
             key = 0;

@@ -24,7 +24,7 @@ public:
     struct Spec
     {
         QString fieldName;             // as the messages name it
-        QPointer<QWidget> next;        // where the focus moves on once the date is typed
+        QPointer<QWidget> next;        // where the focus moves on once the whole date is typed
         QString calendarTag;           // the field's tag for the calendar
         std::function<bool()> editing; // a record is being added or edited
         std::function<QString()> callerTag;
@@ -43,11 +43,14 @@ public:
     bool leave();
     // The text is a finished date, or empty: nothing is left for the leave rule to do.
     bool isSettled() const;
+    // However much is typed, the focus stays in the field until Enter or Tab moves it.
+    void keepFocusWhileTyping() { m_movesOn = false; }
     QLineEdit *field() const { return m_field; }
 
 private:
     QPointer<QLineEdit> m_field;
     Spec m_spec;
+    bool m_movesOn = true; // the last digit of a whole date moves the focus to `next`
 };
 
 // The chart boxes of an entry window: the chart date (a date field) and the chart week and
@@ -65,8 +68,10 @@ public:
         QLineEdit *year = nullptr;
         QLabel *yearCaption = nullptr;
     };
-    // Lives as long as the date field it serves.
-    explicit ChartBoxes(const Boxes &boxes) : QObject(boxes.date), m_b(boxes) {}
+    // Lives as long as the date field it serves. The chart date keeps the focus while it
+    // is typed: the user ends it with Enter or Tab, and a date that moved on by itself
+    // sent that Enter past the next field.
+    explicit ChartBoxes(const Boxes &boxes) : QObject(boxes.date), m_b(boxes) { m_b.date->keepFocusWhileTyping(); }
 
     bool showsWeek() const;
     // The save's step: in the date display a date that has not met the date field's leave
