@@ -187,11 +187,11 @@ private slots:
         const QStringList headings = groupHeaders(w->cr1->lastWindow()->document());
         QCOMPARE(headings.size(), 1);
         const QString heading = headings.first();
+        QString why;
+        QVERIFY2(readsLeftToRight(heading, {title, artist, QStringLiteral("(SCD, 1980)")}, &why), qPrintable(why));
         for (const QString &text : {title, artist})
             if (text.isRightToLeft())
                 QVERIFY2(isolatedIn(heading, text), qPrintable(text));
-        QString why;
-        QVERIFY2(readsLeftToRight(heading, {title, artist, QStringLiteral("(SCD, 1980)")}, &why), qPrintable(why));
         // Only what is printed carries the marks: the catalogue keeps the title as typed.
         QCOMPARE(p.text(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")), title);
     }
