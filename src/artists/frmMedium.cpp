@@ -7,6 +7,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/BidiText.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -172,7 +173,8 @@ void frmMedium::DeleteRecord()
     const int row = Grid1->row();
     const QString description = Grid1->textMatrix(row, 1);
     const QString code = Grid1->textMatrix(row, 0);
-    if (MsgBox(ListRules::deleteQuestion(code + QStringLiteral(" - ") + description),
+    if (MsgBox(ListRules::deleteQuestion(BidiText::isolated(code) + QStringLiteral(" - ")
+                                             + BidiText::isolated(description)),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
         == Vb::Yes) {
         // Exactly the row shown on that grid line.

@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/text/BidiText.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -259,7 +260,7 @@ void frmNotes::Form_Load()
     if (m_owner) {
         followOwner();
         Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {ownerKey()});
-        setCaption(m_owner->captionPrefix + UndoubleAmpersands(ownerName()) + u')');
+        setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(ownerName())) + u')');
     }
     Data1->Refresh();
     FillNotesList();

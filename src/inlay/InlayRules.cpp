@@ -1,5 +1,7 @@
 #include "InlayRules.h"
 
+#include "platform/text/BidiText.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -9,13 +11,13 @@ namespace InlayRules {
 
 QString albumLine(const QVariant &title, const QVariant &artist, qint64 id)
 {
-    return title.toString() + QStringLiteral(" (Artist: ") + artist.toString() + QStringLiteral(" - ID: ")
-        + QString::number(id) + u')';
+    return BidiText::isolated(title.toString()) + QStringLiteral(" (Artist: ") + BidiText::isolated(artist.toString())
+        + QStringLiteral(" - ID: ") + QString::number(id) + u')';
 }
 
 QString trackLine(int place, const QVariant &title)
 {
-    return u' ' + QString::number(place) + QStringLiteral(": ") + title.toString();
+    return u' ' + QString::number(place) + QStringLiteral(": ") + BidiText::isolated(title.toString());
 }
 
 bool sortedListBefore(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }

@@ -12,7 +12,8 @@
 // side marks' places and the rounding the designers use. All places are in twips.
 namespace InlayRules {
 
-// "Title (Artist: Name - ID: 12)"; an empty title or artist adds nothing.
+// "Title (Artist: Name - ID: 12)"; an empty title or artist adds nothing. The title and the
+// artist are isolated (BidiText::isolated), as is the track's title in trackLine.
 QString albumLine(const QVariant &title, const QVariant &artist, qint64 id);
 // A blank, the place counted from 1, ": " and the title.
 QString trackLine(int place, const QVariant &title);

@@ -5,6 +5,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/text/BidiText.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
@@ -105,12 +106,15 @@ void frmTrkInlay::Form_Load()
     {
         QString text;
         qint64 id;
+        QString key; // the line as it reads, without its isolates: they would sort it
     };
     QList<Line> lines;
-    for (const AlbumStore::Listed &album : *albums)
-        lines.append({InlayRules::albumLine(album.title, album.artist, album.id), album.id});
+    for (const AlbumStore::Listed &album : *albums) {
+        const QString text = InlayRules::albumLine(album.title, album.artist, album.id);
+        lines.append({text, album.id, BidiText::plain(text)});
+    }
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.text, b.text); });
+                     [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.key, b.key); });
     for (const Line &line : lines) {
         // The album is found again by its ID, never by reading it back out of the line.
         auto *item = new QListWidgetItem(line.text, lstAlbums);

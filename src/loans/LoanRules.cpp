@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/fields/FieldRules.h"
+#include "platform/text/BidiText.h"
 
 namespace LoanRules {
 
@@ -61,7 +62,7 @@ DateLeave leaveBackDate(const QString &trimmed, const QString &loanDateText, con
 QString deleteQuestion(const QString &albumTitle, const QString &borrower)
 {
     return QStringLiteral("Do you wish to delete the Loan Record for the Album\n\"%1\" loaned to %2?")
-        .arg(albumTitle, borrower);
+        .arg(BidiText::isolated(albumTitle), BidiText::isolated(borrower));
 }
 
 } // namespace LoanRules

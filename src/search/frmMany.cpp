@@ -5,6 +5,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/MessageService.h"
+#include "platform/text/BidiText.h"
 #include "shell/SharedRoutines.h"
 
 #include <QLabel>
@@ -84,11 +85,14 @@ frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
 
 void frmMany::addAlbum(const QString &title, const QVariant &albumId)
 {
-    const QString line = title + QStringLiteral("   (AlbumID: ") + albumId.toString() + u')';
+    const QString rest = QStringLiteral("   (AlbumID: ") + albumId.toString() + u')';
+    const QString line = title + rest;
     int at = lstAlbums->count();
-    while (at > 0 && line.compare(lstAlbums->item(at - 1)->text(), Qt::CaseInsensitive) < 0)
+    while (at > 0 && line.compare(lineAt(at - 1), Qt::CaseInsensitive) < 0)
         --at;
-    auto *item = new QListWidgetItem(line);
+    // Shown with the title isolated, so that a right-to-left title stays before its ID; the
+    // list sorts, searches and copies the line as it reads.
+    auto *item = new QListWidgetItem(BidiText::isolated(title) + rest);
     item->setData(Qt::UserRole, albumId);
     lstAlbums->insertItem(at, item);
 }
@@ -114,9 +118,11 @@ QStringList frmMany::lines() const
 {
     QStringList all;
     for (int i = 0; i < lstAlbums->count(); ++i)
-        all << lstAlbums->item(i)->text();
+        all << lineAt(i);
     return all;
 }
+
+QString frmMany::lineAt(int row) const { return BidiText::plain(lstAlbums->item(row)->text()); }
 
 void frmMany::txtAlbum_Change()
 {
@@ -142,7 +148,7 @@ bool frmMany::txtAlbum_KeyDown(int key)
 void frmMany::lstAlbums_DblClick()
 {
     if (QListWidgetItem *item = lstAlbums->currentItem()) {
-        txtAlbum->setText(item->text());
+        txtAlbum->setText(BidiText::plain(item->text()));
         // The search may stop at another line that begins with this one's whole text
         // (a title holding "(AlbumID: ..."): the line double-clicked is the choice.
         lstAlbums->setCurrentItem(item);

@@ -43,6 +43,7 @@ protected:
 
 private:
     QStringList lines() const;
+    QString lineAt(int row) const; // a line as it reads, without the isolate of its title
     void txtAlbum_Change();
     bool txtAlbum_KeyDown(int key);
     void lstAlbums_DblClick();

@@ -1,6 +1,7 @@
 #include "SharedRoutines.h"
 
 #include "platform/db/DateText.h"
+#include "platform/text/BidiText.h"
 
 namespace {
 
@@ -82,5 +83,6 @@ QString SoundexCode(const QString &text)
 
 QString NotesListLine(const QVariant &dateAdded, const QVariant &title)
 {
-    return QStringLiteral(" %1:  %2").arg(DateText::isoToShort(dateAdded.toString()), title.toString());
+    return QStringLiteral(" %1:  %2").arg(DateText::isoToShort(dateAdded.toString()),
+                                          BidiText::isolated(title.toString()));
 }

@@ -20,7 +20,8 @@ QString DoubleAmpersands(const QString &text);
 QString UndoubleAmpersands(const QString &text);
 
 // A line of a notes list: a blank, the date added as it is shown, a colon and two blanks,
-// the title. A missing date or title adds nothing.
+// the title, isolated (BidiText::isolated) so that a right-to-left title stays after its
+// date. A missing date or title adds nothing.
 QString NotesListLine(const QVariant &dateAdded, const QVariant &title);
 
 // The program's sound-alike code (at most four characters). Not the published Soundex:

@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/text/BidiText.h"
 #include "stores/ArtistStore.h"
 
 #include <QAction>
@@ -81,7 +82,7 @@ void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ow
 void ShowClickedNote(QListWidget *list, const std::function<void()> &show)
 {
     if (QListWidgetItem *item = list->currentItem()) {
-        App().SelectedNoteLine = item->text();
+        App().SelectedNoteLine = BidiText::plain(item->text());
         App().SelectedNoteID = item->data(Qt::UserRole);
     }
     show();

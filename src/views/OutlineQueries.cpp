@@ -1,6 +1,7 @@
 #include "OutlineQueries.h"
 
 #include "platform/grid/QueryRowSource.h"
+#include "platform/text/BidiText.h"
 #include "shell/SharedRoutines.h"
 #include "stores/Tables.h"
 
@@ -46,8 +47,9 @@ QString textAt(const Statement &row, int i)
 
 OutlineItem makeAlbum(const Statement &row)
 {
-    return {textAt(row, 0) + QLatin1String(" (Artist: ") + textAt(row, 2) + QLatin1String(" - ID: ")
-                + textAt(row, 1) + u')',
+    // The title and the artist isolated: a right-to-left one would turn the line about.
+    return {BidiText::isolated(textAt(row, 0)) + QLatin1String(" (Artist: ") + BidiText::isolated(textAt(row, 2))
+                + QLatin1String(" - ID: ") + textAt(row, 1) + u')',
             row.value(1)};
 }
 

@@ -1,4 +1,5 @@
 #include "ArtistFixture.h"
+#include "common/BidiOrder.h"
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumEntry.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -122,6 +124,52 @@ private slots:
                                   [&](frmNotes *n) { seen = n->txtNote->toPlainText(); }));
         QCOMPARE(seen, owner == QLatin1String("frmLoans") ? QStringLiteral("Side one too.")
                                                           : QStringLiteral("Second hand."));
+    }
+
+    // A right-to-left album title or note title keeps its place in the lines that join it
+    // to other texts: the notes list keeps the date before the title, the notes window's
+    // caption its words before the album's title; the clicked line still opens its note.
+    void aRightToLeftTitleKeepsItsPlaceInTheNotesLines_data()
+    {
+        QTest::addColumn<QString>("album");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("Hebrew") << QStringLiteral("שירי ערש") << QStringLiteral("נקנה ב 1999");
+        QTest::newRow("Arabic") << QStringLiteral("أغاني") << QStringLiteral("ملاحظة");
+    }
+    void aRightToLeftTitleKeepsItsPlaceInTheNotesLines()
+    {
+        QFETCH(QString, album);
+        QFETCH(QString, note);
+        ArtistFixture p;
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Title = ? WHERE ID = 2"), {album}));
+        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note, DateAdded) "
+                                           "VALUES (2, ?, 'Second hand.', '2001-03-05')"),
+                            {note}));
+        p.trigger(QStringLiteral("mnuAlbums"));
+        auto *w = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+        QVERIFY(w);
+        auto *id = w->findChild<QLabel *>(QStringLiteral("lblID"));
+        auto *list = w->findChild<QListWidget *>(QStringLiteral("lstNotes"));
+        for (int i = 0; i < 5 && id->text() != QLatin1String("2"); ++i)
+            QMetaObject::invokeMethod(w, "MoveNext");
+        QCOMPARE(id->text(), QStringLiteral("2"));
+        int row = 0;
+        while (row < list->count() && !list->item(row)->text().contains(note))
+            ++row;
+        QVERIFY(row < list->count());
+        const QString line = list->item(row)->text();
+        QString why;
+        QVERIFY(isolatedIn(line, note));
+        QVERIFY2(readsLeftToRight(line, {QStringLiteral("05/03/2001"), note}, &why), qPrintable(why));
+        QString caption, shown;
+        QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(list, row); }, [&](frmNotes *n) {
+            caption = n->caption();
+            shown = n->txtTitle->text() + u'/' + n->txtNote->toPlainText();
+        }));
+        QVERIFY(isolatedIn(caption, album));
+        QVERIFY2(readsLeftToRight(caption, {QStringLiteral("Album Notes"), album}, &why), qPrintable(why));
+        QCOMPARE(shown, note + QStringLiteral("/Second hand."));
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 2")).toString(), album);
     }
 
     void ownListFindsTheClickedNoteItself()

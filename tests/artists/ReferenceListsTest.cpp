@@ -1,4 +1,5 @@
 #include "ArtistFixture.h"
+#include "common/BidiOrder.h"
 #include "common/TestMain.h"
 
 #include "artists/frmCategory.h"
@@ -292,6 +293,30 @@ private slots:
         // Not read again from a catalogue it cannot read: the grid still shows every medium.
         QCOMPARE(gridRows(m->Grid1), shown);
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 3);
+    }
+
+    // A right-to-left code and description keep their order in the delete question, which
+    // joins them with " - ": the code still reads first from the left.
+    void aRightToLeftMediumKeepsItsOrderInTheQuestion()
+    {
+        const QString code = QStringLiteral("ש1");
+        const QString description = QStringLiteral("שירים");
+        ArtistFixture p(kLists, false);
+        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Medium VALUES (?, ?)"), {description, code}));
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        int row = 1;
+        while (row < m->Grid1->rows() && m->Grid1->textMatrix(row, 0) != code)
+            ++row;
+        QVERIFY(row < m->Grid1->rows());
+        clickRow(m->Grid1, row);
+        p.messages.answer(Vb::No);
+        m->DeleteRecord();
+        QCOMPARE(p.messages.texts().size(), 1);
+        const QString question = p.messages.texts().first();
+        QVERIFY(isolatedIn(question, code) && isolatedIn(question, description));
+        QString why;
+        QVERIFY2(readsLeftToRight(question, {QStringLiteral("delete"), code, description}, &why), qPrintable(why));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 4);
     }
 
     void deleteRemovesTheClickedRow()

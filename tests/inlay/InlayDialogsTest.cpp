@@ -1,4 +1,5 @@
 #include "InlayFixture.h"
+#include "common/BidiOrder.h"
 #include "common/TestMain.h"
 
 #include "inlay/frmSidePicker.h"
@@ -63,6 +64,33 @@ private slots:
         QVERIFY(menusShown);
         QVERIFY(!p.itemVisible("mnuCloseAll")); // the chooser hides them again as it goes
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
+    }
+
+    // A right-to-left title or artist keeps its place in the chooser's lines: the album's
+    // line reads title, artist, ID from the left and a track's line its number first.
+    void aRightToLeftTitleKeepsItsPlaceInTheChoosersLines()
+    {
+        const QString title = QStringLiteral("שירי ערש");
+        const QString artist = QStringLiteral("فيروز");
+        const QString track = QStringLiteral("أغنية 2");
+        InlayFixture p(QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Zero', 'Nobody'), (9, '%1', '%2');"
+                                      "INSERT INTO Tracks (ID, Album, Title) VALUES (1, 9, '%3');")
+                           .arg(title, artist, track));
+        QString album, first;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            QCOMPARE(c->lstAlbums->count(), 2);
+            album = c->lstAlbums->item(1)->text(); // after the Latin title, as it sorted before
+            InlayFixture::clickItem(c->lstAlbums, 1);
+            first = c->lstTracks->item(0)->text();
+            c->cmdCancel->click();
+        });
+        QVERIFY(!ChooseInlayTracks());
+        QString why;
+        QVERIFY(isolatedIn(album, title) && isolatedIn(album, artist));
+        QVERIFY2(readsLeftToRight(album, {title, artist, QStringLiteral("ID: 9")}, &why), qPrintable(why));
+        QVERIFY(isolatedIn(first, track));
+        QVERIFY2(readsLeftToRight(first, {QStringLiteral("1:"), track}, &why), qPrintable(why));
     }
 
     void okHandsBackTheLinesFromTheStartingTrack_data()

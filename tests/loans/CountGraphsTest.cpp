@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/BidiOrder.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -128,6 +129,23 @@ private slots:
         QCOMPARE(legendTexts(w->legends().first()), (QStringList{"(none) (1)", "Rock (2)"}));
         QVERIFY(w->legends().first()->isVisible());
         QCOMPARE(w->charts().first()->backgroundBrush().color(), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    // A right-to-left category keeps its count after it in the legend.
+    void aRightToLeftGroupKeepsItsCountAfterItInTheLegend()
+    {
+        const QString category = QStringLiteral("موسيقى");
+        LoanFixture p(QStringLiteral("INSERT INTO Artists (Artist, PrimaryCategory, PrimaryRole) VALUES "
+                                     "('A', '%1', 'Band'), ('B', '%1', 'Band');")
+                          .arg(category));
+        p.trigger(QStringLiteral("mnuShowGraph"));
+        auto *w = qobject_cast<GraphWindow *>(Forms::runtime().find(QString::fromLatin1(GraphWindow::kName)));
+        QVERIFY(w);
+        const QStringList texts = legendTexts(w->legends().first());
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(isolatedIn(texts.first(), category));
+        QString why;
+        QVERIFY2(readsLeftToRight(texts.first(), {category, QStringLiteral("(2)")}, &why), qPrintable(why));
     }
 
     void fortyGroupsAreEachIdentifiable()

@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/BidiOrder.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/MessageService.h"
@@ -178,6 +179,30 @@ private slots:
         QCOMPARE(w->lblID->text(), QStringLiteral("2")); // an edit ends on the edited loan
         QCOMPARE(w->txtBorrower->text(), QStringLiteral("Zed"));
         QVERIFY(!w->isEditing() && w->cmdEdit->isEnabled());
+    }
+
+    // The question's second line joins the album's title and the borrower: a right-to-left
+    // title and borrower keep their order, the title first from the left.
+    void aRightToLeftTitleAndBorrowerKeepTheirOrderInTheQuestion()
+    {
+        LoanFixture p(loanCatalog());
+        const QString title = QStringLiteral("שירי ערש");
+        const QString borrower = QStringLiteral("דנה");
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Title = ? WHERE ID = 1"), {title}));
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Loans SET Borrower = ? WHERE Album = 1"), {borrower}));
+        frmLoans *w = p.openLoans();
+        for (int i = 0; i < 2 && w->lblID->text() != QLatin1String("1"); ++i)
+            w->MoveNext();
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        p.messages.answer(Vb::No);
+        w->cmdDelete->click();
+        QCOMPARE(p.messages.texts().size(), 1);
+        const QStringList lines = p.messages.texts().first().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(isolatedIn(lines[1], title) && isolatedIn(lines[1], borrower));
+        QString why;
+        QVERIFY2(readsLeftToRight(lines[1], {title, QStringLiteral("loaned to"), borrower}, &why), qPrintable(why));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1")), 1);
     }
 
     void deleteEndsTheLoanWithItsNotes()

@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/BidiOrder.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -151,6 +152,48 @@ private slots:
         QCOMPARE(groupHeaders(w->cr1->lastWindow()->document()),
                  (QStringList{"A Both  -  Ann  (CD, 1999)", "B No Year  -  Bob  (2CD)", "C No Medium  -  Cy  (1971)",
                               "D Blank Medium  -  Di  (1972)", "E Neither  -  Ed"}));
+    }
+
+    // A right-to-left title or artist keeps its place in an album's heading: each text is
+    // isolated, so the heading still reads title, artist, then medium and year from the
+    // left, as the page and the printer lay it out.
+    void aRightToLeftTextKeepsItsPlaceInTheHeading_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("artist");
+        QTest::newRow("Hebrew title") << QStringLiteral("שלום עליכם") << QStringLiteral("Ann");
+        QTest::newRow("Arabic title") << QStringLiteral("أغنية الحب") << QStringLiteral("Ann");
+        QTest::newRow("Hebrew title ending in a number") << QStringLiteral("שירים 2") << QStringLiteral("Ann");
+        QTest::newRow("Hebrew artist") << QStringLiteral("Songs") << QStringLiteral("להקה");
+        QTest::newRow("both Arabic") << QStringLiteral("أغنية") << QStringLiteral("فرقة");
+    }
+    void aRightToLeftTextKeepsItsPlaceInTheHeading()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, artist);
+        LoanFixture p(QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) "
+                                     "VALUES ('2', 'Albums With Tracks', 'All', 'albumandtracks');"));
+        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Albums (ID, Title, Artist, Medium, YearReleased) "
+                                           "VALUES (1, ?, ?, 'SCD', 1980)"),
+                            {title, artist}));
+        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Tracks (Album, Title, Side, Position) VALUES (1, 'One', 'A', 1)")));
+        p.folder.copyShipped(QStringLiteral("aandt.rpt"));
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w);
+        Keys::alt('R');
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(w->cr1->lastWindow());
+        const QStringList headings = groupHeaders(w->cr1->lastWindow()->document());
+        QCOMPARE(headings.size(), 1);
+        const QString heading = headings.first();
+        QString why;
+        QVERIFY2(readsLeftToRight(heading, {title, artist, QStringLiteral("(SCD, 1980)")}, &why), qPrintable(why));
+        for (const QString &text : {title, artist})
+            if (text.isRightToLeft())
+                QVERIFY2(isolatedIn(heading, text), qPrintable(text));
+        // Only what is printed carries the marks: the catalogue keeps the title as typed.
+        QCOMPARE(p.text(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")), title);
     }
 
     // Paging with Enter from the keyboard: on the last page the focus goes to the move

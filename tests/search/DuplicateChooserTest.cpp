@@ -1,9 +1,12 @@
 #include "SearchFixture.h"
+#include "common/BidiOrder.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "search/RecordWindows.h"
 #include "search/frmMany.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 
 class DuplicateChooserTest : public QObject
@@ -129,6 +132,33 @@ private slots:
         };
         m->ShowModal();
         QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("9"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // A right-to-left title stays before its album's ID in the line it is shown in, and the
+    // line still sorts, answers typing and is copied into the text box as it reads.
+    void aRightToLeftTitleStaysBeforeItsId()
+    {
+        SearchFixture p;
+        const QString hebrew = QStringLiteral("שירים 2");
+        frmMany *m = filled(p, {{hebrew, 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}});
+        QString copied;
+        QObject listening; // the connection goes with the test
+        connect(m->txtAlbum, &QLineEdit::textChanged, &listening, [&](const QString &text) { copied = text; });
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
+            QListWidgetItem *line = m->lstAlbums->item(2); // after the Latin titles, as before
+            QVERIFY(isolatedIn(line->text(), hebrew));
+            QString why;
+            QVERIFY2(readsLeftToRight(line->text(), {hebrew, QStringLiteral("(AlbumID: 5)")}, &why), qPrintable(why));
+            Keys::pasteOver(m->txtAlbum, QStringLiteral("שי"));
+            QCOMPARE(m->lstAlbums->currentRow(), 2);
+            const QPoint at = m->lstAlbums->visualItemRect(line).center();
+            QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+        };
+        m->ShowModal();
+        QCOMPARE(copied, hebrew + QStringLiteral("   (AlbumID: 5)"));
+        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("5"));
         QVERIFY(p.messages.shown.isEmpty());
     }
 

@@ -1,4 +1,5 @@
 #include "ViewsFixture.h"
+#include "common/BidiOrder.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/Twips.h"
@@ -69,6 +70,27 @@ private slots:
         QCOMPARE(p.v->Outline1->listCount(), 26);
         p.v->Outline1->setItemExpanded(0, true);
         QCOMPARE(p.v->Outline1->list(1), QStringLiteral("Abc (Artist: X - ID: 1)"));
+    }
+
+    // An album's line joins its title, its artist and its ID: a right-to-left title or
+    // artist is isolated and the line still reads title, artist, ID from the left.
+    void aRightToLeftTitleKeepsItsPlaceInTheAlbumsLine()
+    {
+        AlbumViewFixture p(QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (7, 'שירי ערש', 'Ann'),"
+                                          " (8, 'أغاني', 'فيروز');"));
+        QCOMPARE(p.v->Outline1->listCount(), 27);
+        p.v->Outline1->setItemExpanded(26, true); // Others
+        const QList<QStringList> parts{{QStringLiteral("שירי ערש"), QStringLiteral("Ann"), QStringLiteral("ID: 7")},
+                                       {QStringLiteral("أغاني"), QStringLiteral("فيروز"), QStringLiteral("ID: 8")}};
+        QStringList lines{p.v->Outline1->list(27), p.v->Outline1->list(28)};
+        if (!lines[0].contains(parts[0][0]))
+            lines.swapItemsAt(0, 1);
+        for (int i = 0; i < 2; ++i) {
+            QString why;
+            QVERIFY2(isolatedIn(lines[i], parts[i][0]), qPrintable(lines[i]));
+            QVERIFY2(readsLeftToRight(lines[i], parts[i], &why), qPrintable(why));
+        }
+        QVERIFY(isolatedIn(lines[1], parts[1][1]));
     }
 
     void pickingAnAlbumShowsItsTracks()

@@ -4,6 +4,7 @@
 #include "SliceColors.h"
 
 #include "platform/forms/Twips.h"
+#include "platform/text/BidiText.h"
 
 #include <QChart>
 #include <QChartView>
@@ -59,7 +60,7 @@ void GraphPanel::setGraph(const GraphData &graph)
         QPieSlice *slice = series->append(QString(), value);
         slice->setBrush(colors[i]);
         slice->setBorderColor(Qt::white);
-        entries << GraphLegend::Entry{QStringLiteral("%1 (%2)").arg(label).arg(value), colors[i]};
+        entries << GraphLegend::Entry{QStringLiteral("%1 (%2)").arg(BidiText::isolated(label)).arg(value), colors[i]};
     }
     chart()->addSeries(series);
     m_legend->setEntries(entries);

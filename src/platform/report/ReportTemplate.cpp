@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/SqlText.h"
+#include "platform/text/BidiText.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -317,7 +318,8 @@ QString PlaceholderText::fill(const QVariantList &row, qint64 count, qint64 grou
             out += part.text;
             break;
         case Part::Field:
-            out += formatCell(row.value(part.field), part.format);
+            // Each value keeps its place in the line whatever its writing direction.
+            out += BidiText::isolated(formatCell(row.value(part.field), part.format));
             break;
         case Part::Count:
             out += QString::number(count);

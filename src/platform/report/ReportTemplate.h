@@ -85,6 +85,8 @@ int fieldIndex(const QStringList &fields, const QString &name);
 // A text with placeholders, read once for a report's rows: each {Field} stands for that
 // field's value (formatted as the column of the same field is, if there is one), {count}
 // and {groups} for the numbers given; a name that is no field of the rows stays as written.
+// Each field's value is isolated for the bidirectional algorithm (BidiText::isolated), so a
+// right-to-left title does not turn the line about.
 class PlaceholderText
 {
 public:
