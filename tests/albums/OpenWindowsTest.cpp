@@ -4,6 +4,7 @@
 #include "AlbumFixture.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "albums/frmAlbumMusicians.h"
 #include "artists/frmAlbumList.h"
@@ -224,14 +225,26 @@ private slots:
             QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close_v2(other);
         };
+        // The program's look for other writers, every few seconds, is fired here at once.
+        auto *lookForWriters = p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"));
+        QVERIFY(lookForWriters);
+        QCOMPARE(lookForWriters->interval(), Forms::kOtherWritersIntervalMs);
         otherProgram("DELETE FROM Albums WHERE ID = 2");
-        QTRY_COMPARE_WITH_TIMEOUT(p.w->lblID->text(), QString(), 4 * Forms::kOtherWritersIntervalMs);
+        QVERIFY(fireTimer(lookForWriters));
+        QTRY_COMPARE(p.w->lblID->text(), QString());
         QCOMPARE(p.w->txtTitle->text(), QString());
         for (QPushButton *b : {p.w->cmdDelete, p.w->cmdEdit, p.w->cmdNotes, p.w->cmdTracks, p.w->cmdMusicians})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
 
         otherProgram("INSERT INTO Categories VALUES ('Soul')");
-        QTest::qWait(2 * Forms::kOtherWritersIntervalMs + 500);
+        int heard = 0;
+        QObject listening;
+        connect(&ChangeNotices::instance(), &ChangeNotices::changed, &listening, [&heard] { ++heard; });
+        QVERIFY(fireTimer(lookForWriters));
+        QTRY_COMPARE(heard, 1); // the windows were told to read everything
+        QVERIFY(fireTimer(lookForWriters)); // and the next look finds nothing new
+        QCoreApplication::processEvents();
+        QCOMPARE(heard, 1);
         QCOMPARE(p.w->lblID->text(), QString());
         QVERIFY(!p.w->cmdEdit->isEnabled());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ModalDriver.h"
 #include "common/ProgramFixture.h"
 
 #include "artists/frmArtists.h"
@@ -54,7 +55,7 @@ inline QString artistCatalog()
 
 // The program started on a catalogue made from the schema and some rows, its main window
 // active, and the artist window opened from Data Entry > Artists.
-struct ArtistFixture : ProgramFixture
+struct ArtistFixture : ProgramFixture, ModalDriver
 {
     explicit ArtistFixture(const QString &rows = artistCatalog(), bool openWindow = true)
     {
@@ -89,31 +90,6 @@ struct ArtistFixture : ProgramFixture
             s += !a->isVisible() ? u'h' : a->isEnabled() ? u'o' : u'f';
         }
         return s;
-    }
-
-    // Runs the script on the modal window of type T that comes up while `open` runs; the
-    // window is closed afterwards unless the script closed or hid it.
-    template <typename T>
-    bool drive(const std::function<void()> &open, const std::function<void(T *)> &script)
-    {
-        bool ran = false;
-        Forms::runtime().setModalHook([&](Form *f) {
-            auto *dialog = qobject_cast<T *>(f);
-            if (!dialog || ran)
-                return;
-            ran = true;
-            QPointer<Form> keep(f);
-            f->host()->activateWindow();
-            QApplication::setActiveWindow(f->host());
-            if (!QTest::qWaitForWindowActive(f->host()))
-                qWarning("the dialog did not become the active window");
-            script(dialog);
-            if (keep && keep->isLoaded() && keep->host()->isVisible())
-                keep->Unload();
-        });
-        open();
-        Forms::runtime().setModalHook({});
-        return ran;
     }
 
     // A click on a line of a list, as the user makes it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ModalDriver.h"
 #include "common/ProgramFixture.h"
 
 #include "catalog/FileListDialog.h"
@@ -17,7 +18,7 @@
 // A started program on Sample.mdb, whose modal dialogs a test drives from inside: the
 // script runs once the dialog is up, and the dialog is closed afterwards unless the
 // script closed or hid it.
-struct CatalogFixture : ProgramFixture
+struct CatalogFixture : ProgramFixture, ModalDriver
 {
     CatalogFixture()
     {
@@ -25,30 +26,6 @@ struct CatalogFixture : ProgramFixture
         messages.clear();
     }
     ~CatalogFixture() { Forms::runtime().setModalHook({}); }
-
-    // Runs the script on the dialog that comes up while `open` runs.
-    template <typename T>
-    bool drive(const std::function<void()> &open, const std::function<void(T *)> &script)
-    {
-        bool ran = false;
-        Forms::runtime().setModalHook([&](Form *f) {
-            auto *dialog = qobject_cast<T *>(f);
-            if (!dialog || ran)
-                return;
-            ran = true;
-            QPointer<Form> keep(f);
-            // The dialog as the user has it: the active window, with the keyboard focus.
-            f->host()->activateWindow();
-            if (!QTest::qWaitForWindowActive(f->host()))
-                qWarning("the dialog did not become the active window");
-            script(dialog);
-            if (keep && keep->isLoaded() && keep->host()->isVisible())
-                keep->Unload();
-        });
-        open();
-        Forms::runtime().setModalHook({});
-        return ran;
-    }
 
     QString catalogPath() const { return folder.file(QStringLiteral("Sample.mdb")); }
 

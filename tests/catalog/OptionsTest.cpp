@@ -196,8 +196,10 @@ private slots:
         if (hidden)
             p.trigger(QStringLiteral("mnuShowToolbar"));
         bool opened = false;
+        bool looked = false;
         QVERIFY(p.options([&](frmOptions *d) {
-            QTimer::singleShot(0, d, [&opened] {
+            QTimer::singleShot(0, d, [&opened, &looked] {
+                looked = true;
                 for (QWidget *w : QApplication::topLevelWidgets())
                     if (auto *dialog = qobject_cast<QDialog *>(w);
                         dialog && dialog->isVisible() && dialog->windowTitle() == QLatin1String("Customize Toolbar")) {
@@ -206,7 +208,7 @@ private slots:
                     }
             });
             d->cmdCustomize->click();
-            QTest::qWait(20);
+            QTRY_VERIFY(looked); // inside the Customize dialog, or after the click when none came
         }));
         QCOMPARE(opened, !hidden);
     }

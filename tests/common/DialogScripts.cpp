@@ -1,4 +1,5 @@
 #include "DialogScripts.h"
+#include "ModalDriver.h"
 
 #include "platform/forms/Forms.h"
 
@@ -13,9 +14,7 @@ DialogScripts::DialogScripts(AfterScript after)
         if (it == scripts.end())
             return;
         QPointer<Form> keep(f);
-        QApplication::setActiveWindow(f->host());
-        if (!QTest::qWaitForWindowActive(f->host()))
-            qWarning("the dialog did not become the active window");
+        bringUp(f);
         ++ran[f->name()];
         it->second(f);
         if (after == AfterScript::Unload && keep && keep->isLoaded() && keep->host()->isVisible())

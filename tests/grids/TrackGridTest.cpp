@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "grids/frmTGrid.h"
 #include "platform/forms/Twips.h"
@@ -139,9 +140,12 @@ private slots:
                                      "INSERT INTO Tracks (Title, Artist) SELECT replace(hex(zeroblob(150)), '0', 'a') || i, "
                                      "'Ann' FROM n; UPDATE Tracks SET Title = 'aaaaaaaaaaaab' WHERE ID = 15000;"));
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        // The engine serves the windows at every beat, not once its interval has gone by on
+        // the machine's clock; the tick runs each time the program serves its timers.
+        const EveryPulseDue served;
         QList<Qt::CursorShape> seen;
         QTimer tick;
-        tick.setInterval(5);
+        tick.setInterval(0);
         connect(&tick, &QTimer::timeout, this, [&] {
             const QCursor *pointer = QApplication::overrideCursor();
             seen << (pointer ? pointer->shape() : Qt::ArrowCursor);

@@ -1,6 +1,7 @@
 #include "CDFixture.h"
 #include "PrintedPage.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "inlay/frmInlay.h"
 #include "inlay/frmSpine.h"
@@ -281,10 +282,10 @@ private slots:
             w->Timer1_Timer();
             w->Timer1_Timer();
         }
-        // Printed as the user prints: the button, then the print timer's own tick.
-        w->tmrPrinter->setInterval(1000);
+        // Printed as the user prints: the button, then the print timer's own tick, fired here.
         w->cmdPrint->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isPrinting(), 5000);
+        QVERIFY(fireTimer(w->tmrPrinter));
+        QTRY_VERIFY(!w->isPrinting());
         const PrintedPage page(pdf);
         QVERIFY2(!page.image().isNull(), qPrintable(page.error()));
         const QList<QColor> grounds{kGreen, kYellow, kCyan, kMagenta, Qt::white};
@@ -345,9 +346,11 @@ private slots:
         print->setFocus(); // no text cursor blinking in the pictures compared
         QTRY_COMPARE(onScreen(p, w), asDrawn(w));
         QTest::mouseClick(print, Qt::LeftButton);
-        // The CD designer prints on its timer's tick, a second later.
-        if (auto *designer = qobject_cast<frmCDInlay *>(w))
-            QTRY_VERIFY_WITH_TIMEOUT(!designer->isPrinting(), 5000);
+        // The CD designer prints on its timer's tick, a second later: fired here.
+        if (auto *designer = qobject_cast<frmCDInlay *>(w)) {
+            QVERIFY(fireTimer(designer->tmrPrinter));
+            QTRY_VERIFY(!designer->isPrinting());
+        }
         QCOMPARE(p.printed.size(), printerWorks ? 1 : 0);
         QCOMPARE(w->widthTwips(), cd ? 11880 : 9195);
         // Every control beside the inlay is drawn on the screen again, not left blank.

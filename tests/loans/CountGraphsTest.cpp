@@ -1,5 +1,6 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
+#include "common/EngineProbe.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -19,6 +20,10 @@
 #include <QPieSlice>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -294,9 +299,10 @@ private slots:
     {
         // A count that takes a while: the window is up at once in the wait state, and the
         // program's events go on being served while the count runs, the graphs counted so
-        // far drawn.
+        // far drawn. The slow count holds at its start until the program has served the
+        // look that it asks for then, whatever the speed of the machine.
         LoanFixture p;
-        const QString slow = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        const QString slow = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT probe() UNION ALL SELECT i + 1 FROM n "
                                             "WHERE i < 1000000) SELECT count(*) AS v, 'all' AS l FROM n");
         QStringList seen;
         auto look = [&seen](bool counted) {
@@ -310,7 +316,27 @@ private slots:
                                    .arg(w ? w->graphs().value(1).points.size() : -1);
         };
         QTimer::singleShot(0, [&] { look(false); });
-        QTimer::singleShot(30, [&] { look(true); });
+        std::mutex m;
+        std::condition_variable lookedAt;
+        bool looked = false;
+        bool asked = false; // by the counting thread alone
+        const EngineProbe counting([&] {
+            if (std::exchange(asked, true))
+                return;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    look(true);
+                    const std::lock_guard lock(m);
+                    looked = true;
+                    lookedAt.notify_all();
+                },
+                Qt::QueuedConnection);
+            // A program that served nothing while it counts would hold here for good: the
+            // count goes on after a while, and the look comes too late.
+            std::unique_lock lock(m);
+            lookedAt.wait_for(lock, std::chrono::seconds(60), [&] { return looked; });
+        });
         GraphComponent component;
         component.setDatabaseName(App().CatalogPathAndName);
         component.setShowLegend(true);

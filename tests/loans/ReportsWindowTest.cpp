@@ -1,7 +1,9 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
+#include "common/EngineProbe.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "loans/ReportRun.h"
 #include "loans/frmReports.h"
@@ -385,22 +387,32 @@ private slots:
     void theWaitStateShowsAtOnceAndTheWindowStaysPainted()
     {
         // A report whose rows take a while: the wait text and the hourglass are up before
-        // the work starts, and the program's events are served while it runs.
+        // the work starts, and the program's events are served while it runs. Its statement
+        // tells when the engine has begun it; the program serves its events at every beat of
+        // the engine, so the first tick after that comes from inside the work.
         ReportsFixture p;
         p.folder.writeFile(QStringLiteral("slow.rpt"),
-                           R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL
+                           R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT probe() UNION ALL
                                        SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)",
                                "columns": [{"field": "Total"}]})json");
         p.w->Grid1->setTextMatrix(1, 3, QStringLiteral("slow"));
         p.choose(1);
+        bool working = false;
+        const EngineProbe begun([&working] { working = true; });
+        const EveryPulseDue served;
         QStringList seen;
-        QTimer::singleShot(30, [&] {
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (!working || !seen.isEmpty())
+                return;
             const QCursor *cursor = QApplication::overrideCursor();
             seen << p.main()->statusText()
                  << (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("waiting") : QStringLiteral("idle"))
                  << (p.report() ? QStringLiteral("shown") : QStringLiteral("not yet"));
         });
+        tick.start(0);
         p.w->cmdRun->click();
+        tick.stop();
         QVERIFY(p.messages.texts().isEmpty());
         QCOMPARE(seen, (QStringList{" Please wait - preparing Report...", "waiting", "not yet"}));
         QVERIFY(p.report());

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QtEndian>
 
@@ -135,8 +136,13 @@ private slots:
         QTRY_VERIFY(status.count() >= 2);
         control.setUpdateInterval(0);
         QVERIFY(!control.raiseStatusUpdate());
+        // Nothing raises another: the control's timer is stopped, and a tick already on its
+        // way raises nothing.
+        auto *timer = control.findChild<QTimer *>(QStringLiteral("statusTimer"));
+        QVERIFY(timer);
+        QVERIFY(!timer->isActive());
         const int before = int(status.count());
-        QTest::qWait(60);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
         QCOMPARE(status.count(), before);
     }
 

@@ -9,12 +9,12 @@
 #include <QAction>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QTimer>
 #include <QVideoWidget>
 #include <QFrame>
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,6 +33,20 @@ QStringList playedInPicture(const QString &path)
     return {QStringLiteral("open \"%1\"").arg(path), QStringLiteral("window picAVI"), QStringLiteral("realize"),
             QStringLiteral("where"), QStringLiteral("play wait"), QStringLiteral("close")};
 }
+
+// The real video device, with each player it opens handed to the test as it opens.
+class WatchedVideoDevice : public QtVideoDevice
+{
+public:
+    int open(const QString &path) override
+    {
+        const int result = QtVideoDevice::open(path);
+        if (QMediaPlayer *player = findChild<QMediaPlayer *>(); player && opened)
+            opened(player);
+        return result;
+    }
+    std::function<void(QMediaPlayer *)> opened;
+};
 
 } // namespace
 
@@ -171,8 +185,9 @@ private slots:
     // picture box, its position growing, until the end of the file.
     void playsARealVideoToItsEnd()
     {
+        WatchedVideoDevice device; // outlives the program's windows, which may still call it
         MediaFixture p;
-        VideoDevice::install(nullptr);
+        VideoDevice::install(&device);
         const QString clip = p.folder.writeFile(QStringLiteral("short clip.avi"), aviBytes(1500));
         p.trigger(QStringLiteral("mnuVideoPlayer"));
         frmVPlayer *w = player();
@@ -181,30 +196,25 @@ private slots:
         }));
         QCOMPARE(App().VideoFilePath, clip);
 
-        // Watched from inside the play, which holds the program until the video ends.
+        // Watched from inside the play, which holds the program until the video ends: each
+        // position the player reports while it plays, and the picture box then.
         QList<qint64> positions;
         QList<QMediaPlayer::MediaStatus> statuses;
         bool shownInPicture = false;
         QPointer<QMediaPlayer> watched;
-        QTimer watch;
-        watch.setInterval(50);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (!watched) {
-                for (QMediaPlayer *m : qApp->findChildren<QMediaPlayer *>())
-                    if (qobject_cast<QtVideoDevice *>(m->parent()))
-                        watched = m;
-                if (watched)
-                    connect(watched, &QMediaPlayer::mediaStatusChanged, this,
-                            [&](QMediaPlayer::MediaStatus s) { statuses << s; });
-            }
-            if (watched && watched->playbackState() == QMediaPlayer::PlayingState)
-                positions << watched->position();
-            if (auto *view = w->picAVI->findChild<QVideoWidget *>())
-                shownInPicture = shownInPicture || view->isVisible();
-        });
-        watch.start();
+        QObject watching;
+        device.opened = [&](QMediaPlayer *player) {
+            watched = player;
+            connect(player, &QMediaPlayer::mediaStatusChanged, &watching,
+                    [&](QMediaPlayer::MediaStatus s) { statuses << s; });
+            connect(player, &QMediaPlayer::positionChanged, &watching, [&](qint64 at) {
+                if (watched->playbackState() == QMediaPlayer::PlayingState)
+                    positions << at;
+                if (auto *view = w->picAVI->findChild<QVideoWidget *>())
+                    shownInPicture = shownInPicture || view->isVisible();
+            });
+        };
         QTest::mouseClick(w->cmdPlay, Qt::LeftButton);
-        watch.stop();
 
         QVERIFY2(statuses.contains(QMediaPlayer::EndOfMedia), qPrintable(QDebug::toString(statuses)));
         QVERIFY(shownInPicture);

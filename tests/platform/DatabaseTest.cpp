@@ -1,5 +1,6 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -114,6 +115,7 @@ private slots:
         const QString longCount = QStringLiteral("SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                                                  "SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)");
         int beats = 0;
+        const EveryPulseDue due; // beats counted by the engine's steps, not the machine's speed
         {
             const ProgressPulse pulse(db, [&beats] { ++beats; }, 10);
             QCOMPARE(db.scalar(longCount).toInt(), 1000000);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ModalDriver.h"
 #include "common/ProgramFixture.h"
 
 #include "catalog/frmDBPath.h"
@@ -51,7 +52,7 @@ inline QString scores(int n, int base = 0)
 
 // A started program whose current quiz is a small file made for the test; the main window
 // is shown and active, and today is fixed.
-struct QuizFixture : ProgramFixture
+struct QuizFixture : ProgramFixture, ModalDriver
 {
     explicit QuizFixture(const QString &rows = questions(24))
     {
@@ -101,29 +102,6 @@ struct QuizFixture : ProgramFixture
         QTest::mouseClick(w->lblAnswer[box], Qt::LeftButton);
     }
 
-    // Runs `script` on the modal window of type T that comes up while `open` runs; the
-    // window is closed afterwards unless the script closed or hid it.
-    template <typename T>
-    bool drive(const std::function<void()> &open, const std::function<void(T *)> &script)
-    {
-        bool ran = false;
-        Forms::runtime().setModalHook([&](Form *f) {
-            auto *window = qobject_cast<T *>(f);
-            if (!window || ran)
-                return;
-            ran = true;
-            QPointer<Form> keep(f);
-            f->host()->activateWindow();
-            if (!QTest::qWaitForWindowActive(f->host()))
-                qWarning("the modal window did not become active");
-            script(window);
-            if (keep && keep->isLoaded() && keep->host()->isVisible())
-                keep->Unload();
-        });
-        open();
-        Forms::runtime().setModalHook({});
-        return ran;
-    }
     // Chooses a file in the quiz picker as the user would: the path box, then OK.
     static void choose(frmDBPath *picker, const QString &path)
     {

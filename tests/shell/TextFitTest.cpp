@@ -1,5 +1,6 @@
 #include "SampleProgram.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "platform/forms/PathLabel.h"
 #include "platform/grid/FlexGrid.h"
@@ -480,9 +481,14 @@ private slots:
                 return;
             QCoreApplication::processEvents();
         }
-        // The track window moves to its album a quarter of a second after it opens.
-        if (loadedForm(QStringLiteral("frmTracksEntry")))
-            QTest::qWait(300);
+        // The track window moves to its album a quarter of a second after it opens: its
+        // timer is fired now, and the window looked at as it stands then.
+        if (Form *tracks = loadedForm(QStringLiteral("frmTracksEntry"))) {
+            auto *moveToAlbum = tracks->findChild<QTimer *>(QStringLiteral("Timer1"));
+            QVERIFY(moveToAlbum);
+            fireTimer(moveToAlbum);
+            QVERIFY(!moveToAlbum->isActive());
+        }
         for (Form *f : Forms::runtime().loadedForms())
             look(f);
         QVERIFY2(seen.contains(window), qPrintable(seen.join(u' ')));

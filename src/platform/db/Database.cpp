@@ -2,6 +2,7 @@
 
 #include "ChangeNotices.h"
 #include "JetLike.h"
+#include "PulseClock.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -702,6 +703,21 @@ void Database::noticeOtherWriters()
 
 // ---- ProgressPulse -----------------------------------------------------------------
 
+namespace {
+std::function<qint64()> &installedPulseClock()
+{
+    static std::function<qint64()> clock;
+    return clock;
+}
+} // namespace
+
+qint64 PulseClock::since(const QElapsedTimer &started)
+{
+    return installedPulseClock() ? installedPulseClock()() : started.elapsed();
+}
+
+void PulseClock::set(std::function<qint64()> gone) { installedPulseClock() = std::move(gone); }
+
 ProgressPulse::ProgressPulse(const Database &db, std::function<void()> tick, int intervalMs)
     : m_db(db.handle()), m_tick(std::move(tick)), m_intervalMs(intervalMs)
 {
@@ -726,7 +742,7 @@ ProgressPulse::~ProgressPulse()
 
 void ProgressPulse::beat()
 {
-    if (m_clock.elapsed() < m_intervalMs)
+    if (PulseClock::since(m_clock) < m_intervalMs)
         return;
     m_tick();
     m_clock.restart();

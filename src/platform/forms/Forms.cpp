@@ -27,6 +27,7 @@ void Forms::watchOtherWriters(QWidget *main)
     // when the program comes to the front and every few seconds while it runs, the
     // engine says whether anyone else committed, and the windows then read everything.
     m_otherWriters = new QTimer(main);
+    m_otherWriters->setObjectName(QStringLiteral("otherWriters"));
     m_otherWriters->setInterval(kOtherWritersIntervalMs);
     connect(m_otherWriters, &QTimer::timeout, this, &Database::noticeOtherWriters);
     m_otherWriters->start();

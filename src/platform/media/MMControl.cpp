@@ -37,6 +37,7 @@ MMControl::MMControl(QWidget *parent) : QWidget(parent)
         m_buttons[size_t(i)] = b;
     }
     m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("statusTimer"));
     connect(m_timer, &QTimer::timeout, this, &MMControl::raiseStatusUpdate);
     setUpdateInterval(m_updateInterval);
     refreshButtons();
