@@ -32,9 +32,14 @@ sondrilla_jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
+# sondrilla_configure <folder> [cmake option...]: the build type is chosen only when the
+# folder is configured for the first time (Release, or SONDRILLA_BUILD_TYPE), so that a
+# developer's own `cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo build` stays.
 sondrilla_configure() {
-    # Release keeps the build small and quick; a developer may configure RelWithDebInfo.
-    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    local build_dir="$1" first=()
+    shift
+    [ -f "$build_dir/CMakeCache.txt" ] || first=(-DCMAKE_BUILD_TYPE="${SONDRILLA_BUILD_TYPE:-Release}")
+    cmake -S . -B "$build_dir" -G Ninja "${first[@]}" "$@" >/dev/null
 }
 
 # sondrilla_build <folder> [target...]: every target when none is named.

@@ -135,16 +135,6 @@ QString shownBy(Form *window)
     return codes.join(u',');
 }
 
-// What the artist window shows and offers: the ID and name shown, then whether Edit, Delete,
-// Photos and Notes act (1) or not (0).
-QString artistShown(const frmArtists *artists)
-{
-    QString offered;
-    for (const QPushButton *b : {artists->cmdEdit, artists->cmdDelete, artists->cmdPhoto, artists->cmdNotes})
-        offered += b->isEnabled() ? u'1' : u'0';
-    return artists->lblID->text() + u'/' + artists->txtName->text() + u' ' + offered;
-}
-
 } // namespace
 
 class OpenWindowsTest : public QObject

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -25,6 +26,13 @@ int run(int argc, char **argv, bool)
     std::string only;
     std::vector<char *> args{argv[0]};
     for (int i = 1; i < argc; ++i) {
+        // CTest learns the classes from here after each build: a class that registers
+        // itself runs, with no second list to forget it in.
+        if (std::strcmp(argv[i], "--list-classes") == 0) {
+            for (const auto &entry : classes())
+                std::printf("%s\n", entry.first.c_str());
+            return 0;
+        }
         if (std::strcmp(argv[i], "--class") == 0 && i + 1 < argc)
             only = argv[++i];
         else

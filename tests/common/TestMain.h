@@ -5,7 +5,8 @@
 #include <functional>
 
 // Test classes register themselves; one main runs them all, or the one named after
-// "--class" (so CTest can run every class as a test of its own, in parallel).
+// "--class" (so CTest can run every class as a test of its own, in parallel);
+// "--list-classes" prints their names, one a line, and runs none.
 namespace TestMain {
 
 using Factory = std::function<QObject *()>;
