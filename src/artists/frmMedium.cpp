@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 } // namespace
 
@@ -155,7 +154,7 @@ void frmMedium::ConfirmUpdate()
         stored.append({medium.code, medium.description});
     const ListRules::MediumClash clash = ListRules::mediumClash(stored, code, description);
     if (clash != ListRules::MediumClash::None) {
-        MsgBox(ListRules::mediumRecorded(clash, code, description), Vb::Exclamation | Vb::OKOnly, kTitle);
+        MsgBox(ListRules::mediumRecorded(clash, code, description), Vb::Exclamation | Vb::OKOnly);
         finishAdd();
         return;
     }
@@ -173,7 +172,7 @@ void frmMedium::DeleteRecord()
     const QString description = Grid1->textMatrix(row, 1);
     const QString code = Grid1->textMatrix(row, 0);
     if (MsgBox(ListRules::deleteQuestion(code + QStringLiteral(" - ") + description),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         == Vb::Yes) {
         // Exactly the row shown on that grid line.
         const Database &db = App().CatalogDatabase;
