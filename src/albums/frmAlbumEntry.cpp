@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 frmMain *mainWindow() { return frmMain::instance(); }
 
@@ -35,7 +34,7 @@ void sayNotStored(int editMode)
 {
     MsgBox(editMode == Recordset::EditAdd ? QStringLiteral("Album has NOT been added!")
                                           : QStringLiteral("Album has NOT been edited!"),
-           Vb::Information | Vb::OKOnly, kTitle);
+           Vb::Information | Vb::OKOnly);
 }
 
 // Every text box and the notes list start on the button face; the chart boxes keep it
@@ -425,11 +424,11 @@ void frmAlbumEntry::DeleteRecord()
                                  .arg(txtTitle->text(), artist,
                                       artist == QLatin1String("various") ? QStringLiteral(" artists?")
                                                                          : QStringLiteral("?"));
-    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) != Vb::Yes)
+    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
         return;
     if (!DeleteAlbumCascade(App().CatalogDatabase, id))
         MsgBox(QStringLiteral("The Album could not be deleted:\n") + App().CatalogDatabase.lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
     Data1->Refresh();
     Recordset &rs = Data1->recordset();
     if (rs.isBof() && rs.isEof()) {
@@ -485,7 +484,7 @@ void frmAlbumEntry::cmdTracks_Click()
     if (!*albums) {
         MsgBox(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
                               "before you are able to open the Tracks Data Entry screen."),
-               Vb::Information | Vb::OKOnly, kTitle);
+               Vb::Information | Vb::OKOnly);
         return;
     }
     // The track window always loads afresh, for the album shown here.

@@ -128,6 +128,7 @@ private:
     void setChartDisplay(bool week);
     void txtChart_Change();
 
+    // The album shown, its related lists and buttons (frmAlbumEntry.cpp).
     void Data1_Reposition();
     // The artist's name as recorded now, through the album's link.
     void showArtistName();
@@ -137,8 +138,6 @@ private:
     void showState(RecordFollower::State state);
     // Browsing: the shown album's artist name and notes, where the notice touches them.
     void refreshRelated(const CatalogChanges &changes);
-    // Entering: the lists read again, what was chosen or typed kept.
-    void refreshEntryLists(const CatalogChanges &changes);
     void lstNotes_Click();
     void cmdTracks_Click();
     void openMedia(const QString &tag);
@@ -150,6 +149,8 @@ private:
     void EnterEditMode();
     void LeaveEditMode();
     void DisableRecordButtons();
+    // Entering: the lists read again, what was chosen or typed kept.
+    void refreshEntryLists(const CatalogChanges &changes);
     void setEntryLook(QWidget *field, bool entry);
     // A list of a record being entered; a catalogue that cannot be read (no entries)
     // leaves the list as it was.

@@ -15,12 +15,11 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 // A refused save is reported, and the album stays in entry to be saved again or cancelled.
 void reportSaveFailure(const DbError &error)
 {
-    MsgBox(QStringLiteral("This Album could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+    MsgBox(QStringLiteral("This Album could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly);
 }
 } // namespace
 

@@ -34,6 +34,6 @@ void RegisterAllWindows()
 
 void NameTheProgram()
 {
-    QApplication::setApplicationName(QStringLiteral("SONDRILLA"));
+    QApplication::setApplicationName(kProductTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 }

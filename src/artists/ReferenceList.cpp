@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 // The rows filled again where they stood; false when the row chosen is no longer stored.
 template <typename Rows>
@@ -123,7 +122,7 @@ bool ReferenceList::filled(QLineEdit *field, const QString &name)
 void ReferenceList::reportFailure(const QString &action, const QString &error)
 {
     MsgBox(QStringLiteral("This %1 could not be %2.\n%3").arg(QString::fromLatin1(m_texts.what), action, error),
-           Vb::Exclamation | Vb::OKOnly, kTitle);
+           Vb::Exclamation | Vb::OKOnly);
 }
 
 void ReferenceList::AddNewRecord()
@@ -141,7 +140,7 @@ void ReferenceList::CancelUpdate()
     EndAddMode();
     m_adding = false;
     MsgBox(QStringLiteral("%1 has NOT been added!").arg(QString::fromLatin1(m_texts.what)),
-           Vb::Information | Vb::OKOnly, kTitle);
+           Vb::Information | Vb::OKOnly);
     finishAdd();
 }
 

@@ -87,7 +87,7 @@ protected:
 
 private:
     void buildControls();
-    void wireFields(); // frmArtistsFields.cpp
+    void wireFields(); // frmArtistsEntry.cpp
     bool blankNameCheck();
     void Data1_Reposition();
     void moveUnlessEntering(void (DataControl::*step)());

@@ -16,11 +16,10 @@
 #include <QListWidget>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 void reportDeleteFailure(const DbError &error)
 {
-    MsgBox(QStringLiteral("The Artist could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+    MsgBox(QStringLiteral("The Artist could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly);
 }
 } // namespace
 
@@ -29,7 +28,7 @@ void frmArtists::DeleteRecord()
     // Only the artist on show is ever deleted, by the ID it shows.
     if (isEntering() || !showsArtist())
         return;
-    if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+    if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return;
     bool ok = false;
@@ -47,16 +46,16 @@ void frmArtists::DeleteRecord()
     const bool hasAlbums = *albums;
     if (hasAlbums) {
         if (App().RestrictedDeletes) {
-            if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo, kTitle) == Vb::Yes)
+            if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo) == Vb::Yes)
                 showAlbumList(artistId);
             return;
         }
-        if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2, kTitle)
+        if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2)
             != Vb::Yes)
             return;
     }
     if (!Data1->findFirst(QStringLiteral("ID = ?"), {artistId})) {
-        MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly, kTitle);
+        MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
         return;
     }
     bool deleted = false;

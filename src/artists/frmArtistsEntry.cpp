@@ -19,7 +19,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 } // namespace
 
 bool frmArtists::blankNameCheck()
@@ -109,14 +108,14 @@ void frmArtists::ConfirmUpdate()
         // A lock, a read-only file or a full disk passes: what was typed stays in entry,
         // to be saved again or cancelled.
         MsgBox(QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(error.text),
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     if (error.isError()) {
         // A name already recorded is no passing fault: the entry is dropped.
         MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
                               "This new record has not been added."),
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         Data1->cancelUpdate();
     }
     (adding ? AddingArtist : EditingArtist) = false;
@@ -166,5 +165,5 @@ void frmArtists::CancelUpdate()
     AddingArtist = false;
     EditingArtist = false;
     MsgBox(adding ? QStringLiteral("Artist has NOT been added!") : QStringLiteral("Artist has NOT been edited!"),
-           Vb::Information | Vb::OKOnly, kTitle);
+           Vb::Information | Vb::OKOnly);
 }

@@ -15,7 +15,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 } // namespace
 
 frmCategory::frmCategory()
@@ -88,7 +87,7 @@ void frmCategory::ConfirmUpdate()
         return;
     }
     if (ListRules::recordedCategory(*stored, txtCategory->text()) >= 0) {
-        MsgBox(ListRules::categoryRecorded(), Vb::Exclamation | Vb::OKOnly, kTitle);
+        MsgBox(ListRules::categoryRecorded(), Vb::Exclamation | Vb::OKOnly);
         finishAdd();
         return;
     }
@@ -105,7 +104,7 @@ void frmCategory::DeleteRecord()
 {
     QListWidgetItem *chosen = List1->selectedItems().value(0);
     const QString name = chosen ? chosen->text() : QString();
-    if (MsgBox(ListRules::deleteQuestion(name), Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) == Vb::Yes
+    if (MsgBox(ListRules::deleteQuestion(name), Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes
         && chosen) {
         // Exactly the row of the chosen entry: no other row that reads alike.
         const Database &db = App().CatalogDatabase;

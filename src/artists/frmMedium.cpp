@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 } // namespace
 
@@ -156,7 +155,7 @@ void frmMedium::ConfirmUpdate()
         stored.append({medium.code, medium.description});
     const ListRules::MediumClash clash = ListRules::mediumClash(stored, code, description);
     if (clash != ListRules::MediumClash::None) {
-        MsgBox(ListRules::mediumRecorded(clash, code, description), Vb::Exclamation | Vb::OKOnly, kTitle);
+        MsgBox(ListRules::mediumRecorded(clash, code, description), Vb::Exclamation | Vb::OKOnly);
         finishAdd();
         return;
     }
@@ -175,7 +174,7 @@ void frmMedium::DeleteRecord()
     const QString code = Grid1->textMatrix(row, 0);
     if (MsgBox(ListRules::deleteQuestion(BidiText::isolated(code) + QStringLiteral(" - ")
                                              + BidiText::isolated(description)),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         == Vb::Yes) {
         // Exactly the row shown on that grid line.
         const Database &db = App().CatalogDatabase;

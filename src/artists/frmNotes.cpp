@@ -26,7 +26,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 constexpr int kClientWidth = 7200;     // the window's width is fixed
 constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
 } // namespace
@@ -291,7 +290,7 @@ void frmNotes::Form_Unload(bool &)
     AddingNote = false;
     EditingNote = false;
     MsgBox(adding ? QStringLiteral("Note has NOT been added!") : QStringLiteral("Note has NOT been edited!"),
-           Vb::Information | Vb::OKOnly, kTitle);
+           Vb::Information | Vb::OKOnly);
 }
 
 void frmNotes::Form_Resize()
@@ -450,7 +449,7 @@ void frmNotes::ConfirmUpdate()
                             : m_owner->notes == NoteStore::Owner::Artist ? QStringLiteral("Artist")
                                                                          : QStringLiteral("Album");
         MsgBox(QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe Note has not been added.").arg(owner),
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Recordset &rs = Data1->recordset();
@@ -465,7 +464,7 @@ void frmNotes::ConfirmUpdate()
         // Reported, and the note stays in entry to be mended or cancelled: a note that
         // was not stored is never shown as saved.
         MsgBox(QStringLiteral("This Note could not be saved.\n") + Data1->lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Data1->Refresh();
@@ -495,11 +494,11 @@ void frmNotes::DeleteRecord()
 {
     const QString question = QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ")
                                  .arg(txtTitle->text());
-    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle) != Vb::Yes)
+    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
         return;
     if (!Data1->recordset().remove()) {
         MsgBox(QStringLiteral("This Note could not be deleted.\n") + Data1->recordset().lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     // This window's list and its owner's follow the delete as they follow any other.

@@ -13,8 +13,6 @@ enum class FileKind { Catalog, Quiz };
 
 namespace CatalogFiles {
 
-inline const QString kTitle = QStringLiteral("SONDRILLA");
-
 // A database is a catalogue, or a quiz file, when it has what the program needs of one
 // (see FileKinds); only its layout is read.
 bool hasKind(const Database &db, FileKind kind);

@@ -121,7 +121,7 @@ void frmCreateDB::txtDBName_Change()
 void frmCreateDB::refuseName(const QString &firstLine)
 {
     MsgBox(firstLine + QStringLiteral("\nPlease use another name for the new Catalog, or choose \"Cancel\"."),
-           Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+           Vb::Information | Vb::OKOnly);
     txtDBName->clear();
     txtDBName->setFocus();
 }
@@ -148,7 +148,7 @@ void frmCreateDB::cmdCreate_Click()
 
     const QString path = FileLists::joinPath(folder, fileName);
     if (!CatalogFiles::isKeepablePath(path)) {
-        MsgBox(CatalogFiles::kPathWithLineBreak, Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        MsgBox(CatalogFiles::kPathWithLineBreak, Vb::Exclamation | Vb::OKOnly);
         return;
     }
 
@@ -162,7 +162,7 @@ void frmCreateDB::cmdCreate_Click()
             offerSwitch(QStringLiteral("The New Catalog \"%1\" has been created.").arg(typed), path);
         else
             MsgBox(QStringLiteral("The New Catalog \"%1\" could not be created.\n").arg(typed) + outcome.failure,
-                   Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+                   Vb::Exclamation | Vb::OKOnly);
     }
     Unload();
 }
@@ -171,12 +171,12 @@ void frmCreateDB::offerSwitch(const QString &created, const QString &path)
 {
     // Switching is offered only while no other window could be holding the catalogue.
     if (Forms::runtime().count() != 2) {
-        MsgBox(created, Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+        MsgBox(created, Vb::Information | Vb::OKOnly);
         return;
     }
     const int answer = MsgBox(created + QStringLiteral("\nChange the current Catalog to the new Catalog?"),
-                              Vb::Question | Vb::YesNo | Vb::DefaultButton1, CatalogFiles::kTitle);
+                              Vb::Question | Vb::YesNo | Vb::DefaultButton1);
     if (answer == Vb::Yes && !CatalogFiles::switchCatalog(path))
         MsgBox(QStringLiteral("The New Catalog could not be opened.\nThe current Catalog remains open."),
-               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
 }

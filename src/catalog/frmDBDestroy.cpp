@@ -59,7 +59,7 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
 {
     const QString kept = CatalogFiles::protectedNameRefusal(path, quiz ? FileKind::Quiz : FileKind::Catalog);
     if (!kept.isEmpty()) {
-        MsgBox(kept, Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        MsgBox(kept, Vb::Exclamation | Vb::OKOnly);
         return true;
     }
     const QString open = quiz ? App().QuizPathAndName : App().CatalogPathAndName;
@@ -67,7 +67,7 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
         MsgBox(quiz ? QStringLiteral("The selected Quiz may not be destroyed\nbecause it is the currently opened Quiz.")
                     : QStringLiteral("The selected Catalog may not be destroyed\n"
                                      "because it is the currently opened Catalog."),
-               Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+               Vb::Information | Vb::OKOnly);
         return true;
     }
     // Only a file of the expected kind goes on to the question; in quiz mode the note on
@@ -79,7 +79,7 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
         return false; // the file is released as this returns, before the question
     const bool isQuiz = !quiz && CatalogFiles::fileHasKind(path, FileKind::Quiz);
     MsgBox(CatalogFiles::wrongKindMessage(kind, isQuiz, quiz ? FileKinds::Lacks() : checked.lacks),
-           Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+           Vb::Exclamation | Vb::OKOnly);
     return true;
 }
 
@@ -90,7 +90,7 @@ bool frmDBDestroy::confirmed(const QString &path, bool quiz) const
                               : QStringLiteral("Are you sure you want to delete the following Catalog:\n\"%1\"?\n"
                                                "(The Catalog AND ANY DATA held by the Catalog will be PERMANENTLY "
                                                "destroyed).");
-    return MsgBox(text.arg(path), Vb::Question | Vb::OKCancel | Vb::DefaultButton1, CatalogFiles::kTitle) == Vb::OK;
+    return MsgBox(text.arg(path), Vb::Question | Vb::OKCancel | Vb::DefaultButton1) == Vb::OK;
 }
 
 void frmDBDestroy::cmdDestroy_Click()
@@ -108,7 +108,7 @@ void frmDBDestroy::cmdDestroy_Click()
         } else {
             MsgBox(QStringLiteral("The selected %1 could not be deleted:\n\"%2\"")
                        .arg(quiz ? QStringLiteral("Quiz") : QStringLiteral("Catalog"), path),
-                   Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+                   Vb::Exclamation | Vb::OKOnly);
         }
     }
     cmdDestroy->setEnabled(false);

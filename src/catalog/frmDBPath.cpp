@@ -109,7 +109,7 @@ void frmDBPath::cmdOK_Click()
     if (path.isEmpty())
         return;
     if ((kQuizTags.contains(m_tag) || m_tag == QLatin1String("ChangeDB")) && !CatalogFiles::isKeepablePath(path)) {
-        MsgBox(CatalogFiles::kPathWithLineBreak, Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        MsgBox(CatalogFiles::kPathWithLineBreak, Vb::Exclamation | Vb::OKOnly);
         return;
     }
     if (kQuizTags.contains(m_tag))
@@ -123,7 +123,7 @@ void frmDBPath::checkQuizFile(const QString &path)
     App().ChosenFilePath = path;
     if (!CatalogFiles::fileHasKind(path, FileKind::Quiz)) {
         MsgBox(CatalogFiles::wrongKindMessage(FileKind::Quiz, CatalogFiles::fileHasKind(path, FileKind::Catalog)),
-               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Hide();
@@ -133,7 +133,7 @@ void frmDBPath::changeCatalog(const QString &path)
 {
     if (CatalogFiles::isTemplateName(txtPath->text())) {
         MsgBox(QStringLiteral("The Template Catalog is used by the program to create new Catalogs and cannot be opened."),
-               Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+               Vb::Information | Vb::OKOnly);
         txtPath->clear();
         return;
     }
@@ -143,7 +143,7 @@ void frmDBPath::changeCatalog(const QString &path)
     FileKinds::Lacks lacks;
     if (!CatalogFiles::switchCatalog(path, &lacks)) {
         MsgBox(CatalogFiles::wrongKindMessage(FileKind::Catalog, CatalogFiles::fileHasKind(path, FileKind::Quiz), lacks),
-               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Unload();

@@ -52,18 +52,18 @@ void frmDBUpdate::CheckAndUpgrade()
         else if (!target.lacks.isEmpty())
             lines << CatalogFiles::lacksNote(target.lacks);
         lines << CatalogFiles::kSelectCatalog;
-        MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+        MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly);
         return;
     }
     const CatalogUpgrade::Outcome outcome = CatalogUpgrade::UpgradeCatalog(TargetDatabase);
     TargetDatabase.close();
     if (outcome == CatalogUpgrade::Outcome::Failed) {
         MsgBox(QStringLiteral("This catalog could not be updated.\nIt has been left as it was."),
-               Vb::Exclamation | Vb::OKOnly, CatalogFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     MsgBox(outcome == CatalogUpgrade::Outcome::Updated ? QStringLiteral("This catalog has been successfully updated.")
                                                        : QStringLiteral("This catalog does not need to be updated."),
-           Vb::Information | Vb::OKOnly, CatalogFiles::kTitle);
+           Vb::Information | Vb::OKOnly);
     txtPath->clear();
 }

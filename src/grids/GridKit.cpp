@@ -60,7 +60,7 @@ bool chooseSelection(const QString &dialog, const std::function<bool(const Crite
     if (!criteria)
         return false;
     if (!showRows(*criteria)) {
-        MsgBox(kNoMatchingRecords, Vb::Information | Vb::OKOnly, kTitle);
+        MsgBox(kNoMatchingRecords, Vb::Information | Vb::OKOnly);
         return false;
     }
     return true;
@@ -83,7 +83,7 @@ bool leaveWhenEmpty(Form *window, int rows, const QString &message, std::optiona
 {
     if (rows > 0)
         return false;
-    MsgBox(message, Vb::Information | Vb::OKOnly, kTitle);
+    MsgBox(message, Vb::Information | Vb::OKOnly);
     wait.reset();
     window->Unload();
     return true;

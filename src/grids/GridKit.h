@@ -24,7 +24,6 @@ namespace GridKit {
 
 inline constexpr int kMinWidthTwips = 8505;
 inline constexpr int kMinHeightTwips = 6195;
-inline const QString kTitle = QStringLiteral("SONDRILLA");
 
 // The criteria a selection dialog handed back: a WHERE text with "?" marks and its values.
 struct Criteria

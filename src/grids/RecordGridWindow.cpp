@@ -92,8 +92,8 @@ bool RecordGridWindow::ScanGrid(int &startRow, const QString &field, const QStri
         }
         const int flags = Vb::YesNo | Vb::Question | Vb::DefaultButton1;
         if (startRow <= 1)
-            return MsgBox(notFoundQuestion(searchWord(), field, text), flags, GridKit::kTitle) == Vb::Yes;
-        if (MsgBox(noFurtherQuestion(searchWord(), field, text), flags, GridKit::kTitle) != Vb::Yes)
+            return MsgBox(notFoundQuestion(searchWord(), field, text), flags) == Vb::Yes;
+        if (MsgBox(noFurtherQuestion(searchWord(), field, text), flags) != Vb::Yes)
             return false;
         startRow = 1;
     }

@@ -113,8 +113,6 @@ private:
     int faceWidth() const;
     // The controls frame at its place for the face in use.
     void placeButtons();
-    // The outer width the window is narrowed to for printing the face in use.
-    int printWidth() const;
     Element chosenElement() const;
     void optTitle_Click() { chooseElement(Element::Title); }
     void optArtist_Click() { chooseElement(Element::Artist); }
@@ -149,7 +147,9 @@ private:
     void setElementColour(bool background, const QColor &colour);
     QColor elementColour(bool background) const;
 
-    // The Text button (frmCDInlaySpine.cpp).
+    // The Text button and printing (frmCDInlaySpine.cpp).
+    // The outer width the window is narrowed to for printing the face in use.
+    int printWidth() const;
     void cmdText_Click();
     void cmdPrint_Click() { PrintInlay(); }
     void askSpineText();

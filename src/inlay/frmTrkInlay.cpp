@@ -97,8 +97,7 @@ void frmTrkInlay::Form_Load()
         // that cannot read them says no "none" either: the catalogue may well hold albums.
         App().InlayTracksChosen = false;
         if (albums)
-            MsgBox(QStringLiteral("The database contains no Albums to view."), Vb::Information | Vb::OKOnly,
-                   QStringLiteral("SONDRILLA"));
+            MsgBox(QStringLiteral("The database contains no Albums to view."), Vb::Information | Vb::OKOnly);
         Unload();
         return;
     }

@@ -56,7 +56,7 @@ void mnuShowGraph_Click()
     const QList<Graph> graphs = offered(App().CatalogDatabase);
     if (graphs.isEmpty()) {
         MsgBox(QStringLiteral("There are no records in the current Catalog\nthat can be displayed in the Graph."),
-               Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+               Vb::Information | Vb::OKOnly);
         return;
     }
     QStringList titles, sqlTexts, valueFields, labelFields, notes;

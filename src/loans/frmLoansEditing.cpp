@@ -19,13 +19,12 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("SONDRILLA");
 
-void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kTitle); }
+void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
 
 void report(const QString &text, const QString &why)
 {
-    MsgBox(text + u'\n' + why, Vb::Exclamation | Vb::OKOnly, kTitle);
+    MsgBox(text + u'\n' + why, Vb::Exclamation | Vb::OKOnly);
 }
 
 } // namespace
@@ -132,7 +131,7 @@ void frmLoans::DeleteRecord()
     if (album < 0)
         return;
     if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), txtBorrower->text()),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return;
     QString why;

@@ -93,7 +93,7 @@ bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
     case LoanRules::DateLeave::Refuse:
         break;
     }
-    MsgBox(leave.message, Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    MsgBox(leave.message, Vb::Information | Vb::OKOnly);
     field->clear();
     field->setFocus(Qt::OtherFocusReason);
     return false;

@@ -143,7 +143,7 @@ void frmReports::cmdRun_Click()
         return; // the list holds no report
     const QString fault = ReportRun::fileNameFault(Grid1->textMatrix(row, 3));
     if (!fault.isEmpty()) {
-        MsgBox(fault, Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+        MsgBox(fault, Vb::Exclamation | Vb::OKOnly);
         return;
     }
     // The wait text. When the run ends, well or not, the kept text comes back first, then
@@ -169,7 +169,7 @@ void frmReports::cmdRun_Click()
         MsgBox(QStringLiteral("There has been an error attempting to produce this report.\nError: %1, %2")
                    .arg(error.number)
                    .arg(error.description),
-               Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+               Vb::Exclamation | Vb::OKOnly);
     }
     if (main)
         main->setStatusText(kept);

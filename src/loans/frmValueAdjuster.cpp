@@ -20,7 +20,6 @@
 #include <QRadioButton>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 } // namespace
 
 frmValueAdjuster::frmValueAdjuster() : Form(QString::fromLatin1(kName), Kind::Dialog)
@@ -112,14 +111,14 @@ void frmValueAdjuster::cmdConfirm_Click()
         // A rate that is no number would rewrite every cost by nothing and be recorded
         // as typed: it is refused, and what was typed stays to be put right.
         MsgBox(FieldRules::notANumberMessage(QStringLiteral("New Adjustment Rate"), txtNewRate->text()),
-               Vb::Information | Vb::OKOnly, kTitle);
+               Vb::Information | Vb::OKOnly);
         txtNewRate->setFocus(Qt::OtherFocusReason);
         txtNewRate->selectAll();
         return;
     }
     const QString rate = *number;
     const bool increase = optIncrease->isChecked();
-    if (MsgBox(ValueAdjustment::question(rate, increase), Vb::Question | Vb::YesNo | Vb::DefaultButton1, kTitle)
+    if (MsgBox(ValueAdjustment::question(rate, increase), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes) {
         txtNewRate->clear();
         txtNewRate->setFocus(Qt::OtherFocusReason);
@@ -135,7 +134,7 @@ void frmValueAdjuster::cmdConfirm_Click()
     if (!adjusted) {
         // Nothing was changed: the change is recorded and the costs rewritten together.
         MsgBox(QStringLiteral("The Replacement Cost values could not be adjusted; nothing has been changed.\n") + why,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Unload();

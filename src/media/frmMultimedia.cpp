@@ -155,7 +155,7 @@ void frmMultimedia::beforeShow()
         MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
                               "file before opening it for another record.")
                    .arg(lblItemName->text()),
-               Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+               Vb::Information | Vb::OKOnly);
         return;
     }
     m_mediaTag = QString::fromLatin1(kind->tag);
@@ -229,7 +229,7 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
         followOwnWrite();
         return;
     }
-    MsgBox(failure, Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    MsgBox(failure, Vb::Exclamation | Vb::OKOnly);
     showStoredPath(kind);
 }
 

@@ -15,7 +15,7 @@ bool switchQuiz(const QString &path, const QString &firstLine)
 {
     Database db = Database::open(path);
     if (!db.isOpen()) {
-        MsgBox(firstLine + QStringLiteral("\nThe current Quiz remains open."), Vb::Exclamation | Vb::OKOnly, kTitle);
+        MsgBox(firstLine + QStringLiteral("\nThe current Quiz remains open."), Vb::Exclamation | Vb::OKOnly);
         return false;
     }
     App().QuizPathAndName = path;

@@ -14,8 +14,6 @@ class Recordset;
 // quiz file with the structure of the current one, and finding questions left marked.
 namespace QuizFiles {
 
-inline const QString kTitle = QStringLiteral("SONDRILLA");
-
 // Makes the file the current quiz (QuizPathAndName and QuizDatabase). The file is opened
 // first: when that fails the current quiz stays as it was, the user is told (the box
 // begins with firstLine) and false is returned.

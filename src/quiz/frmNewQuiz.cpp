@@ -90,7 +90,7 @@ void frmNewQuiz::cmdCreate_Click()
             MsgBox(QStringLiteral("The Quiz \"%1\" already exists.\n"
                                   "Please use another name for the new Quiz, or choose \"Cancel\".")
                        .arg(name),
-                   Vb::Information | Vb::OKOnly, QuizFiles::kTitle);
+                   Vb::Information | Vb::OKOnly);
         txtDBName->clear();
         txtDBName->setFocus();
         return;
@@ -106,7 +106,7 @@ void frmNewQuiz::cmdCreate_Click()
         offerSwitch(typed, path);
     else
         MsgBox(QStringLiteral("The New Quiz \"%1\" could not be created.\n").arg(typed) + failure,
-               Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
     Unload();
 }
 
@@ -115,7 +115,7 @@ void frmNewQuiz::offerSwitch(const QString &typed, const QString &path)
     const int answer = MsgBox(QStringLiteral("The New Quiz \"%1\" has been created.\n"
                                              "Change the current Quiz to the new Quiz?")
                                   .arg(typed),
-                              Vb::Question | Vb::YesNo | Vb::DefaultButton1, QuizFiles::kTitle);
+                              Vb::Question | Vb::YesNo | Vb::DefaultButton1);
     if (answer != Vb::Yes || !QuizFiles::switchQuiz(path, QStringLiteral("The New Quiz could not be opened.")))
         return;
     if (auto *editor = qobject_cast<frmQuizMaker *>(Forms::runtime().find(QString::fromLatin1(frmQuizMaker::kName))))

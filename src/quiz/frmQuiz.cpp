@@ -224,8 +224,7 @@ void frmQuiz::StartGame()
     if (!QuizTable.isOpen() || QuizTable.recordCount() == 0) {
         QuizTable.close();
         QuizFile = Database();
-        MsgBox(QStringLiteral("This Quiz contains no questions.  Game aborted."), Vb::Exclamation | Vb::OKOnly,
-               QuizFiles::kTitle);
+        MsgBox(QStringLiteral("This Quiz contains no questions.  Game aborted."), Vb::Exclamation | Vb::OKOnly);
         return;
     }
     QuizTable.setIndex(QStringLiteral("ID"));
@@ -240,7 +239,7 @@ void frmQuiz::StartGame()
     if (official && unused < QuizRules::kOfficialQuestions) {
         QuizTable.close();
         QuizFile = Database();
-        MsgBox(QuizRules::tooFewQuestionsText(unused), Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+        MsgBox(QuizRules::tooFewQuestionsText(unused), Vb::Exclamation | Vb::OKOnly);
         return;
     }
     GameInProgress = true;
@@ -310,8 +309,7 @@ bool frmQuiz::DrawQuestion()
 
 void frmQuiz::outOfQuestions()
 {
-    MsgBox(QStringLiteral("This Quiz contains no more unused questions.  Game ended."), Vb::Exclamation | Vb::OKOnly,
-           QuizFiles::kTitle);
+    MsgBox(QStringLiteral("This Quiz contains no more unused questions.  Game ended."), Vb::Exclamation | Vb::OKOnly);
     EndGame();
 }
 

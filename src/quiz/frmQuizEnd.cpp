@@ -63,7 +63,7 @@ void frmQuiz::GameOver()
     MsgBox(QStringLiteral("The Game is Over!\n")
                + QuizRules::EndOfGameComment(CorrectCount, QuestionCount, m_random.next())
                + QStringLiteral("\nYour score was ") + withSignPlace(GameScore) + u'\n',
-           Vb::Information | Vb::OKOnly, QuizFiles::kTitle);
+           Vb::Information | Vb::OKOnly);
     EndGame();
 }
 
@@ -99,7 +99,7 @@ void frmQuiz::EndGame()
     if (topTen
         && MsgBox(QStringLiteral("Do you want to see the Scoreboard showing your\n"
                                  "position in the All-Time High Table now?"),
-                  Vb::Question | Vb::YesNo | Vb::DefaultButton1, QuizFiles::kTitle)
+                  Vb::Question | Vb::YesNo | Vb::DefaultButton1)
                == Vb::Yes) {
         auto *board = Forms::runtime().get<frmScoreboard>();
         board->showBoardOf(gameFile);
@@ -134,7 +134,7 @@ bool frmQuiz::UpdateTopTen()
     }
     if (!ok) {
         MsgBox(QStringLiteral("Your score could not be recorded in the All-Time High Table."),
-               Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return false;
     }
     return decision.entered;
@@ -148,10 +148,10 @@ void frmQuiz::releaseDrawnQuestions()
     if (!QuizFiles::releaseQuestions(QuizFile, QuizTable, DrawnIDs, &missing)) {
         MsgBox(QStringLiteral("The questions of this game could not be made available again.\n"
                               "Use Repair Quiz to repair the Quiz."),
-               Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     // Questions deleted in the quiz editor during the game.
     for (const qint64 id : std::as_const(missing))
-        MsgBox(QStringLiteral("QArray: ") + withSignPlace(id), Vb::OKOnly);
+        MsgBox(QStringLiteral("QArray: ") + withSignPlace(id), Vb::OKOnly, QString());
 }

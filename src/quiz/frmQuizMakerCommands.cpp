@@ -46,7 +46,7 @@ void frmQuizMaker::ConfirmUpdate()
     if (!Data1->update()) {
         AddingQuestion = true; // the new question is still there to save or cancel
         MsgBox(QStringLiteral("Question has NOT been added!\nThe Quiz could not store it."),
-               Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Data1->Refresh();
@@ -64,13 +64,12 @@ void frmQuizMaker::CancelUpdate()
     Data1->Refresh(); // drops the new row
     EndEditMode();
     AddingQuestion = false;
-    MsgBox(QStringLiteral("Question has NOT been added!"), Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+    MsgBox(QStringLiteral("Question has NOT been added!"), Vb::Exclamation | Vb::OKOnly);
 }
 
 void frmQuizMaker::DeleteRecord()
 {
-    if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1,
-               QuizFiles::kTitle)
+    if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes)
         return;
     Recordset &rs = Data1->recordset();
@@ -78,7 +77,7 @@ void frmQuizMaker::DeleteRecord()
     // file refuses is reported.
     if (!rs.remove() && rs.lastError().number != DbError::NoCurrentRecord
         && rs.lastError().number != DbError::ObjectNotSet)
-        MsgBox(QStringLiteral("The question could not be deleted."), Vb::Exclamation | Vb::OKOnly, QuizFiles::kTitle);
+        MsgBox(QStringLiteral("The question could not be deleted."), Vb::Exclamation | Vb::OKOnly);
     Data1->Refresh();
     if (isEmpty()) {
         RefreshDeleteButton();

@@ -51,7 +51,6 @@ Outcome key(QString &text, int key)
 } // namespace ChartMonthMask
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 } // namespace
 
 ChartDateGroup::ChartDateGroup(QWidget *window, TypeAheadCombo *cboDate, QLineEdit *txtChartDate,
@@ -133,7 +132,7 @@ void ChartDateGroup::wireBox(QLineEdit *box, bool isFrom)
 
 void ChartDateGroup::refuse(QLineEdit *box, const QString &message)
 {
-    MsgBox(message, Vb::Exclamation | Vb::OKOnly, kTitle);
+    MsgBox(message, Vb::Exclamation | Vb::OKOnly);
     box->clear();
     box->setFocus(Qt::OtherFocusReason);
 }

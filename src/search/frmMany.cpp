@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 // The whole number nearest to half the sum, a half going to the even neighbour.
 int halfToEven(int sum)
@@ -136,8 +135,7 @@ bool frmMany::txtAlbum_KeyDown(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
     if (TrimBlanks(txtAlbum->text()).isEmpty()) {
-        MsgBox(QStringLiteral("You must enter the name of the Album to be selected."), Vb::Information | Vb::OKOnly,
-               kTitle);
+        MsgBox(QStringLiteral("You must enter the name of the Album to be selected."), Vb::Information | Vb::OKOnly);
         txtAlbum->clear();
     } else {
         cmdOK_Click();
@@ -159,8 +157,7 @@ void frmMany::lstAlbums_DblClick()
 void frmMany::cmdOK_Click()
 {
     if (TrimBlanks(txtAlbum->text()).isEmpty()) {
-        MsgBox(QStringLiteral("You must enter the name of the album to be located."), Vb::Information | Vb::OKOnly,
-               kTitle);
+        MsgBox(QStringLiteral("You must enter the name of the album to be located."), Vb::Information | Vb::OKOnly);
         txtAlbum->clear();
         txtAlbum->setFocus(Qt::OtherFocusReason);
         return;

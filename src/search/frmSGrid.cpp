@@ -70,7 +70,7 @@ void frmSGrid::cmdOK_Click()
 {
     if (TrimBlanks(txtCriteria->text()).isEmpty()) {
         MsgBox(QStringLiteral("The Search Value must be entered before a search may begin."),
-               Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+               Vb::Information | Vb::OKOnly);
         return;
     }
     Hide();

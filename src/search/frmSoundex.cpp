@@ -230,7 +230,7 @@ void frmSoundex::noMatch(const QString &word)
 {
     MsgBox(QStringLiteral("There are no %1 held in the Catalog which match against the sound \"%2\"")
                .arg(word, txtSearch->text()),
-           Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+           Vb::Information | Vb::OKOnly);
     txtSearch->clear();
     NoMatchFound = true;
     txtSearch->setFocus(Qt::OtherFocusReason);

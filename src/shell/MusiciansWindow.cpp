@@ -21,7 +21,6 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 bool ofAlbum(MusicianStore::Owner owner) { return owner == MusicianStore::Owner::Album; }
 } // namespace
@@ -260,7 +259,7 @@ void MusiciansWindow::reportFailure(const QString &done) const
 {
     // A write the catalogue refused: said, with the engine's reason; what is stored stays.
     MsgBox(QStringLiteral("This Musician could not be %1.\n").arg(done) + App().CatalogDatabase.lastError().text,
-           Vb::Exclamation | Vb::OKOnly, kTitle);
+           Vb::Exclamation | Vb::OKOnly);
 }
 
 void MusiciansWindow::ConfirmUpdate()
@@ -276,7 +275,7 @@ void MusiciansWindow::ConfirmUpdate()
     if (stored && !*stored) {
         MsgBox(QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe Musician has not been added.")
                    .arg(m_word),
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         showGone();
         return;
     }
@@ -308,12 +307,12 @@ void MusiciansWindow::DeleteRecord()
     if (m_adding)
         return;
     if (TrimBlanks(txtMusician->text()).isEmpty() || m_chosenRow == 0) {
-        MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly, kTitle);
+        MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly);
         return;
     }
     if (MsgBox(QStringLiteral("Are you sure you want to delete this Musician (%1) from this %2?")
                    .arg(txtMusician->text(), m_word),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return;
     // Exactly the entry chosen, by its row id and only of this record: of two identical

@@ -5,8 +5,6 @@
 // The messages of start-up, exactly as the user reads them; lines joined with "\n".
 namespace StartupMessages {
 
-inline const QString kTitle = QStringLiteral("SONDRILLA");
-
 QString iniUnreadable();                       // A
 QString noIniNoCatalog();                      // B
 QString catalogMoved(const QString &firstPath); // C

@@ -49,7 +49,7 @@ void MandatoryFieldMessage(const QString &fieldName)
     MsgBox(QStringLiteral("A Mandatory Field for this record has not been completed.\n"
                           "The cursor is being returned to the %1 Field.")
                .arg(fieldName),
-           Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+           Vb::Exclamation | Vb::OKOnly);
 }
 
 Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
@@ -233,7 +233,7 @@ QVariant RecordedArtistId(QComboBox *list, DbError *unreadable)
     }
     MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\nPlease choose an Artist from the list.")
                .arg(name),
-           Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+           Vb::Exclamation | Vb::OKOnly);
     list->setFocus(Qt::OtherFocusReason);
     return QVariant();
 }

@@ -117,7 +117,7 @@ void frmAbout::StartSysInfo()
     const QFileInfo program(path);
     if (path.isEmpty() || !program.isFile() || !program.isExecutable()
         || !QProcess::startDetached(program.absoluteFilePath(), {})) {
-        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), Vb::OKOnly);
+        MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), Vb::OKOnly, QString());
     }
 }
 

@@ -145,14 +145,14 @@ void frmDate::cmdOK_Click()
             MsgBox(QStringLiteral("The Calendar Date - \"%1\" - is earlier than the Loan Date - \"%2\". \n"
                                   "Please select a date that is not earlier than the Loan Date.")
                        .arg(shown, outText),
-                   Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+                   Vb::Information | Vb::OKOnly);
             return;
         }
     } else if (picked > DateText::today()) {
         MsgBox(QStringLiteral("The Calendar Date - \"%1\" - is later than the current date.\n"
                               "Please select a date that is not later than the current date.")
                    .arg(shown),
-               Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+               Vb::Information | Vb::OKOnly);
         return;
     }
 

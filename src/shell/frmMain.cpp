@@ -364,7 +364,7 @@ bool frmMain::openStartCatalog(IniFile &ini)
     if (IniWritten) {
         MsgBox(first.present ? StartupMessages::catalogUnusable(app.CatalogPathAndName, first.fault(), false)
                              : StartupMessages::noIniNoCatalog(),
-               Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+               Vb::Critical | Vb::OKOnly);
         return false;
     }
     WriteDefaultSettings(ini);
@@ -373,18 +373,16 @@ bool frmMain::openStartCatalog(IniFile &ini)
     if (retry.ok()) {
         app.CatalogDatabase = retry.db;
         if (first.present)
-            MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), true), Vb::Exclamation | Vb::OKOnly,
-                   StartupMessages::kTitle);
+            MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), true), Vb::Exclamation | Vb::OKOnly);
         return true;
     }
     if (first.present)
-        MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), false), Vb::Critical | Vb::OKOnly,
-               StartupMessages::kTitle);
+        MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), false), Vb::Critical | Vb::OKOnly);
     else if (retry.present)
         MsgBox(StartupMessages::catalogUnusable(app.CatalogPathAndName, retry.fault(), false),
-               Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+               Vb::Critical | Vb::OKOnly);
     else
-        MsgBox(StartupMessages::catalogMoved(firstPath), Vb::Critical | Vb::OKOnly, StartupMessages::kTitle);
+        MsgBox(StartupMessages::catalogMoved(firstPath), Vb::Critical | Vb::OKOnly);
     return false;
 }
 
@@ -403,7 +401,7 @@ bool frmMain::MDIForm_Load()
     case IniFile::Probe::Readable: break;
     case IniFile::Probe::Missing: WriteDefaultSettings(ini); break;
     case IniFile::Probe::Unreadable:
-        MsgBox(StartupMessages::iniUnreadable(), Vb::Exclamation | Vb::OKOnly, StartupMessages::kTitle);
+        MsgBox(StartupMessages::iniUnreadable(), Vb::Exclamation | Vb::OKOnly);
         WriteDefaultSettings(ini);
         break;
     }
@@ -422,7 +420,7 @@ bool frmMain::MDIForm_Load()
         const QString text = quiz.present ? StartupMessages::quizUnusable(app.QuizPathAndName, quiz.fault())
             : IniWritten                  ? StartupMessages::noIniNoQuiz()
                                           : StartupMessages::quizMoved(app.QuizPathAndName);
-        if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2, StartupMessages::kTitle) != Vb::Yes)
+        if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
             return false;
         app.QuizAvailable = false;
     }
@@ -461,8 +459,7 @@ bool frmMain::MDIForm_Load()
 
 bool ConfirmExit()
 {
-    return MsgBox(QStringLiteral("Are you sure you want to exit from\n  SONDRILLA?"), Vb::Question | Vb::YesNo,
-                  StartupMessages::kTitle)
+    return MsgBox(QStringLiteral("Are you sure you want to exit from\n  SONDRILLA?"), Vb::Question | Vb::YesNo)
         == Vb::Yes;
 }
 

@@ -20,9 +20,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("SONDRILLA");
 
-void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kTitle); }
+void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
 
 // A guard's probe: a table counts as empty when it holds no row, and also when it cannot
 // be read at all (a table another program removed): the guarded window could not work on it.
@@ -92,7 +91,7 @@ void frmMain::mnuUpdateDB_Click()
         QStringLiteral("this version of SONDRILLA)"),
         QString(),
         QStringLiteral("Do you need to update an old Catalog?")}.join(u'\n');
-    if (MsgBox(text, Vb::Exclamation | Vb::YesNo, kTitle) == Vb::Yes)
+    if (MsgBox(text, Vb::Exclamation | Vb::YesNo) == Vb::Yes)
         showModal(QStringLiteral("frmDBUpdate"));
 }
 

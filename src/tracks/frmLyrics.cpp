@@ -24,14 +24,13 @@
 #include <QTextEdit>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;
 
 // A save the catalogue refused: said, and the entry stays to be saved again or cancelled.
 bool saveFailed(const DbError &error)
 {
-    MsgBox(QStringLiteral("These Lyrics could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+    MsgBox(QStringLiteral("These Lyrics could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly);
     return false;
 }
 
@@ -323,7 +322,7 @@ bool frmLyrics::storeRow()
         return saveFailed(App().CatalogDatabase.lastError());
     if (!*exists) {
         MsgBox(QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return false;
     }
     if (AddingLyrics)
@@ -380,12 +379,12 @@ void frmLyrics::DeleteRecord()
     if (isEntering())
         return;
     if (MsgBox(QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text()),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2, kTitle)
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return;
     if (!LyricsRecordset.remove()) {
         MsgBox(QStringLiteral("These Lyrics could not be deleted.\n") + LyricsRecordset.lastError().text,
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
     rtb1->clear();

@@ -99,8 +99,7 @@ bool frmTracksEntry::secondsAccepted()
 {
     if (!TrackRecords::tooManySeconds(txtSecs->text()))
         return true;
-    MsgBox(QStringLiteral("Seconds cannot be greater than 59\nPlease re-enter."), Vb::Exclamation | Vb::OKOnly,
-           QStringLiteral("SONDRILLA"));
+    MsgBox(QStringLiteral("Seconds cannot be greater than 59\nPlease re-enter."), Vb::Exclamation | Vb::OKOnly);
     txtSecs->clear();
     txtSecs->setFocus(Qt::OtherFocusReason);
     return false;

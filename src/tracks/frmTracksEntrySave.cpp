@@ -21,19 +21,18 @@
 #include <QRadioButton>
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 
-void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly, kTitle); }
+void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
 
 // A refused write is reported, and the track stays in entry to be saved again.
 void reportSaveFailure(const DbError &error)
 {
-    MsgBox(QStringLiteral("This Track could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+    MsgBox(QStringLiteral("This Track could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly);
 }
 
 void reportDeleteFailure(const DbError &error)
 {
-    MsgBox(QStringLiteral("The Track could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly, kTitle);
+    MsgBox(QStringLiteral("The Track could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly);
 }
 } // namespace
 
@@ -60,7 +59,7 @@ bool frmTracksEntry::storeTrack()
     }
     if (!*album) {
         MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
-               Vb::Exclamation | Vb::OKOnly, kTitle);
+               Vb::Exclamation | Vb::OKOnly);
         return false;
     }
     TrackRecords::NewTrack t;

@@ -224,7 +224,7 @@ void OutlineView::Form_Load()
             return;
         }
     }
-    MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+    MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly);
     Unload();
 }
 
@@ -404,7 +404,7 @@ bool OutlineView::BuildLetterTree()
 {
     const auto groups = groupsWithItems(db(), *m_items);
     if (closesWhenTreeEmpty() && std::find(groups.begin(), groups.end(), true) == groups.end()) {
-        MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+        MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly);
         Unload();
         return false;
     }

@@ -65,7 +65,7 @@ void frmMusicianView::fillDetail(const QVariant &name)
         // The grid must not go on showing the last musician's tracks under this pick.
         takeDetail(nullptr, false);
         MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + picked.why,
-               Vb::Exclamation | Vb::OKOnly, QStringLiteral("SONDRILLA"));
+               Vb::Exclamation | Vb::OKOnly);
         return;
     case MusicianTracks::Listed:
         takeDetail(std::move(picked.rows), false);

@@ -18,7 +18,6 @@
 namespace EntryFields {
 
 namespace {
-const QString kTitle = QStringLiteral("SONDRILLA");
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -155,10 +154,10 @@ bool DateField::leave()
         m_field->setText(DateText::toShort(date));
         return true;
     case FieldRules::DateVerdict::NotADate:
-        MsgBox(FieldRules::notADateMessage(m_spec.fieldName, completed), Vb::Information | Vb::OKOnly, kTitle);
+        MsgBox(FieldRules::notADateMessage(m_spec.fieldName, completed), Vb::Information | Vb::OKOnly);
         break;
     case FieldRules::DateVerdict::AfterToday:
-        MsgBox(FieldRules::afterTodayMessage(m_spec.fieldName, completed), Vb::Information | Vb::OKOnly, kTitle);
+        MsgBox(FieldRules::afterTodayMessage(m_spec.fieldName, completed), Vb::Information | Vb::OKOnly);
         break;
     }
     if (m_field) {
@@ -181,7 +180,7 @@ bool ChartBoxes::settle()
         QLineEdit *box = entry.refused == ChartWeek::Entry::Date   ? date
                          : entry.refused == ChartWeek::Entry::Week ? m_b.week
                                                                    : m_b.year;
-        MsgBox(entry.message, Vb::Information | Vb::OKOnly, kTitle);
+        MsgBox(entry.message, Vb::Information | Vb::OKOnly);
         box->clear();
         box->setFocus(Qt::OtherFocusReason);
         return false;
@@ -215,7 +214,7 @@ void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoi
     addSaveRule(field, [f, fieldName, allowPoint] {
         if (!f || FieldRules::numberValue(f->text(), allowPoint))
             return true;
-        MsgBox(FieldRules::notANumberMessage(fieldName, f->text()), Vb::Information | Vb::OKOnly, kTitle);
+        MsgBox(FieldRules::notANumberMessage(fieldName, f->text()), Vb::Information | Vb::OKOnly);
         // What was typed stays, selected, to be put right.
         ControlEvents::setFocusQuietly(f);
         f->selectAll();
@@ -265,7 +264,7 @@ bool settleReleaseYear(QLineEdit *field)
     if (FieldRules::releaseYearAccepted(field->text()))
         return true;
     // Said, so that a Save that goes no further never leaves the user guessing why.
-    MsgBox(FieldRules::notAYearMessage(field->text()), Vb::Information | Vb::OKOnly, kTitle);
+    MsgBox(FieldRules::notAYearMessage(field->text()), Vb::Information | Vb::OKOnly);
     field->setCursorPosition(int(field->text().size()));
     ControlEvents::setFocusQuietly(field);
     return false;

@@ -49,5 +49,9 @@ public:
     static void install(MessageService *service);
 };
 
-int MsgBox(const QString &text, int flags = Vb::OKOnly, const QString &title = QString());
+// Every box is titled with the product's name unless its caller gives another title; an
+// empty title leaves the box without a title of its own.
+inline const QString kProductTitle = QStringLiteral("SONDRILLA");
+
+int MsgBox(const QString &text, int flags = Vb::OKOnly, const QString &title = kProductTitle);
 QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());

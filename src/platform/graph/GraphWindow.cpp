@@ -115,6 +115,5 @@ void GraphWindow::printGraphs()
     for (const auto &page : pages)
         widgets << page.get();
     if (!Printing::PrintPages(widgets))
-        MsgBox(QStringLiteral("The graphs could not be printed."), Vb::Exclamation | Vb::OKOnly,
-               QStringLiteral("SONDRILLA"));
+        MsgBox(QStringLiteral("The graphs could not be printed."), Vb::Exclamation | Vb::OKOnly);
 }

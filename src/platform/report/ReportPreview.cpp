@@ -191,7 +191,6 @@ bool ReportPreview::printReport()
         ok = ReportPainter::print(*m_doc, printer);
     }
     if (!ok)
-        MsgBox(QStringLiteral("The report could not be printed."), Vb::Exclamation | Vb::OKOnly,
-               QStringLiteral("SONDRILLA"));
+        MsgBox(QStringLiteral("The report could not be printed."), Vb::Exclamation | Vb::OKOnly);
     return ok;
 }
