@@ -39,8 +39,14 @@ void CenterForm(Form *window)
     if (!screen)
         return;
     const QSize s = screen->geometry().size();
-    const int left = centeredOffsetTwips(Twips::fromPx(s.width()), window->widthTwips());
-    const int top = centeredOffsetTwips(Twips::fromPx(s.height()), window->heightTwips()) - 300;
+    int left = centeredOffsetTwips(Twips::fromPx(s.width()), window->widthTwips());
+    int top = centeredOffsetTwips(Twips::fromPx(s.height()), window->heightTwips()) - 300;
+    if (window->kind() == Form::Kind::Child && Forms::runtime().mdiArea()) {
+        // Inside the main window a frame above or left of the inner area could never be
+        // reached: its caption and close box would be out of sight.
+        left = qMax(0, left);
+        top = qMax(0, top);
+    }
     window->moveTwips(left, top);
 }
 

@@ -1,16 +1,21 @@
+#include "SampleProgram.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
 #include "platform/registry/Registry.h"
 #include "shell/Version.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmAbout.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -36,6 +41,38 @@ public:
 
 const QString kPath = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO|PATH");
 const QString kFolder = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location|MSINFO");
+
+// Where the centring rule puts a window of this outer size, in pixels: counted from the
+// screen's size; inside the main window no edge goes above or left of its inner area.
+QPoint centredPlace(const Form *w, bool keepTopLeftVisible)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    int left = centeredOffsetTwips(Twips::fromPx(screen.width()), w->widthTwips());
+    int top = centeredOffsetTwips(Twips::fromPx(screen.height()), w->heightTwips()) - 300;
+    if (keepTopLeftVisible) {
+        left = qMax(0, left);
+        top = qMax(0, top);
+    }
+    return QPoint(Twips::toPx(left), Twips::toPx(top));
+}
+
+// A child window of the size it is made with, centred as it loads, as the program's own do.
+class SizedWindow : public Form
+{
+public:
+    SizedWindow(int width, int height) : Form(QStringLiteral("SizedWindow")), m_width(width), m_height(height) {}
+
+protected:
+    void Form_Load() override
+    {
+        setFixedClientSizeTwips(m_width - kBorderWidthTwips, m_height - kBorderHeightTwips);
+        CenterForm(this);
+    }
+
+private:
+    int m_width;
+    int m_height;
+};
 
 } // namespace
 
@@ -170,6 +207,93 @@ private slots:
         QFETCH(double, window);
         QFETCH(int, offset);
         QCOMPARE(centeredOffsetTwips(screen, window), offset);
+    }
+
+    // Each window opened from its menu stands where the rule puts it, counted from the
+    // screen, whether the main window is smaller or larger than the screen.
+    void childWindowsOpenWhereTheRulePutsThem_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("albums") << "mnuAlbums" << "frmAlbumEntry";
+        QTest::newRow("artists") << "mnuArtists" << "frmArtists";
+        QTest::newRow("loans") << "mnuLoans" << "frmLoans";
+        QTest::newRow("tracks") << "mnuTracks" << "frmTracksEntry";
+        QTest::newRow("quiz") << "mnuStartQuiz" << "frmQuiz";
+        QTest::newRow("tape inlay") << "mnuInlayMaker" << "frmInlay";
+        QTest::newRow("album grid") << "mnuAlbumGrid" << "frmAGrid";
+        QTest::newRow("album view") << "mnuViewAlbums" << "frmAlbumView";
+        QTest::newRow("calculator") << "mnuCalculator" << "frmCalculator";
+    }
+
+    void childWindowsOpenWhereTheRulePutsThem()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        SampleProgram p;
+        p.showActive();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        for (const QSize mainSize : {screen * 3 / 5, screen * 3 / 2}) {
+            p.main()->resize(mainSize);
+            QCoreApplication::processEvents();
+            p.trigger(item);
+            QCoreApplication::processEvents();
+            Form *w = Forms::runtime().activeChild();
+            QVERIFY(w);
+            QCOMPARE(w->objectName(), window);
+            const QPoint place = centredPlace(w, true);
+            QVERIFY2(place.x() > 0 && place.y() > 0, "the rule puts this window away from the corner");
+            QCOMPARE(w->host()->pos(), place);
+            QCOMPARE(w->leftTwips(), Twips::fromPx(place.x()));
+            p.closeAll();
+        }
+    }
+
+    // A window wider or taller than the screen keeps its top left in sight in the main
+    // window; the other edge stands where the rule puts it.
+    void aWindowLargerThanTheScreenKeepsItsTopLeftInSight_data()
+    {
+        QTest::addColumn<double>("widthPerScreen");
+        QTest::addColumn<double>("heightPerScreen");
+        QTest::newRow("wider") << 1.25 << 0.5;
+        QTest::newRow("taller") << 0.5 << 1.1;
+        QTest::newRow("both") << 1.5 << 1.5;
+    }
+
+    void aWindowLargerThanTheScreenKeepsItsTopLeftInSight()
+    {
+        QFETCH(double, widthPerScreen);
+        QFETCH(double, heightPerScreen);
+        SampleProgram p;
+        p.showActive();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        auto *w = new SizedWindow(int(Twips::fromPx(screen.width()) * widthPerScreen),
+                                  int(Twips::fromPx(screen.height()) * heightPerScreen));
+        w->Show();
+        QCoreApplication::processEvents();
+        QCOMPARE(Forms::runtime().activeChild(), w);
+        const QPoint rule = centredPlace(w, false);
+        QVERIFY(rule.x() < 0 || rule.y() < 0);
+        QCOMPARE(w->host()->pos(), centredPlace(w, true));
+        QVERIFY(Forms::runtime().mdiArea()->viewport()->rect().contains(w->host()->geometry().topLeft()));
+    }
+
+    // A dialog stands on the screen where the rule puts it, above the middle.
+    void aDialogOpensWhereTheRulePutsIt()
+    {
+        SampleProgram p;
+        p.showActive();
+        p.main()->resize(QGuiApplication::primaryScreen()->geometry().size() / 2);
+        QPoint place;
+        QPoint rule;
+        Forms::runtime().setModalHook([&](Form *f) {
+            place = f->host()->pos();
+            rule = centredPlace(f, false);
+            f->Unload();
+        });
+        p.trigger(QStringLiteral("mnuAbout"));
+        QVERIFY(!rule.isNull());
+        QCOMPARE(place, rule);
     }
 
     void mandatoryFieldMessageNamesTheField()

@@ -338,6 +338,72 @@ private slots:
         QCOMPARE(p.loadedNames(), QStringList());
     }
 
+    // A child window that closes hands the keys back to the window that was in front
+    // before it: the lyrics to the track window they came from, that to the album window,
+    // however each is closed.
+    void aClosedWindowHandsTheKeysBackToTheOneBeforeIt_data()
+    {
+        QTest::addColumn<QString>("closeLyrics");
+        QTest::addColumn<QString>("closeTracks");
+        QTest::newRow("Ctrl+F4") << "Ctrl+F4" << "Ctrl+F4";
+        QTest::newRow("Close buttons") << "Close" << "Close";
+        QTest::newRow("close box, Esc") << "close box" << "Esc";
+    }
+
+    void aClosedWindowHandsTheKeysBackToTheOneBeforeIt()
+    {
+        QFETCH(QString, closeLyrics);
+        QFETCH(QString, closeTracks);
+        KeyProgram p;
+        Form *albums = p.open(QStringLiteral("mnuAlbums"));
+        QVERIFY(albums);
+        // A window opened elsewhere before: it was in front long before the others.
+        Form *calculator = p.open(QStringLiteral("mnuCalculator"));
+        QVERIFY(calculator);
+        albums->host()->setFocus();
+        Forms::runtime().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(albums->host()));
+        QCOMPARE(Forms::runtime().activeChild(), albums);
+        control<QPushButton>(albums, "cmdTracks")->click();
+        QTRY_COMPARE(Forms::runtime().activeChild()->objectName(), QStringLiteral("frmTracksEntry"));
+        Form *tracks = Forms::runtime().activeChild();
+        auto *grid = control<QAbstractItemView>(tracks, "Grid1");
+        QTRY_VERIFY(grid->model()->rowCount() > 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 0)).center());
+        const QString tracksMenu = p.dataMenu();
+        control<QPushButton>(tracks, "cmdLyrics")->click();
+        QCoreApplication::processEvents();
+        QPointer<Form> lyrics = Forms::runtime().activeChild();
+        QCOMPARE(lyrics->objectName(), QStringLiteral("frmLyrics"));
+
+        auto close = [](Form *w, const QString &how) {
+            if (how == QLatin1String("Ctrl+F4"))
+                Keys::press(Qt::Key_F4, Qt::ControlModifier);
+            else if (how == QLatin1String("Esc"))
+                Keys::press(Qt::Key_Escape);
+            else if (how == QLatin1String("Close"))
+                control<QPushButton>(w, "cmdClose")->click();
+            else
+                w->host()->close();
+            QCoreApplication::processEvents();
+        };
+        // The window in front has the keys: it is the active one and the focus is in it.
+        auto inFront = [](Form *w) {
+            QWidget *focus = Keys::focus();
+            return Forms::runtime().activeChild() == w && Forms::runtime().mdiArea()->activeSubWindow() == w->host()
+                && focus && w->isAncestorOf(focus);
+        };
+        close(lyrics, closeLyrics);
+        QVERIFY(!lyrics || !lyrics->isLoaded());
+        QVERIFY(inFront(tracks));
+        QCOMPARE(p.dataMenu(), tracksMenu);
+        QPointer<Form> closing(tracks);
+        close(tracks, closeTracks);
+        QVERIFY(!closing || !closing->isLoaded());
+        QVERIFY(inFront(albums));
+        QCOMPARE(p.loadedNames(), (QStringList{"frmAlbumEntry", "frmCalculator"}));
+    }
+
     // A choice made with the keys runs the click's rule.
     void aChoiceWithTheKeysDoesWhatTheClickDoes()
     {

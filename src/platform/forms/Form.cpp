@@ -188,6 +188,10 @@ void Form::attachToMdi()
         m_sub->adjustSize();
         m_sub->setFixedSize(m_sub->sizeHint());
     }
+    // The area places a new window by its own rule (at its top left, or overlapping the
+    // fewest others); the place the window gave itself as it loaded wins.
+    if (m_place)
+        m_sub->move(*m_place);
 }
 
 void Form::Show()
@@ -241,6 +245,10 @@ QDialog *Form::dialogHost()
         m_dialog->installEventFilter(this);
         if (m_fixed)
             m_dialog->setFixedSize(m_dialog->sizeHint());
+        // A dialog would open over the middle of the main window; the place it gave
+        // itself as it loaded wins.
+        if (m_place)
+            m_dialog->move(*m_place);
     }
     return m_dialog;
 }
@@ -343,12 +351,19 @@ void Form::setMinimized(bool minimized)
         minimized ? m_sub->showMinimized() : m_sub->showNormal();
 }
 
-int Form::leftTwips() const { return Twips::fromPx(host()->x()); }
-int Form::topTwips() const { return Twips::fromPx(host()->y()); }
+int Form::leftTwips() const { return Twips::fromPx(m_sub || m_dialog || !m_place ? host()->x() : m_place->x()); }
+int Form::topTwips() const { return Twips::fromPx(m_sub || m_dialog || !m_place ? host()->y() : m_place->y()); }
 int Form::widthTwips() const { return Twips::fromPx(width()) + kBorderWidthTwips; }
 int Form::heightTwips() const { return Twips::fromPx(height()) + kBorderHeightTwips; }
 
-void Form::moveTwips(int left, int top) { host()->move(Twips::toPx(left), Twips::toPx(top)); }
+void Form::moveTwips(int left, int top)
+{
+    const QPoint place(Twips::toPx(left), Twips::toPx(top));
+    if (m_sub || m_dialog)
+        host()->move(place);
+    else
+        m_place = place; // no frame yet: the load handler placed it, the frame opens there
+}
 
 void Form::resizeTwips(int width, int height)
 {

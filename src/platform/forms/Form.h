@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include <QAbstractButton>
 class CatalogChanges;
@@ -64,7 +65,8 @@ public:
     static constexpr int kBorderWidthTwips = 120;
     static constexpr int kBorderHeightTwips = 405;
 
-    // Outer size and place of the window, in twips.
+    // Outer size and place of the window, in twips. A place given before the window is
+    // first shown (as its load handler centres it) is where its frame opens.
     int leftTwips() const;
     int topTwips() const;
     int widthTwips() const;
@@ -157,6 +159,8 @@ private:
     int m_helpContextId = 0;
     int m_modalDepth = 0;
     QString m_caption;
+    // The place given before the frame was made, in pixels; the frame opens there.
+    std::optional<QPoint> m_place;
     QPointer<QMdiSubWindow> m_sub;
     QPointer<QDialog> m_dialog;
     QPointer<QAbstractButton> m_defaultButton;

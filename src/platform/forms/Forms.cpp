@@ -61,6 +61,7 @@ void Forms::setMainWindow(QWidget *main, QMdiArea *area)
     watchOtherWriters(main);
     Keyboard::install();
     m_active = nullptr;
+    m_inFront.clear();
     if (area)
         connect(area, &QMdiArea::subWindowActivated, this, &Forms::onSubWindowActivated);
 }
@@ -110,12 +111,31 @@ void Forms::formUnloaded(Form *form)
 {
     m_loaded.removeAll(form);
     m_modalStack.removeAll(form);
+    m_inFront.removeAll(form);
     if (m_active == form) {
         // An unloading window is not deactivated: its unload handler has done that work.
         m_active = nullptr;
         emit activeChildChanged(nullptr);
+        activateLastInFront();
     }
     emit formsChanged();
+}
+
+void Forms::activateLastInFront()
+{
+    // Chosen before the area takes the closing window out: left to itself, the area would
+    // activate the window after it in the order they were made (the album window, not the
+    // track window the lyrics came from).
+    if (!m_area)
+        return;
+    const QList<QMdiSubWindow *> shown = m_area->subWindowList();
+    for (auto it = m_inFront.crbegin(); it != m_inFront.crend(); ++it) {
+        auto *sub = qobject_cast<QMdiSubWindow *>((*it)->host());
+        if (sub && shown.contains(sub) && !sub->isHidden()) {
+            m_area->setActiveSubWindow(sub);
+            return;
+        }
+    }
 }
 
 void Forms::modalShown(Form *form) { m_modalStack.append(form); }
@@ -139,6 +159,8 @@ void Forms::onSubWindowActivated(QMdiSubWindow *sub)
         return;
     Form *previous = m_active;
     m_active = form;
+    m_inFront.removeAll(form);
+    m_inFront.append(form);
     if (previous && previous->isLoaded())
         previous->deactivate();
     if (m_active == form && form->isLoaded())

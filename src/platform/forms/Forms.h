@@ -106,6 +106,9 @@ signals:
 private:
     Forms();
     void onSubWindowActivated(QMdiSubWindow *sub);
+    // The window that was in front last before the one that closed, still open and shown,
+    // comes to the front.
+    void activateLastInFront();
     void watchOtherWriters(QWidget *main);
     // Hands a notice to every loaded window that follows what it touches, then reports
     // the state of the window in front when it was among them.
@@ -115,6 +118,8 @@ private:
     QPointer<QMdiArea> m_area;
     QList<Form *> m_loaded;
     QList<Form *> m_modalStack;
+    // The child windows in the order they were last in front, the active one last.
+    QList<Form *> m_inFront;
     Form *m_active = nullptr;
     std::map<QString, Factory> m_factories;
     std::map<QString, std::function<void()>> m_commands;
