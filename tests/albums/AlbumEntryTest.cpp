@@ -1,4 +1,5 @@
 #include "AlbumFixture.h"
+#include "common/FileLayer.h"
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
@@ -12,10 +13,15 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStyle>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -50,6 +56,13 @@ QStringList clippedCaptions(QWidget *window)
             clipped << l->objectName() + QStringLiteral(" ") + l->text();
     }
     return clipped;
+}
+
+// The mouse pointer the program shows now.
+Qt::CursorShape pointer()
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
 }
 
 // True when the box's whole text fits inside its frame.
@@ -353,6 +366,60 @@ private slots:
         QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Album could not be saved.\n")));
         QVERIFY(p.w->isEntering() && p.w->cmdConfirm->isEnabled());
         QCOMPARE(p.albums(), 2);
+    }
+
+    void aLockedCatalogIsWaitedForUnderTheHourglass_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("another program writes") << "BEGIN IMMEDIATE";
+        QTest::newRow("another program holds the whole file") << "BEGIN EXCLUSIVE";
+    }
+    // Another program holds the catalogue while an edited album is saved: the hourglass
+    // shows for as long as the program waits for the lock, the user is told once why,
+    // the typed values stay, and Save stores them once the lock is let go.
+    void aLockedCatalogIsWaitedForUnderTheHourglass()
+    {
+        QFETCH(QString, lock);
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.activeOk);
+        const QString stored = p.row(1);
+        QTest::mouseClick(p.w->cmdEdit, Qt::LeftButton);
+        QTest::keyClick(p.w->txtTitle, Qt::Key_End);
+        QTest::keyClicks(p.w->txtTitle, QStringLiteral(" (Legacy)"));
+
+        // The engine sleeps through the file layer while it waits: what the pointer shows then.
+        FileLayer::install();
+        QList<Qt::CursorShape> whileWaiting;
+        FileLayer::setSleepHook([&] { whileWaiting << pointer(); });
+        const auto noHook = qScopeGuard([] { FileLayer::setSleepHook({}); });
+        QList<Qt::CursorShape> whileTold;
+        p.messages.whileShown = [&](const MessageBoxRequest &) { whileTold << pointer(); };
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
+        QCOMPARE(sqlite3_exec(other, lock.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        p.db().setLockWait(200); // the program's patience, shortened for the test
+        QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+        QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        QVERIFY(!whileWaiting.isEmpty());
+        QCOMPARE(whileWaiting.count(Qt::WaitCursor), whileWaiting.size());
+        QCOMPARE(p.messages.texts(), QStringList{"This Album could not be saved.\nCould not update; currently locked."});
+        QCOMPARE(whileTold, QList<Qt::CursorShape>{Qt::ArrowCursor}); // the wait is over before the box
+        QVERIFY(p.w->isEntering() && p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue (Legacy)"));
+        QCOMPARE(p.row(1), stored);
+
+        p.messages.clear();
+        whileWaiting.clear();
+        QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(whileWaiting.isEmpty());
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")).toString(),
+                 QStringLiteral("Kind of Blue (Legacy)"));
+        QCOMPARE(pointer(), Qt::ArrowCursor);
     }
 
     void cancelRestoresWhatWasShown()

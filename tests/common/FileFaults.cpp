@@ -71,7 +71,7 @@ FileFault::FileFault(Kind kind, const Database &db) : m_kind(kind), m_db(db)
     case Lock: {
         // The program waits a moment for the lock, not its full patience, then gives up
         // as it would after it.
-        sqlite3_busy_timeout(own, 50);
+        m_db.setLockWait(50);
         if (sqlite3_open_v2(QFile::encodeName(m_db.path()).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr)
                 != SQLITE_OK
             || sqlite3_exec(m_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -15,6 +15,18 @@ Hook &hook()
     return h;
 }
 
+std::function<void(const char *)> &openHook()
+{
+    static std::function<void(const char *)> h;
+    return h;
+}
+
+std::function<void()> &sleepHook()
+{
+    static std::function<void()> h;
+    return h;
+}
+
 int ask(Op op, const char *name) { return hook() ? hook()(op, name) : SQLITE_OK; }
 
 // A file of the wrapping layer: SQLite's own file follows it in the same block.
@@ -114,9 +126,12 @@ int layerOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, 
     file->base.pMethods = nullptr;
     file->name = name;
     const int journal = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
-    if (flags & journal)
+    if (flags & journal) {
         if (const int rc = ask(Op::OpenJournal, name); rc != SQLITE_OK)
             return rc;
+    } else if ((flags & SQLITE_OPEN_MAIN_DB) && openHook()) {
+        openHook()(name);
+    }
     const int rc = g_real->xOpen(g_real, name, file->real(), flags, outFlags);
     if (file->real()->pMethods)
         file->base.pMethods = &kMethods;
@@ -145,7 +160,12 @@ void (*layerDlSym(sqlite3_vfs *, void *handle, const char *symbol))(void)
 }
 void layerDlClose(sqlite3_vfs *, void *handle) { g_real->xDlClose(g_real, handle); }
 int layerRandomness(sqlite3_vfs *, int size, char *out) { return g_real->xRandomness(g_real, size, out); }
-int layerSleep(sqlite3_vfs *, int micro) { return g_real->xSleep(g_real, micro); }
+int layerSleep(sqlite3_vfs *, int micro)
+{
+    if (sleepHook())
+        sleepHook()();
+    return g_real->xSleep(g_real, micro);
+}
 int layerCurrentTime(sqlite3_vfs *, double *out) { return g_real->xCurrentTime(g_real, out); }
 int layerGetLastError(sqlite3_vfs *, int size, char *out) { return g_real->xGetLastError(g_real, size, out); }
 int layerCurrentTimeInt64(sqlite3_vfs *, sqlite3_int64 *out) { return g_real->xCurrentTimeInt64(g_real, out); }
@@ -179,6 +199,10 @@ void install()
 }
 
 void setHook(Hook h) { hook() = std::move(h); }
+
+void setOpenHook(std::function<void(const char *)> h) { openHook() = std::move(h); }
+
+void setSleepHook(std::function<void()> h) { sleepHook() = std::move(h); }
 
 bool isUnder(sqlite3 *db)
 {

@@ -19,6 +19,12 @@ using Hook = std::function<int(Op op, const char *name)>;
 void install();
 // The hook in force; an empty one passes everything on.
 void setHook(Hook hook);
+// Called with the file's name just before the engine opens a database file (not a
+// journal): what another program does at that moment. An empty one does nothing.
+void setOpenHook(std::function<void(const char *name)> hook);
+// Called each time the engine sleeps while it waits for a lock another connection holds
+// (when the program's wait sleeps through the layer); an empty one does nothing.
+void setSleepHook(std::function<void()> hook);
 // Whether the connection's main file goes through the layer.
 bool isUnder(sqlite3 *db);
 

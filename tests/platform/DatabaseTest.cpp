@@ -1,3 +1,4 @@
+#include "common/FileLayer.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -7,7 +8,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class DatabaseTest : public QObject
 {
@@ -158,6 +170,88 @@ private slots:
         Database none;
         QVERIFY(!none.exec(QStringLiteral("SELECT 1")));
         QCOMPARE(none.lastError().number, int(DbError::ObjectNotSet));
+    }
+
+    void createLeavesAFileThatIsThereAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a catalogue") << "catalogue";
+        QTest::newRow("another program's text") << "text";
+        QTest::newRow("an empty file") << "empty";
+    }
+    void createLeavesAFileThatIsThereAsItWas()
+    {
+        QFETCH(QString, kind);
+        TestFolder folder;
+        QString path = folder.file(QStringLiteral("x.mdb"));
+        if (kind == QLatin1String("catalogue"))
+            path = folder.copyShipped(QStringLiteral("Sample.mdb"), QStringLiteral("x.mdb"));
+        else
+            folder.writeFile(QStringLiteral("x.mdb"), kind == QLatin1String("text") ? "[Notes]\nkept=1\n" : "");
+        const QByteArray before = contentOf(path);
+        DbError error;
+        QVERIFY(!Database::create(path, &error).isOpen());
+        QCOMPARE(error.number, int(DbError::FileAccess));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(contentOf(path), before);
+    }
+
+    // Another program makes its own file under the same name just as the engine opens the
+    // new catalogue: the file is the program's from before that moment, so the other
+    // program's make is refused, and a file of the other program is never opened, changed
+    // or removed as a failed create cleans up.
+    void createNeverTakesAFileMadeAtTheSameMoment()
+    {
+        TestFolder folder;
+        const QString path = folder.file(QStringLiteral("new.mdb"));
+        const QByteArray theirs("[Notes]\nkept=1\n");
+        bool asked = false;
+        bool theyMadeIt = false;
+        FileLayer::install();
+        FileLayer::setOpenHook([&](const char *name) {
+            if (asked || !QFile::decodeName(name).endsWith(QLatin1String("/new.mdb")))
+                return;
+            asked = true;
+            QFile other(path);
+            if (other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                theyMadeIt = other.write(theirs) == theirs.size();
+        });
+        const auto noHook = qScopeGuard([] { FileLayer::setOpenHook({}); });
+        DbError error;
+        Database db = Database::create(path, &error);
+        QVERIFY(asked);
+        if (theyMadeIt) {
+            QVERIFY(!db.isOpen());
+            QCOMPARE(contentOf(path), theirs);
+            return;
+        }
+        QVERIFY2(db.isOpen(), qPrintable(error.text));
+        QVERIFY(db.exec(QStringLiteral("CREATE TABLE Kept (Note TEXT)")));
+    }
+
+    // A connection on which the engine refused the program's own SQL functions would fail
+    // every wildcard search later: the open fails at once, and a create leaves no file.
+    void aRefusedFunctionFailsTheOpen()
+    {
+        TestFolder folder;
+        const QString existing = folder.copyShipped(QStringLiteral("template.mdb"));
+        const QString created = folder.file(QStringLiteral("new.mdb"));
+        Database::setFunctionRegistration([](sqlite3 *) { return false; });
+        auto restore = qScopeGuard([] { Database::setFunctionRegistration({}); });
+        DbError error;
+        QVERIFY(!Database::open(existing, &error).isOpen());
+        QVERIFY(error.isError());
+        QVERIFY(!Database::openReader(existing, &error).isOpen());
+        QVERIFY(error.isError());
+        QVERIFY(!Database::create(created, &error).isOpen());
+        QVERIFY(error.isError());
+        QVERIFY(!QFile::exists(created));
+        QCOMPARE(Database::openConnectionCount(), 0);
+        restore.dismiss();
+        Database::setFunctionRegistration({});
+        Database db = Database::create(created);
+        QVERIFY(db.isOpen());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT jetlike('Blue Train', 'blue*')")).toInt(), 1);
     }
 
     // The columns a query names follow the file's layout as it is now, also for a query

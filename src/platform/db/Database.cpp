@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+
 namespace {
 
 // One connection per file: the key is the file's canonical path. The registry is never
@@ -25,6 +27,25 @@ QHash<QString, std::weak_ptr<Connection>> &registry()
 }
 
 constexpr int kBusyTimeoutMs = 5000;
+
+std::function<void(bool)> &lockWaitNotice()
+{
+    static std::function<void(bool)> notice;
+    return notice;
+}
+
+std::function<bool(sqlite3 *)> &functionRegistration()
+{
+    static std::function<bool(sqlite3 *)> registration;
+    return registration;
+}
+
+// The program's own SQL functions, on every connection: one the engine refused would
+// fail every search that uses it later, far from the cause.
+bool registerFunctions(sqlite3 *db)
+{
+    return functionRegistration() ? functionRegistration()(db) : registerJetLike(db);
+}
 
 // Reads the 100-byte file header: a file that does not start with the SQLite magic, or
 // whose recorded page count lies beyond its end (a cut copy), is refused before SQLite
@@ -65,6 +86,62 @@ DbError checkHeader(const QString &path)
 
 } // namespace
 
+// ---- LockWait ----------------------------------------------------------------------
+
+// The engine's wait for a lock that another connection (another copy of the program, a
+// tool) holds on the file. It is as patient as the engine's own busy timeout and sleeps
+// in the same steps, but it says when a wait begins and when it is over, so that the user
+// sees the wait cursor rather than a window that does nothing for seconds.
+class LockWait
+{
+public:
+    LockWait() = default;
+    ~LockWait() { over(); }
+    LockWait(const LockWait &) = delete;
+    LockWait &operator=(const LockWait &) = delete;
+
+    void attach(sqlite3 *db) { sqlite3_busy_handler(db, &LockWait::onBusy, this); }
+    void setPatience(int ms) { m_patienceMs = ms; }
+    // The engine call that may have waited has returned: the lock came or the wait gave up.
+    void over()
+    {
+        if (!m_waiting)
+            return;
+        m_waiting = false;
+        if (lockWaitNotice())
+            lockWaitNotice()(false);
+    }
+
+private:
+    // Called by the engine each time it finds the file locked; `count` starts at 0 for
+    // every lock it goes after. Answers whether to try again.
+    static int onBusy(void *self, int count)
+    {
+        auto *wait = static_cast<LockWait *>(self);
+        if (count == 0) {
+            wait->m_clock.start();
+            if (!wait->m_waiting) {
+                wait->m_waiting = true;
+                if (lockWaitNotice())
+                    lockWaitNotice()(true);
+            }
+        }
+        const qint64 left = wait->m_patienceMs - wait->m_clock.elapsed();
+        if (left <= 0)
+            return 0;
+        // Short sleeps first, as the engine's own timeout takes them: most locks are let go
+        // within a few milliseconds.
+        static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        const int step = count < int(std::size(kSteps)) ? kSteps[count] : 100;
+        sqlite3_sleep(int(qMin<qint64>(step, left)));
+        return 1;
+    }
+
+    int m_patienceMs = kBusyTimeoutMs;
+    bool m_waiting = false;
+    QElapsedTimer m_clock;
+};
+
 int QueryResult::columnIndex(const QString &name) const
 {
     for (int i = 0; i < columns.size(); ++i)
@@ -75,8 +152,8 @@ int QueryResult::columnIndex(const QString &name) const
 
 // ---- Connection --------------------------------------------------------------------
 
-Connection::Connection(sqlite3 *db, QString path, QString key)
-    : m_db(db), m_path(std::move(path)), m_key(std::move(key))
+Connection::Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait)
+    : m_db(db), m_path(std::move(path)), m_key(std::move(key)), m_lockWait(std::move(lockWait))
 {
     // Only a shared connection writes; a reader of its own has nothing to tell.
     if (!m_key.isEmpty()) {
@@ -111,6 +188,7 @@ sqlite3_stmt *Connection::acquire(const QString &sql, bool *owned)
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
                                       cached ? 0 : SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    lockWaitOver(); // reading the schema may wait
     if (rc != SQLITE_OK) {
         setSqliteError(rc);
         sqlite3_finalize(stmt);
@@ -281,6 +359,10 @@ bool Connection::changedElsewhere()
     return changed;
 }
 
+void Connection::lockWaitOver() { m_lockWait->over(); }
+
+void Connection::setLockWait(int ms) { m_lockWait->setPatience(ms); }
+
 void Connection::setSqliteError(int rc)
 {
     const int extended = sqlite3_extended_errcode(m_db);
@@ -377,6 +459,7 @@ bool Statement::step()
         return false;
     const int hookCalls = m_conn->hookCalls();
     const int rc = sqlite3_step(m_stmt);
+    m_conn->lockWaitOver();
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -453,7 +536,7 @@ namespace {
 
 // Opens the file with the given flags and proves that it is a database SQLite can use; the
 // handle, or nullptr with the reason in *error.
-sqlite3 *openHandle(const QString &path, int flags, DbError *error)
+sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error)
 {
     if (DbError header = checkHeader(path)) {
         *error = header;
@@ -469,12 +552,19 @@ sqlite3 *openHandle(const QString &path, int flags, DbError *error)
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    registerJetLike(db);
+    lockWait.attach(db);
+    if (!registerFunctions(db)) {
+        const int code = sqlite3_extended_errcode(db);
+        *error = code != SQLITE_OK ? DbError::fromSqlite(code, QString::fromUtf8(sqlite3_errmsg(db)))
+                                   : DbError::make(DbError::CannotOpen, path);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
 
     // Reading the schema proves that the file is a database SQLite can use.
     char *message = nullptr;
     const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message);
+    lockWait.over();
     if (probe != SQLITE_OK) {
         DbError e = DbError::fromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(message ? message : ""));
         sqlite3_free(message);
@@ -517,10 +607,11 @@ Database Database::open(const QString &path, DbError *error)
     // Only the windows' thread uses the shared connection (a thread that counts graphs
     // reads on a reader of its own): the engine's locking of every call is not needed, and
     // costs a lock and an unlock for each value a list reads.
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, error);
+    auto lockWait = std::make_unique<LockWait>();
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, error);
     if (!db)
         return Database();
-    auto conn = std::make_shared<Connection>(db, path, key);
+    auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait));
     registry().insert(key, conn);
     return Database(conn);
 }
@@ -533,35 +624,47 @@ Database Database::openReader(const QString &path, DbError *error)
     if (error->isError())
         return Database();
     // Only ever used by one thread: the engine's own locking of each call is not needed.
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, error);
+    auto lockWait = std::make_unique<LockWait>();
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, error);
     if (!db)
         return Database();
-    return Database(std::make_shared<Connection>(db, path, QString()));
+    return Database(std::make_shared<Connection>(db, path, QString(), std::move(lockWait)));
 }
 
 Database Database::create(const QString &path, DbError *error)
 {
-    if (error)
-        *error = DbError();
-    if (QFileInfo::exists(path)) {
-        if (error)
-            *error = DbError::make(DbError::FileAccess, QStringLiteral("%1 already exists").arg(path));
+    DbError none;
+    error = error ? error : &none;
+    *error = DbError();
+    // The file is made here, exclusively, before the engine sees it: a file that exists,
+    // or that another program makes at the same moment, is refused and never touched,
+    // and the clean-up below can only remove the file this call made.
+    QFile made(path);
+    if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *error = DbError::make(DbError::FileAccess, QFileInfo::exists(path)
+                                                        ? QStringLiteral("%1 already exists").arg(path)
+                                                        : path);
         return Database();
     }
+    made.close();
+    auto fail = [&](const DbError &why) {
+        QFile::remove(path);
+        *error = why;
+        return Database();
+    };
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     // Writing the header now makes the file a database that open() accepts.
     const int init = rc == SQLITE_OK ? sqlite3_exec(db, "PRAGMA user_version = 0; VACUUM", nullptr, nullptr, nullptr)
                                      : rc;
     sqlite3_close_v2(db);
-    if (init != SQLITE_OK) {
-        QFile::remove(path);
-        if (error)
-            *error = DbError::make(DbError::FileAccess, path);
-        return Database();
-    }
-    return open(path, error);
+    if (init != SQLITE_OK)
+        return fail(DbError::make(DbError::FileAccess, path));
+    DbError opening;
+    Database created = open(path, &opening);
+    if (!created.isOpen())
+        return fail(opening);
+    return created;
 }
 
 bool Database::execScript(const QString &script) const
@@ -572,6 +675,7 @@ bool Database::execScript(const QString &script) const
     char *message = nullptr;
     const int hookCalls = m_conn->hookCalls();
     const int rc = sqlite3_exec(m_conn->db(), script.toUtf8().constData(), nullptr, nullptr, &message);
+    m_conn->lockWaitOver();
     m_conn->scriptFinished(hookCalls);
     if (rc != SQLITE_OK) {
         m_conn->setError(DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()),
@@ -666,6 +770,7 @@ QStringList Database::columnsOf(const QString &sql) const
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt *stmt = nullptr;
     const int rc = sqlite3_prepare_v2(m_conn->db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    m_conn->lockWaitOver();
     if (rc != SQLITE_OK || !stmt) {
         if (rc != SQLITE_OK)
             m_conn->setSqliteError(rc);
@@ -679,6 +784,19 @@ QStringList Database::columnsOf(const QString &sql) const
         names << QString::fromUtf8(sqlite3_column_name(stmt, i));
     sqlite3_finalize(stmt);
     return names;
+}
+
+void Database::setLockWait(int ms) const
+{
+    if (m_conn)
+        m_conn->setLockWait(ms);
+}
+
+void Database::setLockWaitNotice(std::function<void(bool waiting)> notice) { lockWaitNotice() = std::move(notice); }
+
+void Database::setFunctionRegistration(std::function<bool(sqlite3 *)> registration)
+{
+    functionRegistration() = std::move(registration);
 }
 
 int Database::openConnectionCount()

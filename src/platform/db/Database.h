@@ -19,6 +19,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 class Connection;
+class LockWait;
 
 // Rows read in one pass: the column names and every row's values (NULL as an invalid
 // QVariant, integers as qint64, reals as double, text as QString).
@@ -49,7 +50,8 @@ public:
     // connection, and it can never change the file.
     static Database openReader(const QString &path, DbError *error = nullptr);
 
-    // Makes a new, empty database file; fails when the path already exists.
+    // Makes a new, empty database file; fails when the path already exists, and then
+    // leaves that file as it is.
     static Database create(const QString &path, DbError *error = nullptr);
 
     bool isOpen() const { return m_conn != nullptr; }
@@ -79,6 +81,19 @@ public:
     Connection *connection() const { return m_conn.get(); }
     bool operator==(const Database &other) const { return m_conn == other.m_conn; }
 
+    // How long a statement of this connection waits for a lock that another connection
+    // holds on the file before it gives up with DbError::Locked, in milliseconds. Each
+    // wait for a lock starts afresh.
+    void setLockWait(int ms) const;
+    // Told when a statement of any connection begins to wait for another connection's
+    // lock (true) and when that wait is over, whether the lock came or not (false): the
+    // windows show the wait cursor meanwhile. Called on the thread that waits.
+    static void setLockWaitNotice(std::function<void(bool waiting)> notice);
+    // For tests: stands in for the registration of the program's SQL functions on each
+    // connection opened from now on, answering whether the engine took them; an empty
+    // one gives the registration back to the engine.
+    static void setFunctionRegistration(std::function<bool(sqlite3 *)> registration);
+
     // The number of open connections (for tests of sharing and release).
     static int openConnectionCount();
     // Asks the engine, for every file open for the windows, whether another connection
@@ -97,7 +112,7 @@ private:
 class Connection
 {
 public:
-    Connection(sqlite3 *db, QString path, QString key);
+    Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -109,6 +124,9 @@ public:
     void setError(const DbError &error) { m_lastError = error; }
     void setSqliteError(int rc);
     void clearError() { m_lastError = DbError(); }
+    // After each engine call that may have waited for another connection's lock.
+    void lockWaitOver();
+    void setLockWait(int ms);
 
     sqlite3 *db() const { return m_db; }
     const QString &path() const { return m_path; }
@@ -150,6 +168,7 @@ private:
     sqlite3 *m_db;
     QString m_path;
     QString m_key;
+    std::unique_ptr<LockWait> m_lockWait;
     DbError m_lastError;
     int m_savepointDepth = 0;
     QHash<QString, sqlite3_stmt *> m_statements;

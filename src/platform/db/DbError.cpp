@@ -67,5 +67,9 @@ DbError DbError::fromSqlite(int extendedCode, const QString &message)
         break;
     default: break;
     }
+    // The engine's words for a lock ("database is locked") only say again what the
+    // description says: every message that shows the error would say it twice.
+    if (number == Locked)
+        return make(number);
     return make(number, message);
 }

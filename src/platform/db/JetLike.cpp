@@ -333,8 +333,9 @@ void jetLikeFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 } // namespace
 
-void registerJetLike(sqlite3 *db)
+bool registerJetLike(sqlite3 *db)
 {
-    sqlite3_create_function_v2(db, "jetlike", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                               jetLikeFunction, nullptr, nullptr, nullptr);
+    return sqlite3_create_function_v2(db, "jetlike", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                      jetLikeFunction, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
 }

@@ -66,5 +66,6 @@ struct NoCaseRange
 std::vector<NoCaseRange> jetPrefixRanges(const QString &pattern);
 
 // Registers jetlike(value, pattern) on a connection: 1 when value matches, 0 when not,
-// NULL when either is NULL. The pattern is compiled once per statement.
-void registerJetLike(sqlite3 *db);
+// NULL when either is NULL. The pattern is compiled once per statement. False when the
+// engine refused it: a connection without it would fail every wildcard search later.
+[[nodiscard]] bool registerJetLike(sqlite3 *db);

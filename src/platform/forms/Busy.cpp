@@ -1,12 +1,30 @@
 #include "Busy.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <sqlite3.h>
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void ShowLockWaits()
+{
+    // The engine waits inside one call, up to its full patience: without the hourglass the
+    // program looks hung for all that time. No events are let through meanwhile: a timer's
+    // work could use the very connection that is waiting.
+    Database::setLockWaitNotice([](bool waiting) {
+        // A reader that counts on a thread of its own has no pointer to show.
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance())
+            || QThread::currentThread() != QCoreApplication::instance()->thread())
+            return;
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
 
 void KeepPainted() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 

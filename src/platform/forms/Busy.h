@@ -19,6 +19,10 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// From now on the hourglass shows whenever the engine waits for a lock that another
+// program holds on a file the windows use, until that wait is over, however it ends.
+void ShowLockWaits();
+
 // Lets the windows repaint, and timers run, in the middle of a long job, taking no input
 // from the user: nothing the user does can change the job's windows under it.
 void KeepPainted();

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Busy.h"
 #include "Form.h"
 #include "Keyboard.h"
 
@@ -59,6 +60,7 @@ void Forms::setMainWindow(QWidget *main, QMdiArea *area)
     m_main = main;
     m_area = area;
     watchOtherWriters(main);
+    ShowLockWaits();
     Keyboard::install();
     m_active = nullptr;
     m_inFront.clear();
