@@ -12,6 +12,7 @@
 #include "media/MediaWindows.h"
 #include "catalog/CatalogWindows.h"
 #include "shell/ShellWindows.h"
+#include "platform/forms/MessageService.h"
 
 #include <QApplication>
 #include <QIcon>
