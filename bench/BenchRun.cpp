@@ -32,6 +32,20 @@ int albums() { return g_albums; }
 
 const QString &catalogPath() { return g_path; }
 
+const QString &smallCatalogPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("small.mdb"));
+        CatalogGenerator generator;
+        generator.albums = 10;
+        if (!generator.write(file, QStringLiteral(SONDRILLA_SQL_DIR)))
+            std::fprintf(stderr, "could not generate the small catalogue\n");
+        return file;
+    }();
+    return path;
+}
+
 sqlite3 *plain()
 {
     static sqlite3 *db = [] {
