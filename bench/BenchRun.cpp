@@ -38,7 +38,9 @@ const QString &smallCatalogPath()
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("small.mdb"));
         CatalogGenerator generator;
-        generator.albums = 10;
+        // Fewer albums than this leave too few for one to each artist and two to the first:
+        // the generator would never balance them.
+        generator.albums = 100;
         if (!generator.write(file, QStringLiteral(SONDRILLA_SQL_DIR)))
             std::fprintf(stderr, "could not generate the small catalogue\n");
         return file;

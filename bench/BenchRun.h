@@ -29,7 +29,7 @@ namespace BenchRun {
 int albums();
 // The catalogue file the benchmarks work on.
 const QString &catalogPath();
-// A catalogue of ten albums, written on first use: a window opened on it costs its
+// A catalogue of a hundred albums, written on first use: a window opened on it costs its
 // controls, layout and paint, with next to nothing to read.
 const QString &smallCatalogPath();
 // A plain SQLite connection on the same file, for the baselines.

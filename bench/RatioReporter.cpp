@@ -90,6 +90,6 @@ void RatioReporter::reportFirstScreens() const
                     ours->second <= goal ? "met" : "MISSED");
     }
     if (heading)
-        std::printf("(goal: the empty window, the same window on ten albums, plus 25 times plain SQLite reading the "
-                    "screen; counted: the rows counted before the first screen or after it)\n");
+        std::printf("(goal: the empty window, the same window on a hundred albums, plus 25 times plain SQLite reading "
+                    "the screen; counted: the rows counted before the first screen or after it)\n");
 }

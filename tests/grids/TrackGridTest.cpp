@@ -316,6 +316,29 @@ private slots:
         QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
     }
 
+    // The user scrolls and picks a track before the tracks are counted: the count that
+    // follows leaves the grid where it was, on the track picked.
+    void trackPickedBeforeTheCountStaysPicked()
+    {
+        GridFixture p(kManyTracks);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)"));
+        FlexGrid *g = w->grdDate;
+        g->setTopRow(200);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(203, 2)).center());
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)"));
+        QCOMPARE(g->currentIndex().row(), 203);
+        QVERIFY(g->selectionModel()->isRowSelected(203, {}));
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+        QCOMPARE(g->model()->rowCount(), 10001);
+        QCOMPARE(g->topRow(), 200);
+        QCOMPARE(g->currentIndex().row(), 203);
+        QVERIFY(g->selectionModel()->isRowSelected(203, {}));
+        QCOMPARE(g->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(g->textMatrix(203, 0), QStringLiteral("T00203"));
+    }
+
     // Another window adds a track before the grid's tracks are counted: the grid reads its
     // rows again and its caption counts the new track, then and after the event loop has run.
     void changeBeforeTheCountLeavesNoStaleCaption()

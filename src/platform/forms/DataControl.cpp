@@ -265,8 +265,11 @@ bool DataControl::refreshGrid(const QueryRowSource *sameRows)
     m_db = Database::open(m_databaseName, &m_error);
     if (!m_db.isOpen())
         return false;
-    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &m_error, sameRows,
-                                     OrderedIds::Counting::Later);
+    // A grid standing below the rows a first read brings is put back there at once, which
+    // takes the count: counting first spares the view a second reset on every row.
+    const auto counting =
+        m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
+    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &m_error, sameRows, counting);
     if (!rows)
         return false;
     showGridRows(rows);

@@ -166,9 +166,29 @@ public:
         const int n = m_source->rowsAtHand();
         if (n <= m_sourceRows)
             return;
-        beginInsertRows({}, m_sourceAt + m_sourceRows, m_sourceAt + n - 1);
+        // One reset, not an insert: the view takes an insert of a million rows section by
+        // section, at many times the cost of the count, and a reset in one pass. The reset
+        // forgets the current cell and the selection, which are put back (the scroll stays).
+        FlexGrid &view = *m_grid;
+        const int at = m_sourceAt + m_sourceRows;
+        const int added = n - m_sourceRows;
+        const auto moved = [&](int row, int col) { return index(row >= at ? row + added : row, col); };
+        const QModelIndex current = view.currentIndex();
+        // The selection's indexes do not outlive the reset: its cells are kept by number.
+        std::vector<QRect> selected;
+        for (const QItemSelectionRange &range : view.selectionModel()->selection())
+            selected.emplace_back(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
+        beginResetModel();
         m_sourceRows = n;
-        endInsertRows();
+        endResetModel();
+        QItemSelection kept;
+        for (const QRect &range : selected)
+            kept.select(moved(range.top(), range.left()), moved(range.bottom(), range.right()));
+        if (current.isValid())
+            view.selectionModel()->setCurrentIndex(moved(current.row(), current.column()),
+                                                   QItemSelectionModel::NoUpdate);
+        if (!kept.isEmpty())
+            view.selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
     }
 
     // Keeps the first n rows as stored rows and lets the source go. Called inside a reset.
