@@ -32,6 +32,22 @@ int albums() { return g_albums; }
 
 const QString &catalogPath() { return g_path; }
 
+const QString &smallCatalogPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("small.mdb"));
+        CatalogGenerator generator;
+        // Fewer albums than this leave too few for one to each artist and two to the first:
+        // the generator would never balance them.
+        generator.albums = 100;
+        if (!generator.write(file, QStringLiteral(SONDRILLA_SQL_DIR)))
+            std::fprintf(stderr, "could not generate the small catalogue\n");
+        return file;
+    }();
+    return path;
+}
+
 sqlite3 *plain()
 {
     static sqlite3 *db = [] {

@@ -29,6 +29,9 @@ namespace BenchRun {
 int albums();
 // The catalogue file the benchmarks work on.
 const QString &catalogPath();
+// A catalogue of a hundred albums, written on first use: a window opened on it costs its
+// controls, layout and paint, with next to nothing to read.
+const QString &smallCatalogPath();
 // A plain SQLite connection on the same file, for the baselines.
 sqlite3 *plain();
 
@@ -130,6 +133,13 @@ double heapMb();
 void reportMemory(benchmark::State &state, const std::function<Form *()> &open);
 
 } // namespace BenchRun
+
+// The first screen of a window, named "name/ours", "name/sqlite" (plain SQLite reading
+// that screen) and "name/empty" (the same window on the small catalogue).
+#define SONDRILLA_FIRST_SCREEN(name, fn)                                                                               \
+    BENCHMARK(fn##_ours)->Name(name "/ours")->Unit(benchmark::kMillisecond);                                           \
+    BENCHMARK(fn##_sqlite)->Name(name "/sqlite")->Unit(benchmark::kMillisecond);                                       \
+    BENCHMARK(fn##_empty)->Name(name "/empty")->Unit(benchmark::kMillisecond);
 
 // The three measurements of one action, named "name/ours", "name/sqlite", "name/minimum",
 // from the functions fn_ours, fn_sqlite and fn_minimum.

@@ -45,6 +45,7 @@ using BenchRun::reportMemory;
 
 const QString kAlbumColumns = AlbumGrid::kDateSelect.mid(7, AlbumGrid::kDateSelect.indexOf(QLatin1String(" FROM")) - 7);
 const QString kTrackColumns = TrackGrid::kDateSelect.mid(7, TrackGrid::kDateSelect.indexOf(QLatin1String(" FROM")) - 7);
+const QString kArtistColumns = ArtistGrid::kSelect.mid(7, ArtistGrid::kSelect.indexOf(QLatin1String(" FROM")) - 7);
 const QString kCustomColumns = QStringLiteral(
     "Artist, AlbumTitle, Title, RecordedAs, Chart, ChartDate, ChartWeek, ChartYear, Position, Side, Minutes, Seconds, "
     "MusicBy, LyricsBy, Video, Sound");
@@ -85,12 +86,75 @@ T *openDrawn(FlexGrid *T::*grid)
     return w;
 }
 
+// The same with its rows counted, as the window counts them once the screen is drawn (for
+// its caption and scroll range): the whole of what opening reads.
+template <typename T>
+T *openCounted(FlexGrid *T::*grid)
+{
+    auto *w = openDrawn<T>(grid);
+    benchmark::DoNotOptimize((w->*grid)->rows());
+    return w;
+}
+
 template <typename T>
 void openGrid(benchmark::State &state, FlexGrid *T::*grid)
 {
     for (auto _ : state)
-        closeWindow(openDrawn<T>(grid));
-    reportMemory(state, [grid] { return openDrawn<T>(grid); });
+        closeWindow(openCounted<T>(grid));
+    reportMemory(state, [grid] { return openCounted<T>(grid); });
+}
+
+// ---- The first screen ----------------------------------------------------------------
+// From the menu's opening of a grid to its first screen of rows drawn, whether or not the
+// rows are counted by then; "countedFirst" says whether they were (the caption holds the
+// count: the custom grid, which shows none, does not say). Beside plain SQLite
+// reading that screen (40 rows in the grid's order) and beside the empty window: the same
+// window opened on a catalogue of a few albums, which costs its controls, layout and
+// paint with next to nothing to read. The goal: ours within the empty window plus 25
+// times SQLite's screen.
+
+template <typename T>
+void firstScreen(benchmark::State &state, FlexGrid *T::*grid, bool captionCounts = true)
+{
+    bool countedFirst = false;
+    for (auto _ : state) {
+        auto *w = openDrawn<T>(grid);
+        countedFirst = w->caption().contains(QLatin1String(" - ("));
+        state.PauseTiming();
+        closeWindow(w);
+        state.ResumeTiming();
+    }
+    if (captionCounts)
+        state.counters["countedFirst"] = countedFirst;
+}
+
+template <typename T>
+void emptyFirstScreen(benchmark::State &state, FlexGrid *T::*grid)
+{
+    const QString big = App().CatalogPathAndName;
+    App().CatalogPathAndName = BenchRun::smallCatalogPath();
+    firstScreen<T>(state, grid);
+    App().CatalogPathAndName = big;
+}
+
+void plainFirstScreen(benchmark::State &state, const QString &table, const QString &columns, const QString &order)
+{
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 40").arg(columns, table, order));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screen.run());
+}
+
+void TrackGridFirstScreen_ours(benchmark::State &state)
+{
+    firstScreen<frmTGrid>(state, &frmTGrid::grdDate);
+}
+void TrackGridFirstScreen_sqlite(benchmark::State &state)
+{
+    plainFirstScreen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Title"));
+}
+void TrackGridFirstScreen_empty(benchmark::State &state)
+{
+    emptyFirstScreen<frmTGrid>(state, &frmTGrid::grdDate);
 }
 
 // The first screen straight from the table, and the count the caption shows.
@@ -140,17 +204,53 @@ void CustomGridOpen_minimum(benchmark::State &state)
 
 void minimumSort(benchmark::State &state, const QString &columns, const QString &tableAndOrder);
 
+void AlbumGridFirstScreen_ours(benchmark::State &state)
+{
+    firstScreen<frmAGrid>(state, &frmAGrid::grdDate);
+}
+void AlbumGridFirstScreen_sqlite(benchmark::State &state)
+{
+    plainFirstScreen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Title"));
+}
+void AlbumGridFirstScreen_empty(benchmark::State &state)
+{
+    emptyFirstScreen<frmAGrid>(state, &frmAGrid::grdDate);
+}
+
+void CustomGridFirstScreen_ours(benchmark::State &state)
+{
+    firstScreen<frmCustomGrid>(state, &frmCustomGrid::grd, false);
+}
+void CustomGridFirstScreen_sqlite(benchmark::State &state)
+{
+    plainFirstScreen(state, QStringLiteral("Tracks"), kCustomColumns, QStringLiteral("Artist, AlbumTitle, Title"));
+}
+void CustomGridFirstScreen_empty(benchmark::State &state)
+{
+    emptyFirstScreen<frmCustomGrid>(state, &frmCustomGrid::grd);
+}
+
 // The artist grid: one row per artist, in name order.
 void ArtistGridOpen_ours(benchmark::State &state) { openGrid<frmArtistGrid>(state, &frmArtistGrid::Grid1); }
 void ArtistGridOpen_sqlite(benchmark::State &state)
 {
-    sameOpen(state, QStringLiteral("Artists"), ArtistGrid::kSelect.mid(7, ArtistGrid::kSelect.indexOf(QLatin1String(" FROM")) - 7),
-             QStringLiteral("Artist"));
+    sameOpen(state, QStringLiteral("Artists"), kArtistColumns, QStringLiteral("Artist"));
 }
 void ArtistGridOpen_minimum(benchmark::State &state)
 {
-    minimumOpen(state, QStringLiteral("Artists"),
-                ArtistGrid::kSelect.mid(7, ArtistGrid::kSelect.indexOf(QLatin1String(" FROM")) - 7), QStringLiteral("Artist"));
+    minimumOpen(state, QStringLiteral("Artists"), kArtistColumns, QStringLiteral("Artist"));
+}
+void ArtistGridFirstScreen_ours(benchmark::State &state)
+{
+    firstScreen<frmArtistGrid>(state, &frmArtistGrid::Grid1);
+}
+void ArtistGridFirstScreen_sqlite(benchmark::State &state)
+{
+    plainFirstScreen(state, QStringLiteral("Artists"), kArtistColumns, QStringLiteral("Artist"));
+}
+void ArtistGridFirstScreen_empty(benchmark::State &state)
+{
+    emptyFirstScreen<frmArtistGrid>(state, &frmArtistGrid::Grid1);
 }
 
 // The data part of a sort alone, without a window: the rows of every track by chart
@@ -595,6 +695,10 @@ SONDRILLA_ACTION("AlbumGridOpen", AlbumGridOpen)
 SONDRILLA_ACTION("TrackGridOpen", TrackGridOpen)
 SONDRILLA_ACTION("CustomGridOpen", CustomGridOpen)
 SONDRILLA_ACTION("ArtistGridOpen", ArtistGridOpen)
+SONDRILLA_FIRST_SCREEN("TrackGridFirstScreen", TrackGridFirstScreen)
+SONDRILLA_FIRST_SCREEN("AlbumGridFirstScreen", AlbumGridFirstScreen)
+SONDRILLA_FIRST_SCREEN("ArtistGridFirstScreen", ArtistGridFirstScreen)
+SONDRILLA_FIRST_SCREEN("CustomGridFirstScreen", CustomGridFirstScreen)
 SONDRILLA_ACTION("TrackRowsByChart", TrackRowsByChart)
 SONDRILLA_ACTION("AlbumGridSortArtist", AlbumGridSort)
 SONDRILLA_ACTION("TrackGridSortChart", TrackGridSort)

@@ -15,12 +15,16 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
         const std::string side = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
         Action &action = m_actions[name.substr(0, slash)];
         action.ms[side] = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        if (side == "ours")
+        if (side == "ours") {
             for (const char *counter : {"peakMB", "openMB", "closedMB"}) {
                 const auto it = run.counters.find(counter);
                 if (it != run.counters.end())
                     action.memory[counter] = it->second.value;
             }
+            const auto counted = run.counters.find("countedFirst");
+            if (counted != run.counters.end())
+                action.countedFirst = counted->second.value;
+        }
     }
 }
 
@@ -62,4 +66,30 @@ void RatioReporter::Finalize()
     }
     std::printf("(ours: the program's code; sqlite: plain SQLite doing the same work; minimum: plain SQLite reading "
                 "only what the window shows; statements prepared once on both sides; memory as the window reported it)\n");
+    reportFirstScreens();
+}
+
+void RatioReporter::reportFirstScreens() const
+{
+    bool heading = false;
+    for (const auto &[name, action] : m_actions) {
+        const auto ours = action.ms.find("ours");
+        const auto empty = action.ms.find("empty");
+        const auto sqlite = action.ms.find("sqlite");
+        if (ours == action.ms.end() || empty == action.ms.end() || sqlite == action.ms.end())
+            continue;
+        if (!heading) {
+            std::printf("\n%-30s %10s %10s %10s %10s %10s %8s %6s\n", "first screen (ms)", "ours", "empty", "sqlite",
+                        "goal", "/sqlite", "counted", "goal?");
+            heading = true;
+        }
+        const double goal = empty->second + 25 * sqlite->second;
+        std::printf("%-30s %10.2f %10.2f %10.3f %10.2f %10.1f %8s %6s\n", name.c_str(), ours->second, empty->second,
+                    sqlite->second, goal, sqlite->second > 0 ? ours->second / sqlite->second : 0.0,
+                    action.countedFirst < 0 ? "-" : action.countedFirst > 0 ? "first" : "after",
+                    ours->second <= goal ? "met" : "MISSED");
+    }
+    if (heading)
+        std::printf("(goal: the empty window, the same window on a hundred albums, plus 25 times plain SQLite reading "
+                    "the screen; counted: the rows counted before the first screen or after it)\n");
 }

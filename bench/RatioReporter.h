@@ -8,7 +8,9 @@
 // Prints the usual table, then one line per action measured as "Action/ours",
 // "Action/sqlite" (plain SQLite doing the same work) and "Action/minimum" (plain SQLite
 // reading only what the window shows): the three times in milliseconds, ours against each,
-// and the memory the action's window reported.
+// and the memory the action's window reported. An action measured as "Action/empty" as
+// well (the window with next to nothing to read) gets a line in a second table: whether its
+// first screen came within the empty window plus 25 times plain SQLite's screen.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -20,6 +22,8 @@ private:
     {
         std::map<std::string, double> ms; // side -> milliseconds per iteration
         std::map<std::string, double> memory; // counter -> MB, from our side
+        double countedFirst = -1;              // 1: the rows were counted before the screen
     };
+    void reportFirstScreens() const;
     std::map<std::string, Action> m_actions;
 };

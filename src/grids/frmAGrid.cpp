@@ -57,6 +57,7 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     datDate->bindGrid(grdDate, kDateFields);
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek, kDateFields);
+    connect(datDate, &DataControl::RowsCounted, this, &frmAGrid::showCount);
     buildButtonPanel();
     m_buttons = {pnlButtons, 75, 4950, 8265, 735};
     Controls::tabChain({cmdSelect, cmdSort, cmdClose, chkTracks, chkAlphaTracks, grdDate, grdDateTracks, cmdNext,
@@ -118,7 +119,7 @@ void frmAGrid::Form_Load()
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     requery();
-    if (GridKit::leaveWhenEmpty(this, datDate->gridRowCount(), QStringLiteral("The database holds no records for Albums."),
+    if (GridKit::leaveWhenEmpty(this, datDate->gridRowsAtHand(), QStringLiteral("The database holds no records for Albums."),
                                 wait))
         return;
     showLayout();
@@ -134,8 +135,11 @@ GridKit::LayoutPair frmAGrid::layouts() const
 
 void frmAGrid::requery() { layouts().requery(WhereText, WhereParams, OrderByText, DateGridSql, WeekGridSql); }
 
+// Rows whose count the first screen did not wait for fill it when they are counted.
 void frmAGrid::showCount()
 {
+    if (datDate->gridCountPending())
+        return;
     const int n = datDate->gridRowCount();
     lblTotal->setText(QStringLiteral("(%1 Albums)").arg(n));
     lblTotal->adjustSize(); // as wide as the count needs

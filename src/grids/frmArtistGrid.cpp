@@ -33,6 +33,7 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
     place(Grid1, 75, 75, 8205, 5115);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->bindGrid(Grid1);
+    connect(Data1, &DataControl::RowsCounted, this, &frmArtistGrid::showCount);
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
 }
 
@@ -48,10 +49,10 @@ void frmArtistGrid::Form_Load()
     Data1->setDatabaseName(App().CatalogPathAndName);
     requery();
     // A catalogue without the table counts as one without artists.
-    if (GridKit::leaveWhenEmpty(this, Data1->gridRowCount(), QStringLiteral("The database holds no records for Artists."),
+    if (GridKit::leaveWhenEmpty(this, Data1->gridRowsAtHand(), QStringLiteral("The database holds no records for Artists."),
                                 wait))
         return;
-    setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
+    showCount();
     EnableMainMenus();
     cmdSort->setFocus(Qt::OtherFocusReason);
 }
@@ -69,7 +70,14 @@ void frmArtistGrid::catalogChanged(const CatalogChanges &)
         Data1->setDatabaseName(App().CatalogPathAndName);
         requery();
     });
-    setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
+    showCount();
+}
+
+// Rows whose count the first screen did not wait for fill it when they are counted.
+void frmArtistGrid::showCount()
+{
+    if (!Data1->gridCountPending())
+        setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
 }
 
 void frmArtistGrid::FormatGrid()
@@ -91,7 +99,7 @@ void frmArtistGrid::SelectRecords()
     if (!GridKit::chooseSelection(QStringLiteral("frmArtistSelect"), narrowTo))
         return;
     FormatGrid();
-    setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
+    showCount();
 }
 
 void frmArtistGrid::SortRecords()

@@ -40,4 +40,5 @@ protected:
 private:
     void FormatGrid();
     void requery();
+    void showCount();
 };

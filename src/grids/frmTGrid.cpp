@@ -43,6 +43,7 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     datDate->bindGrid(grdDate, dates);
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek, dates);
+    connect(datDate, &DataControl::RowsCounted, this, &frmTGrid::showCount);
     Controls::tabChain({cmdClose, cmdSelect, cmdSort, grdDate, cmdFind, cmdNext, grdWeek});
 }
 
@@ -57,7 +58,7 @@ void frmTGrid::Form_Load()
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     requery();
-    if (GridKit::leaveWhenEmpty(this, datDate->gridRowCount(), QStringLiteral("The database holds no records for Tracks."),
+    if (GridKit::leaveWhenEmpty(this, datDate->gridRowsAtHand(), QStringLiteral("The database holds no records for Tracks."),
                                 wait))
         return;
     showLayout();
@@ -87,8 +88,13 @@ void frmTGrid::FormatDateGrid() { applyLayout(grdDate, TrackGrid::layout(false),
 
 void frmTGrid::FormatWeekGrid() { applyLayout(grdWeek, TrackGrid::layout(true), OrderClause); }
 
-// The count is the chart-date layout's, whichever layout is shown.
-void frmTGrid::showCount() { setCaption(GridKit::countCaption(QStringLiteral("Tracks"), datDate->gridRowCount())); }
+// The count is the chart-date layout's, whichever layout is shown. Rows whose count the
+// first screen did not wait for fill it when they are counted.
+void frmTGrid::showCount()
+{
+    if (!datDate->gridCountPending())
+        setCaption(GridKit::countCaption(QStringLiteral("Tracks"), datDate->gridRowCount()));
+}
 
 FlexGrid *frmTGrid::searchedGrid() const { return App().GridShowsChartWeek ? grdWeek : grdDate; }
 

@@ -114,6 +114,68 @@ private slots:
         QCOMPARE(ids->at(ids->count()), qint64(0));
     }
 
+    // Left for later, the count waits while the rows at hand are read; it comes when it is
+    // asked for, or a row past those at hand is, and whoever waits for it hears once (unless
+    // gone by then). Fewer rows than a chunk are counted by the chunk itself; an order whose
+    // first key is mostly empty reads its parts by their counts, and counts at once.
+    void countLeftForLaterComesWhenAsked_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<bool>("byRow");
+        QTest::newRow("titles, asked for the count") << QStringList{"Title"} << 10000 << true << false;
+        QTest::newRow("titles, a row far down") << QStringList{"Title"} << 10000 << true << true;
+        QTest::newRow("titles downwards") << QStringList{"Title Desc"} << 10000 << true << true;
+        QTest::newRow("a filled key, then another") << QStringList{"Artist", "Title Desc"} << 10000 << true << false;
+        QTest::newRow("a mostly empty key alone") << QStringList{"Chart"} << 10000 << true << true;
+        QTest::newRow("mostly empty, then another key") << QStringList{"Chart", "Artist Desc"} << 10000 << false << true;
+        QTest::newRow("fewer rows than a chunk") << QStringList{"Title"} << 100 << false << false;
+        QTest::newRow("exactly a chunk") << QStringList{"Title"} << OrderedIds::kChunk << false << true;
+    }
+
+    void countLeftForLaterComesWhenAsked()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(int, rows);
+        QFETCH(bool, pending);
+        QFETCH(bool, byRow);
+        Catalog cat;
+        QVERIFY(cat.db.exec(QStringLiteral("DELETE FROM Tracks WHERE ID > ?"), {rows}));
+        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), order, {}}, nullptr,
+                                    OrderedIds::Counting::Later);
+        QVERIFY(ids);
+        const QList<qint64> expected = wholeOrder(cat.db, QString(), order, {});
+        QCOMPARE(int(expected.size()), rows);
+        QCOMPARE(ids->countPending(), pending);
+        QCOMPARE(ids->countAtHand(), pending ? OrderedIds::kChunk : rows);
+        QCOMPARE(ids->chunksRead(), 1);
+        // The rows at hand are the first in the order, read without the count.
+        for (int r = 0; r < ids->countAtHand(); ++r)
+            QCOMPARE(ids->at(r), expected[r]);
+        QCOMPARE(ids->countPending(), pending);
+        int heard = 0;
+        int heardGone = 0;
+        QObject listener;
+        ids->whenCounted(&listener, [&] { ++heard; });
+        auto *gone = new QObject;
+        ids->whenCounted(gone, [&] { ++heardGone; });
+        delete gone;
+        QCOMPARE(heard, pending ? 0 : 1);
+        if (byRow)
+            QCOMPARE(ids->at(rows - 1), expected.last());
+        else
+            QCOMPARE(ids->count(), rows);
+        QVERIFY(!ids->countPending());
+        QCOMPARE(heard, 1);
+        QCOMPARE(heardGone, pending ? 0 : 1);
+        QCOMPARE(ids->count(), rows);
+        for (int r = 0; r < rows; ++r)
+            QCOMPARE(ids->at(r), expected[r]);
+        QCOMPARE(ids->at(rows), qint64(0));
+        QCOMPARE(heard, 1);
+    }
+
     // A pass over every row made while the file's connection holds a transaction open
     // reads the rows that transaction wrote, which no other connection sees yet.
     void aPassInATransactionSeesItsRows()

@@ -3,10 +3,13 @@
 #include "common/TestTimers.h"
 
 #include "grids/frmTGrid.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -20,6 +23,66 @@ const QString kTracks = QStringLiteral(R"(
 )");
 
 QStringList titles(const FlexGrid *g) { return gridColumn(g, 0); }
+
+// More tracks than the grid reads at once (T00001 to T10000 in title order).
+const QString kManyTracks = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                                           "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), 'Ann' FROM n;");
+
+// The counts of every track that the catalogue's connection runs, from now on.
+class TrackCounts
+{
+public:
+    explicit TrackCounts(const Database &db) : m_db(db.handle())
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &TrackCounts::seen, this);
+    }
+    ~TrackCounts() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    TrackCounts(const TrackCounts &) = delete;
+    TrackCounts &operator=(const TrackCounts &) = delete;
+
+    int runs = 0;
+
+private:
+    static int seen(unsigned, void *self, void *statement, void *)
+    {
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+        if (sql.contains(QLatin1String("count(*) FROM Tracks"), Qt::CaseInsensitive))
+            ++static_cast<TrackCounts *>(self)->runs;
+        return 0;
+    }
+    sqlite3 *m_db;
+};
+
+// What the window showed when its grid was first painted.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(frmTGrid *window, const TrackCounts &counts) : m_window(window), m_counts(counts)
+    {
+        window->grdDate->viewport()->installEventFilter(this);
+    }
+
+    bool painted = false;
+    int countsBefore = -1;
+    QString caption;
+    QString firstTitle;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            countsBefore = m_counts.runs;
+            caption = m_window->caption();
+            firstTitle = m_window->grdDate->textMatrix(1, 0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmTGrid *m_window;
+    const TrackCounts &m_counts;
+};
 
 void selectTracks(GridFixture &p, const QString &title, const QString &artist, const QString &artistOp)
 {
@@ -205,7 +268,7 @@ private slots:
                                      "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), "
                                      "CASE WHEN i IN (33000, 39999) THEN 'Far Away' ELSE 'Near' END FROM n;"));
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
-        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (40000 Tracks)"));
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (40000 Tracks)"));
         p.searchFor(QStringLiteral("Artist"), QStringLiteral("far"));
         w->cmdFind->click();
         QCOMPARE(w->grdDate->row(), 33000);
@@ -215,6 +278,87 @@ private slots:
         QCOMPARE(w->grdDate->row(), 39999);
         QCOMPARE(w->grdDate->textMatrix(39999, 0), QStringLiteral("T39999"));
         QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // A large catalogue shows its first screen of tracks at once; the tracks are counted
+    // after it, and the caption takes the count then, as it always reads.
+    void firstScreenComesBeforeTheCount()
+    {
+        GridFixture p(kManyTracks);
+        const TrackCounts counts(App().CatalogDatabase);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        const FirstPaint first(w, counts);
+        QTRY_VERIFY(first.painted);
+        QCOMPARE(first.firstTitle, QStringLiteral("T00001"));
+        QCOMPARE(first.countsBefore, 0);
+        QCOMPARE(first.caption, QStringLiteral(" Tracks (Grid)"));
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+        QCOMPARE(counts.runs, 1);
+        // The rows below those read first are there, in order, with the first screen as it was.
+        QCOMPARE(w->grdDate->rows(), 10001);
+        QCOMPARE(w->grdDate->textMatrix(10000, 0), QStringLiteral("T10000"));
+        QCOMPARE(w->grdDate->topRow(), 1);
+        QCOMPARE(gridRow(w->grdDate, 0)[0], QStringLiteral("Track*"));
+        QCOMPARE(w->grdWeek->rows(), 10001);
+        QCOMPARE(w->grdWeek->textMatrix(9000, 0), QStringLiteral("T09000"));
+    }
+
+    // Before the tracks are counted the user may already go to the last one: the count is
+    // taken there and then.
+    void lastTrackReachedBeforeTheCount()
+    {
+        GridFixture p(kManyTracks);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)"));
+        w->grdDate->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w->grdDate, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(w->grdDate->row(), 10000);
+        QCOMPARE(w->grdDate->textMatrix(w->grdDate->row(), 0), QStringLiteral("T10000"));
+        QVERIFY(w->grdDate->rowIsVisible(10000));
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+    }
+
+    // The user scrolls and picks a track before the tracks are counted: the count that
+    // follows leaves the grid where it was, on the track picked.
+    void trackPickedBeforeTheCountStaysPicked()
+    {
+        GridFixture p(kManyTracks);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)"));
+        FlexGrid *g = w->grdDate;
+        g->setTopRow(200);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(203, 2)).center());
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)"));
+        QCOMPARE(g->currentIndex().row(), 203);
+        QVERIFY(g->selectionModel()->isRowSelected(203, {}));
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+        QCOMPARE(g->model()->rowCount(), 10001);
+        QCOMPARE(g->topRow(), 200);
+        QCOMPARE(g->currentIndex().row(), 203);
+        QVERIFY(g->selectionModel()->isRowSelected(203, {}));
+        QCOMPARE(g->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(g->textMatrix(203, 0), QStringLiteral("T00203"));
+    }
+
+    // Another window adds a track before the grid's tracks are counted: the grid reads its
+    // rows again and its caption counts the new track, then and after the event loop has run.
+    void changeBeforeTheCountLeavesNoStaleCaption()
+    {
+        GridFixture p(kManyTracks);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)"));
+        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("INSERT INTO Tracks (Title, Artist) VALUES ('A Late One', 'Bo')")));
+        ChangeNotices::instance().deliverPending();
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10001 Tracks)"));
+        QTest::qWait(50);
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10001 Tracks)"));
+        QCOMPARE(w->grdDate->textMatrix(1, 0), QStringLiteral("A Late One"));
+        QCOMPARE(w->grdDate->rows(), 10002);
+        QCOMPARE(w->grdDate->textMatrix(10001, 0), QStringLiteral("T10000"));
     }
 
     void findInTheDateLayout_data()

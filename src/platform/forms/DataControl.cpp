@@ -247,6 +247,10 @@ void DataControl::bindGrid(FlexGrid *grid, const QStringList &dateFields)
 
 int DataControl::gridRowCount() const { return m_gridRows ? m_gridRows->rowCount() : 0; }
 
+bool DataControl::gridCountPending() const { return m_gridRows && m_gridRows->countPending(); }
+
+int DataControl::gridRowsAtHand() const { return m_gridRows ? m_gridRows->rowsAtHand() : 0; }
+
 bool DataControl::RefreshAlong(const DataControl &other)
 {
     if (!m_grid)
@@ -261,7 +265,11 @@ bool DataControl::refreshGrid(const QueryRowSource *sameRows)
     m_db = Database::open(m_databaseName, &m_error);
     if (!m_db.isOpen())
         return false;
-    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &m_error, sameRows);
+    // A grid standing below the rows a first read brings is put back there at once, which
+    // takes the count: counting first spares the view a second reset on every row.
+    const auto counting =
+        m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
+    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &m_error, sameRows, counting);
     if (!rows)
         return false;
     showGridRows(rows);
@@ -293,4 +301,9 @@ void DataControl::showGridRows(const std::shared_ptr<QueryRowSource> &rows)
         m_grid->setCols(int(names.size()));
     for (int c = 0; c < names.size(); ++c)
         m_grid->setTextMatrix(0, c, names[c]);
+    if (rows->countPending())
+        rows->whenCounted(this, [this, shown = rows.get()] {
+            if (m_gridRows.get() == shown)
+                emit RowsCounted();
+        });
 }

@@ -47,8 +47,16 @@ public:
     // they come into view (the fields of dateFields shown dd/MM/yyyy). The record set is
     // not opened for a bound grid; gridRowCount() counts its rows. A refresh that fails
     // leaves the grid as it was and counts no rows.
+    //
+    // A refresh shows the first rows without counting them all: on a large table the count
+    // costs more than the screen. The grid counts them once it has shown them (or when
+    // anyone asks for their number), and RowsCounted tells when.
     void bindGrid(FlexGrid *grid, const QStringList &dateFields = {});
     int gridRowCount() const;
+    // Whether the grid's rows are still to be counted; the rows known meanwhile (0 only
+    // when there is none).
+    bool gridCountPending() const;
+    int gridRowsAtHand() const;
     // Refreshes a bound grid whose source selects the same rows in the same order as the
     // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
     // and values): the row ids are taken from it rather than read a second time.
@@ -95,6 +103,8 @@ public:
 
 signals:
     void Reposition();
+    // The bound grid's rows, whose count a refresh left for later, are counted.
+    void RowsCounted();
 
 private:
     struct Binding

@@ -56,8 +56,8 @@ public:
     }
 
     // Lazy mode keeps the rows before the source's (the fixed rows) and those added after
-    // them in m_cells; the source's rows lie between.
-    int sourceRows() const { return m_source ? m_source->rowCount() : 0; }
+    // them in m_cells; the source's rows lie between: those at hand until it counts them.
+    int sourceRows() const { return m_source ? m_sourceRows : 0; }
     // Where row r is kept in m_cells; -1 for a row of the source.
     int storedIndex(int r) const
     {
@@ -107,6 +107,9 @@ public:
 
     void resizeRows(int n)
     {
+        // Rows kept past those at hand are counted first (which adds them), not in the reset.
+        if (m_source && m_source->countPending() && n > m_sourceAt + m_sourceRows)
+            m_source->rowCount();
         beginResetModel();
         if (m_source)
             leaveLazyMode(n);
@@ -146,9 +149,46 @@ public:
         }
         m_source = std::move(source);
         m_sourceAt = int(m_cells.size());
+        m_sourceRows = m_source ? m_source->rowsAtHand() : 0;
         m_written.clear();
         m_sourceCols.clear();
         endResetModel();
+        if (m_source && m_source->countPending())
+            m_source->whenCounted(this, [this, counted = m_source.get()] {
+                if (m_source.get() == counted)
+                    addCountedRows();
+            });
+    }
+
+    // The rows a count added below those at hand.
+    void addCountedRows()
+    {
+        const int n = m_source->rowsAtHand();
+        if (n <= m_sourceRows)
+            return;
+        // One reset, not an insert: the view takes an insert of a million rows section by
+        // section, at many times the cost of the count, and a reset in one pass. The reset
+        // forgets the current cell and the selection, which are put back (the scroll stays).
+        FlexGrid &view = *m_grid;
+        const int at = m_sourceAt + m_sourceRows;
+        const int added = n - m_sourceRows;
+        const auto moved = [&](int row, int col) { return index(row >= at ? row + added : row, col); };
+        const QModelIndex current = view.currentIndex();
+        // The selection's indexes do not outlive the reset: its cells are kept by number.
+        std::vector<QRect> selected;
+        for (const QItemSelectionRange &range : view.selectionModel()->selection())
+            selected.emplace_back(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
+        beginResetModel();
+        m_sourceRows = n;
+        endResetModel();
+        QItemSelection kept;
+        for (const QRect &range : selected)
+            kept.select(moved(range.top(), range.left()), moved(range.bottom(), range.right()));
+        if (current.isValid())
+            view.selectionModel()->setCurrentIndex(moved(current.row(), current.column()),
+                                                   QItemSelectionModel::NoUpdate);
+        if (!kept.isEmpty())
+            view.selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
     }
 
     // Keeps the first n rows as stored rows and lets the source go. Called inside a reset.
@@ -170,6 +210,7 @@ public:
         m_data = std::move(data);
         m_source.reset();
         m_sourceAt = 0;
+        m_sourceRows = 0;
         m_written.clear();
         m_sourceCols.clear();
     }
@@ -226,6 +267,7 @@ public:
 
     std::shared_ptr<GridRowSource> m_source;
     int m_sourceAt = 0;
+    int m_sourceRows = 0; // the source's rows the model holds
     std::map<std::pair<int, int>, QString> m_written; // cells written over the source's
     std::vector<int> m_sourceCols;                    // shown column -> the source's; empty: the same
 
@@ -309,6 +351,11 @@ FlexGrid::FlexGrid(QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &FlexGrid::requestFit);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &FlexGrid::requestFit);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::requestFit);
+    // The end of the rows at hand is not the end of the rows.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->maximum())
+            countRows();
+    });
 }
 
 void FlexGrid::fitRowsToFont()
@@ -328,7 +375,29 @@ void FlexGrid::changeEvent(QEvent *event)
     }
 }
 
-int FlexGrid::rows() const { return m_model->rowCount(); }
+int FlexGrid::rows() const
+{
+    countRows();
+    return m_model->rowCount();
+}
+
+int FlexGrid::shownRows() const { return m_model->rowCount(); }
+
+void FlexGrid::countRows() const
+{
+    // The source tells the model, which adds the rows counted.
+    if (const auto &source = m_model->m_source; source && source->countPending())
+        source->rowCount();
+}
+
+void FlexGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    // The rows at hand are on the screen: their count follows at once, before the user
+    // can reach for the rows below them.
+    if (const auto &source = m_model->m_source; source && source->countPending())
+        QTimer::singleShot(0, this, [this] { countRows(); });
+}
 
 void FlexGrid::setRows(int rows)
 {
@@ -348,7 +417,7 @@ void FlexGrid::setFixedRows(int rows)
 {
     rows = qMax(0, rows);
     // Rows that stop being fixed scroll with the others again.
-    for (int r = rows; r < qMin(m_fixedRows, this->rows()); ++r)
+    for (int r = rows; r < qMin(m_fixedRows, shownRows()); ++r)
         setRowHidden(r, false);
     m_fixedRows = rows;
     m_fixedHeights.resize(size_t(rows), -1);
@@ -433,7 +502,7 @@ void FlexGrid::paintFixedRows(QPainter *painter, const FixedRowsStrip *strip) co
 
 void FlexGrid::setRow(int row)
 {
-    if (row >= 0 && row < rows())
+    if (hasRow(row))
         m_row = row;
 }
 
@@ -443,9 +512,17 @@ void FlexGrid::setCol(int col)
         m_col = col;
 }
 
-QString FlexGrid::textMatrix(int row, int col) const { return m_model->cell(row, col); }
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    reach(row);
+    return m_model->cell(row, col);
+}
 
-void FlexGrid::setTextMatrix(int row, int col, const QString &text) { m_model->setCell(row, col, text); }
+void FlexGrid::setTextMatrix(int row, int col, const QString &text)
+{
+    reach(row);
+    m_model->setCell(row, col, text);
+}
 
 void FlexGrid::setColWidthTwips(int col, int twips)
 {
@@ -502,7 +579,11 @@ void FlexGrid::resetHeadings(const QStringList &headings, const QList<int> &widt
     setCol(n - 1);
 }
 
-QVariant FlexGrid::rowData(int row) const { return m_model->value(row); }
+QVariant FlexGrid::rowData(int row) const
+{
+    reach(row);
+    return m_model->value(row);
+}
 
 int FlexGrid::rowOfData(const QVariant &value) const
 {
@@ -561,11 +642,11 @@ int FlexGrid::topRow() const { return qMax(0, rowAt(0)); }
 
 void FlexGrid::setTopRow(int row)
 {
-    if (row < 0 || row >= rows())
+    if (!hasRow(row))
         return;
     // The fixed rows stand in a strip of their own and the view cannot scroll to them: the
     // top of the scrolled rows is the first one below them.
-    row = qMin(qMax(row, shownFixedRows()), rows() - 1);
+    row = qMin(qMax(row, shownFixedRows()), shownRows() - 1);
     // Rows just loaded are laid out first, or the scroll range would still be the old one.
     executeDelayedItemsLayout();
     scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
@@ -573,7 +654,7 @@ void FlexGrid::setTopRow(int row)
 
 bool FlexGrid::rowIsVisible(int row) const
 {
-    if (row < 0 || row >= rows())
+    if (row < 0 || row >= shownRows())
         return false;
     if (row < shownFixedRows())
         return true;
@@ -609,7 +690,7 @@ QRect FlexGrid::visualRect(const QModelIndex &index) const
 void FlexGrid::setRowSource(std::shared_ptr<GridRowSource> source)
 {
     m_model->setSource(std::move(source));
-    m_row = qMin(m_row, qMax(0, rows() - 1));
+    m_row = qMin(m_row, qMax(0, shownRows() - 1));
 }
 
 std::shared_ptr<GridRowSource> FlexGrid::rowSource() const { return m_model->m_source; }
@@ -617,6 +698,7 @@ std::shared_ptr<GridRowSource> FlexGrid::rowSource() const { return m_model->m_s
 int FlexGrid::findRow(int from, int col, const QString &sought, GridMatch how) const
 {
     from = qMax(from, 0);
+    countRows(); // a search goes down every row
     const Model &m = *m_model;
     // Cells written over the source's rows are rare: with any, the cells are read one by one.
     if (m.m_source && m.m_written.empty()) {
@@ -641,7 +723,7 @@ int FlexGrid::findRow(int from, int col, const QString &sought, GridMatch how) c
 void FlexGrid::chooseRow(int row)
 {
     setRow(row);
-    if (row < fixedRows() || row >= rows()) {
+    if (row < fixedRows() || !hasRow(row)) {
         clearSelection();
         return;
     }
@@ -744,7 +826,7 @@ bool FlexGrid::mergeCol(int col) const
 
 bool FlexGrid::continuesAbove(int row, int col) const
 {
-    if (row <= fixedRows() || row >= rows() || !mergeCol(col))
+    if (row <= fixedRows() || row >= shownRows() || !mergeCol(col))
         return false;
     return textMatrix(row, col) == textMatrix(row - 1, col);
 }
@@ -790,7 +872,8 @@ bool FlexGrid::moveColumn(int from, int to)
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
     // Enter on a row, and a row reached with the keys (arrows, Page Up and Down, Home,
-    // End), do what a click on it does.
+    // End), do what a click on it does. A key may go past the rows at hand.
+    countRows();
     const QModelIndex current = currentIndex();
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current.isValid()
         && current.row() >= fixedRows()) {

@@ -88,6 +88,12 @@ public:
     // the eager grid; a cell written into a source row is kept over it, addItem appends
     // after the source rows, and setting the row count leaves lazy mode with the rows
     // asked for. The column count and the headings stay the caller's.
+    //
+    // A source that left its count for later is shown on the rows at hand, and counted
+    // once the grid has painted them (the event loop's next turn), or sooner when the
+    // count is needed: its number asked for, a row past them reached, a key pressed (End
+    // goes to the last row), the scroll bar taken to its end. The rows counted are added
+    // below; the current row, selection and scroll stay.
     void setRowSource(std::shared_ptr<GridRowSource> source);
     std::shared_ptr<GridRowSource> rowSource() const;
     bool isLazy() const { return rowSource() != nullptr; }
@@ -145,6 +151,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -153,6 +160,22 @@ private:
     class MergeDelegate;
     class FixedRowsStrip;
     void fitRowsToFont();
+    // The rows the view shows now: a source's count still to come leaves them at its rows
+    // at hand. Painting and laying out go by them, and never wait for a count.
+    int shownRows() const;
+    // Counts a source's rows now when their count was left for later.
+    void countRows() const;
+    // Counts the rows when `row` lies past those shown: the count may bring it.
+    void reach(int row) const
+    {
+        if (row >= shownRows())
+            countRows();
+    }
+    bool hasRow(int row) const
+    {
+        reach(row);
+        return row >= 0 && row < shownRows();
+    }
     // Widening the columns waits for the view to settle: after rows load, scroll or
     // change, and after widths are set.
     void requestFit();
@@ -163,7 +186,7 @@ private:
     void noteMouse(const QPoint &viewportPos);
     void raiseDblClick(const QModelIndex &index);
     // The fixed rows that exist, their heights and the whole strip's height, in pixels.
-    int shownFixedRows() const { return qMin(m_fixedRows, rows()); }
+    int shownFixedRows() const { return qMin(m_fixedRows, shownRows()); }
     int fixedRowHeight(int row) const;
     int fixedRowsHeight() const;
     // The fixed row at y pixels below the strip's top; -1 outside them.

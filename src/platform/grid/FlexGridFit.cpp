@@ -65,7 +65,7 @@ void FlexGrid::fitColumnsToText()
     const int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
     if (last < 0)
-        last = rows() - 1;
+        last = shownRows() - 1;
     std::vector<int> needs(size_t(qMax(0, cols())), 0);
     for (int c = 0; c < cols(); ++c) {
         const int width = columnWidth(c);

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
+class QObject;
+
 // How a grid search compares a cell's shown text with the text sought.
 enum class GridMatch {
     Contains, // the cell, upper-cased, holds the text, upper-cased, anywhere
@@ -25,7 +29,19 @@ class GridRowSource
 public:
     virtual ~GridRowSource() = default;
 
+    // Every row: a source that left its count for later counts them now.
     virtual int rowCount() const = 0;
+    // The rows known without counting: every row, or the first ones read while the count
+    // is left for later (none only when there is none).
+    virtual int rowsAtHand() const { return rowCount(); }
+    virtual bool countPending() const { return false; }
+    // `counted` runs once the rows are counted, unless `context` is gone by then; at once
+    // when they are counted already.
+    virtual void whenCounted(QObject *context, const std::function<void()> &counted)
+    {
+        Q_UNUSED(context);
+        counted();
+    }
     virtual QStringList columnNames() const = 0;
     // The cell as the grid shows it (NULL as an empty text); empty outside the rows.
     virtual QString cell(int row, int col) = 0;

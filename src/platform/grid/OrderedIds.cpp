@@ -83,7 +83,7 @@ OrderedIds::AmongIds OrderedIds::among(const QString &rowid, const std::vector<q
     return {QStringLiteral("%1 IN (SELECT value FROM json_each(?))").arg(rowid), list};
 }
 
-std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &query, DbError *error)
+std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &query, DbError *error, Counting counting)
 {
     std::shared_ptr<OrderedIds> ids(new OrderedIds);
     ids->m_db = db;
@@ -100,10 +100,16 @@ std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &qu
         case Opened::ByChunks: break;
         }
     }
-    const QVariant count = db.scalar(QStringLiteral("SELECT count(*) FROM %1%2")
-                                         .arg(query.table, query.where.isEmpty() ? QString()
-                                                                                 : QStringLiteral(" WHERE ") + query.where),
-                                     query.params);
+    // Rows under a condition are counted first: the condition may be one that an index
+    // narrows, for which a chunk read along the order's index would be the slow way.
+    if (counting == Counting::Later && query.where.isEmpty()) {
+        switch (ids->openUncounted()) {
+        case Opened::Read: return ids;
+        case Opened::Failed: return fail();
+        case Opened::ByChunks: break;
+        }
+    }
+    const QVariant count = db.scalar(ids->countSql(), query.params);
     if (!count.isValid())
         return fail();
     ids->m_count = count.toInt();
@@ -198,6 +204,81 @@ OrderedIds::Opened OrderedIds::collectAndSort(const QString &found)
     return Opened::Read;
 }
 
+QString OrderedIds::countSql() const
+{
+    return QStringLiteral("SELECT count(*) FROM %1%2")
+        .arg(m_query.table, m_query.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_query.where);
+}
+
+OrderedIds::Opened OrderedIds::openUncounted()
+{
+    // An order whose first term is empty on more rows than a chunk reads those rows as a
+    // part of their own, placed by the counts: counted at once. A chunk's worth of them
+    // at most is looked for, which tells as much.
+    const QString column = m_query.order.size() >= 2 ? columnOf(m_query.order.first()) : QString();
+    if (!column.isEmpty()) {
+        const QVariant empty =
+            m_db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
+                            .arg(m_query.table, both(m_query.where, column + QStringLiteral(" IS NULL")))
+                            .arg(kChunk + 1),
+                        m_query.params);
+        if (!empty.isValid())
+            return Opened::Failed;
+        if (empty.toInt() > kChunk)
+            return Opened::ByChunks;
+    }
+    // One id more than a chunk says whether there are more rows than the chunk holds.
+    Statement st(m_db.connection(), select(Part{m_query.where, m_query.order, 0, 0, {}}, false) + QStringLiteral(" LIMIT ?"));
+    if (!st.bind(m_query.params + QVariantList{kChunk + 1}))
+        return Opened::Failed;
+    std::vector<qint64> ids;
+    while (st.step())
+        ids.push_back(st.integer(0));
+    if (st.hasError())
+        return Opened::Failed;
+    const bool more = ids.size() > size_t(kChunk);
+    if (more)
+        ids.pop_back();
+    keepWhole(std::move(ids));
+    m_countPending = more;
+    return Opened::Read;
+}
+
+int OrderedIds::count()
+{
+    if (m_countPending)
+        countNow();
+    return m_count;
+}
+
+void OrderedIds::whenCounted(QObject *context, const std::function<void()> &counted)
+{
+    if (m_countPending)
+        m_waiting.emplace_back(context, counted);
+    else
+        counted();
+}
+
+void OrderedIds::countNow()
+{
+    m_countPending = false;
+    const QVariant n = m_db.scalar(countSql(), m_query.params);
+    // Rows gone since the first chunk was read keep their places, shown empty, as rows
+    // gone since a count do, until the list is read again; a count that fails leaves the
+    // first chunk as the rows.
+    if (n.isValid() && n.toInt() > m_count) {
+        m_count = n.toInt();
+        Part &part = m_parts.front();
+        part.count = m_count;
+        part.chunks.resize(size_t((m_count + kChunk - 1) / kChunk));
+    }
+    const auto waiting = std::move(m_waiting);
+    m_waiting.clear();
+    for (const auto &[context, counted] : waiting)
+        if (context)
+            counted();
+}
+
 void OrderedIds::keepWhole(std::vector<qint64> ids)
 {
     m_count = int(ids.size());
@@ -286,6 +367,8 @@ bool OrderedIds::readChunk(Part &part, int chunk)
 
 qint64 OrderedIds::at(int row)
 {
+    if (row >= m_count && m_countPending)
+        countNow();
     if (row < 0 || row >= m_count)
         return 0;
     Part &part = partOf(row);

@@ -2,6 +2,9 @@
 
 #include "platform/db/Database.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +34,13 @@
 //
 // The ids are those of the rows counted at opening: a chunk read after the table has
 // changed follows the table as it is then, and a row gone since shows as id 0.
+//
+// A list whose first screen matters more than its length (a grid just opened) may leave the
+// count for later: it opens on its first chunk alone, which says the count when the rows
+// are fewer than a chunk; otherwise the rows are counted when the count is asked for (or a
+// row past the first chunk), and whoever waits for it is told then. On a million rows the
+// count costs many times the first screen. An order that reads its empty first term as a
+// part of its own needs the parts' counts to open, and counts at once.
 class OrderedIds
 {
 public:
@@ -65,12 +75,22 @@ public:
     };
     static AmongIds among(const QString &rowid, const std::vector<qint64> &ids);
 
-    // Counts the rows and reads the first chunk; nullptr, with the engine's error, when
-    // either statement fails.
-    static std::shared_ptr<OrderedIds> open(const Database &db, const Query &query, DbError *error = nullptr);
+    enum class Counting { First, Later };
+
+    // Counts the rows and reads the first chunk (Later: the first chunk alone, see above);
+    // nullptr, with the engine's error, when either statement fails.
+    static std::shared_ptr<OrderedIds> open(const Database &db, const Query &query, DbError *error = nullptr,
+                                            Counting counting = Counting::First);
 
     const Query &query() const { return m_query; }
-    int count() const { return m_count; }
+    // Every row, counted now when the count was left for later.
+    int count();
+    // The rows known without counting: every row, or the first chunk while the count is to come.
+    int countAtHand() const { return m_count; }
+    bool countPending() const { return m_countPending; }
+    // `counted` runs once the rows are counted, unless `context` is gone by then; at once
+    // when they are counted already.
+    void whenCounted(QObject *context, const std::function<void()> &counted);
     // The id of row `row` (counted from 0), reading its chunk when it is not at hand; 0
     // outside the rows or for a row gone since the count.
     qint64 at(int row);
@@ -98,6 +118,10 @@ private:
     Opened readInOrder();
     Opened collectAndSort(const QString &found);
     Opened failedOn(const Connection *conn);
+    // The first chunk of a single part, with the count left for later when there are more.
+    Opened openUncounted();
+    void countNow();
+    QString countSql() const;
     void keepWhole(std::vector<qint64> ids);
     bool split(const QString &where, const QStringList &order, int count, int first);
     bool readChunk(Part &part, int chunk);
@@ -108,4 +132,6 @@ private:
     Query m_query;
     int m_count = 0;
     std::vector<Part> m_parts;
+    bool m_countPending = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting; // for the count
 };

@@ -200,7 +200,7 @@ QStringList QueryRowSource::takeExpressions(const QString &projection)
 
 std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params,
                                                      const QStringList &dateColumns, DbError *error,
-                                                     const QueryRowSource *sameRows)
+                                                     const QueryRowSource *sameRows, OrderedIds::Counting counting)
 {
     const auto s = withColumns(db, sql, dateColumns, error);
     if (!s)
@@ -217,7 +217,7 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const Q
         for (const QString &term : parsed->order)
             query.order << resolveAlias(term, s->m_expressions, aliases);
         // A failure here is no failure of the query: the whole read decides.
-        if (s->openPaged(query, sameRows, nullptr))
+        if (s->openPaged(query, sameRows, nullptr, counting))
             return s;
     }
     s->m_query.params = params;
@@ -239,7 +239,8 @@ std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const R
     return s;
 }
 
-bool QueryRowSource::openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error)
+bool QueryRowSource::openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error,
+                               OrderedIds::Counting counting)
 {
     m_query = query;
     const OrderedIds::Query idQuery{query.table, rowidOf(query), query.where, query.order, query.params};
@@ -247,7 +248,7 @@ bool QueryRowSource::openPaged(const RowQuery &query, const QueryRowSource *same
         m_ids = sameRows->m_ids;
     } else {
         DbError failure;
-        m_ids = OrderedIds::open(m_db, idQuery, &failure);
+        m_ids = OrderedIds::open(m_db, idQuery, &failure, counting);
         if (!m_ids) {
             if (error)
                 *error = failure;
@@ -275,6 +276,16 @@ bool QueryRowSource::openWhole(const QString &sql, DbError *error)
 
 int QueryRowSource::rowCount() const { return m_ids ? m_ids->count() : int(m_whole.size()); }
 
+int QueryRowSource::rowsAtHand() const { return m_ids ? m_ids->countAtHand() : int(m_whole.size()); }
+
+void QueryRowSource::whenCounted(QObject *context, const std::function<void()> &counted)
+{
+    if (m_ids)
+        m_ids->whenCounted(context, counted);
+    else
+        counted();
+}
+
 QStringList QueryRowSource::shownRow(const QVariantList &values, int skip) const
 {
     QStringList cells;
@@ -293,7 +304,8 @@ const std::vector<QStringList> &QueryRowSource::page(int number)
         return found->second;
     }
     const int first = number * kPageRows;
-    const int last = qMin(rowCount(), first + kPageRows);
+    // A page among the rows at hand leaves a count that is still to come where it is.
+    const int last = first + kPageRows <= rowsAtHand() ? first + kPageRows : qMin(rowCount(), first + kPageRows);
     QVariantList ids;
     ids.reserve(last - first);
     for (int r = first; r < last; ++r)
@@ -323,7 +335,7 @@ const std::vector<QStringList> &QueryRowSource::page(int number)
 
 QString QueryRowSource::cell(int row, int col)
 {
-    if (row < 0 || row >= rowCount() || col < 0)
+    if (!hasRow(row) || col < 0)
         return QString();
     const QStringList &cells = m_ids ? page(row / kPageRows)[size_t(row % kPageRows)] : m_whole[size_t(row)];
     return cells.value(col);
@@ -331,7 +343,7 @@ QString QueryRowSource::cell(int row, int col)
 
 QVariant QueryRowSource::rowValue(int row)
 {
-    if (!m_ids || row < 0 || row >= rowCount())
+    if (!m_ids || !hasRow(row))
         return QVariant();
     const qint64 id = m_ids->at(row);
     return id ? QVariant(id) : QVariant();
@@ -390,7 +402,7 @@ int QueryRowSource::placeOf(const QVariantList &keys)
             return -1;
         place += n.toInt();
     }
-    return qMin(place, rowCount() - 1);
+    return place < rowsAtHand() ? place : qMin(place, rowCount() - 1);
 }
 
 int QueryRowSource::firstRow(const QString &condition, const QVariantList &params, bool sortFound, qint64 *id)

@@ -34,15 +34,21 @@ public:
     // Opens the rows of `sql` with its "?" values; the columns named in dateColumns hold
     // stored dates and are shown day-first. nullptr, with the engine's error, when the
     // query fails. `sameRows`, when given, is a source just opened over the same table,
-    // WHERE, ORDER BY and values: its row ids are shared instead of being read again.
+    // WHERE, ORDER BY and values: its row ids are shared instead of being read again, and
+    // their count with them. Counting::Later opens on the first rows and counts the rest
+    // when asked (OrderedIds).
     static std::shared_ptr<QueryRowSource> open(const Database &db, const QString &sql, const QVariantList &params,
                                                 const QStringList &dateColumns, DbError *error = nullptr,
-                                                const QueryRowSource *sameRows = nullptr);
+                                                const QueryRowSource *sameRows = nullptr,
+                                                OrderedIds::Counting counting = OrderedIds::Counting::First);
     // The same for a query given in its parts.
     static std::shared_ptr<QueryRowSource> open(const Database &db, const RowQuery &query,
                                                 const QStringList &dateColumns = {}, DbError *error = nullptr);
 
     int rowCount() const override;
+    int rowsAtHand() const override;
+    bool countPending() const override { return m_ids && m_ids->countPending(); }
+    void whenCounted(QObject *context, const std::function<void()> &counted) override;
     QStringList columnNames() const override { return m_names; }
     QString cell(int row, int col) override;
     QVariant rowValue(int row) override;
@@ -67,7 +73,10 @@ private:
                                                        const QStringList &dateColumns, DbError *error);
     // Takes each column's expression from the projection; gives the columns' aliases.
     QStringList takeExpressions(const QString &projection);
-    bool openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error);
+    bool openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error,
+                   OrderedIds::Counting counting = OrderedIds::Counting::First);
+    // Row `row` exists: those at hand without counting, others once counted.
+    bool hasRow(int row) const { return row >= 0 && (row < rowsAtHand() || row < rowCount()); }
     bool openWhole(const QString &sql, DbError *error);
     const std::vector<QStringList> &page(int number);
     QStringList shownRow(const QVariantList &values, int skip) const;
