@@ -253,7 +253,6 @@ void frmAlbumEntry::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, &frmAlbumEntry::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmAlbumEntry::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmAlbumEntry::Soundex);
-    connect(cmdNotes, &QPushButton::clicked, this, &frmAlbumEntry::ShowNotes);
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     connect(cmdSample, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsSound")); });
     connect(cmdPhoto, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsPhoto")); });
@@ -265,7 +264,10 @@ void frmAlbumEntry::buildControls()
     connect(cmdNext, &QPushButton::clicked, this, &frmAlbumEntry::MoveNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmAlbumEntry::MoveLast);
     connect(cmdWeek, &QPushButton::clicked, this, &frmAlbumEntry::cmdWeek_Click);
-    connect(lstNotes, &ListBox::Click, this, &frmAlbumEntry::lstNotes_Click);
+    m_notes = new NotesList(
+        lstNotes, cmdNotes,
+        [this] { return NoteOwner{NoteStore::Owner::Album, RecordFollower::idOf(lblID->text()), txtTitle->text()}; },
+        [this] { return !isEntering() && showsAlbum(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -458,23 +460,9 @@ void frmAlbumEntry::Soundex()
         Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
 }
 
-void frmAlbumEntry::GetNotes()
-{
-    bool ok = false;
-    const qint64 id = lblID->text().toLongLong(&ok);
-    FillNotesList(lstNotes, NoteStore::Owner::Album, ok ? QVariant(id) : QVariant());
-}
+void frmAlbumEntry::GetNotes() { m_notes->fill(); }
 
-void frmAlbumEntry::ShowNotes()
-{
-    if (showsAlbum())
-        OpenSharedWindow(QStringLiteral("frmNotes"), Table::Albums, true);
-}
-
-void frmAlbumEntry::lstNotes_Click()
-{
-    ShowClickedNote(lstNotes, [this] { ShowNotes(); });
-}
+void frmAlbumEntry::ShowNotes() { m_notes->open(); }
 
 void frmAlbumEntry::cmdTracks_Click()
 {

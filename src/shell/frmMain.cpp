@@ -49,10 +49,11 @@ frmMain::frmMain()
     resize(Twips::size(10365, 7695 + 900));
     Forms::runtime().setMainWindow(this, m_area);
     Forms::runtime().setHelpHandler([](int contextId) { HelpViewer::showTopic(App().HelpFile, contextId); });
-    Forms::runtime().setStateReporter([this](Form *window) {
-        MenuCheck(window, true);
-        ToolbarCheck(window, true);
+    Forms::runtime().setStateReporter([this](Form *window, bool activating) {
+        MenuCheck(window, activating);
+        ToolbarCheck(window, activating);
     });
+    Forms::runtime().setWindowMenus([this](bool shown) { shown ? EnableMenus() : DisableMenus(); });
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -68,6 +69,7 @@ frmMain::~frmMain()
     Forms::runtime().setMainWindow(nullptr, nullptr);
     Forms::runtime().setHelpHandler({});
     Forms::runtime().setStateReporter({});
+    Forms::runtime().setWindowMenus({});
     if (g_main == this)
         g_main = nullptr;
 }
