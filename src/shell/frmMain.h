@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/RecordCommands.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -170,7 +172,7 @@ private:
     Form *showSingle(const QString &name);
     Form *showModal(const QString &name);
     Form *showNew(const QString &name);
-    void sendToActiveChild(const char *method);
+    void sendToActiveChild(RecordCommands::Command command);
     void togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal);
     void toggleToolbar(const char *item);
     void dataEntryItemOpened(const char *item, Form *window);
