@@ -166,6 +166,10 @@ private:
     // Start-up's steps 4 to 6: the catalogue the settings name, or the default one; false,
     // after its message, when the program must end.
     bool openStartCatalog(IniFile &ini);
+    // When another program holds the catalogue the settings name: this run works on the
+    // default catalogue, the settings left as they are; false, after its message, when
+    // there is none to work on.
+    bool startBesideCatalogInUse(QString inUse);
     void restoreToolbar(const QString &lastToolbar);
 
     // Opening windows of the other parts; nothing opens while a window is not built.
