@@ -139,7 +139,17 @@ DbError frmArtists::storeEntry()
     // The copies take the name the row is given; a name left as shown is not written,
     // and its copies stay as they are.
     const QString newName = txtName->text();
-    if (EditingArtist && newName != m_nameAtEdit) {
+    const bool named = AddingArtist || newName != m_nameAtEdit;
+    if (named) {
+        // A name recorded once, whatever the case of any of its letters.
+        const Lookup<qint64> other = ArtistStore(db).otherNamed(
+            newName, EditingArtist ? std::optional<qint64>(SavedArtistID.toLongLong()) : std::nullopt);
+        if (!other)
+            return db.lastError();
+        if (*other)
+            return DbError::make(DbError::DuplicateKey);
+    }
+    if (EditingArtist && named) {
         // An old name that cannot be read is a failed save: the copies would keep it.
         const Lookup<QString> oldName = ArtistStore(db).name(SavedArtistID.toLongLong());
         if (!oldName)
