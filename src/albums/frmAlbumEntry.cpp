@@ -2,6 +2,7 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/FieldRules.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
@@ -156,10 +157,12 @@ void frmAlbumEntry::buildControls()
     txtCondition = addField("txtCondition", "Condition", 4920, 2175, 12, 5700, 2100, 1590,
                             " Currently Displayed Album's Condition ");
     txtRating = addField("txtRating", "Rating", 5100, 2550, 12, 5700, 2475, 1590, " Currently Displayed Album's Rating ");
-    txtPurchasePrice = addField("txtPurchasePrice", "Purchase Price", 5100, 2925, 6, 6300, 2850, 990,
-                                " Currently Displayed Album's Purchase Price ");
-    txtReplacementCost = addField("txtReplacementCost", "Replacement Cost", 4875, 3300, 6, 6300, 3225, 990,
-                                  " Currently Displayed Album's Current Value ");
+    // The money boxes hold every amount the program stores (an adjusted cost has more
+    // figures than a typed one), so that an amount is shown, and kept, whole.
+    txtPurchasePrice = addField("txtPurchasePrice", "Purchase Price", 5100, 2925, FieldRules::kMoneyLength, 6300,
+                                2850, 990, " Currently Displayed Album's Purchase Price ");
+    txtReplacementCost = addField("txtReplacementCost", "Replacement Cost", 4875, 3300, FieldRules::kMoneyLength,
+                                  6300, 3225, 990, " Currently Displayed Album's Current Value ");
     txtPurchasePrice->setAlignment(Qt::AlignRight);
     txtReplacementCost->setAlignment(Qt::AlignRight);
     txtProducer = addField("txtProducer", "Producer", 750, 4425, 22, 1500, 4350, 2340,
@@ -253,7 +256,6 @@ void frmAlbumEntry::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, &frmAlbumEntry::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmAlbumEntry::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmAlbumEntry::Soundex);
-    connect(cmdNotes, &QPushButton::clicked, this, &frmAlbumEntry::ShowNotes);
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     connect(cmdSample, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsSound")); });
     connect(cmdPhoto, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsPhoto")); });
@@ -265,7 +267,10 @@ void frmAlbumEntry::buildControls()
     connect(cmdNext, &QPushButton::clicked, this, &frmAlbumEntry::MoveNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmAlbumEntry::MoveLast);
     connect(cmdWeek, &QPushButton::clicked, this, &frmAlbumEntry::cmdWeek_Click);
-    connect(lstNotes, &ListBox::Click, this, &frmAlbumEntry::lstNotes_Click);
+    m_notes = new NotesList(
+        lstNotes, cmdNotes,
+        [this] { return NoteOwner{NoteStore::Owner::Album, RecordFollower::idOf(lblID->text()), txtTitle->text()}; },
+        [this] { return !isEntering() && showsAlbum(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -458,23 +463,9 @@ void frmAlbumEntry::Soundex()
         Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
 }
 
-void frmAlbumEntry::GetNotes()
-{
-    bool ok = false;
-    const qint64 id = lblID->text().toLongLong(&ok);
-    FillNotesList(lstNotes, NoteStore::Owner::Album, ok ? QVariant(id) : QVariant());
-}
+void frmAlbumEntry::GetNotes() { m_notes->fill(); }
 
-void frmAlbumEntry::ShowNotes()
-{
-    if (showsAlbum())
-        OpenSharedWindow(QStringLiteral("frmNotes"), Table::Albums, true);
-}
-
-void frmAlbumEntry::lstNotes_Click()
-{
-    ShowClickedNote(lstNotes, [this] { ShowNotes(); });
-}
+void frmAlbumEntry::ShowNotes() { m_notes->open(); }
 
 void frmAlbumEntry::cmdTracks_Click()
 {

@@ -4,6 +4,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/RecordFollower.h"
+#include "records/NotesList.h"
 
 #include <QHash>
 #include <QList>
@@ -138,7 +139,6 @@ private:
     void showState(RecordFollower::State state);
     // Browsing: the shown album's artist name and notes, where the notice touches them.
     void refreshRelated(const CatalogChanges &changes);
-    void lstNotes_Click();
     void cmdTracks_Click();
     void openMedia(const QString &tag);
     void cmdMusicians_Click();
@@ -168,4 +168,5 @@ private:
     QString EditedAlbumID;
     std::optional<RecordFollower> m_follower;
     EntryFields::ChartBoxes *m_chart = nullptr;
+    NotesList *m_notes = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MusiciansWindow.h"
+#include "records/MusiciansWindow.h"
 
 // The musicians who play on one album, each with the instruments they play: the album the
 // album window shows when this window opens.

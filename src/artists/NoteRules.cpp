@@ -13,20 +13,32 @@ QString titleFromLine(const QString &line)
     return TrimBlanks(rest);
 }
 
+namespace {
+const QList<Owner> &owners()
+{
+    static const QList<Owner> all{
+        {Table::Albums, NoteStore::Owner::Album, QStringLiteral(" Album Notes (")},
+        {Table::Artists, NoteStore::Owner::Artist, QStringLiteral(" Artist Notes (")},
+        {Table::Loans, NoteStore::Owner::Loan, QStringLiteral(" Loan Notes (")},
+    };
+    return all;
+}
+} // namespace
+
 std::optional<Owner> ownerFor(const QString &tag)
 {
-    static const Owner owners[] = {
-        {Table::Albums, QStringLiteral("frmAlbumEntry"), NoteStore::Owner::Album, QStringLiteral(" Album Notes ("),
-         QStringLiteral("txtTitle")},
-        {Table::Artists, QStringLiteral("frmArtists"), NoteStore::Owner::Artist, QStringLiteral(" Artist Notes ("),
-         QStringLiteral("txtName")},
-        {Table::Loans, QStringLiteral("frmLoans"), NoteStore::Owner::Loan, QStringLiteral(" Loan Notes ("),
-         QStringLiteral("lblAlbum")},
-    };
-    for (const Owner &o : owners)
+    for (const Owner &o : owners())
         if (o.tag == tag)
             return o;
     return std::nullopt;
+}
+
+Owner ownerOf(NoteStore::Owner notes)
+{
+    for (const Owner &o : owners())
+        if (o.notes == notes)
+            return o;
+    return owners().first();
 }
 
 } // namespace NoteRules

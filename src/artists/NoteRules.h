@@ -15,17 +15,17 @@ namespace NoteRules {
 // text from the second character on, trimmed.
 QString titleFromLine(const QString &line);
 
-// One kind of owner, picked by the tag its window hands over.
+// One kind of owner.
 struct Owner
 {
     QString tag;            // "Albums", "Artists", "Loans": the owners' table names
-    QString window;         // the owner window's name
     NoteStore::Owner notes; // whose notes they are, to the note store
     QString captionPrefix;  // the notes window's caption before the owner's name
-    QString nameControl;    // the owner window's control that shows the owner's name
 };
 
 // The owner for a tag, compared exactly; none for any other tag.
 std::optional<Owner> ownerFor(const QString &tag);
+// The owner of that kind.
+Owner ownerOf(NoteStore::Owner notes);
 
 } // namespace NoteRules

@@ -16,7 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
+frmArtists::frmArtists()
+    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Artist"), .numberedErrors = true})
 {
     setCaption(QStringLiteral(" Artists"));
     setFixedClientSizeTwips(8715, 4275);
@@ -26,24 +27,21 @@ frmArtists::frmArtists() : Form(QString::fromLatin1(kName))
     buildControls();
     wireFields();
 
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                     .record = {cmdEdit, cmdDelete, cmdPhoto, cmdNotes, lstNotes},
+                     .search = {cmdFind, cmdSoundex},
+                     .fields = {txtName, txtAKA, txtRole, cboCats, txtDef},
+                     .swaps = {{txtCat, cboCats}}});
     // The artist shown is its row; its notes hang on it, and an entry chooses a category.
-    const auto shownId = [this] { return RecordFollower::idOf(lblID->text()); };
-    followRow(Table::Artists, shownId);
-    followTables({Table::ArtistNotes, Table::Categories});
-    m_follower.emplace(RecordFollower::Window{
-        Table::Artists, shownId, [this] { return isEntering(); }, RecordFollower::rereadOf(Data1),
-        [this](RecordFollower::State state) { showState(state); },
-        [this](const CatalogChanges &changes) {
-            // What the user typed stays; the category list offers what the catalogue holds.
-            if (changes.touches(Table::Categories))
-                if (const auto categories = ListStore(App().CatalogDatabase).categories())
-                    cboCats->refill(*categories);
-        },
-        [this](const CatalogChanges &changes) {
-            if (changes.touches(Table::ArtistNotes))
-                GetNotes();
-        }});
-    connect(Data1, &DataControl::Reposition, this, &frmArtists::Data1_Reposition);
+    declareShown({.table = Table::Artists, .reads = {Table::ArtistNotes, Table::Categories}, .data = Data1});
+    m_notes = new NotesList(lstNotes, cmdNotes, [this] {
+        return NoteOwner{NoteStore::Owner::Artist, shownId(), txtName->text()};
+    }, [this] { return showsRecord(); });
+    // Each artist shown brings its own notes; none shown, none listed.
+    connect(Data1, &DataControl::Reposition, this, [this] { GetNotes(); });
 }
 
 frmArtists::~frmArtists() = default;
@@ -119,14 +117,12 @@ void frmArtists::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, &frmArtists::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmArtists::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmArtists::Soundex);
-    connect(cmdNotes, &QPushButton::clicked, this, &frmArtists::ShowNotes);
     connect(cmdPhoto, &QPushButton::clicked, this, &frmArtists::cmdPhoto_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdFirst, &QPushButton::clicked, this, &frmArtists::MoveFirst);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmArtists::MovePrevious);
     connect(cmdNext, &QPushButton::clicked, this, &frmArtists::MoveNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmArtists::MoveLast);
-    connect(lstNotes, &ListBox::Click, this, &frmArtists::lstNotes_Click);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -135,95 +131,40 @@ void frmArtists::Form_Load()
 {
     WaitText wait(QStringLiteral(" Please wait while the Artist Screen is loading..."));
     CenterForm(this);
-    AddingArtist = false;
-    EditingArtist = false;
-    setEntryLooks(false);
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->Refresh();
+    openRecords();
     EnableMainMenus();
     Show();
-    if (Data1->recordset().recordCount() == 0)
-        DisableBrowseButtons();
     ReportWindowState(this, true);
 }
 
-void frmArtists::Form_Activate()
-{
-    EnableMainMenus();
-    ReportWindowState(this, true);
-}
-
-void frmArtists::Form_Deactivate()
-{
-    ReportWindowState(this, false);
-    DisableMainMenus();
-}
-
-void frmArtists::Form_Unload(bool &)
+void frmArtists::Form_Unload(bool &cancel)
 {
     EnableMainMenuItem("mnuArtists");
-    Form_Deactivate();
+    RecordWindow::Form_Unload(cancel);
 }
 
-void frmArtists::Data1_Reposition()
+void frmArtists::stateApplied()
 {
-    const Recordset &rs = Data1->recordset();
-    if (!isEntering())
-        EntryFields::handFocusFromFields(this, cmdAdd);
-    if (rs.isBof() || rs.isEof()) {
-        lstNotes->clear(); // no artist: no notes of one that was shown before
-        return;
-    }
-    GetNotes();
-    // A move after the shown artist was deleted elsewhere shows an artist again.
-    if (!isEntering() && m_follower->moved())
-        ReportWindowState(this, true);
+    // No artist, or the one shown deleted elsewhere: none of its notes stay listed.
+    if (shownState() != RecordFollower::State::Shown && !isEntering())
+        m_notes->clear();
 }
 
-bool frmArtists::showsArtist() const
+void frmArtists::refreshLists(const CatalogChanges &changes)
 {
-    return !m_follower->isGone() && !lblID->text().isEmpty() && Data1->recordset().hasCurrent();
+    // What the user typed stays; the category list offers what the catalogue holds.
+    if (changes.touches(Table::Categories))
+        if (const auto categories = ListStore(App().CatalogDatabase).categories())
+            cboCats->refill(*categories);
 }
 
-void frmArtists::showState(RecordFollower::State state)
+void frmArtists::refreshRelated(const CatalogChanges &changes)
 {
-    switch (state) {
-    case RecordFollower::State::Shown:
-        for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
-            b->setEnabled(true);
-        for (QWidget *w : artistCommands())
-            w->setEnabled(true);
-        break;
-    case RecordFollower::State::Empty:
-        DisableBrowseButtons();
-        break;
-    case RecordFollower::State::Gone:
-        // Deleted by another window: nothing of it stays on show, and nothing acts on the
-        // artist the record set fell back to.
-        lstNotes->clear();
-        for (QPushButton *b : {cmdEdit, cmdDelete})
-            b->setEnabled(false);
-        for (QWidget *w : artistCommands())
-            w->setEnabled(false);
-        break;
-    }
+    if (changes.touches(Table::ArtistNotes))
+        GetNotes();
 }
-
-void frmArtists::catalogChanged(const CatalogChanges &changes) { m_follower->follow(changes); }
 
 // ---- record commands -----------------------------------------------------------------
-
-// A move during an entry would drop the pending row and leave the window in entry on
-// another artist: the moves wait, as their buttons do.
-void frmArtists::moveUnlessEntering(void (DataControl::*step)())
-{
-    if (!isEntering())
-        (Data1->*step)();
-}
-void frmArtists::MoveFirst() { moveUnlessEntering(&DataControl::firstRecord); }
-void frmArtists::MovePrevious() { moveUnlessEntering(&DataControl::previousRecord); }
-void frmArtists::MoveNext() { moveUnlessEntering(&DataControl::nextRecord); }
-void frmArtists::MoveLast() { moveUnlessEntering(&DataControl::lastRecord); }
 
 void frmArtists::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), Table::Artists, true); }
 
@@ -231,68 +172,13 @@ void frmArtists::Soundex()
 {
     // A cancelled or closed search leaves the window where it was.
     if (const auto artistId = ChooseBySoundex(Table::Artists))
-        Data1->findFirst(QStringLiteral("ID = ?"), {*artistId});
+        showRecord(*artistId);
 }
 
 void frmArtists::cmdPhoto_Click()
 {
-    if (isEntering() || !showsArtist())
-        return;
-    ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
-}
-
-// ---- notes ---------------------------------------------------------------------------
-
-void frmArtists::GetNotes()
-{
-    bool ok = false;
-    const qint64 id = lblID->text().toLongLong(&ok);
-    FillNotesList(lstNotes, NoteStore::Owner::Artist, ok ? QVariant(id) : QVariant());
-}
-
-void frmArtists::ShowNotes()
-{
-    // Notes belong to an artist that is stored and shown, never to one half entered.
-    if (isEntering() || !showsArtist())
-        return;
-    OpenSharedWindow(QStringLiteral("frmNotes"), Table::Artists, true);
-}
-
-void frmArtists::lstNotes_Click()
-{
-    ShowClickedNote(lstNotes, [this] { ShowNotes(); });
-}
-
-// ---- states --------------------------------------------------------------------------
-
-void frmArtists::setEntryLooks(bool entry)
-{
-    for (QLineEdit *e : {txtName, txtAKA, txtRole, txtCat, txtDef})
-        EntryFields::setEntryLook(e, entry);
-}
-
-QList<QWidget *> frmArtists::artistCommands() const
-{
-    return {cmdPhoto, cmdNotes, lstNotes};
-}
-
-void frmArtists::BeginEditMode()
-{
-    // Save and Cancel come on first, so that the focus of a button being disabled lands
-    // on a button.
-    cmdConfirm->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    for (QPushButton *b : {cmdAdd, cmdEdit, cmdDelete, cmdClose, cmdFind, cmdSoundex, cmdFirst, cmdPrevious, cmdNext,
-                           cmdLast})
-        b->setEnabled(false);
-    for (QWidget *w : artistCommands())
-        w->setEnabled(false);
-    ReportWindowState(this, true);
-    setEntryLooks(true);
-    SavedArtistID = lblID->text();
-    FillCategoryList();
-    txtCat->hide();
-    cboCats->show();
+    if (showsRecord())
+        ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
 }
 
 void frmArtists::FillCategoryList()
@@ -302,7 +188,7 @@ void frmArtists::FillCategoryList()
         cboCats->setEntries(*categories);
     else
         cboCats->setEditText(QString());
-    if (!EditingArtist)
+    if (!isEditing())
         return; // a new artist starts with no category
     if (BlankCategoryOnEdit) {
         cboCats->setEditText(QString());
@@ -314,48 +200,4 @@ void frmArtists::FillCategoryList()
     const int entry = cboCats->findText(txtCat->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     cboCats->setCurrentIndex(entry);
     cboCats->setEditText(txtCat->text());
-}
-
-void frmArtists::EndEditMode()
-{
-    setEntryLooks(false);
-    if (Data1->recordset().recordCount() == 0) {
-        DisableBrowseButtons();
-    } else {
-        for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
-            b->setEnabled(true);
-        for (QWidget *w : artistCommands())
-            w->setEnabled(true);
-        if (!SavedArtistID.isEmpty()) {
-            Data1->findFirst(QStringLiteral("ID = ?"), {SavedArtistID.toLongLong()});
-            SavedArtistID.clear();
-        }
-    }
-    for (QPushButton *b : {cmdAdd, cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setEnabled(true);
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    ReportWindowState(this, true);
-    txtCat->show();
-    cboCats->hide();
-    // Browsing again: the cursor leaves the field it was typing in, so that the next keys
-    // find Add rather than the artist now shown.
-    cmdAdd->setFocus(Qt::OtherFocusReason);
-}
-
-void frmArtists::DisableBrowseButtons()
-{
-    // With no artist there is nothing to edit, find, photograph or note.
-    for (QPushButton *b : {cmdEdit, cmdDelete, cmdFind, cmdSoundex})
-        b->setEnabled(false);
-    for (QWidget *w : artistCommands())
-        w->setEnabled(false);
-}
-
-void frmArtists::reportEmptyTable()
-{
-    if (Data1->recordset().recordCount() != 0)
-        return;
-    DisableBrowseButtons();
-    ReportWindowState(this, true);
 }

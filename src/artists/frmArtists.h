@@ -1,15 +1,11 @@
 #pragma once
 
-#include "platform/db/DbError.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
-#include "platform/forms/RecordCommands.h"
-#include "platform/forms/RecordFollower.h"
+#include "records/NotesList.h"
+#include "records/RecordWindow.h"
 
 #include <QList>
 #include <QPushButton>
-
-#include <optional>
 
 class DataControl;
 class QLabel;
@@ -19,7 +15,7 @@ class TypeAheadCombo;
 // The artist data-entry window: one artist at a time, bound to the Artists table, with
 // browsing, adding, editing, saving, deleting (restricted or cascading), finding by list
 // or sound-alike code, notes and a photograph.
-class frmArtists : public Form, public RecordCommands
+class frmArtists : public RecordWindow
 {
     Q_OBJECT
 
@@ -56,65 +52,45 @@ public:
     QPushButton *cmdPhoto = nullptr;
     QPushButton *cmdNotes = nullptr;
 
-    // The record commands.
-    Q_INVOKABLE void MoveFirst();
-    Q_INVOKABLE void MovePrevious();
-    Q_INVOKABLE void MoveNext();
-    Q_INVOKABLE void MoveLast();
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void EditRecord();
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
+    // The record commands of its own.
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
-    Q_INVOKABLE void ShowNotes();
-    Q_INVOKABLE void GetNotes();
+    Q_INVOKABLE void ShowNotes() { m_notes->open(); }
+    Q_INVOKABLE void GetNotes() { m_notes->fill(); }
 
-    // True while an artist is being added or edited.
-    bool isEntering() const { return AddingArtist || EditingArtist; }
+    bool AddingArtist() const { return isAdding(); }
+    bool EditingArtist() const { return isEditing(); }
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Entry | Edit | Moves | Find | Like; }
-    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
-    void catalogChanged(const CatalogChanges &changes) override;
+
+    bool startEntry(Mode mode) override;
+    bool checkEntry() override;
+    Stored storeEntry() override;
+    bool deleteShown() override; // frmArtistsDelete.cpp
+    void stateApplied() override;
+    // After any entry the window is back on the artist shown when it began, a new one too.
+    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
+    void refreshLists(const CatalogChanges &changes) override;
+    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     void buildControls();
     void wireFields(); // frmArtistsEntry.cpp
     bool blankNameCheck();
-    void Data1_Reposition();
-    void moveUnlessEntering(void (DataControl::*step)());
-    void lstNotes_Click();
     void cmdPhoto_Click();
-
-    void BeginEditMode();
-    void EndEditMode();
-    void DisableBrowseButtons();
-    // Photos, Notes and the notes list: they act on the artist shown.
-    QList<QWidget *> artistCommands() const;
-    void setEntryLooks(bool entry);
     void FillCategoryList();
-    void reportEmptyTable();
     void showAlbumList(qint64 artistId);
-    // True while an artist is shown (not a gone one, not an empty table).
-    bool showsArtist() const;
-    // How the window shows an artist, none, or one deleted elsewhere.
-    void showState(RecordFollower::State state);
-    // Saves the entry; an edit that renames the artist renames every copy of the old name
-    // on albums and tracks with it, all or nothing.
-    DbError storeEntry();
+    // Every copy of the old name on albums and tracks takes the new one, with the row, all
+    // or nothing.
+    DbError storeWithCopies();
 
-    bool AddingArtist = false;
-    bool EditingArtist = false;
-    QString SavedArtistID;
+    // An edit that began on an artist with no category opens the list empty.
     bool BlankCategoryOnEdit = false;
-    std::optional<RecordFollower> m_follower;
     QString m_nameAtEdit; // the name shown when the edit began
+    NotesList *m_notes = nullptr;
 };

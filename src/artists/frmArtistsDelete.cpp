@@ -15,48 +15,34 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
-
-void reportDeleteFailure(const DbError &error)
+bool frmArtists::deleteShown()
 {
-    MsgBox(QStringLiteral("The Artist could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly);
-}
-} // namespace
-
-void frmArtists::DeleteRecord()
-{
-    // Only the artist on show is ever deleted, by the ID it shows.
-    if (isEntering() || !showsArtist())
-        return;
     if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
-        return;
-    bool ok = false;
-    const qint64 artistId = lblID->text().toLongLong(&ok);
-    if (!ok)
-        return;
+        return false;
+    const qint64 artistId = shownId().toLongLong();
     Database &db = App().CatalogDatabase;
     const std::optional<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
     if (!albums) {
         // Not knowing whether the artist has albums is no "none": the delete method could
         // not be kept, so nothing is deleted.
-        reportDeleteFailure(db.lastError());
-        return;
+        sayDeleteFailed(db.lastError());
+        return false;
     }
     const bool hasAlbums = *albums;
     if (hasAlbums) {
         if (App().RestrictedDeletes) {
             if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo) == Vb::Yes)
                 showAlbumList(artistId);
-            return;
+            return false;
         }
         if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2)
             != Vb::Yes)
-            return;
+            return false;
     }
     if (!Data1->findFirst(QStringLiteral("ID = ?"), {artistId})) {
         MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
-        return;
+        return false;
     }
     bool deleted = false;
     {
@@ -65,9 +51,8 @@ void frmArtists::DeleteRecord()
         deleted = ArtistRules::deleteArtist(db, artistId, hasAlbums);
     }
     if (!deleted)
-        reportDeleteFailure(db.lastError());
-    Data1->Refresh();
-    reportEmptyTable();
+        sayDeleteFailed(db.lastError());
+    return deleted;
 }
 
 void frmArtists::showAlbumList(qint64 artistId)

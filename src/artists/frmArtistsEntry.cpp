@@ -18,9 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-} // namespace
-
 bool frmArtists::blankNameCheck()
 {
     if (!TrimBlanks(txtName->text()).isEmpty())
@@ -63,74 +60,49 @@ void frmArtists::wireFields()
         EntryFields::trimOnLeave(e);
 }
 
-void frmArtists::AddNewRecord()
+bool frmArtists::startEntry(Mode mode)
 {
-    if (isEntering())
-        return;
-    AddingArtist = true;
-    BeginEditMode();
-    Data1->addNew();
-    txtName->setFocus(Qt::OtherFocusReason);
+    if (mode == Mode::Editing) {
+        m_nameAtEdit = txtName->text();
+        BlankCategoryOnEdit = TrimBlanks(txtCat->text()).isEmpty();
+    }
+    if (!RecordWindow::startEntry(mode))
+        return false;
+    FillCategoryList();
+    return true;
 }
 
-void frmArtists::EditRecord()
+bool frmArtists::checkEntry()
 {
-    if (isEntering() || !showsArtist())
-        return;
-    EditingArtist = true;
-    m_nameAtEdit = txtName->text();
-    BlankCategoryOnEdit = TrimBlanks(txtCat->text()).isEmpty();
-    BeginEditMode();
-    Data1->edit();
+    // A name emptied while editing is refused as one left blank while adding, and said;
+    // then the fields as leaving them would have left them (Save from the menu leaves the
+    // focus where it is).
+    return blankNameCheck() && EntryFields::applySaveRules(this);
 }
 
-void frmArtists::ConfirmUpdate()
+RecordWindow::Stored frmArtists::storeEntry()
 {
-    const bool adding = AddingArtist;
-    if (!isEntering())
-        return;
-    // A name emptied while editing is refused as one left blank while adding, and said.
-    if (!blankNameCheck())
-        return;
-
-    // The fields as leaving them would have left them (Save from the menu leaves the focus
-    // where it is), then the single-blank rule for the optional ones.
-    if (!EntryFields::applySaveRules(this))
-        return;
-    Recordset &rs = Data1->recordset();
-    rs.setValue(QStringLiteral("Soundex"), SoundexCode(TrimBlanks(txtName->text())));
+    // The single-blank rule for the optional fields.
     for (QLineEdit *e : {txtAKA, txtRole, txtDef})
         e->setText(ArtistRules::singleBlank(e->text()));
     txtCat->setText(ArtistRules::singleBlank(cboCats->currentText()));
-
-    const DbError error = storeEntry();
-    if (error.isError() && error.number != DbError::DuplicateKey) {
-        // A lock, a read-only file or a full disk passes: what was typed stays in entry,
-        // to be saved again or cancelled.
-        MsgBox(QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(error.text),
-               Vb::Exclamation | Vb::OKOnly);
-        return;
-    }
-    if (error.isError()) {
+    Recordset &rs = Data1->recordset();
+    if (!rs.setValue(QStringLiteral("Soundex"), SoundexCode(TrimBlanks(txtName->text()))))
+        return {rs.lastError(), {}};
+    const DbError error = storeWithCopies();
+    if (error.number == DbError::DuplicateKey) {
         // A name already recorded is no passing fault: the entry is dropped.
         MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
                               "This new record has not been added."),
                Vb::Exclamation | Vb::OKOnly);
-        Data1->cancelUpdate();
+        return {error, {}, {}, true};
     }
-    (adding ? AddingArtist : EditingArtist) = false;
-    if (!error.isError()) {
-        // The artist saved is shown (one whose artist was deleted elsewhere shows one
-        // again), on the record set read again as every window reads it after a write.
-        m_follower->moved();
-        followOwnWrite();
-    }
-    EndEditMode();
-    reportEmptyTable();
-    cmdAdd->setFocus(Qt::OtherFocusReason);
+    // A lock, a read-only file or a full disk passes: what was typed stays in entry, to
+    // be saved again or cancelled.
+    return {error, error ? QVariant() : rs.lastModified()};
 }
 
-DbError frmArtists::storeEntry()
+DbError frmArtists::storeWithCopies()
 {
     Database &db = App().CatalogDatabase;
     Transaction tx(db);
@@ -139,9 +111,19 @@ DbError frmArtists::storeEntry()
     // The copies take the name the row is given; a name left as shown is not written,
     // and its copies stay as they are.
     const QString newName = txtName->text();
-    if (EditingArtist && newName != m_nameAtEdit) {
+    const bool named = isAdding() || newName != m_nameAtEdit;
+    if (named) {
+        // A name recorded once, whatever the case of any of its letters.
+        const Lookup<qint64> other = ArtistStore(db).otherNamed(
+            newName, isEditing() ? std::optional<qint64>(shownId().toLongLong()) : std::nullopt);
+        if (!other)
+            return db.lastError();
+        if (*other)
+            return DbError::make(DbError::DuplicateKey);
+    }
+    if (isEditing() && named) {
         // An old name that cannot be read is a failed save: the copies would keep it.
-        const Lookup<QString> oldName = ArtistStore(db).name(SavedArtistID.toLongLong());
+        const Lookup<QString> oldName = ArtistStore(db).name(shownId().toLongLong());
         if (!oldName)
             return db.lastError();
         if (*oldName && !ArtistRules::renameCopies(db, **oldName, newName))
@@ -152,18 +134,4 @@ DbError frmArtists::storeEntry()
     if (!tx.commit())
         return db.lastError().isError() ? db.lastError() : DbError::make(DbError::General);
     return DbError();
-}
-
-void frmArtists::CancelUpdate()
-{
-    if (!isEntering())
-        return;
-    Data1->recordset().cancelUpdate();
-    Data1->Refresh();
-    EndEditMode();
-    const bool adding = AddingArtist;
-    AddingArtist = false;
-    EditingArtist = false;
-    MsgBox(adding ? QStringLiteral("Artist has NOT been added!") : QStringLiteral("Artist has NOT been edited!"),
-           Vb::Information | Vb::OKOnly);
 }

@@ -3,7 +3,6 @@
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -148,38 +147,6 @@ void frmNotes::wireFields()
 
 // ---- the owner -----------------------------------------------------------------------
 
-QWidget *frmNotes::ownerWindow() const { return m_owner ? Forms::runtime().find(m_owner->window) : nullptr; }
-
-QVariant frmNotes::ownerKey() const
-{
-    QWidget *owner = ownerWindow();
-    if (!owner)
-        return {};
-    if (m_owner->notes == NoteStore::Owner::Loan) {
-        // A loan has no number of its own: its notes hang on the loaned album's ID.
-        auto *loan = owner->findChild<DataControl *>(QStringLiteral("Data2"));
-        if (!loan || !loan->recordset().hasCurrent())
-            return {};
-        const QVariant album = loan->recordset().value(QStringLiteral("Album"));
-        return album.isNull() ? QVariant() : QVariant(album.toLongLong());
-    }
-    auto *id = owner->findChild<QLabel *>(QStringLiteral("lblID"));
-    bool ok = false;
-    const qint64 key = id ? id->text().toLongLong(&ok) : 0;
-    return ok ? QVariant(key) : QVariant();
-}
-
-QString frmNotes::ownerName() const
-{
-    QWidget *owner = ownerWindow();
-    QWidget *control = owner ? owner->findChild<QWidget *>(m_owner->nameControl) : nullptr;
-    if (auto *e = qobject_cast<QLineEdit *>(control))
-        return e->text();
-    if (auto *l = qobject_cast<QLabel *>(control))
-        return l->text();
-    return QString();
-}
-
 bool frmNotes::ownerStored() const
 {
     const QVariant key = ownerKey();
@@ -238,42 +205,37 @@ void frmNotes::showStoredNotes()
     cmdAdd->setEnabled(ownerStored());
 }
 
-void frmNotes::callOwnerBack()
-{
-    if (QWidget *owner = ownerWindow())
-        invokeRecordCommand(owner, "GetNotes");
-}
-
 // ---- life cycle ----------------------------------------------------------------------
 
 void frmNotes::Form_Load()
 {
     CenterForm(this);
-    NoteOwnerTag = App().CallerTag;
-    App().CallerTag.clear();
-    m_owner = NoteRules::ownerFor(NoteOwnerTag);
     AddingNote = false;
     EditingNote = false;
     setEntryLooks(false);
+    // Until an owner is served there is no note to show and none to add.
+    cmdAdd->setEnabled(false);
+    DisableNoteCommands();
+}
+
+void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line)
+{
+    m_ownerRecord = owner;
+    m_owner = NoteRules::ownerOf(owner.kind);
+    NoteOwnerTag = m_owner->tag;
+    followOwner();
     Data1->setDatabaseName(App().CatalogPathAndName);
-    if (m_owner) {
-        followOwner();
-        Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {ownerKey()});
-        setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(ownerName())) + u')');
-    }
+    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {ownerKey()});
+    setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
     Data1->Refresh();
     FillNotesList();
     // A note is added only for an owner that is there: never a note that no list shows.
     cmdAdd->setEnabled(ownerKey().isValid());
-    // The clicked line is taken over once, whatever follows, so that it cannot position a
-    // later opening that no click asked for.
-    const QString line = App().SelectedNoteLine;
-    const QVariant noteId = App().SelectedNoteID;
-    App().SelectedNoteLine.clear();
-    App().SelectedNoteID.clear();
     if (Data1->recordset().recordCount() == 0)
         DisableNoteCommands();
-    else if (noteId.isValid())
+    else
+        offerNoteCommands();
+    if (noteId.isValid())
         Data1->findFirst(QStringLiteral("rowid = ?"), {noteId}); // exactly the note clicked
     else if (!line.isEmpty())
         findTitle(NoteRules::titleFromLine(line));
@@ -470,11 +432,10 @@ void frmNotes::ConfirmUpdate()
     Data1->Refresh();
     Data1->moveLast();
     EditingNote = false;
-    if (AddingNote) {
-        AddingNote = false;
-        callOwnerBack();
-    }
+    AddingNote = false;
     EndEditMode();
+    // The owner's notes list, and every other window, follows the note stored.
+    followOwnWrite();
 }
 
 void frmNotes::CancelUpdate()

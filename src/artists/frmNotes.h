@@ -3,6 +3,7 @@
 #include "NoteRules.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
+#include "records/NotesList.h"
 
 #include <QList>
 
@@ -16,9 +17,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The notes of one album, artist or loan, read, added, edited and deleted in a modal
-// window. The owner window hands itself over by its tag; its notes list follows through
-// its GetNotes.
-class frmNotes : public Form
+// window. The owner window hands its record over as a value; its notes list follows the
+// notes as every window follows what it shows.
+class frmNotes : public Form, public NotesWindow
 {
     Q_OBJECT
 
@@ -61,6 +62,7 @@ public:
     // The designed size, which the dialog takes when it first opens.
     QSize sizeHint() const override;
     QString ownerTag() const { return NoteOwnerTag; }
+    void serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line) override;
 
 protected:
     void Form_Load() override;
@@ -89,14 +91,12 @@ private:
     void lstNotes_Click();
     bool findTitle(const QString &title);
 
-    // The owner window, its key (an invalid value when there is none) and its name.
-    QWidget *ownerWindow() const;
-    QVariant ownerKey() const;
-    QString ownerName() const;
-    void callOwnerBack();
+    // The owner's key: an invalid value when there is none.
+    QVariant ownerKey() const { return m_ownerRecord.key; }
 
     QString NoteOwnerTag;
     std::optional<NoteRules::Owner> m_owner;
+    NoteOwner m_ownerRecord;
     bool AddingNote = false;
     bool EditingNote = false;
     bool m_missedChanges = false; // a notice came while an entry was open

@@ -112,9 +112,8 @@ void frmLoans::buildControls()
     EntryFields::connectSave(cmdConfirm, [this] { ConfirmUpdate(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmLoans::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmLoans::FindRecord);
-    connect(cmdNotes, &QPushButton::clicked, this, &frmLoans::ShowNotes);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(lstNotes, &ListBox::Click, this, &frmLoans::lstNotes_Click);
+    m_notes = new NotesList(lstNotes, cmdNotes, [this] { return noteOwner(); }, [this] { return !entering(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -265,24 +264,23 @@ void frmLoans::Data2_Reposition()
         GetNotes();
 }
 
-void frmLoans::GetNotes()
+NoteOwner frmLoans::noteOwner() const
 {
+    // A loan has no number of its own: its notes hang on the loaned album's ID.
     Recordset &loan = Data2->recordset();
     const bool shown = loan.isOpen() && loan.hasCurrent();
-    FillNotesList(lstNotes, NoteStore::Owner::Loan, shown ? loan.value(QStringLiteral("Album")) : QVariant());
+    const QVariant album = shown ? loan.value(QStringLiteral("Album")) : QVariant();
+    return {NoteStore::Owner::Loan, album.isNull() ? QVariant() : QVariant(album.toLongLong()), lblAlbum->text()};
 }
+
+void frmLoans::GetNotes() { m_notes->fill(); }
 
 void frmLoans::MoveFirst() { Data1->firstRecord(); }
 void frmLoans::MovePrevious() { Data1->previousRecord(); }
 void frmLoans::MoveNext() { Data1->nextRecord(); }
 void frmLoans::MoveLast() { Data1->lastRecord(); }
 
-void frmLoans::ShowNotes() { OpenSharedWindow(QStringLiteral("frmNotes"), Table::Loans, true); }
-
-void frmLoans::lstNotes_Click()
-{
-    ShowClickedNote(lstNotes, [this] { ShowNotes(); });
-}
+void frmLoans::ShowNotes() { m_notes->open(); }
 
 // ---- states --------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/RecordFollower.h"
+#include "records/NotesList.h"
 
 #include <QList>
 #include <QPushButton>
@@ -95,7 +96,7 @@ private:
     // Browsing and states.
     void Data1_Reposition();
     void Data2_Reposition();
-    void lstNotes_Click();
+    NoteOwner noteOwner() const;
     void SetLoanButtons();
     // No loan shown: the album's loan was ended or the album deleted meanwhile.
     void ShowNoLoan();
@@ -120,4 +121,5 @@ private:
     bool CalendarOpened = false;
 
     RecordFollower m_follower{followed()};
+    NotesList *m_notes = nullptr;
 };

@@ -52,7 +52,7 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
     // A name as long as a player typed it is cut at its end with "…", so that its start,
     // the part a reader knows it by, stays in view in whichever direction it reads.
     auto make = [&](QList<QLabel *> &array, const char *name, int left, int width, Qt::Alignment align) {
-        QLabel *l = styled(&array == &lblName ? new ElidedLabel(Qt::ElideRight, this) : new QLabel(this),
+        QLabel *l = styled(&array == &lblName ? new ElidedLabel(this) : new QLabel(this),
                            QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index), points, false);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 255)); // &H00FF0000

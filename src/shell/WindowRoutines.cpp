@@ -194,14 +194,7 @@ std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel
 
 void ReportWindowState(QWidget *window, bool activating)
 {
-    // The menus and toolbar belong to the window in front: one behind that changes its
-    // state (its record deleted or renamed elsewhere) must not take them over.
-    if (activating && window != Forms::runtime().activeChild())
-        return;
-    if (frmMain *m = frmMain::instance()) {
-        m->MenuCheck(window, activating);
-        m->ToolbarCheck(window, activating);
-    }
+    Forms::runtime().reportState(qobject_cast<Form *>(window), activating);
 }
 
 void EnableMainMenus()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MusiciansWindow.h"
+#include "records/MusiciansWindow.h"
 
 // The musicians who play on one track, each with the instruments played: the track the
 // track window shows when this window opens.

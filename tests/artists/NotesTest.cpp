@@ -20,26 +20,6 @@ namespace {
 
 // The loan window as the notes window sees it: the loan row of the album shown in Data2,
 // the album's title in lblAlbum with its ampersands doubled, and GetNotes.
-class FakeLoans : public Form
-{
-    Q_OBJECT
-
-public:
-    explicit FakeLoans(qint64 album) : Form(QStringLiteral("frmLoans"))
-    {
-        Data2 = new DataControl(this, QStringLiteral("Data2"));
-        Data2->setDatabaseName(App().CatalogPathAndName);
-        Data2->setRecordSource(QStringLiteral("SELECT * FROM Loans WHERE Album = ?"), {album});
-        Data2->Refresh();
-        lblAlbum = new QLabel(QStringLiteral("Tom && Jerry"), this);
-        lblAlbum->setObjectName(QStringLiteral("lblAlbum"));
-    }
-    DataControl *Data2;
-    QLabel *lblAlbum;
-    int calls = 0;
-    Q_INVOKABLE void GetNotes() { ++calls; }
-};
-
 QString noteText(frmNotes *n) { return n->txtTitle->text() + u'/' + n->txtNote->toPlainText(); }
 
 } // namespace
@@ -206,7 +186,7 @@ private slots:
             QVERIFY(!n->isEntering() && n->cmdClose->isEnabled());
             QCOMPARE(noteText(n), QStringLiteral("Live/At Town Hall.")); // the last note is shown
             QCOMPARE(n->lblDate->text(), QStringLiteral("12/12/2026"));
-            QCOMPARE(n->lstNotes->count(), 1); // its own list waits for the next refill
+            QCOMPARE(n->lstNotes->count(), 2); // its own list follows the note stored
         }));
         QCOMPARE(p.text(QStringLiteral("SELECT ArtistID||'|'||Title||'|'||Note||'|'||DateAdded||'|'||LastUpdate "
                                        "FROM ArtistNotes WHERE Title = 'Live'")),
@@ -222,13 +202,14 @@ private slots:
             n->txtTitle->setText(QStringLiteral("Childhood"));
             n->cmdConfirm->click();
             QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // moved to the last note
-            QCOMPARE(n->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Early years"));
+            QCOMPARE(n->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Childhood"));
         }));
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.text(QStringLiteral("SELECT Title||'|'||DateAdded||'|'||LastUpdate FROM ArtistNotes "
                                        "WHERE rowid = 1")),
                  QStringLiteral("Childhood|2001-03-05|2026-12-12"));
-        QCOMPARE(p.w->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Early years"));
+        // The owner's list follows the edit as every window follows what it shows.
+        QCOMPARE(p.w->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Childhood"));
     }
 
     void cancelledEntryStoresNothingAndBrowsesAgain()
@@ -385,8 +366,12 @@ private slots:
         p.w->ShowNotes();
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
         // ...and a notes window opened for it anyway adds none.
-        App().CallerTag = QStringLiteral("Artists");
-        QVERIFY(p.drive<frmNotes>([&] { Forms::runtime().get(QStringLiteral("frmNotes"))->ShowModal(); },
+        QVERIFY(p.drive<frmNotes>(
+            [&] {
+                Form *notes = Forms::runtime().get(QStringLiteral("frmNotes"));
+                qobject_cast<frmNotes *>(notes)->serveOwner(NoteOwner{NoteStore::Owner::Artist, {}, {}}, {}, {});
+                notes->ShowModal();
+            },
                                   [&](frmNotes *n) {
                                       QVERIFY(!n->cmdAdd->isEnabled() && !n->cmdEdit->isEnabled()
                                               && !n->lstNotes->isEnabled());
@@ -422,21 +407,23 @@ private slots:
     void servesTheLoanWindow()
     {
         ArtistFixture p;
-        auto *loans = new FakeLoans(4);
-        loans->Show();
-        App().CallerTag = QStringLiteral("Loans");
-        QVERIFY(p.drive<frmNotes>([&] { Forms::runtime().get(QStringLiteral("frmNotes"))->ShowModal(); },
-                                  [&](frmNotes *n) {
-                                      QCOMPARE(n->caption(), QStringLiteral(" Loan Notes (Tom & Jerry)"));
-                                      QCOMPARE(noteText(n), QStringLiteral("Due/Soon."));
-                                      n->AddNewRecord();
-                                      n->txtTitle->setText(QStringLiteral("Back"));
-                                      n->txtNote->setPlainText(QStringLiteral("Returned."));
-                                      n->ConfirmUpdate();
-                                  }));
+        // A loan's notes hang on the lent album's ID, handed over with the loan's title.
+        QVERIFY(p.drive<frmNotes>(
+            [&] {
+                Form *notes = Forms::runtime().get(QStringLiteral("frmNotes"));
+                qobject_cast<frmNotes *>(notes)->serveOwner(
+                    NoteOwner{NoteStore::Owner::Loan, qint64(4), QStringLiteral("Tom && Jerry")}, {}, {});
+                notes->ShowModal();
+            },
+            [&](frmNotes *n) {
+                QCOMPARE(n->caption(), QStringLiteral(" Loan Notes (Tom & Jerry)"));
+                QCOMPARE(noteText(n), QStringLiteral("Due/Soon."));
+                n->AddNewRecord();
+                n->txtTitle->setText(QStringLiteral("Back"));
+                n->txtNote->setPlainText(QStringLiteral("Returned."));
+                n->ConfirmUpdate();
+            }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 4")), 2);
-        QCOMPARE(loans->calls, 1);
-        loans->Unload();
     }
 
     void keepsItsWidthAndAMinimumHeight()

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QStyle>
 
-ElidedLabel::ElidedLabel(Qt::TextElideMode mode, QWidget *parent) : QLabel(parent), m_mode(mode)
+ElidedLabel::ElidedLabel(QWidget *parent, Qt::TextElideMode mode) : QLabel(parent), m_mode(mode)
 {
-    setTextFormat(Qt::PlainText); // a name or a path is never markup, whatever characters it holds
+    setTextFormat(Qt::PlainText); // a title or a path is never markup, whatever characters it holds
 }
 
 QRect ElidedLabel::textRect() const
@@ -13,10 +13,7 @@ QRect ElidedLabel::textRect() const
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 }
 
-QString ElidedLabel::shownText() const
-{
-    return fontMetrics().elidedText(text(), m_mode, textRect().width());
-}
+QString ElidedLabel::shownText() const { return fontMetrics().elidedText(text(), m_mode, textRect().width()); }
 
 void ElidedLabel::paintEvent(QPaintEvent *)
 {

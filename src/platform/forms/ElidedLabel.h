@@ -2,17 +2,17 @@
 
 #include <QLabel>
 
-// A label whose text may be wider than the label: it is drawn cut, with "…" where the cut
-// is, so that the part that matters stays in view. A name keeps its start (cut at its end
-// in reading order, so a name that begins right to left keeps its first words, laid out
-// right to left); a path keeps its start and its file's name (cut in the middle).
-// text() keeps the whole text, which other windows read by the label's name.
+// A label that shows a text wider than itself cut where the mode says (ElideRight: its
+// start stays in view), with "…" in place of what is left out; text() keeps the whole
+// text, which other windows read by the label's name. The text is plain, never markup, and
+// laid out in its own direction: one that begins right to left keeps its first words, read
+// right to left.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit ElidedLabel(Qt::TextElideMode mode, QWidget *parent = nullptr);
+    explicit ElidedLabel(QWidget *parent = nullptr, Qt::TextElideMode mode = Qt::ElideRight);
 
     // The text as it is drawn: the whole text when it fits.
     QString shownText() const;

@@ -49,8 +49,15 @@ void Forms::deliver(const CatalogChanges &changes)
     for (const QPointer<Form> &form : std::as_const(forms))
         if (form && form->followChanges(changes) && form == m_active)
             frontTold = true;
-    if (frontTold && m_active && m_stateReporter)
-        m_stateReporter(m_active);
+    if (frontTold && m_active)
+        reportState(m_active);
+}
+
+void Forms::reportState(Form *window, bool activating) const
+{
+    if (!m_stateReporter || !window || (activating && window != m_active))
+        return;
+    m_stateReporter(window, activating);
 }
 
 void Forms::setMainWindow(QWidget *main, QMdiArea *area)

@@ -77,9 +77,20 @@ public:
     // reach no window. Without it set, no window follows any notice.
     void setFollowedFile(std::function<QString()> path) { m_followedFile = std::move(path); }
     QString followedFile() const { return m_followedFile ? m_followedFile() : QString(); }
-    // Sets the main window's menus and toolbar for the window in front, once the windows
-    // have followed a notice.
-    void setStateReporter(std::function<void(Form *)> report) { m_stateReporter = std::move(report); }
+    // Sets the main window's menus and toolbar for a window's commands and state: for the
+    // window in front (activating), or as a window goes behind or away; and shows or hides
+    // the Window menu's arrangement items. Installed by the main window.
+    void setStateReporter(std::function<void(Form *, bool activating)> report) { m_stateReporter = std::move(report); }
+    void setWindowMenus(std::function<void(bool shown)> show) { m_windowMenus = std::move(show); }
+    // A window's state told to the main window. Activating, only the window in front is
+    // heard: one behind that changes its state (its record deleted or renamed elsewhere)
+    // never takes the menus over.
+    void reportState(Form *window, bool activating = true) const;
+    void showWindowMenus(bool shown) const
+    {
+        if (m_windowMenus)
+            m_windowMenus(shown);
+    }
 
     // Tests answer modal windows through a hook, called once the window is up.
     void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
@@ -126,7 +137,8 @@ private:
     ModalHook m_modalHook;
     HelpHandler m_helpHandler;
     std::function<QString()> m_followedFile;
-    std::function<void(Form *)> m_stateReporter;
+    std::function<void(Form *, bool)> m_stateReporter;
+    std::function<void(bool)> m_windowMenus;
     QPointer<QTimer> m_otherWriters;
 };
 

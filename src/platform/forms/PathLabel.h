@@ -9,5 +9,5 @@ class PathLabel : public ElidedLabel
     Q_OBJECT
 
 public:
-    explicit PathLabel(QWidget *parent = nullptr) : ElidedLabel(Qt::ElideMiddle, parent) {}
+    explicit PathLabel(QWidget *parent = nullptr) : ElidedLabel(parent, Qt::ElideMiddle) {}
 };

@@ -16,21 +16,27 @@ void RecordFollower::follow(const CatalogChanges &changes)
     // look for that record once more, and shows it only if it is there again, never
     // another record in its place.
     const QVariant shown = m_gone ? m_goneId : m_window.shownId();
-    const bool reread = changes.everything
+    const bool readAgain = changes.everything
         || (!m_gone
             && (shown.isValid() ? changes.touches(m_window.table, shown.toLongLong()) : changes.touches(m_window.table)));
-    if (reread) {
-        m_rereading = true;
-        const std::optional<State> state = m_window.reread(shown);
-        m_rereading = false;
-        if (!state)
-            return;
-        m_gone = *state == State::Gone;
-        m_goneId = m_gone ? shown : QVariant();
-        m_window.show(*state);
+    if (readAgain) {
+        reread(shown);
     } else if (shown.isValid() && !m_gone && m_window.refreshRelated) {
         m_window.refreshRelated(changes);
     }
+}
+
+std::optional<RecordFollower::State> RecordFollower::reread(const QVariant &id)
+{
+    m_rereading = true;
+    const std::optional<State> state = m_window.reread(id);
+    m_rereading = false;
+    if (!state)
+        return state;
+    m_gone = *state == State::Gone;
+    m_goneId = m_gone ? id : QVariant();
+    m_window.show(*state);
+    return state;
 }
 
 bool RecordFollower::moved()

@@ -51,6 +51,10 @@ public:
     // are none: the reread decides what is shown.
     bool moved();
     bool isGone() const { return m_gone; }
+    // Reads the record with that ID again now (the first when the ID is invalid) and shows
+    // the state found, as after a notice: an entry that ended shows the record as stored.
+    // Nothing when the catalogue could not be read.
+    std::optional<State> reread(const QVariant &id);
 
     // The reread of a window whose fields a data control binds: its record set opened
     // again, on the catalogue the windows show now (another may have been opened in its

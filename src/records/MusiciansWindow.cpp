@@ -1,9 +1,9 @@
 #include "MusiciansWindow.h"
 
-#include "AppState.h"
-#include "MusicianEntries.h"
-#include "SharedRoutines.h"
-#include "WindowRoutines.h"
+#include "shell/AppState.h"
+#include "shell/MusicianEntries.h"
+#include "shell/SharedRoutines.h"
+#include "shell/WindowRoutines.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"

@@ -1,0 +1,46 @@
+#include "NotesList.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/ListBox.h"
+#include "platform/text/BidiText.h"
+#include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
+
+#include <QAbstractButton>
+
+NotesList::NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner,
+                     std::function<bool()> mayOpen)
+    : QObject(list), m_list(list), m_owner(std::move(owner)), m_mayOpen(std::move(mayOpen))
+{
+    connect(button, &QAbstractButton::clicked, this, [this] { open(); });
+    // A click on a line opens exactly that line's note.
+    connect(list, &ListBox::Click, this, [this] {
+        if (QListWidgetItem *item = m_list->currentItem())
+            openOn(item->data(Qt::UserRole), BidiText::plain(item->text()));
+        else
+            open();
+    });
+}
+
+void NotesList::fill()
+{
+    const NoteOwner owner = m_owner();
+    FillNotesList(m_list, owner.kind, owner.key);
+}
+
+void NotesList::clear() { m_list->clear(); }
+
+void NotesList::openOn(const QVariant &noteId, const QString &line)
+{
+    // Notes belong to a record that is stored and shown, never to one half entered.
+    const NoteOwner owner = m_owner();
+    if (!m_mayOpen() || !owner.key.isValid())
+        return;
+    Form *window = Forms::runtime().get(QString::fromLatin1(NotesWindow::kName));
+    auto *notes = dynamic_cast<NotesWindow *>(window);
+    if (!notes)
+        return;
+    notes->serveOwner(owner, noteId, line);
+    window->ShowModal();
+}

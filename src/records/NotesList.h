@@ -1,0 +1,61 @@
+#pragma once
+
+#include "stores/NoteStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class ListBox;
+class QAbstractButton;
+
+// The record that notes hang on, handed to the notes window as a value: which kind of
+// owner, its key (an album's or artist's ID; for a loan, the lent album's ID) and the name
+// the window's caption shows.
+struct NoteOwner
+{
+    NoteStore::Owner kind = NoteStore::Owner::Album;
+    QVariant key; // invalid: no record to hang notes on
+    QString name;
+};
+
+// The notes window as its owners see it: it shows the notes of one owner, on the note a
+// clicked line names (its row id, else its title as the line shows it) when there is one.
+class NotesWindow
+{
+public:
+    static constexpr const char *kName = "frmNotes";
+    virtual ~NotesWindow() = default;
+    virtual void serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line) = 0;
+};
+
+// The notes list of an album, artist or loan window and its Notes button: the owner's notes
+// one line each, every line carrying its note's row id, and the notes window opened for
+// the owner, on the clicked line's note.
+class NotesList : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `owner` names the record shown, or none; `mayOpen` whether the notes window may open
+    // now (a record shown, no entry open).
+    NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner,
+              std::function<bool()> mayOpen);
+
+    // The owner's notes as stored now; none without an owner. A catalogue that cannot be
+    // read leaves the list as it was.
+    void fill();
+    void clear();
+    // The notes window, modal, for the owner shown.
+    void open() { openOn({}, {}); }
+
+private:
+    void openOn(const QVariant &noteId, const QString &line);
+
+    QPointer<ListBox> m_list;
+    std::function<NoteOwner()> m_owner;
+    std::function<bool()> m_mayOpen;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/DbError.h"
+
+#include <QString>
+
+// What a record window calls its record in the messages every record window gives, and
+// those messages, composed once from it.
+struct RecordNoun
+{
+    QString name;        // "Album", "Loan Record", "Lyrics"
+    bool plural = false; // "These Lyrics could not be saved."
+    // The record this one hangs on, named when it has gone: a track's album, a note's
+    // owner. Empty: the record hangs on nothing, and only it can be gone.
+    QString owner = QString();
+    // A refused save is told by the engine's error number and description ("The following
+    // error has occurred: 3218"), as the artist window tells it, rather than as "This …
+    // could not be saved." with the description.
+    bool numberedErrors = false;
+};
+
+namespace RecordTexts {
+
+// Cancel (or a close) ended an entry: "Album has NOT been added!" / "… edited!".
+QString notStored(const RecordNoun &noun, bool adding);
+// The catalogue refused the save: "This Album could not be saved." and the engine's words.
+QString saveFailed(const RecordNoun &noun, const DbError &error);
+// The record being edited, or the one it hangs on, left the catalogue before Save:
+// "This Album is no longer recorded in this Catalog." and what became of the entry.
+QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
+// The catalogue refused the delete: "The Album could not be deleted:" and the engine's words.
+QString deleteFailed(const RecordNoun &noun, const DbError &error);
+
+} // namespace RecordTexts

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "RecordTexts.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/RecordCommands.h"
+#include "platform/forms/RecordFollower.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class DataControl;
+class QAbstractButton;
+
+// The machine every record window runs on: one record at a time, browsed, added, edited,
+// saved, cancelled and deleted the same way whichever window it is and whichever route
+// asks (its button, the main window's Data menu or toolbar, a key).
+//
+//   - One mode: browsing, adding or editing, joined with what the follower says of the
+//     record on show (shown, gone because another window or program deleted it, none).
+//   - The window's controls declared once in groups; one place applies a state to all of
+//     them, and tells the main window's menus and toolbar.
+//   - The guards: no move, Add, Edit or Delete during an entry, and no Edit or Delete of
+//     a record that is not on show.
+//   - The focus: an entry starts in its first field, and ends on the first command on.
+//   - The record to come back to after Save or Cancel, kept by its ID.
+//   - The messages, from the window's noun; a record gone at Save is said plainly.
+//   - After every write of its own, the window follows it as every other window does.
+//
+// A window declares its controls and what it shows, and fills in the hooks below that its
+// records need: how an entry starts, what Save checks and stores, what Delete asks.
+class RecordWindow : public Form, public RecordCommands
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { Browsing, Adding, Editing };
+
+    Mode mode() const { return m_mode; }
+    bool isEntering() const { return m_mode != Mode::Browsing; }
+    bool isAdding() const { return m_mode == Mode::Adding; }
+    bool isEditing() const { return m_mode == Mode::Editing; }
+    // What the window shows while browsing: a record, none, or one gone meanwhile.
+    RecordFollower::State shownState() const;
+    // A record on show that the record commands act on: browsing, and neither gone nor none.
+    bool showsRecord() const { return !isEntering() && shownState() == RecordFollower::State::Shown; }
+    // The ID of the record on show (of the one being edited, during an edit); invalid when
+    // there is none.
+    QVariant shownId() const;
+    // Shows the record with that ID, as a search that found it asks. Nothing during an
+    // entry; false when it is not there (the window then stays where it was).
+    bool showRecord(qint64 id);
+
+    // The record commands, as the main window sends them and the buttons click them.
+    Q_INVOKABLE void MoveFirst();
+    Q_INVOKABLE void MovePrevious();
+    Q_INVOKABLE void MoveNext();
+    Q_INVOKABLE void MoveLast();
+    Q_INVOKABLE void AddNewRecord();
+    Q_INVOKABLE void EditRecord();
+    Q_INVOKABLE void DeleteRecord();
+    Q_INVOKABLE void ConfirmUpdate();
+    Q_INVOKABLE void CancelUpdate();
+
+    // Derived from the mode, never read back from the buttons.
+    State recordState() const override;
+
+protected:
+    RecordWindow(const QString &name, RecordNoun noun, Kind kind = Kind::Child);
+    ~RecordWindow() override;
+
+    // The window's controls by what they do; each control in at most one group.
+    struct ControlGroups
+    {
+        QAbstractButton *add = nullptr;     // on while browsing, when an add may start
+        QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
+        QAbstractButton *cancel = nullptr;
+        // On while browsing whatever is shown: Close, the moves.
+        QList<QWidget *> browse = {};
+        // Act on the record shown: on only while one is, and never during an entry.
+        QList<QWidget *> record = {};
+        // Look for another record (Find, Like): on while browsing a table that holds
+        // records, a gone one's too.
+        QList<QWidget *> search = {};
+        // The entry fields in the order the focus takes them: the first one shown takes
+        // the focus as an entry starts. Their look tells entry from browsing.
+        QList<QWidget *> fields = {};
+        // A box that shows a value, and the list that stands in its place during an entry.
+        QList<std::pair<QWidget *, QWidget *>> swaps = {};
+    };
+    void declareControls(const ControlGroups &groups);
+
+    // What the window shows, declared once as it is built: a row of `table`, and the
+    // tables read beside it (their changes reach refreshLists and refreshRelated).
+    struct Shown
+    {
+        QString table;
+        QStringList reads = {};
+        // The data control whose current row is the record shown; its moves are the
+        // window's moves, and its record set is read again when the row changes elsewhere.
+        DataControl *data = nullptr;
+        QString idField = QStringLiteral("ID"); // the field of the data control's rows that is the ID
+        // Where no data control holds the record: its ID, and how it is read again.
+        std::function<QVariant()> id = {};
+        std::function<std::optional<RecordFollower::State>(const QVariant &)> reread = {};
+    };
+    void declareShown(Shown shown);
+    DataControl *data() const { return m_shown.data; }
+
+    // Opens the data control on the catalogue the windows show and shows its first record
+    // (or none), as a window does when it loads.
+    bool openRecords();
+    // The controls set for the mode and what is shown, and the main window told.
+    void applyState();
+    // A move was made by the window itself (a list clicked, a search): a window whose
+    // record was gone shows one again.
+    void afterMove();
+    // Shows the record with that ID again as the catalogue holds it now (the first record
+    // when the ID is invalid): one gone shows as gone.
+    void showAgain(const QVariant &id);
+
+    void catalogChanged(const CatalogChanges &changes) override;
+    // The standard life of a record window: the Window menu's items and the main window's
+    // commands follow it to the front and away. An entry open when it closes is dropped
+    // and said so.
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool &cancel) override;
+
+    // ---- what each window fills in --------------------------------------------------
+
+    // Whether an add may start now (there is a record to add to, say).
+    virtual bool canAdd() const { return true; }
+    // An entry starts: the pending row made (by default the data control's add or edit)
+    // and the entry's lists filled. False refuses the entry and changes nothing.
+    virtual bool startEntry(Mode mode);
+    // Save's checks: a field refused says so itself and takes the focus; false keeps the
+    // entry open.
+    virtual bool checkEntry() { return true; }
+    // Stores the entry: the ID of the record stored, or the engine's error (RecordDeleted
+    // when the record, or the one it hangs on, left the catalogue meanwhile, with the
+    // name of that record in goneRecord). By default the data control's update.
+    struct Stored
+    {
+        DbError error;
+        QVariant id = {};
+        QString goneRecord = QString();
+        // The window refused the entry for good and said why: it is dropped, not kept.
+        bool dropped = false;
+    };
+    virtual Stored storeEntry();
+    // The entry dropped, nothing stored (by default the data control's pending row).
+    virtual void dropEntry();
+    // The record shown once an entry ends (its ID; invalid: the first): by default a saved
+    // add shows the new record, anything else the record shown when the entry began.
+    virtual QVariant shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const
+    {
+        return added && saved ? stored : before;
+    }
+    // Delete asks its questions and deletes the record shown: true when it was deleted,
+    // false when the user declined or the catalogue refused (the window said which).
+    virtual bool deleteShown() { return false; }
+    // The window's own controls beyond the groups, for the mode and what is shown.
+    virtual void stateApplied() {}
+    // While entering, a notice changed a table the entry chooses from.
+    virtual void refreshLists(const CatalogChanges &) {}
+    // While browsing, a notice changed a table read beside the record on show.
+    virtual void refreshRelated(const CatalogChanges &) {}
+    // The focus once an entry ends: by default Add, else the first command that is on.
+    virtual QWidget *focusAfterEntry(bool saved, bool added);
+    // Moves to the record with that ID: true when it is shown. By default the data
+    // control's first row with that ID, read again when the record set lacks it.
+    virtual bool seek(const QVariant &id);
+
+    // The messages every record window gives.
+    void sayNotStored(bool adding) const;
+    void sayDeleteFailed(const DbError &error) const;
+    const RecordNoun &noun() const { return m_noun; }
+
+private:
+    void move(void (DataControl::*step)());
+    void beginEntry(Mode mode);
+    void endEntry(const QVariant &showId, bool saved, bool added);
+    // Applies the state, with the focus given to the control `focus` names on the way.
+    void setControls(const std::function<QWidget *()> &focus);
+    QWidget *firstField() const;
+
+    RecordNoun m_noun;
+    Mode m_mode = Mode::Browsing;
+    ControlGroups m_controls;
+    Shown m_shown;
+    std::optional<RecordFollower> m_follower;
+    QVariant m_returnTo; // the record shown when the entry started
+    bool m_deleted = false;  // the record on show was just deleted here: show the first
+    bool m_settling = false; // an entry is ending: its state is applied once, at the end
+};

@@ -1,0 +1,223 @@
+// What every record window does alike, checked on each window as the user meets it: keys
+// pressed in the real main window, the Data menu's commands, another program deleting the
+// record shown.
+
+#include "RecordFace.h"
+
+#include "common/Keys.h"
+#include "common/ProgramFixture.h"
+#include "common/TestMain.h"
+#include "common/TestTimers.h"
+
+#include "platform/db/DateText.h"
+#include "platform/forms/CommandForwarder.h"
+#include "platform/forms/Forms.h"
+#include "records/RecordWindow.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(RecordFace)
+
+namespace {
+
+// The program started on the face's catalogue, its window open as the user opens it.
+struct Opened
+{
+    explicit Opened(const RecordFace &shown) : face(shown)
+    {
+        program.useCatalog(face.catalog);
+        program.start();
+        program.messages.clear();
+        DateText::setToday(QDate(2026, 12, 12));
+        program.showActive();
+        w = face.open(program);
+    }
+
+    int count() const { return App().CatalogDatabase.scalar(face.count).toInt(); }
+    QString focused() const { return Keys::focus() ? Keys::focus()->objectName() : QString(); }
+    bool commandOffered(const char *item) const
+    {
+        const QAction *a = program.main()->menuItem(QString::fromLatin1(item));
+        return a && a->isVisible() && a->isEnabled();
+    }
+    // Another program writes, and the program's look for other writers, every few
+    // seconds, comes now.
+    void otherProgram(const QString &sql)
+    {
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(App().CatalogDatabase.path()).constData(), &other,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+        QVERIFY(fireTimer(program.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+    }
+
+    RecordFace face;
+    ProgramFixture program;
+    RecordWindow *w = nullptr;
+};
+
+void addFaces()
+{
+    QTest::addColumn<RecordFace>("face");
+    for (const RecordFace &face : RecordFaces::all())
+        QTest::newRow(qPrintable(face.name)) << face;
+}
+
+void addEditingFaces()
+{
+    QTest::addColumn<RecordFace>("face");
+    for (const RecordFace &face : RecordFaces::all())
+        if (face.edit)
+            QTest::newRow(qPrintable(face.name)) << face;
+}
+
+} // namespace
+
+class RecordContractTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Add by its access key: the focus in the first field, only Save and Cancel offered;
+    // Cancel by its key says nothing was stored and comes back to the first command.
+    void anAddStartsInItsFirstField_data() { addFaces(); }
+    void anAddStartsInItsFirstField()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        QVERIFY(o.w);
+        const int before = o.count();
+        Keys::alt(face.add);
+        QVERIFY(o.w->isAdding());
+        QCOMPARE(o.focused(), face.addField);
+        QVERIFY(o.commandOffered("mnuConfirm") && !o.commandOffered("mnuAdd"));
+        o.program.messages.answer(Vb::OK);
+        Keys::alt(face.cancel);
+        QCOMPARE(o.program.messages.texts(), QStringList{face.notAdded});
+        QVERIFY(!o.w->isEntering());
+        QCOMPARE(o.focused(), face.afterEntry);
+        QCOMPARE(o.count(), before);
+    }
+
+    void anEditStartsInItsFirstField_data() { addEditingFaces(); }
+    void anEditStartsInItsFirstField()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        QVERIFY(o.w);
+        const QVariant shown = o.w->shownId();
+        Keys::alt(face.edit);
+        QVERIFY(o.w->isEditing());
+        QCOMPARE(o.focused(), face.editField);
+        o.program.messages.answer(Vb::OK);
+        Keys::alt(face.cancel);
+        QCOMPARE(o.program.messages.texts(), QStringList{face.notEdited});
+        QCOMPARE(o.focused(), face.afterEntry);
+        QCOMPARE(o.w->shownId(), shown);
+    }
+
+    // During an entry no command that would leave it acts, whichever route sends it: the
+    // main window forwards them by name, as its menu and toolbar do.
+    void nothingLeavesAnEntryButSaveOrCancel_data() { addFaces(); }
+    void nothingLeavesAnEntryButSaveOrCancel()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        QVERIFY(o.w);
+        Keys::alt(face.add);
+        QVERIFY(o.w->isAdding());
+        for (const char *command : {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast", "AddNewRecord", "EditRecord",
+                                    "DeleteRecord"}) {
+            invokeRecordCommand(o.w, command);
+            QVERIFY2(o.w->isAdding(), command);
+            QCOMPARE(o.focused(), face.addField);
+        }
+        QVERIFY(o.program.messages.shown.isEmpty());
+    }
+
+    // A new record typed and saved by the keys is stored once and shown, and the focus
+    // ends on a command.
+    void aSavedAddIsStoredAndShown_data() { addFaces(); }
+    void aSavedAddIsStoredAndShown()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        QVERIFY(o.w);
+        const int before = o.count();
+        Keys::alt(face.add);
+        face.typeNew();
+        Keys::alt(face.save);
+        QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+        QVERIFY(!o.w->isEntering());
+        QCOMPARE(o.count(), before + 1);
+        QVERIFY(o.w->showsRecord());
+        QCOMPARE(o.focused(), face.afterAdd);
+        QVERIFY(o.commandOffered("mnuAdd") && !o.commandOffered("mnuConfirm"));
+    }
+
+    // The record shown deleted by another program: nothing acts on it any more, and a move
+    // shows a record again.
+    void aRecordGoneWhileBrowsingIsLeftAlone_data() { addFaces(); }
+    void aRecordGoneWhileBrowsingIsLeftAlone()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        QVERIFY(o.w && o.w->showsRecord());
+        const int before = o.count();
+        o.otherProgram(face.goneSql);
+        QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
+        QVERIFY(!o.commandOffered("mnuDelete"));
+        invokeRecordCommand(o.w, "EditRecord");
+        invokeRecordCommand(o.w, "DeleteRecord");
+        QVERIFY(!o.w->isEntering());
+        QVERIFY(o.program.messages.shown.isEmpty());
+        QCOMPARE(o.count(), before - 1);
+    }
+
+    // Save of an edit whose record another program deleted says so plainly and keeps what
+    // was typed; Cancel then shows the record gone.
+    void anEditWhoseRecordWentIsNotSaved_data() { addEditingFaces(); }
+    void anEditWhoseRecordWentIsNotSaved()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        QVERIFY(o.w);
+        const int before = o.count();
+        Keys::alt(face.edit);
+        QVERIFY(o.w->isEditing());
+        Keys::type(QStringLiteral("x"));
+        QWidget *typedIn = Keys::focus();
+        const QString typed = typedIn->property("text").toString();
+        o.otherProgram(face.goneSql);
+        QVERIFY(o.w->isEditing());
+        o.program.messages.answer(Vb::OK);
+        Keys::alt(face.save);
+        QCOMPARE(o.program.messages.texts(), QStringList{face.goneAtSave});
+        QVERIFY(o.w->isEditing());
+        QCOMPARE(typedIn->property("text").toString(), typed);
+        QCOMPARE(o.count(), before - 1);
+        o.program.messages.clear();
+        o.program.messages.answer(Vb::OK);
+        Keys::alt(face.cancel);
+        QCOMPARE(o.program.messages.texts(), QStringList{face.notEdited});
+        QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
+        QVERIFY(!o.commandOffered("mnuEdit"));
+        QCOMPARE(o.count(), before - 1);
+    }
+};
+
+SONDRILLA_TEST(RecordContractTest)
+#include "RecordContractTest.moc"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class ProgramFixture;
+class RecordWindow;
+
+// One record window as the shared record-window checks drive it: how the user opens it
+// on a small catalogue, the access keys of its commands, where the focus belongs, what a
+// complete new record is typed as, and how another program deletes the record it shows.
+struct RecordFace
+{
+    QString name;
+    QString catalog; // the rows of the catalogue it opens on
+    // Opens the window as the user does, showing a record; nullptr when it did not open.
+    std::function<RecordWindow *(ProgramFixture &)> open;
+    QString count;   // SQL counting the window's records
+    char add = 'A';
+    char edit = 'E'; // 0: the window edits no record
+    char save = 'S';
+    char cancel = 'L';
+    QString addField;  // the control that has the focus once an add starts
+    QString editField; // and once an edit starts
+    // Types a complete new record, the focus in addField.
+    std::function<void()> typeNew;
+    QString afterAdd;    // the control that has the focus once an add is saved
+    QString afterEntry;  // once an entry is cancelled, or an edit saved
+    QString goneSql;     // deletes the record shown, as another program does
+    QString goneAtSave;  // what Save says of an edit whose record has gone
+    QString notAdded;    // what Cancel says of an add
+    QString notEdited;   // and of an edit
+};
+
+namespace RecordFaces {
+void add(const RecordFace &face);
+const QList<RecordFace> &all();
+} // namespace RecordFaces
+
+#define SONDRILLA_RECORD_FACE(Name, ...)                                                                  \
+    static const bool sondrillaFace##Name = (RecordFaces::add(__VA_ARGS__), true);
