@@ -1,9 +1,11 @@
 #include "AlbumFixture.h"
 #include "common/FileLayer.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
 #include "artists/frmArtists.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
@@ -545,6 +547,47 @@ private slots:
         QCOMPARE(p.w->lstNotes->count(), 0);
         QVERIFY(!p.w->cmdDelete->isEnabled());
         QCOMPARE(dataMenu(p.main()), QStringLiteral("hohhffh"));
+    }
+
+    // The windows opened for an album (its tracks, musicians, notes) are told which by its
+    // ID: the album on show, the one being edited, none while a new one is typed or once
+    // the one shown has gone.
+    void theAlbumShownIsToldByItsId_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariant>("id");
+        QTest::newRow("opened") << "opened" << QVariant(1);
+        QTest::newRow("moved on") << "next" << QVariant(2);
+        QTest::newRow("editing the second") << "edit" << QVariant(2);
+        QTest::newRow("adding") << "add" << QVariant();
+        QTest::newRow("a saved add") << "saved add" << QVariant(3);
+        QTest::newRow("a cancelled add") << "cancelled add" << QVariant(1);
+        QTest::newRow("deleted by another window") << "gone" << QVariant();
+    }
+    void theAlbumShownIsToldByItsId()
+    {
+        QFETCH(QString, route);
+        QFETCH(QVariant, id);
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.w && p.activeOk);
+        if (route == QLatin1String("next") || route == QLatin1String("edit"))
+            p.main()->MainToolbar_ButtonClick(QStringLiteral("Next"));
+        if (route == QLatin1String("edit"))
+            Keys::alt('E');
+        if (route.endsWith(QLatin1String("add")))
+            Keys::alt('A');
+        if (route == QLatin1String("saved add")) {
+            p.fillMandatory(QStringLiteral("Jazz"), QStringLiteral("CD"), QStringLiteral("Sketches of Spain"));
+            Keys::alt('S');
+        } else if (route == QLatin1String("cancelled add")) {
+            p.messages.answer(Vb::OK);
+            Keys::alt('L');
+        } else if (route == QLatin1String("gone")) {
+            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1")));
+            ChangeNotices::instance().deliverPending();
+        }
+        QCOMPARE(p.w->isEntering(), route == QLatin1String("edit") || route == QLatin1String("add"));
+        QCOMPARE(p.w->shownId(), id);
     }
 
     void variousArtistsQuestion()

@@ -386,9 +386,11 @@ private slots:
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
         QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Björk"));
         click(p.w->cmdConfirm);
-        QCOMPARE(p.messages.shown.size(), 1);
-        QVERIFY2(p.messages.texts().first().startsWith(QStringLiteral("This Album could not be saved.")),
-                 qPrintable(p.messages.texts().first()));
+        // Said plainly, not in the engine's words; what was typed stays in the entry.
+        QCOMPARE(p.messages.texts(), QStringList{"This Album is no longer recorded in this Catalog.\n"
+                                                 "The Album has not been saved."});
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(Title) FROM (SELECT Title FROM Albums ORDER BY ID)"))
                      .toString(),
                  QStringLiteral("Post,Pastel Blues,Mixed"));
