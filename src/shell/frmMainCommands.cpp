@@ -5,7 +5,6 @@
 #include "frmMain.h"
 
 #include "AppState.h"
-#include "NewAlbumRule.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -125,11 +124,9 @@ void frmMain::mnuPrint_Click() { sendToActiveChild(RecordCommands::Print); }
 
 void frmMain::mnuAlbums_Click()
 {
-    const QString refusal = NewAlbumRule::refusal(NewAlbumRule::missing(App().CatalogDatabase));
-    if (refusal.isEmpty())
-        dataEntryItemOpened("mnuAlbums", showSingle(QStringLiteral("frmAlbumEntry")));
-    else
-        inform(refusal);
+    // The album window opens only on a catalogue that can take new albums: the album rules
+    // say so, above the main window.
+    Forms::runtime().runCommand(QStringLiteral("mnuAlbums_Click"));
 }
 
 void frmMain::mnuArtists_Click() { dataEntryItemOpened("mnuArtists", showSingle(QStringLiteral("frmArtists"))); }

@@ -549,6 +549,40 @@ private slots:
         QCOMPARE(dataMenu(p.main()), QStringLiteral("hohhffh"));
     }
 
+    // An entry started by its access key begins in the category list, the first field of
+    // the Enter chain: the next keys choose the category and go on to the medium, never to
+    // a button the entry turned off on the way nor to the chart display's toggle.
+    void anEntryByItsAccessKeyStartsInTheCategoryList_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("Add by Alt+A") << "A" << "B" << "Blues";
+        QTest::newRow("Edit by Alt+E") << "E" << "" << "Jazz";
+    }
+    void anEntryByItsAccessKeyStartsInTheCategoryList()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, category);
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.w && p.activeOk);
+        const bool week = p.w->showsChartWeek();
+        const QString stored = p.row(1);
+        Keys::alt(key.at(0).toLatin1());
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(Keys::focus(), p.w->cboCats);
+        Keys::type(typed);
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(p.w->cboCats->currentText(), category);
+        QCOMPARE(Keys::focus(), p.w->cboMedium);
+        QCOMPARE(p.w->showsChartWeek(), week);
+        QVERIFY(p.messages.shown.isEmpty());
+        p.messages.answer(Vb::OK);
+        Keys::alt('L');
+        QCOMPARE(p.row(1), stored);
+    }
+
     // The windows opened for an album (its tracks, musicians, notes) are told which by its
     // ID: the album on show, the one being edited, none while a new one is typed or once
     // the one shown has gone.

@@ -3,7 +3,6 @@
 
 #include "albums/AlbumRules.h"
 #include "platform/db/Database.h"
-#include "shell/NewAlbumRule.h"
 
 #include <QTest>
 
@@ -79,7 +78,7 @@ private slots:
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql));
         QVERIFY(db.isOpen());
-        QCOMPARE(NewAlbumRule::refusal(NewAlbumRule::missing(db)), refusal);
+        QCOMPARE(AlbumRules::addRefusal(AlbumRules::missingChoices(db)), refusal);
     }
 };
 
