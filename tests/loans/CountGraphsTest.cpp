@@ -93,7 +93,9 @@ private slots:
         QFETCH(QStringList, titles);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), rows));
-        QCOMPARE(titlesOf(CountGraphs::offered(db)), titles);
+        const auto offered = CountGraphs::offered(db);
+        QVERIFY(offered.ok());
+        QCOMPARE(titlesOf(*offered), titles);
     }
 
     // A catalogue with a table another program has taken away is not an empty one: the
