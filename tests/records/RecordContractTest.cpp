@@ -33,22 +33,25 @@ namespace {
 // The program started on the face's catalogue, its window open as the user opens it.
 struct Opened
 {
-    explicit Opened(const RecordFace &shown) : face(shown)
+    // Opened `toAdd`: where an add can start.
+    explicit Opened(const RecordFace &shown, bool toAdd = false) : face(shown)
     {
         program.useCatalog(face.catalog);
         program.start();
         program.messages.clear();
         DateText::setToday(QDate(2026, 12, 12));
         program.showActive();
-        w = face.open(program);
+        w = toAdd && face.openToAdd ? face.openToAdd(program) : face.open(program);
     }
 
     int count() const { return App().CatalogDatabase.scalar(face.count).toInt(); }
     QString focused() const { return Keys::focus() ? Keys::focus()->objectName() : QString(); }
+    // On the Data menu, and the menu shown: a window whose own buttons alone act offers none.
     bool commandOffered(const char *item) const
     {
+        const QAction *menu = program.main()->menuItem(QStringLiteral("mnuData"));
         const QAction *a = program.main()->menuItem(QString::fromLatin1(item));
-        return a && a->isVisible() && a->isEnabled();
+        return menu && menu->isVisible() && a && a->isVisible() && a->isEnabled();
     }
     // Another program writes, and the program's look for other writers, every few
     // seconds, comes now.
@@ -68,6 +71,24 @@ struct Opened
     ProgramFixture program;
     RecordWindow *w = nullptr;
 };
+
+// What a line or a box of several lines shows of what was typed.
+QString typedText(const QWidget *field)
+{
+    const QVariant text = field->property("text");
+    return text.isValid() ? text.toString() : field->property("plainText").toString();
+}
+
+// The boxes that say an entry was dropped: none for a window that drops it without a word.
+QStringList saidOnCancel(const QString &text) { return text.isEmpty() ? QStringList() : QStringList{text}; }
+
+// Cancel by its key, answering the box that says so where one comes.
+void cancelByKey(Opened &o, const QString &said)
+{
+    if (!said.isEmpty())
+        o.program.messages.answer(Vb::OK);
+    Keys::alt(o.face.cancel);
+}
 
 void addFaces()
 {
@@ -97,16 +118,17 @@ private slots:
     void anAddStartsInItsFirstField()
     {
         QFETCH(RecordFace, face);
-        Opened o(face);
+        Opened o(face, true);
         QVERIFY(o.w);
         const int before = o.count();
         Keys::alt(face.add);
         QVERIFY(o.w->isAdding());
         QCOMPARE(o.focused(), face.addField);
-        QVERIFY(o.commandOffered("mnuConfirm") && !o.commandOffered("mnuAdd"));
-        o.program.messages.answer(Vb::OK);
-        Keys::alt(face.cancel);
-        QCOMPARE(o.program.messages.texts(), QStringList{face.notAdded});
+        // The Data menu offers Save and Cancel, or, for a window it has no items for, nothing.
+        QCOMPARE(o.commandOffered("mnuConfirm"), face.dataMenu);
+        QVERIFY(!o.commandOffered("mnuAdd"));
+        cancelByKey(o, face.notAdded);
+        QCOMPARE(o.program.messages.texts(), saidOnCancel(face.notAdded));
         QVERIFY(!o.w->isEntering());
         QCOMPARE(o.focused(), face.afterEntry);
         QCOMPARE(o.count(), before);
@@ -122,10 +144,9 @@ private slots:
         Keys::alt(face.edit);
         QVERIFY(o.w->isEditing());
         QCOMPARE(o.focused(), face.editField);
-        o.program.messages.answer(Vb::OK);
-        Keys::alt(face.cancel);
-        QCOMPARE(o.program.messages.texts(), QStringList{face.notEdited});
-        QCOMPARE(o.focused(), face.afterEntry);
+        cancelByKey(o, face.notEdited);
+        QCOMPARE(o.program.messages.texts(), saidOnCancel(face.notEdited));
+        QCOMPARE(o.focused(), face.afterEdit.isEmpty() ? face.afterEntry : face.afterEdit);
         QCOMPARE(o.w->shownId(), shown);
     }
 
@@ -135,7 +156,7 @@ private slots:
     void nothingLeavesAnEntryButSaveOrCancel()
     {
         QFETCH(RecordFace, face);
-        Opened o(face);
+        Opened o(face, true);
         QVERIFY(o.w);
         Keys::alt(face.add);
         QVERIFY(o.w->isAdding());
@@ -154,7 +175,7 @@ private slots:
     void aSavedAddIsStoredAndShown()
     {
         QFETCH(RecordFace, face);
-        Opened o(face);
+        Opened o(face, true);
         QVERIFY(o.w);
         const int before = o.count();
         Keys::alt(face.add);
@@ -165,7 +186,8 @@ private slots:
         QCOMPARE(o.count(), before + 1);
         QVERIFY(o.w->showsRecord());
         QCOMPARE(o.focused(), face.afterAdd);
-        QVERIFY(o.commandOffered("mnuAdd") && !o.commandOffered("mnuConfirm"));
+        QCOMPARE(o.commandOffered("mnuAdd"), face.dataMenu);
+        QVERIFY(!o.commandOffered("mnuConfirm"));
     }
 
     // The record shown deleted by another program: nothing acts on it any more, and a move
@@ -200,19 +222,18 @@ private slots:
         QVERIFY(o.w->isEditing());
         Keys::type(QStringLiteral("x"));
         QWidget *typedIn = Keys::focus();
-        const QString typed = typedIn->property("text").toString();
+        const QString typed = typedText(typedIn);
         o.otherProgram(face.goneSql);
         QVERIFY(o.w->isEditing());
         o.program.messages.answer(Vb::OK);
         Keys::alt(face.save);
         QCOMPARE(o.program.messages.texts(), QStringList{face.goneAtSave});
         QVERIFY(o.w->isEditing());
-        QCOMPARE(typedIn->property("text").toString(), typed);
+        QCOMPARE(typedText(typedIn), typed);
         QCOMPARE(o.count(), before - 1);
         o.program.messages.clear();
-        o.program.messages.answer(Vb::OK);
-        Keys::alt(face.cancel);
-        QCOMPARE(o.program.messages.texts(), QStringList{face.notEdited});
+        cancelByKey(o, face.notEdited);
+        QCOMPARE(o.program.messages.texts(), saidOnCancel(face.notEdited));
         QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
         QVERIFY(!o.commandOffered("mnuEdit"));
         QCOMPARE(o.count(), before - 1);

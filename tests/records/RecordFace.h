@@ -30,8 +30,15 @@ struct RecordFace
     QString afterEntry;  // once an entry is cancelled, or an edit saved
     QString goneSql;     // deletes the record shown, as another program does
     QString goneAtSave;  // what Save says of an edit whose record has gone
-    QString notAdded;    // what Cancel says of an add
+    QString notAdded;    // what Cancel says of an add (empty: Cancel says nothing)
     QString notEdited;   // and of an edit
+    // Whether the main window's Data menu offers the window's commands (a window whose
+    // own buttons alone call them: no).
+    bool dataMenu = true;
+    // Opens the window where an add can start, when `open` shows a record that takes none
+    // (one lyrics text a track); none: `open` serves.
+    std::function<RecordWindow *(ProgramFixture &)> openToAdd = {};
+    QString afterEdit = {}; // the focus once an edit is cancelled, where it is not afterEntry
 };
 
 namespace RecordFaces {
