@@ -30,11 +30,15 @@ struct RecordFace
     QString afterEntry;  // once an entry is cancelled, or an edit saved
     QString goneSql;     // deletes the record shown, as another program does
     QString goneAtSave;  // what Save says of an edit whose record has gone
-    QString notAdded;    // what Cancel says of an add (empty: Cancel says nothing)
+    QString notAdded;    // what Cancel says of an add (empty: it says nothing)
     QString notEdited;   // and of an edit
-    // Whether the main window's Data menu offers the window's commands (a window whose
-    // own buttons alone call them: no).
-    bool dataMenu = true;
+    // A modal window cannot be opened first and checked after: it is opened as the user
+    // opens it and the checks run while it is up (open is then empty). False when it did
+    // not come up.
+    std::function<bool(ProgramFixture &, const std::function<void(RecordWindow *)> &checks)> openModal = {};
+    // Its commands are offered on the main window's Data menu and toolbar; a modal
+    // window's are its own buttons alone.
+    bool mainMenus = true;
     // Opens the window where an add can start, when `open` shows a record that takes none
     // (one lyrics text a track); none: `open` serves.
     std::function<RecordWindow *(ProgramFixture &)> openToAdd = {};

@@ -84,7 +84,7 @@ inline RecordFace musiciansFace(const QString &name, const QString &catalog,
         QString(),
         QString(),
     };
-    face.dataMenu = false;
+    face.mainMenus = false;
     return face;
 }
 

@@ -30,7 +30,7 @@ SONDRILLA_RECORD_FACE(Lyrics, [] {
         QString(),
         QString(),
     };
-    face.dataMenu = false;
+    face.mainMenus = false;
     face.openToAdd = [](ProgramFixture &p) { return lyricsOfRow(p, 1); };
     face.afterEdit = QStringLiteral("cmdEdit");
     return face;
