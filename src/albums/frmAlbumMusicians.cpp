@@ -35,14 +35,15 @@ frmAlbumMusicians::frmAlbumMusicians()
         {txtMusician, txtInstrument, lblMusicians, cmdClose, cmdAdd, cmdDelete, cmdConfirm, cmdCancel, Grid1});
 }
 
-void frmAlbumMusicians::takeRecordFromOpener()
+QVariant frmAlbumMusicians::takeRecordFromOpener()
 {
-    if (auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QString::fromLatin1(frmAlbumEntry::kName)))) {
-        // Plain labels show "&" as it is; only the blanks around go.
-        lblAlbum->setText(TrimBlanks(album->txtTitle->text()));
-        lblArtist->setText(TrimBlanks(album->txtArtist->text()));
-        lblID->setText(album->lblID->text());
-    }
+    auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QString::fromLatin1(frmAlbumEntry::kName)));
+    if (!album)
+        return {};
+    // Plain labels show "&" as it is; only the blanks around go.
+    lblAlbum->setText(TrimBlanks(album->txtTitle->text()));
+    lblArtist->setText(TrimBlanks(album->txtArtist->text()));
+    return RecordFollower::idOf(album->lblID->text());
 }
 
 std::optional<bool> frmAlbumMusicians::readHeading(qint64 albumId)

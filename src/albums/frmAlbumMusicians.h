@@ -13,6 +13,6 @@ public:
     frmAlbumMusicians();
 
 protected:
-    void takeRecordFromOpener() override;
+    QVariant takeRecordFromOpener() override;
     std::optional<bool> readHeading(qint64 albumId) override;
 };

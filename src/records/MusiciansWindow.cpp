@@ -23,11 +23,17 @@
 namespace {
 
 bool ofAlbum(MusicianStore::Owner owner) { return owner == MusicianStore::Owner::Album; }
+const QString &musiciansTable(MusicianStore::Owner owner)
+{
+    return ofAlbum(owner) ? Table::AlbumMusicians : Table::TrackMusicians;
+}
 } // namespace
 
 MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
-    : Form(QString::fromLatin1(name)), m_owner(face.owner),
-      m_word(ofAlbum(face.owner) ? QStringLiteral("Album") : QStringLiteral("Track"))
+    : RecordWindow(QString::fromLatin1(name),
+                   {.name = QStringLiteral("Musician"),
+                    .owner = ofAlbum(face.owner) ? QStringLiteral("Album") : QStringLiteral("Track")}),
+      m_owner(face.owner)
 {
     setCaption(face.caption);
     setFixedClientSizeTwips(7500, 5790);
@@ -64,8 +70,6 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                                  QStringLiteral(" Use to Cancel Current Update "), 5850, 1500);
     cmdClose = Controls::button(this, "cmdClose", QStringLiteral("&Close"), QStringLiteral(" Use to Close this Screen "),
                                 5850, 5325);
-    for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
-        b->setEnabled(false);
     setCancelButton(cmdClose);
 
     connect(cmdAdd, &QPushButton::clicked, this, &MusiciansWindow::AddNewRecord);
@@ -76,10 +80,17 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
     wireFields();
 
+    // Delete stands apart: it acts on the entry chosen in the list, not on the record.
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdClose},
+                     .fields = {txtMusician, txtInstrument}});
     // The record's own row; its musicians; and what its heading reads besides.
-    followRow(ofAlbum(m_owner) ? Table::Albums : Table::Tracks, [this] { return recordId(); });
-    followTables(QStringList{ofAlbum(m_owner) ? Table::AlbumMusicians : Table::TrackMusicians}
-                 + face.headingTables);
+    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
+                  .reads = QStringList{musiciansTable(m_owner)} + face.headingTables,
+                  .id = [this] { return m_record; },
+                  .reread = [this](const QVariant &) { return readRecord(true); }});
 }
 
 void MusiciansWindow::wireFields()
@@ -87,24 +98,25 @@ void MusiciansWindow::wireFields()
     for (QLineEdit *e : {txtMusician, txtInstrument}) {
         EntryFields::discardEnter(e);
         EntryFields::trimOnLeave(e);
-        connect(e, &QLineEdit::textChanged, this, &MusiciansWindow::boxChanged);
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!isEntering())
+                showDeletable();
+        });
     }
     EntryFields::enterMovesTo(txtMusician, [this] { return txtInstrument; });
     EntryFields::enterMovesTo(txtInstrument, [this] { return cmdConfirm; });
     // Browsing, the boxes cannot be typed into: they only show the entry clicked.
     ControlEvents::of(txtMusician)->GotFocus = [this] {
-        if (!m_adding)
+        if (!isEntering())
             ControlEvents::handOn(txtMusician, cmdAdd);
     };
     ControlEvents::of(txtInstrument)->GotFocus = [this] {
-        if (!m_adding)
+        if (!isEntering())
             ControlEvents::handOn(txtInstrument, cmdAdd);
         else
             RequireText(txtMusician, QStringLiteral("Musician"));
     };
 }
-
-QVariant MusiciansWindow::recordId() const { return RecordFollower::idOf(lblID->text()); }
 
 void MusiciansWindow::clearHeading()
 {
@@ -115,15 +127,15 @@ void MusiciansWindow::clearHeading()
 void MusiciansWindow::Form_Load()
 {
     CenterForm(this);
-    m_adding = false;
-    setLook(false);
     EnableMainMenus();
-    ReportWindowState(this);
     // The record is the one its window shows now; it stays this window's record while it
     // is stored, wherever that window moves.
-    takeRecordFromOpener();
+    m_record = takeRecordFromOpener();
+    lblID->setText(m_record.isValid() ? QString::number(m_record.toLongLong()) : QString());
     Show();
-    serveRecord();
+    ResetGrid();
+    FillGrid();
+    applyState();
 }
 
 void MusiciansWindow::beforeShow()
@@ -131,57 +143,56 @@ void MusiciansWindow::beforeShow()
     // Asked for again by the window it hangs on: a window whose record stands comes forward
     // with it, one whose record has gone serves the record shown there now. An entry being
     // typed keeps its window as it is: it was meant for the record that went.
-    if (m_adding || recordId().isValid())
+    if (isEntering() || shownState() == RecordFollower::State::Shown)
         return;
-    takeRecordFromOpener();
-    if (recordId().isValid())
-        serveRecord();
+    const QVariant record = takeRecordFromOpener();
+    if (!record.isValid())
+        return;
+    m_record = record;
+    showAgain(record);
 }
 
-void MusiciansWindow::serveRecord()
+std::optional<RecordFollower::State> MusiciansWindow::readRecord(bool list)
 {
-    ResetGrid();
-    FillGrid();
-    cmdAdd->setEnabled(recordId().isValid());
-}
-
-void MusiciansWindow::catalogChanged(const CatalogChanges &changes)
-{
-    const QVariant id = recordId();
-    if (!id.isValid())
-        return; // no record served: nothing of the catalogue is on show
-    const std::optional<bool> stored = readHeading(id.toLongLong());
+    if (!m_record.isValid())
+        return RecordFollower::State::Empty; // no record served: nothing of the catalogue is on show
+    const std::optional<bool> stored = readHeading(m_record.toLongLong());
     if (!stored)
-        return; // the catalogue cannot be read for now: what is shown stays
+        return std::nullopt; // the catalogue cannot be read for now: what is shown stays
     if (!*stored) {
         showGone();
-        return;
+        return RecordFollower::State::Gone;
     }
-    if (!changes.everything && !changes.touches(ofAlbum(m_owner) ? Table::AlbumMusicians : Table::TrackMusicians))
-        return;
-    // The entries as stored now, the one chosen still chosen while it is stored; one
-    // deleted meanwhile leaves the boxes, or a Delete would find nothing to delete.
-    const PlaceKeeper place(Grid1);
-    FillGrid();
-    if (!place.restore(Grid1))
-        forgetChosen();
+    lblID->setText(QString::number(m_record.toLongLong()));
+    if (list) {
+        // The entries as stored now, the one chosen still chosen while it is stored; one
+        // deleted meanwhile leaves the boxes, or a Delete would find nothing to delete.
+        const PlaceKeeper place(Grid1);
+        FillGrid();
+        if (!place.restore(Grid1))
+            forgetChosen();
+    }
+    return RecordFollower::State::Shown;
+}
+
+void MusiciansWindow::followList(const CatalogChanges &changes)
+{
+    readRecord(changes.everything || changes.touches(musiciansTable(m_owner)));
 }
 
 void MusiciansWindow::showGone()
 {
-    // Nothing of the record stays and nothing can be added to it or deleted from it, until
-    // its window asks for this one again. An entry being typed stays; its Save is refused.
+    // Nothing of the record stays, until its window asks for this one again. An entry
+    // being typed stays; its Save is refused.
     clearHeading();
     ResetGrid();
     forgetChosen();
-    if (!m_adding)
-        cmdAdd->setEnabled(false);
 }
 
-void MusiciansWindow::forgetChosen()
+void MusiciansWindow::forgetChosen(bool typed)
 {
     m_chosenRow = 0;
-    if (m_adding)
+    if (isEntering() && !typed)
         return;
     // Emptied quietly: the boxes' change rule would report the window's state, which the
     // run time reports once every window has followed the notice.
@@ -189,13 +200,16 @@ void MusiciansWindow::forgetChosen()
     const QSignalBlocker instrument(txtInstrument);
     txtMusician->clear();
     txtInstrument->clear();
-    cmdDelete->setEnabled(false);
+    showDeletable();
 }
 
-void MusiciansWindow::setLook(bool entry)
+void MusiciansWindow::stateApplied() { showDeletable(); }
+
+void MusiciansWindow::showDeletable()
 {
-    for (QLineEdit *e : {txtMusician, txtInstrument})
-        EntryFields::setEntryLook(e, entry);
+    // Delete deletes the entry shown in the boxes, which a click on the list puts there.
+    cmdDelete->setEnabled(showsRecord() && !TrimBlanks(txtMusician->text()).isEmpty()
+                          && !TrimBlanks(txtInstrument->text()).isEmpty());
 }
 
 void MusiciansWindow::ResetGrid()
@@ -208,9 +222,11 @@ void MusiciansWindow::ResetGrid()
 
 void MusiciansWindow::FillGrid()
 {
+    if (!m_record.isValid())
+        return;
     const WaitCursor wait;
     const std::optional<QList<MusicianStore::Musician>> musicians =
-        MusicianStore(App().CatalogDatabase, m_owner).musicians(lblID->text().toLongLong());
+        MusicianStore(App().CatalogDatabase, m_owner).musicians(m_record.toLongLong());
     // A catalogue that cannot be read leaves the grid as it was, until the next write.
     if (!musicians)
         return;
@@ -221,117 +237,68 @@ void MusiciansWindow::FillGrid()
     Grid1->addRows(rows.cells, rows.ids);
 }
 
-void MusiciansWindow::AddNewRecord()
+bool MusiciansWindow::startEntry(Mode mode)
 {
-    if (m_adding || !recordId().isValid())
-        return;
-    m_adding = true;
-    BeginAddMode();
-    txtMusician->setFocus(Qt::OtherFocusReason);
+    // An entry is never edited: a wrong one is deleted and added again.
+    if (mode != Mode::Adding)
+        return false;
+    forgetChosen(true);
+    return true;
 }
 
-void MusiciansWindow::BeginAddMode()
+bool MusiciansWindow::checkEntry()
 {
-    for (QPushButton *b : {cmdAdd, cmdDelete, cmdClose})
-        b->setEnabled(false);
-    cmdConfirm->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    ReportWindowState(this);
-    setLook(true);
-    txtMusician->clear();
-    txtInstrument->clear();
+    return RequireText(txtMusician, QStringLiteral("Musician")) && RequireText(txtInstrument, QStringLiteral("Instrument"));
 }
 
-void MusiciansWindow::EndAddMode()
+RecordWindow::Stored MusiciansWindow::storeEntry()
 {
-    cmdAdd->setEnabled(recordId().isValid()); // none once the record has gone
-    cmdClose->setEnabled(true);
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    ReportWindowState(this);
-    setLook(false);
-    txtMusician->clear();
-    txtInstrument->clear();
-    m_chosenRow = 0;
-}
-
-void MusiciansWindow::reportFailure(const QString &done) const
-{
-    // A write the catalogue refused: said, with the engine's reason; what is stored stays.
-    MsgBox(QStringLiteral("This Musician could not be %1.\n").arg(done) + App().CatalogDatabase.lastError().text,
-           Vb::Exclamation | Vb::OKOnly);
-}
-
-void MusiciansWindow::ConfirmUpdate()
-{
-    if (!m_adding || !RequireText(txtMusician, QStringLiteral("Musician"))
-        || !RequireText(txtInstrument, QStringLiteral("Instrument")))
-        return;
     // An entry is only added to a record that is still in the catalogue: without one it
-    // would belong to nothing. A catalogue that cannot be read is a failed save; the entry
-    // stays either way.
-    const QVariant id = recordId();
-    const std::optional<bool> stored = id.isValid() ? readHeading(id.toLongLong()) : std::optional<bool>(false);
-    if (stored && !*stored) {
-        MsgBox(QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe Musician has not been added.")
-                   .arg(m_word),
-               Vb::Exclamation | Vb::OKOnly);
+    // would belong to nothing. A catalogue that cannot be read is a failed save.
+    Database &db = App().CatalogDatabase;
+    const std::optional<bool> stored = m_record.isValid() ? readHeading(m_record.toLongLong()) : false;
+    if (!stored)
+        return {db.lastError()};
+    if (!*stored) {
         showGone();
-        return;
+        return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
     }
-    if (!stored
-        || !MusicianStore(App().CatalogDatabase, m_owner)
-                .add(id.toLongLong(), MusicianEntries::entry(txtMusician->text(), txtInstrument->text()))) {
-        reportFailure(QStringLiteral("saved"));
-        return;
-    }
-    m_adding = false;
-    EndAddMode();
+    if (!MusicianStore(db, m_owner)
+             .add(m_record.toLongLong(), MusicianEntries::entry(txtMusician->text(), txtInstrument->text())))
+        return {db.lastError()};
     // The list as the notice brings it, the new entry at its place in name order, none
     // chosen: the boxes are empty.
+    forgetChosen(true);
     Grid1->chooseRow(0);
-    followOwnWrite();
-    cmdAdd->setFocus(Qt::OtherFocusReason);
+    return {{}, m_record};
 }
 
-void MusiciansWindow::CancelUpdate()
+bool MusiciansWindow::deleteShown()
 {
-    if (!m_adding)
-        return;
-    m_adding = false;
-    EndAddMode();
-}
-
-void MusiciansWindow::DeleteRecord()
-{
-    if (m_adding)
-        return;
     if (TrimBlanks(txtMusician->text()).isEmpty() || m_chosenRow == 0) {
         MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly);
-        return;
+        return false;
     }
     if (MsgBox(QStringLiteral("Are you sure you want to delete this Musician (%1) from this %2?")
-                   .arg(txtMusician->text(), m_word),
+                   .arg(txtMusician->text(), noun().owner),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
-        return;
+        return false;
     // Exactly the entry chosen, by its row id and only of this record: of two identical
     // entries one goes, and no pattern can reach another.
-    if (!MusicianStore(App().CatalogDatabase, m_owner).remove(m_chosenRow, lblID->text().toLongLong())) {
+    if (!MusicianStore(App().CatalogDatabase, m_owner).remove(m_chosenRow, m_record.toLongLong())) {
         // Nothing changed: the grid still shows what is stored, and the entry stays
         // chosen, to be deleted again.
-        reportFailure(QStringLiteral("deleted"));
-        return;
+        sayDeleteFailed(App().CatalogDatabase.lastError());
+        return false;
     }
-    txtMusician->clear();
-    txtInstrument->clear();
-    m_chosenRow = 0;
-    followOwnWrite();
+    forgetChosen();
+    return true;
 }
 
 void MusiciansWindow::Grid1_Click()
 {
-    if (m_adding) {
+    if (isEntering()) {
         // Nothing is copied while adding: the focus goes to the first box still blank.
         if (TrimBlanks(txtMusician->text()).isEmpty()) {
             txtMusician->clear();
@@ -350,12 +317,4 @@ void MusiciansWindow::Grid1_Click()
     txtMusician->setText(Grid1->textMatrix(row, 0));
     txtInstrument->setText(Grid1->textMatrix(row, 1));
     m_chosenRow = Grid1->rowData(row).toLongLong();
-}
-
-void MusiciansWindow::boxChanged()
-{
-    if (m_adding)
-        return;
-    cmdDelete->setEnabled(!TrimBlanks(txtMusician->text()).isEmpty() && !TrimBlanks(txtInstrument->text()).isEmpty());
-    ReportWindowState(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "RecordWindow.h"
 #include "stores/MusicianStore.h"
 
 #include <QList>
@@ -16,11 +16,12 @@ class QPushButton;
 
 // What the album and the track musicians windows have in common: the musicians who play on
 // one record (an album, a track), each with the instruments played, added and deleted but
-// never edited; the browse and add states and their buttons; the heading that names the
-// record. While other windows write, the window shows the heading and the list as stored
-// now, and a record deleted meanwhile leaves nothing of it on show and nothing offered that
-// acts on it, until the window it hangs on asks for it again, for the record shown there.
-class MusiciansWindow : public Form
+// never edited; the heading that names the record. The record shown is the one they hang
+// on: while other windows write, the window shows its heading and its list as stored now,
+// and the record deleted meanwhile is the window's gone state, with nothing of it on show
+// and nothing offered that acts on it, until the window it hangs on asks for it again, for
+// the record shown there.
+class MusiciansWindow : public RecordWindow
 {
     Q_OBJECT
 
@@ -39,12 +40,8 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
-
-    bool isAdding() const { return m_adding; }
+    // Only its own buttons call its record commands: the main window offers none for it.
+    Commands recordCommands() const override { return {}; }
 
 protected:
     // A control's place in twips.
@@ -77,9 +74,9 @@ protected:
     };
     MusiciansWindow(const char *name, const Face &face);
 
-    // The record's ID and heading as the window it hangs on shows them now, into lblID and
-    // the heading labels; nothing when that window is not open.
-    virtual void takeRecordFromOpener() = 0;
+    // The record the window it hangs on shows now, its heading into the heading labels;
+    // invalid when that window is not open or shows none.
+    virtual QVariant takeRecordFromOpener() = 0;
     // The record's heading as stored now, into the heading labels: true when shown, false
     // when the record is gone, nothing when the catalogue cannot be read.
     virtual std::optional<bool> readHeading(qint64 id) = 0;
@@ -88,29 +85,42 @@ protected:
 
     void Form_Load() override;
     void beforeShow() override;
-    void catalogChanged(const CatalogChanges &changes) override;
+
+    // An entry is added to the record on show; none is ever edited.
+    bool canAdd() const override { return showsRecord(); }
+    bool startEntry(Mode mode) override;
+    bool checkEntry() override;
+    Stored storeEntry() override;
+    void dropEntry() override { forgetChosen(true); }
+    // The record it hangs on stays on show after every entry.
+    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
+    bool deleteShown() override;
+    bool deletesShownRecord() const override { return false; }
+    void stateApplied() override;
+    void refreshLists(const CatalogChanges &changes) override { followList(changes); }
+    void refreshRelated(const CatalogChanges &changes) override { followList(changes); }
+    // Cancel, and a close, drop the entry without a word.
+    void sayNotStored(bool) const override {}
 
 private:
     void wireFields();
-    // The record served (lblID); invalid when none is (none was given, or it has gone).
-    QVariant recordId() const;
-    // The record's list read afresh, and Add offered when there is a record to add to.
-    void serveRecord();
-    // The record has left the catalogue.
+    // The record as stored now: its heading and (with `list`) its list, the entry chosen
+    // still chosen while it is stored; or gone, nothing of it left, an entry being typed
+    // staying.
+    std::optional<RecordFollower::State> readRecord(bool list);
+    // A notice beside the record's own row, browsing or entering.
+    void followList(const CatalogChanges &changes);
     void showGone();
-    // The entry shown in the boxes is no longer one to delete; an entry being typed stays.
-    void forgetChosen();
-    void BeginAddMode();
-    void EndAddMode();
+    // Delete is on while browsing, for the entry a click on the list shows in the boxes.
+    void showDeletable();
+    // The entry shown in the boxes is no longer one to delete (emptied), or, with `typed`,
+    // the entry being typed is done with; an entry being typed stays otherwise.
+    void forgetChosen(bool typed = false);
     void ResetGrid();
     void FillGrid();
-    void setLook(bool entry);
     void Grid1_Click();
-    void boxChanged();
-    void reportFailure(const QString &done) const;
 
     MusicianStore::Owner m_owner;
-    QString m_word; // "Album", "Track": the record's kind as the messages name it
-    bool m_adding = false;
+    QVariant m_record;      // the record the window serves
     qint64 m_chosenRow = 0; // the row id of the entry shown in the boxes
 };

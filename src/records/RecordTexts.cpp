@@ -17,8 +17,12 @@ QString saveFailed(const RecordNoun &noun, const DbError &error)
 
 QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding)
 {
-    return QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe %2 %3 not been %4.")
-        .arg(gone, noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
+    // The record itself gone speaks of itself in its number ("These Lyrics are ...").
+    const bool plural = noun.plural && gone == noun.name;
+    return QStringLiteral("%1 %2 %3 no longer recorded in this Catalog.\nThe %4 %5 not been %6.")
+        .arg(plural ? QStringLiteral("These") : QStringLiteral("This"), gone,
+             plural ? QStringLiteral("are") : QStringLiteral("is"), noun.name,
+             noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
              adding ? QStringLiteral("added") : QStringLiteral("saved"));
 }
 

@@ -316,6 +316,11 @@ void RecordWindow::DeleteRecord()
     // Only the record on show is ever deleted, never one half entered.
     if (!showsRecord() || !deleteShown())
         return;
+    if (!deletesShownRecord()) {
+        // The record stands: what is listed with it follows the delete as any other write.
+        followOwnWrite();
+        return;
+    }
     // The record is gone by this window's own hand: it shows the first record left, not
     // a gone one; every window follows the delete as it follows any other.
     m_deleted = true;

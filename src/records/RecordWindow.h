@@ -170,6 +170,9 @@ protected:
     // Delete asks its questions and deletes the record shown: true when it was deleted,
     // false when the user declined or the catalogue refused (the window said which).
     virtual bool deleteShown() { return false; }
+    // Whether what Delete deletes is the record shown (by default), or an entry listed with
+    // it (a musician of the album shown): the record then stays on show, its list read again.
+    virtual bool deletesShownRecord() const { return true; }
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
     // While entering, a notice changed a table the entry chooses from.
@@ -182,8 +185,9 @@ protected:
     // control's first row with that ID, read again when the record set lacks it.
     virtual bool seek(const QVariant &id);
 
-    // The messages every record window gives.
-    void sayNotStored(bool adding) const;
+    // The messages every record window gives. A window whose Cancel says nothing (its
+    // entry is dropped without a word) makes sayNotStored say nothing.
+    virtual void sayNotStored(bool adding) const;
     void sayDeleteFailed(const DbError &error) const;
     const RecordNoun &noun() const { return m_noun; }
 

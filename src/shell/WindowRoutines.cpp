@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -237,15 +238,23 @@ QVariant RecordedArtistId(QComboBox *list, DbError *unreadable)
     return QVariant();
 }
 
-bool RequireText(QLineEdit *box, const QString &fieldName)
+namespace {
+// The check of a mandatory box, whatever kind of box holds the text.
+template <typename Box>
+bool requireText(Box *box, const QString &text, const QString &fieldName)
 {
-    if (!TrimBlanks(box->text()).isEmpty())
+    if (!TrimBlanks(text).isEmpty())
         return true;
     box->clear();
     MandatoryFieldMessage(fieldName);
     box->setFocus(Qt::OtherFocusReason);
     return false;
 }
+} // namespace
+
+bool RequireText(QLineEdit *box, const QString &fieldName) { return requireText(box, box->text(), fieldName); }
+
+bool RequireText(QTextEdit *box, const QString &fieldName) { return requireText(box, box->toPlainText(), fieldName); }
 
 WaitText::WaitText(const QString &text)
 {

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTextEdit;
 class QWidget;
 
 // Routines every window uses.
@@ -71,6 +72,7 @@ void EnableMainMenuItem(const char *item);
 // A mandatory box left blank: emptied, the mandatory-field warning naming it, and the
 // focus back in it. True when the box holds text.
 bool RequireText(QLineEdit *box, const QString &fieldName);
+bool RequireText(QTextEdit *box, const QString &fieldName);
 
 // The ID of the recorded artist that an artist list names: found by the exact name, case
 // ignored, never by a pattern. A name no artist has (pasted, or left after Delete) is

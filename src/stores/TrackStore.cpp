@@ -2,6 +2,8 @@
 
 #include "Tables.h"
 
+#include "platform/db/Transaction.h"
+
 namespace {
 
 namespace Col {
@@ -26,6 +28,7 @@ const QString Soundex = QStringLiteral("Soundex");
 
 // The lyrics of a track are keyed by the track's ID.
 const QString kLyricsTrack = QStringLiteral("Track");
+const QString kLyricsText = QStringLiteral("Lyrics");
 
 // The albums' two columns a track's album is found and named by.
 namespace AlbumCol {
@@ -175,6 +178,47 @@ Recordset TrackStore::lyrics(qint64 trackId) const
 {
     return Recordset::open(m_db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Lyrics, kLyricsTrack),
                            Recordset::Dynaset, {trackId});
+}
+
+TrackStore::LyricsWrite TrackStore::addLyrics(qint64 trackId, const QString &text) const
+{
+    // One statement checks and adds; when it added nothing, the same transaction tells why.
+    static const QString add =
+        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM %4 WHERE %5 = ?) "
+                       "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+            .arg(Table::Lyrics, kLyricsTrack, kLyricsText, Table::Tracks, Col::ID);
+    return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, true);
+}
+
+TrackStore::LyricsWrite TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &text) const
+{
+    static const QString store =
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
+            .arg(Table::Lyrics, kLyricsText, kLyricsTrack, Table::Tracks, Col::ID);
+    return writeLyrics(trackId, store, {text, rowId, trackId, trackId}, false);
+}
+
+TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
+                                                bool adding) const
+{
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return {m_db.lastError()};
+    if (!m_db.exec(sql, params))
+        return {m_db.lastError()};
+    if (m_db.changes() == 0) {
+        // Nothing written: the track is gone, or (adding) it has lyrics, or (editing) the
+        // row edited has gone from it.
+        const std::optional<bool> track = isStored(trackId);
+        if (!track)
+            return {m_db.lastError()};
+        if (!*track)
+            return {{}, true};
+        return adding ? LyricsWrite{{}, false, true} : LyricsWrite{DbError::make(DbError::RecordDeleted)};
+    }
+    if (!tx.commit())
+        return {m_db.lastError()};
+    return {};
 }
 
 Lookup<Attachment> TrackStore::attachment(qint64 trackId, Attached kind) const

@@ -74,11 +74,29 @@ public:
 
     // The track's lyrics as an updatable record set (none stored: no current row).
     [[nodiscard]] Recordset lyrics(qint64 trackId) const;
+    // What became of a write of a track's lyrics. Whether the track is still stored, and for
+    // an add whether it has no lyrics yet, is settled in the write's own transaction, so
+    // that no other window or program can add lyrics or delete the track in between.
+    struct LyricsWrite
+    {
+        DbError error;                // the engine refused: nothing stored
+        bool trackGone = false;       // the track is no longer stored: nothing stored
+        bool alreadyRecorded = false; // the track has lyrics already: nothing added
+        bool stored() const { return !error && !trackGone && !alreadyRecorded; }
+    };
+    // Adds lyrics to a track that has none: one text per track.
+    [[nodiscard]] LyricsWrite addLyrics(qint64 trackId, const QString &text) const;
+    // Writes the text over the track's lyrics row `rowId` (the error RecordDeleted when that
+    // row has gone meanwhile).
+    [[nodiscard]] LyricsWrite storeLyrics(qint64 trackId, qint64 rowId, const QString &text) const;
 
     // The track's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 trackId, Attached kind) const;
     [[nodiscard]] bool setAttachment(qint64 trackId, Attached kind, const QString &path) const;
 
 private:
+    // Runs a lyrics write that writes nothing when its checks fail, and says which failed.
+    LyricsWrite writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params, bool adding) const;
+
     Database m_db;
 };

@@ -1,12 +1,11 @@
 #include "frmLyrics.h"
 
 #include "TrackRecords.h"
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "frmTracksEntry.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/db/ChangeNotices.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -14,6 +13,7 @@
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
+#include "stores/TrackStore.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -27,13 +27,6 @@ namespace {
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;
 
-// A save the catalogue refused: said, and the entry stays to be saved again or cancelled.
-bool saveFailed(const DbError &error)
-{
-    MsgBox(QStringLiteral("These Lyrics could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly);
-    return false;
-}
-
 void formatSelection(QTextCursor &cursor, Qt::Alignment alignment, bool bold)
 {
     QTextBlockFormat block;
@@ -43,13 +36,31 @@ void formatSelection(QTextCursor &cursor, Qt::Alignment alignment, bool bold)
     chars.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     cursor.mergeCharFormat(chars);
 }
+
+// The blanks at both ends of the box go (line breaks stay), the rest keeping its look (the
+// heading bold and centred); nothing is touched when there are none.
+void trimBlanks(QTextEdit *box)
+{
+    const QString text = box->toPlainText();
+    const QString trimmed = TrimBlanks(text);
+    if (trimmed == text)
+        return;
+    const qsizetype lead = text.indexOf(trimmed);
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    cursor.setPosition(int(lead + trimmed.size()));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.setPosition(0);
+    cursor.setPosition(int(lead), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+}
 } // namespace
 
-frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName)), m_follower(followedTrack())
+frmLyrics::frmLyrics()
+    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Lyrics"), .plural = true, .owner = QStringLiteral("Track")})
 {
-    // Its track's row (whose title heads it) and the track's lyrics.
-    followRow(Table::Tracks, [this] { return shownTrack(); });
-    followTables({Table::Lyrics});
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(18);
@@ -77,8 +88,6 @@ frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName)), m_follower(followedTr
     cmdConfirm = Controls::button(fraButtons, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4380, 60, 1395);
     cmdCancel = Controls::button(fraButtons, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395);
-    for (QPushButton *b : {cmdEdit, cmdDelete, cmdConfirm, cmdCancel})
-        b->setEnabled(false);
     setDefaultButton(cmdAdd);
     setCancelButton(cmdCancel);
     Controls::tabChain({cmdClose, cmdAdd, cmdDelete, cmdEdit, cmdConfirm, cmdCancel, rtb1});
@@ -90,28 +99,22 @@ frmLyrics::frmLyrics() : Form(QString::fromLatin1(kName)), m_follower(followedTr
     connect(cmdCancel, &QPushButton::clicked, this, &frmLyrics::CancelUpdate);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 
-    // The box is typed in only while entering; leaving it removes the blanks at both ends
-    // (line breaks stay), touching the text only when there are some.
-    EntryFields::viewOnlyWhileBrowsing(
-        rtb1, [this] { return isEntering(); }, [this] { return cmdAdd->isEnabled() ? cmdAdd : cmdEdit; });
-    ControlEvents *events = ControlEvents::of(rtb1);
-    events->LostFocus = [this] {
-        const QString text = rtb1->toPlainText();
-        const QString trimmed = TrimBlanks(text);
-        if (trimmed == text)
-            return;
-        // Only the blanks go: the rest keeps its look (the heading bold and centred).
-        const qsizetype lead = text.indexOf(trimmed);
-        QTextCursor cursor(rtb1->document());
-        cursor.beginEditBlock();
-        cursor.setPosition(int(lead + trimmed.size()));
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        cursor.setPosition(0);
-        cursor.setPosition(int(lead), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        cursor.endEditBlock();
-    };
+    // Close stands in every state, apart from the groups.
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .record = {cmdEdit, cmdDelete},
+                     .fields = {rtb1}});
+    // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
+    // Lyrics rows, of which the window shows the first.
+    declareShown({.table = Table::Tracks,
+                  .reads = {Table::Lyrics},
+                  .id = [this] { return m_hasLyrics ? LyricsTrackID : QVariant(); },
+                  .reread = [this](const QVariant &) { return readLyrics(); }});
+
+    // The box is typed in only while entering; leaving it removes the blanks at both ends.
+    EntryFields::viewOnlyWhileBrowsing(rtb1, [this] { return isEntering(); }, [this] { return firstCommand(); });
+    ControlEvents::of(rtb1)->LostFocus = [this] { trimBlanks(rtb1); };
 }
 
 void frmLyrics::Form_Load()
@@ -120,95 +123,116 @@ void frmLyrics::Form_Load()
     Show();
     resizeTwips(9210, 6195);
     CenterForm(this);
-    setLook(false);
+    // The track is the one the track window shows now, whatever it shows later.
     if (auto *tracks =
             qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)))) {
         LyricsTrackTitle = tracks->txtTrack->text();
-        LyricsTrackID = tracks->lblTrackID->text();
+        LyricsTrackID = RecordFollower::idOf(tracks->lblTrackID->text());
     }
-    bool ok = false;
-    const qint64 id = LyricsTrackID.toLongLong(&ok);
-    if (ok)
-        openStored(id);
-    else
-        NoLyricsMode();
+    showAgain(LyricsTrackID);
+    applyState();
     cmdClose->setFocus(Qt::OtherFocusReason); // first in the tab order: never the box while viewing
     Form_Resize(); // as when the window is first displayed: the title centred
 }
 
-void frmLyrics::openStored(qint64 trackId, bool keepWhatIsShown)
+std::optional<RecordFollower::State> frmLyrics::readLyrics()
 {
-    LyricsRecordset = TrackStore(App().CatalogDatabase).lyrics(trackId);
-    if (LyricsRecordset.isOpen() && LyricsRecordset.hasCurrent()) {
-        LyricsPresentMode();
-        showStored(keepWhatIsShown);
-    } else {
-        rtb1->clear();
-        NoLyricsMode();
-    }
-}
-
-void frmLyrics::catalogChanged(const CatalogChanges &changes) { m_follower.follow(changes); }
-
-RecordFollower::Window frmLyrics::followedTrack()
-{
-    // The track is never edited here: lyrics typed for it stay whatever the track read
-    // again shows, so the follower never holds back for them; a track deleted meanwhile is
-    // gone at once, and their Save is refused.
-    RecordFollower::Window track;
-    track.table = Table::Tracks;
-    track.shownId = [this] { return shownTrack(); };
-    track.reread = [this](const QVariant &id) { return rereadTrack(id); };
-    track.show = [this](RecordFollower::State state) {
-        if (state != RecordFollower::State::Shown)
-            showNoTrack();
-    };
-    track.refreshRelated = [this](const CatalogChanges &changes) {
-        if (!isEntering() && changes.touches(Table::Lyrics))
-            openStored(LyricsTrackID.toLongLong(), true);
-    };
-    return track;
-}
-
-std::optional<RecordFollower::State> frmLyrics::rereadTrack(const QVariant &id)
-{
-    // Opened for no track, the window never takes one: it stays for the track it opened for.
-    if (!id.isValid())
-        return std::nullopt;
-    const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(id.toLongLong());
+    m_hasLyrics = false;
+    // Opened for no track, the window shows none and takes none.
+    if (!LyricsTrackID.isValid())
+        return RecordFollower::State::Empty;
+    // Unreadable for now: what is shown stays until the next write.
+    const std::optional<bool> track = readTitle();
     if (!track)
-        return std::nullopt; // unreadable for now: what is shown stays until the next write
+        return std::nullopt;
     if (!*track)
         return RecordFollower::State::Gone;
-    LyricsTrackTitle = TrackRecords::shownText((*track)->title);
-    // An entry under way keeps its text and its row; its Save checks the track then.
-    if (isEntering())
-        setTitle(LyricsTrackTitle);
-    else
-        openStored(id.toLongLong(), true);
+    Recordset lyrics = TrackStore(App().CatalogDatabase).lyrics(LyricsTrackID.toLongLong());
+    if (!lyrics.isOpen())
+        return std::nullopt;
+    LyricsRecordset = std::move(lyrics);
+    m_hasLyrics = LyricsRecordset.hasCurrent();
+    if (!m_hasLyrics) {
+        rtb1->clear();
+        return RecordFollower::State::Empty;
+    }
+    showStored(true);
     return RecordFollower::State::Shown;
 }
 
-void frmLyrics::showNoTrack()
+std::optional<bool> frmLyrics::readTitle()
 {
-    // The track has left the catalogue, and its lyrics with it: nothing is shown and
-    // nothing can be added. Text being typed stays; its Save is refused.
-    LyricsTrackID.clear();
-    LyricsTrackTitle.clear();
-    if (isEntering())
-        return;
-    LyricsRecordset.close();
-    rtb1->clear();
-    setTitle(QString());
-    setButtons(false, false, false);
+    const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(LyricsTrackID.toLongLong());
+    if (!track)
+        return std::nullopt;
+    if (!*track)
+        return false;
+    LyricsTrackTitle = TrackRecords::shownText((*track)->title);
+    return true;
 }
 
-void frmLyrics::Form_Unload(bool &)
+void frmLyrics::showStored(bool keepWhatIsShown)
 {
-    // A pending add or edit is dropped without a question.
-    LyricsRecordset.cancelUpdate();
-    LyricsRecordset.close();
+    // The catalogue keeps the plain text only. A notice of what the catalogue holds
+    // (this window's own Save among them) leaves the box as it is when it shows that text
+    // already, so the look an Add gave the heading stays until the lyrics are read anew.
+    const QString stored = LyricsRecordset.text(QStringLiteral("Lyrics"));
+    if (keepWhatIsShown && rtb1->toPlainText() == stored)
+        return;
+    rtb1->setPlainText(stored);
 }
+
+void frmLyrics::refreshLists(const CatalogChanges &changes)
+{
+    // Lyrics being typed stay whatever the track read again shows; its title heads them.
+    if ((changes.everything || changes.touches(Table::Tracks, LyricsTrackID.toLongLong())) && readTitle().value_or(false))
+        setTitle(LyricsTrackTitle);
+}
+
+void frmLyrics::refreshRelated(const CatalogChanges &changes)
+{
+    if (changes.touches(Table::Lyrics))
+        showAgain(LyricsTrackID);
+}
+
+// ---- the look --------------------------------------------------------------------------
+
+void frmLyrics::stateApplied()
+{
+    // The box's viewing look is the window colour it opens with, not the button face of
+    // the other windows' fields.
+    setLook(isEntering());
+    const RecordFollower::State shown = shownState();
+    setTitle(isEntering() || shown == RecordFollower::State::Shown ? LyricsTrackTitle : QString());
+    // The track has gone, and its lyrics with it: nothing of them stays on show.
+    if (!isEntering() && shown == RecordFollower::State::Gone)
+        rtb1->clear();
+}
+
+void frmLyrics::setLook(bool entry)
+{
+    QPalette p = rtb1->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(entry ? QPalette::HighlightedText : QPalette::Base));
+    rtb1->setPalette(p);
+    rtb1->viewport()->setCursor(entry ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+void frmLyrics::setTitle(const QString &title)
+{
+    // The label grows with its text from where it stands; only a resize centres it.
+    lblTitle->setText(title);
+    lblTitle->adjustSize();
+}
+
+QWidget *frmLyrics::firstCommand() const
+{
+    for (QPushButton *b : {cmdAdd, cmdEdit})
+        if (b->isEnabled())
+            return b;
+    return cmdClose;
+}
+
+QWidget *frmLyrics::focusAfterEntry(bool saved, bool) { return saved ? cmdClose : firstCommand(); }
 
 void frmLyrics::Form_Resize()
 {
@@ -228,66 +252,19 @@ void frmLyrics::Form_Resize()
     place(cmdClose, w - 1650, boxHeight + 735, 1395, 360);
 }
 
-void frmLyrics::setLook(bool entry)
+// ---- entering --------------------------------------------------------------------------
+
+bool frmLyrics::startEntry(Mode mode)
 {
-    QPalette p = rtb1->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(entry ? QPalette::HighlightedText : QPalette::Base));
-    rtb1->setPalette(p);
-    rtb1->viewport()->setCursor(entry ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (mode == Mode::Adding)
+        startHeading();
+    return true;
 }
 
-void frmLyrics::setButtons(bool add, bool editDelete, bool entering)
+void frmLyrics::startHeading()
 {
-    cmdAdd->setEnabled(add);
-    cmdEdit->setEnabled(editDelete);
-    cmdDelete->setEnabled(editDelete);
-    cmdConfirm->setEnabled(entering);
-    cmdCancel->setEnabled(entering);
-}
-
-void frmLyrics::LyricsPresentMode()
-{
-    setButtons(false, true, false);
-    setLook(false);
-    setTitle(LyricsTrackTitle);
-}
-
-void frmLyrics::NoLyricsMode()
-{
-    setButtons(true, false, false);
-    setLook(false);
-    setTitle(QString());
-}
-
-void frmLyrics::setTitle(const QString &title)
-{
-    // The label grows with its text from where it stands; only a resize centres it.
-    lblTitle->setText(title);
-    lblTitle->adjustSize();
-}
-
-void frmLyrics::showStored(bool keepWhatIsShown)
-{
-    // The catalogue keeps the plain text only. A notice of what the catalogue holds
-    // (this window's own Save among them) leaves the box as it is when it shows that text
-    // already, so the look an Add gave the heading stays until the lyrics are read anew.
-    const QString stored = LyricsRecordset.text(QStringLiteral("Lyrics"));
-    if (keepWhatIsShown && rtb1->toPlainText() == stored)
-        return;
-    rtb1->setPlainText(stored);
-}
-
-void frmLyrics::AddNewRecord()
-{
-    if (isEntering())
-        return;
-    setButtons(false, false, true);
-    setTitle(LyricsTrackTitle);
-    AddingLyrics = true;
-    LyricsRecordset.addNew();
-    setLook(true);
-    // The heading is the title of the track these lyrics are stored for: the one captured
-    // when the window opened, whatever the track window shows by now.
+    // The heading is the title of the track these lyrics are stored for: the one the
+    // window opened for, as stored now, whatever the track window shows by now.
     rtb1->setPlainText(QStringLiteral("\n") + LyricsTrackTitle);
     QTextCursor cursor(rtb1->document());
     cursor.select(QTextCursor::Document);
@@ -298,95 +275,48 @@ void frmLyrics::AddNewRecord()
     formatSelection(cursor, Qt::AlignLeft, false);
     cursor.movePosition(QTextCursor::End);
     rtb1->setTextCursor(cursor);
-    ControlEvents::setFocusQuietly(rtb1);
 }
 
-void frmLyrics::EditRecord()
+bool frmLyrics::checkEntry()
 {
-    if (isEntering() || !LyricsRecordset.edit())
-        return;
-    setButtons(false, false, true);
-    EditingLyrics = true;
-    setLook(true);
-    ControlEvents::setFocusQuietly(rtb1);
+    // Save by its key leaves the focus in the box: the box's leaving rule runs first.
+    trimBlanks(rtb1);
+    return RequireText(rtb1, QStringLiteral("Lyrics"));
 }
 
-bool frmLyrics::storeRow()
+RecordWindow::Stored frmLyrics::storeEntry()
 {
-    bool ok = false;
-    const qint64 id = LyricsTrackID.toLongLong(&ok);
-    // Lyrics are only stored for a track that is still in the catalogue; a catalogue that
-    // cannot be read says nothing of that, and is reported as the failure it is.
-    const std::optional<bool> exists = ok ? TrackStore(App().CatalogDatabase).isStored(id) : false;
-    if (!exists)
-        return saveFailed(App().CatalogDatabase.lastError());
-    if (!*exists) {
-        MsgBox(QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
-               Vb::Exclamation | Vb::OKOnly);
-        return false;
-    }
-    if (AddingLyrics)
-        LyricsRecordset.setValue(QStringLiteral("Track"), id);
-    LyricsRecordset.setValue(QStringLiteral("Lyrics"), rtb1->toPlainText());
-    if (!LyricsRecordset.update())
-        return saveFailed(LyricsRecordset.lastError());
-    // After an add the saved row is the current one, so that Edit and Delete act on it.
-    if (AddingLyrics)
-        LyricsRecordset.setBookmark(LyricsRecordset.lastModified());
-    return true;
+    // The catalogue as it is now decides: a track gone meanwhile takes no lyrics, and one
+    // given lyrics meanwhile (by another program) takes no second text. Either way what
+    // was typed stays, to be copied or cancelled.
+    const TrackStore store(App().CatalogDatabase);
+    const qint64 track = LyricsTrackID.toLongLong();
+    const QString text = rtb1->toPlainText();
+    const TrackStore::LyricsWrite written = isAdding()
+        ? store.addLyrics(track, text)
+        : store.storeLyrics(track, LyricsRecordset.bookmark().toLongLong(), text);
+    if (written.trackGone)
+        return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
+    if (written.alreadyRecorded)
+        return {{DbError::DuplicateKey, QStringLiteral("This Track already has Lyrics recorded in this Catalog.")}};
+    return {written.error, written.error ? QVariant() : LyricsTrackID};
 }
 
-void frmLyrics::ConfirmUpdate()
+void frmLyrics::dropEntry()
 {
-    if (!isEntering())
-        return;
-    if (TrimBlanks(rtb1->toPlainText()).isEmpty()) {
-        rtb1->clear();
-        MandatoryFieldMessage(QStringLiteral("Lyrics"));
-        rtb1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!storeRow())
-        return;
-    AddingLyrics = false;
-    EditingLyrics = false;
-    LyricsPresentMode();
-    cmdClose->setFocus(Qt::OtherFocusReason);
+    // Nothing was written: the lyrics are shown as they are read again, in their plain look.
+    rtb1->clear();
 }
 
-void frmLyrics::CancelUpdate()
+bool frmLyrics::deleteShown()
 {
-    if (!isEntering())
-        return;
-    LyricsRecordset.cancelUpdate();
-    if (EditingLyrics) {
-        EditingLyrics = false;
-        showStored();
-        LyricsPresentMode();
-    } else {
-        AddingLyrics = false;
-        rtb1->clear();
-        NoLyricsMode();
-    }
-    if (m_follower.isGone())
-        showNoTrack();
-    // Viewing again: the box the user typed in keeps no focus.
-    EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdEdit);
-}
-
-void frmLyrics::DeleteRecord()
-{
-    if (isEntering())
-        return;
     if (MsgBox(QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
-        return;
+        return false;
     if (!LyricsRecordset.remove()) {
-        MsgBox(QStringLiteral("These Lyrics could not be deleted.\n") + LyricsRecordset.lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
-        return;
+        sayDeleteFailed(LyricsRecordset.lastError());
+        return false;
     }
-    rtb1->clear();
-    NoLyricsMode();
+    return true;
 }

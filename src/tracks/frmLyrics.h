@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/RecordFollower.h"
+#include "records/RecordWindow.h"
 
 class QFrame;
 class QLabel;
@@ -11,8 +10,9 @@ class QTextEdit;
 
 // The lyrics of one track, one text per track: shown, added, edited and deleted. The
 // track is the one the track window showed when this window opened; it stays so until
-// the window is closed.
-class frmLyrics : public Form
+// the window is closed. The lyrics are known by their track: the record shown is the
+// track's lyrics, none while it has none, and gone once the track has left the catalogue.
+class frmLyrics : public RecordWindow
 {
     Q_OBJECT
 
@@ -30,41 +30,46 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void EditRecord();
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
+    bool AddingLyrics() const { return isAdding(); }
+    bool EditingLyrics() const { return isEditing(); }
 
-    bool isEntering() const { return AddingLyrics || EditingLyrics; }
-    QString trackId() const { return LyricsTrackID; }
+    // Only its own buttons call its record commands: the main window offers none for it.
+    Commands recordCommands() const override { return {}; }
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool &cancel) override;
     void Form_Resize() override;
-    void catalogChanged(const CatalogChanges &changes) override;
+
+    // Add only while the track stands without lyrics: one text per track.
+    bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == RecordFollower::State::Empty; }
+    bool startEntry(Mode mode) override;
+    bool checkEntry() override;
+    Stored storeEntry() override;
+    void dropEntry() override;
+    bool deleteShown() override;
+    void stateApplied() override;
+    void refreshLists(const CatalogChanges &changes) override;
+    void refreshRelated(const CatalogChanges &changes) override;
+    QWidget *focusAfterEntry(bool saved, bool added) override;
+    // An entry dropped, by Cancel or by closing the window, is dropped without a word.
+    void sayNotStored(bool) const override {}
 
 private:
-    void LyricsPresentMode();
-    void NoLyricsMode();
-    void setButtons(bool add, bool editDelete, bool entering);
+    // The track's lyrics as stored now: shown, none, or gone with the track.
+    std::optional<RecordFollower::State> readLyrics();
+    // The track's title as stored now: false when the track is gone, nothing when the
+    // catalogue cannot be read.
+    std::optional<bool> readTitle();
+    void startHeading();
     void setLook(bool entry);
     void setTitle(const QString &title);
-    void showStored(bool keepWhatIsShown = false);
-    void openStored(qint64 trackId, bool keepWhatIsShown = false);
-    bool storeRow();
-
-    // Following what other windows (and other programs) write.
-    QVariant shownTrack() const { return RecordFollower::idOf(LyricsTrackID); }
-    RecordFollower::Window followedTrack();
-    std::optional<RecordFollower::State> rereadTrack(const QVariant &id);
-    void showNoTrack();
+    void showStored(bool keepWhatIsShown);
+    // The first command that is on, Close when no other is: where the focus goes from the
+    // box while viewing.
+    QWidget *firstCommand() const;
 
     QString LyricsTrackTitle;
-    QString LyricsTrackID;
+    QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none
     Recordset LyricsRecordset;
-    bool AddingLyrics = false;
-    bool EditingLyrics = false;
-    RecordFollower m_follower; // gone: the track left the catalogue while the window was open
+    bool m_hasLyrics = false; // the track's lyrics were read: a row is current
 };

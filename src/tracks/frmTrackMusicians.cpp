@@ -36,15 +36,15 @@ frmTrackMusicians::frmTrackMusicians()
     Controls::tabChain({txtMusician, txtInstrument, cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, Grid1});
 }
 
-void frmTrackMusicians::takeRecordFromOpener()
+QVariant frmTrackMusicians::takeRecordFromOpener()
 {
-    if (auto *tracks =
-            qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)))) {
-        lblTrack->setText(tracks->txtTrack->text());
-        lblAlbum->setText(tracks->lblAlbum->text());
-        lblArtist->setText(tracks->lblArtist->text());
-        lblID->setText(tracks->lblTrackID->text());
-    }
+    auto *tracks = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)));
+    if (!tracks)
+        return {};
+    lblTrack->setText(tracks->txtTrack->text());
+    lblAlbum->setText(tracks->lblAlbum->text());
+    lblArtist->setText(tracks->lblArtist->text());
+    return RecordFollower::idOf(tracks->lblTrackID->text());
 }
 
 std::optional<bool> frmTrackMusicians::readHeading(qint64 trackId)

@@ -15,7 +15,7 @@ public:
     QLabel *lblTrack = nullptr;
 
 protected:
-    void takeRecordFromOpener() override;
+    QVariant takeRecordFromOpener() override;
     std::optional<bool> readHeading(qint64 trackId) override;
     void clearHeading() override;
 };

@@ -137,7 +137,7 @@ private slots:
         const QStringList listed = p.gridRows();
         p.clickRow(6); // Paul Chambers
         const MessageBoxRequest said = p.deleteWhileLocked(p.m->cmdDelete);
-        QVERIFY2(said.text.startsWith(QStringLiteral("This Musician could not be deleted.\n")), qPrintable(said.text));
+        QVERIFY2(said.text.startsWith(QStringLiteral("The Musician could not be deleted:\n")), qPrintable(said.text));
         QCOMPARE(said.flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(p.gridRows(), listed);
         QCOMPARE(p.m->txtMusician->text(), QStringLiteral("Paul Chambers"));

@@ -33,7 +33,8 @@ namespace {
 // The program started on the face's catalogue, its window open as the user opens it.
 struct Opened
 {
-    explicit Opened(const RecordFace &shown) : face(shown)
+    // Opened `toAdd`: where an add can start.
+    explicit Opened(const RecordFace &shown, bool toAdd = false) : face(shown)
     {
         program.useCatalog(face.catalog);
         program.start();
@@ -41,7 +42,7 @@ struct Opened
         DateText::setToday(QDate(2026, 12, 12));
         program.showActive();
         if (face.open)
-            w = face.open(program);
+            w = toAdd && face.openToAdd ? face.openToAdd(program) : face.open(program);
     }
 
     // Runs the checks on the window open; a modal window is opened here and checked while
@@ -92,6 +93,13 @@ struct Opened
     RecordWindow *w = nullptr;
 };
 
+// What a line or a box of several lines shows of what was typed.
+QString typedText(const QWidget *field)
+{
+    const QVariant text = field->property("text");
+    return text.isValid() ? text.toString() : field->property("plainText").toString();
+}
+
 // The boxes a step shows: the text given, or none for an empty one.
 QStringList said(const QString &text) { return text.isEmpty() ? QStringList() : QStringList{text}; }
 
@@ -123,7 +131,7 @@ private slots:
     void anAddStartsInItsFirstField()
     {
         QFETCH(RecordFace, face);
-        Opened o(face);
+        Opened o(face, true);
         o.run([&] {
             const int before = o.count();
             Keys::alt(face.add);
@@ -152,7 +160,7 @@ private slots:
             o.program.messages.answer(Vb::OK);
             Keys::alt(face.cancel);
             QCOMPARE(o.program.messages.texts(), said(face.notEdited));
-            QCOMPARE(o.focused(), face.afterEntry);
+            QCOMPARE(o.focused(), face.afterEdit.isEmpty() ? face.afterEntry : face.afterEdit);
             QCOMPARE(o.w->shownId(), shown);
         });
     }
@@ -163,7 +171,7 @@ private slots:
     void nothingLeavesAnEntryButSaveOrCancel()
     {
         QFETCH(RecordFace, face);
-        Opened o(face);
+        Opened o(face, true);
         o.run([&] {
             Keys::alt(face.add);
             QVERIFY(o.w->isAdding());
@@ -183,7 +191,7 @@ private slots:
     void aSavedAddIsStoredAndShown()
     {
         QFETCH(RecordFace, face);
-        Opened o(face);
+        Opened o(face, true);
         o.run([&] {
             const int before = o.count();
             Keys::alt(face.add);
@@ -232,14 +240,14 @@ private slots:
             QVERIFY(o.w->isEditing());
             Keys::type(QStringLiteral("x"));
             QWidget *typedIn = Keys::focus();
-            const QString typed = typedIn->property("text").toString();
+            const QString typed = typedText(typedIn);
             o.otherProgram(face.goneSql);
             QVERIFY(o.w->isEditing());
             o.program.messages.answer(Vb::OK);
             Keys::alt(face.save);
             QCOMPARE(o.program.messages.texts(), QStringList{face.goneAtSave});
             QVERIFY(o.w->isEditing());
-            QCOMPARE(typedIn->property("text").toString(), typed);
+            QCOMPARE(typedText(typedIn), typed);
             QCOMPARE(o.count(), before - 1);
             o.program.messages.clear();
             o.program.messages.answer(Vb::OK);

@@ -37,8 +37,12 @@ struct RecordFace
     // not come up.
     std::function<bool(ProgramFixture &, const std::function<void(RecordWindow *)> &checks)> openModal = {};
     // Its commands are offered on the main window's Data menu and toolbar; a modal
-    // window's are its own buttons alone.
+    // window's, and a window's that only its own buttons act on, are its buttons alone.
     bool mainMenus = true;
+    // Opens the window where an add can start, when `open` shows a record that takes none
+    // (one lyrics text a track); none: `open` serves.
+    std::function<RecordWindow *(ProgramFixture &)> openToAdd = {};
+    QString afterEdit = {}; // the focus once an edit is cancelled, where it is not afterEntry
 };
 
 namespace RecordFaces {

@@ -173,6 +173,43 @@ private slots:
         QCOMPARE(store.lyrics(2).text(QStringLiteral("Lyrics")), QStringLiteral("Blue"));
     }
 
+    // A write of lyrics settles in itself what it depends on: an add to a track that has
+    // lyrics, or to one gone, stores nothing and says which; an edit of a row gone (or of a
+    // track gone) stores nothing either.
+    void writesLyricsOnlyWhereTheCatalogueStillAllowsThem_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<qint64>("track");
+        QTest::addColumn<QString>("result"); // stored, gone, recorded, or the error number
+        QTest::addColumn<QString>("after");  // the lyrics by track, as stored afterwards
+        QTest::newRow("added to a track without") << true << qint64(2) << "stored" << "1:So what?|2:New";
+        QTest::newRow("added to a track with lyrics") << true << qint64(1) << "recorded" << "1:So what?";
+        QTest::newRow("added to a track gone") << true << qint64(42) << "gone" << "1:So what?";
+        QTest::newRow("edited") << false << qint64(1) << "stored" << "1:New";
+        QTest::newRow("edited, the track gone") << false << qint64(42) << "gone" << "1:So what?";
+        QTest::newRow("edited, the row gone from the track") << false << qint64(2) << "3167" << "1:So what?";
+    }
+    void writesLyricsOnlyWhereTheCatalogueStillAllowsThem()
+    {
+        QFETCH(bool, adding);
+        QFETCH(qint64, track);
+        QFETCH(QString, result);
+        QFETCH(QString, after);
+        Catalogue c(kTracks);
+        const TrackStore store(c.db);
+        const qint64 row = c.db.scalar(QStringLiteral("SELECT rowid FROM Lyrics WHERE Track = 1")).toLongLong();
+        const TrackStore::LyricsWrite written = adding ? store.addLyrics(track, QStringLiteral("New"))
+                                                       : store.storeLyrics(track, row, QStringLiteral("New"));
+        const QString outcome = written.stored()       ? QStringLiteral("stored")
+            : written.trackGone                        ? QStringLiteral("gone")
+            : written.alreadyRecorded                  ? QStringLiteral("recorded")
+                                                       : QString::number(written.error.number);
+        QCOMPARE(outcome, result);
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Track || ':' || Lyrics, '|') FROM "
+                                         "(SELECT * FROM Lyrics ORDER BY Track)")),
+                 after);
+    }
+
     void attachesAFileToATrack()
     {
         Catalogue c(kTracks);
@@ -202,6 +239,8 @@ private slots:
         QVERIFY(!store.attachment(1, Attached::Sound));
         QVERIFY(c.db.lastError().isError());
         QVERIFY(!store.lyrics(1).isOpen());
+        QVERIFY(store.addLyrics(2, QStringLiteral("New")).error.isError());
+        QVERIFY(store.storeLyrics(1, 1, QStringLiteral("New")).error.isError());
         QVERIFY(!store.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
         QVERIFY(!store.setAttachment(1, Attached::Sound, QStringLiteral("x.wav")));
     }

@@ -9,9 +9,12 @@
 #include "tracks/frmLyrics.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -35,6 +38,20 @@ struct LyricsFixture : TrackFixture
         for (QPushButton *b : {l->cmdAdd, l->cmdEdit, l->cmdDelete, l->cmdConfirm, l->cmdCancel})
             s += b->isEnabled() ? u'o' : u'f';
         return s;
+    }
+    // Another program (a second copy of this one) writes to the catalogue on its own
+    // connection; `heard`: the program has looked for other writers since.
+    void otherProgram(const char *sql, bool heard)
+    {
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+        if (!heard)
+            return;
+        Database::noticeOtherWriters();
+        ChangeNotices::instance().deliverPending();
     }
     frmLyrics *l = nullptr;
 };
@@ -244,7 +261,7 @@ private slots:
         p.l->AddNewRecord();
         p.l->ConfirmUpdate();
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Track is no longer recorded in this Catalog.\n"
-                                                                "The Lyrics have not been saved.")});
+                                                                "The Lyrics have not been added.")});
         QVERIFY(p.l->isEntering());
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics WHERE Track = 3")), 0);
     }
@@ -266,13 +283,76 @@ private slots:
         p.messages.answer(Vb::OK);
         p.l->cmdConfirm->click();
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Track is no longer recorded in this Catalog.\n"
-                                                                "The Lyrics have not been saved.")});
+                                                                "The Lyrics have not been added.")});
         QVERIFY(p.l->isEntering());
         p.l->cmdCancel->click();
         QVERIFY(p.l->rtb1->toPlainText().isEmpty() && p.l->lblTitle->text().isEmpty());
         QCOMPARE(p.buttons(), QStringLiteral("fffff"));
         QVERIFY(p.l->cmdClose->isEnabled());
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics")), 2);
+    }
+
+    // Another program (a second copy of this one) changes the track's lyrics while an entry
+    // is typed: Save stores nothing and says why, what was typed staying in the box to be
+    // copied; Cancel then shows the lyrics as stored. Above all, a track given lyrics
+    // meanwhile never takes a second text.
+    void anotherProgramsLyricsMeanwhileAreNotOverwritten_data()
+    {
+        QTest::addColumn<int>("gridRow");
+        QTest::addColumn<char>("entry");
+        QTest::addColumn<QByteArray>("sql");
+        QTest::addColumn<bool>("heard");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("buttonsAfter");
+        const QByteArray theirs = "INSERT INTO Lyrics (Track, Lyrics) VALUES (3, 'Theirs')";
+        const QString twice = QStringLiteral("These Lyrics could not be saved.\n"
+                                             "This Track already has Lyrics recorded in this Catalog.");
+        QTest::newRow("added, before the program looks for other writers")
+            << 1 << 'A' << theirs << false << twice << "Theirs" << "fooff";
+        QTest::newRow("added, once it has looked") << 1 << 'A' << theirs << true << twice << "Theirs" << "fooff";
+        QTest::newRow("edited, the lyrics deleted")
+            << 3 << 'E' << QByteArray("DELETE FROM Lyrics WHERE Track = 1") << true
+            << "These Lyrics are no longer recorded in this Catalog.\nThe Lyrics have not been saved." << ""
+            << "offff";
+    }
+    void anotherProgramsLyricsMeanwhileAreNotOverwritten()
+    {
+        QFETCH(int, gridRow);
+        QFETCH(char, entry);
+        QFETCH(QByteArray, sql);
+        QFETCH(bool, heard);
+        QFETCH(QString, said);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, buttonsAfter);
+        LyricsFixture p(gridRow); // All Blues without lyrics, or So What with
+        const qint64 track = gridRow == 1 ? 3 : 1;
+        const QString before = p.stored(track);
+        Keys::alt(entry);
+        QCOMPARE(Keys::focus(), p.l->rtb1);
+        Keys::press(Qt::Key_End, Qt::ControlModifier);
+        Keys::type(QStringLiteral(" Slow and low"));
+        const QString typed = p.l->rtb1->toPlainText();
+        p.otherProgram(sql.constData(), heard);
+        QVERIFY(p.l->isEntering());
+        QCOMPARE(p.l->rtb1->toPlainText(), typed);
+        const QString theirs = p.stored(track);
+        QVERIFY(theirs != before);
+
+        p.messages.answer(Vb::OK);
+        Keys::alt('S');
+        QCOMPARE(p.messages.texts(), QStringList{said});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(p.l->isEntering());
+        QCOMPARE(p.l->rtb1->toPlainText(), typed);
+        QCOMPARE(p.stored(track), theirs);
+
+        p.messages.clear();
+        Keys::alt('L');
+        QVERIFY(!p.l->isEntering() && p.messages.shown.isEmpty());
+        QCOMPARE(p.l->rtb1->toPlainText(), shownAfter);
+        QCOMPARE(p.buttons(), buttonsAfter);
+        QCOMPARE(p.stored(track), theirs);
     }
 
     // The track deleted in the track window, which is then closed: the lyrics window comes
