@@ -5,7 +5,10 @@
 
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/db/Transaction.h"
 #include "platform/forms/DataControl.h"
+#include "shell/AppState.h"
+#include "stores/TrackStore.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
@@ -46,5 +49,22 @@ RecordWindow::Stored frmAlbumEntry::storeEntry()
     for (const auto &[field, value] : unbound)
         if (!rs.setValue(QString::fromLatin1(field), value))
             return {rs.lastError()};
-    return RecordWindow::storeEntry();
+    if (!isEditing())
+        return RecordWindow::storeEntry();
+    // The album's tracks keep a copy of its title: a new title reaches every copy with the
+    // album's row, all or nothing, so that no track shows the album under its old title.
+    Database &db = App().CatalogDatabase;
+    Transaction tx(db);
+    if (!tx.isActive())
+        return {db.lastError().isError() ? db.lastError() : DbError::make(DbError::General)};
+    // The copies first: a refusal then leaves the entry as it is, to be saved again.
+    const Outcome copies = TrackStore(db).retitleAlbumCopies(shownId().toLongLong(), txtTitle->text());
+    if (!copies)
+        return {copies.error()};
+    Stored stored = RecordWindow::storeEntry();
+    if (stored.error)
+        return stored;
+    if (!tx.commit())
+        return {db.lastError().isError() ? db.lastError() : DbError::make(DbError::General)};
+    return stored;
 }

@@ -174,6 +174,15 @@ bool TrackStore::renameArtistCopies(const QString &oldName, const QString &newNa
                      {newName, oldName});
 }
 
+Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) const
+{
+    if (!m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 IS NOT ?")
+                       .arg(Table::Tracks, Col::AlbumTitle, Col::Album),
+                   {title, albumId, title}))
+        return m_db.lastError();
+    return {};
+}
+
 Recordset TrackStore::lyrics(qint64 trackId) const
 {
     return Recordset::open(m_db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Lyrics, kLyricsTrack),

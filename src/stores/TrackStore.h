@@ -4,6 +4,7 @@
 #include "StoreRows.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/Result.h"
 
 #include <QVariant>
 
@@ -71,6 +72,9 @@ public:
 
     // Every track's copy of an artist's old name takes the new one.
     [[nodiscard]] bool renameArtistCopies(const QString &oldName, const QString &newName) const;
+    // Every track of the album keeps a copy of the album's title: each copy takes the title
+    // the album has now (a copy that already says it is left unwritten).
+    [[nodiscard]] Outcome retitleAlbumCopies(qint64 albumId, const QString &title) const;
 
     // The track's lyrics as an updatable record set (none stored: no current row).
     [[nodiscard]] Recordset lyrics(qint64 trackId) const;

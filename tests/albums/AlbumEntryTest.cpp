@@ -1,5 +1,6 @@
 #include "AlbumFixture.h"
 #include "common/FileLayer.h"
+#include "common/ControlText.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/frmDate.h"
+#include "grids/frmTGrid.h"
 #include "tracks/frmTracksEntry.h"
 
 #include <QAction>
@@ -622,6 +624,67 @@ private slots:
         }
         QCOMPARE(p.w->isEntering(), route == QLatin1String("edit") || route == QLatin1String("add"));
         QCOMPARE(p.w->shownId(), id);
+    }
+
+    // The album's tracks keep a copy of its title: a new title reaches every copy with the
+    // album's row, all or nothing, and the open track window and track grid show it.
+    void aNewTitleReachesEveryTrackOfTheAlbum_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("saved") << "";
+        QTest::newRow("the copies refused")
+            << "CREATE TRIGGER refuse BEFORE UPDATE OF AlbumTitle ON Tracks BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
+        QTest::newRow("the album's row refused")
+            << "CREATE TRIGGER refuse BEFORE UPDATE ON Albums BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
+    }
+    void aNewTitleReachesEveryTrackOfTheAlbum()
+    {
+        QFETCH(QString, fault);
+        AlbumFixture p(smallCatalog()
+                       + QStringLiteral("UPDATE Tracks SET AlbumTitle = 'Kind of Blue' WHERE Album = 1;"
+                                        "UPDATE Tracks SET AlbumTitle = 'Pastel Blues' WHERE Album = 2;")
+                       + fault);
+        QVERIFY(p.w && p.activeOk);
+        const auto copies = [&] {
+            return p.db().scalar(QStringLiteral("SELECT group_concat(AlbumTitle, '|') FROM "
+                                                "(SELECT AlbumTitle FROM Tracks ORDER BY ID)")).toString();
+        };
+        p.w->cmdTracks->click();
+        auto *tracks = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+        QVERIFY(tracks);
+        p.trigger(QStringLiteral("mnuTrackGrid"));
+        auto *grid = qobject_cast<frmTGrid *>(Forms::runtime().find(QStringLiteral("frmTGrid")));
+        QVERIFY(grid);
+        p.w->Show(); // back in front, as a click on it brings it
+        QTRY_COMPARE(Forms::runtime().activeChild(), p.w);
+
+        Keys::alt('E');
+        QVERIFY(p.w->isEditing());
+        p.w->txtTitle->setFocus(Qt::OtherFocusReason);
+        p.w->txtTitle->selectAll();
+        Keys::type(QStringLiteral("Kind of Blue NEW"));
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue NEW"));
+        p.w->cmdConfirm->click();
+        ChangeNotices::instance().deliverPending();
+
+        const bool saved = fault.isEmpty();
+        const QString title = saved ? QStringLiteral("Kind of Blue NEW") : QStringLiteral("Kind of Blue");
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")).toString(), title);
+        QCOMPARE(copies(), title + QLatin1Char('|') + title + QStringLiteral("|Pastel Blues"));
+        if (!saved) {
+            QCOMPARE(p.messages.shown.size(), 1);
+            QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Album could not be saved.\n")));
+            QVERIFY(p.w->isEditing()); // what was typed stays, to be saved again or cancelled
+            return;
+        }
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(tracks->lblAlbum->text(), title);
+        const FlexGrid *shown = grid->grdDate->isVisible() ? grid->grdDate : grid->grdWeek;
+        int albumColumn = 0;
+        while (albumColumn < shown->cols() && shown->textMatrix(0, albumColumn) != QLatin1String("Album"))
+            ++albumColumn;
+        // In track-title order: Be My Husband, Blue in Green, So What.
+        QCOMPARE(gridColumn(shown, albumColumn), (QStringList{QStringLiteral("Pastel Blues"), title, title}));
     }
 
     void variousArtistsQuestion()
