@@ -11,6 +11,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
 #include "shell/WindowRoutines.h"
@@ -390,15 +391,8 @@ void frmAlbumEntry::Soundex()
 
 void frmAlbumEntry::cmdTracks_Click()
 {
-    const std::optional<bool> albums = AlbumStore(App().CatalogDatabase).hasAlbums();
-    if (!albums)
-        return; // not knowing whether there is an album opens nothing, and says no "none"
-    if (!*albums) {
-        MsgBox(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
-                              "before you are able to open the Tracks Data Entry screen."),
-               Vb::Information | Vb::OKOnly);
+    if (!AlbumsRecordedFor(QStringLiteral("Tracks Data Entry screen")))
         return;
-    }
     // The track window always loads afresh, for the album shown here.
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();

@@ -4,13 +4,13 @@
 #include "CommandTable.h"
 #include "frmMain.h"
 
+#include "AlbumGuard.h"
 #include "AppState.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/help/HelpViewer.h"
-#include "stores/AlbumStore.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -22,9 +22,6 @@ namespace {
 
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
 
-// A guard's probe: a table counts as empty when it holds no row, and also when it cannot
-// be read at all (a table another program removed): the guarded window could not work on it.
-bool isEmpty(const std::optional<bool> &hasRows) { return !hasRows.value_or(false); }
 
 } // namespace
 
@@ -138,11 +135,8 @@ void frmMain::mnuCategories_Click()
 
 void frmMain::mnuLoans_Click()
 {
-    if (isEmpty(AlbumStore(App().CatalogDatabase).hasAlbums())) {
-        inform(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
-                              "before you are able to open the Loans screen."));
+    if (!AlbumsRecordedFor(QStringLiteral("Loans screen")))
         return;
-    }
     dataEntryItemOpened("mnuLoans", showSingle(QStringLiteral("frmLoans")));
 }
 
@@ -150,11 +144,8 @@ void frmMain::mnuMediums_Click() { dataEntryItemOpened("mnuMediums", showSingle(
 
 void frmMain::mnuTracks_Click()
 {
-    if (isEmpty(AlbumStore(App().CatalogDatabase).hasAlbums())) {
-        inform(QStringLiteral("There must be at least one Album recorded by this Catalog\n"
-                              "before you are able to open the Tracks Data Entry screen."));
+    if (!AlbumsRecordedFor(QStringLiteral("Tracks Data Entry screen")))
         return;
-    }
     dataEntryItemOpened("mnuTracks", showSingle(QStringLiteral("frmTracksEntry")));
 }
 

@@ -25,9 +25,12 @@ std::optional<bool> AlbumStore::isStored(qint64 albumId) const
     return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ID), {albumId});
 }
 
-std::optional<bool> AlbumStore::hasAlbums() const
+Result<bool> AlbumStore::hasAlbums() const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Table::Albums));
+    const QueryResult r = m_db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Table::Albums));
+    if (!r.ok())
+        return r.error;
+    return !r.isEmpty();
 }
 
 std::optional<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const

@@ -2,6 +2,8 @@
 
 #include "StoreRows.h"
 
+#include "platform/db/Result.h"
+
 #include <QStringList>
 #include <QVariant>
 
@@ -17,7 +19,7 @@ public:
     // Whether the album is still stored.
     [[nodiscard]] std::optional<bool> isStored(qint64 albumId) const;
     // Whether the catalogue holds any album.
-    [[nodiscard]] std::optional<bool> hasAlbums() const;
+    [[nodiscard]] Result<bool> hasAlbums() const;
     // Whether any album is linked to the artist.
     [[nodiscard]] std::optional<bool> hasAlbumsBy(qint64 artistId) const;
 

@@ -1,4 +1,5 @@
 #include "AlbumFixture.h"
+#include "common/FileFaults.h"
 #include "common/FileLayer.h"
 #include "common/ControlText.h"
 #include "common/Keys.h"
@@ -624,6 +625,20 @@ private slots:
         }
         QCOMPARE(p.w->isEntering(), route == QLatin1String("edit") || route == QLatin1String("add"));
         QCOMPARE(p.w->shownId(), id);
+    }
+
+    // The Tracks button asks whether there is an album as the main menu does: a catalogue
+    // whose albums another program has taken away is said to be unreadable, not empty.
+    void tracksOnACatalogueThatCannotBeReadSaysSo()
+    {
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.w);
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Albums RENAME TO Away"));
+        p.w->cmdTracks->click();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTracksEntry")));
     }
 
     // The album's tracks keep a copy of its title: a new title reaches every copy with the

@@ -114,20 +114,24 @@ private slots:
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuAlbums"))->isEnabled());
     }
 
-    void guardThatCannotRunCountsAsEmpty()
+    void aGuardThatCannotReadTheCatalogueSaysSo()
     {
         // A catalogue without albums is refused at start-up; one that loses its table while
-        // the program runs (another program at work on the file) meets the guards.
+        // the program runs (another program at work on the file) meets the guards, which say
+        // it cannot be read rather than that it holds no album.
         Started p;
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("DROP TABLE Albums")));
-        p.trigger(QStringLiteral("mnuTracks"));
-        QCOMPARE(p.messages.texts(), QStringList{"There must be at least one Album recorded by this Catalog\n"
-                                                 "before you are able to open the Tracks Data Entry screen."});
-        p.messages.clear();
-        p.trigger(QStringLiteral("mnuLoans"));
-        QCOMPARE(p.messages.texts(), QStringList{"There must be at least one Album recorded by this Catalog\n"
-                                                 "before you are able to open the Loans screen."});
-        QVERIFY(p.main()->menuItem(QStringLiteral("mnuTracks"))->isEnabled());
+        for (const char *item : {"mnuTracks", "mnuLoans"}) {
+            p.messages.clear();
+            p.trigger(QString::fromLatin1(item));
+            QCOMPARE(p.messages.texts().size(), 1);
+            QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                     qPrintable(p.messages.texts()[0]));
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            QVERIFY(p.main()->menuItem(QString::fromLatin1(item))->isEnabled());
+        }
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmLoans")));
     }
 
     void dataEntryItemDisablesItselfUntilItsWindowUnloads()

@@ -32,11 +32,11 @@ private slots:
         const AlbumStore albums(c.db);
         QCOMPARE(albums.isStored(3), std::optional<bool>(true));
         QCOMPARE(albums.isStored(42), std::optional<bool>(false));
-        QCOMPARE(albums.hasAlbums(), std::optional<bool>(true));
+        QCOMPARE(*albums.hasAlbums(), true);
         QCOMPARE(albums.hasAlbumsBy(2), std::optional<bool>(true));
         QCOMPARE(albums.hasAlbumsBy(3), std::optional<bool>(false));
         Catalogue empty;
-        QCOMPARE(AlbumStore(empty.db).hasAlbums(), std::optional<bool>(false));
+        QCOMPARE(*AlbumStore(empty.db).hasAlbums(), false);
     }
 
     void headsAnAlbumWithItsArtistsNameAsStoredNow_data()
