@@ -314,6 +314,10 @@ void RecordWindow::DeleteRecord()
     // Only the record on show is ever deleted, never one half entered.
     if (!showsRecord() || !deleteShown())
         return;
+    if (!deleteRemovesShown()) {
+        followOwnWrite();
+        return;
+    }
     // The record is gone by this window's own hand: it shows the first record left, not
     // a gone one; every window follows the delete as it follows any other.
     m_deleted = true;
@@ -326,6 +330,11 @@ void RecordWindow::DeleteRecord()
 void RecordWindow::sayNotStored(bool adding) const
 {
     MsgBox(RecordTexts::notStored(m_noun, adding), Vb::Information | Vb::OKOnly);
+}
+
+void RecordWindow::saySaveFailed(const DbError &error) const
+{
+    MsgBox(RecordTexts::saveFailed(m_noun, error), Vb::Exclamation | Vb::OKOnly);
 }
 
 void RecordWindow::sayDeleteFailed(const DbError &error) const

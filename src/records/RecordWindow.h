@@ -165,6 +165,10 @@ protected:
     // Delete asks its questions and deletes the record shown: true when it was deleted,
     // false when the user declined or the catalogue refused (the window said which).
     virtual bool deleteShown() { return false; }
+    // Whether Delete removes the record on show (the window then shows the first one
+    // left), or a record that hangs on it (a track of the album shown): the window stays
+    // on its record and follows the delete as any other write.
+    virtual bool deleteRemovesShown() const { return true; }
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
     // While entering, a notice changed a table the entry chooses from.
@@ -179,6 +183,7 @@ protected:
 
     // The messages every record window gives.
     void sayNotStored(bool adding) const;
+    void saySaveFailed(const DbError &error) const;
     void sayDeleteFailed(const DbError &error) const;
     const RecordNoun &noun() const { return m_noun; }
 

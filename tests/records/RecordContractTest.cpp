@@ -76,6 +76,14 @@ void addFaces()
         QTest::newRow(qPrintable(face.name)) << face;
 }
 
+void addOwnedFaces()
+{
+    QTest::addColumn<RecordFace>("face");
+    for (const RecordFace &face : RecordFaces::all())
+        if (!face.ownerGoneSql.isEmpty())
+            QTest::newRow(qPrintable(face.name)) << face;
+}
+
 void addEditingFaces()
 {
     QTest::addColumn<RecordFace>("face");
@@ -216,6 +224,37 @@ private slots:
         QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
         QVERIFY(!o.commandOffered("mnuEdit"));
         QCOMPARE(o.count(), before - 1);
+    }
+
+    // Save of a new record whose owner another program deleted meanwhile (a track's
+    // album) says so plainly and keeps what was typed; Cancel then shows the owner gone,
+    // and no add is offered on it.
+    void anAddWhoseOwnerWentIsNotSaved_data() { addOwnedFaces(); }
+    void anAddWhoseOwnerWentIsNotSaved()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        QVERIFY(o.w);
+        Keys::alt(face.add);
+        face.typeNew();
+        QWidget *typedIn = Keys::focus();
+        const QString typed = typedIn->property("text").toString();
+        o.otherProgram(face.ownerGoneSql);
+        const int before = o.count();
+        QVERIFY(o.w->isAdding());
+        o.program.messages.answer(Vb::OK);
+        Keys::alt(face.save);
+        QCOMPARE(o.program.messages.texts(), QStringList{face.ownerGoneAtSave});
+        QVERIFY(o.w->isAdding());
+        QCOMPARE(typedIn->property("text").toString(), typed);
+        QCOMPARE(o.count(), before);
+        o.program.messages.clear();
+        o.program.messages.answer(Vb::OK);
+        Keys::alt(face.cancel);
+        QCOMPARE(o.program.messages.texts(), QStringList{face.notAdded});
+        QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
+        QVERIFY(!o.commandOffered("mnuAdd"));
+        QCOMPARE(o.count(), before);
     }
 };
 

@@ -32,6 +32,11 @@ struct RecordFace
     QString goneAtSave;  // what Save says of an edit whose record has gone
     QString notAdded;    // what Cancel says of an add
     QString notEdited;   // and of an edit
+    // Where a new record hangs on another the window shows (a track on its album): SQL
+    // deleting that one as another program does, and what Save of the add then says.
+    // Empty: the window's records hang on nothing it shows.
+    QString ownerGoneSql = {};
+    QString ownerGoneAtSave = {};
 };
 
 namespace RecordFaces {
