@@ -88,18 +88,19 @@ bool samePath(const QString &a, const QString &b)
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
-bool switchCatalog(const QString &path, FileKinds::Lacks *lacks)
+bool switchCatalog(const QString &path, FileKinds::Checked *refused)
 {
     const FileKinds::Checked next = FileKinds::openCatalog(path);
     if (!next.ok()) {
-        if (lacks)
-            *lacks = next.lacks;
+        if (refused)
+            *refused = next;
         return false;
     }
     PrepareCatalog(next.db);
     AppState &app = App();
     app.CatalogDatabase = next.db;
     app.CatalogPathAndName = path;
+    app.KeptCatalogPath.clear(); // the user's own choice now, for the settings too
     if (frmMain *main = frmMain::instance())
         main->setStatusText(QStringLiteral("Catalog: ") + path);
     // Windows left open over the old catalogue (New Catalog may switch with them open) read

@@ -53,7 +53,8 @@ bool samePath(const QString &a, const QString &b);
 // Makes the file the open catalogue: it is opened and checked first, and only a catalogue
 // that passed gets the indexes it lacks, replaces CatalogDatabase and CatalogPathAndName
 // and shows in the status bar. False, with nothing changed and the file not written, when
-// it cannot be opened or is no catalogue; what such a database lacks goes to lacks.
-bool switchCatalog(const QString &path, FileKinds::Lacks *lacks = nullptr);
+// it cannot be opened, is in use by another program or is no catalogue; what the check
+// found then goes to refused.
+bool switchCatalog(const QString &path, FileKinds::Checked *refused = nullptr);
 
 } // namespace CatalogFiles

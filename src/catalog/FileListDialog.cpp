@@ -5,7 +5,9 @@
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
 #include "platform/filelists/FileLists.h"
+#include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "shell/FileKinds.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -149,4 +151,13 @@ void FileListDialog::setPathColour(const QColor &colour)
     QPalette p = lblPath->palette();
     p.setColor(QPalette::WindowText, colour);
     lblPath->setPalette(p);
+}
+
+bool FileListDialog::toldInUse(const FileKinds::Checked &checked) const
+{
+    if (!checked.inUse)
+        return false;
+    MsgBox(QStringLiteral("The selected .mdb file is in use by another program; try again when it is closed."),
+           Vb::Exclamation | Vb::OKOnly);
+    return true;
 }

@@ -8,6 +8,9 @@ class FileListBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace FileKinds {
+struct Checked;
+}
 
 // The arrangement the file chooser, the destroy dialog and the upgrade dialog share: a
 // drive, a folder and a file list, a path box filled only from the file list, an action
@@ -43,6 +46,10 @@ protected:
     void setTabChain(std::initializer_list<QWidget *> controls);
     // The label above the path box and the box itself.
     void placePath(int labelLeft, int labelTop, int boxLeft, int boxTop);
+    // Tells the user that another program held the chosen file as it was looked into, when
+    // it did; true then. Such a file is in use, not of another kind: it is not looked into
+    // again (that would wait for its lock a second time), and nothing is done to it.
+    bool toldInUse(const FileKinds::Checked &checked) const;
     virtual void actionClick() = 0;
     // After a file is clicked: the dialog's own extra step (the picture preview).
     virtual void fileClicked(const QString &folder, const QString &fileName);

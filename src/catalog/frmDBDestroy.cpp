@@ -77,6 +77,8 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
     const FileKinds::Checked checked = CatalogFiles::checkFile(path, kind);
     if (checked.ok())
         return false; // the file is released as this returns, before the question
+    if (toldInUse(checked))
+        return true;
     const bool isQuiz = !quiz && CatalogFiles::fileHasKind(path, FileKind::Quiz);
     MsgBox(CatalogFiles::wrongKindMessage(kind, isQuiz, quiz ? FileKinds::Lacks() : checked.lacks),
            Vb::Exclamation | Vb::OKOnly);

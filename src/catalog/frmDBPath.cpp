@@ -121,9 +121,11 @@ void frmDBPath::cmdOK_Click()
 void frmDBPath::checkQuizFile(const QString &path)
 {
     App().ChosenFilePath = path;
-    if (!CatalogFiles::fileHasKind(path, FileKind::Quiz)) {
-        MsgBox(CatalogFiles::wrongKindMessage(FileKind::Quiz, CatalogFiles::fileHasKind(path, FileKind::Catalog)),
-               Vb::Exclamation | Vb::OKOnly);
+    const FileKinds::Checked quiz = CatalogFiles::checkFile(path, FileKind::Quiz);
+    if (!quiz.ok()) {
+        if (!toldInUse(quiz))
+            MsgBox(CatalogFiles::wrongKindMessage(FileKind::Quiz, CatalogFiles::fileHasKind(path, FileKind::Catalog)),
+                   Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Hide();
@@ -140,10 +142,12 @@ void frmDBPath::changeCatalog(const QString &path)
     App().ChosenFilePath = path;
     // The new file is opened and probed before anything changes, so a refusal leaves the
     // open catalogue open.
-    FileKinds::Lacks lacks;
-    if (!CatalogFiles::switchCatalog(path, &lacks)) {
-        MsgBox(CatalogFiles::wrongKindMessage(FileKind::Catalog, CatalogFiles::fileHasKind(path, FileKind::Quiz), lacks),
-               Vb::Exclamation | Vb::OKOnly);
+    FileKinds::Checked refused;
+    if (!CatalogFiles::switchCatalog(path, &refused)) {
+        if (!toldInUse(refused))
+            MsgBox(CatalogFiles::wrongKindMessage(FileKind::Catalog, CatalogFiles::fileHasKind(path, FileKind::Quiz),
+                                                  refused.lacks),
+                   Vb::Exclamation | Vb::OKOnly);
         return;
     }
     Unload();

@@ -45,6 +45,8 @@ void frmDBUpdate::CheckAndUpgrade()
     FileKinds::Checked target = CatalogFiles::checkFile(path, FileKind::Catalog);
     TargetDatabase = std::move(target.db);
     if (!TargetDatabase.isOpen()) {
+        if (toldInUse(target))
+            return;
         QStringList lines{CatalogFiles::kNotCatalog};
         if (CatalogFiles::fileHasKind(path, FileKind::Quiz))
             lines << QStringLiteral("(This file is a SONDRILLA Quiz File")

@@ -20,7 +20,10 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 namespace {
 
@@ -192,6 +195,18 @@ void LineControl::paintEvent(QPaintEvent *)
     p.drawLine(QPoint(Twips::toPx(m_x1), Twips::toPx(m_y1)) - origin, QPoint(Twips::toPx(m_x2), Twips::toPx(m_y2)) - origin);
 }
 
+// ---- TrackListCopy -------------------------------------------------------------------
+
+void TrackListCopy::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shownText(), foregroundRole());
+}
+
 // ---- OneLineTextBox ------------------------------------------------------------------
 
 OneLineTextBox::OneLineTextBox(QWidget *parent) : QTextEdit(parent)
@@ -333,6 +348,13 @@ void setSingleBorder(QLabel *label, bool border)
 }
 
 bool hasSingleBorder(const QLabel *label) { return label->frameShape() == QFrame::Box; }
+
+void setLinesFromLeft(QTextEdit *box)
+{
+    QTextOption option = box->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    box->document()->setDefaultTextOption(option);
+}
 
 void copyToTransparent(const QTextEdit *box, QLabel *copy)
 {

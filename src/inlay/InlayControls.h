@@ -131,6 +131,21 @@ private:
     void fitLines();
 };
 
+// The transparent copy of a designer's track list, standing in for its text box on the
+// face: its lines read from the left, number first, as the box's do (see
+// InlayStyle::setLinesFromLeft), whatever the direction of a title. A label on its own
+// would take its direction from the first title and turn every line about.
+class TrackListCopy : public QLabel
+{
+public:
+    explicit TrackListCopy(QWidget *parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // The text as it is drawn: the label's own.
+    virtual QString shownText() const { return text(); }
+};
+
 // Raises the handler when a mouse button is released over the control (1 left, 2 right).
 void onMouseUp(QWidget *control, std::function<void(int button)> handler);
 
@@ -161,6 +176,11 @@ bool isOpaque(const QLabel *label);
 void setSingleBorder(QLabel *label, bool border);
 bool hasSingleBorder(const QLabel *label);
 
+// A track list's text box lays out each line from the left, its number first and at the
+// box's alignment, whatever the writing direction of the title after the number. Only the
+// box's layout says so: its text is the lines as they came, with no marks of direction
+// that copying or printing would carry along.
+void setLinesFromLeft(QTextEdit *box);
 // A text box's text given to its transparent copy, trimmed of blanks (an ampersand shows
 // as it is), with the text box's font and text colour.
 void copyToTransparent(const QTextEdit *box, QLabel *copy);

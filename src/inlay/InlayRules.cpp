@@ -17,7 +17,9 @@ QString albumLine(const QVariant &title, const QVariant &artist, qint64 id)
 
 QString trackLine(int place, const QVariant &title)
 {
-    return u' ' + QString::number(place) + QStringLiteral(": ") + BidiText::isolated(title.toString());
+    // The title as stored, with no marks of direction: the line becomes the text the user
+    // edits, copies and prints in a designer, whose boxes lay each line out from the left.
+    return u' ' + QString::number(place) + QStringLiteral(": ") + title.toString();
 }
 
 bool sortedListBefore(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }

@@ -13,9 +13,9 @@
 namespace InlayRules {
 
 // "Title (Artist: Name - ID: 12)"; an empty title or artist adds nothing. The title and the
-// artist are isolated (BidiText::isolated), as is the track's title in trackLine.
+// artist are isolated (BidiText::isolated).
 QString albumLine(const QVariant &title, const QVariant &artist, qint64 id);
-// A blank, the place counted from 1, ": " and the title.
+// A blank, the place counted from 1, ": " and the title exactly as stored.
 QString trackLine(int place, const QVariant &title);
 // The order of a sorted list box (the albums, the font names): ascending whatever the case.
 bool sortedListBefore(const QString &a, const QString &b);

@@ -28,6 +28,9 @@ void SpineLayer::paintEvent(QPaintEvent *)
     if (!m_drawn)
         return;
     QPainter painter(this);
+    // A painter on the printer lays each text out in the direction of its first letter; the
+    // surface's own direction, which the screen's painter takes, makes the print read the same.
+    painter.setLayoutDirection(layoutDirection());
     painter.setPen(m_drawn->colour);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(m_drawn->background);

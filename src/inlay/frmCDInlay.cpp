@@ -12,11 +12,9 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -35,19 +33,13 @@ constexpr FaceWidths kBack{7860, 7590, 7845, 8590, 11880};
 // The tracks' transparent copy. Switching to transparency hands it the list with each
 // ampersand doubled, the track chooser the lines as they are; it shows a doubled pair as
 // one ampersand and a single one as it stands, so both read as typed.
-class TracksCopy : public QLabel
+class TracksCopy : public TrackListCopy
 {
 public:
-    using QLabel::QLabel;
+    using TrackListCopy::TrackListCopy;
 
 protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QFrame::paintEvent(event);
-        QPainter painter(this);
-        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
-                              text().replace(QStringLiteral("&&"), QStringLiteral("&")), foregroundRole());
-    }
+    QString shownText() const override { return text().replace(QStringLiteral("&&"), QStringLiteral("&")); }
 };
 
 // A line of the inlay: its text shows as it was typed, never read as markup.
@@ -106,6 +98,7 @@ void frmCDInlay::buildInlay()
     lblArtist = inlayLine(Frame1, "lblArtist", 6000);
     txtTracks = inlayControl<QTextEdit>(Frame1, "txtTracks", 0, 1080, 7590, 4890);
     txtTracks->setAcceptRichText(false);
+    InlayStyle::setLinesFromLeft(txtTracks);
     InlayStyle::startElement(txtTracks, InlayStyle::designFont(8.25));
     const std::initializer_list<std::pair<QWidget *, int>> tops{
         {lblTitle, 200}, {lblTracks, 975}, {lblArtist, 6000}, {txtTracks, 1080}};

@@ -55,10 +55,11 @@ Box *textBox(QWidget *face, const char *name, int left, int top, int width, int 
     return t;
 }
 
-QLabel *faceLabel(QWidget *face, const char *name, const char *caption, int left, int top, int width, int height,
-                  const QFont &font)
+template <typename Label = QLabel>
+Label *faceLabel(QWidget *face, const char *name, const char *caption, int left, int top, int width, int height,
+                 const QFont &font)
 {
-    auto *l = inlayControl<QLabel>(face, name, caption, left, top, width, height);
+    auto *l = inlayControl<Label>(face, name, caption, left, top, width, height);
     // A track title such as "<Live>" is text to print, never markup.
     l->setTextFormat(Qt::PlainText);
     InlayStyle::startElement(l, font);
@@ -100,8 +101,8 @@ void frmInlay::buildFace()
     Line1->setEnds(2895, 0, 2895, 3750);
     Line1->setBorderStyle(Qt::DotLine);
     const QFont small = InlayStyle::designFont(8.25);
-    lblA = faceLabel(pnlInlay, "lblA", "", 75, 375, 2790, 3315, small);
-    lblB = faceLabel(pnlInlay, "lblB", "", 2925, 375, 2790, 3315, small);
+    lblA = faceLabel<TrackListCopy>(pnlInlay, "lblA", "", 75, 375, 2790, 3315, small);
+    lblB = faceLabel<TrackListCopy>(pnlInlay, "lblB", "", 2925, 375, 2790, 3315, small);
     for (QLabel *copy : {lblA, lblB}) {
         // The copies break long lines where their text boxes do.
         copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -119,6 +120,8 @@ void frmInlay::buildFace()
     }
     txtA = textBox(pnlInlay, "txtA", 75, 375, 2790, 3315, 8.25);
     txtB = textBox(pnlInlay, "txtB", 2925, 375, 2790, 3315, 8.25);
+    for (QTextEdit *list : {txtA, txtB})
+        InlayStyle::setLinesFromLeft(list);
     txtInner = textBox<OneLineTextBox>(pnlInlay, "txtInner", kListsLeft, 3750, kListsWidth, 840, 29.25, true);
     txtOuter = textBox<OneLineTextBox>(pnlInlay, "txtOuter", kListsLeft, 4575, kListsWidth, 840, 29.25, true);
 }

@@ -4,6 +4,7 @@
 #include "ResultGrid.h"
 #include "SearchControls.h"
 #include "frmMany.h"
+#include "platform/db/JetLike.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
@@ -87,14 +88,6 @@ std::optional<Mode> modeFor(const QString &tag)
                     {1, 2, 0},
                     QStringLiteral("frmArtists")};
     return std::nullopt;
-}
-
-bool isAscii(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0x7f)
-            return false;
-    return true;
 }
 
 void showWindowMenus(bool show)
@@ -193,16 +186,13 @@ void frmFind::showRows()
 
 int frmFind::firstBeginning(const QString &name, const QString &prefix) const
 {
-    // The entries that begin with the text, whatever its case, start at the first entry
-    // not below it in the list's order, which ignores the case of plain letters. A letter
-    // beyond those sorts by its code, so its upper and lower case are looked for as well.
-    QStringList forms{prefix};
-    if (!isAscii(prefix))
-        forms << prefix.toUpper() << prefix.toLower();
+    // The entries that begin with the text, whatever the case of any letter ("Bjö" finds
+    // "BJÖRK"): the first in the list's order in each stretch of the name's index where
+    // they can lie, and the first of those.
     int first = -1;
-    for (const QString &form : std::as_const(forms)) {
-        const int row = m_rows->firstRowWhere(QStringLiteral("%1 >= ?").arg(name), {form});
-        if (row >= 0 && m_rows->cell(row, 1).startsWith(prefix, Qt::CaseInsensitive) && (first < 0 || row < first))
+    for (const JetCondition &beginning : jetLikeConditionsByRange(name, literalPattern(prefix) + u'*')) {
+        const int row = m_rows->firstRowWhere(beginning.sql, beginning.values);
+        if (row >= 0 && (first < 0 || row < first))
             first = row;
     }
     return first;

@@ -14,6 +14,10 @@ struct AppState
 
     QString CatalogPathAndName;
     Database CatalogDatabase;
+    // The catalogue the settings name while this run works on the default one in its place
+    // (another program held it at start-up): the exit writes it back instead of the one in
+    // use, until the user opens a catalogue of their own choosing. Empty otherwise.
+    QString KeptCatalogPath;
     QString QuizPathAndName;
     Database QuizDatabase;
     QString ChosenFilePath;

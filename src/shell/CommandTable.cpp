@@ -2,6 +2,22 @@
 
 namespace CommandTable {
 
+const Row &rowOf(Command command)
+{
+    for (const Row &row : kRows)
+        if (row.command == command)
+            return row;
+    Q_UNREACHABLE();
+}
+
+const Row *rowOfButton(const QString &key)
+{
+    for (const Row &row : kRows)
+        if (row.button && key == QLatin1String(row.button))
+            return &row;
+    return nullptr;
+}
+
 Offer offer(Command command, Commands has, const RecordCommands::State &state)
 {
     if (!has.testFlag(command))

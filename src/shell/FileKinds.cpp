@@ -10,13 +10,19 @@ struct Needed
     QStringList fields;
 };
 
-Lacks lacksOf(const Database &db, const QList<Needed> &needed)
+// What the database lacks; *inUse (when given) is set when another program's lock kept
+// the layout from being read, and the tables not read by then are not counted as lacking.
+Lacks lacksOf(const Database &db, const QList<Needed> &needed, bool *inUse = nullptr)
 {
     Lacks lacks;
     for (const Needed &n : needed) {
         const QString table = QString::fromLatin1(n.table);
         // Preparing the statement reads the layout only; no row is read, nothing written.
         const QStringList present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+        if (present.isEmpty() && inUse && db.lastError().number == DbError::Locked) {
+            *inUse = true;
+            return lacks;
+        }
         if (present.isEmpty()) {
             lacks.append({table, {}});
             continue;
@@ -39,24 +45,7 @@ QString listed(const QStringList &items)
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
-Checked check(const QString &path, Lacks (*lacksIn)(const Database &))
-{
-    Checked c;
-    DbError error;
-    Database db = Database::open(path, &error);
-    c.readable = db.isOpen();
-    c.present = c.readable || (error.number != DbError::FileNotFound && error.number != DbError::InvalidPath);
-    if (!c.readable)
-        return c;
-    c.lacks = lacksIn(db);
-    if (c.lacks.isEmpty())
-        c.db = db;
-    return c;
-}
-
-} // namespace
-
-Lacks catalogLacks(const Database &db)
+const QList<Needed> &catalogNeeds()
 {
     static const QList<Needed> needed{
         {"Albums", {QStringLiteral("ID"), QStringLiteral("Title")}},
@@ -64,14 +53,48 @@ Lacks catalogLacks(const Database &db)
         {"Artists", {QStringLiteral("ID"), QStringLiteral("Artist")}},
         {"TrackMusicians", {QStringLiteral("Name"), QStringLiteral("Instrument")}},
     };
-    return lacksOf(db, needed);
+    return needed;
 }
 
-Lacks quizLacks(const Database &db)
+const QList<Needed> &quizNeeds()
 {
     static const QList<Needed> needed{{"Quiz", {}}, {"Scores", {QStringLiteral("Name")}}};
-    return lacksOf(db, needed);
+    return needed;
 }
+
+Checked check(const QString &path, const QList<Needed> &needed)
+{
+    Checked c;
+    DbError error;
+    Database db = Database::open(path, &error);
+    // A file this program has open already comes without being read again: one read shows
+    // whether another program holds it now. A file opened afresh was read as it opened,
+    // and the engine waited for its lock then: either way the lock is waited for once.
+    if (db.isOpen() && !db.hasRow(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")).has_value()
+        && db.lastError().number == DbError::Locked) {
+        error = db.lastError();
+        db.close();
+    }
+    c.inUse = error.number == DbError::Locked;
+    c.readable = db.isOpen();
+    c.present = c.readable || (error.number != DbError::FileNotFound && error.number != DbError::InvalidPath);
+    if (!c.readable)
+        return c;
+    c.lacks = lacksOf(db, needed, &c.inUse);
+    if (c.inUse) {
+        c.readable = false;
+        c.lacks.clear();
+    } else if (c.lacks.isEmpty()) {
+        c.db = db;
+    }
+    return c;
+}
+
+} // namespace
+
+Lacks catalogLacks(const Database &db) { return lacksOf(db, catalogNeeds()); }
+
+Lacks quizLacks(const Database &db) { return lacksOf(db, quizNeeds()); }
 
 QString describe(const Lacks &lacks)
 {
@@ -90,13 +113,15 @@ QString Checked::fault() const
 {
     if (ok() || !present)
         return QString();
+    if (inUse)
+        return QStringLiteral("It is in use by another program; try again when it is closed.");
     if (!readable)
         return QStringLiteral("It cannot be read as a database.");
     return QStringLiteral("It lacks %1.").arg(describe(lacks));
 }
 
-Checked openCatalog(const QString &path) { return check(path, catalogLacks); }
+Checked openCatalog(const QString &path) { return check(path, catalogNeeds()); }
 
-Checked openQuiz(const QString &path) { return check(path, quizLacks); }
+Checked openQuiz(const QString &path) { return check(path, quizNeeds()); }
 
 } // namespace FileKinds

@@ -36,7 +36,10 @@ struct Checked
 {
     Database db;
     bool present = false;  // the path names a file: not missing, not a folder
-    bool readable = false; // the file opened as a database
+    bool readable = false; // the file opened as a database and could be read
+    // Another program held the file while it was looked into (after the one wait for its
+    // lock): the file is in use, which says nothing of its kind, so nobody looks again.
+    bool inUse = false;
     Lacks lacks;
 
     bool ok() const { return db.isOpen(); }

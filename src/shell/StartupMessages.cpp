@@ -99,6 +99,29 @@ QString catalogUnusable(const QString &path, const QString &fault, bool goingOn)
                    << catalogSolution().mid(2));
 }
 
+QString catalogInUse(const QString &path, bool goingOn)
+{
+    const QString first = QStringLiteral("The database stored in the .ini file is in use by another program; try again "
+                                         "when it is closed.");
+    QStringList l{goingOn ? first : QStringLiteral("FATAL ERROR!  ") + first, QStringLiteral("The path was ") + path,
+                  QStringLiteral("The file has been left as it was.")};
+    if (goingOn)
+        l << QString()
+          << QStringLiteral("The program starts with the default catalog for this run only, and with the settings "
+                            "of the .ini file.");
+    return lines(l);
+}
+
+QString quizInUse(const QString &quizPath)
+{
+    return lines(QStringList{QStringLiteral("CRITICAL ERROR!  The quiz database stored in the .ini file is in use by "
+                                            "another program; try again when it is closed."),
+                             QStringLiteral("The path was ") + quizPath,
+                             QStringLiteral("The file has been left as it was."),
+                             QString()}
+                 + quizQuestion());
+}
+
 QString quizUnusable(const QString &quizPath, const QString &fault)
 {
     return lines(QStringList{QStringLiteral("CRITICAL ERROR!  The quiz database stored in the .ini file cannot be read "

@@ -15,5 +15,11 @@ QString quizMoved(const QString &quizPath);    // E
 // quiz file, with the question whether to go on without the quiz.
 QString catalogUnusable(const QString &path, const QString &fault, bool goingOn);
 QString quizUnusable(const QString &quizPath, const QString &fault);
+// A file that another program holds: it is the user's still, so nothing is put back to its
+// default. The catalogue's message tells either that this run works on the default
+// catalogue in its place or, with none to work on, that the program ends; the quiz file's
+// asks whether to go on without the quiz.
+QString catalogInUse(const QString &path, bool goingOn);
+QString quizInUse(const QString &quizPath);
 
 } // namespace StartupMessages

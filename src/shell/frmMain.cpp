@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -361,6 +362,10 @@ bool frmMain::openStartCatalog(IniFile &ini)
         app.CatalogDatabase = first.db;
         return true;
     }
+    // A file another program holds is still the user's catalogue: nothing of the settings
+    // goes back to its default for that.
+    if (first.inUse)
+        return startBesideCatalogInUse(app.CatalogPathAndName);
     // A file that is there but is no catalogue is named in every message that follows: the
     // user learns that the file is damaged, not that it moved.
     if (IniWritten) {
@@ -386,6 +391,26 @@ bool frmMain::openStartCatalog(IniFile &ini)
     else
         MsgBox(StartupMessages::catalogMoved(firstPath), Vb::Critical | Vb::OKOnly);
     return false;
+}
+
+// The path comes as a copy: it is CatalogPathAndName's, which changes below.
+bool frmMain::startBesideCatalogInUse(QString inUse)
+{
+    AppState &app = App();
+    const QString standIn =
+        Settings::defaultValue(app.ProgramFolder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
+    // The default catalogue may be the very file in use: its lock is not waited for twice.
+    const bool same = QFileInfo(standIn).canonicalFilePath() == QFileInfo(inUse).canonicalFilePath();
+    const FileKinds::Checked other = same ? FileKinds::Checked() : openCatalog(standIn);
+    if (!other.ok()) {
+        MsgBox(StartupMessages::catalogInUse(inUse, false), Vb::Critical | Vb::OKOnly);
+        return false;
+    }
+    app.CatalogDatabase = other.db;
+    app.CatalogPathAndName = standIn;
+    app.KeptCatalogPath = inUse;
+    MsgBox(StartupMessages::catalogInUse(inUse, true), Vb::Exclamation | Vb::OKOnly);
+    return true;
 }
 
 bool frmMain::MDIForm_Load()
@@ -419,9 +444,10 @@ bool frmMain::MDIForm_Load()
     if (quiz.ok()) {
         Recordset::open(app.QuizDatabase, QuizTable::Quiz, Recordset::Table);
     } else {
-        const QString text = quiz.present ? StartupMessages::quizUnusable(app.QuizPathAndName, quiz.fault())
-            : IniWritten                  ? StartupMessages::noIniNoQuiz()
-                                          : StartupMessages::quizMoved(app.QuizPathAndName);
+        const QString text = quiz.inUse ? StartupMessages::quizInUse(app.QuizPathAndName)
+            : quiz.present              ? StartupMessages::quizUnusable(app.QuizPathAndName, quiz.fault())
+            : IniWritten                ? StartupMessages::noIniNoQuiz()
+                                        : StartupMessages::quizMoved(app.QuizPathAndName);
         if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
             return false;
         app.QuizAvailable = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/RecordCommands.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -164,13 +166,17 @@ private:
     // Start-up's steps 4 to 6: the catalogue the settings name, or the default one; false,
     // after its message, when the program must end.
     bool openStartCatalog(IniFile &ini);
+    // When another program holds the catalogue the settings name: this run works on the
+    // default catalogue, the settings left as they are; false, after its message, when
+    // there is none to work on.
+    bool startBesideCatalogInUse(QString inUse);
     void restoreToolbar(const QString &lastToolbar);
 
     // Opening windows of the other parts; nothing opens while a window is not built.
     Form *showSingle(const QString &name);
     Form *showModal(const QString &name);
     Form *showNew(const QString &name);
-    void sendToActiveChild(const char *method);
+    void sendToActiveChild(RecordCommands::Command command);
     void togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal);
     void toggleToolbar(const char *item);
     void dataEntryItemOpened(const char *item, Form *window);

@@ -1,6 +1,7 @@
 // The main window's menu handlers: opening windows under their guards, forwarding record
 // commands to the active child window, arranging and closing child windows.
 
+#include "CommandTable.h"
 #include "frmMain.h"
 
 #include "AppState.h"
@@ -101,22 +102,25 @@ void frmMain::mnuViewReports_Click() { showSingle(QStringLiteral("frmReports"));
 
 // ---- record commands -----------------------------------------------------------------
 
-void frmMain::sendToActiveChild(const char *method) { invokeRecordCommand(Forms::runtime().activeChild(), method); }
+void frmMain::sendToActiveChild(RecordCommands::Command command)
+{
+    invokeRecordCommand(Forms::runtime().activeChild(), CommandTable::rowOf(command).method);
+}
 
-void frmMain::mnuFirst_Click() { sendToActiveChild("MoveFirst"); }
-void frmMain::mnuPrevious_Click() { sendToActiveChild("MovePrevious"); }
-void frmMain::mnuNext_Click() { sendToActiveChild("MoveNext"); }
-void frmMain::mnuLast_Click() { sendToActiveChild("MoveLast"); }
-void frmMain::mnuAdd_Click() { sendToActiveChild("AddNewRecord"); }
-void frmMain::mnuEdit_Click() { sendToActiveChild("EditRecord"); }
-void frmMain::mnuDelete_Click() { sendToActiveChild("DeleteRecord"); }
-void frmMain::mnuConfirm_Click() { sendToActiveChild("ConfirmUpdate"); }
-void frmMain::mnuCancel_Click() { sendToActiveChild("CancelUpdate"); }
-void frmMain::mnuFind_Click() { sendToActiveChild("FindRecord"); }
-void frmMain::mnuLike_Click() { sendToActiveChild("Soundex"); }
-void frmMain::mnuSelect_Click() { sendToActiveChild("SelectRecords"); }
-void frmMain::mnuSort_Click() { sendToActiveChild("SortRecords"); }
-void frmMain::mnuPrint_Click() { sendToActiveChild("PrintInlay"); }
+void frmMain::mnuFirst_Click() { sendToActiveChild(RecordCommands::First); }
+void frmMain::mnuPrevious_Click() { sendToActiveChild(RecordCommands::Previous); }
+void frmMain::mnuNext_Click() { sendToActiveChild(RecordCommands::Next); }
+void frmMain::mnuLast_Click() { sendToActiveChild(RecordCommands::Last); }
+void frmMain::mnuAdd_Click() { sendToActiveChild(RecordCommands::Add); }
+void frmMain::mnuEdit_Click() { sendToActiveChild(RecordCommands::Edit); }
+void frmMain::mnuDelete_Click() { sendToActiveChild(RecordCommands::Delete); }
+void frmMain::mnuConfirm_Click() { sendToActiveChild(RecordCommands::Confirm); }
+void frmMain::mnuCancel_Click() { sendToActiveChild(RecordCommands::Cancel); }
+void frmMain::mnuFind_Click() { sendToActiveChild(RecordCommands::Find); }
+void frmMain::mnuLike_Click() { sendToActiveChild(RecordCommands::Like); }
+void frmMain::mnuSelect_Click() { sendToActiveChild(RecordCommands::Select); }
+void frmMain::mnuSort_Click() { sendToActiveChild(RecordCommands::Sort); }
+void frmMain::mnuPrint_Click() { sendToActiveChild(RecordCommands::Print); }
 
 // ---- data entry ----------------------------------------------------------------------
 

@@ -50,16 +50,10 @@ void frmMain::MainToolbar_ButtonClick(const QString &key)
         {"Video", &frmMain::mnuVideoPlayer_Click},       {"Options", &frmMain::mnuOptions_Click},
         {"Toolbar", &frmMain::mnuShowToolbar_Click},     {"Help", &frmMain::mnuContents_Click},
     };
-    static const QHash<QString, const char *> send{
-        {"Add New", "AddNewRecord"}, {"Edit Record", "EditRecord"}, {"Delete Record", "DeleteRecord"},
-        {"Save Record", "ConfirmUpdate"}, {"Cancel Update", "CancelUpdate"}, {"Notes", "ShowNotes"},
-        {"First", "MoveFirst"}, {"Previous", "MovePrevious"}, {"Next", "MoveNext"}, {"Last", "MoveLast"},
-        {"Find", "FindRecord"}, {"Soundex", "Soundex"},
-    };
     if (auto it = run.constFind(key); it != run.constEnd())
         (this->**it)();
-    else if (auto s = send.constFind(key); s != send.constEnd())
-        sendToActiveChild(*s);
+    else if (const CommandTable::Row *row = CommandTable::rowOfButton(key))
+        sendToActiveChild(row->command);
 }
 
 void frmMain::MainToolbar_MouseUp(int button)

@@ -17,12 +17,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
 // Bytes no program wrote, the same on every run.
 QByteArray noise(int size)
 {

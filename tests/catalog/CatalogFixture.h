@@ -10,10 +10,18 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
 #include <functional>
+
+// A file's bytes, to show that nothing wrote to it.
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
 
 // A started program on Sample.mdb, whose modal dialogs a test drives from inside: the
 // script runs once the dialog is up, and the dialog is closed afterwards unless the

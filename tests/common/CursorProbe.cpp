@@ -1,4 +1,5 @@
 #include "CursorProbe.h"
+#include "FileLayer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,13 +10,17 @@ namespace {
 
 void probe(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    auto *self = static_cast<CursorProbe *>(sqlite3_user_data(ctx));
-    const QCursor *cursor = QApplication::overrideCursor();
-    self->seen << (cursor ? cursor->shape() : Qt::ArrowCursor);
+    static_cast<CursorProbe *>(sqlite3_user_data(ctx))->seen << pointerShown();
     sqlite3_result_null(ctx);
 }
 
 } // namespace
+
+Qt::CursorShape pointerShown()
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
+}
 
 CursorProbe::CursorProbe(const Database &db, const QString &when) : m_db(db)
 {
@@ -28,4 +33,17 @@ CursorProbe::~CursorProbe()
     m_db.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.cursor_probe"));
     sqlite3_create_function_v2(m_db.handle(), "cursorprobe", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
                                nullptr);
+}
+
+LockWaitWatch::LockWaitWatch() : m_before(Database::lockWaitCount())
+{
+    FileLayer::install();
+    FileLayer::setSleepHook([this] { whileWaiting << pointerShown(); });
+}
+
+LockWaitWatch::~LockWaitWatch() { FileLayer::setSleepHook({}); }
+
+bool LockWaitWatch::hourglassThroughout() const
+{
+    return !whileWaiting.isEmpty() && whileWaiting.count(Qt::WaitCursor) == whileWaiting.size();
 }

@@ -45,6 +45,28 @@ int fault(FileLayer::Op op, const char *name)
 
 } // namespace
 
+HeldFile::HeldFile(const QString &path)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(m_other);
+        m_other = nullptr;
+    }
+}
+
+void HeldFile::release()
+{
+    if (!m_other)
+        return;
+    sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_other);
+    m_other = nullptr;
+}
+
+ShortLockWaits::ShortLockWaits(int ms) { Database::setNewConnectionLockWait(ms); }
+
+ShortLockWaits::~ShortLockWaits() { Database::setNewConnectionLockWait(0); }
+
 void FileFault::installFileLayer()
 {
     FileLayer::install();
@@ -72,13 +94,9 @@ FileFault::FileFault(Kind kind, const Database &db) : m_kind(kind), m_db(db)
         // The program waits a moment for the lock, not its full patience, then gives up
         // as it would after it.
         m_db.setLockWait(50);
-        if (sqlite3_open_v2(QFile::encodeName(m_db.path()).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr)
-                != SQLITE_OK
-            || sqlite3_exec(m_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            sqlite3_close_v2(m_other);
-            m_other = nullptr;
+        m_held = std::make_unique<HeldFile>(m_db.path());
+        if (!m_held->isHeld())
             return;
-        }
         break;
     }
     case ReadOnlyFile:
@@ -102,11 +120,7 @@ void FileFault::clear()
         return;
     m_armed = false;
     switch (m_kind) {
-    case Lock:
-        sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(m_other);
-        m_other = nullptr;
-        break;
+    case Lock: m_held.reset(); break;
     case ReadOnlyFile: sqlite3_exec(m_db.handle(), "PRAGMA query_only = OFF", nullptr, nullptr, nullptr); break;
     case ReadOnlyFolder:
     case FullDisk: armed() = Armed(); break;

@@ -4,7 +4,38 @@
 
 #include <QString>
 
+#include <memory>
+
 struct sqlite3;
+
+// Another program holding a file with BEGIN EXCLUSIVE, by its path, until it lets go: no
+// other connection can read the file meanwhile.
+class HeldFile
+{
+public:
+    explicit HeldFile(const QString &path);
+    ~HeldFile() { release(); }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    // False when the lock could not be taken.
+    bool isHeld() const { return m_other != nullptr; }
+    void release();
+
+private:
+    sqlite3 *m_other = nullptr;
+};
+
+// While it lives, the connections opened from then on wait a moment for another
+// program's lock (their open included) instead of the program's seconds.
+class ShortLockWaits
+{
+public:
+    explicit ShortLockWaits(int ms = 100);
+    ~ShortLockWaits();
+    ShortLockWaits(const ShortLockWaits &) = delete;
+    ShortLockWaits &operator=(const ShortLockWaits &) = delete;
+};
 
 // The faults a save meets on a real catalogue file, injected so that they hold when the
 // tests run as root, where file permissions stop nothing:
@@ -41,6 +72,6 @@ public:
 private:
     Kind m_kind;
     Database m_db;
-    sqlite3 *m_other = nullptr;
+    std::unique_ptr<HeldFile> m_held;
     bool m_armed = false;
 };

@@ -35,7 +35,12 @@ QWindow *target()
         return nullptr;
     if (QGuiApplication::focusWindow() != w->windowHandle() && !QApplication::activePopupWidget()) {
         w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w, 500);
+        // A key sent to a window that never became active would go nowhere, and the test
+        // would blame the program for it.
+        if (!QTest::qWaitForWindowActive(w)) {
+            QTest::qFail("the window to type into never became active", __FILE__, __LINE__);
+            return nullptr;
+        }
     }
     return w->windowHandle();
 }

@@ -1,4 +1,5 @@
 #include "CDFixture.h"
+#include "PrintedPage.h"
 #include "common/TestMain.h"
 
 #include "inlay/frmSpine.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace {
 
@@ -21,7 +24,13 @@ struct SpineFixture : CDFixture
             auto *d = qobject_cast<frmSpine *>(f);
             shortLayout = d->fraOrientation->isHidden();
             startedEmpty = d->txtSpine->text().isEmpty();
-            QTest::keyClicks(d->txtSpine, text);
+            // Letters beyond the keyboard's keys come as the keyboard's layout sends them:
+            // a key event with the letter as its text.
+            for (const QChar c : text)
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(d->txtSpine, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, d->txtSpine, Qt::Key_unknown, QString(c), Qt::NoModifier);
             (up ? d->optUp : d->optDown)->setChecked(true);
             cancel ? d->cmdCancel->click() : d->cmdOK->click();
         });
@@ -38,6 +47,48 @@ struct SpineFixture : CDFixture
     bool shortLayout = false;
     bool startedEmpty = false;
 };
+
+// The first row and the first column that hold a dark dot.
+QPoint firstInk(const QImage &image)
+{
+    QPoint first(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                first = QPoint(std::min(first.x(), x), std::min(first.y(), y));
+    return first;
+}
+
+// For each row of the area, how many of its dots are dark.
+QList<double> inkByRow(const QImage &image, const QRect &area)
+{
+    QList<double> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int dark = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
+        rows << dark;
+    }
+    return rows;
+}
+
+// How alike two series run: 1 the same shape, 0 unrelated.
+double correlation(const QList<double> &a, const QList<double> &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    double meanA = 0, meanB = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        meanA += a[i] / n;
+        meanB += b[i] / n;
+    }
+    double ab = 0, aa = 0, bb = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        ab += (a[i] - meanA) * (b[i] - meanB);
+        aa += (a[i] - meanA) * (a[i] - meanA);
+        bb += (b[i] - meanB) * (b[i] - meanB);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
 
 } // namespace
 
@@ -201,6 +252,44 @@ private slots:
         QVERIFY2(filled > inside.width() * inside.height() / 3, qPrintable(QString::number(filled)));
         QCOMPARE(shown.pixelColor(cell.left() - 3, cell.center().y()), QColor(Qt::white));
         QCOMPARE(shown.pixelColor(inside.center().x(), cell.top() - 3), QColor(Qt::white));
+    }
+
+    // The printer lays the spine out as the window does: a right-to-left text with Latin
+    // words and quotes keeps its Hebrew first and its quotes in place, up or down.
+    void aRightToLeftSpinePrintsAsItShows_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::newRow("up") << true;
+        QTest::newRow("down") << false;
+    }
+    void aRightToLeftSpinePrintsAsItShows()
+    {
+        QFETCH(bool, up);
+        SpineFixture p;
+        frmCDInlay *w = p.w;
+        const QString pdf = p.printToPdf();
+        const QImage before = p.image();
+        p.drawSpine(QStringLiteral("שירים עבריים – Spine \"Test\""), up);
+        const QImage shown = p.image().convertToFormat(QImage::Format_RGB32);
+        const QRect drawn = changedArea(before, shown).adjusted(-2, -2, 2, 2);
+        QVERIFY(drawn.height() > 100);
+        w->PrintInlay();
+        w->tmrPrinter_Timer();
+        QCOMPARE(p.printed.size(), 1);
+        QCOMPARE(p.printed[0].copy(drawn).convertToFormat(QImage::Format_RGB32), shown.copy(drawn));
+
+        // And on the printed page: the window's image brought back to the screen's scale
+        // shows its ink, row by row along the spine, where the screen shows it.
+        const PrintedPage page(pdf);
+        QVERIFY2(!page.image().isNull(), qPrintable(page.error()));
+        const double dots = PrintedPage::kDotsPerInch / (1440.0 / Twips::kPerPixel);
+        const QPointF origin = QPointF(firstInk(page.image())) - QPointF(firstInk(shown)) * dots;
+        const QImage printedWindow = page.image()
+                                         .copy(QRectF(origin, QSizeF(shown.size()) * dots).toRect())
+                                         .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double alike = correlation(inkByRow(shown, drawn), inkByRow(printedWindow, drawn));
+        qInfo("spine's ink along its rows, printed against shown: correlation %.3f", alike);
+        QVERIFY2(alike > 0.8, qPrintable(QString::number(alike)));
     }
 
     void theSpinePrintsOnTheBack()

@@ -67,7 +67,9 @@ private slots:
     }
 
     // A right-to-left title or artist keeps its place in the chooser's lines: the album's
-    // line reads title, artist, ID from the left and a track's line its number first.
+    // line reads title, artist, ID from the left and a track's line, laid out from the left
+    // as the list lays it out, its number first. A track's line is the title as stored: it
+    // becomes the text of a designer's box.
     void aRightToLeftTitleKeepsItsPlaceInTheChoosersLines()
     {
         const QString title = QStringLiteral("שירי ערש");
@@ -77,20 +79,22 @@ private slots:
                                       "INSERT INTO Tracks (ID, Album, Title) VALUES (1, 9, '%3');")
                            .arg(title, artist, track));
         QString album, first;
+        Qt::LayoutDirection listDirection = Qt::LayoutDirectionAuto;
         p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
             auto *c = qobject_cast<frmTrkInlay *>(f);
             QCOMPARE(c->lstAlbums->count(), 2);
             album = c->lstAlbums->item(1)->text(); // after the Latin title, as it sorted before
             InlayFixture::clickItem(c->lstAlbums, 1);
             first = c->lstTracks->item(0)->text();
+            listDirection = c->lstTracks->layoutDirection();
             c->cmdCancel->click();
         });
         QVERIFY(!ChooseInlayTracks());
         QString why;
         QVERIFY(isolatedIn(album, title) && isolatedIn(album, artist));
         QVERIFY2(readsLeftToRight(album, {title, artist, QStringLiteral("ID: 9")}, &why), qPrintable(why));
-        QVERIFY(isolatedIn(first, track));
-        QVERIFY2(readsLeftToRight(first, {QStringLiteral("1:"), track}, &why), qPrintable(why));
+        QCOMPARE(first, QStringLiteral(" 1: ") + track);
+        QVERIFY2(readsLeftToRight(first, {QStringLiteral("1:"), track}, &why, listDirection), qPrintable(why));
     }
 
     void okHandsBackTheLinesFromTheStartingTrack_data()

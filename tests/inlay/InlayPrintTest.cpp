@@ -1,5 +1,6 @@
 #include "CDFixture.h"
 #include "PrintedPage.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
@@ -231,6 +232,44 @@ private slots:
         // Back for the user, who types on.
         QTest::keyClicks(w->txtOuter, QStringLiteral("Blue"));
         QCOMPARE(w->txtOuter->toPlainText(), QStringLiteral("Blue"));
+    }
+
+    // Nor does a selection: the lines selected with Ctrl+A print as the face shows them
+    // unselected, whichever way the print is started, and stay selected for the user.
+    void aSelectionDoesNotPrint_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Print button") << true;
+        QTest::newRow("File > Print") << false;
+    }
+    void aSelectionDoesNotPrint()
+    {
+        QFETCH(bool, byButton);
+        TapePrintFixture p;
+        frmInlay *w = p.w;
+        const QString pdf = p.printToPdf();
+        paintElements(w->pnlColor, {{w->optSongs, kYellow}});
+        w->txtA->setPlainText(QStringLiteral(" 1: Come Together\n 2: Something\n 3: Here Comes the Sun\n"));
+        QTest::mouseClick(w->txtA->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(Keys::focus(), w->txtA);
+        Keys::press(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(w->txtA->textCursor().hasSelection());
+        const QPalette colours = w->txtA->palette();
+        const QList<QColor> selected{colours.color(QPalette::Active, QPalette::Highlight),
+                                     colours.color(QPalette::Inactive, QPalette::Highlight)};
+        if (byButton)
+            QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+        else
+            p.trigger(QStringLiteral("mnuPrint"));
+        const PrintedPage page(pdf);
+        QVERIFY2(!page.image().isNull(), qPrintable(page.error()));
+        QCOMPARE(page.areaOf(selected), QRect());
+        // The lines themselves printed, in side A's list, the left one of the two.
+        const QRect lists = page.areaOf(kYellow);
+        QVERIFY(!lists.isEmpty());
+        QVERIFY(!page.inkOf({kYellow, Qt::white}, lists.adjusted(4, 4, -lists.width() / 2, -4)).isEmpty());
+        QVERIFY(w->txtA->textCursor().hasSelection());
+        QCOMPARE(w->txtA->textCursor().selectedText().size(), w->txtA->document()->characterCount() - 1);
     }
 
     void cdFacePrintsWholeAtItsSize_data()

@@ -1,6 +1,7 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
 #include "common/EngineProbe.h"
+#include "common/PrintedWords.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -196,6 +197,62 @@ private slots:
                 QVERIFY2(isolatedIn(heading, text), qPrintable(text));
         // Only what is printed carries the marks: the catalogue keeps the title as typed.
         QCOMPARE(p.text(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")), title);
+    }
+
+    // The printer lays out each line of a report as the preview does, from the left: a
+    // right-to-left title followed by Latin words prints with its Hebrew first, as it
+    // shows, and not turned about into the order of a right-to-left line.
+    void aRightToLeftTitlePrintsAsThePreviewShowsIt_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("filename");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Albums With Tracks") << "Albums With Tracks" << "albumandtracks" << "aandt.rpt";
+        QTest::newRow("Tracks") << "Tracks" << "tracks" << "tracks.rpt";
+    }
+    void aRightToLeftTitlePrintsAsThePreviewShowsIt()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, filename);
+        QFETCH(QString, file);
+        const QString title = QStringLiteral("אהבה גדולה (Big Love)");
+        LoanFixture p(QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES ('1', '%1', 'All', '%2');")
+                          .arg(report, filename));
+        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Albums (ID, Title, Artist, Medium, YearReleased) "
+                                           "VALUES (1, 'Songs', 'Dana', 'SCD', 1990)")));
+        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Tracks (Album, Title, Artist, Side, Position) VALUES (1, ?, 'Dana', 'A', 1)"),
+                            {title}));
+        p.folder.copyShipped(file);
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w);
+        Keys::alt('R');
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        ReportPreview *preview = w->cr1->lastWindow();
+        QVERIFY(preview);
+        const QString pdf = p.folder.file(QStringLiteral("rtl.pdf"));
+        ReportPainter::setPdfFile(pdf);
+        preview->cmdPrint->click();
+        ReportPainter::setPdfFile(QString());
+
+        QString error;
+        const QList<PrintedWord> words = printedWords(pdf, &error);
+        QVERIFY2(!words.isEmpty(), qPrintable(error));
+        const auto big = std::find_if(words.begin(), words.end(),
+                                      [](const PrintedWord &word) { return word.text == QLatin1String("(Big"); });
+        QVERIFY2(big != words.end(), "the title's Latin words are not on the page");
+        int hebrew = 0;
+        for (const PrintedWord &word : wordsBeside(words, *big)) {
+            if (!word.text.isRightToLeft())
+                continue;
+            ++hebrew;
+            QVERIFY2(word.box.right() <= big->box.left(),
+                     qPrintable(QStringLiteral("\"%1\" printed at x %2, right of \"(Big\" at x %3")
+                                    .arg(word.text)
+                                    .arg(word.box.left())
+                                    .arg(big->box.left())));
+        }
+        QVERIFY2(hebrew > 0, "the title's Hebrew words are not on the line");
     }
 
     // Paging with Enter from the keyboard: on the last page the focus goes to the move

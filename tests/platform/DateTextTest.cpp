@@ -69,7 +69,12 @@ private slots:
         DateText::setToday(QDate(1998, 3, 15));
         QCOMPARE(DateText::today(), QDate(1998, 3, 15));
         DateText::setToday(QDate());
-        QCOMPARE(DateText::today(), QDate::currentDate());
+        // The system's day, read between two readings of the clock so that a midnight
+        // passing meanwhile cannot fail it.
+        const QDate before = QDate::currentDate();
+        const QDate today = DateText::today();
+        const QDate after = QDate::currentDate();
+        QVERIFY2(today == before || today == after, qPrintable(today.toString(Qt::ISODate)));
     }
 };
 

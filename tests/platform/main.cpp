@@ -1,9 +1,10 @@
 #include "common/TestMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    return TestMain::run(argc, argv, false);
+    // The place-keeper's tests build grids and lists.
+    QApplication app(argc, argv);
+    return TestMain::run(argc, argv, true);
 }

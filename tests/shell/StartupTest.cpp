@@ -1,3 +1,5 @@
+#include "common/CursorProbe.h"
+#include "common/FileFaults.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 
@@ -21,6 +23,16 @@ QByteArray defaultIni(const QString &folder)
         + "/wyb.hlp\n[Toolbar]\nLastToolbar=0\nVisible=T\nPosition=Top\nDataEntry=T\nDatabase=T\nGrids=T\nMisc=T\n"
           "Navigation=T\nQuiz=T\nRecords=T\nReporting=T\nShipping=T\nTools=T\nView=T\n[Deletes]\n"
           "DeleteType=Restricted\n[Defaults]\nCatalogDefaults=True\nMediumDefaults=True\n[Quiz]\nOfficialQuiz=True\n";
+}
+
+// The user's own settings, each value in the form the exit writes it back: a run that
+// changes none of them leaves the file byte for byte as it was.
+QByteArray usersIni(const QString &catalog, const QString &quiz)
+{
+    return "[Database]\ndbPathAndName=" + catalog.toUtf8() + "\nQuizdbPathAndName=" + quiz.toUtf8()
+        + "\n[ChartDisplay]\nGridChartDate=F\nEntryChartDate=T\n[Help]\nHelpPathAndName=/my/own.hlp\n[Toolbar]\n"
+          "LastToolbar= 2\nVisible=T\nPosition=Bottom\n[Deletes]\nDeleteType=Cascading\n[Defaults]\n"
+          "CatalogDefaults=False\nMediumDefaults=True\n[Quiz]\nOfficialQuiz=True\n";
 }
 
 } // namespace
@@ -83,6 +95,112 @@ private slots:
         QCOMPARE(App().HelpFile, p.folder.path() + QStringLiteral("/wyb.hlp"));
         QVERIFY(p.iniContent().contains("dbPathAndName=" + p.folder.path().toUtf8() + "/Sample.mdb"));
         QVERIFY(p.iniContent().contains("DeleteType=Restricted"));
+    }
+
+    // Another program holds the catalogue the settings name: the file is in use, not gone
+    // and not foreign. The user is told so, this run works on the default catalogue, and
+    // the settings stay the user's, at start-up and after the exit.
+    void catalogueInUseStartsOnTheDefaultAndKeepsTheSettings()
+    {
+        const ShortLockWaits shortWaits;
+        LockWaitWatch watch;
+        ProgramFixture p;
+        const QString mine = p.folder.makeCatalog(QStringLiteral("Mine.mdb"));
+        const QString sample = p.folder.file(QStringLiteral("Sample.mdb"));
+        p.writeIni(usersIni(mine, p.folder.file(QStringLiteral("British.mdb"))));
+        const QByteArray before = p.iniContent();
+        HeldFile held(mine);
+        QVERIFY(held.isHeld());
+
+        QVERIFY(p.start());
+        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::catalogInUse(mine, true)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
+        QCOMPARE(watch.waits(), 1);
+        QVERIFY(watch.hourglassThroughout());
+        QCOMPARE(p.iniContent(), before);
+        QCOMPARE(App().CatalogPathAndName, sample);
+        QCOMPARE(App().CatalogDatabase.path(), sample);
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + sample);
+        // The run has the user's settings, not the defaults.
+        QCOMPARE(App().ToolbarPosition, QStringLiteral("Bottom"));
+        QCOMPARE(App().ToolbarVariant, 2);
+        QVERIFY(!App().RestrictedDeletes);
+        QVERIFY(!App().UseCatalogDefaults);
+        QVERIFY(App().GridShowsChartWeek);
+        QCOMPARE(App().HelpFile, QStringLiteral("/my/own.hlp"));
+
+        held.release();
+        p.messages.answer(Vb::Yes);
+        p.main()->close();
+        QVERIFY(!p.main()->isVisible());
+        QCOMPARE(p.iniContent(), before);
+
+        // The next start, the other program gone, opens the user's catalogue again.
+        p.restart();
+        QVERIFY(p.start());
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(App().CatalogPathAndName, mine);
+    }
+
+    void catalogueInUseWithNoOtherToStartOn_data()
+    {
+        QTest::addColumn<QString>("stored"); // the catalogue the settings name; empty: no settings file
+        QTest::addColumn<bool>("sampleThere");
+        QTest::newRow("the default catalogue is gone") << "Mine.mdb" << false;
+        QTest::newRow("the settings name the default catalogue") << "Sample.mdb" << true;
+        QTest::newRow("no settings file, the default catalogue held") << "" << true;
+    }
+
+    // The file in use cannot be waited for a second time, and no other can stand in: the
+    // program ends on the message that it is in use, with the settings as they were.
+    void catalogueInUseWithNoOtherToStartOn()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, sampleThere);
+        const ShortLockWaits shortWaits;
+        LockWaitWatch watch;
+        ProgramFixture p;
+        p.folder.makeCatalog(QStringLiteral("Mine.mdb"));
+        if (!sampleThere)
+            QFile::remove(p.folder.file(QStringLiteral("Sample.mdb")));
+        const QString held = p.folder.file(stored.isEmpty() ? QStringLiteral("Sample.mdb") : stored);
+        if (!stored.isEmpty())
+            p.writeIni(usersIni(held, p.folder.file(QStringLiteral("British.mdb"))));
+        const QByteArray before = p.iniContent();
+        HeldFile lock(held);
+        QVERIFY(lock.isHeld());
+
+        QVERIFY(!p.start());
+        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::catalogInUse(held, false)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::OKOnly);
+        QCOMPARE(watch.waits(), 1);
+        QVERIFY(watch.hourglassThroughout());
+        if (stored.isEmpty())
+            QCOMPARE(p.iniContent(), defaultIni(p.folder.path())); // as at any first start
+        else
+            QCOMPARE(p.iniContent(), before);
+    }
+
+    // The quiz file held by another program is told as in use, not as unreadable; Yes goes
+    // on without the quiz, and its path stays in the settings.
+    void quizInUseIsToldAsSuch()
+    {
+        const ShortLockWaits shortWaits;
+        LockWaitWatch watch;
+        ProgramFixture p;
+        const QString quiz = p.folder.copyShipped(QStringLiteral("British.mdb"), QStringLiteral("Quiz.mdb"));
+        p.writeIni(usersIni(p.folder.file(QStringLiteral("Sample.mdb")), quiz));
+        const QByteArray before = p.iniContent();
+        HeldFile held(quiz);
+        QVERIFY(held.isHeld());
+        p.messages.answer(Vb::Yes);
+        QVERIFY(p.start());
+        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::quizInUse(quiz)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
+        QCOMPARE(watch.waits(), 1);
+        QVERIFY(!App().QuizAvailable);
+        QCOMPARE(p.iniContent(), before);
     }
 
     void catalogWithoutMediumTablePasses()

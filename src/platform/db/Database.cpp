@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <iterator>
 
 namespace {
@@ -27,6 +28,19 @@ QHash<QString, std::weak_ptr<Connection>> &registry()
 }
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// Readers of their own open and wait on other threads too.
+std::atomic<int> &newConnectionPatience()
+{
+    static std::atomic<int> ms{kBusyTimeoutMs};
+    return ms;
+}
+
+std::atomic<int> &lockWaitsBegun()
+{
+    static std::atomic<int> count{0};
+    return count;
+}
 
 std::function<void(bool)> &lockWaitNotice()
 {
@@ -119,6 +133,7 @@ private:
     {
         auto *wait = static_cast<LockWait *>(self);
         if (count == 0) {
+            ++lockWaitsBegun();
             wait->m_clock.start();
             if (!wait->m_waiting) {
                 wait->m_waiting = true;
@@ -137,7 +152,7 @@ private:
         return 1;
     }
 
-    int m_patienceMs = kBusyTimeoutMs;
+    int m_patienceMs = newConnectionPatience();
     bool m_waiting = false;
     QElapsedTimer m_clock;
 };
@@ -807,6 +822,10 @@ int Database::openConnectionCount()
             ++n;
     return n;
 }
+
+void Database::setNewConnectionLockWait(int ms) { newConnectionPatience() = ms > 0 ? ms : kBusyTimeoutMs; }
+
+int Database::lockWaitCount() { return lockWaitsBegun(); }
 
 void Database::noticeOtherWriters()
 {

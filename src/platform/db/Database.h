@@ -96,6 +96,13 @@ public:
 
     // The number of open connections (for tests of sharing and release).
     static int openConnectionCount();
+    // For tests: how long the connections opened from now on wait for another connection's
+    // lock (their open included) until setLockWait, in milliseconds; 0 gives back the
+    // program's own patience.
+    static void setNewConnectionLockWait(int ms);
+    // The number of waits for another connection's lock begun so far, on any connection
+    // (for tests that a lock is waited for once, not once for every look at the file).
+    static int lockWaitCount();
     // Asks the engine, for every file open for the windows, whether another connection
     // (another copy of the program, another tool) committed to it since the last asking;
     // each such file is told as "everything" to the windows. One pragma per file, no data

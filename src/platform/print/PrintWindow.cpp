@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -26,27 +28,58 @@ Observer &observer()
     return o;
 }
 
-// A text box's cursor marks where the user types; it is no part of what prints. A box
-// shows none while it takes no typing, so each is held so for the print.
-class TextCursorsHidden
+// A text box's cursor and its selection mark where the user types; they are no part of
+// what prints. Each box is held for the print as it shows when it takes no typing and
+// nothing is selected, and given back as it was, scrolled where it was.
+class EditingMarksHidden
 {
 public:
-    explicit TextCursorsHidden(QWidget *window)
+    explicit EditingMarksHidden(QWidget *window)
     {
         for (QTextEdit *box : window->findChildren<QTextEdit *>()) {
-            m_flags.append({box, box->textInteractionFlags()});
+            const QTextCursor cursor = box->textCursor();
+            m_boxes.append({box, box->textInteractionFlags(), cursor, scrolled(box)});
             box->setTextInteractionFlags(Qt::NoTextInteraction);
+            if (cursor.hasSelection()) {
+                QTextCursor unselected = cursor;
+                unselected.clearSelection();
+                box->setTextCursor(unselected);
+                scrollTo(box, m_boxes.last().scroll);
+            }
         }
     }
-    ~TextCursorsHidden()
+    ~EditingMarksHidden()
     {
-        for (const auto &[box, flags] : m_flags)
-            if (box)
-                box->setTextInteractionFlags(flags);
+        for (const Box &b : m_boxes) {
+            if (!b.box)
+                continue;
+            if (b.cursor.hasSelection()) {
+                b.box->setTextCursor(b.cursor);
+                scrollTo(b.box, b.scroll);
+            }
+            b.box->setTextInteractionFlags(b.flags);
+        }
     }
 
 private:
-    QList<std::pair<QPointer<QTextEdit>, Qt::TextInteractionFlags>> m_flags;
+    static QPoint scrolled(const QTextEdit *box)
+    {
+        return {box->horizontalScrollBar()->value(), box->verticalScrollBar()->value()};
+    }
+    static void scrollTo(QTextEdit *box, const QPoint &at)
+    {
+        box->horizontalScrollBar()->setValue(at.x());
+        box->verticalScrollBar()->setValue(at.y());
+    }
+
+    struct Box
+    {
+        QPointer<QTextEdit> box;
+        Qt::TextInteractionFlags flags;
+        QTextCursor cursor;
+        QPoint scroll;
+    };
+    QList<Box> m_boxes;
 };
 
 } // namespace
@@ -78,13 +111,27 @@ bool choosePrinter(QPrinter &printer)
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
+constexpr QWidget::RenderFlags kRendered = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+
+// The part of the widget drawn as the page has it drawn: through a painter that is not the
+// window's own, which is not the same as a grab of the screen (a painter on another device
+// lays out a text the windows' painters would not lay out the same way unless told to).
+QImage drawnAsPrinted(QWidget *widget, const QRect &printed)
+{
+    QImage image(printed.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    widget->render(&painter, QPoint(), QRegion(printed), kRendered);
+    return image;
+}
+
 // The part of the widget as it shows, from the top left of the printable area: at its true
 // size, or made to fill the page's width (or its height, when that is the nearer edge).
 void render(QPainter &painter, QPrinter &printer, QWidget *widget, const QRect &printed, bool fit)
 {
-    const TextCursorsHidden noCursors(widget);
+    const EditingMarksHidden noMarks(widget);
     if (observer())
-        observer()(widget->grab(printed).toImage());
+        observer()(drawnAsPrinted(widget, printed));
     // A screen pixel is 15 twips; the page counts its own dots to the inch.
     double scale = printer.resolution() * double(Twips::kPerPixel) / 1440.0;
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -92,7 +139,7 @@ void render(QPainter &painter, QPrinter &printer, QWidget *widget, const QRect &
         scale = qMin(page.width() / printed.width(), page.height() / printed.height());
     painter.save();
     painter.scale(scale, scale);
-    widget->render(&painter, QPoint(), QRegion(printed), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    widget->render(&painter, QPoint(), QRegion(printed), kRendered);
     painter.restore();
 }
 

@@ -27,7 +27,8 @@ bool PrintWindow(QWidget *window, const QRect &part = QRect());
 // Each widget whole on a page of its own, the same way, but made to fill the page.
 bool PrintPages(const QList<QWidget *> &widgets);
 
-// Tests look at each image as it is sent to the page.
+// Tests look at each image as it is sent to the page: drawn the way the page has it drawn,
+// not grabbed from the screen.
 using Observer = std::function<void(const QImage &printed)>;
 void setObserver(Observer observer);
 

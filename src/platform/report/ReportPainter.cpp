@@ -151,6 +151,9 @@ void paintPage(QPainter &p, const ReportDocument &doc, int index)
     const ReportPageMetrics m = doc.metrics();
     const QList<ColumnPlace> places = columnPlaces(doc.layout(), m);
     p.save();
+    // A page reads from the left on every device: a painter on the window would lay its
+    // lines out so, one on the printer in the direction of each line's first letter.
+    p.setLayoutDirection(Qt::LeftToRight);
     p.setPen(Qt::black);
     paintHeadings(p, doc, m, places);
     double y = m.bodyTop();
