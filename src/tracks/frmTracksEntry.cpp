@@ -240,10 +240,11 @@ void frmTracksEntry::Form_Unload(bool &)
 
 void frmTracksEntry::Timer1_Timer()
 {
-    // Opened from the album window: move to the album it shows, once.
+    // Opened from the album window: move to the album it shows, once, as that window
+    // tells it.
     Timer1->stop();
-    if (auto *albums = qobject_cast<RecordWindow *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry"))))
-        if (const QVariant albumId = albums->shownId(); albumId.isValid())
+    if (const Form *albums = Forms::runtime().find(QStringLiteral("frmAlbumEntry")))
+        if (const QVariant albumId = albums->shownIdOf(Table::Albums); albumId.isValid())
             showRecord(albumId.toLongLong());
 }
 
