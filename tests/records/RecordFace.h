@@ -30,8 +30,15 @@ struct RecordFace
     QString afterEntry;  // once an entry is cancelled, or an edit saved
     QString goneSql;     // deletes the record shown, as another program does
     QString goneAtSave;  // what Save says of an edit whose record has gone
-    QString notAdded;    // what Cancel says of an add
+    QString notAdded;    // what Cancel says of an add (empty: it says nothing)
     QString notEdited;   // and of an edit
+    // A modal window cannot be opened first and checked after: it is opened as the user
+    // opens it and the checks run while it is up (open is then empty). False when it did
+    // not come up.
+    std::function<bool(ProgramFixture &, const std::function<void(RecordWindow *)> &checks)> openModal = {};
+    // Its commands are offered on the main window's Data menu and toolbar; a modal
+    // window's are its own buttons alone.
+    bool mainMenus = true;
     // Where a new record hangs on another the window shows (a track on its album): SQL
     // deleting that one as another program does, and what Save of the add then says.
     // Empty: the window's records hang on nothing it shows.

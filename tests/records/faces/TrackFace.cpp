@@ -41,6 +41,8 @@ SONDRILLA_RECORD_FACE(Track, RecordFace{
     QString(),
     QStringLiteral("Track has NOT been added!"),
     QString(),
+    {},
+    true,
     QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
     QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
 })
