@@ -95,7 +95,7 @@ protected:
     // The record it hangs on stays on show after every entry.
     QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
     bool deleteShown() override;
-    bool deletesShownRecord() const override { return false; }
+    bool deleteRemovesShown() const override { return false; }
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override { followList(changes); }
     void refreshRelated(const CatalogChanges &changes) override { followList(changes); }

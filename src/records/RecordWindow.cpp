@@ -316,8 +316,8 @@ void RecordWindow::DeleteRecord()
     // Only the record on show is ever deleted, never one half entered.
     if (!showsRecord() || !deleteShown())
         return;
-    if (!deletesShownRecord()) {
-        // The record stands: what is listed with it follows the delete as any other write.
+    if (!deleteRemovesShown()) {
+        // The record stands: what hangs on it follows the delete as any other write.
         followOwnWrite();
         return;
     }
@@ -333,6 +333,11 @@ void RecordWindow::DeleteRecord()
 void RecordWindow::sayNotStored(bool adding) const
 {
     MsgBox(RecordTexts::notStored(m_noun, adding), Vb::Information | Vb::OKOnly);
+}
+
+void RecordWindow::saySaveFailed(const DbError &error) const
+{
+    MsgBox(RecordTexts::saveFailed(m_noun, error), Vb::Exclamation | Vb::OKOnly);
 }
 
 void RecordWindow::sayDeleteFailed(const DbError &error) const

@@ -170,9 +170,10 @@ protected:
     // Delete asks its questions and deletes the record shown: true when it was deleted,
     // false when the user declined or the catalogue refused (the window said which).
     virtual bool deleteShown() { return false; }
-    // Whether what Delete deletes is the record shown (by default), or an entry listed with
-    // it (a musician of the album shown): the record then stays on show, its list read again.
-    virtual bool deletesShownRecord() const { return true; }
+    // Whether Delete removes the record on show (the window then shows the first one
+    // left), or an entry that hangs on it (a track of the album shown, a musician listed
+    // with it): the window stays on its record and follows the delete as any other write.
+    virtual bool deleteRemovesShown() const { return true; }
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
     // While entering, a notice changed a table the entry chooses from.
@@ -188,6 +189,7 @@ protected:
     // The messages every record window gives. A window whose Cancel says nothing (its
     // entry is dropped without a word) makes sayNotStored say nothing.
     virtual void sayNotStored(bool adding) const;
+    void saySaveFailed(const DbError &error) const;
     void sayDeleteFailed(const DbError &error) const;
     const RecordNoun &noun() const { return m_noun; }
 

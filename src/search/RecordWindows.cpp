@@ -3,6 +3,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "records/RecordWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +18,11 @@ void positionOn(const QString &windowName, const QVariant &id)
     Form *window = Forms::runtime().find(windowName);
     if (!window || !id.isValid() || id.isNull())
         return;
-    if (auto *data = window->findChild<DataControl *>(QStringLiteral("Data1")))
+    // A record window is asked to show the record, as any window may ask it; a window
+    // that is no record window has its data control moved.
+    if (auto *records = qobject_cast<RecordWindow *>(window))
+        records->showRecord(id.toLongLong());
+    else if (auto *data = window->findChild<DataControl *>(QStringLiteral("Data1")))
         data->findFirst(QStringLiteral("ID = ?"), {id});
 }
 

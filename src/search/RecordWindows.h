@@ -8,8 +8,8 @@
 // serve, reached by name: nothing happens when the window is not open.
 namespace RecordWindows {
 
-// Moves the window's data control "Data1" to the row with that ID; a missing row leaves it
-// where it was.
+// Moves the window to the record with that ID: a record window shows it, any other window
+// has its data control "Data1" moved; a missing row leaves it where it was.
 void positionOn(const QString &windowName, const QVariant &id);
 // Empties the window's named text boxes and labels, in the order given.
 void emptyControls(const QString &windowName, const QStringList &controlNames);

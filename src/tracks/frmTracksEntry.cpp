@@ -1,35 +1,28 @@
 #include "frmTracksEntry.h"
 
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "frmLyrics.h"
-#include "platform/fields/EntryFields.h"
 #include "frmTrackMusicians.h"
+#include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/Tables.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTimer>
 
-frmTracksEntry::frmTracksEntry() : Form(QString::fromLatin1(kName)), m_follower(followedAlbum())
+frmTracksEntry::frmTracksEntry()
+    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Track"), .owner = QStringLiteral("Album")})
 {
-    // Its album (by the ID shown), the album's tracks, and the artists that its heading and
-    // its list of artists name.
-    followRow(Table::Albums, [this] { return shownAlbum(); });
-    followTables({Table::Tracks, Table::Artists});
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
     setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(30);
@@ -44,6 +37,22 @@ frmTracksEntry::frmTracksEntry() : Form(QString::fromLatin1(kName)), m_follower(
     buildButtons();
     setTabs();
     wireFields();
+
+    // Find and Like reach another album whatever is shown; Delete and the track's own
+    // buttons follow the track in the form (stateApplied).
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdFind, cmdSoundex, cmdClose},
+                     .fields = {cboArtist, txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic,
+                                txtLyrics, txtChart},
+                     .swaps = {{txtTrackArtist, cboArtist}}});
+    // The album shown is Data1's row; its tracks are listed beside it, and its heading and
+    // the list of artists name artists.
+    declareShown({.table = Table::Albums,
+                  .reads = {Table::Tracks, Table::Artists},
+                  .data = Data1,
+                  .reread = [this](const QVariant &id) { return rereadAlbum(id); }});
     connect(Data1, &DataControl::Reposition, this, &frmTracksEntry::Data1_Reposition);
     connect(Timer1, &QTimer::timeout, this, &frmTracksEntry::Timer1_Timer);
     connect(Grid1, &FlexGrid::Click, this, &frmTracksEntry::Grid1_Click);
@@ -155,8 +164,6 @@ void frmTracksEntry::buildButtons()
                         2100);
     cmdSoundex = Controls::button(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250);
-    for (QPushButton *b : {cmdSample, cmdVideo, cmdLyrics, cmdMusicians, cmdDelete, cmdConfirm, cmdCancel})
-        b->setEnabled(false);
     setCancelButton(cmdClose);
 
     Frame1 = new QGroupBox(QStringLiteral(" Find "), this);
@@ -203,81 +210,49 @@ void frmTracksEntry::Form_Load()
     CenterForm(this);
     m_tag = App().CallerTag;
     App().CallerTag.clear();
-    AddingTrack = false;
-    for (QLineEdit *e : trackFields() + chartFields())
+    for (QLineEdit *e : QList<QLineEdit *>{txtTrackArtist} + trackFields() + chartFields())
         EntryFields::setEntryLook(e, false);
-    EntryFields::setEntryLook(txtTrackArtist, false);
     setChartDisplay(App().EntryShowsChartWeek);
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->Refresh();
-    Data2->setDatabaseName(App().CatalogPathAndName);
-    Data2->Refresh();
-    if (frmMain *m = frmMain::instance())
-        m->EnableMenus();
+    // The first album, its heading and its tracks (Data1's reposition); then the tracks'
+    // write path.
+    openRecords();
+    openTracks();
+    EnableMainMenus();
     if (m_tag == QLatin1String("DEAlbums"))
         Timer1->start();
     Show();
     cmdAdd->setFocus(Qt::OtherFocusReason);
-    ReportWindowState(this);
 }
 
 void frmTracksEntry::Form_Activate()
 {
-    if (frmMain *m = frmMain::instance()) {
-        m->MenuCheck(this, true);
-        m->EnableMenus();
-        m->ToolbarCheck(this, true);
-    }
+    RecordWindow::Form_Activate();
     setChartDisplay(App().EntryShowsChartWeek);
-}
-
-void frmTracksEntry::Form_Deactivate()
-{
-    if (frmMain *m = frmMain::instance()) {
-        m->MenuCheck(this, false);
-        m->DisableMenus();
-        m->ToolbarCheck(this, false);
-    }
 }
 
 void frmTracksEntry::Form_Unload(bool &)
 {
-    // A track being added is dropped: nothing of it has been written.
+    // A track being typed is dropped without a word: nothing of it has been written.
     Timer1->stop();
-    if (frmMain *m = frmMain::instance()) {
-        if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
-            item->setEnabled(true);
-        m->MenuCheck(this, false);
-        m->DisableMenus();
-        m->ToolbarCheck(this, false);
-    }
-}
-
-void frmTracksEntry::catalogChanged(const CatalogChanges &changes)
-{
-    // The follower's reread moves Data1, which is no move of the user's; and the menus are
-    // set once for all of it, by the run time, not by each field that changes on the way.
-    const QScopedValueRollback following(m_following, true);
-    m_follower.follow(changes);
+    EnableMainMenuItem("mnuTracks");
+    RecordWindow::Form_Deactivate();
 }
 
 void frmTracksEntry::Timer1_Timer()
 {
-    // Opened from the album window: move to the album it shows, once.
+    // Opened from the album window: move to the album it shows, once, as that window
+    // tells it.
     Timer1->stop();
-    Form *albums = Forms::runtime().find(QStringLiteral("frmAlbumEntry"));
-    auto *id = albums ? albums->findChild<QLabel *>(QStringLiteral("lblID")) : nullptr;
-    bool ok = false;
-    const qint64 albumId = id ? id->text().toLongLong(&ok) : 0;
-    if (ok)
-        Data1->findFirst(QStringLiteral("ID = ?"), {albumId});
+    if (const Form *albums = Forms::runtime().find(QStringLiteral("frmAlbumEntry")))
+        if (const QVariant albumId = albums->shownIdOf(Table::Albums); albumId.isValid())
+            showRecord(albumId.toLongLong());
 }
 
 // ---- chart display and the doors to other windows -------------------------------------
 
 bool frmTracksEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 
-void frmTracksEntry::setChartDisplay(bool week) { m_chart->show(week, AddingTrack); }
+void frmTracksEntry::setChartDisplay(bool week) { m_chart->show(week, isAdding()); }
 
 void frmTracksEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/forms/Form.h"
-#include "platform/forms/RecordCommands.h"
-#include "platform/forms/RecordFollower.h"
+#include "records/RecordWindow.h"
+#include "stores/AlbumStore.h"
 #include "stores/TrackStore.h"
 
 #include <QList>
@@ -24,9 +23,10 @@ struct Track;
 }
 
 // The track data-entry window: one album at a time, its tracks in a grid, one track in
-// the form. Tracks are added and deleted, never edited; the user reaches another album
-// through Find and Like, or comes from the album window for the album it shows.
-class frmTracksEntry : public Form, public RecordCommands
+// the form. Tracks are added to the album shown and deleted, never edited; the user reaches
+// another album through Find and Like, or comes from the album window for the album it
+// shows. The record it shows, and the one that can be gone, is the album.
+class frmTracksEntry : public RecordWindow
 {
     Q_OBJECT
 
@@ -79,31 +79,41 @@ public:
     QLabel *lblTrackID = nullptr;
     QTimer *Timer1 = nullptr;
 
-    // The record commands.
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
-    Q_INVOKABLE void DeleteRecord();
+    // The record commands of its own.
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
     Q_INVOKABLE void FillGrid();
 
-    bool isAdding() const { return AddingTrack; }
+    bool AddingTrack() const { return isAdding(); }
     bool showsChartWeek() const;
 
-    // What the main window offers for it on the Data menu and toolbar, and when.
+    // What the main window offers for it on the Data menu and toolbar, and when: Delete
+    // while a track is shown, the rest while an album is.
     Commands recordCommands() const override { return Entry | Find | Like | ByAlbum; }
-    State recordState() const override
-    {
-        return {switchedOn(cmdDelete), switchedOn(cmdConfirm), !lblAlbum->text().isEmpty()};
-    }
+    State recordState() const override;
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
-    void catalogChanged(const CatalogChanges &changes) override;
+
+    // A track is added to the album shown, and only then.
+    bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
+    // The album stays shown after any entry, the track added listed in its grid: the one
+    // shown now, which the opening timer may have moved to while the track was typed.
+    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &) const override { return shownId(); }
+    // The form in each state (frmTracksEntryStates.cpp).
+    bool startEntry(Mode mode) override;
+    void dropEntry() override;
+    void stateApplied() override;
+    // Save and Delete (frmTracksEntrySave.cpp).
+    bool checkEntry() override;
+    Stored storeEntry() override;
+    bool deleteShown() override;
+    bool deleteRemovesShown() const override { return false; } // a track goes, its album stays
+    // Following the catalogue (frmTracksEntryGrid.cpp).
+    void refreshLists(const CatalogChanges &changes) override;
+    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     // Layout (frmTracksEntry.cpp).
@@ -119,30 +129,27 @@ private:
     void openTrackWindow(const QString &name);
     void openMedia(const QString &tag);
 
-    // States (frmTracksEntryStates.cpp).
-    void EnterAddMode();
-    void LeaveEditMode();
+    // The track form (frmTracksEntryStates.cpp).
     QList<QLineEdit *> trackFields() const;
     QList<QLineEdit *> chartFields() const;
+    bool showsTrack() const;
+    void emptyTrackForm(const QList<QWidget *> &fields);
+    void emptyTrackForm();
 
-    // The grid and the album (frmTracksEntryGrid.cpp).
+    // The album and its grid (frmTracksEntryGrid.cpp).
     void Data1_Reposition();
     void ResetGrid();
     void Grid1_Click();
     void focusFirstBlank();
-    qint64 shownAlbumId() const { return m_albumId; }
-    // The album shown, as the follower and the run time ask for it: none while none is.
-    QVariant shownAlbum() const { return m_albumId ? QVariant(m_albumId) : QVariant(); }
-    void refreshHeading();
+    qint64 shownAlbumId() const { return shownId().toLongLong(); }
+    bool refreshHeading();
     void showHeading(const AlbumStore::Heading &album);
     void showTrack(const TrackRecords::Track &track);
     void showTracks(const QList<TrackStore::Listed> &tracks);
 
     // Following what other windows (and other programs) write (frmTracksEntryGrid.cpp).
-    RecordFollower::Window followedAlbum();
     std::optional<RecordFollower::State> rereadAlbum(const QVariant &id);
-    void showAlbumState(RecordFollower::State state);
-    void refreshRelated(const CatalogChanges &changes);
+    void openTracks();
     void showNoAlbum();
     void refreshTracks(bool reloadShown);
     void refreshArtistList(bool keepChoice = true);
@@ -151,18 +158,9 @@ private:
     void wireFields();
     bool secondsAccepted();
     void txtChart_Change();
-    void trackShownChanged(bool allButtons);
 
-    // Saving, deleting and finding (frmTracksEntrySave.cpp).
-    bool storeTrack();
-    void emptyForm(const QList<QWidget *> &fields);
-    void emptyTrackForm();
-
-    bool AddingTrack = false;
-    qint64 m_albumId = 0; // the album shown; none once it has left the catalogue
-    RecordFollower m_follower;
-    bool m_following = false; // a notice is being followed: Data1 moves are the follower's
     QString m_tag;
-    int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
+    bool m_rereading = false; // the follower reads the album again: Data1's moves are its own
+    int m_currentRow = 0;     // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;
 };

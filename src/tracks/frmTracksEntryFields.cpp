@@ -6,18 +6,13 @@
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +24,7 @@ void frmTracksEntry::wireFields()
     const QList<QLineEdit *> all = QList<QLineEdit *>{txtTrackArtist} + trackFields() + chartFields();
     for (QLineEdit *e : all) {
         ControlEvents::of(e)->GotFocus = [this, e] {
-            if (!AddingTrack) {
+            if (!AddingTrack()) {
                 ControlEvents::handOn(e, cmdAdd);
             } else if (e == txtTrack) {
                 if (TrimBlanks(cboArtist->currentText()).isEmpty())
@@ -83,7 +78,7 @@ void frmTracksEntry::wireFields()
 
     auto *chartDate = new EntryFields::DateField(
         txtChartDate,
-        {QStringLiteral("Chart Date"), cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack; },
+        {QStringLiteral("Chart Date"), cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack(); },
          [] { return CalendarCallerTag(QStringLiteral("TracksChart")); },
          [] { OpenSharedWindow(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
          [this] { cmdAdd->setFocus(Qt::OtherFocusReason); }, {}});
@@ -91,8 +86,13 @@ void frmTracksEntry::wireFields()
         {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmTracksEntry::txtChart_Change);
-    connect(txtTrack, &QLineEdit::textChanged, this, [this] { trackShownChanged(true); });
-    connect(txtTrackArtist, &QLineEdit::textChanged, this, [this] { trackShownChanged(false); });
+    // Delete, the track's buttons and the main window's commands follow the track shown
+    // while browsing; while adding the entry has set them.
+    for (QLineEdit *e : {txtTrack, txtTrackArtist})
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!isEntering())
+                applyState();
+        });
 }
 
 bool frmTracksEntry::secondsAccepted()
@@ -107,7 +107,7 @@ bool frmTracksEntry::secondsAccepted()
 
 void frmTracksEntry::txtChart_Change()
 {
-    if (!AddingTrack)
+    if (!AddingTrack())
         return;
     const bool open = !txtChart->text().isEmpty();
     for (QLineEdit *e : chartFields()) {
@@ -116,19 +116,4 @@ void frmTracksEntry::txtChart_Change()
             e->clear();
         e->setEnabled(open);
     }
-}
-
-void frmTracksEntry::trackShownChanged(bool allButtons)
-{
-    // Delete and the track's buttons follow the track shown while browsing.
-    if (AddingTrack)
-        return;
-    const bool shown = !TrimBlanks(txtTrackArtist->text()).isEmpty() && !TrimBlanks(txtTrack->text()).isEmpty();
-    cmdDelete->setEnabled(shown);
-    if (allButtons)
-        for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
-            b->setEnabled(shown);
-    // Following a notice, the run time sets the menus once everything has followed it.
-    if (!m_following)
-        ReportWindowState(this);
 }

@@ -13,38 +13,36 @@
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 #include "stores/ArtistStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QScopedValueRollback>
 
 void frmTracksEntry::Data1_Reposition()
 {
     // The follower reads the album again itself, keeping the grid's place.
-    if (m_following)
+    if (m_rereading)
         return;
-    Recordset &rs = Data1->recordset();
+    const Recordset &rs = Data1->recordset();
     if (!rs.isOpen() || rs.isBof() || rs.isEof())
         return;
-    m_albumId = rs.value(QStringLiteral("ID")).toLongLong();
-    if (!AddingTrack) {
+    // While a track is typed the heading stays that of the album it began on.
+    if (!isEntering())
         refreshHeading();
-        cmdAdd->setEnabled(true);
-        ReportWindowState(this);
-    }
     ResetGrid();
     FillGrid();
-    m_follower.moved(); // Find or Like brought an album after the one shown had gone
 }
 
-void frmTracksEntry::refreshHeading()
+bool frmTracksEntry::refreshHeading()
 {
-    // Unreadable for now, or gone (the follower hears of that): the heading stays.
-    if (const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(m_albumId); album && *album)
+    // Unreadable for now: the heading stays. Gone: false, and the heading stays until
+    // the album is shown as gone.
+    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(shownAlbumId());
+    if (album && *album)
         showHeading(**album);
+    return !album || *album;
 }
 
 void frmTracksEntry::showHeading(const AlbumStore::Heading &album)
@@ -90,7 +88,7 @@ void frmTracksEntry::showTracks(const QList<TrackStore::Listed> &tracks)
 
 void frmTracksEntry::Grid1_Click()
 {
-    if (AddingTrack) {
+    if (isEntering()) {
         focusFirstBlank();
         return;
     }
@@ -163,56 +161,54 @@ void frmTracksEntry::focusFirstBlank()
 
 // ---- following the catalogue ---------------------------------------------------------
 
-RecordFollower::Window frmTracksEntry::followedAlbum()
-{
-    // The album is never edited here: a track typed beside it stays whatever the album read
-    // again shows, so the follower never holds back for it; an album deleted meanwhile is
-    // gone at once, and the typed track's Save is refused.
-    RecordFollower::Window album;
-    album.table = Table::Albums;
-    album.shownId = [this] { return shownAlbum(); };
-    album.reread = [this](const QVariant &id) { return rereadAlbum(id); };
-    album.show = [this](RecordFollower::State state) { showAlbumState(state); };
-    album.refreshRelated = [this](const CatalogChanges &changes) { refreshRelated(changes); };
-    return album;
-}
-
 std::optional<RecordFollower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
 {
     // Read as at loading, from the catalogue open now (another may stand in the old one's
     // place, and tracks are added to it): the album of the same ID, or the first when none
     // was shown; the grid keeps its place, the form its track while the album still has it.
-    Data2->setDatabaseName(Forms::runtime().followedFile());
-    Data2->Refresh();
+    const QScopedValueRollback rereading(m_rereading, true);
+    openTracks();
     const std::optional<RecordFollower::State> state = RecordFollower::rereadOf(Data1)(id);
-    if (state != RecordFollower::State::Shown)
+    if (!state)
         return state;
-    m_albumId = Data1->recordset().value(QStringLiteral("ID")).toLongLong();
+    if (*state != RecordFollower::State::Shown) {
+        showNoAlbum();
+        return state;
+    }
     refreshHeading();
     refreshTracks(true);
-    if (AddingTrack)
-        refreshArtistList();
     return state;
 }
 
-void frmTracksEntry::showAlbumState(RecordFollower::State state)
+void frmTracksEntry::openTracks()
 {
-    if (state != RecordFollower::State::Shown) {
+    // The write path of tracks, on the catalogue the windows show now.
+    Data2->setDatabaseName(Forms::runtime().followedFile());
+    Data2->Refresh();
+}
+
+void frmTracksEntry::refreshLists(const CatalogChanges &changes)
+{
+    // A track is being typed: it stays as typed, beside the album as stored now, its tracks
+    // and the artists recorded now, and goes to the catalogue open now. An album deleted
+    // meanwhile shows as none, and Save says so.
+    if (changes.everything)
+        openTracks();
+    const bool gone =
+        (changes.touches(Table::Albums, shownAlbumId()) || changes.touches(Table::Artists)) && !refreshHeading();
+    if (changes.touches(Table::Artists))
+        refreshArtistList();
+    if (gone)
         showNoAlbum();
-        return;
-    }
-    if (!AddingTrack)
-        cmdAdd->setEnabled(true);
+    else if (changes.touches(Table::Tracks))
+        refreshTracks(false);
 }
 
 void frmTracksEntry::refreshRelated(const CatalogChanges &changes)
 {
     // The album's own row did not change: its artist's name may have, and its tracks.
-    if (changes.touches(Table::Artists)) {
+    if (changes.touches(Table::Artists))
         refreshHeading();
-        if (AddingTrack)
-            refreshArtistList();
-    }
     if (changes.touches(Table::Tracks))
         refreshTracks(changes.touches(Table::Tracks, lblTrackID->text().toLongLong()));
 }
@@ -221,21 +217,19 @@ void frmTracksEntry::showNoAlbum()
 {
     // Nothing is left to act on: no album, no tracks, no track; Find and Like reach
     // another album. A track being typed stays, and its Save is refused.
-    m_albumId = 0;
     lblAlbum->clear();
     lblArtist->clear();
     ResetGrid();
-    if (!AddingTrack) {
+    if (!isEntering())
         emptyTrackForm();
-        cmdAdd->setEnabled(false);
-    }
 }
 
 void frmTracksEntry::refreshTracks(bool reloadShown)
 {
     // The album's tracks as stored now, on the row the user had while it is still listed;
     // a grid that had none (filled afresh) starts on its first row.
-    const std::optional<QList<TrackStore::Listed>> listed = TrackStore(App().CatalogDatabase).albumTracks(m_albumId);
+    const std::optional<QList<TrackStore::Listed>> listed =
+        TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
     if (!listed)
         return; // unreadable for now: the grid and the form stay as they are
     const PlaceKeeper place(Grid1);
@@ -245,11 +239,11 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
         place.restore(Grid1);
         m_currentRow = Grid1->row() >= Grid1->fixedRows() ? Grid1->row() : 0;
     }
-    if (AddingTrack || !reloadShown || lblTrackID->text().isEmpty())
+    if (isEntering() || !reloadShown || lblTrackID->text().isEmpty())
         return;
     // The track in the form: as stored now, or none once it has gone from this album.
     const Lookup<TrackStore::Track> track =
-        TrackStore(App().CatalogDatabase).track(lblTrackID->text().toLongLong(), m_albumId);
+        TrackStore(App().CatalogDatabase).track(lblTrackID->text().toLongLong(), shownAlbumId());
     if (!track)
         return; // unreadable for now: the form stays as it is
     if (*track)

@@ -1,10 +1,9 @@
-// Adding and saving a track, deleting the track shown, and finding another album.
+// Saving a track added to the album shown, deleting the track shown, and finding another
+// album.
 
 #include "frmTracksEntry.h"
 
 #include "TrackRecords.h"
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
@@ -17,53 +16,48 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
-
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
-
-// A refused write is reported, and the track stays in entry to be saved again.
-void reportSaveFailure(const DbError &error)
-{
-    MsgBox(QStringLiteral("This Track could not be saved.\n") + error.text, Vb::Exclamation | Vb::OKOnly);
-}
-
-void reportDeleteFailure(const DbError &error)
-{
-    MsgBox(QStringLiteral("The Track could not be deleted:\n") + error.text, Vb::Exclamation | Vb::OKOnly);
-}
 } // namespace
 
-void frmTracksEntry::AddNewRecord()
+bool frmTracksEntry::checkEntry()
 {
-    if (AddingTrack)
-        return;
-    AddingTrack = true;
-    EnterAddMode();
-    cboArtist->setFocus(Qt::OtherFocusReason);
+    if (TrimBlanks(cboArtist->currentText()).isEmpty()) {
+        MandatoryFieldMessage(QStringLiteral("Artist"));
+        cboArtist->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // The list completes typed names, but Delete and a paste can leave any text in it:
+    // only a recorded artist is stored.
+    DbError unreadable;
+    if (!RecordedArtistId(cboArtist, &unreadable).isValid()) {
+        if (unreadable)
+            saySaveFailed(unreadable);
+        return false;
+    }
+    // Every field as leaving it leaves it (trimmed, the seconds and the chart date checked,
+    // numbers checked), whatever the focus did: Save from the menu or the toolbar leaves
+    // the focus where it is. The chart display shown gives the other one.
+    return RequireText(txtTrack, QStringLiteral("Track")) && EntryFields::applySaveRules(this) && m_chart->settle();
 }
 
-bool frmTracksEntry::storeTrack()
+RecordWindow::Stored frmTracksEntry::storeEntry()
 {
     // A track is only added to an album that is still in the catalogue, with the album's
     // title as it is stored now; a catalogue that cannot be read is a failed save, not a
     // missing album.
+    Database &db = App().CatalogDatabase;
     Lookup<AlbumStore::Heading> album{std::in_place}; // no album shown: none
-    if (m_albumId)
-        album = AlbumStore(App().CatalogDatabase).heading(m_albumId);
-    if (!album) {
-        reportSaveFailure(App().CatalogDatabase.lastError());
-        return false;
-    }
-    if (!*album) {
-        MsgBox(QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
-               Vb::Exclamation | Vb::OKOnly);
-        return false;
-    }
+    if (const QVariant albumId = shownId(); albumId.isValid())
+        album = AlbumStore(db).heading(albumId.toLongLong());
+    if (!album)
+        return {db.lastError()};
+    if (!*album)
+        return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
     TrackRecords::NewTrack t;
-    t.album = m_albumId;
+    t.album = shownId();
     t.albumTitle = (*album)->title;
     t.artist = cboArtist->currentText();
     t.title = txtTrack->text();
@@ -80,108 +74,51 @@ bool frmTracksEntry::storeTrack()
     t.chartYear = txtChartYear->text();
     if (!Data2->recordset().isOpen())
         Data2->Refresh();
-    if (!TrackStore::add(Data2->recordset(), TrackRecords::storedTrack(t))) {
-        reportSaveFailure(Data2->recordset().lastError());
+    if (!TrackStore::add(Data2->recordset(), TrackRecords::storedTrack(t)))
+        return {Data2->recordset().lastError()};
+    const QVariant added = Data2->recordset().lastModified();
+    Data2->Refresh();
+    dropEntry(); // the form empties for the next track; the grid lists this one
+    return {{}, added};
+}
+
+bool frmTracksEntry::deleteShown()
+{
+    if (!showsTrack()) {
+        inform(QStringLiteral("No Track selected."));
         return false;
     }
-    Data2->Refresh();
-    return true;
-}
-
-void frmTracksEntry::ConfirmUpdate()
-{
-    if (!AddingTrack)
-        return;
-    if (TrimBlanks(cboArtist->currentText()).isEmpty()) {
-        MandatoryFieldMessage(QStringLiteral("Artist"));
-        cboArtist->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    // The list completes typed names, but Delete and a paste can leave any text in it:
-    // only a recorded artist is stored.
-    DbError unreadable;
-    if (!RecordedArtistId(cboArtist, &unreadable).isValid()) {
-        if (unreadable)
-            reportSaveFailure(unreadable);
-        return;
-    }
-    // Every field as leaving it leaves it (trimmed, the seconds and the chart date checked,
-    // numbers checked), whatever the focus did: Save from the menu or the toolbar leaves
-    // the focus where it is. The chart display shown gives the other one.
-    if (!RequireText(txtTrack, QStringLiteral("Track")) || !EntryFields::applySaveRules(this) || !m_chart->settle()
-        || !storeTrack())
-        return;
-    AddingTrack = false;
-    LeaveEditMode();
-    // The new track is listed as the notice of the write brings it, the grid afresh.
-    ResetGrid();
-    followOwnWrite();
-    cmdAdd->setFocus(Qt::OtherFocusReason);
-}
-
-void frmTracksEntry::CancelUpdate()
-{
-    if (!AddingTrack)
-        return;
-    AddingTrack = false;
-    LeaveEditMode();
-    inform(QStringLiteral("Track has NOT been added!"));
-}
-
-void frmTracksEntry::emptyForm(const QList<QWidget *> &fields)
-{
-    for (QWidget *w : fields) {
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->clear();
-        else if (auto *l = qobject_cast<QLabel *>(w))
-            l->clear();
-    }
-}
-
-void frmTracksEntry::emptyTrackForm()
-{
-    emptyForm({txtTrackArtist, txtTrack, lblTrackID, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
-               txtLyrics, txtChart, txtChartDate});
-}
-
-void frmTracksEntry::DeleteRecord()
-{
-    if (AddingTrack)
-        return;
-    if (TrimBlanks(txtTrackArtist->text()).isEmpty() || TrimBlanks(txtTrack->text()).isEmpty()) {
-        inform(QStringLiteral("No Track selected."));
-        return;
-    }
     // The track shown is the one whose ID the form holds, whatever its title looks like.
+    Database &db = App().CatalogDatabase;
     bool ok = false;
     const qint64 trackId = lblTrackID->text().toLongLong(&ok);
     Lookup<TrackStore::Track> shown{std::in_place}; // no ID shown: no track
     if (ok)
-        shown = TrackStore(App().CatalogDatabase).track(trackId, shownAlbumId());
+        shown = TrackStore(db).track(trackId, shownAlbumId());
     if (!shown) {
         // Not knowing whether the track is there is no "not located": nothing is deleted.
-        reportDeleteFailure(App().CatalogDatabase.lastError());
-        return;
+        sayDeleteFailed(db.lastError());
+        return false;
     }
     if (!*shown) {
         inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
-        return;
+        return false;
     }
     // Its musicians, its lyrics and the track go together, or nothing goes.
-    if (!DeleteTrackCascade(App().CatalogDatabase, trackId)) {
-        reportDeleteFailure(App().CatalogDatabase.lastError());
-        return;
+    if (!DeleteTrackCascade(db, trackId)) {
+        sayDeleteFailed(db.lastError());
+        return false;
     }
     Data2->Refresh();
     emptyTrackForm();
     // The album's tracks as the notice of the delete brings them, the grid afresh.
     ResetGrid();
-    followOwnWrite();
+    return true;
 }
 
 void frmTracksEntry::FindRecord()
 {
-    if (AddingTrack)
+    if (isEntering())
         return;
     // The find window moves this window itself and empties its form.
     const QString tag = optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks;
@@ -190,7 +127,7 @@ void frmTracksEntry::FindRecord()
 
 void frmTracksEntry::Soundex()
 {
-    if (AddingTrack)
+    if (isEntering())
         return;
     const bool byAlbum = optAlbum->isChecked();
     // The chosen album, or the album that holds the chosen track: never the track itself.
@@ -198,6 +135,6 @@ void frmTracksEntry::Soundex()
                                          byAlbum ? QStringLiteral("lblID") : QStringLiteral("lblAlbumID"));
     if (!albumId)
         return;
-    Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
+    showRecord(*albumId);
     emptyTrackForm();
 }

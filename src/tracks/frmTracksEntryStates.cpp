@@ -1,12 +1,11 @@
-// The track window's two states: browsing the album's tracks, and adding a track.
+// The track form in the window's two states: browsing the album's tracks, one of them in
+// the form, and adding a track to the album shown.
 
 #include "frmTracksEntry.h"
 
-#include "TrackRecords.h"
-#include "platform/forms/Controls.h"
-#include "shell/WindowRoutines.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "shell/SharedRoutines.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,51 +18,71 @@ QList<QLineEdit *> frmTracksEntry::trackFields() const
 
 QList<QLineEdit *> frmTracksEntry::chartFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
 
-void frmTracksEntry::EnterAddMode()
+bool frmTracksEntry::showsTrack() const
 {
-    for (QPushButton *b :
-         {cmdAdd, cmdDelete, cmdSample, cmdVideo, cmdLyrics, cmdMusicians, cmdFind, cmdSoundex, cmdClose})
-        b->setEnabled(false);
-    cmdConfirm->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    ReportWindowState(this);
-    // The artist text keeps button face (it is hidden while adding), the chart boxes keep
-    // theirs until a chart position is typed.
-    for (QLineEdit *e : trackFields())
-        EntryFields::setEntryLook(e, true);
-    txtTrackArtist->setCursor(Qt::IBeamCursor);
+    // A track is shown while the form holds its artist and title, outside an add.
+    return !isEntering() && !TrimBlanks(txtTrackArtist->text()).isEmpty() && !TrimBlanks(txtTrack->text()).isEmpty();
+}
 
+RecordCommands::State frmTracksEntry::recordState() const
+{
+    const bool album = shownState() == RecordFollower::State::Shown;
+    return {album && showsTrack(), isEntering(), album};
+}
+
+bool frmTracksEntry::startEntry(Mode mode)
+{
+    // A stored track is never edited, and nothing is begun in the catalogue before Save.
+    if (mode != Mode::Adding)
+        return false;
     // A new choice, from the artists recorded now; Save checks the name.
     refreshArtistList(false);
-
+    // The form starts empty (the artist text keeps its own, hidden under the list); the
+    // chart boxes stay shut until a chart position is typed.
     lblTrackID->clear();
     for (QLineEdit *e : trackFields() + chartFields())
         e->clear();
     for (QLineEdit *e : chartFields())
         e->setEnabled(false);
-    txtTrackArtist->hide();
-    cboArtist->show();
+    return true;
 }
 
-void frmTracksEntry::LeaveEditMode()
+void frmTracksEntry::stateApplied()
 {
-    for (QPushButton *b : {cmdFind, cmdSoundex, cmdClose})
-        b->setEnabled(true);
-    cmdAdd->setEnabled(m_albumId != 0); // a track is only added to an album shown
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    ReportWindowState(this);
-    for (QLineEdit *e : trackFields() + chartFields())
+    // Delete and the track's own windows follow the track in the form.
+    const bool track = showsTrack();
+    for (QPushButton *b : {cmdDelete, cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
+        b->setEnabled(track);
+    if (isEntering())
+        return;
+    // Browsing, the chart boxes stand open in the browse look, as an add may have shut them.
+    for (QLineEdit *e : chartFields()) {
         EntryFields::setEntryLook(e, false);
-    txtTrackArtist->setCursor(Qt::ArrowCursor);
+        e->setEnabled(true);
+    }
+}
+
+void frmTracksEntry::emptyTrackForm(const QList<QWidget *> &fields)
+{
+    for (QWidget *w : fields) {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->clear();
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            l->clear();
+    }
+}
+
+void frmTracksEntry::emptyTrackForm()
+{
+    emptyTrackForm({txtTrackArtist, txtTrack, lblTrackID, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
+                    txtLyrics, txtChart, txtChartDate});
+}
+
+void frmTracksEntry::dropEntry()
+{
+    // Saved or not, an entry ends on an empty form, the artist text too.
     lblTrackID->clear();
-    // Emptying the artist and the title runs their change handlers, which keep Delete and
-    // the track buttons disabled and bring the menus up to date.
     txtTrackArtist->clear();
     for (QLineEdit *e : trackFields() + chartFields())
         e->clear();
-    for (QLineEdit *e : chartFields())
-        e->setEnabled(true);
-    txtTrackArtist->show();
-    cboArtist->hide();
 }

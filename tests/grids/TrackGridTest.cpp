@@ -354,7 +354,10 @@ private slots:
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("INSERT INTO Tracks (Title, Artist) VALUES ('A Late One', 'Bo')")));
         ChangeNotices::instance().deliverPending();
         QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10001 Tracks)"));
-        QTest::qWait(50);
+        // What the event loop brings next, brought now rather than after a while: the grid
+        // paints the rows it shows and serves what its painting left queued.
+        w->grdDate->viewport()->repaint();
+        QCoreApplication::processEvents();
         QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10001 Tracks)"));
         QCOMPARE(w->grdDate->textMatrix(1, 0), QStringLiteral("A Late One"));
         QCOMPARE(w->grdDate->rows(), 10002);

@@ -110,6 +110,14 @@ void addFaces()
         QTest::newRow(qPrintable(face.name)) << face;
 }
 
+void addOwnedFaces()
+{
+    QTest::addColumn<RecordFace>("face");
+    for (const RecordFace &face : RecordFaces::all())
+        if (!face.ownerGoneSql.isEmpty())
+            QTest::newRow(qPrintable(face.name)) << face;
+}
+
 void addEditingFaces()
 {
     QTest::addColumn<RecordFace>("face");
@@ -256,6 +264,38 @@ private slots:
             QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
             QVERIFY(o.offeredAsWanted("mnuEdit", false));
             QCOMPARE(o.count(), before - 1);
+        });
+    }
+
+    // Save of a new record whose owner another program deleted meanwhile (a track's
+    // album) says so plainly and keeps what was typed; Cancel then shows the owner gone,
+    // and no add is offered on it.
+    void anAddWhoseOwnerWentIsNotSaved_data() { addOwnedFaces(); }
+    void anAddWhoseOwnerWentIsNotSaved()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        o.run([&] {
+            Keys::alt(face.add);
+            face.typeNew();
+            QWidget *typedIn = Keys::focus();
+            const QString typed = typedIn->property("text").toString();
+            o.otherProgram(face.ownerGoneSql);
+            const int before = o.count();
+            QVERIFY(o.w->isAdding());
+            o.program.messages.answer(Vb::OK);
+            Keys::alt(face.save);
+            QCOMPARE(o.program.messages.texts(), QStringList{face.ownerGoneAtSave});
+            QVERIFY(o.w->isAdding());
+            QCOMPARE(typedIn->property("text").toString(), typed);
+            QCOMPARE(o.count(), before);
+            o.program.messages.clear();
+            o.program.messages.answer(Vb::OK);
+            Keys::alt(face.cancel);
+            QCOMPARE(o.program.messages.texts(), said(face.notAdded));
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
+            QVERIFY(o.offeredAsWanted("mnuAdd", false));
+            QCOMPARE(o.count(), before);
         });
     }
 };

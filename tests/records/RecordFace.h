@@ -43,6 +43,11 @@ struct RecordFace
     // (one lyrics text a track); none: `open` serves.
     std::function<RecordWindow *(ProgramFixture &)> openToAdd = {};
     QString afterEdit = {}; // the focus once an edit is cancelled, where it is not afterEntry
+    // Where a new record hangs on another the window shows (a track on its album): SQL
+    // deleting that one as another program does, and what Save of the add then says.
+    // Empty: the window's records hang on nothing it shows.
+    QString ownerGoneSql = {};
+    QString ownerGoneAtSave = {};
 };
 
 namespace RecordFaces {

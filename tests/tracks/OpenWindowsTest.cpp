@@ -319,6 +319,34 @@ private slots:
                  QStringLiteral("Kind of Blue (Other)"));
     }
 
+    // A track being typed as another catalogue opens in the open one's place stays as
+    // typed, and its Save stores it in the catalogue open then, on the album of that ID.
+    void anAddUnderWayGoesToTheCatalogueOpenedMeanwhile()
+    {
+        OpenWindows p;
+        const QString first = App().CatalogPathAndName;
+        const QString other = p.folder.file(QStringLiteral("Other.mdb"));
+        QVERIFY(QFile::copy(first, other));
+        {
+            Database copy = Database::open(other);
+            QVERIFY(copy.exec(QStringLiteral("UPDATE Albums SET Title = 'Kind of Blue (Other)' WHERE ID = 1")));
+        }
+        p.startAdd(QStringLiteral("Miles Davis"), QStringLiteral("Freddie Freeloader"));
+        QVERIFY(CatalogFiles::switchCatalog(other));
+        deliver();
+        QVERIFY(p.w->isAdding());
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("Freddie Freeloader"));
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue (Other)"));
+        p.w->cmdConfirm->click();
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
+                     .toString(),
+                 QStringLiteral("Kind of Blue (Other)"));
+        Database left = Database::open(first);
+        QCOMPARE(left.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Freddie Freeloader'")).toInt(),
+                 0);
+    }
+
     // Another copy of the program writes to the same catalogue: once the catalogue is asked
     // whether another program wrote (every few seconds), the track window shows its album as
     // stored now, on the same album, or none once that album is gone; the menus and toolbar

@@ -429,6 +429,14 @@ void Form::followRow(std::function<QString()> table, std::function<QVariant()> s
     m_followedRows.append({std::move(table), std::move(shownRow)});
 }
 
+QVariant Form::shownIdOf(const QString &table) const
+{
+    for (const auto &[tableNow, rowNow] : m_followedRows)
+        if (tableNow() == table)
+            return rowNow();
+    return {};
+}
+
 bool Form::followChanges(const CatalogChanges &changes)
 {
     if (!m_loaded || m_closed || m_unloading)

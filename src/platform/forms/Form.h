@@ -93,6 +93,11 @@ public:
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
     int helpContextID() const { return m_helpContextId; }
 
+    // The ID of the row of `table` the window shows, as it declared it with followRow;
+    // invalid when it shows none of that table. Another window asks this, never reads the
+    // window's controls.
+    QVariant shownIdOf(const QString &table) const;
+
     // Called by the run time.
     void activate();
     void deactivate();
