@@ -12,7 +12,6 @@
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
@@ -175,14 +174,12 @@ void frmCustomGrid::grd_MouseUp()
 void frmCustomGrid::Form_Activate()
 {
     EnableMainMenus();
-    if (frmMain *m = frmMain::instance())
-        m->MenuCheck(this, true);
+    ReportWindowState(this, true);
 }
 
 void frmCustomGrid::leave()
 {
-    if (frmMain *m = frmMain::instance())
-        m->MenuCheck(this, false);
+    ReportWindowState(this, false);
     DisableMainMenus();
 }
 

@@ -6,7 +6,6 @@
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -496,15 +495,11 @@ void HoldWindowSize(Form *window, int width, int height)
 
 void ReportDesignerActive(QWidget *designer, bool active)
 {
-    frmMain *m = frmMain::instance();
-    if (!m)
-        return;
     if (active)
-        m->EnableMenus();
-    m->MenuCheck(designer, active);
-    m->ToolbarCheck(designer, active);
+        EnableMainMenus();
+    ReportWindowState(designer, active);
     if (!active)
-        m->DisableMenus();
+        DisableMainMenus();
 }
 
 // ---- InlayPicture --------------------------------------------------------------------

@@ -35,15 +35,15 @@ void frmCD::Form_Load()
     // Without a drive or a disc the open fails quietly; the read-outs say what the
     // control reports.
     MMControl1->setCommand(QStringLiteral("Open"));
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
-void frmCD::Form_Activate() { showWindowMenus(true); }
+void frmCD::Form_Activate() { EnableMainMenus(); }
 
 void frmCD::Form_Unload(bool &)
 {
     setMenuCheck("mnuCDPlayer", false); // the wave player may open again
-    showWindowMenus(false);
+    DisableMainMenus();
 }
 
 void frmCD::MMControl1_StatusUpdate()

@@ -112,12 +112,12 @@ void frmCalculator::Form_Load()
     // The fixed frame holds the window at its size.
     setFixedClientSizeTwips(3345 - kBorderWidthTwips, 3435 - kBorderHeightTwips);
     CenterForm(this);
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
-void frmCalculator::Form_Activate() { showWindowMenus(true); }
+void frmCalculator::Form_Activate() { EnableMainMenus(); }
 
-void frmCalculator::Form_Unload(bool &) { showWindowMenus(false); }
+void frmCalculator::Form_Unload(bool &) { DisableMainMenus(); }
 
 void frmCalculator::showReadout(const QString &readout) { Readout->setText(readout); }
 

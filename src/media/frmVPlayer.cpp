@@ -54,12 +54,12 @@ void frmVPlayer::Form_Load()
     takeCallerTag(m_playerTag);
     if (m_playerTag == QLatin1String("AlbumsVideo") || m_playerTag == QLatin1String("TracksVideo"))
         App().VideoFilePath = mediaWindowPath();
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
-void frmVPlayer::Form_Activate() { showWindowMenus(true); }
+void frmVPlayer::Form_Activate() { EnableMainMenus(); }
 
-void frmVPlayer::Form_Unload(bool &) { showWindowMenus(false); }
+void frmVPlayer::Form_Unload(bool &) { DisableMainMenus(); }
 
 bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,6 +1,5 @@
 #include "frmScoreboard.h"
 
-#include "MainWindowState.h"
 #include "QuizControls.h"
 #include "QuizFiles.h"
 #include "QuizPictures.h"
@@ -10,6 +9,7 @@
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
+#include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
@@ -143,7 +143,7 @@ void frmScoreboard::buildControls()
 
 void frmScoreboard::Form_Load()
 {
-    MainWindowState::EnableMenus();
+    EnableMainMenus();
     m_quiz = App().QuizDatabase;
     FillScoreboard();
 }
@@ -154,9 +154,9 @@ void frmScoreboard::showBoardOf(const Database &quiz)
     FillScoreboard();
 }
 
-void frmScoreboard::Form_Activate() { MainWindowState::EnableMenus(); }
+void frmScoreboard::Form_Activate() { EnableMainMenus(); }
 
-void frmScoreboard::Form_Unload(bool &) { MainWindowState::DisableMenus(); }
+void frmScoreboard::Form_Unload(bool &) { DisableMainMenus(); }
 
 void frmScoreboard::ClearScoreboard()
 {

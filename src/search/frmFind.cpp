@@ -12,7 +12,6 @@
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
 #include "stores/Tables.h"
@@ -97,12 +96,6 @@ bool isAscii(const QString &text)
     return true;
 }
 
-void showWindowMenus(bool show)
-{
-    if (frmMain *main = frmMain::instance())
-        show ? main->EnableMenus() : main->DisableMenus();
-}
-
 } // namespace
 
 QString frmFind::searchMode() { return modeStore(); }
@@ -162,7 +155,7 @@ void frmFind::Form_Load()
         App().CallerTag.clear();
     }
     showRows();
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
 void frmFind::showRows()
@@ -211,10 +204,10 @@ int frmFind::firstBeginning(const QString &name, const QString &prefix) const
 void frmFind::Form_Activate()
 {
     HandBackDialog::Form_Activate();
-    showWindowMenus(true);
+    EnableMainMenus();
 }
 
-void frmFind::Form_Unload(bool &) { showWindowMenus(false); }
+void frmFind::Form_Unload(bool &) { DisableMainMenus(); }
 
 void frmFind::Form_Resize()
 {

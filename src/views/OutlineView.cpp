@@ -14,7 +14,6 @@
 #include "platform/outline/RibbonButton.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/Tables.h"
 
 #include <QButtonGroup>
@@ -219,8 +218,7 @@ void OutlineView::Form_Load()
                 return;
             cmdClose->setEnabled(true);
             ResetDetailGrid();
-            if (frmMain *main = frmMain::instance())
-                main->EnableMenus();
+            EnableMainMenus();
             return;
         }
     }
@@ -230,8 +228,7 @@ void OutlineView::Form_Load()
 
 void OutlineView::Form_Activate()
 {
-    if (frmMain *main = frmMain::instance())
-        main->EnableMenus();
+    EnableMainMenus();
     if (std::exchange(m_focusPlaced, true))
         return;
     for (QWidget *w : std::as_const(m_tabChain)) {
@@ -246,8 +243,7 @@ void OutlineView::Form_Unload(bool &)
 {
     DetailSet.reset();
     DetailSetOpen = false;
-    if (frmMain *main = frmMain::instance())
-        main->DisableMenus();
+    DisableMainMenus();
 }
 
 void OutlineView::Form_Resize()
