@@ -1,7 +1,7 @@
 // What a collector waits for at the window, on the synthetic catalogue (SONDRILLA_BENCH_ALBUMS
 // albums of ten tracks, 100,000 by default): start-up, the four outline views (opening and a
-// letter), a musician pick, the selection dialogs, the value adjuster and deleting the
-// artist with the most albums. Each runs the program's own code and stands beside plain
+// letter), a musician pick, the selection dialogs, the value adjuster, the check of an
+// artist's name on saving and deleting the artist with the most albums. Each runs the program's own code and stands beside plain
 // SQLite doing the same work ("sqlite") and beside the least a window could read to show
 // what it shows ("minimum"), both with their statements prepared once. A window's memory
 // is reported as what it holds while open and what it leaves behind when closed.
@@ -14,6 +14,7 @@
 #include "grids/frmArtistGrid.h"
 #include "grids/frmTGrid.h"
 #include "loans/ValueAdjustment.h"
+#include "platform/db/JetLike.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/outline/Outline.h"
@@ -21,6 +22,7 @@
 #include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
 #include "shell/frmMain.h"
+#include "stores/ArtistStore.h"
 #include "views/frmAlbumView.h"
 #include "views/frmArtistView.h"
 #include "views/frmMusicianView.h"
@@ -426,6 +428,59 @@ void ValueAdjust_minimum(benchmark::State &state)
 }
 
 // ---------------------------------------------------------------------------------------
+// Saving an artist under a name: the question whether another artist is recorded under it,
+// whatever the case of any letter, for names of artists spread over the table, typed in
+// capitals (each artist's own row is left out, so every question is answered in full).
+
+std::vector<std::pair<qint64, QString>> g_names;
+
+void ArtistNameCheck_ours(benchmark::State &state)
+{
+    const ArtistStore artists(App().CatalogDatabase);
+    size_t next = 0;
+    for (auto _ : state) {
+        const auto &[id, name] = g_names[next++ % g_names.size()];
+        if (!artists.otherNamed(name, id))
+            state.SkipWithError("unread");
+    }
+}
+// The same statement.
+void ArtistNameCheck_sqlite(benchmark::State &state)
+{
+    if (!registerJetLike(BenchRun::plain()))
+        state.SkipWithError("jetlike");
+    std::vector<std::pair<std::unique_ptr<Plain>, std::vector<QByteArray>>> statements;
+    for (const auto &[id, name] : g_names) {
+        const JetCondition same = jetLikeCondition(QStringLiteral("Artist"), literalPattern(name));
+        std::vector<QByteArray> values;
+        for (const QVariant &v : same.values)
+            values.push_back(v.toString().toUtf8());
+        statements.emplace_back(
+            std::make_unique<Plain>(QStringLiteral("SELECT ID FROM Artists WHERE %1 AND ID <> ? LIMIT 1").arg(same.sql)),
+            std::move(values));
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const size_t at = next++ % g_names.size();
+        Plain &check = *statements[at].first;
+        int index = 0;
+        for (const QByteArray &value : statements[at].second)
+            check.bind(++index, value);
+        benchmark::DoNotOptimize(check.bind(++index, g_names[at].first).first());
+    }
+}
+// The engine's own index, which tells the cases of ASCII letters alone apart.
+void ArtistNameCheck_minimum(benchmark::State &state)
+{
+    Plain check("SELECT ID FROM Artists WHERE Artist = ? AND ID <> ? LIMIT 1");
+    size_t next = 0;
+    for (auto _ : state) {
+        const auto &[id, name] = g_names[next++ % g_names.size()];
+        benchmark::DoNotOptimize(check.bind(1, name.toUtf8()).bind(2, id).first());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Deleting the artist with the most albums in the cascading mode. Between runs, out of the
 // timing, the rows come back from a copy kept in the plain connection's own tables.
 
@@ -563,6 +618,12 @@ void setUp(const QString &programFolder)
     cases(g_artists, "SELECT a.Artist, count(*) FROM Artists a JOIN Tracks t ON t.Artist = trim(a.Artist) "
                      "WHERE upper(substr(a.Artist, 1, 1)) BETWEEN 'A' AND 'Z' GROUP BY a.ID ORDER BY count(*) DESC, a.Artist");
 
+    // Two hundred artists spread over the table, their names in capitals.
+    const QueryResult names = db.query(QStringLiteral(
+        "SELECT ID, Artist FROM Artists WHERE ID % max(1, (SELECT count(*) FROM Artists) / 200) = 0 LIMIT 200"));
+    for (const QVariantList &row : names.rows)
+        g_names.emplace_back(row.value(0).toLongLong(), row.value(1).toString().toUpper());
+
     // Both sides of the value adjuster rewrite the one row of the last change.
     if (db.scalar(QStringLiteral("SELECT count(*) FROM RateIncrease")).toInt() == 0)
         db.exec(QStringLiteral("INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2026-01-01', '1', 1)"));
@@ -633,6 +694,10 @@ BENCHMARK(selectionDialogMinimum)->Name("ArtistSelectDialog/minimum")->Unit(benc
 SIDE(ValueAdjust_ours, "ValueAdjust", "ours", kMillisecond)->Iterations(6);
 SIDE(ValueAdjust_sqlite, "ValueAdjust", "sqlite", kMillisecond)->Iterations(6);
 SIDE(ValueAdjust_minimum, "ValueAdjust", "minimum", kMillisecond)->Iterations(6);
+
+SIDE(ArtistNameCheck_ours, "ArtistNameCheck", "ours", kMicrosecond);
+SIDE(ArtistNameCheck_sqlite, "ArtistNameCheck", "sqlite", kMicrosecond);
+SIDE(ArtistNameCheck_minimum, "ArtistNameCheck", "minimum", kMicrosecond);
 
 SIDE(ArtistDelete_ours, "ArtistDeleteBiggest", "ours", kMillisecond)->Iterations(5);
 SIDE(ArtistDelete_sqlite, "ArtistDeleteBiggest", "sqlite", kMillisecond)->Iterations(5);

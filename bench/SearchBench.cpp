@@ -1,6 +1,7 @@
 // The find window and the sound-alike window on a synthetic catalogue (SONDRILLA_BENCH_ALBUMS
 // albums of ten tracks, 100,000 by default): opening the find window over every track or
-// every album, its Search button, and the sound-alike search for "Love" over the tracks.
+// every album, its Search button, typing into its list, and the sound-alike search for
+// "Love" over the tracks.
 // Each runs the window's own code and stands beside plain SQLite doing the same work (the
 // same statements, prepared once) and beside the least the window could read to show what
 // it shows. SONDRILLA_BENCH_CATALOG names a catalogue file to keep between runs.
@@ -8,6 +9,7 @@
 #include "BenchRun.h"
 
 #include "app/AllWindows.h"
+#include "platform/db/JetLike.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/OrderedIds.h"
@@ -164,6 +166,63 @@ void FindTracksSearch_minimum(benchmark::State &state)
     }
 }
 
+// Typing into the find window's list over every track: the first three letters of titles
+// spread over the list, typed in capitals; the list finds the first title that begins so,
+// whatever the case of any letter, and its place.
+std::vector<QString> typedBeginnings()
+{
+    std::vector<QString> typed;
+    for (const QByteArray &title : spreadTitles())
+        typed.push_back(QString::fromUtf8(title).left(3).toUpper());
+    return typed;
+}
+
+void FindTracksTyping_ours(benchmark::State &state)
+{
+    const std::vector<QString> typed = typedBeginnings();
+    frmFind *w = openFind("Tracks");
+    size_t next = 0;
+    qint64 found = 0;
+    for (auto _ : state)
+        found += w->cboSearch->findPrefix(typed[next++ % typed.size()]) >= 0;
+    state.counters["found"] = double(found) / double(qMax<qint64>(1, qint64(state.iterations())));
+    closeWindow(w);
+}
+// The same statements: in each range of the title's index the beginning leaves, the first
+// title that begins so, then the place of the first found.
+void FindTracksTyping_sqlite(benchmark::State &state)
+{
+    const std::vector<QString> typed = typedBeginnings();
+    if (!registerJetLike(BenchRun::plain()))
+        state.SkipWithError("jetlike");
+    Plain found("SELECT Title, rowid FROM Tracks WHERE Title >= ? COLLATE NOCASE AND Title < ? COLLATE NOCASE "
+                "AND jetlike(Title, ?) ORDER BY Title, rowid LIMIT 1");
+    Plain nulls("SELECT count(*) FROM Tracks WHERE Title IS NULL");
+    Plain smaller("SELECT count(*) FROM Tracks WHERE Title < ?");
+    size_t next = 0;
+    for (auto _ : state) {
+        const QString pattern = literalPattern(typed[next++ % typed.size()]) + u'*';
+        for (const NoCaseRange &range : jetPrefixRanges(pattern)) {
+            const QByteArray title =
+                found.bind(1, range.from.toUtf8()).bind(2, range.to.toUtf8()).bind(3, pattern.toUtf8()).firstText();
+            if (!title.isEmpty())
+                benchmark::DoNotOptimize(nulls.first() + smaller.bind(1, title).first());
+        }
+    }
+}
+// The least: the first title not below the typed text, and its place.
+void FindTracksTyping_minimum(benchmark::State &state)
+{
+    const std::vector<QString> typed = typedBeginnings();
+    Plain first("SELECT Title FROM Tracks WHERE Title >= ? ORDER BY Title LIMIT 1");
+    Plain place("SELECT count(*) FROM Tracks WHERE Title < ?");
+    size_t next = 0;
+    for (auto _ : state) {
+        const QByteArray title = first.bind(1, typed[next++ % typed.size()].toUtf8()).firstText();
+        benchmark::DoNotOptimize(place.bind(1, title).first());
+    }
+}
+
 // The sound-alike window over the tracks, "Love" searched and its list shown.
 frmSoundex *openSoundex()
 {
@@ -224,6 +283,7 @@ SONDRILLA_ACTION("FindTracksOpen", FindTracksOpen)
 SONDRILLA_ACTION("FindTrackRows", FindTrackRows)
 SONDRILLA_ACTION("FindAlbumsOpen", FindAlbumsOpen)
 SONDRILLA_ACTION("FindTracksSearch", FindTracksSearch)
+SONDRILLA_ACTION("FindTracksTyping", FindTracksTyping)
 SONDRILLA_ACTION("SoundexLoveTracks", SoundexLove)
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/FieldRules.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
@@ -156,10 +157,12 @@ void frmAlbumEntry::buildControls()
     txtCondition = addField("txtCondition", "Condition", 4920, 2175, 12, 5700, 2100, 1590,
                             " Currently Displayed Album's Condition ");
     txtRating = addField("txtRating", "Rating", 5100, 2550, 12, 5700, 2475, 1590, " Currently Displayed Album's Rating ");
-    txtPurchasePrice = addField("txtPurchasePrice", "Purchase Price", 5100, 2925, 6, 6300, 2850, 990,
-                                " Currently Displayed Album's Purchase Price ");
-    txtReplacementCost = addField("txtReplacementCost", "Replacement Cost", 4875, 3300, 6, 6300, 3225, 990,
-                                  " Currently Displayed Album's Current Value ");
+    // The money boxes hold every amount the program stores (an adjusted cost has more
+    // figures than a typed one), so that an amount is shown, and kept, whole.
+    txtPurchasePrice = addField("txtPurchasePrice", "Purchase Price", 5100, 2925, FieldRules::kMoneyLength, 6300,
+                                2850, 990, " Currently Displayed Album's Purchase Price ");
+    txtReplacementCost = addField("txtReplacementCost", "Replacement Cost", 4875, 3300, FieldRules::kMoneyLength,
+                                  6300, 3225, 990, " Currently Displayed Album's Current Value ");
     txtPurchasePrice->setAlignment(Qt::AlignRight);
     txtReplacementCost->setAlignment(Qt::AlignRight);
     txtProducer = addField("txtProducer", "Producer", 750, 4425, 22, 1500, 4350, 2340,

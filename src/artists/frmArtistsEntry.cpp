@@ -111,7 +111,17 @@ DbError frmArtists::storeWithCopies()
     // The copies take the name the row is given; a name left as shown is not written,
     // and its copies stay as they are.
     const QString newName = txtName->text();
-    if (isEditing() && newName != m_nameAtEdit) {
+    const bool named = isAdding() || newName != m_nameAtEdit;
+    if (named) {
+        // A name recorded once, whatever the case of any of its letters.
+        const Lookup<qint64> other = ArtistStore(db).otherNamed(
+            newName, isEditing() ? std::optional<qint64>(shownId().toLongLong()) : std::nullopt);
+        if (!other)
+            return db.lastError();
+        if (*other)
+            return DbError::make(DbError::DuplicateKey);
+    }
+    if (isEditing() && named) {
         // An old name that cannot be read is a failed save: the copies would keep it.
         const Lookup<QString> oldName = ArtistStore(db).name(shownId().toLongLong());
         if (!oldName)

@@ -93,17 +93,8 @@ void addText(SqlCriteria &sql, const QString &field, const TextCriterion &c)
         return;
     // A pattern that begins with plain characters finds its rows in a range of the field's
     // index; the pattern itself is then tested on the rows of that range alone.
-    QStringList within;
-    QVariantList values;
-    for (const NoCaseRange &range : jetPrefixRanges(*pattern)) {
-        within << QStringLiteral("%1 >= ? COLLATE NOCASE AND %1 < ? COLLATE NOCASE").arg(field);
-        values << range.from << range.to;
-    }
-    const QString test = QStringLiteral("jetlike(%1, ?)").arg(field);
-    values << *pattern;
-    if (within.size() > 1)
-        within = QStringList{QStringLiteral("((%1))").arg(within.join(QStringLiteral(") OR (")))};
-    sql.add(within.isEmpty() ? test : QStringLiteral("%1 AND %2").arg(within.first(), test), values);
+    const JetCondition matching = jetLikeCondition(field, *pattern);
+    sql.add(matching.sql, matching.values);
 }
 
 // A whole name from a list; "(none)" and an empty list text choose nothing.

@@ -4,6 +4,7 @@
 #include "ResultGrid.h"
 #include "SearchControls.h"
 #include "frmMany.h"
+#include "platform/db/JetLike.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
@@ -88,14 +89,6 @@ std::optional<Mode> modeFor(const QString &tag)
     return std::nullopt;
 }
 
-bool isAscii(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0x7f)
-            return false;
-    return true;
-}
-
 } // namespace
 
 QString frmFind::searchMode() { return modeStore(); }
@@ -155,7 +148,7 @@ void frmFind::Form_Load()
         App().CallerTag.clear();
     }
     showRows();
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmFind::showRows()
@@ -186,16 +179,13 @@ void frmFind::showRows()
 
 int frmFind::firstBeginning(const QString &name, const QString &prefix) const
 {
-    // The entries that begin with the text, whatever its case, start at the first entry
-    // not below it in the list's order, which ignores the case of plain letters. A letter
-    // beyond those sorts by its code, so its upper and lower case are looked for as well.
-    QStringList forms{prefix};
-    if (!isAscii(prefix))
-        forms << prefix.toUpper() << prefix.toLower();
+    // The entries that begin with the text, whatever the case of any letter ("Bjö" finds
+    // "BJÖRK"): the first in the list's order in each stretch of the name's index where
+    // they can lie, and the first of those.
     int first = -1;
-    for (const QString &form : std::as_const(forms)) {
-        const int row = m_rows->firstRowWhere(QStringLiteral("%1 >= ?").arg(name), {form});
-        if (row >= 0 && m_rows->cell(row, 1).startsWith(prefix, Qt::CaseInsensitive) && (first < 0 || row < first))
+    for (const JetCondition &beginning : jetLikeConditionsByRange(name, literalPattern(prefix) + u'*')) {
+        const int row = m_rows->firstRowWhere(beginning.sql, beginning.values);
+        if (row >= 0 && (first < 0 || row < first))
             first = row;
     }
     return first;
@@ -204,10 +194,10 @@ int frmFind::firstBeginning(const QString &name, const QString &prefix) const
 void frmFind::Form_Activate()
 {
     HandBackDialog::Form_Activate();
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
-void frmFind::Form_Unload(bool &) { DisableMainMenus(); }
+void frmFind::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmFind::Form_Resize()
 {

@@ -2,6 +2,8 @@
 
 #include "Tables.h"
 
+#include "platform/db/JetLike.h"
+
 namespace {
 
 namespace Col {
@@ -40,11 +42,29 @@ std::optional<QList<ArtistStore::Choice>> ArtistStore::choices() const
 
 Lookup<ArtistStore::Choice> ArtistStore::byName(const QString &name) const
 {
+    // A catalogue written before names were compared so may hold two such artists: the
+    // one written as asked keeps its own albums.
+    const JetCondition same = jetLikeCondition(Col::Artist, literalPattern(name));
     return StoreRows::first<Choice>(
         m_db,
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 = ? COLLATE NOCASE ORDER BY %1 LIMIT 1")
-            .arg(Col::ID, Col::Artist, Table::Artists),
-        {name}, choiceOf);
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %2 = ? COLLATE BINARY DESC, %1 LIMIT 1")
+            .arg(Col::ID, Col::Artist, Table::Artists, same.sql),
+        same.values + QVariantList{name}, choiceOf);
+}
+
+Lookup<qint64> ArtistStore::otherNamed(const QString &name, std::optional<qint64> exceptId) const
+{
+    // The name's index narrows the rows to those that can be the name; the name is then
+    // compared on those alone.
+    const JetCondition same = jetLikeCondition(Col::Artist, literalPattern(name));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(Col::ID, Table::Artists, same.sql);
+    QVariantList values = same.values;
+    if (exceptId) {
+        sql += QStringLiteral(" AND %1 <> ?").arg(Col::ID);
+        values << *exceptId;
+    }
+    return StoreRows::first<qint64>(m_db, sql + QStringLiteral(" LIMIT 1"), values,
+                                    [](const QVariantList &row) { return row.value(0).toLongLong(); });
 }
 
 bool ArtistStore::remove(qint64 artistId) const

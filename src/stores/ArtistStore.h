@@ -25,9 +25,14 @@ public:
     using Choice = std::pair<qint64, QString>;
     // Every artist, in name order.
     [[nodiscard]] std::optional<QList<Choice>> choices() const;
-    // The artist of that name, compared whole and without regard to case (never as a
-    // pattern); the first recorded when several are.
+    // The artist of that name, compared whole and without regard to the case of any letter
+    // (never as a pattern): the one written exactly so, else the first recorded.
     [[nodiscard]] Lookup<Choice> byName(const QString &name) const;
+    // Another artist recorded under that name, compared as byName compares it ("Björk" and
+    // "BJÖRK" are one name), than the one of exceptId: its ID, or none. An artist's name is
+    // recorded once; the catalogue's own index tells apart the cases of letters beyond
+    // ASCII, so this is asked before an artist is stored under a name.
+    [[nodiscard]] Lookup<qint64> otherNamed(const QString &name, std::optional<qint64> exceptId) const;
 
     // Deletes the artist's row (its notes and albums are their stores' to delete).
     [[nodiscard]] bool remove(qint64 artistId) const;

@@ -3,8 +3,14 @@
 // itself, and number fields holding one number.
 
 #include "AlbumFixture.h"
+#include "common/DialogScripts.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
+
+#include "loans/frmValueAdjuster.h"
+
+#include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -22,6 +28,35 @@ void saveFromTheToolbar(AlbumFixture &p) { p.main()->MainToolbar_ButtonClick(QSt
 QString stored(AlbumFixture &p, const QString &column)
 {
     return p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = 1").arg(column)).toString();
+}
+
+// An amount as stored: a real number, compared exactly.
+double storedAmount(AlbumFixture &p, const QString &column)
+{
+    const QVariant v = p.db().scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = 1").arg(column));
+    return v.typeId() == QMetaType::Double ? v.toDouble() : -1;
+}
+
+// Tools > Value Adjuster, a rate typed, Enter to OK, Enter to press it, Yes to the
+// question; a decrease is chosen with the arrow key first.
+void adjustCosts(AlbumFixture &p, const QString &rate, bool increase)
+{
+    DialogScripts dialogs;
+    dialogs.scripts[QStringLiteral("frmValueAdjuster")] = [&](Form *f) {
+        auto *w = qobject_cast<frmValueAdjuster *>(f);
+        if (!increase) {
+            QVERIFY(Keys::tabTo(w->optIncrease));
+            Keys::press(Qt::Key_Down);
+            QVERIFY(w->optDecrease->isChecked());
+        }
+        Keys::type(rate);
+        Keys::press(Qt::Key_Return);
+        p.messages.answer(Vb::Yes);
+        Keys::press(Qt::Key_Return);
+    };
+    p.trigger(QStringLiteral("mnuValueAdjuster"));
+    QCOMPARE(dialogs.ran[QStringLiteral("frmValueAdjuster")], 1);
+    p.messages.clear();
 }
 
 } // namespace
@@ -201,6 +236,88 @@ private slots:
                                    .arg(column))
                      .toString(),
                  result);
+    }
+
+    // An amount the program stored, by the value adjuster or otherwise, shows whole in its
+    // box, and a save that leaves the box as it is leaves the amount as it is: after Edit
+    // with only the label changed, and after Edit and Save with nothing changed.
+    void anAmountShowsWholeAndAnUntouchedSaveKeepsIt_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("before"); // the amount stored at first
+        QTest::addColumn<QString>("rate"); // the value adjuster's rate, none when empty
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<QString>("amount"); // stored before the save, and shown
+        QTest::addColumn<bool>("changeLabel");
+        QTest::newRow("cost raised by the adjuster, label changed")
+            << "txtReplacementCost" << "ReplacementCost" << "1234.5" << "10" << true << "1357.95" << true;
+        QTest::newRow("cost lowered by the adjuster, nothing changed")
+            << "txtReplacementCost" << "ReplacementCost" << "1357.9" << "10" << false << "1222.11" << false;
+        QTest::newRow("purchase price, label changed")
+            << "txtPurchasePrice" << "PurchasePrice" << "1357.95" << "" << true << "1357.95" << true;
+        QTest::newRow("purchase price, nothing changed")
+            << "txtPurchasePrice" << "PurchasePrice" << "1222.11" << "" << true << "1222.11" << false;
+        QTest::newRow("an amount of many figures, nothing changed")
+            << "txtPurchasePrice" << "PurchasePrice" << "1234567890123456.5" << "" << true << "1234567890123456.5"
+            << false;
+    }
+    void anAmountShowsWholeAndAnUntouchedSaveKeepsIt()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, column);
+        QFETCH(QString, before);
+        QFETCH(QString, rate);
+        QFETCH(bool, increase);
+        QFETCH(QString, amount);
+        QFETCH(bool, changeLabel);
+        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Albums SET %1 = %2 WHERE ID = 1;").arg(column, before),
+                       false);
+        if (!rate.isEmpty())
+            adjustCosts(p, rate, increase);
+        QCOMPARE(storedAmount(p, column), amount.toDouble());
+        p.open();
+        QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
+        auto *field = p.w->findChild<QLineEdit *>(box);
+        QCOMPARE(field->text(), amount);
+        // An amount of a collector's size is in view whole; a longer one scrolls in its box.
+        if (amount.size() <= 9)
+            QVERIFY(field->fontMetrics().horizontalAdvance(amount) < field->contentsRect().width());
+
+        const QString row = p.row(1);
+        p.main()->mnuEdit_Click();
+        QCOMPARE(field->text(), amount);
+        if (changeLabel)
+            Keys::typeOver(p.w->txtLabel, QStringLiteral("Vogue"));
+        saveFromTheToolbar(p);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(storedAmount(p, column), amount.toDouble());
+        if (changeLabel)
+            QCOMPARE(stored(p, QStringLiteral("Label")), QStringLiteral("'Vogue'"));
+        else
+            QCOMPARE(p.row(1), row);
+        QCOMPARE(field->text(), amount);
+    }
+
+    // A value longer than its box can take (written by another program, or by an older one)
+    // is kept whole by a save that leaves its box as it is.
+    void aValueLongerThanItsBoxIsKeptWhole()
+    {
+        const QString title = QStringLiteral("Kind of Blue (Legacy Edition, Remastered 2009)");
+        const QString producer = QStringLiteral("Teo Macero and Irving Townsend");
+        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Albums SET Title = '%1', Producer = '%2' WHERE ID = 1;")
+                                            .arg(title, producer),
+                       false);
+        p.open();
+        QVERIFY(title.size() > p.w->txtTitle->maxLength() && producer.size() > p.w->txtProducer->maxLength());
+        p.main()->mnuEdit_Click();
+        Keys::typeOver(p.w->txtLabel, QStringLiteral("Columbia"));
+        saveFromTheToolbar(p);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(stored(p, QStringLiteral("Title")), u'\'' + title + u'\'');
+        QCOMPARE(stored(p, QStringLiteral("Producer")), u'\'' + producer + u'\'');
+        QCOMPARE(stored(p, QStringLiteral("Label")), QStringLiteral("'Columbia'"));
     }
 
     // A money or number field stores one number or nothing. The keys let a second decimal

@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(got->typeId(), value.typeId());
         QCOMPARE(*got, value);
     }
+
+    // A stored number as its field shows it: exactly, in digits and at most one point, so
+    // that the text shown reads back as the same number and fits a money field.
+    void numberTextShowsTheStoredNumberWhole_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an adjusted cost") << QVariant(1357.95) << "1357.95";
+        QTest::newRow("a cost adjusted down") << QVariant(1222.11) << "1222.11";
+        QTest::newRow("a whole number") << QVariant(qint64(9223372036854775807)) << "9223372036854775807";
+        QTest::newRow("cents beyond fifteen figures") << QVariant(1234567890123456.5) << "1234567890123456.5";
+        QTest::newRow("a large amount") << QVariant(1e20) << "100000000000000000000";
+        QTest::newRow("a small amount") << QVariant(1.5e-05) << "0.000015";
+        QTest::newRow("a negative amount") << QVariant(-2.5) << "-2.5";
+        QTest::newRow("nothing") << QVariant() << "";
+    }
+    void numberTextShowsTheStoredNumberWhole()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(numberText(stored), shown);
+        QVERIFY(shown.size() <= kMoneyLength);
+        // What is shown is read back as the number stored (a sign is never typed).
+        if (stored.isValid() && !shown.startsWith(u'-'))
+            QCOMPARE(numberValue(shown)->toDouble(), stored.toDouble());
+    }
 };
 
 class ChartWeekTest : public QObject

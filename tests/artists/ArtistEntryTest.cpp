@@ -168,6 +168,43 @@ private slots:
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone"));
     }
 
+    // An artist's name is recorded once whatever the case of any of its letters: a name
+    // that differs from a recorded one only by the case of an accented letter is refused,
+    // added or given in an edit, with keys; one that only looks alike is another artist.
+    void aNameInAnotherCaseOfAnAccentedLetterIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("added in capitals") << "BJÖRK" << false << true;
+        QTest::newRow("given in an edit") << "MOTÖRHEAD" << true << true;
+        QTest::newRow("another accent is another name") << "BJÓRK" << false << false;
+    }
+    void aNameInAnotherCaseOfAnAccentedLetterIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, editing);
+        QFETCH(bool, refused);
+        ArtistFixture p(artistCatalog()
+                        + QStringLiteral("INSERT INTO Artists (ID, Artist, Soundex) VALUES (4, 'Björk', 'B462'), "
+                                         "(5, 'Motörhead', 'M363');"));
+        QVERIFY(p.activeOk);
+        const QString before = p.text(QStringLiteral("SELECT group_concat(ID || ':' || Artist, '|') FROM Artists"));
+        Keys::alt(editing ? 'e' : 'a');
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(Keys::focus(), p.w->txtName);
+        Keys::typeOver(p.w->txtName, typed);
+        Keys::alt('s');
+        QCOMPARE(p.messages.texts(), refused ? QStringList{"This Artist is already recorded in this Catalog.\n"
+                                                           "This new record has not been added."}
+                                             : QStringList());
+        QVERIFY(!p.w->isEntering());
+        if (refused)
+            QCOMPARE(p.text(QStringLiteral("SELECT group_concat(ID || ':' || Artist, '|') FROM Artists")), before);
+        else
+            QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists WHERE Artist = ?"), {typed}), 1);
+    }
+
     // A name of blanks is refused whether the artist is added or edited, and the user is
     // told why: a save never ends with nothing stored and nothing said.
     void blankNameKeepsTheEntry_data()

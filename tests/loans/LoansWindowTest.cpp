@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/DrawnText.h"
 #include "common/TestMain.h"
 
 #include "artists/frmNotes.h"
@@ -48,6 +49,26 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmLoans")));
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuLoans"))->isEnabled());
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuData"))->isVisible());
+    }
+
+    // A title wider than its label shows its start, and "…" where it is cut; the label
+    // still holds the whole title.
+    void aLongTitleShowsItsStartAndMarksTheCut()
+    {
+        const QString title = QStringLiteral("Chansons d\u2019\u00E9t\u00E9 \u2013 \u00C7a va \"tr\u00E8s\" bien");
+        LoanFixture p(loanCatalog() + QStringLiteral("UPDATE Albums SET Title = '%1' WHERE ID = 1;").arg(title));
+        frmLoans *w = p.openLoans();
+        QVERIFY(w);
+        QCOMPARE(w->lblAlbum->text(), title);
+        const QFontMetrics metrics = w->lblAlbum->fontMetrics();
+        QVERIFY(metrics.horizontalAdvance(title) > w->lblAlbum->width());
+        const QString drawn = DrawnText::of(w->lblAlbum).join(QString());
+        QVERIFY2(drawn.endsWith(u'\u2026') && drawn.size() > 10 && title.startsWith(drawn.chopped(1)),
+                 qPrintable(drawn));
+        QVERIFY(metrics.horizontalAdvance(drawn) <= w->lblAlbum->width());
+        // A title that fits is drawn whole.
+        w->MoveNext();
+        QCOMPARE(DrawnText::of(w->lblAlbum).join(QString()), QStringLiteral("Rock & Roll"));
     }
 
     void emptyRegisterOffersOnlyAdd()

@@ -94,7 +94,12 @@ private slots:
         QTest::newRow("a k first, either spelling") << "king*" << QStringList{"king", "kinh", "\u212Aing", "\u212Ainh"};
         QTest::newRow("up to a second s") << "Sisters*" << QStringList{"si", "sj", "\u017Fi", "\u017Fj"};
         QTest::newRow("a k alone") << "K?ng*" << QStringList{"k", "l", "\u212A", "\u212B"};
-        QTest::newRow("up to a character beyond ascii") << "Élan*" << QStringList{};
+        QTest::newRow("up to a character beyond ascii") << "Bjö*" << QStringList{"bj", "bk"};
+        // A leading letter beyond ASCII bounds its values in each of its cases.
+        QTest::newRow("a letter beyond ascii first, in either case") << "Élan*" << QStringList{"É", "Ê", "é", "ê"};
+        QTest::newRow("a capital beyond ascii first") << "ÖSTERLEN" << QStringList{"Ö", "×", "ö", "÷"};
+        QTest::newRow("a Kelvin sign first, in every spelling of K") << "\u212Aing*"
+                                                                         << QStringList{"k", "l", "\u212A", "\u212B"};
         QTest::newRow("empty") << "" << QStringList{};
     }
 
@@ -119,7 +124,10 @@ private slots:
                                 QStringLiteral("BA KINGS"), QStringLiteral("ba \u017Fings"), QStringLiteral("Sunny"),
                                 QStringLiteral("\u017Fun Ra"), QStringLiteral("SUN"), QStringLiteral("King Crimson"),
                                 QStringLiteral("\u212Aing Tubby"), QStringLiteral("KINGDOM"), QStringLiteral("\u017Fi\u017Fters"),
-                                QStringLiteral("SISTERS"), QString()};
+                                QStringLiteral("SISTERS"), QStringLiteral("Björk"), QStringLiteral("BJÖRK"),
+                                QStringLiteral("Élan Vital"), QStringLiteral("élan"), QStringLiteral("ÉLAN"),
+                                QStringLiteral("Österlen"), QStringLiteral("ÖSTERLEN"), QStringLiteral("östErlen"),
+                                QString()};
         int matched = 0;
         for (const QString &text : texts) {
             if (!jetLike(text, pattern))

@@ -354,8 +354,11 @@ private slots:
         p.w->AddNewRecord();
         p.fillAll();
         p.w->ConfirmUpdate();
-        QCOMPARE(p.messages.texts(),
-                 QStringList{QStringLiteral("Question has NOT been added!\nThe Quiz could not store it.")});
+        // Said as every record window says a save the file refused, with the file's reason.
+        QCOMPARE(p.messages.texts().size(), 1);
+        QCOMPARE(p.messages.texts().first().section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("This Question could not be saved."));
+        QVERIFY(p.messages.texts().first().contains(QLatin1String("refused")));
         QVERIFY(p.w->isAdding() && p.w->cmdCancel->isEnabled());
         QCOMPARE(p.questionCount(), 3);
         p.w->CancelUpdate();

@@ -150,6 +150,33 @@ private slots:
             QCOMPARE(found, row);
     }
 
+    // An artist's name is found by its beginning whatever the case of each letter typed,
+    // the accented ones as well: in the list's order, the first entry that begins so.
+    void typingFindsAnArtistWhateverTheCaseOfEachLetter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("an accented letter typed capital") << "BJÖ" << "Björk";
+        QTest::newRow("a heavier one") << "motö" << "Motörhead";
+        QTest::newRow("a name with accented letters in cases of their own") << "élé" << "éLÉONORE";
+        QTest::newRow("another accent continues no entry") << "bjó" << "Bjorn Again";
+    }
+    void typingFindsAnArtistWhateverTheCaseOfEachLetter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        SearchFixture p(QStringLiteral("INSERT INTO Artists (ID, Artist) VALUES (1, 'Bjorn Again'), (2, 'Björk'), "
+                                       "(3, 'Motörhead'), (4, 'Élan Vital'), (5, 'Ökotopia'), (6, 'éLÉONORE');"));
+        QString text = QStringLiteral("(not shown)");
+        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Artists"), [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            for (const QChar c : typed) // as typed on a keyboard that has the letter
+                QTest::sendKeyEvent(QTest::Click, w->cboSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            text = w->cboSearch->currentText();
+        });
+        QCOMPARE(text, chosen);
+    }
+
     void searchScrollsAFarRowIntoView()
     {
         SearchFixture p(numbered(300));

@@ -4,7 +4,10 @@
 #include "StoreFixture.h"
 #include "common/TestMain.h"
 
+#include "platform/db/JetLike.h"
 #include "stores/ArtistStore.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -13,6 +16,29 @@ const QString kArtists = QStringLiteral(R"(
         (1, 'Miles Davis', 'miles.bmp'), (2, 'Nina Simone', NULL), (3, '100% Pure', NULL),
         (4, 'Take_5', NULL), (5, 'abba', NULL);
 )");
+
+// Names whose letters beyond ASCII have cases of their own, and names that begin with such
+// a letter, with a wildcard character, with K or S.
+const QString kAccented = QStringLiteral(R"(
+    INSERT INTO Artists (ID, Artist) VALUES
+        (1, 'Björk'), (2, 'Motörhead'), (3, '? and the Mysterians'), (4, 'Kraftwerk'), (5, 'Sigur Rós'),
+        (6, 'Élodie Frégé');
+)");
+
+// jetlike() on the connection counts the names it is asked to compare.
+void countComparisons(const Database &db, int *compared)
+{
+    const auto counting = [](sqlite3_context *ctx, int, sqlite3_value **argv) {
+        ++*static_cast<int *>(sqlite3_user_data(ctx));
+        auto text = [](sqlite3_value *v) {
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        };
+        sqlite3_result_int(ctx, jetLike(text(argv[0]), text(argv[1])) ? 1 : 0);
+    };
+    QCOMPARE(sqlite3_create_function_v2(db.handle(), "jetlike", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, compared,
+                                        counting, nullptr, nullptr, nullptr),
+             SQLITE_OK);
+}
 
 QString named(const Lookup<ArtistStore::Choice> &artist)
 {
@@ -55,6 +81,73 @@ private slots:
         QFETCH(QString, found);
         Catalogue c(kArtists);
         QCOMPARE(named(ArtistStore(c.db).byName(name)), found);
+    }
+
+    // An artist's name is recorded once: another artist of the same name in any case of any
+    // letter is found; a name that only looks alike is another name, and an artist's own
+    // name is no other artist's.
+    void findsAnotherArtistOfTheNameWhateverTheCaseOfAnyLetter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("except"); // 0: none
+        QTest::addColumn<qint64>("found"); // 0: none
+        QTest::newRow("an accented letter in capitals") << "BJÖRK" << qint64(0) << qint64(1);
+        QTest::newRow("all small") << "björk" << qint64(0) << qint64(1);
+        QTest::newRow("a heavier one") << "MOTÖRHEAD" << qint64(0) << qint64(2);
+        QTest::newRow("its own name") << "MOTÖRHEAD" << qint64(2) << qint64(0);
+        QTest::newRow("another accent") << "Bjórk" << qint64(0) << qint64(0);
+        QTest::newRow("another letter that looks alike") << "BJØRK" << qint64(0) << qint64(0);
+        QTest::newRow("without its accent") << "Motorhead" << qint64(0) << qint64(0);
+        QTest::newRow("a question mark is itself") << "? AND THE MYSTERIANS" << qint64(0) << qint64(3);
+        QTest::newRow("a question mark is no pattern") << "X and the Mysterians" << qint64(0) << qint64(0);
+        QTest::newRow("a K written as the Kelvin sign") << "\u212Araftwerk" << qint64(0) << qint64(4);
+        QTest::newRow("an S first, an accent later") << "SIGUR RÓS" << qint64(0) << qint64(5);
+        QTest::newRow("an accented letter first") << "ÉLODIE FRÉGÉ" << qint64(0) << qint64(6);
+    }
+    void findsAnotherArtistOfTheNameWhateverTheCaseOfAnyLetter()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, except);
+        QFETCH(qint64, found);
+        Catalogue c(kAccented);
+        const ArtistStore artists(c.db);
+        const Lookup<qint64> other = artists.otherNamed(name, except ? std::optional<qint64>(except) : std::nullopt);
+        QVERIFY(other);
+        QCOMPARE(other->value_or(0), found);
+        // The artist lists find the artist by that name as well, as it is recorded.
+        const Lookup<ArtistStore::Choice> byName = artists.byName(name);
+        QVERIFY(byName);
+        QCOMPARE(*byName ? (*byName)->first : 0, except ? except : found);
+    }
+
+    // A catalogue written before names were compared so may hold two of them: the artist
+    // lists find the one written as asked, else the first recorded.
+    void findsTheArtistWrittenAsAskedAmongNamesAlike()
+    {
+        Catalogue c(kAccented + QStringLiteral("INSERT INTO Artists (ID, Artist) VALUES (7, 'BJÖRK');"));
+        const ArtistStore artists(c.db);
+        QCOMPARE(named(artists.byName(QStringLiteral("BJÖRK"))), QStringLiteral("7 BJÖRK"));
+        QCOMPARE(named(artists.byName(QStringLiteral("Björk"))), QStringLiteral("1 Björk"));
+        QCOMPARE(named(artists.byName(QStringLiteral("BJöRK"))), QStringLiteral("1 Björk"));
+    }
+
+    // Among thousands of artists, only those that can bear the name are compared: the
+    // name's index leaves no other.
+    void comparesOnlyTheArtistsThatCanBearTheName()
+    {
+        Catalogue c(kAccented
+                    + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                     "INSERT INTO Artists (Artist) SELECT printf('%s %04d', "
+                                     "CASE i % 3 WHEN 0 THEN 'Artist' WHEN 1 THEN 'Band' ELSE 'Choir' END, i) FROM n;"));
+        int compared = 0;
+        countComparisons(c.db, &compared);
+        const ArtistStore artists(c.db);
+        for (const QString &name : {QStringLiteral("BJÖRK"), QStringLiteral("ÉLODIE FRÉGÉ"), QStringLiteral("Sigur Rós"),
+                                    QStringLiteral("Motorhead"), QStringLiteral("KRAFTWERK")}) {
+            compared = 0;
+            QVERIFY(artists.otherNamed(name, std::nullopt));
+            QVERIFY2(compared <= 1, qPrintable(QStringLiteral("%1: %2 compared").arg(name).arg(compared)));
+        }
     }
 
     void offersTheArtistsInNameOrderWhateverTheirCase()

@@ -275,6 +275,38 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics")), 2);
     }
 
+    // The track deleted in the track window, which is then closed: the lyrics window comes
+    // to the front with nothing to show, and the keyboard still has a place in it, wherever
+    // it was left: Tab goes round to Close, the one control left to use, and Space presses it.
+    void aWindowWhoseTrackIsGoneStillTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("left on Close") << "cmdClose";
+        QTest::newRow("left on Edit") << "cmdEdit";
+        QTest::newRow("left on Delete") << "cmdDelete";
+    }
+    void aWindowWhoseTrackIsGoneStillTakesTheKeyboard()
+    {
+        QFETCH(QString, left);
+        LyricsFixture p(3); // So What, with its lyrics
+        QVERIFY(p.activeOk);
+        QVERIFY(Keys::tabTo(p.l->findChild<QWidget *>(left)));
+        Keys::press(Qt::Key_F6, Qt::ControlModifier);
+        QCOMPARE(Forms::runtime().activeChild(), p.w);
+        p.main()->mnuDelete_Click();
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE ID = 1")), 0);
+        Keys::press(Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(Forms::runtime().activeChild(), p.l);
+        QCOMPARE(p.buttons(), QStringLiteral("fffff"));
+        for (int i = 0; i < 3; ++i) {
+            Keys::press(Qt::Key_Tab);
+            QWidget *focus = Keys::focus();
+            QVERIFY2(focus == p.l->cmdClose, qPrintable(focus ? focus->objectName() : QStringLiteral("(none)")));
+        }
+        Keys::press(Qt::Key_Space);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmLyrics")));
+    }
+
     void keepsItsSmallestSize()
     {
         LyricsFixture p(3);

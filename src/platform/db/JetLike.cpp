@@ -1,9 +1,12 @@
 #include "JetLike.h"
 
 #include <QChar>
+#include <QMultiHash>
+#include <QStringList>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -275,13 +278,56 @@ static NoCaseRange startingWith(QString run)
     return NoCaseRange{std::move(run), std::move(to)};
 }
 
+// Every character that folds as c does, c among them, as a NOCASE index tells them apart
+// (an ASCII letter in lower case), in code order; none when one of them lies beyond the
+// characters a one-character range can be written for.
+static QList<char16_t> spellingsOf(char16_t c)
+{
+    // Built once: each folded form with the characters that fold to it, where there are
+    // several.
+    static const QMultiHash<char32_t, char16_t> byFold = [] {
+        QMultiHash<char32_t, char16_t> folds;
+        for (char32_t u = 0; u <= 0xFFFF; ++u) {
+            if (u >= 0xD800 && u <= 0xDFFF)
+                continue;
+            const char32_t f = JetPattern::fold(u);
+            if (f == u)
+                continue;
+            if (!folds.contains(f))
+                folds.insert(f, char16_t(f > 0xFFFF ? 0 : f));
+            folds.insert(f, char16_t(u));
+        }
+        return folds;
+    }();
+    QList<char16_t> out{c};
+    const char32_t folded = JetPattern::fold(c);
+    for (auto it = byFold.constFind(folded); it != byFold.constEnd() && it.key() == folded; ++it)
+        out << *it;
+    for (char16_t &u : out) {
+        if (u == 0 || u >= 0xD7FF)
+            return {};
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + 32);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 std::vector<NoCaseRange> jetPrefixRanges(const QString &pattern)
 {
     // NOCASE folds the ASCII letters alone: a character beyond ASCII ends the run, and a
-    // leading one bounds nothing. K and S are also reached from the Kelvin sign and the
-    // long s, which NOCASE sorts far from them: a run that begins with K or S is bounded
-    // in either spelling of its first letter, and a K or S later on ends it. A wildcard
-    // ends the run.
+    // leading one bounds the values by itself, in each of its spellings (its cases, and
+    // any other character that folds as it does). K and S are also reached from the Kelvin
+    // sign and the long s, which NOCASE sorts far from them: a run that begins with K or S
+    // is bounded in either spelling of its first letter, and a K or S later on ends it. A
+    // wildcard ends the run.
+    if (!pattern.isEmpty() && pattern.front().unicode() >= 0x80) {
+        std::vector<NoCaseRange> ranges;
+        for (const char16_t c : spellingsOf(pattern.front().unicode()))
+            ranges.push_back(startingWith(QString(QChar(c))));
+        return ranges;
+    }
     QString run;
     char16_t otherFirst = 0;
     for (const QChar c : pattern) {
@@ -305,6 +351,51 @@ std::vector<NoCaseRange> jetPrefixRanges(const QString &pattern)
     QString other = run;
     other[0] = QChar(otherFirst);
     return {startingWith(run), startingWith(other)};
+}
+
+QString literalPattern(const QString &text)
+{
+    QString pattern;
+    pattern.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            pattern += u'[' + QString(c) + u']';
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
+static QString withinRange(const QString &column)
+{
+    return QStringLiteral("%1 >= ? COLLATE NOCASE AND %1 < ? COLLATE NOCASE").arg(column);
+}
+
+JetCondition jetLikeCondition(const QString &column, const QString &pattern)
+{
+    QStringList within;
+    QVariantList values;
+    for (const NoCaseRange &range : jetPrefixRanges(pattern)) {
+        within << withinRange(column);
+        values << range.from << range.to;
+    }
+    const QString test = QStringLiteral("jetlike(%1, ?)").arg(column);
+    values << pattern;
+    if (within.size() > 1)
+        within = QStringList{QStringLiteral("((%1))").arg(within.join(QStringLiteral(") OR (")))};
+    return {within.isEmpty() ? test : QStringLiteral("%1 AND %2").arg(within.first(), test), values};
+}
+
+std::vector<JetCondition> jetLikeConditionsByRange(const QString &column, const QString &pattern)
+{
+    const QString test = QStringLiteral("jetlike(%1, ?)").arg(column);
+    const std::vector<NoCaseRange> ranges = jetPrefixRanges(pattern);
+    if (ranges.empty())
+        return {JetCondition{test, {pattern}}};
+    std::vector<JetCondition> conditions;
+    for (const NoCaseRange &range : ranges)
+        conditions.push_back({QStringLiteral("%1 AND %2").arg(withinRange(column), test), {range.from, range.to, pattern}});
+    return conditions;
 }
 
 namespace {

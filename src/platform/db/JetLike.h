@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ private:
 
 bool jetLike(const QString &text, const QString &pattern);
 
+// The text as a pattern that matches it whole and nothing else, case ignored for every
+// letter: its wildcard characters each stand in brackets.
+QString literalPattern(const QString &text);
+
 // The values of a column compared without regard to ASCII case (COLLATE NOCASE) that a
 // text matching the pattern can hold: each range from `from` up to, not including, `to`.
 // None when the pattern does not begin with a character that bounds its matches.
@@ -64,6 +69,20 @@ struct NoCaseRange
     QString to;
 };
 std::vector<NoCaseRange> jetPrefixRanges(const QString &pattern);
+
+// A WHERE test that a column's value matches a pattern, with the values it binds: the
+// rows are first bounded by the ranges of the column's index the pattern allows, and the
+// pattern is tested on those rows alone. The column is a name of the caller's own.
+struct JetCondition
+{
+    QString sql;
+    QVariantList values;
+};
+JetCondition jetLikeCondition(const QString &column, const QString &pattern);
+// The same test split at its ranges: one test a range (one without any range when the
+// pattern bounds nothing), each read along the index on its own; the rows that match are
+// those of all of them.
+std::vector<JetCondition> jetLikeConditionsByRange(const QString &column, const QString &pattern);
 
 // Registers jetlike(value, pattern) on a connection: 1 when value matches, 0 when not,
 // NULL when either is NULL. The pattern is compiled once per statement. False when the

@@ -84,17 +84,27 @@ void ControlEvents::handOn(QWidget *control, QWidget *to)
     static QList<const QWidget *> passing;
     const ControlEvents *events = control ? existing(control) : nullptr;
     const Qt::FocusReason reason = events ? events->m_gainReason : Qt::OtherFocusReason;
-    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && control->hasFocus()) {
-        QWidget *next = nextTabStop(control, reason == Qt::TabFocusReason);
-        if (next && !passing.contains(next)) {
-            passing.append(control);
-            next->setFocus(reason);
-            passing.removeOne(control);
-            return;
-        }
-    }
-    if (to)
+    const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    const auto passOn = [control](Qt::FocusReason way) {
+        QWidget *next = nextTabStop(control, way != Qt::BacktabFocusReason);
+        if (!next || passing.contains(next))
+            return false;
+        passing.append(control);
+        next->setFocus(way);
+        passing.removeOne(control);
+        return true;
+    };
+    if (byTab && control->hasFocus() && passOn(reason))
+        return;
+    if (to && to->isEnabled() && to->isVisible()) {
         to->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The control meant to take the focus cannot (every button that could is off, as when
+    // the record shown has gone): the focus goes on as Tab would take it, never staying
+    // where no key may act and nothing shows it.
+    if (control && control->hasFocus())
+        passOn(Qt::TabFocusReason);
 }
 
 void ControlEvents::stopWithin(QWidget *window)

@@ -36,7 +36,8 @@ public:
     // a record is only shown): gained by a click or by the program, the focus goes to
     // `to`; reached by Tab or Shift+Tab, it goes on past the control the way it was going,
     // to the next control that takes it. Sent back to one place, the keys could never get
-    // past the control to those after it.
+    // past the control to those after it. When `to` cannot take it (disabled or hidden),
+    // the focus goes on to the next control in the tab order that can.
     static void handOn(QWidget *control, QWidget *to);
     // A window that closes for good: no event of its controls reaches their handlers any
     // more, whatever happens to the controls while they are taken down.

@@ -321,10 +321,7 @@ bool applySaveRules(QWidget *window)
 void viewOnlyWhileBrowsing(QWidget *box, std::function<bool()> entering, std::function<QWidget *()> button)
 {
     ControlEvents *events = ControlEvents::of(box);
-    auto away = [button] {
-        if (QWidget *b = button())
-            b->setFocus(Qt::OtherFocusReason);
-    };
+    auto away = [box, button] { ControlEvents::handOn(box, button()); };
     const auto previousGot = events->GotFocus;
     events->GotFocus = [box, entering, button, previousGot] {
         if (!entering())

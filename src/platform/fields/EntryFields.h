@@ -118,8 +118,9 @@ bool applySaveRules(QWidget *window);
 
 // A box of several lines (a note, lyrics, a quiz question) is typed in only while a record
 // is entered. While viewing it takes no keys, no paste and no drop: a key or a gain of
-// focus sends the focus to the button that `button` names, as leaving an entry does (Tab
-// and Shift+Tab pass over the box instead: ControlEvents::handOn).
+// focus sends the focus to the button that `button` names, as leaving an entry does, or on
+// along the tab order when that button is off (Tab and Shift+Tab pass over the box
+// instead: ControlEvents::handOn).
 void viewOnlyWhileBrowsing(QWidget *box, std::function<bool()> entering, std::function<QWidget *()> button);
 
 // Enter never becomes part of the text.

@@ -54,6 +54,15 @@ QString numberRefusal(const QString &fieldName, bool allowPoint);
 // number comes back as an integer, any other as a double; an empty text as a null value.
 // Nothing for anything else ("8.5.5", ".", "12a").
 std::optional<QVariant> numberValue(const QString &text, bool allowPoint = true);
+// A stored number as a number field shows it, exactly: a whole number in full, any other in
+// the fewest digits that read back as it ("1357.95"); either in plain digits with at most
+// one point, never with an exponent, so that a value shown is one the field takes back.
+QString numberText(const QVariant &stored);
+// What a money field holds: numberText of every whole number the catalogue keeps as an
+// integer (nineteen digits and a sign) and of every other number from a thousandth up to
+// 10^21, which takes in every amount the program stores (the value adjuster's, to the
+// cent) whole.
+inline constexpr int kMoneyLength = 22;
 QString notANumberMessage(const QString &fieldName, const QString &text);
 
 // The release year: years 1900 to 2099 can be typed, nothing else; no message.

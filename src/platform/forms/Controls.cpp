@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "ElidedLabel.h"
 #include "Form.h"
 
 #include <QApplication>
@@ -61,10 +62,10 @@ QLabel *arrayLabel(QWidget *parent, int index, const QString &caption, int left,
 
 QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int left, int top, int width)
 {
-    auto *l = new QLabel(parent);
+    // A title such as "<b>Live</b>" shows as typed, never as markup; one longer than the
+    // label shows its start and "…".
+    auto *l = new ElidedLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    // A title such as "<b>Live</b>" shows as typed, never as markup.
-    l->setTextFormat(Qt::PlainText);
     if (!tip.isEmpty())
         l->setToolTip(tip);
     QPalette p = l->palette();

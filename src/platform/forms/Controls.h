@@ -19,7 +19,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, int maxLength, int left, i
 QLabel *arrayLabel(QWidget *parent, int index, const QString &caption, int left, int top, int width, int height,
                    bool rightAligned);
 // A label that shows a record's value (an album, an artist) in the highlight colour, as
-// plain text.
+// plain text; a value wider than the label is cut at its end, with "…" (ElidedLabel).
 QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int left, int top, int width);
 // The four buttons that move through the records, "<<", "<", ">" and ">>" (cmdFirst,
 // cmdPrevious, cmdNext, cmdLast): square, 525 twips apart from `left`, captions in 9.75 points.

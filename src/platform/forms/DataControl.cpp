@@ -12,7 +12,7 @@ DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent)
 
 void DataControl::bind(QWidget *control, const QString &field, Kind kind)
 {
-    m_bindings.append({control, field, kind, QString()});
+    m_bindings.append({control, field, kind, QString(), false});
 }
 
 QString DataControl::textOf(const QWidget *control)
@@ -33,16 +33,34 @@ void DataControl::setTextOf(QWidget *control, const QString &text)
         l->setText(text);
 }
 
+void DataControl::show(Binding &b, const QString &text)
+{
+    b.shown = text;
+    b.cut = false;
+    if (!b.control)
+        return;
+    setTextOf(b.control, text);
+    // What the control holds, not what it was given: a box shorter than a stored value
+    // holds its start, and a save that leaves that untouched must not write the start back
+    // in place of the whole value.
+    b.shown = textOf(b.control);
+    b.cut = b.shown != text;
+}
+
+bool DataControl::untouched(const Binding &b, const QString &text)
+{
+    // The start of a long value that ends in a blank loses it when its box is left (every
+    // text box trims itself): still no change of the user's.
+    return text == b.shown || (b.cut && text == b.shown.trimmed());
+}
+
 QString DataControl::display(const QVariant &value, Kind kind) const
 {
     if (value.isNull() || !value.isValid())
         return QString();
     switch (kind) {
     case Kind::Date: return DateText::isoToShort(value.toString());
-    case Kind::Number:
-        if (value.typeId() == QMetaType::Double)
-            return QString::number(value.toDouble(), 'g', 15);
-        return value.toString();
+    case Kind::Number: return FieldRules::numberText(value);
     case Kind::Text: return value.toString();
     }
     return value.toString();
@@ -71,21 +89,15 @@ bool DataControl::Refresh()
 
 void DataControl::clearControls()
 {
-    for (Binding &b : m_bindings) {
-        b.shown.clear();
-        if (b.control)
-            setTextOf(b.control, QString());
-    }
+    for (Binding &b : m_bindings)
+        show(b, QString());
 }
 
 void DataControl::showCurrent()
 {
     if (m_rs.isOpen() && (m_rs.hasCurrent() || m_rs.editMode() == Recordset::EditAdd)) {
-        for (Binding &b : m_bindings) {
-            b.shown = m_rs.editMode() == Recordset::EditAdd ? QString() : display(m_rs.value(b.field), b.kind);
-            if (b.control)
-                setTextOf(b.control, b.shown);
-        }
+        for (Binding &b : m_bindings)
+            show(b, m_rs.editMode() == Recordset::EditAdd ? QString() : display(m_rs.value(b.field), b.kind));
     }
     emit Reposition();
 }
@@ -170,11 +182,8 @@ bool DataControl::edit()
         return false;
     // An edit starts from what is stored: text that reached a bound control while the row
     // was only shown is dropped here, so that nothing is kept or derived from it.
-    for (Binding &b : m_bindings) {
-        b.shown = display(m_rs.value(b.field), b.kind);
-        if (b.control)
-            setTextOf(b.control, b.shown);
-    }
+    for (Binding &b : m_bindings)
+        show(b, display(m_rs.value(b.field), b.kind));
     return true;
 }
 
@@ -219,7 +228,7 @@ bool DataControl::update()
         if (!b.control)
             continue;
         const QString text = textOf(b.control);
-        if (!adding && text == b.shown)
+        if (!adding && untouched(b, text))
             continue; // untouched: the stored value stays as it is
         if (adding && text.isEmpty())
             continue;

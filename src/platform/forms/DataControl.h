@@ -112,8 +112,11 @@ private:
         QPointer<QWidget> control;
         QString field;
         Kind kind;
-        QString shown; // the text the control was given
+        QString shown; // the text the control holds of the value shown
+        bool cut = false; // the control holds only the start of the value
     };
+    void show(Binding &b, const QString &text);
+    static bool untouched(const Binding &b, const QString &text);
     static QString textOf(const QWidget *control);
     static void setTextOf(QWidget *control, const QString &text);
     QString display(const QVariant &value, Kind kind) const;

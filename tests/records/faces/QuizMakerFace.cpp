@@ -29,6 +29,7 @@ SONDRILLA_RECORD_FACE(QuizMaker, RecordFace{
     .save = 'C',
     .cancel = 'L',
     .addField = QStringLiteral("txtQuestion"),
+    .editField = {},
     .typeNew =
         [] {
             Keys::type(QStringLiteral("Who wrote the Goldberg Variations?"));
@@ -39,6 +40,9 @@ SONDRILLA_RECORD_FACE(QuizMaker, RecordFace{
         },
     .afterAdd = QStringLiteral("cmdAdd"),
     .afterEntry = QStringLiteral("cmdAdd"),
+    .goneSql = {},
+    .goneAtSave = {},
     .notAdded = QStringLiteral("Question has NOT been added!"),
+    .notEdited = {},
     .records = [] { return App().QuizDatabase; },
 })
