@@ -90,7 +90,7 @@ void frmCustomGrid::Form_Load()
     // Below the minimum height: the first resize raises it.
     resizeTwips(GridKit::kMinWidthTwips, 6180);
     CenterForm(this);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmCustomGrid::cmdRefresh_Click()
@@ -173,14 +173,14 @@ void frmCustomGrid::grd_MouseUp()
 
 void frmCustomGrid::Form_Activate()
 {
-    EnableMainMenus();
-    ReportWindowState(this, true);
+    Forms::runtime().showWindowMenus(true);
+    Forms::runtime().reportState(this, true);
 }
 
 void frmCustomGrid::leave()
 {
-    ReportWindowState(this, false);
-    DisableMainMenus();
+    Forms::runtime().reportState(this, false);
+    Forms::runtime().showWindowMenus(false);
 }
 
 void frmCustomGrid::Form_Deactivate() { leave(); }

@@ -3,6 +3,7 @@
 #include "InlayRules.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -493,13 +494,13 @@ void HoldWindowSize(Form *window, int width, int height)
         window->resizeTwips(width, height);
 }
 
-void ReportDesignerActive(QWidget *designer, bool active)
+void ReportDesignerActive(Form *designer, bool active)
 {
     if (active)
-        EnableMainMenus();
-    ReportWindowState(designer, active);
+        Forms::runtime().showWindowMenus(true);
+    Forms::runtime().reportState(designer, active);
     if (!active)
-        DisableMainMenus();
+        Forms::runtime().showWindowMenus(false);
 }
 
 // ---- InlayPicture --------------------------------------------------------------------

@@ -267,7 +267,7 @@ void frmInlay::Form_Load()
     InlayStyle::setFontSize(txtOuter, size);
     InlayLists::fillFonts(cboFont, txtOuter->font().family());
     txtOuter->setFocus(Qt::OtherFocusReason);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmInlay::Form_Activate() { ReportDesignerActive(this, true); }

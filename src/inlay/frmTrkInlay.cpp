@@ -118,7 +118,7 @@ void frmTrkInlay::Form_Load()
         auto *item = new QListWidgetItem(line.text, lstAlbums);
         item->setData(kIdRole, line.id);
     }
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_Activate()
@@ -126,7 +126,7 @@ void frmTrkInlay::Form_Activate()
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
@@ -137,7 +137,7 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
 
 void frmTrkInlay::Form_Unload(bool &)
 {
-    DisableMainMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 void frmTrkInlay::lstAlbums_Click()

@@ -65,13 +65,13 @@ frmNewQuiz::frmNewQuiz() : Form(QString::fromLatin1(kName), Kind::Dialog)
 void frmNewQuiz::Form_Load()
 {
     CenterForm(this);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     txtDBName->setFocus();
 }
 
-void frmNewQuiz::Form_Activate() { EnableMainMenus(); }
+void frmNewQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmNewQuiz::Form_Unload(bool &) { DisableMainMenus(); }
+void frmNewQuiz::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmNewQuiz::txtDBName_Change() { cmdCreate->setEnabled(!txtDBName->text().isEmpty()); }
 

@@ -200,16 +200,16 @@ void frmQuiz::Form_Load()
     GameInProgress = false;
     ClearResults();
     (App().OfficialQuizDefault ? optGame : optPractice)->setChecked(true);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
-void frmQuiz::Form_Activate() { EnableMainMenus(); }
+void frmQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
 void frmQuiz::Form_Unload(bool &)
 {
     if (GameInProgress)
         EndGame();
-    DisableMainMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isEmpty() ? DrawnIDs.last() : 0; }

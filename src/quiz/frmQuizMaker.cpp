@@ -6,6 +6,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
@@ -191,8 +192,8 @@ void frmQuizMaker::Form_Load()
         Show();
     }
     showQuizContent();
-    ReportWindowState(this, true);
-    EnableMainMenus();
+    Forms::runtime().reportState(this, true);
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmQuizMaker::Form_Resize()

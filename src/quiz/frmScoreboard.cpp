@@ -7,9 +7,9 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Recordset.h"
 #include "platform/filelists/PickFile.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
@@ -143,7 +143,7 @@ void frmScoreboard::buildControls()
 
 void frmScoreboard::Form_Load()
 {
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     m_quiz = App().QuizDatabase;
     FillScoreboard();
 }
@@ -154,9 +154,9 @@ void frmScoreboard::showBoardOf(const Database &quiz)
     FillScoreboard();
 }
 
-void frmScoreboard::Form_Activate() { EnableMainMenus(); }
+void frmScoreboard::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmScoreboard::Form_Unload(bool &) { DisableMainMenus(); }
+void frmScoreboard::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmScoreboard::ClearScoreboard()
 {

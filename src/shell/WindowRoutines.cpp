@@ -180,9 +180,8 @@ std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel
     Form *search = OpenSharedWindow(QStringLiteral("frmSoundex"), tag, true);
     if (!search)
         return std::nullopt;
-    const auto *handBack = qobject_cast<const HandBackDialog *>(search);
     auto *id = search->findChild<QLabel *>(idLabel);
-    const bool cancelled = handBack && handBack->wasCancelled();
+    const bool cancelled = HandBack::isCancelled(search, QStringLiteral("cmdCancel"));
     const QString chosen = id ? id->text() : QString();
     search->Unload();
     bool ok = false;

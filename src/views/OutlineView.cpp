@@ -5,6 +5,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
@@ -218,7 +219,7 @@ void OutlineView::Form_Load()
                 return;
             cmdClose->setEnabled(true);
             ResetDetailGrid();
-            EnableMainMenus();
+            Forms::runtime().showWindowMenus(true);
             return;
         }
     }
@@ -228,7 +229,7 @@ void OutlineView::Form_Load()
 
 void OutlineView::Form_Activate()
 {
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     if (std::exchange(m_focusPlaced, true))
         return;
     for (QWidget *w : std::as_const(m_tabChain)) {
@@ -243,7 +244,7 @@ void OutlineView::Form_Unload(bool &)
 {
     DetailSet.reset();
     DetailSetOpen = false;
-    DisableMainMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 void OutlineView::Form_Resize()
