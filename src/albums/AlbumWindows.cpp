@@ -1,12 +1,41 @@
 #include "AlbumWindows.h"
 
+#include "AlbumRules.h"
 #include "frmAlbumEntry.h"
 #include "frmAlbumMusicians.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
+#include "shell/AppState.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+
+namespace {
+
+// Data Entry > Albums: the album window, on a catalogue that can take new albums.
+void openAlbumEntry()
+{
+    const QString refusal = AlbumRules::addRefusal(AlbumRules::missingChoices(App().CatalogDatabase));
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, Vb::Information | Vb::OKOnly);
+        return;
+    }
+    Form *window = Forms::runtime().get(QString::fromLatin1(frmAlbumEntry::kName));
+    if (!window)
+        return; // the item stays as it was
+    window->Show();
+    // The item stays off while the window is open; the window turns it on as it unloads.
+    if (frmMain *m = frmMain::instance())
+        if (QAction *item = m->menuItem(QStringLiteral("mnuAlbums")))
+            item->setEnabled(false);
+}
+
+} // namespace
 
 void RegisterAlbumWindows()
 {
     Forms &forms = Forms::runtime();
     forms.registerFactory(QString::fromLatin1(frmAlbumEntry::kName), [] { return new frmAlbumEntry; });
     forms.registerFactory(QString::fromLatin1(frmAlbumMusicians::kName), [] { return new frmAlbumMusicians; });
+    forms.registerCommand(QStringLiteral("mnuAlbums_Click"), openAlbumEntry);
 }

@@ -1,5 +1,7 @@
 #include "frmAlbumEntry.h"
 
+#include "AlbumRules.h"
+
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
@@ -27,17 +29,6 @@
 
 namespace {
 
-
-frmMain *mainWindow() { return frmMain::instance(); }
-
-// An add or edit that ends without a save: the user is told that nothing was stored.
-void sayNotStored(int editMode)
-{
-    MsgBox(editMode == Recordset::EditAdd ? QStringLiteral("Album has NOT been added!")
-                                          : QStringLiteral("Album has NOT been edited!"),
-           Vb::Information | Vb::OKOnly);
-}
-
 // Every text box and the notes list start on the button face; the chart boxes keep it
 // until an entry first changes their look.
 void designBackground(QWidget *w)
@@ -49,7 +40,7 @@ void designBackground(QWidget *w)
 
 } // namespace
 
-frmAlbumEntry::frmAlbumEntry() : Form(QString::fromLatin1(kName))
+frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Album")})
 {
     setCaption(QStringLiteral(" Albums (Data Entry)"));
     setFixedClientSizeTwips(9090, 5205);
@@ -58,16 +49,26 @@ frmAlbumEntry::frmAlbumEntry() : Form(QString::fromLatin1(kName))
     buildControls();
     wireFields();
 
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast, lstNotes},
+                     .record = {cmdDelete, cmdEdit, cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
+                     .search = {cmdFind, cmdSoundex},
+                     // The order of the Tab key; the chart boxes take their look from the
+                     // chart position (frmAlbumEntryFields.cpp).
+                     .fields = {cboCats, cboMedium, txtTitle, cboArtist, txtCatalog, txtLabel, txtPurchaseDate,
+                                txtReleaseYear, txtChart, txtCountry, txtLocation, txtCondition, txtRating,
+                                txtPurchasePrice, txtReplacementCost, txtProducer, txtEngineer},
+                     .swaps = {{txtCategory, cboCats}, {txtMedium, cboMedium}, {txtArtist, cboArtist}}});
     // The album shown is its row; its artist's name and its notes hang on it, and an entry
     // chooses from the artists, categories and media.
-    const auto shownId = [this] { return RecordFollower::idOf(lblID->text()); };
-    followRow(Table::Albums, shownId);
-    followTables({Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium});
-    m_follower.emplace(RecordFollower::Window{
-        Table::Albums, shownId, [this] { return isEntering(); }, RecordFollower::rereadOf(Data1),
-        [this](RecordFollower::State state) { showState(state); },
-        [this](const CatalogChanges &changes) { refreshEntryLists(changes); },
-        [this](const CatalogChanges &changes) { refreshRelated(changes); }});
+    declareShown({.table = Table::Albums,
+                  .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
+                  .data = Data1});
+    m_notes = new NotesList(lstNotes, cmdNotes, [this] {
+        return NoteOwner{NoteStore::Owner::Album, shownId(), txtTitle->text()};
+    }, [this] { return showsRecord(); });
     connect(Data1, &DataControl::Reposition, this, &frmAlbumEntry::Data1_Reposition);
 }
 
@@ -267,10 +268,6 @@ void frmAlbumEntry::buildControls()
     connect(cmdNext, &QPushButton::clicked, this, &frmAlbumEntry::MoveNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmAlbumEntry::MoveLast);
     connect(cmdWeek, &QPushButton::clicked, this, &frmAlbumEntry::cmdWeek_Click);
-    m_notes = new NotesList(
-        lstNotes, cmdNotes,
-        [this] { return NoteOwner{NoteStore::Owner::Album, RecordFollower::idOf(lblID->text()), txtTitle->text()}; },
-        [this] { return !isEntering() && showsAlbum(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -278,60 +275,24 @@ void frmAlbumEntry::buildControls()
 void frmAlbumEntry::Form_Load()
 {
     CenterForm(this);
-    for (QWidget *w : entryTextBoxes())
-        setEntryLook(w, false);
-    for (QWidget *w : {static_cast<QWidget *>(txtCategory), static_cast<QWidget *>(txtMedium),
-                       static_cast<QWidget *>(txtArtist)})
-        setEntryLook(w, false);
     setChartDisplay(App().EntryShowsChartWeek);
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->Refresh();
-    if (Data1->recordset().recordCount() == 0)
-        DisableRecordButtons();
-    if (frmMain *m = mainWindow())
-        m->EnableMenus();
+    openRecords();
+    EnableMainMenus();
     Show();
-    if (frmMain *m = mainWindow())
-        m->ToolbarCheck(this, true);
 }
 
 void frmAlbumEntry::Form_Activate()
 {
-    if (frmMain *m = mainWindow()) {
-        m->EnableMenus();
-        m->MenuCheck(this, true);
-        m->ToolbarCheck(this, true);
-    }
+    RecordWindow::Form_Activate();
+    // A display chosen with the toggle lasts until the window comes to the front again.
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
-void frmAlbumEntry::Form_Deactivate()
+void frmAlbumEntry::Form_Unload(bool &cancel)
 {
-    if (frmMain *m = mainWindow()) {
-        m->MenuCheck(this, false);
-        m->ToolbarCheck(this, false);
-        m->DisableMenus();
-    }
+    EnableMainMenuItem("mnuAlbums");
+    RecordWindow::Form_Unload(cancel);
 }
-
-void frmAlbumEntry::Form_Unload(bool &)
-{
-    // An album being added or edited when the window closes is dropped, never stored,
-    // and the user is told so, as after Cancel.
-    if (const int mode = Data1->editMode()) {
-        Data1->recordset().cancelUpdate();
-        sayNotStored(mode);
-    }
-    if (frmMain *m = mainWindow()) {
-        if (QAction *item = m->menuItem(QStringLiteral("mnuAlbums")))
-            item->setEnabled(true);
-        m->MenuCheck(this, false);
-        m->ToolbarCheck(this, false);
-        m->DisableMenus();
-    }
-}
-
-bool frmAlbumEntry::isEntering() const { return Data1->editMode() != 0; }
 
 bool frmAlbumEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 
@@ -339,19 +300,16 @@ void frmAlbumEntry::setChartDisplay(bool week) { m_chart->show(week, isEntering(
 
 void frmAlbumEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
 
+// ---- the album shown -----------------------------------------------------------------
+
 void frmAlbumEntry::Data1_Reposition()
 {
-    Recordset &rs = Data1->recordset();
-    if (rs.editMode() == Recordset::EditNone)
-        EntryFields::handFocusFromFields(this, cmdAdd);
+    const Recordset &rs = Data1->recordset();
     if (rs.isEof() || rs.isBof())
         return;
-    if (rs.editMode() == Recordset::EditNone) {
+    // While an album is entered the artist comes from the list; a new one has no notes.
+    if (!isEntering())
         showArtistName();
-        // A move after the shown album was deleted elsewhere shows an album again.
-        if (m_follower->moved())
-            ReportWindowState(this);
-    }
     GetNotes();
 }
 
@@ -366,20 +324,20 @@ void frmAlbumEntry::showArtistName()
     txtArtist->home(false); // a long name shows from its first character
 }
 
-bool frmAlbumEntry::showsAlbum() const { return !m_follower->isGone() && !lblID->text().isEmpty(); }
-
-void frmAlbumEntry::showState(RecordFollower::State state)
+void frmAlbumEntry::stateApplied()
 {
-    if (state == RecordFollower::State::Shown) {
-        for (QWidget *w : recordButtons())
-            w->setEnabled(true);
+    if (isEntering())
         return;
+    // Browsing, the chart boxes are open and in the browsing look, however an entry left them.
+    for (QLineEdit *e : chartSubFields()) {
+        EntryFields::setEntryLook(e, false);
+        e->setEnabled(true);
     }
-    // No album, or the one shown deleted by another window: nothing of it stays on show,
-    // and nothing acts on the album the record set fell back to.
-    txtArtist->clear();
-    lstNotes->clear();
-    DisableRecordButtons();
+    // No album, or the one shown deleted elsewhere: nothing of it stays on show.
+    if (shownState() != RecordFollower::State::Shown) {
+        txtArtist->clear();
+        m_notes->clear();
+    }
 }
 
 void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
@@ -390,82 +348,45 @@ void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
         GetNotes();
 }
 
-void frmAlbumEntry::catalogChanged(const CatalogChanges &changes) { m_follower->follow(changes); }
+QVariant frmAlbumEntry::shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const
+{
+    if (added && !saved)
+        return {}; // the first album
+    return RecordWindow::shownAfterEntry(added, saved, stored, before);
+}
+
+QWidget *frmAlbumEntry::focusAfterEntry(bool saved, bool added)
+{
+    // A new album is saved to have its tracks entered next.
+    if (saved && added && cmdTracks->isEnabled())
+        return cmdTracks;
+    return RecordWindow::focusAfterEntry(saved, added);
+}
 
 // ---- record commands -----------------------------------------------------------------
 
-void frmAlbumEntry::MoveFirst() { Data1->firstRecord(); }
-
-void frmAlbumEntry::MoveLast() { Data1->lastRecord(); }
-
-void frmAlbumEntry::MovePrevious() { Data1->previousRecord(); }
-
-void frmAlbumEntry::MoveNext() { Data1->nextRecord(); }
-
-void frmAlbumEntry::AddNewRecord()
+bool frmAlbumEntry::deleteShown()
 {
-    EnterAddMode();
-    Data1->addNew();
-    txtChart->clear();
-    cboCats->setFocus(Qt::OtherFocusReason);
-}
-
-void frmAlbumEntry::EditRecord()
-{
-    if (isEntering() || !showsAlbum())
-        return;
-    EnterEditMode();
-    Data1->edit();
-}
-
-void frmAlbumEntry::DeleteRecord()
-{
-    // Only the album on show is ever deleted, by the ID it shows.
-    if (isEntering() || !showsAlbum())
-        return;
-    const qint64 id = lblID->text().toLongLong();
-    const QString artist = txtArtist->text();
-    const QString question = QStringLiteral("Are you sure you want to delete \n\"%1\" by %2%3")
-                                 .arg(txtTitle->text(), artist,
-                                      artist == QLatin1String("various") ? QStringLiteral(" artists?")
-                                                                         : QStringLiteral("?"));
-    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
-        return;
-    if (!DeleteAlbumCascade(App().CatalogDatabase, id))
-        MsgBox(QStringLiteral("The Album could not be deleted:\n") + App().CatalogDatabase.lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
-    Data1->Refresh();
-    Recordset &rs = Data1->recordset();
-    if (rs.isBof() && rs.isEof()) {
-        txtArtist->clear();
-        lstNotes->clear(); // the deleted album's notes do not stay listed
-        DisableRecordButtons();
-        ReportWindowState(this);
-    }
-}
-
-void frmAlbumEntry::CancelUpdate()
-{
-    const int mode = Data1->editMode();
-    if (mode == 0)
-        return;
-    Data1->recordset().cancelUpdate();
-    Data1->Refresh();
-    LeaveEditMode();
-    sayNotStored(mode);
+    if (MsgBox(AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text()),
+               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
+        != Vb::Yes)
+        return false;
+    // The album with everything on it, all or nothing.
+    Database &db = App().CatalogDatabase;
+    if (DeleteAlbumCascade(db, shownId().toLongLong()))
+        return true;
+    sayDeleteFailed(db.lastError());
+    return false;
 }
 
 void frmAlbumEntry::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), Table::Albums, true); }
 
 void frmAlbumEntry::Soundex()
 {
+    // A cancelled or closed search leaves the window where it was.
     if (const auto albumId = ChooseBySoundex(Table::Albums))
-        Data1->findFirst(QStringLiteral("ID = ?"), {*albumId});
+        showRecord(*albumId);
 }
-
-void frmAlbumEntry::GetNotes() { m_notes->fill(); }
-
-void frmAlbumEntry::ShowNotes() { m_notes->open(); }
 
 void frmAlbumEntry::cmdTracks_Click()
 {
@@ -482,7 +403,7 @@ void frmAlbumEntry::cmdTracks_Click()
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
     if (OpenSharedWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("DEAlbums"), false))
-        if (frmMain *m = mainWindow())
+        if (frmMain *m = frmMain::instance())
             if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
                 item->setEnabled(false);
 }

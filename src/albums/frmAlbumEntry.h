@@ -1,14 +1,11 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/ListBox.h"
-#include "platform/forms/RecordCommands.h"
-#include "platform/forms/RecordFollower.h"
 #include "records/NotesList.h"
+#include "records/RecordWindow.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -25,7 +22,7 @@ class ChartBoxes;
 // The album data-entry window: one album at a time, with its fields bound to the Albums
 // table, browsing, adding, editing, saving and deleting, and the doors to the album's
 // tracks, musicians, notes and attached media.
-class frmAlbumEntry : public Form, public RecordCommands
+class frmAlbumEntry : public RecordWindow
 {
     Q_OBJECT
 
@@ -86,35 +83,32 @@ public:
     QPushButton *cmdPhoto = nullptr;
     QPushButton *cmdWeek = nullptr;
 
-    // The record commands.
-    Q_INVOKABLE void MoveFirst();
-    Q_INVOKABLE void MovePrevious();
-    Q_INVOKABLE void MoveNext();
-    Q_INVOKABLE void MoveLast();
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void EditRecord();
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
+    // The record commands of its own.
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
-    Q_INVOKABLE void GetNotes();
-    Q_INVOKABLE void ShowNotes();
+    Q_INVOKABLE void GetNotes() { m_notes->fill(); }
+    Q_INVOKABLE void ShowNotes() { m_notes->open(); }
 
-    // True while an album is being added or edited.
-    bool isEntering() const;
     bool showsChartWeek() const;
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Entry | Moves | Notes | Find | Like; }
-    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
-    void catalogChanged(const CatalogChanges &changes) override;
+
+    bool startEntry(Mode mode) override; // frmAlbumEntryStates.cpp
+    bool checkEntry() override;          // frmAlbumEntrySave.cpp
+    Stored storeEntry() override;        // frmAlbumEntrySave.cpp
+    bool deleteShown() override;
+    void stateApplied() override;
+    // A cancelled add comes back to the first album; otherwise as every record window.
+    QVariant shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const override;
+    QWidget *focusAfterEntry(bool saved, bool added) override;
+    void refreshLists(const CatalogChanges &changes) override; // frmAlbumEntryStates.cpp
+    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     // Layout and wiring (frmAlbumEntry.cpp, frmAlbumEntryFields.cpp).
@@ -129,44 +123,27 @@ private:
     void setChartDisplay(bool week);
     void txtChart_Change();
 
-    // The album shown, its related lists and buttons (frmAlbumEntry.cpp).
+    // The album shown (frmAlbumEntry.cpp).
     void Data1_Reposition();
     // The artist's name as recorded now, through the album's link.
     void showArtistName();
-    // True while an album is shown (not a gone one, not an empty table).
-    bool showsAlbum() const;
-    // How the window shows an album, none, or one deleted elsewhere.
-    void showState(RecordFollower::State state);
-    // Browsing: the shown album's artist name and notes, where the notice touches them.
-    void refreshRelated(const CatalogChanges &changes);
     void cmdTracks_Click();
     void openMedia(const QString &tag);
     void cmdMusicians_Click();
     void cmdWeek_Click();
 
-    // States (frmAlbumEntryStates.cpp).
-    void EnterAddMode();
-    void EnterEditMode();
-    void LeaveEditMode();
-    void DisableRecordButtons();
-    // Entering: the lists read again, what was chosen or typed kept.
-    void refreshEntryLists(const CatalogChanges &changes);
-    void setEntryLook(QWidget *field, bool entry);
-    // A list of a record being entered; a catalogue that cannot be read (no entries)
-    // leaves the list as it was.
+    // The entry's lists (frmAlbumEntryStates.cpp): a catalogue that cannot be read (no
+    // entries) leaves a list as it was.
     void fillList(TypeAheadCombo *list, const std::optional<QStringList> &entries, const QString &shown,
                   bool selectShown);
     // The artist list, remembering which artist each name is, so that a rename elsewhere
     // carries a chosen name over to the new one.
     void fillArtistList(const QString &shown, bool selectShown, bool keepChoice = false);
-    void swapLists(bool lists);
-    void setButtonsForEntry(bool entering);
-    QList<QWidget *> recordButtons() const;
-    QList<QLineEdit *> entryTextBoxes() const;
-    QList<QLineEdit *> chartSubFields() const;
+    QList<QLineEdit *> chartSubFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
 
-    QString EditedAlbumID;
-    std::optional<RecordFollower> m_follower;
     EntryFields::ChartBoxes *m_chart = nullptr;
     NotesList *m_notes = nullptr;
+    // The artist Save found for the name chosen, or why the catalogue could not tell.
+    QVariant m_artistId;
+    DbError m_artistUnread;
 };

@@ -147,7 +147,7 @@ void frmAlbumEntry::txtChart_Change()
         return;
     const bool position = !txtChart->text().isEmpty();
     for (QLineEdit *e : chartSubFields()) {
-        setEntryLook(e, position);
+        EntryFields::setEntryLook(e, position);
         if (!position)
             e->clear();
         e->setEnabled(position);

@@ -1,60 +1,48 @@
-// The album window's states: browsing an album, browsing with no album, adding, editing.
+// Entering an album: the lists an entry chooses from, filled as it starts and kept up to
+// date while it lasts, and the chart boxes as the entry finds them.
 
 #include "frmAlbumEntry.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
-#include "platform/db/ChangeNotices.h"
-#include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/ArtistStore.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
-QList<QWidget *> frmAlbumEntry::recordButtons() const
+bool frmAlbumEntry::startEntry(Mode mode)
 {
-    return {cmdDelete, cmdEdit, cmdFind, cmdSoundex, cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians};
-}
-
-QList<QLineEdit *> frmAlbumEntry::entryTextBoxes() const
-{
-    return {txtTitle,   txtCatalog,   txtLabel,  txtPurchaseDate,  txtReleaseYear,     txtChart,    txtCountry,
-            txtLocation, txtCondition, txtRating, txtPurchasePrice, txtReplacementCost, txtProducer, txtEngineer};
-}
-
-QList<QLineEdit *> frmAlbumEntry::chartSubFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
-
-void frmAlbumEntry::setEntryLook(QWidget *field, bool entry) { EntryFields::setEntryLook(field, entry); }
-
-void frmAlbumEntry::setButtonsForEntry(bool entering)
-{
-    for (QWidget *w : recordButtons())
-        w->setEnabled(!entering);
-    for (QWidget *w : {static_cast<QWidget *>(cmdAdd), static_cast<QWidget *>(cmdClose),
-                       static_cast<QWidget *>(cmdFirst), static_cast<QWidget *>(cmdPrevious),
-                       static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(cmdLast),
-                       static_cast<QWidget *>(lstNotes)})
-        w->setEnabled(!entering);
-    cmdConfirm->setEnabled(entering);
-    cmdCancel->setEnabled(entering);
-}
-
-void frmAlbumEntry::swapLists(bool lists)
-{
-    txtCategory->setVisible(!lists);
-    cboCats->setVisible(lists);
-    txtMedium->setVisible(!lists);
-    cboMedium->setVisible(lists);
-    txtArtist->setVisible(!lists);
-    cboArtist->setVisible(lists);
+    const bool editing = mode == Mode::Editing;
+    // The lists are read afresh from the catalogue for every entry, which an edit waits for
+    // under the hourglass.
+    std::optional<WaitCursor> wait;
+    if (editing)
+        wait.emplace();
+    // A new album starts with the lists empty; an edit opens them on the album's values.
+    const ListStore lists(App().CatalogDatabase);
+    fillList(cboCats, lists.categories(), txtCategory->text(), editing);
+    fillList(cboMedium, lists.mediumCodes(), txtMedium->text(), editing);
+    fillArtistList(txtArtist->text(), editing);
+    if (!RecordWindow::startEntry(mode))
+        return false;
+    if (editing) {
+        // The chart boxes are open, in the entry look only while there is a chart position.
+        const bool chart = !txtChart->text().trimmed().isEmpty();
+        for (QLineEdit *e : chartSubFields()) {
+            EntryFields::setEntryLook(e, chart);
+            e->setEnabled(true);
+        }
+    } else {
+        // Until a chart position is typed a new album has no chart date.
+        txtChart->clear();
+        for (QLineEdit *e : chartSubFields())
+            e->setEnabled(false);
+    }
+    return true;
 }
 
 void frmAlbumEntry::fillList(TypeAheadCombo *list, const std::optional<QStringList> &entries, const QString &shown,
@@ -78,8 +66,9 @@ void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown, bool 
         cboArtist->selectMatching(shown);
 }
 
-void frmAlbumEntry::refreshEntryLists(const CatalogChanges &changes)
+void frmAlbumEntry::refreshLists(const CatalogChanges &changes)
 {
+    // What was chosen or typed stays; the lists offer what the catalogue holds now.
     const ListStore lists(App().CatalogDatabase);
     if (changes.touches(Table::Categories))
         if (const auto categories = lists.categories())
@@ -92,74 +81,4 @@ void frmAlbumEntry::refreshEntryLists(const CatalogChanges &changes)
         // a name no artist has any more stays as typed, for Save to refuse.
         fillArtistList(QString(), false, true);
     }
-}
-
-void frmAlbumEntry::EnterAddMode()
-{
-    setButtonsForEntry(true);
-    for (QLineEdit *e : entryTextBoxes())
-        setEntryLook(e, true);
-    ReportWindowState(this);
-    const ListStore lists(App().CatalogDatabase);
-    fillList(cboCats, lists.categories(), QString(), false);
-    fillList(cboMedium, lists.mediumCodes(), QString(), false);
-    fillArtistList(QString(), false);
-    for (QLineEdit *e : chartSubFields())
-        e->setEnabled(false);
-    swapLists(true);
-}
-
-void frmAlbumEntry::EnterEditMode()
-{
-    const WaitCursor wait;
-    setButtonsForEntry(true);
-    const bool chart = !txtChart->text().trimmed().isEmpty();
-    for (QLineEdit *e : entryTextBoxes())
-        setEntryLook(e, true);
-    if (chart)
-        for (QLineEdit *e : chartSubFields())
-            setEntryLook(e, true);
-    if (!lblID->text().isEmpty())
-        EditedAlbumID = lblID->text();
-    ReportWindowState(this);
-    const ListStore lists(App().CatalogDatabase);
-    fillList(cboCats, lists.categories(), txtCategory->text(), true);
-    fillList(cboMedium, lists.mediumCodes(), txtMedium->text(), true);
-    fillArtistList(txtArtist->text(), true);
-    swapLists(true);
-}
-
-void frmAlbumEntry::LeaveEditMode()
-{
-    for (QLineEdit *e : entryTextBoxes() + chartSubFields())
-        setEntryLook(e, false);
-    if (Data1->recordset().recordCount() == 0)
-        DisableRecordButtons();
-    else
-        for (QWidget *w : recordButtons())
-            w->setEnabled(true);
-    for (QWidget *w : {static_cast<QWidget *>(cmdAdd), static_cast<QWidget *>(cmdClose),
-                       static_cast<QWidget *>(cmdFirst), static_cast<QWidget *>(cmdPrevious),
-                       static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(cmdLast),
-                       static_cast<QWidget *>(lstNotes)})
-        w->setEnabled(true);
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    for (QLineEdit *e : chartSubFields())
-        e->setEnabled(true);
-    swapLists(false);
-    if (!EditedAlbumID.isEmpty()) {
-        Data1->findFirst(QStringLiteral("ID = ?"), {EditedAlbumID.toLongLong()});
-        EditedAlbumID.clear();
-    }
-    ReportWindowState(this);
-    // Browsing again: the cursor leaves the field it was typing in, so that the next keys
-    // find Add rather than the album now shown.
-    cmdAdd->setFocus(Qt::OtherFocusReason);
-}
-
-void frmAlbumEntry::DisableRecordButtons()
-{
-    for (QWidget *w : recordButtons())
-        w->setEnabled(false);
 }

@@ -17,9 +17,9 @@ namespace {
 const QList<Owner> &owners()
 {
     static const QList<Owner> all{
-        {Table::Albums, NoteStore::Owner::Album, QStringLiteral(" Album Notes (")},
-        {Table::Artists, NoteStore::Owner::Artist, QStringLiteral(" Artist Notes (")},
-        {Table::Loans, NoteStore::Owner::Loan, QStringLiteral(" Loan Notes (")},
+        {Table::Albums, NoteStore::Owner::Album, QStringLiteral(" Album Notes ("), QStringLiteral("Album")},
+        {Table::Artists, NoteStore::Owner::Artist, QStringLiteral(" Artist Notes ("), QStringLiteral("Artist")},
+        {Table::Loans, NoteStore::Owner::Loan, QStringLiteral(" Loan Notes ("), QStringLiteral("Loan")},
     };
     return all;
 }

@@ -21,6 +21,7 @@ struct Owner
     QString tag;            // "Albums", "Artists", "Loans": the owners' table names
     NoteStore::Owner notes; // whose notes they are, to the note store
     QString captionPrefix;  // the notes window's caption before the owner's name
+    QString noun;           // the owner as the messages name it: "Album", "Artist", "Loan"
 };
 
 // The owner for a tag, compared exactly; none for any other tag.

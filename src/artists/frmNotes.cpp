@@ -1,5 +1,6 @@
 #include "frmNotes.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
@@ -29,7 +30,7 @@ constexpr int kClientWidth = 7200;     // the window's width is fixed
 constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
 } // namespace
 
-frmNotes::frmNotes() : Form(QString::fromLatin1(kName), Kind::Dialog)
+frmNotes::frmNotes() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Note")}, Kind::Dialog)
 {
     setCaption(QStringLiteral(" Notes"));
     Data1 = new DataControl(this);
@@ -40,6 +41,12 @@ frmNotes::frmNotes() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setClientSizeTwips(kClientWidth, 4710);
     setHelpContextID(22);
     connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                     .record = {cmdEdit, cmdDelete, lstNotes},
+                     .fields = {txtTitle, txtNote}});
 }
 
 frmNotes::~frmNotes() = default;
@@ -58,8 +65,6 @@ void frmNotes::buildControls()
     cmdPrevious = moves.previous;
     cmdNext = moves.next;
     cmdLast = moves.last;
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
 
     Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 750, 600, 195, true));
     txtTitle = Controls::textBox(this, "txtTitle", 30, 1800, 675, 3615, 315, " Title for Currently Displayed Note ");
@@ -87,7 +92,6 @@ void frmNotes::buildControls()
     place(lstNotes, 3020, 75, 2415, 1425);
     cmdClose = Controls::button(fraData, "cmdClose", "&Close", " Use to Close this Screen ", 5625, 1160, 1455, 360);
     setCancelButton(cmdClose);
-    setEntryLooks(false);
     QPalette face = lstNotes->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     lstNotes->setPalette(face);
@@ -120,13 +124,10 @@ void frmNotes::wireFields()
             toAdd(txtTitle);
     };
     ControlEvents::of(txtNote)->GotFocus = [this, toAdd] {
-        if (!isEntering()) {
+        if (!isEntering())
             toAdd(txtNote);
-        } else if (TrimBlanks(txtTitle->text()).isEmpty()) {
-            txtTitle->clear();
-            MandatoryFieldMessage(QStringLiteral("Title"));
-            txtTitle->setFocus(Qt::OtherFocusReason);
-        }
+        else
+            RequireText(txtTitle, QStringLiteral("Title"));
     };
     EntryFields::viewOnlyWhileBrowsing(
         txtNote, [this] { return isEntering(); }, [this] { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; });
@@ -147,6 +148,40 @@ void frmNotes::wireFields()
 
 // ---- the owner -----------------------------------------------------------------------
 
+void frmNotes::Form_Load()
+{
+    CenterForm(this);
+    // Until an owner is served there is no note to show and none to add.
+    applyState();
+}
+
+void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line)
+{
+    m_ownerRecord = owner;
+    m_owner = NoteRules::ownerOf(owner.kind);
+    NoteOwnerTag = m_owner->tag;
+    // The record followed is the owner's row (a loan's, which has no ID, is its album's),
+    // with its notes read beside it; a loan ends with its row of Loans.
+    const bool loan = owner.kind == NoteStore::Owner::Loan;
+    QStringList reads{NoteStore::table(owner.kind)};
+    if (loan)
+        reads << Table::Loans;
+    declareShown({.table = loan ? Table::Albums : m_owner->tag,
+                  .reads = reads,
+                  .data = Data1,
+                  .id = [this] { return ownerKey(); },
+                  .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); }});
+    Data1->setRecordSource(NoteStore::recordSource(owner.kind), {ownerKey()});
+    setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
+    openRecords();
+    FillNotesList();
+    if (noteId.isValid())
+        Data1->findFirst(QStringLiteral("rowid = ?"), {noteId}); // exactly the note clicked
+    else if (!line.isEmpty())
+        findTitle(NoteRules::titleFromLine(line));
+    applyState();
+}
+
 bool frmNotes::ownerStored() const
 {
     const QVariant key = ownerKey();
@@ -164,96 +199,39 @@ bool frmNotes::ownerStored() const
     return AlbumStore(db).isStored(id).value_or(true);
 }
 
-void frmNotes::followOwner()
+std::optional<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
 {
-    // What the window shows is known once its owner is: the owner's notes, and whether
-    // the owner is still stored (its row; a loan, which has no ID, by any row of Loans).
-    // The owner tags are the owners' table names.
-    followTables({NoteStore::table(m_owner->notes)});
-    if (m_owner->notes == NoteStore::Owner::Loan)
-        followTables({m_owner->tag});
-    else
-        followRow(m_owner->tag, [this] { return ownerKey(); });
-}
-
-void frmNotes::catalogChanged(const CatalogChanges &)
-{
-    if (!m_owner)
-        return;
-    if (isEntering()) {
-        // What is typed stays; Save finds out whether the note is still there, and Cancel
-        // shows the notes as they are by then.
-        m_missedChanges = true;
-        return;
-    }
-    showStoredNotes();
-}
-
-void frmNotes::showStoredNotes()
-{
-    m_missedChanges = false;
-    // The owner's notes as stored now, on the note shown while it is there; an owner that
-    // is gone takes no new note.
-    Recordset &rs = Data1->recordset();
-    const QVariant shown = rs.hasCurrent() ? rs.bookmark() : QVariant();
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->Refresh();
+    if (!m_owner || !ownerKey().isValid())
+        return RecordFollower::State::Empty;
+    const Recordset &rs = Data1->recordset();
+    const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
+    // An owner gone leaves none of its notes on show, and none to move through.
+    const bool gone = !ownerStored();
+    Data1->setDatabaseName(Forms::runtime().followedFile());
+    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {gone ? QVariant() : ownerKey()});
+    if (!Data1->Refresh())
+        return std::nullopt;
     if (shown.isValid())
         Data1->findFirst(QStringLiteral("rowid = ?"), {shown});
     FillNotesList();
-    offerNoteCommands();
-    cmdAdd->setEnabled(ownerStored());
+    return gone ? RecordFollower::State::Gone : RecordFollower::State::Shown;
+}
+
+void frmNotes::refreshRelated(const CatalogChanges &) { showAgain(shownId()); }
+
+void frmNotes::refreshLists(const CatalogChanges &changes)
+{
+    // What is typed stays; the list shows the notes as stored now.
+    if (m_owner && changes.touches(NoteStore::table(m_owner->notes)))
+        FillNotesList();
+}
+
+bool frmNotes::seek(const QVariant &note)
+{
+    return note.isValid() && Data1->findFirst(QStringLiteral("rowid = ?"), {note});
 }
 
 // ---- life cycle ----------------------------------------------------------------------
-
-void frmNotes::Form_Load()
-{
-    CenterForm(this);
-    AddingNote = false;
-    EditingNote = false;
-    setEntryLooks(false);
-    // Until an owner is served there is no note to show and none to add.
-    cmdAdd->setEnabled(false);
-    DisableNoteCommands();
-}
-
-void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line)
-{
-    m_ownerRecord = owner;
-    m_owner = NoteRules::ownerOf(owner.kind);
-    NoteOwnerTag = m_owner->tag;
-    followOwner();
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {ownerKey()});
-    setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
-    Data1->Refresh();
-    FillNotesList();
-    // A note is added only for an owner that is there: never a note that no list shows.
-    cmdAdd->setEnabled(ownerKey().isValid());
-    if (Data1->recordset().recordCount() == 0)
-        DisableNoteCommands();
-    else
-        offerNoteCommands();
-    if (noteId.isValid())
-        Data1->findFirst(QStringLiteral("rowid = ?"), {noteId}); // exactly the note clicked
-    else if (!line.isEmpty())
-        findTitle(NoteRules::titleFromLine(line));
-}
-
-void frmNotes::Form_Unload(bool &)
-{
-    // Closed by its close box during an entry: nothing typed is written, into this note
-    // or any other, and the user is told so.
-    if (!isEntering())
-        return;
-    const bool adding = AddingNote;
-    Data1->recordset().cancelUpdate();
-    AddingNote = false;
-    EditingNote = false;
-    MsgBox(adding ? QStringLiteral("Note has NOT been added!") : QStringLiteral("Note has NOT been edited!"),
-           Vb::Information | Vb::OKOnly);
-}
 
 void frmNotes::Form_Resize()
 {
@@ -299,169 +277,81 @@ void frmNotes::lstNotes_Click()
             findTitle(NoteRules::titleFromLine(item->text()));
 }
 
-// ---- states --------------------------------------------------------------------------
-
-void frmNotes::setEntryLooks(bool entry)
+void frmNotes::stateApplied()
 {
-    EntryFields::setEntryLook(txtTitle, entry);
-    EntryFields::setEntryLook(txtNote, entry);
-}
-
-void frmNotes::setBrowseButtons(bool browsing)
-{
-    // Save and Cancel come on first and go off last, so that the focus of a button being
-    // disabled lands on a button, never on a field that would test itself.
-    if (!browsing) {
-        cmdConfirm->setEnabled(true);
-        cmdCancel->setEnabled(true);
-    }
-    cmdAdd->setEnabled(browsing && ownerKey().isValid());
-    for (QPushButton *b : {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setEnabled(browsing);
-    if (browsing) {
-        cmdConfirm->setEnabled(false);
-        cmdCancel->setEnabled(false);
-    }
-}
-
-void frmNotes::BeginEditMode()
-{
-    setBrowseButtons(false);
+    // Edit, Delete and the list only while there is a note; an owner without notes, or
+    // gone, lists none.
+    Recordset &rs = Data1->recordset();
+    if (isEntering() || (rs.isOpen() && rs.recordCount() > 0))
+        return;
     for (QWidget *w : {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete),
                        static_cast<QWidget *>(lstNotes)})
         w->setEnabled(false);
-    setEntryLooks(true);
-}
-
-void frmNotes::EndEditMode()
-{
-    offerNoteCommands();
-    setBrowseButtons(true);
-    setEntryLooks(false);
-    // Browsing again: no key typed next may reach the note now shown.
-    EntryFields::handFocusFromFields(this, cmdAdd->isEnabled() ? cmdAdd : cmdClose);
-}
-
-void frmNotes::offerNoteCommands()
-{
-    if (Data1->recordset().recordCount() == 0) {
-        DisableNoteCommands();
-    } else {
-        for (QWidget *w : {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete),
-                           static_cast<QWidget *>(lstNotes)})
-            w->setEnabled(true);
-    }
-}
-
-void frmNotes::DisableNoteCommands()
-{
-    cmdEdit->setEnabled(false);
-    cmdDelete->setEnabled(false);
     lstNotes->clear();
-    lstNotes->setEnabled(false);
 }
 
-// ---- record commands -----------------------------------------------------------------
+// ---- entering a note -----------------------------------------------------------------
 
-void frmNotes::MoveFirst() { Data1->firstRecord(); }
-void frmNotes::MovePrevious() { Data1->previousRecord(); }
-void frmNotes::MoveNext() { Data1->nextRecord(); }
-void frmNotes::MoveLast() { Data1->lastRecord(); }
-
-void frmNotes::AddNewRecord()
+bool frmNotes::startEntry(Mode mode)
 {
-    if (isEntering() || !ownerKey().isValid())
-        return;
-    AddingNote = true;
-    BeginEditMode();
-    Data1->addNew();
-    txtTitle->setFocus(Qt::OtherFocusReason);
+    // Only a note shown is edited.
+    if (mode == Mode::Editing && !Data1->recordset().hasCurrent())
+        return false;
+    return RecordWindow::startEntry(mode);
 }
 
-void frmNotes::EditRecord()
+bool frmNotes::checkEntry()
 {
-    if (isEntering() || !Data1->recordset().hasCurrent())
-        return;
-    EditingNote = true;
-    BeginEditMode();
-    Data1->edit();
-}
-
-void frmNotes::ConfirmUpdate()
-{
-    if (!isEntering())
-        return;
-    if (TrimBlanks(txtTitle->text()).isEmpty()) {
-        txtTitle->clear();
-        MandatoryFieldMessage(QStringLiteral("Title"));
-        txtTitle->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    if (!RequireText(txtTitle, QStringLiteral("Title")))
+        return false;
     if (TrimBlanks(txtNote->toPlainText()).isEmpty()) {
         txtNote->clear();
         MandatoryFieldMessage(QStringLiteral("Note"));
         txtNote->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
+    return true;
+}
+
+RecordWindow::Stored frmNotes::storeEntry()
+{
     txtTitle->setText(TrimBlanks(txtTitle->text()));
-    if (AddingNote && !ownerStored()) {
-        // Deleted by another window while the note was typed: a note of nobody would never
-        // be shown again. What is typed stays, to be copied or cancelled.
-        const QString owner = m_owner->notes == NoteStore::Owner::Loan     ? QStringLiteral("Loan")
-                            : m_owner->notes == NoteStore::Owner::Artist ? QStringLiteral("Artist")
-                                                                         : QStringLiteral("Album");
-        MsgBox(QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe Note has not been added.").arg(owner),
-               Vb::Exclamation | Vb::OKOnly);
-        return;
-    }
+    // An owner deleted elsewhere while the note was typed: a note of nobody would never be
+    // shown again. What is typed stays, to be copied or cancelled.
+    if (isAdding() && !ownerStored())
+        return {DbError::make(DbError::RecordDeleted), {}, m_owner->noun};
     Recordset &rs = Data1->recordset();
     const QString today = DateText::toIso(DateText::today());
-    if (AddingNote) {
+    if (isAdding()) {
         rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey());
         rs.setValue(QStringLiteral("DateAdded"), today);
     }
     rs.setValue(QStringLiteral("LastUpdate"), today);
     rs.setValue(QStringLiteral("Note"), TrimBlanks(txtNote->toPlainText()));
     if (!Data1->update()) {
-        // Reported, and the note stays in entry to be mended or cancelled: a note that
-        // was not stored is never shown as saved.
-        MsgBox(QStringLiteral("This Note could not be saved.\n") + Data1->lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
-        return;
+        // The list shows the notes as stored now: a note deleted meanwhile is not listed.
+        FillNotesList();
+        return {Data1->lastError()};
     }
     Data1->Refresh();
     Data1->moveLast();
-    EditingNote = false;
-    AddingNote = false;
-    EndEditMode();
-    // The owner's notes list, and every other window, follows the note stored.
-    followOwnWrite();
+    return {};
 }
 
-void frmNotes::CancelUpdate()
+bool frmNotes::deleteShown()
 {
-    if (!isEntering())
-        return;
-    Data1->cancelUpdate();
-    AddingNote = false;
-    EditingNote = false;
-    EndEditMode();
-    // A note deleted (or an owner gone) while the entry was open is not shown again.
-    if (m_missedChanges)
-        showStoredNotes();
-}
-
-void frmNotes::DeleteRecord()
-{
+    Recordset &rs = Data1->recordset();
+    if (!rs.hasCurrent())
+        return false;
     const QString question = QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ")
                                  .arg(txtTitle->text());
-    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
-        return;
-    if (!Data1->recordset().remove()) {
-        MsgBox(QStringLiteral("This Note could not be deleted.\n") + Data1->recordset().lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
-        return;
+    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
+        FillNotesList();
+        return false;
     }
-    // This window's list and its owner's follow the delete as they follow any other.
-    followOwnWrite();
+    if (!rs.remove()) {
+        sayDeleteFailed(rs.lastError());
+        return false;
+    }
+    return true;
 }

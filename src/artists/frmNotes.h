@@ -1,9 +1,9 @@
 #pragma once
 
 #include "NoteRules.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
 #include "records/NotesList.h"
+#include "records/RecordWindow.h"
 
 #include <QList>
 
@@ -17,9 +17,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The notes of one album, artist or loan, read, added, edited and deleted in a modal
-// window. The owner window hands its record over as a value; its notes list follows the
-// notes as every window follows what it shows.
-class frmNotes : public Form, public NotesWindow
+// window. The owner window hands its record over as a value; the record this window
+// follows is that owner, whose notes it shows, and an owner deleted meanwhile is its
+// record gone. It reports nothing to the main window: only its own buttons command it.
+class frmNotes : public RecordWindow, public NotesWindow
 {
     Q_OBJECT
 
@@ -48,17 +49,10 @@ public:
     ListBox *lstNotes = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    Q_INVOKABLE void MoveFirst();
-    Q_INVOKABLE void MovePrevious();
-    Q_INVOKABLE void MoveNext();
-    Q_INVOKABLE void MoveLast();
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void EditRecord();
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
+    bool AddingNote() const { return isAdding(); }
+    bool EditingNote() const { return isEditing(); }
 
-    bool isEntering() const { return AddingNote || EditingNote; }
+    Commands recordCommands() const override { return {}; }
     // The designed size, which the dialog takes when it first opens.
     QSize sizeHint() const override;
     QString ownerTag() const { return NoteOwnerTag; }
@@ -67,26 +61,36 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(bool &cancel) override;
-    void catalogChanged(const CatalogChanges &changes) override;
+
+    // A note is added only to an owner that is there: never a note that no list shows.
+    bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
+    bool startEntry(Mode mode) override;
+    bool checkEntry() override;
+    Stored storeEntry() override;
+    // After a save the window shows the last note, whichever note was saved (storeEntry
+    // moved there); after a cancel the note it showed, as stored now.
+    QVariant shownAfterEntry(bool, bool saved, const QVariant &, const QVariant &before) const override
+    {
+        return saved ? QVariant() : before;
+    }
+    // Cancel leaves without a word; only a close during an entry says nothing was stored.
+    bool saysCancelled() const override { return false; }
+    bool deleteShown() override;
+    void stateApplied() override;
+    void refreshLists(const CatalogChanges &changes) override;
+    void refreshRelated(const CatalogChanges &changes) override;
+    // The notes are found by their row ids.
+    bool seek(const QVariant &note) override;
 
 private:
-    // Whether the owner's row is still stored (an album, an artist, a loan).
-    bool ownerStored() const;
-    // The owner's notes read again as stored, on the note shown while it is there.
-    void showStoredNotes();
-    // Declares what the window follows, once its owner is known.
-    void followOwner();
     void buildControls();
     void wireFields();
-    void BeginEditMode();
-    void EndEditMode();
-    void DisableNoteCommands();
-    // Edit, Delete and the list while there is a note; none of them while there is none.
-    void offerNoteCommands();
+    // The owner's notes read again as stored, on the note shown while it is there (on the
+    // first when `owner` is invalid); an owner gone shows none.
+    std::optional<RecordFollower::State> rereadNotes(const QVariant &owner);
+    // Whether the owner's row is still stored (an album, an artist, a loan).
+    bool ownerStored() const;
     void FillNotesList();
-    void setEntryLooks(bool entry);
-    void setBrowseButtons(bool enabled);
     void Data1_Reposition();
     void lstNotes_Click();
     bool findTitle(const QString &title);
@@ -97,7 +101,4 @@ private:
     QString NoteOwnerTag;
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
-    bool AddingNote = false;
-    bool EditingNote = false;
-    bool m_missedChanges = false; // a notice came while an entry was open
 };

@@ -79,11 +79,15 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
     return true;
 }
 
-bool leaveWhenEmpty(Form *window, int rows, const QString &message, std::optional<::WaitText> &wait)
+bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait)
 {
-    if (rows > 0)
+    const DbError unreadable = rows.lastError();
+    if (!unreadable && rows.gridRowsAtHand() > 0)
         return false;
-    MsgBox(message, Vb::Information | Vb::OKOnly);
+    if (unreadable)
+        TellUnreadable(unreadable); // never taken for a catalogue without rows
+    else
+        MsgBox(message, Vb::Information | Vb::OKOnly);
     wait.reset();
     window->Unload();
     return true;

@@ -46,9 +46,11 @@ bool chooseSelection(const QString &dialog, const std::function<bool(const Crite
 // the key chosen (a key the grid does not have keeps it). False when cancelled.
 bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy);
 
-// The end of a load that found no row: the message (the wait text still shown), the
-// status bar and pointer back, and the window unloaded. False when there are rows.
-bool leaveWhenEmpty(Form *window, int rows, const QString &message, std::optional<::WaitText> &wait);
+// The end of a load that found no row, or a catalogue that could not be read: the message
+// (the wait text still shown; the engine's words for an unreadable catalogue, never the
+// empty one's), the status bar and pointer back, and the window unloaded. False when the
+// grid's control has rows.
+bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait);
 
 // The grid search dialog filled with the items (the one at index 1 chosen) under the
 // caption: the item and the value typed, or nothing when cancelled.

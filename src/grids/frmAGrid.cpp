@@ -120,7 +120,7 @@ void frmAGrid::Form_Load()
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     requery();
-    if (GridKit::leaveWhenEmpty(this, datDate->gridRowsAtHand(), QStringLiteral("The database holds no records for Albums."),
+    if (GridKit::leaveWhenEmpty(this, *datDate, QStringLiteral("The database holds no records for Albums."),
                                 wait))
         return;
     showLayout();

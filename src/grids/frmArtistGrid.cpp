@@ -49,8 +49,7 @@ void frmArtistGrid::Form_Load()
     GridParams.clear();
     Data1->setDatabaseName(App().CatalogPathAndName);
     requery();
-    // A catalogue without the table counts as one without artists.
-    if (GridKit::leaveWhenEmpty(this, Data1->gridRowsAtHand(), QStringLiteral("The database holds no records for Artists."),
+    if (GridKit::leaveWhenEmpty(this, *Data1, QStringLiteral("The database holds no records for Artists."),
                                 wait))
         return;
     showCount();

@@ -82,7 +82,7 @@ void frmCustomGrid::Form_Load()
     Data1->setDatabaseName(App().CatalogPathAndName);
     Data1->setRecordSource(GridSql);
     cmdRefresh_Click();
-    if (GridKit::leaveWhenEmpty(this, Data1->gridRowsAtHand(), QStringLiteral("The database holds no records to display."),
+    if (GridKit::leaveWhenEmpty(this, *Data1, QStringLiteral("The database holds no records to display."),
                                 wait))
         return;
     for (int c = 0; c < kColumns; ++c)

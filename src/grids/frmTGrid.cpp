@@ -59,7 +59,7 @@ void frmTGrid::Form_Load()
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     requery();
-    if (GridKit::leaveWhenEmpty(this, datDate->gridRowsAtHand(), QStringLiteral("The database holds no records for Tracks."),
+    if (GridKit::leaveWhenEmpty(this, *datDate, QStringLiteral("The database holds no records for Tracks."),
                                 wait))
         return;
     showLayout();

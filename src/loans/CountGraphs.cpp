@@ -36,7 +36,7 @@ const QList<Graph> &all()
     return graphs;
 }
 
-QList<Graph> offered(const Database &db)
+Result<QList<Graph>> offered(const Database &db)
 {
     // One probe per table, each reading at most one row.
     static const char *const probes[] = {"SELECT Artist FROM Artists LIMIT 1", "SELECT ID FROM Albums LIMIT 1",
@@ -44,7 +44,9 @@ QList<Graph> offered(const Database &db)
     QList<Graph> out;
     for (int table = 0; table < 3; ++table) {
         const QueryResult r = db.query(QString::fromLatin1(probes[table]));
-        if (r.ok() && !r.rows.isEmpty())
+        if (!r.ok())
+            return r.error;
+        if (!r.rows.isEmpty())
             out << all()[table * 2] << all()[table * 2 + 1];
     }
     return out;
@@ -52,7 +54,12 @@ QList<Graph> offered(const Database &db)
 
 void mnuShowGraph_Click()
 {
-    const QList<Graph> graphs = offered(App().CatalogDatabase);
+    const Result<QList<Graph>> read = offered(App().CatalogDatabase);
+    if (!read) {
+        TellUnreadable(read.error());
+        return;
+    }
+    const QList<Graph> &graphs = *read;
     if (graphs.isEmpty()) {
         MsgBox(QStringLiteral("There are no records in the current Catalog\nthat can be displayed in the Graph."),
                Vb::Information | Vb::OKOnly);

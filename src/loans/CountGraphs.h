@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/db/Result.h"
+
 class Database;
 
 // The count graphs of the open catalogue: artists by category and role, albums by category
@@ -21,9 +23,9 @@ struct Graph
 // The six graphs, in the order they are handed over.
 const QList<Graph> &all();
 
-// The pairs of the tables that are not empty, artists first, then albums, then tracks. A
-// table that cannot be read counts as empty.
-QList<Graph> offered(const Database &db);
+// The pairs of the tables that are not empty, artists first, then albums, then tracks; the
+// engine's error when a table cannot be read (never taken for an empty one).
+Result<QList<Graph>> offered(const Database &db);
 
 // Graph > Show Graph: the offered graphs handed to the graph component, or the message
 // that there is nothing to show.

@@ -28,17 +28,31 @@ constexpr int kValueLeft = 1725;
 
 } // namespace
 
-frmLoans::frmLoans() : Form(QString::fromLatin1(kName))
+frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Loan Record")})
 {
-    followTables({Table::Albums, Table::Loans, Table::LoanNotes});
     setCaption(QStringLiteral(" Loan Manager"));
     setFixedClientSizeTwips(kWidth - kBorderWidthTwips, kHeight - kBorderHeightTwips);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data2 = new DataControl(this, QStringLiteral("Data2"));
+    Data1->setRecordSource(LoanStore::albumsOnLoanSource());
+    // The loan shown follows the album: until one is shown there is none.
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
     buildControls();
     wireFields();
     connect(Data1, &DataControl::Reposition, this, &frmLoans::Data1_Reposition);
     connect(Data2, &DataControl::Reposition, this, &frmLoans::Data2_Reposition);
+
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast, lstNotes},
+                     .record = {cmdEdit, cmdDelete, cmdNotes},
+                     .search = {cmdFind},
+                     .fields = {txtBorrower, txtOutDate, txtBackDate}});
+    // The record shown is the lent album's row; its loan and the loan's notes are read
+    // beside it, and any album lent or returned elsewhere changes the register.
+    declareShown({.table = Table::Albums, .reads = {Table::Albums, Table::Loans, Table::LoanNotes}, .data = Data1});
+    m_notes = new NotesList(lstNotes, cmdNotes, [this] { return noteOwner(); }, [this] { return showsRecord(); });
 }
 
 frmLoans::~frmLoans() = default;
@@ -113,7 +127,6 @@ void frmLoans::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, &frmLoans::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmLoans::FindRecord);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    m_notes = new NotesList(lstNotes, cmdNotes, [this] { return noteOwner(); }, [this] { return !entering(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -121,146 +134,37 @@ void frmLoans::buildControls()
 void frmLoans::Form_Load()
 {
     CenterForm(this);
-    Adding = false;
-    Editing = false;
     CalendarOpened = false;
-    // The loan shown follows the album: until one is shown there is none.
-    Data2->setDatabaseName(App().CatalogPathAndName);
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
-    Data2->Refresh();
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->setRecordSource(LoanStore::albumsOnLoanSource());
-    Data1->Refresh();
-    if (Data1->recordset().recordCount() == 0)
-        SetLoanButtons();
+    openRecords();
     Show();
-    EnableMainMenus();
-    ReportWindowState(this, true);
 }
 
-void frmLoans::Form_Activate()
+void frmLoans::Form_Unload(bool &cancel)
 {
-    EnableMainMenus();
-    ReportWindowState(this, true);
-}
-
-void frmLoans::Form_Deactivate()
-{
-    ReportWindowState(this, false);
-    DisableMainMenus();
-}
-
-void frmLoans::Form_Unload(bool &)
-{
-    // A loan being added or changed when the window closes is dropped: nothing of it has
-    // been written, and nothing is written now.
-    Adding = false;
-    Editing = false;
     EnableMainMenuItem("mnuLoans");
-    ReportWindowState(this, false);
-    DisableMainMenus();
+    RecordWindow::Form_Unload(cancel);
 }
 
 // ---- browsing ------------------------------------------------------------------------
 
-qint64 frmLoans::shownAlbumId() const
-{
-    const QVariant id = RecordFollower::idOf(lblID->text());
-    return id.isValid() ? id.toLongLong() : -1;
-}
-
-void frmLoans::catalogChanged(const CatalogChanges &changes) { m_follower.follow(changes); }
-
-RecordFollower::Window frmLoans::followed()
-{
-    return {
-        .table = Table::Albums,
-        .shownId = [this] { return RecordFollower::idOf(lblID->text()); },
-        .entering = [this] { return entering(); },
-        .reread = [this](const QVariant &album) { return rereadAlbums(album); },
-        .show = [this](RecordFollower::State state) { showState(state); },
-        .refreshLists =
-            [this](const CatalogChanges &) {
-                // What is typed stays; the album's title is the one stored now. The save
-                // itself finds out whether the album is still there to lend or its loan to
-                // change. An album that cannot be read now, or is gone, keeps the title shown.
-                useFollowedFile();
-                const qint64 album = shownAlbumId();
-                if (album >= 0)
-                    if (const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(album);
-                        heading && *heading)
-                        lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
-            },
-        .refreshRelated =
-            [this](const CatalogChanges &changes) {
-                // The album shown is unchanged, but any album may have been lent or returned
-                // (the register moves through them), or else its loan or its notes changed.
-                if (changes.touches(Table::Albums))
-                    rereadAlbums(RecordFollower::idOf(lblID->text()));
-                else
-                    Data2->Refresh();
-            },
-    };
-}
-
-void frmLoans::useFollowedFile()
-{
-    Data1->setDatabaseName(Forms::runtime().followedFile());
-    Data2->setDatabaseName(Forms::runtime().followedFile());
-}
-
-std::optional<RecordFollower::State> frmLoans::rereadAlbums(const QVariant &album)
-{
-    // The loan follows the album the albums' record set comes back on (Data1_Reposition).
-    useFollowedFile();
-    return RecordFollower::rereadOf(Data1)(album);
-}
-
-void frmLoans::showState(RecordFollower::State state)
-{
-    // A loan shown was shown, with its commands, as the albums' record set came back on it.
-    if (state == RecordFollower::State::Shown)
-        return;
-    ShowNoLoan();
-    if (state == RecordFollower::State::Empty)
-        SetLoanButtons();
-}
-
-void frmLoans::ShowNoLoan()
-{
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
-    Data2->Refresh();
-    Data2->clearControls();
-    lstNotes->clear();
-    for (QLabel *l : {lblID, lblMedium, lblAlbum})
-        l->clear();
-    for (QWidget *w : {cmdEdit, cmdDelete, cmdNotes})
-        w->setEnabled(false);
-}
-
 void frmLoans::Data1_Reposition()
 {
+    // What is typed stays while an entry is open.
     Recordset &albums = Data1->recordset();
-    if (!albums.isOpen() || !albums.hasCurrent())
+    if (isEntering() || !albums.isOpen() || !albums.hasCurrent())
         return;
-    if (!entering()) {
-        for (QWidget *w : {cmdEdit, cmdDelete, cmdNotes, cmdFind})
-            w->setEnabled(true);
-    }
+    Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
     Data2->Refresh();
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
-    // A move shows a loan again where the one shown had gone, and offers what acts on it.
-    if (m_follower.moved())
-        ReportWindowState(this, true);
 }
 
 void frmLoans::Data2_Reposition()
 {
     // While a loan is added the list keeps what it showed. Otherwise it always follows the
     // loan shown, so an album without its loan row lists no other loan's notes.
-    if (!Adding)
+    if (!isAdding())
         GetNotes();
 }
 
@@ -273,59 +177,45 @@ NoteOwner frmLoans::noteOwner() const
     return {NoteStore::Owner::Loan, album.isNull() ? QVariant() : QVariant(album.toLongLong()), lblAlbum->text()};
 }
 
-void frmLoans::GetNotes() { m_notes->fill(); }
-
-void frmLoans::MoveFirst() { Data1->firstRecord(); }
-void frmLoans::MovePrevious() { Data1->previousRecord(); }
-void frmLoans::MoveNext() { Data1->nextRecord(); }
-void frmLoans::MoveLast() { Data1->lastRecord(); }
-
-void frmLoans::ShowNotes() { m_notes->open(); }
-
-// ---- states --------------------------------------------------------------------------
-
-void frmLoans::SetLoanButtons()
+void frmLoans::stateApplied()
 {
-    for (QWidget *w : {cmdEdit, cmdDelete, cmdFind, cmdNotes})
-        w->setEnabled(false);
-    lblID->clear();
-    lblMedium->clear();
-    lblAlbum->clear();
+    if (isEntering())
+        return;
+    // A calendar opened during an entry has no check left to skip.
+    CalendarOpened = false;
+    if (shownState() != RecordFollower::State::Shown)
+        ShowNoLoan();
 }
 
-void frmLoans::setEntryControls(bool entry)
+void frmLoans::ShowNoLoan()
 {
-    for (QWidget *w :
-         {cmdAdd, cmdEdit, cmdDelete, cmdClose, cmdFind, cmdNotes, cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        w->setEnabled(!entry);
-    lstNotes->setEnabled(!entry);
-    cmdConfirm->setEnabled(entry);
-    cmdCancel->setEnabled(entry);
-    for (QLineEdit *e : {txtBorrower, txtOutDate, txtBackDate})
-        EntryFields::setEntryLook(e, entry);
+    Data2->setDatabaseName(Data1->databaseName());
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
+    Data2->Refresh();
+    Data2->clearControls();
+    m_notes->clear();
+    for (QLabel *l : {lblID, lblMedium, lblAlbum})
+        l->clear();
 }
 
-void frmLoans::beginEntry()
+void frmLoans::refreshLists(const CatalogChanges &)
 {
-    // An entry asks for a loan of its own: one gone is no longer what the window shows.
-    m_follower.moved();
-    setEntryControls(true);
-    if (!lblID->text().isEmpty())
-        SavedAlbumID = lblID->text();
+    // What is typed stays; the album's title is the one stored now. The save itself finds
+    // out whether the album is still there to lend or its loan to change. An album that
+    // cannot be read now, or is gone, keeps the title shown.
+    const QVariant album = loanAlbum();
+    if (album.isValid())
+        if (const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(album.toLongLong());
+            heading && *heading)
+            lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
 }
 
-void frmLoans::endEntry()
+void frmLoans::refreshRelated(const CatalogChanges &changes)
 {
-    setEntryControls(false);
-    CalendarOpened = false; // a calendar opened during the entry has nothing left to skip
-    if (Data1->recordset().recordCount() == 0) {
-        SetLoanButtons();
-    } else if (!SavedAlbumID.isEmpty()) {
-        Data1->findFirst(QStringLiteral("ID = ?"), {SavedAlbumID.toLongLong()});
-        SavedAlbumID.clear();
-    }
-    ReportWindowState(this, true);
+    // The album shown is unchanged, but any album may have been lent or returned (the
+    // register moves through them); else its loan or the loan's notes changed.
+    if (changes.touches(Table::Albums))
+        showAgain(shownId());
+    else
+        Data2->Refresh();
 }
-
-void frmLoans::EndAddLoan() { endEntry(); }
-void frmLoans::EndEditLoan() { endEntry(); }

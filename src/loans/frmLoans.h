@@ -2,11 +2,9 @@
 
 #include "LoanRules.h"
 
-#include "platform/forms/Form.h"
 #include "platform/forms/ListBox.h"
-#include "platform/forms/RecordCommands.h"
-#include "platform/forms/RecordFollower.h"
 #include "records/NotesList.h"
+#include "records/RecordWindow.h"
 
 #include <QList>
 #include <QPushButton>
@@ -18,7 +16,7 @@ class QLineEdit;
 // The loans register: the albums on loan, one at a time, each with its borrower, loan
 // date, expected-back date and loan notes; lending an album, changing a loan, ending it,
 // finding one.
-class frmLoans : public Form, public RecordCommands
+class frmLoans : public RecordWindow
 {
     Q_OBJECT
 
@@ -27,7 +25,7 @@ public:
     frmLoans();
     ~frmLoans() override;
 
-    // The albums on loan, and the loan of the album shown.
+    // The albums on loan, whose row is the record shown, and the loan of the album shown.
     DataControl *Data1 = nullptr;
     DataControl *Data2 = nullptr;
 
@@ -52,40 +50,41 @@ public:
     ListBox *lstNotes = nullptr;
     QList<QLabel *> Label;
 
-    // The record commands.
-    Q_INVOKABLE void MoveFirst();
-    Q_INVOKABLE void MovePrevious();
-    Q_INVOKABLE void MoveNext();
-    Q_INVOKABLE void MoveLast();
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void EditRecord();
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
+    // The record commands of its own.
     Q_INVOKABLE void FindRecord();
-    Q_INVOKABLE void GetNotes();
-    Q_INVOKABLE void ShowNotes();
+    Q_INVOKABLE void GetNotes() { m_notes->fill(); }
+    Q_INVOKABLE void ShowNotes() { m_notes->open(); }
 
-    bool isAdding() const { return Adding; }
-    bool isEditing() const { return Editing; }
     bool calendarOpened() const { return CalendarOpened; }
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Entry | Edit | Moves | Find; }
-    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
-    void catalogChanged(const CatalogChanges &changes) override;
+
+    // Entering a loan (frmLoansEditing.cpp): the loan is written through the loans store,
+    // so no data control holds a pending row.
+    bool startEntry(Mode mode) override;
+    void entryStarted(Mode mode) override;
+    bool checkEntry() override;
+    Stored storeEntry() override;
+    void dropEntry() override {}
+    // An entry ends on the album shown when it began; a loan added with none shown is shown.
+    QVariant shownAfterEntry(bool, bool, const QVariant &stored, const QVariant &before) const override
+    {
+        return before.isValid() ? before : stored;
+    }
+    bool deleteShown() override;
+    void stateApplied() override;
+    void refreshLists(const CatalogChanges &changes) override;
+    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     // Layout (frmLoans.cpp) and field rules (frmLoansFields.cpp).
     void buildControls();
     void wireFields();
-    bool entering() const { return Adding || Editing; }
     bool borrowerMissing();
     void txtOutDate_LostFocus();
     void txtBackDate_LostFocus();
@@ -93,33 +92,16 @@ private:
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 
-    // Browsing and states.
     void Data1_Reposition();
     void Data2_Reposition();
     NoteOwner noteOwner() const;
-    void SetLoanButtons();
-    // No loan shown: the album's loan was ended or the album deleted meanwhile.
+    // No loan shown: none left, or the one shown ended elsewhere.
     void ShowNoLoan();
-    // Following the catalogue (frmLoans.cpp): the register's albums on loan are read again
-    // around the album shown, a loan being entered keeps what is typed and shows its
-    // album's stored title, and a loan gone leaves nothing that acts on it until a move.
-    RecordFollower::Window followed();
-    std::optional<RecordFollower::State> rereadAlbums(const QVariant &album);
-    void showState(RecordFollower::State state);
-    void useFollowedFile();
-    void EndAddLoan();
-    void EndEditLoan();
-    void endEntry();
-    void beginEntry();
-    void setEntryControls(bool entering);
-    qint64 shownAlbumId() const;
+    // The find window for its tag, modal: true when the user cancelled the choice.
+    bool chooseInFind(const QString &tag);
+    // The album whose loan an entry stores: the one chosen to lend, or the one shown.
+    QVariant loanAlbum() const;
 
-    // Window-level variables.
-    bool Adding = false;
-    bool Editing = false;
-    QString SavedAlbumID;
     bool CalendarOpened = false;
-
-    RecordFollower m_follower{followed()};
     NotesList *m_notes = nullptr;
 };

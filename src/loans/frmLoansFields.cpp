@@ -27,7 +27,7 @@ void frmLoans::wireFields()
     auto toAdd = [this](QWidget *field) { ControlEvents::handOn(field, cmdAdd); };
 
     ControlEvents::of(txtBorrower)->GotFocus = [this, toAdd] {
-        if (!entering())
+        if (!isEntering())
             toAdd(txtBorrower);
     };
     EntryFields::discardEnter(txtBorrower);
@@ -36,7 +36,7 @@ void frmLoans::wireFields()
 
     ControlEvents *out = ControlEvents::of(txtOutDate);
     out->GotFocus = [this, toAdd] {
-        if (!entering())
+        if (!isEntering())
             toAdd(txtOutDate);
         else
             borrowerMissing();
@@ -51,7 +51,7 @@ void frmLoans::wireFields()
     };
     ControlEvents *back = ControlEvents::of(txtBackDate);
     back->GotFocus = [this, toAdd] {
-        if (!entering())
+        if (!isEntering())
             toAdd(txtBackDate);
         else if (!borrowerMissing() && txtOutDate->text().trimmed().isEmpty())
             txtOutDate->setText(today());
@@ -69,7 +69,7 @@ void frmLoans::wireFields()
         spec.fieldName = QString::fromLatin1(name);
         spec.next = next;
         spec.calendarTag = QString::fromLatin1(tag);
-        spec.editing = [this] { return entering(); };
+        spec.editing = [this] { return isEntering(); };
         spec.doubleClickWhileEditing = [this, tag] { openCalendar(QString::fromLatin1(tag)); };
         spec.ownLeaveRule = true;
         new EntryFields::DateField(field, spec);
@@ -101,7 +101,7 @@ bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
 
 void frmLoans::txtOutDate_LostFocus()
 {
-    if (!entering() || txtBorrower->text().trimmed().isEmpty())
+    if (!isEntering() || txtBorrower->text().trimmed().isEmpty())
         return;
     const QString s = txtOutDate->text().trimmed();
     if (s.isEmpty()) {
@@ -118,7 +118,7 @@ void frmLoans::txtOutDate_LostFocus()
 
 void frmLoans::txtBackDate_LostFocus()
 {
-    if (!entering() || txtBorrower->text().trimmed().isEmpty() || txtOutDate->text().trimmed().isEmpty())
+    if (!isEntering() || txtBorrower->text().trimmed().isEmpty() || txtOutDate->text().trimmed().isEmpty())
         return;
     const QString s = txtBackDate->text().trimmed();
     if (s.isEmpty())

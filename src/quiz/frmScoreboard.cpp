@@ -7,6 +7,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Recordset.h"
 #include "platform/filelists/PickFile.h"
+#include "platform/forms/ElidedLabel.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
@@ -20,9 +21,8 @@ namespace {
 
 constexpr int kPlaces = 10;
 
-QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, double points, bool bold)
+QLabel *styled(QLabel *l, const QString &name, double points, bool bold)
 {
-    auto *l = new QLabel(text, parent);
     if (!name.isEmpty())
         l->setObjectName(name);
     QFont f = l->font();
@@ -31,6 +31,11 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, dou
     f.setBold(bold);
     l->setFont(f);
     return l;
+}
+
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, double points, bool bold)
+{
+    return styled(new QLabel(text, parent), name, points, bold);
 }
 
 } // namespace
@@ -44,9 +49,11 @@ frmScoreboard::frmScoreboard() : Form(QString::fromLatin1(kName), Kind::Dialog)
 
 void frmScoreboard::addRow(int index, int top, int height, double points, int scoreLeft, int correctLeft, int awardLeft)
 {
+    // A name as long as a player typed it is cut at its end with "…", so that its start,
+    // the part a reader knows it by, stays in view in whichever direction it reads.
     auto make = [&](QList<QLabel *> &array, const char *name, int left, int width, Qt::Alignment align) {
-        QLabel *l =
-            textLabel(this, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index), QString(), points, false);
+        QLabel *l = styled(&array == &lblName ? new ElidedLabel(this) : new QLabel(this),
+                           QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index), points, false);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 255)); // &H00FF0000
         l->setPalette(p);

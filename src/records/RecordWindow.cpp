@@ -227,6 +227,7 @@ void RecordWindow::beginEntry(Mode mode)
         return;
     }
     setControls([this] { return firstField(); });
+    entryStarted(mode);
 }
 
 bool RecordWindow::startEntry(Mode mode)
@@ -283,7 +284,8 @@ void RecordWindow::CancelUpdate()
     const bool adding = isAdding();
     dropEntry();
     endEntry(shownAfterEntry(adding, false, {}, m_returnTo), false, false);
-    sayNotStored(adding);
+    if (saysCancelled())
+        sayNotStored(adding);
 }
 
 void RecordWindow::endEntry(const QVariant &showId, bool saved, bool added)

@@ -140,6 +140,9 @@ protected:
     // An entry starts: the pending row made (by default the data control's add or edit)
     // and the entry's lists filled. False refuses the entry and changes nothing.
     virtual bool startEntry(Mode mode);
+    // The entry has started and shows so (Save and Cancel on, the focus in its first field):
+    // what the window asks next, such as the record an add hangs on. It may end the entry.
+    virtual void entryStarted(Mode) {}
     // Save's checks: a field refused says so itself and takes the focus; false keeps the
     // entry open.
     virtual bool checkEntry() { return true; }
@@ -157,6 +160,8 @@ protected:
     virtual Stored storeEntry();
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
+    // Whether Cancel says that nothing was stored; an entry dropped by a close always says so.
+    virtual bool saysCancelled() const { return true; }
     // The record shown once an entry ends (its ID; invalid: the first): by default a saved
     // add shows the new record, anything else the record shown when the entry began.
     virtual QVariant shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const

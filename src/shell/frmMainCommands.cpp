@@ -11,8 +11,6 @@
 #include "platform/forms/MessageService.h"
 #include "platform/help/HelpViewer.h"
 #include "stores/AlbumStore.h"
-#include "stores/ArtistStore.h"
-#include "stores/ListStore.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -126,26 +124,9 @@ void frmMain::mnuPrint_Click() { sendToActiveChild(RecordCommands::Print); }
 
 void frmMain::mnuAlbums_Click()
 {
-    const ListStore lists(App().CatalogDatabase);
-    const bool medium = isEmpty(lists.hasMedia());
-    const bool category = isEmpty(lists.hasCategories());
-    const bool artist = isEmpty(ArtistStore(App().CatalogDatabase).hasArtists());
-    const int empty = int(medium) + int(category) + int(artist);
-    if (empty == 0) {
-        dataEntryItemOpened("mnuAlbums", showSingle(QStringLiteral("frmAlbumEntry")));
-    } else if (empty == 1) {
-        const QString what = medium ? QStringLiteral("Medium") : category ? QStringLiteral("Category") : QStringLiteral("Artist");
-        inform(QStringLiteral("There must be at least one %1 before you are able to add Albums.").arg(what));
-    } else {
-        QString text = QStringLiteral("New Albums may not be added because...");
-        if (medium)
-            text += QStringLiteral("\nThere must be at least one Medium.");
-        if (category)
-            text += QStringLiteral("\nThere must be at least one Category.");
-        if (artist)
-            text += QStringLiteral("\nThere must be at least one Artist");
-        inform(text);
-    }
+    // The album window opens only on a catalogue that can take new albums: the album rules
+    // say so, above the main window.
+    Forms::runtime().runCommand(QStringLiteral("mnuAlbums_Click"));
 }
 
 void frmMain::mnuArtists_Click() { dataEntryItemOpened("mnuArtists", showSingle(QStringLiteral("frmArtists"))); }

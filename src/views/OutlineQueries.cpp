@@ -119,43 +119,65 @@ const ItemSource &musicianItems()
     return s;
 }
 
-bool hasAnyItem(const Database &db, const ItemSource &source)
+namespace {
+
+// Whether the statement gives a row.
+Result<bool> givesRow(const Database &db, const QString &sql, const QVariantList &params = {})
 {
-    return db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(source.table)).rows.size() > 0;
+    const QueryResult r = db.query(sql, params);
+    if (!r.ok())
+        return r.error;
+    return !r.isEmpty();
+}
+
+} // namespace
+
+Result<bool> hasAnyItem(const Database &db, const ItemSource &source)
+{
+    return givesRow(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(source.table));
 }
 
 namespace {
 
 // Whether the group holds an item (one meeting `also`, with its values, when given).
-bool groupHolds(const Database &db, const ItemSource &source, int group, const QString &also = QString(),
-                const QVariantList &alsoParams = {})
+Result<bool> groupHolds(const Database &db, const ItemSource &source, int group, const QString &also = QString(),
+                        const QVariantList &alsoParams = {})
 {
     for (const Range &r : rangesOf(source, group)) {
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 LIMIT 1")
                                 .arg(source.table, r.where,
                                      also.isEmpty() ? QString() : QStringLiteral(" AND ") + also);
-        if (!db.query(sql, r.params + alsoParams).isEmpty())
-            return true;
+        const Result<bool> holds = givesRow(db, sql, r.params + alsoParams);
+        if (!holds || *holds)
+            return holds;
     }
     return false;
 }
 
 } // namespace
 
-std::array<bool, OutlineGroups::kCount> groupsWithItems(const Database &db, const ItemSource &source)
+Result<std::array<bool, OutlineGroups::kCount>> groupsWithItems(const Database &db, const ItemSource &source)
 {
     std::array<bool, OutlineGroups::kCount> found{};
-    for (int g = 0; g < OutlineGroups::kCount; ++g)
-        found[size_t(g)] = groupHolds(db, source, g);
+    for (int g = 0; g < OutlineGroups::kCount; ++g) {
+        const Result<bool> holds = groupHolds(db, source, g);
+        if (!holds)
+            return holds.error();
+        found[size_t(g)] = *holds;
+    }
     return found;
 }
 
-int groupOfItem(const Database &db, const ItemSource &source, const QVariant &item)
+Result<int> groupOfItem(const Database &db, const ItemSource &source, const QVariant &item)
 {
     const QString same = QStringLiteral("%1 = ?").arg(QString::fromLatin1(source.tiebreak ? source.tiebreak : source.key));
-    for (int g = 0; g < OutlineGroups::kCount; ++g)
-        if (groupHolds(db, source, g, same, {item}))
+    for (int g = 0; g < OutlineGroups::kCount; ++g) {
+        const Result<bool> holds = groupHolds(db, source, g, same, {item});
+        if (!holds)
+            return holds.error();
+        if (*holds)
             return g;
+    }
     return -1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Result.h"
 #include "platform/grid/GridRowSource.h"
 #include "platform/outline/Outline.h"
 
@@ -36,13 +37,15 @@ const ItemSource &artistItems();     // the artist's name, the artist's ID
 const ItemSource &trackTitleItems(); // each distinct title, the title
 const ItemSource &musicianItems();   // each distinct musician's name, the name
 
+// Each answer below tells a catalogue that cannot be read (the engine's error) from one
+// that has nothing to show.
 // The view has anything to show.
-bool hasAnyItem(const Database &db, const ItemSource &source);
+Result<bool> hasAnyItem(const Database &db, const ItemSource &source);
 // Which groups hold at least one item: one probe for each.
-std::array<bool, OutlineGroups::kCount> groupsWithItems(const Database &db, const ItemSource &source);
+Result<std::array<bool, OutlineGroups::kCount>> groupsWithItems(const Database &db, const ItemSource &source);
 // The group an item (its value: an ID or a stored key) is listed under now; -1 when it is
 // no longer stored.
-int groupOfItem(const Database &db, const ItemSource &source, const QVariant &item);
+Result<int> groupOfItem(const Database &db, const ItemSource &source, const QVariant &item);
 // One group's items in key order, a page at a time: each call gives the next ones, at
 // most `count`. A page starts with an index seek just past the last item read, so a letter
 // of seventy thousand titles costs no more to open than one of ten.

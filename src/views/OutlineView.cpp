@@ -210,7 +210,13 @@ void OutlineView::Form_Load()
         PicClip2.setCols(2);
         PicClip2.setRows(1);
         DetailSetOpen = false;
-        if (hasAnyItem(db(), *m_items)) {
+        const Result<bool> any = hasAnyItem(db(), *m_items);
+        if (!any) {
+            TellUnreadable(any.error());
+            Unload();
+            return;
+        }
+        if (*any) {
             grp[26]->setPictureUp(PicClip2.graphicCell(0));
             grp[26]->setPictureDown(PicClip2.graphicCell(1));
             grp[26]->setToolTip(QString::fromLatin1(m_texts.allTipLoaded));
@@ -336,9 +342,10 @@ int OutlineView::ShowItem(const QVariant &item)
     int found = listIndexOf(item, level);
     if (found >= 0 || !item.isValid())
         return found;
-    const int group = groupOfItem(db(), *m_items, item);
-    if (group < 0)
-        return -1;
+    const Result<int> place = groupOfItem(db(), *m_items, item);
+    if (!place || *place < 0)
+        return -1; // not found now, whether gone or unreadable: the list stays as it is
+    const int group = *place;
     int letter = -1; // the list index of the group's letter; -1 in letter mode
     if (treeMode()) {
         letter = listIndexOf(group, 1);
@@ -399,7 +406,13 @@ int OutlineView::listIndexOf(const QVariant &value, int level) const
 
 bool OutlineView::BuildLetterTree()
 {
-    const auto groups = groupsWithItems(db(), *m_items);
+    const auto read = groupsWithItems(db(), *m_items);
+    if (!read) {
+        // The list stays as it was: an unreadable catalogue is not one without items.
+        TellUnreadable(read.error());
+        return false;
+    }
+    const auto &groups = *read;
     if (closesWhenTreeEmpty() && std::find(groups.begin(), groups.end(), true) == groups.end()) {
         MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly);
         Unload();

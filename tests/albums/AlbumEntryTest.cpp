@@ -1,9 +1,11 @@
 #include "AlbumFixture.h"
 #include "common/FileLayer.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
 #include "artists/frmArtists.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
@@ -545,6 +547,81 @@ private slots:
         QCOMPARE(p.w->lstNotes->count(), 0);
         QVERIFY(!p.w->cmdDelete->isEnabled());
         QCOMPARE(dataMenu(p.main()), QStringLiteral("hohhffh"));
+    }
+
+    // An entry started by its access key begins in the category list, the first field of
+    // the Enter chain: the next keys choose the category and go on to the medium, never to
+    // a button the entry turned off on the way nor to the chart display's toggle.
+    void anEntryByItsAccessKeyStartsInTheCategoryList_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("Add by Alt+A") << "A" << "B" << "Blues";
+        QTest::newRow("Edit by Alt+E") << "E" << "" << "Jazz";
+    }
+    void anEntryByItsAccessKeyStartsInTheCategoryList()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, category);
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.w && p.activeOk);
+        const bool week = p.w->showsChartWeek();
+        const QString stored = p.row(1);
+        Keys::alt(key.at(0).toLatin1());
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(Keys::focus(), p.w->cboCats);
+        Keys::type(typed);
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(p.w->cboCats->currentText(), category);
+        QCOMPARE(Keys::focus(), p.w->cboMedium);
+        QCOMPARE(p.w->showsChartWeek(), week);
+        QVERIFY(p.messages.shown.isEmpty());
+        p.messages.answer(Vb::OK);
+        Keys::alt('L');
+        QCOMPARE(p.row(1), stored);
+    }
+
+    // The windows opened for an album (its tracks, musicians, notes) are told which by its
+    // ID: the album on show, the one being edited, none while a new one is typed or once
+    // the one shown has gone.
+    void theAlbumShownIsToldByItsId_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QVariant>("id");
+        QTest::newRow("opened") << "opened" << QVariant(1);
+        QTest::newRow("moved on") << "next" << QVariant(2);
+        QTest::newRow("editing the second") << "edit" << QVariant(2);
+        QTest::newRow("adding") << "add" << QVariant();
+        QTest::newRow("a saved add") << "saved add" << QVariant(3);
+        QTest::newRow("a cancelled add") << "cancelled add" << QVariant(1);
+        QTest::newRow("deleted by another window") << "gone" << QVariant();
+    }
+    void theAlbumShownIsToldByItsId()
+    {
+        QFETCH(QString, route);
+        QFETCH(QVariant, id);
+        AlbumFixture p(smallCatalog());
+        QVERIFY(p.w && p.activeOk);
+        if (route == QLatin1String("next") || route == QLatin1String("edit"))
+            p.main()->MainToolbar_ButtonClick(QStringLiteral("Next"));
+        if (route == QLatin1String("edit"))
+            Keys::alt('E');
+        if (route.endsWith(QLatin1String("add")))
+            Keys::alt('A');
+        if (route == QLatin1String("saved add")) {
+            p.fillMandatory(QStringLiteral("Jazz"), QStringLiteral("CD"), QStringLiteral("Sketches of Spain"));
+            Keys::alt('S');
+        } else if (route == QLatin1String("cancelled add")) {
+            p.messages.answer(Vb::OK);
+            Keys::alt('L');
+        } else if (route == QLatin1String("gone")) {
+            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1")));
+            ChangeNotices::instance().deliverPending();
+        }
+        QCOMPARE(p.w->isEntering(), route == QLatin1String("edit") || route == QLatin1String("add"));
+        QCOMPARE(p.w->shownId(), id);
     }
 
     void variousArtistsQuestion()

@@ -54,6 +54,17 @@ void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 // What the windows then see: the notices of the writes delivered, as the event loop does.
 void settle() { ChangeNotices::instance().deliverPending(); }
 
+// Another copy of the program writes on the same catalogue, through a connection of its own.
+bool otherProgramRuns(const QString &catalog, const char *sql)
+{
+    sqlite3 *other = nullptr;
+    const bool opened =
+        sqlite3_open_v2(QFile::encodeName(catalog).constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const bool ran = opened && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(other);
+    return ran;
+}
+
 frmArtists *openArtists(AlbumFixture &p)
 {
     p.trigger(QStringLiteral("mnuArtists"));
@@ -207,26 +218,18 @@ private slots:
         click(p.w->cmdNext);
         QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
         QVERIFY(p.w->cmdEdit->isEnabled());
-        const auto otherProgram = [&](const char *sql) {
-            sqlite3 *other = nullptr;
-            QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE,
-                                     nullptr),
-                     SQLITE_OK);
-            QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_close_v2(other);
-        };
         // The program's look for other writers, every few seconds, is fired here at once.
         auto *lookForWriters = p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"));
         QVERIFY(lookForWriters);
         QCOMPARE(lookForWriters->interval(), Forms::kOtherWritersIntervalMs);
-        otherProgram("DELETE FROM Albums WHERE ID = 2");
+        QVERIFY(otherProgramRuns(p.db().path(), "DELETE FROM Albums WHERE ID = 2"));
         QVERIFY(fireTimer(lookForWriters));
         QTRY_COMPARE(p.w->lblID->text(), QString());
         QCOMPARE(p.w->txtTitle->text(), QString());
         for (QPushButton *b : {p.w->cmdDelete, p.w->cmdEdit, p.w->cmdNotes, p.w->cmdTracks, p.w->cmdMusicians})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
 
-        otherProgram("INSERT INTO Categories VALUES ('Soul')");
+        QVERIFY(otherProgramRuns(p.db().path(), "INSERT INTO Categories VALUES ('Soul')"));
         int heard = 0;
         QObject listening;
         connect(&ChangeNotices::instance(), &ChangeNotices::changed, &listening, [&heard] { ++heard; });
@@ -372,23 +375,37 @@ private slots:
         QVERIFY(p.w->cmdDelete->isEnabled() && p.w->cmdEdit->isEnabled() && p.w->cmdTracks->isEnabled());
     }
 
-    // An album edited while a cascade delete takes it keeps what was typed; its Save is
-    // refused and stores nothing.
+    // An album edited while another window's cascade delete, or another program, takes it
+    // keeps what was typed; its Save says plainly that the album has gone and stores nothing.
+    void albumDeletedWhileBeingEdited_data()
+    {
+        QTest::addColumn<bool>("otherProgram");
+        QTest::newRow("by another window") << false;
+        QTest::newRow("by another program") << true;
+    }
     void albumDeletedWhileBeingEdited()
     {
+        QFETCH(bool, otherProgram);
         AlbumFixture p(sharedCatalog());
         QVERIFY(p.w);
         click(p.w->cmdEdit);
         Keys::typeOver(p.w->txtTitle, QStringLiteral("Debut (Remaster)"));
-        QVERIFY(DeleteAlbumCascade(p.db(), 1));
+        if (otherProgram) {
+            QVERIFY(otherProgramRuns(p.db().path(), "DELETE FROM Albums WHERE ID = 1"));
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        } else {
+            QVERIFY(DeleteAlbumCascade(p.db(), 1));
+        }
         settle();
         QVERIFY(p.w->isEntering());
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
         QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Björk"));
         click(p.w->cmdConfirm);
-        QCOMPARE(p.messages.shown.size(), 1);
-        QVERIFY2(p.messages.texts().first().startsWith(QStringLiteral("This Album could not be saved.")),
-                 qPrintable(p.messages.texts().first()));
+        // Said plainly, not in the engine's words; what was typed stays in the entry.
+        QCOMPARE(p.messages.texts(), QStringList{"This Album is no longer recorded in this Catalog.\n"
+                                                 "The Album has not been saved."});
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(Title) FROM (SELECT Title FROM Albums ORDER BY ID)"))
                      .toString(),
                  QStringLiteral("Post,Pastel Blues,Mixed"));

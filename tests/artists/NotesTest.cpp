@@ -1,6 +1,8 @@
 #include "ArtistFixture.h"
 #include "common/BidiOrder.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "albums/frmAlbumEntry.h"
 #include "artists/NoteRules.h"
@@ -10,17 +12,34 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 namespace {
 
 // The loan window as the notes window sees it: the loan row of the album shown in Data2,
 // the album's title in lblAlbum with its ampersands doubled, and GetNotes.
 QString noteText(frmNotes *n) { return n->txtTitle->text() + u'/' + n->txtNote->toPlainText(); }
+
+// Another copy of the program writes on the catalogue, and this one's look for other
+// writers, every few seconds, comes now.
+void anotherProgram(ArtistFixture &p, const QString &sql)
+{
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(other);
+    QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -259,6 +278,47 @@ private slots:
             QCOMPARE(n->lstNotes->count(), 2);
         }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")), 2);
+    }
+
+    // Another program deletes what Save would store on: the note being edited, or the owner
+    // of a note being added. Save says so plainly, stores nothing and keeps what was typed;
+    // the list shows the notes as they are stored now.
+    void saveOnWhatAnotherProgramDeletedSaysSo_data()
+    {
+        QTest::addColumn<char>("entry");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the note edited")
+            << 'E' << "DELETE FROM ArtistNotes WHERE Note = 'Born in Alton.'"
+            << "This Note is no longer recorded in this Catalog.\nThe Note has not been saved.";
+        QTest::newRow("the owner of a new note")
+            << 'A' << "DELETE FROM ArtistNotes WHERE ArtistID = 1; DELETE FROM Artists WHERE ID = 1"
+            << "This Artist is no longer recorded in this Catalog.\nThe Note has not been added.";
+    }
+    void saveOnWhatAnotherProgramDeletedSaysSo()
+    {
+        QFETCH(char, entry);
+        QFETCH(QString, sql);
+        QFETCH(QString, said);
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); }, [&](frmNotes *n) {
+            Keys::alt(entry);
+            clickInto(n->txtTitle);
+            Keys::type(QStringLiteral("Tone"));
+            Keys::press(Qt::Key_Return);
+            Keys::type(QStringLiteral("Warm."));
+            const QString typed = noteText(n);
+            anotherProgram(p, sql);
+            p.messages.answer(Vb::OK);
+            Keys::alt('C');
+            QCOMPARE(p.messages.texts(), QStringList{said});
+            QVERIFY(n->isEntering());
+            QCOMPARE(noteText(n), typed);
+            QCOMPARE(n->lstNotes->count(),
+                     p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")));
+            QVERIFY(!ArtistFixture::lines(n->lstNotes).join(u'|').contains(QStringLiteral("05/03/2001")));
+        }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE Title LIKE '%Tone'")), 0);
     }
 
     void noteBoxWaitsForATitle()

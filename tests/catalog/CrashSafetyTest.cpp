@@ -94,6 +94,43 @@ void freshCopy(const QString &fixture, const QString &work)
     QFile::copy(fixture, work);
 }
 
+// The catalogue and its journal, as they stand, copied to another name.
+void copyWithJournal(const QString &from, const QString &to)
+{
+    freshCopy(from, to);
+    QFile::copy(from + QStringLiteral("-journal"), to + QStringLiteral("-journal"));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file as one of the two states a killed write may leave: as before the write or as
+// after it. SQLite puts back the very pages a killed write changed, and every run writes
+// the same pages, so a file left as it was, or written whole, is byte for byte the file
+// before the write or after a finished one: comparing the bytes settles it at once. Only a
+// file whose bytes differ from both is judged by its schema and rows, which under the
+// sanitizer cost more to compare than all the rest of a kill point.
+struct States
+{
+    QByteArray beforeBytes, afterBytes;
+    QString before, after;
+
+    enum Match { Before, After, Neither };
+    Match match(const QString &path) const
+    {
+        const QByteArray bytes = fileBytes(path);
+        if (bytes == beforeBytes)
+            return Before;
+        if (bytes == afterBytes)
+            return After;
+        const QString rows = contents(path);
+        return rows == before ? Before : rows == after ? After : Neither;
+    }
+};
+
 struct Sweep
 {
     int killed = 0;
@@ -102,51 +139,53 @@ struct Sweep
     QString failure;
 };
 
-// Runs the write on a fresh copy of the fixture, killed at each of its file operations in
-// turn until a run finishes. After every kill the file must pass SQLite's check and hold
-// all of the change or none of it.
+// Runs the write on a fresh copy of the fixture, stopped before each of its file
+// operations in turn until it finishes. What a kill there leaves (a copy of the file and
+// its journal) must pass SQLite's check and hold all of the change or none of it.
 Sweep killAtEveryOperation(const QString &fixture, const QString &work, const std::function<bool()> &write)
 {
     Sweep sweep;
-    const QString before = contents(fixture);
+    States states{fileBytes(fixture), {}, contents(fixture), {}};
     freshCopy(fixture, work);
     if (KillPoint::run(1 << 30, write) != KillPoint::Outcome::Finished) {
         sweep.failure = QStringLiteral("the write does not finish when left alone");
         return sweep;
     }
-    const QString after = contents(work);
-    if (after == before) {
+    states.after = contents(work);
+    states.afterBytes = fileBytes(work);
+    if (states.after == states.before) {
         sweep.failure = QStringLiteral("the write changes nothing");
         return sweep;
     }
-    for (int n = 0;; ++n) {
-        freshCopy(fixture, work);
-        const KillPoint::Outcome outcome = KillPoint::run(n, write);
-        if (outcome == KillPoint::Outcome::Failed) {
-            sweep.failure = QStringLiteral("the write failed when it was to stop at operation %1").arg(n);
-            return sweep;
-        }
-        const QString check = integrity(work);
+    freshCopy(fixture, work);
+    const QString left = QFileInfo(work).dir().filePath(QStringLiteral("Killed.mdb"));
+    const KillPoint::Outcome outcome = KillPoint::stepThrough(write, [&](int n) {
+        copyWithJournal(work, left);
+        // The check opens the file, which puts back what a killed write left half done.
+        const QString check = integrity(left);
         if (check != QLatin1String("ok")) {
             sweep.failure = QStringLiteral("stopped at operation %1, the file fails its check: %2").arg(n).arg(check);
-            return sweep;
-        }
-        const QString now = contents(work);
-        if (outcome == KillPoint::Outcome::Finished) {
-            if (now != after)
-                sweep.failure = QStringLiteral("the finished write left another result");
-            return sweep;
+            return false;
         }
         ++sweep.killed;
-        if (now == before) {
+        switch (states.match(left)) {
+        case States::Before:
             ++sweep.leftAsBefore;
-        } else if (now == after) {
+            return true;
+        case States::After:
             ++sweep.leftChanged;
-        } else {
-            sweep.failure = QStringLiteral("stopped at operation %1, the file holds part of the change").arg(n);
-            return sweep;
+            return true;
+        case States::Neither:
+            break;
         }
-    }
+        sweep.failure = QStringLiteral("stopped at operation %1, the file holds part of the change").arg(n);
+        return false;
+    });
+    if (sweep.failure.isEmpty() && outcome != KillPoint::Outcome::Finished)
+        sweep.failure = QStringLiteral("the write did not finish when it was let go on at each operation");
+    else if (sweep.failure.isEmpty() && (integrity(work) != QLatin1String("ok") || states.match(work) != States::After))
+        sweep.failure = QStringLiteral("the finished write left another result");
+    return sweep;
 }
 
 QStringList catalogueFiles(const QString &folder)
@@ -199,16 +238,17 @@ private slots:
         const QString templ = p.folder.file(QStringLiteral("template.mdb"));
         const QStringList catalogues = catalogueFiles(folder);
         const auto create = [&] { return NewCatalog::create(templ, target, true, true).created; };
+        // At each of its file operations, the folder as a kill there leaves it.
         int killed = 0;
-        for (int n = 0;; ++n) {
-            const KillPoint::Outcome outcome = KillPoint::run(n, create);
-            QVERIFY(outcome != KillPoint::Outcome::Failed);
-            if (outcome == KillPoint::Outcome::Finished)
-                break;
+        QString failure;
+        const KillPoint::Outcome outcome = KillPoint::stepThrough(create, [&](int n) {
             ++killed;
-            QVERIFY2(!QFileInfo::exists(target), qPrintable(QStringLiteral("stopped at operation %1").arg(n)));
-            QCOMPARE(catalogueFiles(folder), catalogues);
-        }
+            if (QFileInfo::exists(target) || catalogueFiles(folder) != catalogues)
+                failure = QStringLiteral("stopped at operation %1: %2").arg(n).arg(catalogueFiles(folder).join(u' '));
+            return failure.isEmpty();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(outcome, KillPoint::Outcome::Finished);
         QVERIFY(killed > 10);
         // The run that finished made the whole catalogue.
         QCOMPARE(integrity(target), QStringLiteral("ok"));

@@ -45,6 +45,16 @@ int fault(FileLayer::Op op, const char *name)
 
 } // namespace
 
+bool otherConnection(const QString &path, const char *sql)
+{
+    sqlite3 *other = nullptr;
+    const bool ok =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(other);
+    return ok;
+}
+
 HeldFile::HeldFile(const QString &path)
 {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK

@@ -8,6 +8,9 @@
 
 struct sqlite3;
 
+// Runs SQL on a connection of its own, as another program on the same file would.
+bool otherConnection(const QString &path, const char *sql);
+
 // Another program holding a file with BEGIN EXCLUSIVE, by its path, until it lets go: no
 // other connection can read the file meanwhile.
 class HeldFile

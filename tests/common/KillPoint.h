@@ -15,4 +15,14 @@ enum class Outcome { Killed, Finished, Failed };
 // must hold no connection to the files the write opens.
 Outcome run(int n, const std::function<bool()> &write);
 
+// A sweep over every n in one run: the child waits before each of its operations, counted
+// as run() counts them, until atEach(n) has looked at the files. A process held there has
+// put on disk exactly what a kill there leaves (a kill adds nothing to the files), so
+// atEach sees each kill point's files without a child per kill point that forks the test
+// and repeats the write up to its point, which under the sanitizer took most of a sweep's
+// time. atEach must not change the files the write has open (it looks at a copy where
+// opening one would put back a half-made change); it answers false to stop, and the child
+// is then killed there: Killed. Otherwise as run().
+Outcome stepThrough(const std::function<bool()> &write, const std::function<bool(int n)> &atEach);
+
 } // namespace KillPoint

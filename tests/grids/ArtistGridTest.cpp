@@ -1,7 +1,11 @@
 #include "GridFixture.h"
 #include "common/TestMain.h"
 
+#include "common/FileFaults.h"
+#include "grids/frmAGrid.h"
 #include "grids/frmArtistGrid.h"
+#include "grids/frmCustomGrid.h"
+#include "grids/frmTGrid.h"
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
@@ -63,8 +67,6 @@ private slots:
     {
         QTest::addColumn<QString>("afterStart");
         QTest::newRow("no artist") << QString();
-        // Refused at start-up, the table can still go while the program runs.
-        QTest::newRow("no table") << QStringLiteral("DROP TABLE Artists;");
     }
 
     void noArtistsNoWindow()
@@ -78,6 +80,40 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmArtistGrid")));
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The database holds no records for Artists.")});
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: before"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A table another program takes away while the program runs is not an empty one:
+    // every grid says the catalogue cannot be read, in the engine's words, and opens no
+    // window.
+    void aCatalogueThatCannotBeReadIsSaidByEveryGrid_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("artists") << "mnuArtistGrid" << "frmArtistGrid" << "Artists";
+        QTest::newRow("albums") << "mnuAlbumGrid" << "frmAGrid" << "Albums";
+        QTest::newRow("tracks") << "mnuTrackGrid" << "frmTGrid" << "Tracks";
+        QTest::newRow("custom") << "mnuCustomGrid" << "frmCustomGrid" << "Tracks";
+    }
+    void aCatalogueThatCannotBeReadIsSaidByEveryGrid()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        GridFixture p(kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
+                                                "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');"));
+        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
+        QVERIFY(otherConnection(p.db().path(), away.toUtf8().constData()));
+        p.main()->setStatusText(QStringLiteral("Catalog: before"));
+        p.trigger(menuItem);
+        QVERIFY(!Forms::runtime().find(window));
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: before"));
         QVERIFY(!QApplication::overrideCursor());
     }

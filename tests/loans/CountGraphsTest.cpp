@@ -1,6 +1,7 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
 #include "common/EngineProbe.h"
+#include "common/FileFaults.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -85,8 +86,6 @@ private slots:
             << "INSERT INTO Albums (Title) VALUES ('A');" << QStringList{"Albums by Category", "Albums by Medium"};
         QTest::newRow("tracks of a missing album") << "INSERT INTO Tracks (Album, Title) VALUES (99, 'T');"
                                                    << QStringList{"Tracks by Category", "Tracks by Medium"};
-        QTest::newRow("a table that cannot be read") << "INSERT INTO Albums (Title) VALUES ('A'); DROP TABLE Artists;"
-                                                     << QStringList{"Albums by Category", "Albums by Medium"};
     }
     void offersThePairsOfTheTablesThatHoldRows()
     {
@@ -94,7 +93,27 @@ private slots:
         QFETCH(QStringList, titles);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), rows));
-        QCOMPARE(titlesOf(CountGraphs::offered(db)), titles);
+        const auto offered = CountGraphs::offered(db);
+        QVERIFY(offered.ok());
+        QCOMPARE(titlesOf(*offered), titles);
+    }
+
+    // A catalogue with a table another program has taken away is not an empty one: the
+    // user is told it cannot be read, in the engine's words, and no graph window opens.
+    void aCatalogueThatCannotBeReadIsSaid()
+    {
+        LoanFixture p(QStringLiteral("INSERT INTO Albums (Title) VALUES ('A');"));
+        const Database db = App().CatalogDatabase;
+        QVERIFY(otherConnection(db.path(), "ALTER TABLE Artists RENAME TO ArtistsGone"));
+        const auto read = CountGraphs::offered(db);
+        QVERIFY(!read.ok());
+        QVERIFY2(read.error().text.contains(QStringLiteral("Artists")), qPrintable(read.error().text));
+        p.trigger(QStringLiteral("mnuShowGraph"));
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(!Forms::runtime().find(QString::fromLatin1(GraphWindow::kName)));
     }
 
     void anEmptyCatalogueGetsTheMessage()

@@ -1,8 +1,12 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
+#include "platform/db/ChangeNotices.h"
+#include "platform/forms/CommandForwarder.h"
 #include "platform/forms/MessageService.h"
+#include "stores/LoanStore.h"
 
 namespace {
 
@@ -254,6 +258,33 @@ private slots:
         QCOMPARE(w->txtBorrower->text(), QStringLiteral("Bob"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
         QVERIFY(p.messages.texts().isEmpty());
+    }
+
+    // During an edit nothing moves the register under what is typed, whichever route asks;
+    // and with the loan shown ended elsewhere, Edit starts nothing.
+    void nothingMovesTheRegisterDuringAnEditAndAGoneLoanIsNotEdited()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(2);
+        Keys::alt('E');
+        QVERIFY(w->isEditing());
+        Keys::typeOver(w->txtBorrower, QStringLiteral("Zed"));
+        for (const char *command : {"MoveNext", "MoveLast", "MovePrevious", "MoveFirst", "FindRecord"})
+            invokeRecordCommand(w, command);
+        QCOMPARE(p.ran[QStringLiteral("frmFind")], 0);
+        QVERIFY(w->isEditing());
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Zed"));
+        p.messages.answer(Vb::OK);
+        Keys::alt('L');
+        QCOMPARE(p.messages.texts(), QStringList{"Loan Record has NOT been edited!"});
+
+        QVERIFY(LoanStore(p.db()).endLoan(1, nullptr));
+        ChangeNotices::instance().deliverPending();
+        invokeRecordCommand(w, "EditRecord");
+        QVERIFY(!w->isEditing());
+        QVERIFY(w->txtBorrower->text().isEmpty());
     }
 
     void closingDuringAnAddWritesNothing()

@@ -166,6 +166,34 @@ private slots:
         QCOMPARE(log.heard.size(), 1); // told once
     }
 
+    // While another program holds the file, the background question does not wait for the
+    // lock (the user would sit under the hourglass for seconds each round): it is asked
+    // again later and then hears what the other program wrote.
+    void aHeldFileIsAskedAgainLaterWithoutWaiting()
+    {
+        TestFolder folder;
+        Database db = sampleCatalog(folder);
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        NoticeLog log;
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; DELETE FROM Albums WHERE ID = 2", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const int waitsBefore = Database::lockWaitCount();
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QCOMPARE(Database::lockWaitCount(), waitsBefore);
+        QCOMPARE(log.heard.size(), 0);
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(other);
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), 1);
+        QVERIFY(log.heard.first().everything);
+    }
+
     void writesThatNameNoRowsAreToldWhole()
     {
         TestFolder folder;

@@ -1,6 +1,8 @@
 #include "QuizFixture.h"
+#include "common/BidiOrder.h"
 #include "common/TestMain.h"
 
+#include "platform/forms/ElidedLabel.h"
 #include "quiz/QuizPictures.h"
 #include "quiz/frmScoreboard.h"
 
@@ -18,6 +20,27 @@ QStringList column(const QList<QLabel *> &labels)
     for (const QLabel *l : labels)
         texts << l->text();
     return texts;
+}
+
+// The text a label draws: a label that cuts a text too wide for it says what it shows.
+QString drawn(const QLabel *label)
+{
+    const auto *cut = qobject_cast<const ElidedLabel *>(label);
+    return cut ? cut->shownText() : label->text();
+}
+
+// The label as drawn, beside a plain label of its size, font and alignment drawn with the
+// text given: the way Qt lays out a text that fits, in the text's own direction.
+bool drawnAsPlainLabel(QLabel *label, const QString &text)
+{
+    QLabel plain(text);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAlignment(label->alignment());
+    plain.resize(label->size());
+    const auto image = [](QLabel *l) { return l->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    return image(label) == image(&plain);
 }
 
 } // namespace
@@ -124,6 +147,64 @@ private slots:
                 QCOMPARE(names[9], QStringLiteral("P3")); // P2 and P1 do not fit
                 QVERIFY(!names.contains(QStringLiteral("P1")));
             }
+        }));
+    }
+
+    // A name wider than its place shows its start, in its own reading order, and "…" where
+    // it is cut; the label keeps the name as stored. A name that fits shows as it is.
+    void aLongNameShowsItsStartAndMarksTheCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("start");
+        // What the shown name holds, from left to right as it is laid out; none when whole.
+        QTest::addColumn<QStringList>("seen");
+        const QString hebrew = QStringLiteral("דוד O'Brien \"Ace\" Smith the Great");
+        const QString latin = QStringLiteral("Alexandra Konstantinopoulou-Smythe");
+        const QString ellipsis = QStringLiteral("…");
+        QTest::newRow("right-to-left start, the leader")
+            << hebrew << 9000 << 0 << QStringLiteral("דוד O'Brien") << QStringList{ellipsis, "O'Brien", "דוד"};
+        QTest::newRow("right-to-left start, fourth")
+            << hebrew << 1650 << 3 << QStringLiteral("דוד O'Brien") << QStringList{ellipsis, "O'Brien", "דוד"};
+        QTest::newRow("left-to-right, the leader")
+            << latin << 9000 << 0 << QStringLiteral("Alexandra Konst") << QStringList{"Alexandra", ellipsis};
+        QTest::newRow("left-to-right, fourth")
+            << latin << 1650 << 3 << QStringLiteral("Alexandra Konst") << QStringList{"Alexandra", ellipsis};
+        QTest::newRow("short, the leader") << QStringLiteral("Ann O'Hara") << 9000 << 0 << QString() << QStringList();
+        QTest::newRow("short right-to-left, fourth")
+            << QStringLiteral("דוד Cohen") << 1650 << 3 << QString() << QStringList();
+    }
+    void aLongNameShowsItsStartAndMarksTheCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, score);
+        QFETCH(int, place);
+        QFETCH(QString, start);
+        QFETCH(QStringList, seen);
+        QuizFixture p(scores(9, 1000)); // P9 leads with 1900; a score of 1650 comes fourth
+        QVERIFY(p.quiz().exec(
+            QStringLiteral("INSERT INTO Scores (Name, Score, Correct, Award, Date) VALUES (?, ?, 12, 'none', ?)"),
+            {name, score, QStringLiteral("2024-05-01")}));
+        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); }, [&](frmScoreboard *b) {
+            QLabel *label = b->lblName[place];
+            QCOMPARE(label->text(), name);
+            const QString shown = drawn(label);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                     qPrintable(shown));
+            QVERIFY(drawnAsPlainLabel(label, shown));
+            if (seen.isEmpty()) {
+                QCOMPARE(shown, name);
+                return;
+            }
+            QVERIFY2(shown.startsWith(start) && shown.endsWith(u'…'), qPrintable(shown));
+            QVERIFY2(name.startsWith(shown.chopped(1)), qPrintable(shown));
+            QString why;
+            QVERIFY2(readsLeftToRight(shown, seen, &why), qPrintable(why));
+            // The other places show their names whole.
+            for (int k = 0; k < 10; ++k)
+                if (k != place)
+                    QCOMPARE(drawn(b->lblName[k]), b->lblName[k]->text());
         }));
     }
 

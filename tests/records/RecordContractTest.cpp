@@ -40,7 +40,24 @@ struct Opened
         program.messages.clear();
         DateText::setToday(QDate(2026, 12, 12));
         program.showActive();
-        w = face.open(program);
+        if (face.open)
+            w = face.open(program);
+    }
+
+    // Runs the checks on the window open; a modal window is opened here and checked while
+    // it is up.
+    void run(const std::function<void()> &checks)
+    {
+        if (!face.openModal) {
+            QVERIFY(w);
+            checks();
+            return;
+        }
+        QVERIFY(face.openModal(program, [&](RecordWindow *shown) {
+            w = shown;
+            QVERIFY(w);
+            checks();
+        }));
     }
 
     int count() const { return (face.records ? face.records() : App().CatalogDatabase).scalar(face.count).toInt(); }
@@ -49,6 +66,12 @@ struct Opened
     {
         const QAction *a = program.main()->menuItem(QString::fromLatin1(item));
         return a && a->isVisible() && a->isEnabled();
+    }
+    // Whether the main window offers the command as the window's state wants; a window
+    // whose commands are its own buttons alone leaves the menus to the window under it.
+    bool offeredAsWanted(const char *item, bool wanted) const
+    {
+        return !face.mainMenus || commandOffered(item) == wanted;
     }
     // Another program writes, and the program's look for other writers, every few
     // seconds, comes now.
@@ -68,6 +91,9 @@ struct Opened
     ProgramFixture program;
     RecordWindow *w = nullptr;
 };
+
+// The boxes a step shows: the text given, or none for an empty one.
+QStringList said(const QString &text) { return text.isEmpty() ? QStringList() : QStringList{text}; }
 
 void addFaces()
 {
@@ -107,18 +133,19 @@ private slots:
     {
         QFETCH(RecordFace, face);
         Opened o(face);
-        QVERIFY(o.w);
-        const int before = o.count();
-        Keys::alt(face.add);
-        QVERIFY(o.w->isAdding());
-        QCOMPARE(o.focused(), face.addField);
-        QVERIFY(o.commandOffered("mnuConfirm") && !o.commandOffered("mnuAdd"));
-        o.program.messages.answer(Vb::OK);
-        Keys::alt(face.cancel);
-        QCOMPARE(o.program.messages.texts(), QStringList{face.notAdded});
-        QVERIFY(!o.w->isEntering());
-        QCOMPARE(o.focused(), face.afterEntry);
-        QCOMPARE(o.count(), before);
+        o.run([&] {
+            const int before = o.count();
+            Keys::alt(face.add);
+            QVERIFY(o.w->isAdding());
+            QCOMPARE(o.focused(), face.addField);
+            QVERIFY(o.offeredAsWanted("mnuConfirm", true) && o.offeredAsWanted("mnuAdd", false));
+            o.program.messages.answer(Vb::OK);
+            Keys::alt(face.cancel);
+            QCOMPARE(o.program.messages.texts(), said(face.notAdded));
+            QVERIFY(!o.w->isEntering());
+            QCOMPARE(o.focused(), face.afterEntry);
+            QCOMPARE(o.count(), before);
+        });
     }
 
     void anEditStartsInItsFirstField_data() { addEditingFaces(); }
@@ -126,16 +153,17 @@ private slots:
     {
         QFETCH(RecordFace, face);
         Opened o(face);
-        QVERIFY(o.w);
-        const QVariant shown = o.w->shownId();
-        Keys::alt(face.edit);
-        QVERIFY(o.w->isEditing());
-        QCOMPARE(o.focused(), face.editField);
-        o.program.messages.answer(Vb::OK);
-        Keys::alt(face.cancel);
-        QCOMPARE(o.program.messages.texts(), QStringList{face.notEdited});
-        QCOMPARE(o.focused(), face.afterEntry);
-        QCOMPARE(o.w->shownId(), shown);
+        o.run([&] {
+            const QVariant shown = o.w->shownId();
+            Keys::alt(face.edit);
+            QVERIFY(o.w->isEditing());
+            QCOMPARE(o.focused(), face.editField);
+            o.program.messages.answer(Vb::OK);
+            Keys::alt(face.cancel);
+            QCOMPARE(o.program.messages.texts(), said(face.notEdited));
+            QCOMPARE(o.focused(), face.afterEntry);
+            QCOMPARE(o.w->shownId(), shown);
+        });
     }
 
     // During an entry no command that would leave it acts, whichever route sends it: the
@@ -145,16 +173,17 @@ private slots:
     {
         QFETCH(RecordFace, face);
         Opened o(face);
-        QVERIFY(o.w);
-        Keys::alt(face.add);
-        QVERIFY(o.w->isAdding());
-        for (const char *command : {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast", "AddNewRecord", "EditRecord",
-                                    "DeleteRecord"}) {
-            invokeRecordCommand(o.w, command);
-            QVERIFY2(o.w->isAdding(), command);
-            QCOMPARE(o.focused(), face.addField);
-        }
-        QVERIFY(o.program.messages.shown.isEmpty());
+        o.run([&] {
+            Keys::alt(face.add);
+            QVERIFY(o.w->isAdding());
+            for (const char *command : {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast", "AddNewRecord",
+                                        "EditRecord", "DeleteRecord"}) {
+                invokeRecordCommand(o.w, command);
+                QVERIFY2(o.w->isAdding(), command);
+                QCOMPARE(o.focused(), face.addField);
+            }
+            QVERIFY(o.program.messages.shown.isEmpty());
+        });
     }
 
     // A new record typed and saved by the keys is stored once and shown, and the focus
@@ -164,17 +193,18 @@ private slots:
     {
         QFETCH(RecordFace, face);
         Opened o(face);
-        QVERIFY(o.w);
-        const int before = o.count();
-        Keys::alt(face.add);
-        face.typeNew();
-        Keys::alt(face.save);
-        QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
-        QVERIFY(!o.w->isEntering());
-        QCOMPARE(o.count(), before + 1);
-        QVERIFY(o.w->showsRecord());
-        QCOMPARE(o.focused(), face.afterAdd);
-        QVERIFY(o.commandOffered("mnuAdd") && !o.commandOffered("mnuConfirm"));
+        o.run([&] {
+            const int before = o.count();
+            Keys::alt(face.add);
+            face.typeNew();
+            Keys::alt(face.save);
+            QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+            QVERIFY(!o.w->isEntering());
+            QCOMPARE(o.count(), before + 1);
+            QVERIFY(o.w->showsRecord());
+            QCOMPARE(o.focused(), face.afterAdd);
+            QVERIFY(o.offeredAsWanted("mnuAdd", true) && o.offeredAsWanted("mnuConfirm", false));
+        });
     }
 
     // The record shown deleted by another program: nothing acts on it any more, and a move
@@ -184,16 +214,18 @@ private slots:
     {
         QFETCH(RecordFace, face);
         Opened o(face);
-        QVERIFY(o.w && o.w->showsRecord());
-        const int before = o.count();
-        o.otherProgram(face.goneSql);
-        QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
-        QVERIFY(!o.commandOffered("mnuDelete"));
-        invokeRecordCommand(o.w, "EditRecord");
-        invokeRecordCommand(o.w, "DeleteRecord");
-        QVERIFY(!o.w->isEntering());
-        QVERIFY(o.program.messages.shown.isEmpty());
-        QCOMPARE(o.count(), before - 1);
+        o.run([&] {
+            QVERIFY(o.w->showsRecord());
+            const int before = o.count();
+            o.otherProgram(face.goneSql);
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
+            QVERIFY(o.offeredAsWanted("mnuDelete", false));
+            invokeRecordCommand(o.w, "EditRecord");
+            invokeRecordCommand(o.w, "DeleteRecord");
+            QVERIFY(!o.w->isEntering());
+            QVERIFY(o.program.messages.shown.isEmpty());
+            QCOMPARE(o.count(), before - 1);
+        });
     }
 
     // Save of an edit whose record another program deleted says so plainly and keeps what
@@ -203,28 +235,29 @@ private slots:
     {
         QFETCH(RecordFace, face);
         Opened o(face);
-        QVERIFY(o.w);
-        const int before = o.count();
-        Keys::alt(face.edit);
-        QVERIFY(o.w->isEditing());
-        Keys::type(QStringLiteral("x"));
-        QWidget *typedIn = Keys::focus();
-        const QString typed = typedIn->property("text").toString();
-        o.otherProgram(face.goneSql);
-        QVERIFY(o.w->isEditing());
-        o.program.messages.answer(Vb::OK);
-        Keys::alt(face.save);
-        QCOMPARE(o.program.messages.texts(), QStringList{face.goneAtSave});
-        QVERIFY(o.w->isEditing());
-        QCOMPARE(typedIn->property("text").toString(), typed);
-        QCOMPARE(o.count(), before - 1);
-        o.program.messages.clear();
-        o.program.messages.answer(Vb::OK);
-        Keys::alt(face.cancel);
-        QCOMPARE(o.program.messages.texts(), QStringList{face.notEdited});
-        QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
-        QVERIFY(!o.commandOffered("mnuEdit"));
-        QCOMPARE(o.count(), before - 1);
+        o.run([&] {
+            const int before = o.count();
+            Keys::alt(face.edit);
+            QVERIFY(o.w->isEditing());
+            Keys::type(QStringLiteral("x"));
+            QWidget *typedIn = Keys::focus();
+            const QString typed = typedIn->property("text").toString();
+            o.otherProgram(face.goneSql);
+            QVERIFY(o.w->isEditing());
+            o.program.messages.answer(Vb::OK);
+            Keys::alt(face.save);
+            QCOMPARE(o.program.messages.texts(), QStringList{face.goneAtSave});
+            QVERIFY(o.w->isEditing());
+            QCOMPARE(typedIn->property("text").toString(), typed);
+            QCOMPARE(o.count(), before - 1);
+            o.program.messages.clear();
+            o.program.messages.answer(Vb::OK);
+            Keys::alt(face.cancel);
+            QCOMPARE(o.program.messages.texts(), said(face.notEdited));
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
+            QVERIFY(o.offeredAsWanted("mnuEdit", false));
+            QCOMPARE(o.count(), before - 1);
+        });
     }
 };
 

@@ -32,8 +32,15 @@ struct RecordFace
     QString afterEntry;  // once an entry is cancelled, or an edit saved
     QString goneSql;     // deletes the record shown, as another program does
     QString goneAtSave;  // what Save says of an edit whose record has gone
-    QString notAdded;    // what Cancel says of an add
+    QString notAdded;    // what Cancel says of an add (empty: it says nothing)
     QString notEdited;   // and of an edit
+    // A modal window cannot be opened first and checked after: it is opened as the user
+    // opens it and the checks run while it is up (open is then empty). False when it did
+    // not come up.
+    std::function<bool(ProgramFixture &, const std::function<void(RecordWindow *)> &checks)> openModal = {};
+    // Its commands are offered on the main window's Data menu and toolbar; a modal
+    // window's are its own buttons alone.
+    bool mainMenus = true;
     // The file that holds the window's records, where count runs; none: the catalogue. A
     // window on a file of its own hears no notice of the catalogue, and none of its records
     // goes while it shows it: the check of a record gone while browsing leaves it out.

@@ -82,7 +82,7 @@ private slots:
         QFETCH(QStringList, items);
         Catalogue c(kKeys);
         QCOMPARE(texts(itemsOfGroup(c.db, albumItems(), group)), items);
-        QCOMPARE(groupsWithItems(c.db, albumItems())[size_t(group)], !items.isEmpty());
+        QCOMPARE((*groupsWithItems(c.db, albumItems()))[size_t(group)], !items.isEmpty());
     }
 
     void itemsCarryTheirRecordsValue()
@@ -148,14 +148,23 @@ private slots:
         }
     }
 
-    void anEmptyOrMissingTableHasNothingToView()
+    // An empty table has nothing to view; a table that cannot be read is not taken for an
+    // empty one: the answer carries the engine's error.
+    void anEmptyTableHasNothingAndAMissingOneCannotBeRead()
     {
         Catalogue c(QStringLiteral("INSERT INTO Albums (Title) VALUES ('x'); DROP TABLE TrackMusicians;"));
-        QVERIFY(hasAnyItem(c.db, albumItems()));
-        QVERIFY(!hasAnyItem(c.db, trackTitleItems()));
-        QVERIFY(!hasAnyItem(c.db, musicianItems()));
-        const auto groups = groupsWithItems(c.db, musicianItems());
-        QVERIFY(std::find(groups.begin(), groups.end(), true) == groups.end());
+        QVERIFY(*hasAnyItem(c.db, albumItems()));
+        QVERIFY(!*hasAnyItem(c.db, trackTitleItems()));
+        const auto groups = groupsWithItems(c.db, trackTitleItems());
+        QVERIFY(groups.ok());
+        QVERIFY(std::find(groups->begin(), groups->end(), true) == groups->end());
+        QCOMPARE(*groupOfItem(c.db, albumItems(), 99), -1);
+
+        const auto any = hasAnyItem(c.db, musicianItems());
+        QVERIFY(!any.ok());
+        QVERIFY2(any.error().text.contains(QStringLiteral("TrackMusicians")), qPrintable(any.error().text));
+        QVERIFY(!groupsWithItems(c.db, musicianItems()).ok());
+        QVERIFY(!groupOfItem(c.db, musicianItems(), QStringLiteral("x")).ok());
     }
 };
 

@@ -64,6 +64,50 @@ private slots:
         QVERIFY(!p.windowMenuShown());
         QCOMPARE(Forms::runtime().count(), 1);
     }
+
+    // Another program has taken away the table a view lists: the view says the catalogue
+    // cannot be read, in the engine's words, rather than that it holds nothing, and opens
+    // no window; an open view told to list its letters again keeps what it shows.
+    void aCatalogueThatCannotBeReadIsSaidNotShownEmpty_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("albums") << "mnuViewAlbums" << "Albums";
+        QTest::newRow("artists") << "mnuViewArtists" << "Artists";
+        QTest::newRow("tracks") << "mnuViewTracks" << "Tracks";
+        QTest::newRow("musicians") << "mnuMusiciansView" << "TrackMusicians";
+    }
+    void aCatalogueThatCannotBeReadIsSaidNotShownEmpty()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, table);
+        ViewsFixture p(QStringLiteral(R"(
+            INSERT INTO Artists (Artist) VALUES ('Miles Davis');
+            INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Kind of Blue', 'Miles Davis');
+            INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'So What', 'Miles Davis');
+            INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bill Evans');
+        )"));
+        auto *open = p.open<OutlineView>(menuItem);
+        QVERIFY(open);
+        const int listed = open->Outline1->listCount();
+        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), away.toUtf8().constData()));
+
+        QVERIFY(!p.open<OutlineView>(menuItem));
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(Forms::runtime().count(), 2); // the main window and the view opened before
+
+        p.messages.shown.clear();
+        QVERIFY(open->grp[26]->isEnabled());
+        open->grp[26]->click();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")));
+        QCOMPARE(open->Outline1->listCount(), listed);
+    }
 };
 
 SONDRILLA_TEST(ViewOpeningTest)

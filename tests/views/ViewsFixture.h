@@ -16,17 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sqlite3.h>
-
-// Runs SQL on a connection of its own, as another program on the same file would.
-inline bool otherConnection(const QString &path, const char *sql)
-{
-    sqlite3 *other = nullptr;
-    const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-        && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(other);
-    return ok;
-}
+#include "common/FileFaults.h"
 
 // The program started on a catalogue made from the schema and some rows, its main window
 // shown and active; views are opened from the View menu as the user does.

@@ -116,6 +116,9 @@ public:
 
     void attach(sqlite3 *db) { sqlite3_busy_handler(db, &LockWait::onBusy, this); }
     void setPatience(int ms) { m_patienceMs = ms; }
+    // A question the program asks on its own, in the background, does not wait for a lock
+    // at all: it is asked again on the next round, and the user is never held up by it.
+    void setPatient(bool patient) { m_patient = patient; }
     // The engine call that may have waited has returned: the lock came or the wait gave up.
     void over()
     {
@@ -132,6 +135,8 @@ private:
     static int onBusy(void *self, int count)
     {
         auto *wait = static_cast<LockWait *>(self);
+        if (!wait->m_patient)
+            return 0;
         if (count == 0) {
             ++lockWaitsBegun();
             wait->m_clock.start();
@@ -153,6 +158,7 @@ private:
     }
 
     int m_patienceMs = newConnectionPatience();
+    bool m_patient = true;
     bool m_waiting = false;
     QElapsedTimer m_clock;
 };
@@ -362,9 +368,11 @@ bool Connection::changedElsewhere()
     qint64 version = -1;
     {
         const DbError kept = m_lastError; // a question of our own leaves the caller's error
+        m_lockWait->setPatient(false);
         Statement pragma(this, QStringLiteral("PRAGMA data_version"));
         if (pragma.isValid() && pragma.step())
             version = pragma.integer(0);
+        m_lockWait->setPatient(true);
         m_lastError = kept;
     }
     if (version < 0)

@@ -4,7 +4,9 @@
 
 // A label that shows a text wider than itself cut where the mode says (ElideRight: its
 // start stays in view), with "…" in place of what is left out; text() keeps the whole
-// text, which other windows read by the label's name. The text is plain, never markup.
+// text, which other windows read by the label's name. The text is plain, never markup, and
+// laid out in its own direction: one that begins right to left keeps its first words, read
+// right to left.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT

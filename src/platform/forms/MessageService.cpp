@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include "platform/db/DbError.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -79,6 +81,11 @@ void MessageService::install(MessageService *service) { installed() = service; }
 int MsgBox(const QString &text, int flags, const QString &title)
 {
     return MessageService::current().msgBox({text, flags, title});
+}
+
+void TellUnreadable(const DbError &error)
+{
+    MsgBox(QStringLiteral("The Catalog could not be read:\n") + error.text, Vb::Exclamation | Vb::OKOnly);
 }
 
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)

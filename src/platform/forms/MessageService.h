@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct DbError;
+
 #include <memory>
 
 // Message and input boxes. The program shows real dialogs; a test installs a service that
@@ -55,3 +57,6 @@ inline const QString kProductTitle = QStringLiteral("SONDRILLA");
 
 int MsgBox(const QString &text, int flags = Vb::OKOnly, const QString &title = kProductTitle);
 QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());
+// The catalogue could not be read for what the user asked: said with the engine's words,
+// so that an unreadable catalogue is never shown as an empty one.
+void TellUnreadable(const DbError &error);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DbError.h"
+
+#include <utility>
+#include <variant>
+
+// What a call on the catalogue gives back: its value, or the engine's error that kept it
+// from one. The error travels with the answer, so no caller reads it back from the
+// connection afterwards, where a later statement may already have replaced it. A result
+// that is not looked at is a fault the compiler reports.
+template <typename T>
+class [[nodiscard]] Result
+{
+public:
+    Result(T value) : m_state(std::move(value)) {}
+    Result(DbError error) : m_state(std::move(error)) {}
+
+    bool ok() const { return std::holds_alternative<T>(m_state); }
+    explicit operator bool() const { return ok(); }
+
+    // The value; only when ok().
+    const T &value() const & { return std::get<T>(m_state); }
+    T &&value() && { return std::get<T>(std::move(m_state)); }
+    const T &operator*() const & { return value(); }
+    const T *operator->() const { return &value(); }
+
+    // The engine's error; no error when ok().
+    DbError error() const { return ok() ? DbError() : std::get<DbError>(m_state); }
+
+private:
+    std::variant<T, DbError> m_state;
+};
+
+// A call that gives back no value: done, or the engine's error.
+class [[nodiscard]] Outcome
+{
+public:
+    Outcome() = default;
+    Outcome(DbError error) : m_error(std::move(error)) {}
+
+    bool ok() const { return !m_error.isError(); }
+    explicit operator bool() const { return ok(); }
+    const DbError &error() const { return m_error; }
+
+private:
+    DbError m_error;
+};
