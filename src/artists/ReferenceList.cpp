@@ -2,6 +2,7 @@
 
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/SharedRoutines.h"
@@ -63,13 +64,16 @@ void ReferenceList::catalogChanged(const CatalogChanges &)
 {
     const bool kept = m_list ? refilledInPlace(m_list, m_fill) : refilledInPlace(m_grid, m_fill);
     if (!kept)
-        cmdDelete->setEnabled(false);
+        setDeleteEnabled(false);
 }
 
-void ReferenceList::checkMenus() { ReportWindowState(this, true); }
+void ReferenceList::checkMenus() { Forms::runtime().reportState(this); }
+
+RecordCommands::State ReferenceList::recordState() const { return {m_rowChosen && !m_adding, m_adding, true}; }
 
 void ReferenceList::setDeleteEnabled(bool enabled)
 {
+    m_rowChosen = enabled;
     cmdDelete->setEnabled(enabled);
     checkMenus();
 }
@@ -83,6 +87,8 @@ void ReferenceList::BeginAddMode()
     cmdCancel->setEnabled(true);
     cmdAdd->setEnabled(false);
     cmdClose->setEnabled(false);
+    // The row chosen before is chosen no more once the add ends: Delete waits for a click.
+    m_rowChosen = false;
     cmdDelete->setEnabled(false);
     checkMenus();
     if (!m_fields.isEmpty())
@@ -91,6 +97,7 @@ void ReferenceList::BeginAddMode()
 
 void ReferenceList::EndAddMode()
 {
+    m_adding = false;
     for (QLineEdit *e : std::as_const(m_fields))
         EntryFields::setEntryLook(e, false);
     cmdAdd->setEnabled(true);
@@ -146,14 +153,14 @@ void ReferenceList::CancelUpdate()
 
 void ReferenceList::Form_Activate()
 {
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     checkMenus();
 }
 
 void ReferenceList::Form_Deactivate()
 {
-    ReportWindowState(this, false);
-    DisableMainMenus();
+    Forms::runtime().reportState(this, false);
+    Forms::runtime().showWindowMenus(false);
 }
 
 void ReferenceList::Form_Unload(bool &)

@@ -34,7 +34,8 @@ public:
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Entry; }
-    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
+    // Delete while a row is chosen and no add is open; Save while one is.
+    State recordState() const override;
 
 protected:
     struct Texts
@@ -77,4 +78,5 @@ private:
     FlexGrid *m_grid = nullptr;
     std::function<void()> m_fill;
     bool m_adding = false;
+    bool m_rowChosen = false; // a row clicked and still stored
 };

@@ -4,6 +4,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
@@ -56,7 +57,7 @@ void frmCategory::Form_Load()
     // A list that cannot be read is shown as it stands, empty.
     if (ListStore(App().CatalogDatabase).hasCategories().value_or(false)) {
         FillList();
-        EnableMainMenus();
+        Forms::runtime().showWindowMenus(true);
     }
 }
 

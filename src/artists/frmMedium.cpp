@@ -5,6 +5,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/BidiText.h"
@@ -76,7 +77,7 @@ void frmMedium::Form_Load()
     // A list that cannot be read is shown as it stands, empty.
     if (ListStore(App().CatalogDatabase).hasMedia().value_or(false)) {
         FillGrid();
-        EnableMainMenus();
+        Forms::runtime().showWindowMenus(true);
     }
 }
 

@@ -69,7 +69,7 @@ frmCreateDB::frmCreateDB() : Form(QString::fromLatin1(kName), Kind::Dialog)
 void frmCreateDB::Form_Load()
 {
     CenterForm(this);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     chkCategories->setChecked(App().UseCatalogDefaults);
     chkMediums->setChecked(App().UseMediumDefaults);
     txtDBName->setFocus();
@@ -77,12 +77,12 @@ void frmCreateDB::Form_Load()
 
 void frmCreateDB::Form_Activate()
 {
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmCreateDB::Form_Unload(bool &)
 {
-    DisableMainMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 bool frmCreateDB::eventFilter(QObject *watched, QEvent *event)

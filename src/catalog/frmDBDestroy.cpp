@@ -4,6 +4,7 @@
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
@@ -42,17 +43,17 @@ void frmDBDestroy::Form_Load()
     if (m_tag == QLatin1String("QuizMaker"))
         setCaption(QStringLiteral(" Destroy Quiz"));
     startIn(app.ProgramFolder);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmDBDestroy::Form_Activate()
 {
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmDBDestroy::Form_Unload(bool &)
 {
-    DisableMainMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 bool frmDBDestroy::refused(const QString &path, bool quiz) const

@@ -5,6 +5,7 @@
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
 #include "platform/filelists/FileLists.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
@@ -76,17 +77,17 @@ void frmDBPath::Form_Load()
     startIn(app.ProgramFolder);
     File1->setFocus();
     CenterForm(this);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmDBPath::Form_Activate()
 {
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmDBPath::Form_Unload(bool &)
 {
-    DisableMainMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 void frmDBPath::fileClicked(const QString &folder, const QString &fileName)

@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
@@ -136,12 +137,12 @@ void frmOptions::buildDataTab()
 void frmOptions::Form_Load()
 {
     CenterForm(this);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmOptions::Form_Activate()
 {
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     const AppState &app = App();
     chkToolbarColor->setChecked(itemChecked("mnuColor"));
     chkToolbarLargeButtons->setChecked(itemChecked("mnuLargeButtons"));
@@ -159,7 +160,7 @@ void frmOptions::Form_Activate()
 
 void frmOptions::Form_Unload(bool &)
 {
-    DisableMainMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 int frmOptions::selectedPosition() const

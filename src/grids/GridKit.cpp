@@ -3,6 +3,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
@@ -10,7 +11,6 @@
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,14 +21,14 @@ namespace GridKit {
 
 namespace {
 
-// A dialog that came back hidden: false (and unloaded) when its button reads "Cancelled"
+// A dialog that came back hidden: false (and unloaded) when it handed back a cancellation,
 // or the dialog is gone.
-bool cameBack(const QPointer<Form> &dialog, const char *cancelButton)
+bool cameBack(const QPointer<Form> &dialog)
 {
     if (!dialog || !dialog->isLoaded())
         return false;
-    const auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(cancelButton));
-    if (button && button->text() == QLatin1String("Cancelled")) {
+    const auto *handBack = qobject_cast<const HandBackDialog *>(dialog.data());
+    if (handBack && handBack->wasCancelled()) {
         dialog->Unload();
         return false;
     }
@@ -46,7 +46,7 @@ T *control(Form *dialog, const char *name)
 std::optional<Criteria> askSelection(const QString &dialog)
 {
     QPointer<Form> d = OpenSharedWindow(dialog, QString(), true);
-    if (!cameBack(d, "cmdClose"))
+    if (!cameBack(d))
         return std::nullopt;
     QVariantMap handed;
     QMetaObject::invokeMethod(d, "SelectionCriteria", Qt::DirectConnection, Q_RETURN_ARG(QVariantMap, handed));
@@ -69,7 +69,7 @@ bool chooseSelection(const QString &dialog, const std::function<bool(const Crite
 bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy)
 {
     QPointer<Form> d = OpenSharedWindow(QStringLiteral("frmSort"), tag, true);
-    if (!cameBack(d, "cmdCancel"))
+    if (!cameBack(d))
         return false;
     const auto *key = control<QComboBox>(d, "cboSort1");
     const auto *ascending = control<QRadioButton>(d, "optAsc1");
@@ -105,7 +105,7 @@ std::optional<SearchRequest> askSearch(const QStringList &items, const QString &
     }
     d->setCaption(caption);
     d->ShowModal();
-    if (!cameBack(d, "cmdCancel"))
+    if (!cameBack(d))
         return std::nullopt;
     const auto *list = control<QComboBox>(d, "cboSearchField");
     const auto *value = control<QLineEdit>(d, "txtCriteria");

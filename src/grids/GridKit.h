@@ -32,8 +32,8 @@ struct Criteria
     QVariantList params;
 };
 
-// Shows the selection dialog; nothing when it was cancelled (its Close button reads
-// "Cancelled"). The dialog is unloaded on both paths.
+// Shows the selection dialog; nothing when the user cancelled it. The dialog is unloaded
+// on both paths.
 std::optional<Criteria> askSelection(const QString &dialog);
 // A selection the user asked for is handed to `showRows`, which shows its rows when it
 // finds any (a query that fails finds none) and answers whether it did: counting the rows

@@ -3,9 +3,9 @@
 #include "GridKit.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/WindowRoutines.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -36,22 +36,22 @@ RecordGridWindow::RecordGridWindow(const char *name, const GridButtonPanel &pane
 
 void RecordGridWindow::Form_Activate()
 {
-    EnableMainMenus();
-    ReportWindowState(this, true);
+    Forms::runtime().showWindowMenus(true);
+    Forms::runtime().reportState(this, true);
     afterActivate();
 }
 
 void RecordGridWindow::Form_Deactivate()
 {
-    ReportWindowState(this, false);
-    DisableMainMenus();
+    Forms::runtime().reportState(this, false);
+    Forms::runtime().showWindowMenus(false);
 }
 
 void RecordGridWindow::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    ReportWindowState(this, false);
-    DisableMainMenus();
+    Forms::runtime().reportState(this, false);
+    Forms::runtime().showWindowMenus(false);
 }
 
 void RecordGridWindow::FindInGrid()

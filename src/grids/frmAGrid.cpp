@@ -5,6 +5,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
@@ -125,7 +126,7 @@ void frmAGrid::Form_Load()
     showLayout();
     chkTracks->setChecked(false);
     showCount();
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 GridKit::LayoutPair frmAGrid::layouts() const

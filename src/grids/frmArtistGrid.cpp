@@ -4,6 +4,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
@@ -52,7 +53,7 @@ void frmArtistGrid::Form_Load()
                                 wait))
         return;
     showCount();
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     cmdSort->setFocus(Qt::OtherFocusReason);
 }
 

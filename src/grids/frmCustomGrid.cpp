@@ -12,7 +12,6 @@
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
@@ -91,7 +90,7 @@ void frmCustomGrid::Form_Load()
     // Below the minimum height: the first resize raises it.
     resizeTwips(GridKit::kMinWidthTwips, 6180);
     CenterForm(this);
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmCustomGrid::cmdRefresh_Click()
@@ -174,16 +173,14 @@ void frmCustomGrid::grd_MouseUp()
 
 void frmCustomGrid::Form_Activate()
 {
-    EnableMainMenus();
-    if (frmMain *m = frmMain::instance())
-        m->MenuCheck(this, true);
+    Forms::runtime().showWindowMenus(true);
+    Forms::runtime().reportState(this, true);
 }
 
 void frmCustomGrid::leave()
 {
-    if (frmMain *m = frmMain::instance())
-        m->MenuCheck(this, false);
-    DisableMainMenus();
+    Forms::runtime().reportState(this, false);
+    Forms::runtime().showWindowMenus(false);
 }
 
 void frmCustomGrid::Form_Deactivate() { leave(); }

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
@@ -63,7 +64,7 @@ void frmTGrid::Form_Load()
         return;
     showLayout();
     showCount();
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 GridKit::LayoutPair frmTGrid::layouts() const

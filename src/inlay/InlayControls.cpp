@@ -3,10 +3,10 @@
 #include "InlayRules.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -494,17 +494,13 @@ void HoldWindowSize(Form *window, int width, int height)
         window->resizeTwips(width, height);
 }
 
-void ReportDesignerActive(QWidget *designer, bool active)
+void ReportDesignerActive(Form *designer, bool active)
 {
-    frmMain *m = frmMain::instance();
-    if (!m)
-        return;
     if (active)
-        m->EnableMenus();
-    m->MenuCheck(designer, active);
-    m->ToolbarCheck(designer, active);
+        Forms::runtime().showWindowMenus(true);
+    Forms::runtime().reportState(designer, active);
     if (!active)
-        m->DisableMenus();
+        Forms::runtime().showWindowMenus(false);
 }
 
 // ---- InlayPicture --------------------------------------------------------------------

@@ -236,7 +236,7 @@ void HoldWindowSize(Form *window, int width, int height);
 
 // A designer tells the main window when it becomes active (the Window menu's items, File >
 // Print and the toolbar's Print button offered) and when it is deactivated or closes.
-void ReportDesignerActive(QWidget *designer, bool active);
+void ReportDesignerActive(Form *designer, bool active);
 
 // A designer's picture: the image stretched over the face and the button that hides and
 // shows it again.

@@ -9,7 +9,6 @@
 #include "platform/print/PrintWindow.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,8 +267,7 @@ void frmInlay::Form_Load()
     InlayStyle::setFontSize(txtOuter, size);
     InlayLists::fillFonts(cboFont, txtOuter->font().family());
     txtOuter->setFocus(Qt::OtherFocusReason);
-    if (frmMain *m = frmMain::instance())
-        m->EnableMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmInlay::Form_Activate() { ReportDesignerActive(this, true); }

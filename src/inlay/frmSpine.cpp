@@ -2,6 +2,7 @@
 
 #include "InlayControls.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/HandBackDialog.h"
 #include "shell/WindowRoutines.h"
 
 #include <QGroupBox>
@@ -13,7 +14,6 @@ namespace {
 
 // A fixed dialog border adds this much to the inner height.
 constexpr int kDialogBorderHeight = 375;
-const QString kCancelled = QStringLiteral("Cancelled");
 
 QPushButton *button(QWidget *parent, const char *name, const char *caption, int left)
 {
@@ -78,11 +78,11 @@ void frmSpine::setOrientationOffered(bool offered)
         place(b, b == cmdOK ? 2475 : 4200, buttonsTop, 1455, 375);
 }
 
-bool frmSpine::wasCancelled() const { return cmdCancel->text() == kCancelled; }
+bool frmSpine::wasCancelled() const { return HandBack::isCancelled(this, cmdCancel->objectName()); }
 
 void frmSpine::cmdCancel_Click()
 {
-    cmdCancel->setText(kCancelled);
+    cmdCancel->setText(HandBack::kCancelled);
     Hide();
 }
 

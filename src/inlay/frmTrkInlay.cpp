@@ -8,7 +8,6 @@
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
 #include "stores/TrackStore.h"
 
@@ -119,8 +118,7 @@ void frmTrkInlay::Form_Load()
         auto *item = new QListWidgetItem(line.text, lstAlbums);
         item->setData(kIdRole, line.id);
     }
-    if (frmMain *m = frmMain::instance())
-        m->EnableMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_Activate()
@@ -128,8 +126,7 @@ void frmTrkInlay::Form_Activate()
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    if (frmMain *m = frmMain::instance())
-        m->EnableMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
@@ -140,8 +137,7 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
 
 void frmTrkInlay::Form_Unload(bool &)
 {
-    if (frmMain *m = frmMain::instance())
-        m->DisableMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 void frmTrkInlay::lstAlbums_Click()

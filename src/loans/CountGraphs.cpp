@@ -6,7 +6,6 @@
 #include "platform/graph/GraphComponent.h"
 #include "platform/graph/GraphWindow.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 
 namespace CountGraphs {
 
@@ -84,12 +83,12 @@ void mnuShowGraph_Click()
         return;
     // The graphs' window has no button to close it: while it is the active window the
     // Window menu offers its close items, as it does for the calculator.
-    EnableMainMenus();
+    Forms::runtime().showWindowMenus(true);
     QObject::connect(&Forms::runtime(), &Forms::activeChildChanged, shown, [shown](Form *active) {
         if (active == shown)
-            EnableMainMenus();
+            Forms::runtime().showWindowMenus(true);
     });
-    QObject::connect(shown, &QObject::destroyed, [] { DisableMainMenus(); });
+    QObject::connect(shown, &QObject::destroyed, [] { Forms::runtime().showWindowMenus(false); });
 }
 
 } // namespace CountGraphs

@@ -56,12 +56,6 @@ QFrame *addLine(QWidget *parent, int left, int top, int right)
     return line;
 }
 
-void showWindowMenus(bool shown)
-{
-    if (frmMain *m = frmMain::instance())
-        shown ? m->EnableMenus() : m->DisableMenus();
-}
-
 void setMenuCheck(const char *item, bool checked)
 {
     if (frmMain *m = frmMain::instance())

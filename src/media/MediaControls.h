@@ -19,8 +19,6 @@ MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, i
                            int height);
 QFrame *addLine(QWidget *parent, int left, int top, int right);
 
-// The main window's Window-menu items (arrange and close), shown or hidden.
-void showWindowMenus(bool shown);
 // A check mark of the main window's menu.
 void setMenuCheck(const char *item, bool checked);
 // The path the media window shows (empty when it is not open): what the players play

@@ -3,6 +3,7 @@
 #include "MediaControls.h"
 #include "platform/forms/Controls.h"
 #include "PlayerReadouts.h"
+#include "platform/forms/Forms.h"
 #include "platform/media/MMControl.h"
 #include "shell/WindowRoutines.h"
 
@@ -35,15 +36,15 @@ void frmCD::Form_Load()
     // Without a drive or a disc the open fails quietly; the read-outs say what the
     // control reports.
     MMControl1->setCommand(QStringLiteral("Open"));
-    showWindowMenus(true);
+    Forms::runtime().showWindowMenus(true);
 }
 
-void frmCD::Form_Activate() { showWindowMenus(true); }
+void frmCD::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
 void frmCD::Form_Unload(bool &)
 {
     setMenuCheck("mnuCDPlayer", false); // the wave player may open again
-    showWindowMenus(false);
+    Forms::runtime().showWindowMenus(false);
 }
 
 void frmCD::MMControl1_StatusUpdate()

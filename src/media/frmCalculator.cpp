@@ -3,6 +3,7 @@
 #include "MediaControls.h"
 #include "platform/forms/Controls.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/WindowRoutines.h"
 
@@ -112,12 +113,12 @@ void frmCalculator::Form_Load()
     // The fixed frame holds the window at its size.
     setFixedClientSizeTwips(3345 - kBorderWidthTwips, 3435 - kBorderHeightTwips);
     CenterForm(this);
-    showWindowMenus(true);
+    Forms::runtime().showWindowMenus(true);
 }
 
-void frmCalculator::Form_Activate() { showWindowMenus(true); }
+void frmCalculator::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmCalculator::Form_Unload(bool &) { showWindowMenus(false); }
+void frmCalculator::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmCalculator::showReadout(const QString &readout) { Readout->setText(readout); }
 

@@ -4,6 +4,7 @@
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
 #include "PlayVideo.h"
+#include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
 
@@ -54,12 +55,12 @@ void frmVPlayer::Form_Load()
     takeCallerTag(m_playerTag);
     if (m_playerTag == QLatin1String("AlbumsVideo") || m_playerTag == QLatin1String("TracksVideo"))
         App().VideoFilePath = mediaWindowPath();
-    showWindowMenus(true);
+    Forms::runtime().showWindowMenus(true);
 }
 
-void frmVPlayer::Form_Activate() { showWindowMenus(true); }
+void frmVPlayer::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmVPlayer::Form_Unload(bool &) { showWindowMenus(false); }
+void frmVPlayer::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
 {

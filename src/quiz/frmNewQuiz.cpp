@@ -1,6 +1,5 @@
 #include "frmNewQuiz.h"
 
-#include "MainWindowState.h"
 #include "QuizControls.h"
 #include "QuizFiles.h"
 #include "frmQuizMaker.h"
@@ -66,13 +65,13 @@ frmNewQuiz::frmNewQuiz() : Form(QString::fromLatin1(kName), Kind::Dialog)
 void frmNewQuiz::Form_Load()
 {
     CenterForm(this);
-    MainWindowState::EnableMenus();
+    Forms::runtime().showWindowMenus(true);
     txtDBName->setFocus();
 }
 
-void frmNewQuiz::Form_Activate() { MainWindowState::EnableMenus(); }
+void frmNewQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmNewQuiz::Form_Unload(bool &) { MainWindowState::DisableMenus(); }
+void frmNewQuiz::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmNewQuiz::txtDBName_Change() { cmdCreate->setEnabled(!txtDBName->text().isEmpty()); }
 

@@ -1,6 +1,5 @@
 #include "frmQuiz.h"
 
-#include "MainWindowState.h"
 #include "QuizFiles.h"
 #include "QuizControls.h"
 #include "QuizPictures.h"
@@ -201,16 +200,16 @@ void frmQuiz::Form_Load()
     GameInProgress = false;
     ClearResults();
     (App().OfficialQuizDefault ? optGame : optPractice)->setChecked(true);
-    MainWindowState::EnableMenus();
+    Forms::runtime().showWindowMenus(true);
 }
 
-void frmQuiz::Form_Activate() { MainWindowState::EnableMenus(); }
+void frmQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
 void frmQuiz::Form_Unload(bool &)
 {
     if (GameInProgress)
         EndGame();
-    MainWindowState::DisableMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isEmpty() ? DrawnIDs.last() : 0; }

@@ -1,6 +1,5 @@
 #include "frmQuizMaker.h"
 
-#include "MainWindowState.h"
 #include "QuizControls.h"
 #include "QuizPictures.h"
 #include "QuizRules.h"
@@ -47,14 +46,27 @@ void clearBox(QWidget *box)
 
 } // namespace
 
-frmQuizMaker::frmQuizMaker() : Form(QString::fromLatin1(kName))
+frmQuizMaker::frmQuizMaker()
+    : RecordWindow(QString::fromLatin1(kName),
+                   {.name = QStringLiteral("Question"), .notStoredIcon = Vb::Exclamation, .saysDroppedOnClose = false})
 {
     setCaption(QStringLiteral(" QuizMaker"));
     Data1 = new DataControl(this);
     Data1->setRecordSource(QuizTable::Quiz);
     buildControls();
     wireFocusRules();
+
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOpen, cmdNew, cmdDestroy, cmdClose},
+                     .record = {cmdDelete},
+                     .fields = {txtQuestion, txtAns1, txtAns2, txtAns3, txtAns4}});
     connect(Data1, &DataControl::Reposition, this, &frmQuizMaker::Data1_Reposition);
+    // The question shown is a row of the quiz file's questions. Nothing but this window
+    // deletes one while it is open, so none is ever gone: what is on show is read where
+    // it stands, once the save, the cancel or the delete has read the questions again.
+    declareShown({.table = QuizTable::Quiz, .data = Data1, .reread = [this](const QVariant &) { return shownNow(); }});
 }
 
 frmQuizMaker::~frmQuizMaker() = default;
@@ -141,10 +153,8 @@ void frmQuizMaker::buildControls()
         imgStar.append(img);
     }
 
-    QWidget *order[] = {cmdAdd,  cmdFirst,  cmdPrevious, cmdNext,   cmdLast, txtQuestion, txtAns1,    txtAns2, txtAns3,
-                        txtAns4, cmdDelete, cmdConfirm,  cmdCancel, cmdOpen, cmdNew,      cmdDestroy, cmdClose};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    Controls::tabChain({cmdAdd, cmdFirst, cmdPrevious, cmdNext, cmdLast, txtQuestion, txtAns1, txtAns2, txtAns3, txtAns4,
+                        cmdDelete, cmdConfirm, cmdCancel, cmdOpen, cmdNew, cmdDestroy, cmdClose});
 }
 
 QList<QWidget *> frmQuizMaker::entryBoxes() const { return {txtQuestion, txtAns1, txtAns2, txtAns3, txtAns4}; }
@@ -163,19 +173,16 @@ void frmQuizMaker::wireFocusRules()
     for (QLineEdit *answer : answerBoxes())
         EntryFields::discardEnter(answer);
     EntryFields::viewOnlyWhileBrowsing(
-        txtQuestion, [this] { return AddingQuestion; },
+        txtQuestion, [this] { return isAdding(); },
         [this]() -> QWidget * { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; });
 }
 
 void frmQuizMaker::Form_Load()
 {
     WinnerSlot = 0;
-    setBrowsingLook(true);
-    AddingQuestion = false;
     resizeTwips(kWidthTwips, kHeightTwips);
     CenterForm(this);
-    Data1->setDatabaseName(App().QuizPathAndName);
-    Data1->Refresh();
+    openRecords(App().QuizPathAndName);
     Show();
     // A sizeable frame without the maximise button.
     const Qt::WindowFlags frameFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -185,36 +192,8 @@ void frmQuizMaker::Form_Load()
         Show();
     }
     showQuizContent();
-    MainWindowState::ToolbarCheck(this, true);
-    MainWindowState::MenuCheck(this, true);
-    MainWindowState::EnableMenus();
-}
-
-void frmQuizMaker::Form_Activate()
-{
-    MainWindowState::MenuCheck(this, true);
-    MainWindowState::EnableMenus();
-    MainWindowState::ToolbarCheck(this, true);
-}
-
-void frmQuizMaker::Form_Deactivate()
-{
-    MainWindowState::MenuCheck(this, false);
-    MainWindowState::DisableMenus();
-    MainWindowState::ToolbarCheck(this, false);
-}
-
-void frmQuizMaker::Form_Unload(bool &)
-{
-    // A question still being added when the window closes is dropped: stored now it
-    // would lack the right answer and the Used flag that only Confirm writes. The window
-    // leaves adding before it goes, so that the focus passing through its boxes on the
-    // way out does not warn about fields the user has given up.
-    if (AddingQuestion) {
-        Data1->recordset().cancelUpdate();
-        AddingQuestion = false;
-    }
-    Form_Deactivate();
+    Forms::runtime().reportState(this, true);
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmQuizMaker::Form_Resize()
@@ -225,91 +204,34 @@ void frmQuizMaker::Form_Resize()
 
 bool frmQuizMaker::isEmpty() { return !Data1->isOpen() || Data1->recordset().recordCount() == 0; }
 
+std::optional<RecordFollower::State> frmQuizMaker::shownNow()
+{
+    return isEmpty() ? RecordFollower::State::Empty : RecordFollower::State::Shown;
+}
+
 void frmQuizMaker::showCurrentQuiz()
 {
-    Data1->setDatabaseName(App().QuizPathAndName);
-    Data1->Refresh();
+    openRecords(App().QuizPathAndName);
     showQuizContent();
-    // Delete may have changed with the quiz: the main window's Data menu and record buttons
-    // follow it, so that they never offer a delete in a quiz that has no question.
-    if (Forms::runtime().activeChild() == this) {
-        MainWindowState::MenuCheck(this, true);
-        MainWindowState::ToolbarCheck(this, true);
-    }
 }
 
 void frmQuizMaker::showQuizContent()
 {
-    // Everything shown comes from the quiz just bound, never from the one before it.
-    if (isEmpty()) {
-        RefreshDeleteButton();
-        lblTotal->setText(QuizRules::totalText(0));
-        clearWinnerMarking();
+    // Everything shown comes from the quiz just bound, never from the one before it: an
+    // empty one has no star and a total of 0.
+    if (!isEmpty())
         return;
-    }
-    cmdDelete->setEnabled(true);
-    showTotal();
-    Data1->moveFirst();
+    lblTotal->setText(QuizRules::totalText(0));
+    clearWinnerMarking();
 }
 
-void frmQuizMaker::showTotal()
+void frmQuizMaker::stateApplied()
 {
-    Data1->moveLast();
-    lblTotal->setText(QuizRules::totalText(Data1->recordset().recordCount()));
-}
-
-// ---- looks and modes ---------------------------------------------------------------------
-
-void frmQuizMaker::setBrowsingLook(bool browsing)
-{
-    for (QWidget *box : entryBoxes()) {
-        QWidget *surface = box == txtQuestion ? txtQuestion->viewport() : box;
-        if (browsing)
-            surface->setCursor(Qt::ArrowCursor);
-        else
-            surface->unsetCursor();
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, palette().color(browsing ? QPalette::Button : QPalette::HighlightedText));
-        box->setPalette(p);
-    }
-}
-
-void frmQuizMaker::BeginEditMode()
-{
-    setBrowsingLook(false);
-    for (QPushButton *b :
-         {cmdAdd, cmdDelete, cmdOpen, cmdNew, cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdDestroy})
-        b->setEnabled(false);
-    cmdConfirm->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    MainWindowState::MenuCheck(this, true);
-    MainWindowState::ToolbarCheck(this, true);
-    lblTotal->hide();
-    txtQuestion->setFocus();
-}
-
-void frmQuizMaker::EndEditMode()
-{
-    setBrowsingLook(true);
-    if (isEmpty())
-        RefreshDeleteButton();
-    else
-        cmdDelete->setEnabled(true);
-    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdOpen, cmdNew, cmdClose, cmdDestroy})
-        b->setEnabled(true);
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    lblTotal->show();
-    MainWindowState::MenuCheck(this, true);
-    MainWindowState::ToolbarCheck(this, true);
-    // Browsing again: no key typed next may reach the question now shown.
-    EntryFields::handFocusFromFields(this, cmdAdd);
-}
-
-void frmQuizMaker::RefreshDeleteButton()
-{
-    cmdDelete->setEnabled(false);
-    lblTotal->clear();
+    // The question is typed into its viewport, which the entry look leaves alone.
+    txtQuestion->viewport()->setCursor(isEntering() ? Qt::IBeamCursor : Qt::ArrowCursor);
+    lblTotal->setHidden(isEntering());
+    if (showsRecord())
+        lblTotal->setText(QuizRules::totalText(Data1->recordset().recordCount()));
 }
 
 // ---- the question shown ------------------------------------------------------------------
@@ -336,7 +258,7 @@ void frmQuizMaker::Data1_Reposition()
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
     if (rs.lastError().isError() || !ok || k < 1 || k > 4)
         return; // no row, or a winner this editor did not write: stars and colours stay
-    markWinner(k, !AddingQuestion);
+    markWinner(k, !isAdding());
 }
 
 void frmQuizMaker::markWinner(int k, bool stars)
@@ -391,7 +313,7 @@ bool frmQuizMaker::mandatoryFieldsFilled(int upTo)
 
 void frmQuizMaker::box_GotFocus(int box)
 {
-    if (!AddingQuestion) {
+    if (!isAdding()) {
         // A stored question cannot be typed into: the focus moves on at once.
         QPushButton *to = cmdAdd->isEnabled() ? cmdAdd : cmdClose;
         ControlEvents::handOn(entryBoxes().at(box), to->isEnabled() ? to : nullptr);

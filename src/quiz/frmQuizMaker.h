@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/forms/Form.h"
-#include "platform/forms/RecordCommands.h"
+#include "records/RecordWindow.h"
 
 #include <QList>
 #include <QPushButton>
@@ -15,7 +14,7 @@ class QPlainTextEdit;
 // deletes them; a stored question is never changed. The editor, not the author, chooses
 // the box of the right answer of a new question (the one after the last question's) and
 // marks it with a star. It also opens, creates and destroys quiz files.
-class frmQuizMaker : public Form, public RecordCommands
+class frmQuizMaker : public RecordWindow
 {
     Q_OBJECT
 
@@ -46,22 +45,12 @@ public:
     QLabel *lblTotal = nullptr;
     QList<QLabel *> imgStar;
 
-    // The record commands (the window's buttons and the main window's Data menu).
-    Q_INVOKABLE void MoveFirst();
-    Q_INVOKABLE void MovePrevious();
-    Q_INVOKABLE void MoveNext();
-    Q_INVOKABLE void MoveLast();
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
-    Q_INVOKABLE void DeleteRecord();
-
     // Binds the editor to the current quiz file (QuizPathAndName) and shows that quiz:
     // its first question, its total and a Delete button for it; an empty quiz shows no
     // question, no star and a total of 0.
     void showCurrentQuiz();
 
-    bool isAdding() const { return AddingQuestion; }
+    bool AddingQuestion() const { return isAdding(); }
     // The answer box (1 to 4) that must hold the right answer of the question being added.
     int winnerSlot() const { return WinnerSlot; }
     // The star shown (0 to 3), or -1 when none is.
@@ -69,14 +58,24 @@ public:
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Entry | Moves; }
-    State recordState() const override { return stateFrom(cmdDelete, cmdConfirm); }
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    void Form_Unload(bool &cancel) override;
     void Form_Resize() override;
+    // The questions are in the quiz file, of which no notice of the catalogue speaks.
+    void catalogChanged(const CatalogChanges &) override {}
+
+    bool startEntry(Mode mode) override;            // frmQuizMakerCommands.cpp
+    bool checkEntry() override { return mandatoryFieldsFilled(5); }
+    Stored storeEntry() override;                   // frmQuizMakerCommands.cpp
+    void dropEntry() override;                      // frmQuizMakerCommands.cpp
+    bool deleteShown() override;                    // frmQuizMakerCommands.cpp
+    // A cancelled question leaves the first question of the quiz on show.
+    QVariant shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &) const override
+    {
+        return added && saved ? stored : QVariant();
+    }
+    void stateApplied() override;
 
 private:
     // The window (frmQuizMaker.cpp).
@@ -86,10 +85,6 @@ private:
     void wireFocusRules();
     QList<QWidget *> entryBoxes() const;
     QList<QLineEdit *> answerBoxes() const;
-    void setBrowsingLook(bool browsing);
-    void BeginEditMode();
-    void EndEditMode();
-    void RefreshDeleteButton();
     void Data1_Reposition();
     void showQuestionText();
     void markWinner(int k, bool stars);
@@ -97,14 +92,15 @@ private:
     void showQuizContent();
     void box_GotFocus(int box);
     bool mandatoryFieldsFilled(int upTo);
-    void showTotal();
     bool isEmpty();
+    // What is on show, read where it stands: the questions are read again by the save,
+    // the cancel and the delete that change them.
+    std::optional<RecordFollower::State> shownNow();
 
     // The file commands (frmQuizMakerCommands.cpp).
     void cmdOpen_Click();
     void cmdNew_Click();
     void cmdDestroy_Click();
 
-    bool AddingQuestion = false;
     int WinnerSlot = 0;
 };

@@ -1,8 +1,7 @@
-// The quiz editor's record commands and its quiz-file buttons.
+// The quiz editor's questions as they are added and deleted, and its quiz-file buttons.
 
 #include "frmQuizMaker.h"
 
-#include "MainWindowState.h"
 #include "QuizFiles.h"
 #include "QuizRules.h"
 #include "platform/filelists/PickFile.h"
@@ -12,16 +11,15 @@
 #include "shell/AppState.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
-// ---- record commands ---------------------------------------------------------------------
+// ---- a new question ------------------------------------------------------------------------
 
-void frmQuizMaker::AddNewRecord()
+bool frmQuizMaker::startEntry(Mode mode)
 {
-    BeginEditMode();
-    AddingQuestion = true;
+    // A stored question is never changed: there is no edit, whoever asks for one.
+    if (mode != Mode::Adding)
+        return false;
     if (isEmpty()) {
         WinnerSlot = 1;
     } else {
@@ -29,94 +27,54 @@ void frmQuizMaker::AddNewRecord()
         Data1->moveLast();
         WinnerSlot = QuizRules::nextWinnerSlot(Data1->recordset().value(QStringLiteral("Winner")));
     }
-    Data1->addNew();
+    if (!Data1->addNew())
+        return false;
     markWinner(WinnerSlot, true);
+    return true;
 }
 
-void frmQuizMaker::ConfirmUpdate()
+RecordWindow::Stored frmQuizMaker::storeEntry()
 {
-    if (!AddingQuestion || !mandatoryFieldsFilled(5))
-        return;
-    AddingQuestion = false;
     Recordset &rs = Data1->recordset();
-    // The question and the answers are stored as typed, not trimmed.
-    rs.setValue(QStringLiteral("Question"), txtQuestion->toPlainText());
-    rs.setValue(QStringLiteral("Winner"), WinnerSlot);
-    rs.setValue(QStringLiteral("Used"), 0);
-    if (!Data1->update()) {
-        AddingQuestion = true; // the new question is still there to save or cancel
-        MsgBox(QStringLiteral("Question has NOT been added!\nThe Quiz could not store it."),
-               Vb::Exclamation | Vb::OKOnly);
-        return;
-    }
-    Data1->Refresh();
-    showTotal();
-    EndEditMode();
-    cmdAdd->setFocus();
+    // The question and the answers are stored as typed, not trimmed; the right answer is
+    // the one in the starred box, and a new question has not been asked yet.
+    if (!rs.setValue(QStringLiteral("Question"), txtQuestion->toPlainText())
+        || !rs.setValue(QStringLiteral("Winner"), WinnerSlot) || !rs.setValue(QStringLiteral("Used"), 0))
+        return {rs.lastError()};
+    if (!Data1->update())
+        return {Data1->lastError()};
+    return {{}, rs.lastModified()};
 }
 
-void frmQuizMaker::CancelUpdate()
+void frmQuizMaker::dropEntry()
 {
-    if (!AddingQuestion)
-        return;
     for (QLabel *star : std::as_const(imgStar))
         star->hide();
-    Data1->Refresh(); // drops the new row
-    EndEditMode();
-    AddingQuestion = false;
-    MsgBox(QStringLiteral("Question has NOT been added!"), Vb::Exclamation | Vb::OKOnly);
+    // Read again, the questions leave the new one out and show the first: still adding,
+    // it gets its answers' colours but no star until the next move.
+    Data1->Refresh();
 }
 
-void frmQuizMaker::DeleteRecord()
+// ---- deleting ------------------------------------------------------------------------------
+
+bool frmQuizMaker::deleteShown()
 {
     if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes)
-        return;
+        return false;
     Recordset &rs = Data1->recordset();
-    // Without a current row there is nothing to delete and nothing to say; a delete the
-    // file refuses is reported.
-    if (!rs.remove() && rs.lastError().number != DbError::NoCurrentRecord
-        && rs.lastError().number != DbError::ObjectNotSet)
-        MsgBox(QStringLiteral("The question could not be deleted."), Vb::Exclamation | Vb::OKOnly);
-    Data1->Refresh();
-    if (isEmpty()) {
-        RefreshDeleteButton();
-        return;
+    if (!rs.remove()) {
+        sayDeleteFailed(rs.lastError());
+        return false;
     }
-    showTotal();
-    MainWindowState::ToolbarCheck(this, true);
-    MainWindowState::MenuCheck(this, true);
-    MainWindowState::EnableMenus();
-}
-
-void frmQuizMaker::MoveFirst()
-{
-    if (!isEmpty())
-        Data1->moveFirst();
-}
-
-void frmQuizMaker::MovePrevious()
-{
-    Recordset &rs = Data1->recordset();
-    if (!rs.isBof())
-        Data1->movePrevious();
-    if (rs.isBof())
-        Data1->moveFirst();
-}
-
-void frmQuizMaker::MoveNext()
-{
-    Recordset &rs = Data1->recordset();
-    if (!rs.isEof())
-        Data1->moveNext();
-    if (rs.isEof())
+    Data1->Refresh();
+    // The last question is shown, not a neighbour of the one deleted; the last one gone
+    // empties the total and keeps the deleted question's marking.
+    if (isEmpty())
+        lblTotal->clear();
+    else
         Data1->moveLast();
-}
-
-void frmQuizMaker::MoveLast()
-{
-    if (!isEmpty())
-        Data1->moveLast();
+    return true;
 }
 
 // ---- quiz files ----------------------------------------------------------------------------

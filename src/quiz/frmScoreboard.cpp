@@ -1,6 +1,5 @@
 #include "frmScoreboard.h"
 
-#include "MainWindowState.h"
 #include "QuizControls.h"
 #include "QuizFiles.h"
 #include "QuizPictures.h"
@@ -9,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/ElidedLabel.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
 #include "stores/Tables.h"
@@ -150,7 +150,7 @@ void frmScoreboard::buildControls()
 
 void frmScoreboard::Form_Load()
 {
-    MainWindowState::EnableMenus();
+    Forms::runtime().showWindowMenus(true);
     m_quiz = App().QuizDatabase;
     FillScoreboard();
 }
@@ -161,9 +161,9 @@ void frmScoreboard::showBoardOf(const Database &quiz)
     FillScoreboard();
 }
 
-void frmScoreboard::Form_Activate() { MainWindowState::EnableMenus(); }
+void frmScoreboard::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmScoreboard::Form_Unload(bool &) { MainWindowState::DisableMenus(); }
+void frmScoreboard::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmScoreboard::ClearScoreboard()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DbError.h"
+#include "platform/forms/MessageService.h"
 
 #include <QString>
 
@@ -17,6 +18,11 @@ struct RecordNoun
     // error has occurred: 3218"), as the artist window tells it, rather than as "This …
     // could not be saved." with the description.
     bool numberedErrors = false;
+    // The icon of the box that says an entry was not stored ("Album has NOT been added!").
+    int notStoredIcon = Vb::Information;
+    // An entry still open as the window closes is dropped and said so, as after Cancel;
+    // false: dropped without a word.
+    bool saysDroppedOnClose = true;
 };
 
 namespace RecordTexts {

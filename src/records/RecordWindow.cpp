@@ -76,11 +76,11 @@ void RecordWindow::declareShown(Shown shown)
         });
 }
 
-bool RecordWindow::openRecords()
+bool RecordWindow::openRecords(const QString &file)
 {
     if (!m_shown.data)
         return false;
-    m_shown.data->setDatabaseName(Forms::runtime().followedFile());
+    m_shown.data->setDatabaseName(file.isEmpty() ? Forms::runtime().followedFile() : file);
     const bool opened = m_shown.data->Refresh();
     applyState();
     return opened;
@@ -332,7 +332,7 @@ void RecordWindow::DeleteRecord()
 
 void RecordWindow::sayNotStored(bool adding) const
 {
-    MsgBox(RecordTexts::notStored(m_noun, adding), Vb::Information | Vb::OKOnly);
+    MsgBox(RecordTexts::notStored(m_noun, adding), m_noun.notStoredIcon | Vb::OKOnly);
 }
 
 void RecordWindow::saySaveFailed(const DbError &error) const
@@ -371,7 +371,8 @@ void RecordWindow::Form_Unload(bool &)
         const bool adding = isAdding();
         dropEntry();
         m_mode = Mode::Browsing;
-        sayNotStored(adding);
+        if (m_noun.saysDroppedOnClose)
+            sayNotStored(adding);
     }
     Form_Deactivate();
 }

@@ -112,9 +112,10 @@ protected:
     void declareShown(Shown shown);
     DataControl *data() const { return m_shown.data; }
 
-    // Opens the data control on the catalogue the windows show and shows its first record
-    // (or none), as a window does when it loads.
-    bool openRecords();
+    // Opens the data control on the catalogue the windows show (or on `file`, for records
+    // kept in a file of their own) and shows its first record (or none), as a window does
+    // when it loads.
+    bool openRecords(const QString &file = QString());
     // The controls set for the mode and what is shown, and the main window told.
     void applyState();
     // A move was made by the window itself (a list clicked, a search): a window whose

@@ -13,7 +13,6 @@
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
 #include "stores/Tables.h"
@@ -90,12 +89,6 @@ std::optional<Mode> modeFor(const QString &tag)
     return std::nullopt;
 }
 
-void showWindowMenus(bool show)
-{
-    if (frmMain *main = frmMain::instance())
-        show ? main->EnableMenus() : main->DisableMenus();
-}
-
 } // namespace
 
 QString frmFind::searchMode() { return modeStore(); }
@@ -155,7 +148,7 @@ void frmFind::Form_Load()
         App().CallerTag.clear();
     }
     showRows();
-    showWindowMenus(true);
+    Forms::runtime().showWindowMenus(true);
 }
 
 void frmFind::showRows()
@@ -201,10 +194,10 @@ int frmFind::firstBeginning(const QString &name, const QString &prefix) const
 void frmFind::Form_Activate()
 {
     HandBackDialog::Form_Activate();
-    showWindowMenus(true);
+    Forms::runtime().showWindowMenus(true);
 }
 
-void frmFind::Form_Unload(bool &) { showWindowMenus(false); }
+void frmFind::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmFind::Form_Resize()
 {

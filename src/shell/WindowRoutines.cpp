@@ -6,6 +6,7 @@
 #include "frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/text/BidiText.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -181,9 +181,8 @@ std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel
     Form *search = OpenSharedWindow(QStringLiteral("frmSoundex"), tag, true);
     if (!search)
         return std::nullopt;
-    auto *cancel = search->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
     auto *id = search->findChild<QLabel *>(idLabel);
-    const bool cancelled = cancel && cancel->text() == QLatin1String("Cancelled");
+    const bool cancelled = HandBack::isCancelled(search, QStringLiteral("cmdCancel"));
     const QString chosen = id ? id->text() : QString();
     search->Unload();
     bool ok = false;
@@ -198,17 +197,9 @@ void ReportWindowState(QWidget *window, bool activating)
     Forms::runtime().reportState(qobject_cast<Form *>(window), activating);
 }
 
-void EnableMainMenus()
-{
-    if (frmMain *m = frmMain::instance())
-        m->EnableMenus();
-}
+void EnableMainMenus() { Forms::runtime().showWindowMenus(true); }
 
-void DisableMainMenus()
-{
-    if (frmMain *m = frmMain::instance())
-        m->DisableMenus();
-}
+void DisableMainMenus() { Forms::runtime().showWindowMenus(false); }
 
 void EnableMainMenuItem(const char *item)
 {

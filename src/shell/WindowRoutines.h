@@ -61,8 +61,10 @@ QString CalendarCallerTag(const QString &fieldTag);
 // user chose a record, nothing when the search was cancelled or closed.
 std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel = QStringLiteral("lblID"));
 
-// frmMain.MenuCheck and frmMain.ToolbarCheck with the window (nothing without a main window;
-// when activating, nothing unless the window is the one in front).
+// The one way a window tells the main window about itself: its commands and state for the
+// Data menu and the toolbar (nothing without a main window; when activating, nothing unless
+// the window is the one in front), and the Window menu's arrange and close items shown or
+// hidden. No window calls the main window's menu procedures itself.
 void ReportWindowState(QWidget *window, bool activating = true);
 void EnableMainMenus();
 void DisableMainMenus();

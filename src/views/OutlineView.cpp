@@ -5,6 +5,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
@@ -14,7 +15,6 @@
 #include "platform/outline/RibbonButton.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "shell/frmMain.h"
 #include "stores/Tables.h"
 
 #include <QButtonGroup>
@@ -225,8 +225,7 @@ void OutlineView::Form_Load()
                 return;
             cmdClose->setEnabled(true);
             ResetDetailGrid();
-            if (frmMain *main = frmMain::instance())
-                main->EnableMenus();
+            Forms::runtime().showWindowMenus(true);
             return;
         }
     }
@@ -236,8 +235,7 @@ void OutlineView::Form_Load()
 
 void OutlineView::Form_Activate()
 {
-    if (frmMain *main = frmMain::instance())
-        main->EnableMenus();
+    Forms::runtime().showWindowMenus(true);
     if (std::exchange(m_focusPlaced, true))
         return;
     for (QWidget *w : std::as_const(m_tabChain)) {
@@ -252,8 +250,7 @@ void OutlineView::Form_Unload(bool &)
 {
     DetailSet.reset();
     DetailSetOpen = false;
-    if (frmMain *main = frmMain::instance())
-        main->DisableMenus();
+    Forms::runtime().showWindowMenus(false);
 }
 
 void OutlineView::Form_Resize()

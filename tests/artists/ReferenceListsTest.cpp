@@ -420,6 +420,8 @@ private slots:
         QCOMPARE(now, shown);
         QCOMPARE(kept, chosen);
         QCOMPARE(del->isEnabled(), !chosen.isEmpty());
+        // The Data menu offers Delete just when the window does.
+        QCOMPARE(listMenu(p), chosen.isEmpty() ? QStringLiteral("ohff") : QStringLiteral("ooff"));
 
         p.messages.answer(Vb::Yes);
         if (del->isEnabled())

@@ -66,7 +66,7 @@ RecordCommands::State TestRecordWindow::recordState() const
 {
     State state;
     if (cmdDelete)
-        state = stateFrom(cmdDelete, cmdConfirm);
+        state = {switchedOn(cmdDelete), switchedOn(cmdConfirm), true};
     if (lblAlbum)
         state.albumShown = !lblAlbum->text().isEmpty();
     return state;

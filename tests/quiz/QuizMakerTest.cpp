@@ -3,6 +3,7 @@
 #include "common/TestMain.h"
 
 #include "catalog/frmDBDestroy.h"
+#include "platform/forms/CommandForwarder.h"
 #include "quiz/QuizRules.h"
 #include "quiz/frmQuizMaker.h"
 
@@ -286,7 +287,23 @@ private slots:
             QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns1->text().isEmpty());
             QVERIFY(!p.w->cmdDelete->isEnabled() && p.w->lblTotal->text().isEmpty());
             QCOMPARE(p.w->shownStar(), 0); // the deleted question's marking stays
+            // The main window offers only Add for the empty quiz, not a Delete of nothing.
+            QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
         }
+    }
+
+    // A stored question is never changed: Edit, sent by name as the main window sends its
+    // commands, starts nothing.
+    void editSentByNameStartsNothing()
+    {
+        EditorFixture p;
+        invokeRecordCommand(p.w, "EditRecord");
+        QVERIFY(!p.w->isAdding());
+        QVERIFY(p.w->cmdAdd->isEnabled() && !p.w->cmdConfirm->isEnabled() && !p.w->lblTotal->isHidden());
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
+        QCOMPARE(p.dataMenu(), QStringLiteral("oohoffh"));
+        QCOMPARE(p.questionCount(), 3);
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     // However the window goes while a question is being added, the question is dropped
@@ -337,8 +354,11 @@ private slots:
         p.w->AddNewRecord();
         p.fillAll();
         p.w->ConfirmUpdate();
-        QCOMPARE(p.messages.texts(),
-                 QStringList{QStringLiteral("Question has NOT been added!\nThe Quiz could not store it.")});
+        // Said as every record window says a save the file refused, with the file's reason.
+        QCOMPARE(p.messages.texts().size(), 1);
+        QCOMPARE(p.messages.texts().first().section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("This Question could not be saved."));
+        QVERIFY(p.messages.texts().first().contains(QLatin1String("refused")));
         QVERIFY(p.w->isAdding() && p.w->cmdCancel->isEnabled());
         QCOMPARE(p.questionCount(), 3);
         p.w->CancelUpdate();

@@ -61,7 +61,7 @@ struct Opened
         }));
     }
 
-    int count() const { return App().CatalogDatabase.scalar(face.count).toInt(); }
+    int count() const { return (face.records ? face.records() : App().CatalogDatabase).scalar(face.count).toInt(); }
     QString focused() const { return Keys::focus() ? Keys::focus()->objectName() : QString(); }
     bool commandOffered(const char *item) const
     {
@@ -115,6 +115,15 @@ void addOwnedFaces()
     QTest::addColumn<RecordFace>("face");
     for (const RecordFace &face : RecordFaces::all())
         if (!face.ownerGoneSql.isEmpty())
+            QTest::newRow(qPrintable(face.name)) << face;
+}
+
+// The faces whose records another program can delete while the window shows one.
+void addFollowingFaces()
+{
+    QTest::addColumn<RecordFace>("face");
+    for (const RecordFace &face : RecordFaces::all())
+        if (!face.records)
             QTest::newRow(qPrintable(face.name)) << face;
 }
 
@@ -216,7 +225,7 @@ private slots:
 
     // The record shown deleted by another program: nothing acts on it any more, and a move
     // shows a record again.
-    void aRecordGoneWhileBrowsingIsLeftAlone_data() { addFaces(); }
+    void aRecordGoneWhileBrowsingIsLeftAlone_data() { addFollowingFaces(); }
     void aRecordGoneWhileBrowsingIsLeftAlone()
     {
         QFETCH(RecordFace, face);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Database.h"
+
 #include <QList>
 #include <QString>
 
@@ -48,6 +50,10 @@ struct RecordFace
     // Empty: the window's records hang on nothing it shows.
     QString ownerGoneSql = {};
     QString ownerGoneAtSave = {};
+    // The file that holds the window's records, where count runs; none: the catalogue. A
+    // window on a file of its own hears no notice of the catalogue, and none of its records
+    // goes while it shows it: the check of a record gone while browsing leaves it out.
+    std::function<Database()> records = {};
 };
 
 namespace RecordFaces {

@@ -222,7 +222,7 @@ class FailedSaveTest : public QObject
                 [w] { return w->txtQuestion->toPlainText() + u'/' + w->txtAns4->text(); },
                 QStringLiteral("Who played Naima?/Getz"),
                 QStringLiteral("SELECT count(*) FROM Quiz WHERE Question = 'Who played Naima?' AND Answer4 = 'Getz'"),
-                QStringLiteral("Question has NOT been added!\nThe Quiz could not store it.")};
+                QStringLiteral("This Question could not be saved.\n")};
     }
 
     static Entry category(Program &p)

@@ -66,11 +66,6 @@ protected:
     // Whether the window switched its control on: one inside a container that is off for
     // the moment still counts.
     static bool switchedOn(const QWidget *control) { return !control->testAttribute(Qt::WA_ForceDisabled); }
-    // The state of a window that says it by its own Delete and Save buttons.
-    static State stateFrom(const QWidget *deleteButton, const QWidget *confirmButton)
-    {
-        return {switchedOn(deleteButton), switchedOn(confirmButton), true};
-    }
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RecordCommands::Commands)
