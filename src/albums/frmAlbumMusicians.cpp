@@ -43,7 +43,7 @@ QVariant frmAlbumMusicians::takeRecordFromOpener()
     // Plain labels show "&" as it is; only the blanks around go.
     lblAlbum->setText(TrimBlanks(album->txtTitle->text()));
     lblArtist->setText(TrimBlanks(album->txtArtist->text()));
-    return RecordFollower::idOf(album->lblID->text());
+    return album->shownId();
 }
 
 std::optional<bool> frmAlbumMusicians::readHeading(qint64 albumId)

@@ -127,7 +127,7 @@ void frmLyrics::Form_Load()
     if (auto *tracks =
             qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)))) {
         LyricsTrackTitle = tracks->txtTrack->text();
-        LyricsTrackID = RecordFollower::idOf(tracks->lblTrackID->text());
+        LyricsTrackID = tracks->trackInFormId();
     }
     showAgain(LyricsTrackID);
     applyState();

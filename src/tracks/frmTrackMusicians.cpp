@@ -44,7 +44,7 @@ QVariant frmTrackMusicians::takeRecordFromOpener()
     lblTrack->setText(tracks->txtTrack->text());
     lblAlbum->setText(tracks->lblAlbum->text());
     lblArtist->setText(tracks->lblArtist->text());
-    return RecordFollower::idOf(tracks->lblTrackID->text());
+    return tracks->trackInFormId();
 }
 
 std::optional<bool> frmTrackMusicians::readHeading(qint64 trackId)

@@ -85,6 +85,9 @@ public:
     Q_INVOKABLE void FillGrid();
 
     bool AddingTrack() const { return isAdding(); }
+    // The track in the form, by its ID, for the windows opened on it (its lyrics, its
+    // musicians); none when no stored track is in the form.
+    QVariant trackInFormId() const;
     bool showsChartWeek() const;
 
     // What the main window offers for it on the Data menu and toolbar, and when: Delete

@@ -260,3 +260,8 @@ void frmTracksEntry::refreshArtistList(bool keepChoice)
     if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
         cboArtist->setKeyedEntries(*artists, keepChoice);
 }
+
+QVariant frmTracksEntry::trackInFormId() const
+{
+    return RecordFollower::idOf(lblTrackID->text());
+}
