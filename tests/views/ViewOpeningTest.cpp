@@ -3,6 +3,16 @@
 
 #include <QFrame>
 
+namespace {
+// One row for each view to list.
+const QString kOneOfEach = QStringLiteral(R"(
+    INSERT INTO Artists (Artist) VALUES ('Miles Davis');
+    INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Kind of Blue', 'Miles Davis');
+    INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'So What', 'Miles Davis');
+    INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bill Evans');
+)");
+} // namespace
+
 class ViewOpeningTest : public QObject
 {
     Q_OBJECT
@@ -26,12 +36,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(QString, listPanel);
-        ViewsFixture p(QStringLiteral(R"(
-            INSERT INTO Artists (Artist) VALUES ('Miles Davis');
-            INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Kind of Blue', 'Miles Davis');
-            INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'So What', 'Miles Davis');
-            INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bill Evans');
-        )"));
+        ViewsFixture p(kOneOfEach);
         auto *first = p.open<OutlineView>(menuItem);
         auto *second = p.open<OutlineView>(menuItem);
         QVERIFY(first && second && first != second);
@@ -81,12 +86,7 @@ private slots:
     {
         QFETCH(QString, menuItem);
         QFETCH(QString, table);
-        ViewsFixture p(QStringLiteral(R"(
-            INSERT INTO Artists (Artist) VALUES ('Miles Davis');
-            INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Kind of Blue', 'Miles Davis');
-            INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'So What', 'Miles Davis');
-            INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bill Evans');
-        )"));
+        ViewsFixture p(kOneOfEach);
         auto *open = p.open<OutlineView>(menuItem);
         QVERIFY(open);
         const int listed = open->Outline1->listCount();
