@@ -4,6 +4,7 @@
 #include "CatalogUpgrade.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "stores/Tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,12 +124,12 @@ bool addRows(const Database &db, bool withMedia, bool withCategories)
     if (!transaction.isActive())
         return false;
     if (withMedia) {
-        Recordset medium = Recordset::open(db, QStringLiteral("Medium"), Recordset::Dynaset);
+        Recordset medium = Recordset::open(db, Table::Medium, Recordset::Dynaset);
         if (!medium.isOpen() || !AddDefaultMedia(medium))
             return false;
     }
     if (withCategories) {
-        Recordset categories = Recordset::open(db, QStringLiteral("Categories"), Recordset::Dynaset);
+        Recordset categories = Recordset::open(db, Table::Categories, Recordset::Dynaset);
         if (!categories.isOpen() || !AddDefaultCategories(categories))
             return false;
     }

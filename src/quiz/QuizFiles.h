@@ -2,6 +2,7 @@
 
 #include "QuizRules.h"
 #include "platform/db/Database.h"
+#include "platform/db/Result.h"
 
 #include <QDate>
 #include <QList>
@@ -10,8 +11,8 @@
 class Recordset;
 
 // What the quiz windows do to quiz files without a window: switching the current quiz
-// file, drawing and releasing questions, recording a game in the top ten, making a new
-// quiz file with the structure of the current one, and finding questions left marked.
+// file, drawing and releasing questions, recording a game in the top ten, and making a new
+// quiz file with the structure of the current one. The statements are the quiz store's.
 namespace QuizFiles {
 
 // Makes the file the current quiz (QuizPathAndName and QuizDatabase). The file is opened
@@ -19,9 +20,6 @@ namespace QuizFiles {
 // begins with firstLine) and false is returned.
 bool switchQuiz(const QString &path,
                 const QString &firstLine = QStringLiteral("The selected Quiz could not be opened."));
-
-// The questions of the game's ID range that no game holds, in ID order.
-QList<qint64> freeQuestionIds(const Database &db, qint64 firstId, qint64 lastId);
 
 // Marks the current row of a table-type record set on Quiz as drawn.
 bool markDrawn(Recordset &quizTable);
@@ -31,9 +29,8 @@ bool markDrawn(Recordset &quizTable);
 // written (nothing was changed then).
 bool releaseQuestions(const Database &db, Recordset &quizTable, const QList<qint64> &drawnIds, QList<qint64> *missing);
 
-// The rows of Scores as the top-ten rule ranks them, in ascending ID; false when the
-// table cannot be read.
-bool readScoreRows(const Database &db, QList<QuizRules::ScoreEntry> *rows);
+// The rows of Scores as the top-ten rule ranks them, in ascending ID.
+Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db);
 
 struct GameEntry
 {
@@ -43,8 +40,8 @@ struct GameEntry
     QDate date;
 };
 // Writes the top-ten decision in one transaction: the new entry (when it entered) and the
-// deletion of the rows that drop out. False, with nothing changed, on failure.
-bool recordTopTen(const Database &db, const QuizRules::TopTenDecision &decision, const GameEntry &entry);
+// deletion of the rows that drop out. Nothing changes on failure.
+Outcome recordTopTen(const Database &db, const QuizRules::TopTenDecision &decision, const GameEntry &entry);
 
 // A new quiz's name: one to eight lower-case letters and digits, so that the file is
 // always a plain file in the program's folder.
@@ -56,10 +53,5 @@ bool fileExists(const QString &folder, const QString &fileName);
 // Makes a new quiz file with the tables and indexes of the source file and no rows. On
 // failure the new file is removed and the reason is returned; empty on success.
 QString createLike(const Database &source, const QString &target);
-
-// The questions whose Used flag was left set; -1 when the quiz cannot be read.
-int countLeftMarked(const Database &db);
-// Clears every flag left set, in one statement; false when it could not be written.
-bool clearLeftMarked(const Database &db);
 
 } // namespace QuizFiles

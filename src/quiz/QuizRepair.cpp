@@ -1,19 +1,20 @@
 #include "QuizRepair.h"
 
-#include "QuizFiles.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "stores/QuizStore.h"
 
 void RepairQuiz()
 {
-    const Database &db = App().QuizDatabase;
-    const int damaged = QuizFiles::countLeftMarked(db);
-    if (damaged < 0) {
+    const QuizStore quiz(App().QuizDatabase);
+    const Result<int> leftMarked = quiz.countLeftMarked();
+    if (!leftMarked) {
         // No quiz file open, or one without a readable question table.
         MsgBox(QStringLiteral("The current Quiz could not be read.\nIt has not been repaired."),
                Vb::Exclamation | Vb::OKOnly);
         return;
     }
+    const int damaged = *leftMarked;
     if (damaged == 0) {
         MsgBox(QStringLiteral("No questions are damaged.\nThis Quiz does not need to be repaired."),
                Vb::Information | Vb::OKOnly);
@@ -23,7 +24,7 @@ void RepairQuiz()
                Vb::Information | Vb::OKCancel | Vb::DefaultButton1)
         != Vb::OK)
         return;
-    if (QuizFiles::clearLeftMarked(db))
+    if (quiz.clearLeftMarked())
         MsgBox(QStringLiteral("The Quiz has been repaired."), Vb::Information | Vb::OKOnly);
     else
         MsgBox(QStringLiteral("The Quiz could not be repaired."), Vb::Exclamation | Vb::OKOnly);

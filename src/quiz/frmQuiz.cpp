@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/QuizStore.h"
 #include "stores/Tables.h"
 
 #include <QGroupBox>
@@ -226,15 +227,15 @@ void frmQuiz::StartGame()
         MsgBox(QStringLiteral("This Quiz contains no questions.  Game aborted."), Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    QuizTable.setIndex(QStringLiteral("ID"));
+    QuizTable.setIndex(QuizCol::IdIndex);
     QuizTable.moveFirst();
-    FirstQuestionID = QuizTable.value(QStringLiteral("ID")).toLongLong();
+    FirstQuestionID = QuizTable.value(QuizCol::ID).toLongLong();
     QuizTable.moveLast();
-    LastQuestionID = QuizTable.value(QStringLiteral("ID")).toLongLong();
+    LastQuestionID = QuizTable.value(QuizCol::ID).toLongLong();
     const bool official = !optPractice->isChecked();
     // An official game that ran out of questions would end before its twentieth and could
     // never be recorded, so it does not start; a practice game plays what there is.
-    const int unused = int(QuizFiles::freeQuestionIds(QuizFile, FirstQuestionID, LastQuestionID).size());
+    const int unused = int(freeQuestionIds().size());
     if (official && unused < QuizRules::kOfficialQuestions) {
         QuizTable.close();
         QuizFile = Database();
@@ -287,23 +288,31 @@ bool frmQuiz::DrawQuestion()
 {
     // Only the questions no game holds are drawn, each equally likely, so the draw ends
     // even when the file holds fewer free questions than the game still needs.
-    QList<qint64> candidates = QuizFiles::freeQuestionIds(QuizFile, FirstQuestionID, LastQuestionID);
+    QList<qint64> candidates = freeQuestionIds();
     for (const qint64 id : std::as_const(DrawnIDs))
         candidates.removeOne(id);
     while (const std::optional<qint64> id = QuizRules::pickQuestion(candidates, m_random.next())) {
         candidates.removeOne(*id);
         if (!QuizTable.seek(QStringLiteral("="), *id) || QuizTable.noMatch())
             continue; // deleted meanwhile
-        if (QuizTable.value(QStringLiteral("Used")).toInt() != 0)
+        if (QuizTable.value(QuizCol::Used).toInt() != 0)
             continue; // taken by a game in another window meanwhile
         DrawnIDs.append(*id);
         QuizFiles::markDrawn(QuizTable);
-        txtQuestion->setPlainText(QuizTable.text(QStringLiteral("Question")));
+        txtQuestion->setPlainText(QuizTable.text(QuizCol::Question));
         for (int i = 0; i < 4; ++i)
-            lblAnswer[i]->setText(QuizTable.text(QStringLiteral("Answer%1").arg(i + 1)));
+            lblAnswer[i]->setText(QuizTable.text(QuizCol::answer(i + 1)));
         return true;
     }
     return false;
+}
+
+QList<qint64> frmQuiz::freeQuestionIds() const
+{
+    // A question table that cannot be read offers no question to draw: the game does not
+    // start, or ends as out of questions.
+    const Result<QList<qint64>> ids = QuizStore(QuizFile).freeQuestionIds(FirstQuestionID, LastQuestionID);
+    return ids ? *ids : QList<qint64>();
 }
 
 void frmQuiz::outOfQuestions()
@@ -341,7 +350,7 @@ void frmQuiz::txtQuestion_Click()
 void frmQuiz::CheckAnswer()
 {
     Timer1->stop();
-    const bool right = QuizTable.value(QStringLiteral("Winner")).toInt() == ChosenAnswer;
+    const bool right = QuizTable.value(QuizCol::Winner).toInt() == ChosenAnswer;
     if (right) {
         ++CorrectCount;
         GameScore += QuestionValue;

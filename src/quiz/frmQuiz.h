@@ -80,6 +80,8 @@ private:
     void StartGame();
     void NextQuestion();
     bool DrawQuestion();
+    // The questions of the game's ID range that no game holds, in ID order.
+    QList<qint64> freeQuestionIds() const;
     void CheckAnswer();
     void lblAnswer_Click(int index);
     void txtQuestion_Click();

@@ -114,11 +114,11 @@ bool frmQuiz::UpdateTopTen()
     // The entry goes into the file the game was played from, even when another quiz file
     // has been made current meanwhile.
     const Database &db = QuizFile;
-    QList<QuizRules::ScoreEntry> rows;
     QuizRules::TopTenDecision decision;
-    bool ok = QuizFiles::readScoreRows(db, &rows);
+    const Result<QList<QuizRules::ScoreEntry>> rows = QuizFiles::readScoreRows(db);
+    bool ok = rows.ok();
     if (ok) {
-        decision = QuizRules::decideTopTen(rows, GameScore);
+        decision = QuizRules::decideTopTen(*rows, GameScore);
         if (!decision.entered && decision.dropped.isEmpty())
             return false; // the new score ranks below ten others: nothing changes
         QuizFiles::GameEntry entry;
@@ -130,7 +130,7 @@ bool frmQuiz::UpdateTopTen()
         entry.score = GameScore;
         entry.correct = CorrectCount;
         entry.date = DateText::today();
-        ok = QuizFiles::recordTopTen(db, decision, entry);
+        ok = QuizFiles::recordTopTen(db, decision, entry).ok();
     }
     if (!ok) {
         MsgBox(QStringLiteral("Your score could not be recorded in the All-Time High Table."),

@@ -71,14 +71,14 @@ frmQuizMaker::frmQuizMaker()
 
 frmQuizMaker::~frmQuizMaker() = default;
 
-QLineEdit *frmQuizMaker::addAnswerBox(const char *name, const char *field, int top)
+QLineEdit *frmQuizMaker::addAnswerBox(const char *name, int position, int top)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxLength(40);
     box->setToolTip(QStringLiteral(" One of Four Answers "));
     place(box, 150, top, 4290, 315);
-    Data1->bind(box, QString::fromLatin1(field));
+    Data1->bind(box, QuizCol::answer(position));
     return box;
 }
 
@@ -131,10 +131,10 @@ void frmQuizMaker::buildControls()
     txtQuestion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(txtQuestion, 150, 675, 4290, 2565);
-    txtAns1 = addAnswerBox("txtAns1", "Answer1", 3465);
-    txtAns2 = addAnswerBox("txtAns2", "Answer2", 3915);
-    txtAns3 = addAnswerBox("txtAns3", "Answer3", 4365);
-    txtAns4 = addAnswerBox("txtAns4", "Answer4", 4815);
+    txtAns1 = addAnswerBox("txtAns1", 1, 3465);
+    txtAns2 = addAnswerBox("txtAns2", 2, 3915);
+    txtAns3 = addAnswerBox("txtAns3", 3, 4365);
+    txtAns4 = addAnswerBox("txtAns4", 4, 4815);
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -242,7 +242,7 @@ void frmQuizMaker::showQuestionText()
     if (rs.isOpen() && rs.editMode() == Recordset::EditAdd)
         txtQuestion->clear();
     else if (rs.isOpen() && rs.hasCurrent())
-        txtQuestion->setPlainText(rs.text(QStringLiteral("Question")));
+        txtQuestion->setPlainText(rs.text(QuizCol::Question));
     else if (isEmpty())
         txtQuestion->clear();
 }
@@ -253,7 +253,7 @@ void frmQuizMaker::Data1_Reposition()
     Recordset &rs = Data1->recordset();
     if (!rs.isOpen())
         return;
-    const QVariant winner = rs.value(QStringLiteral("Winner"));
+    const QVariant winner = rs.value(QuizCol::Winner);
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
     if (rs.lastError().isError() || !ok || k < 1 || k > 4)

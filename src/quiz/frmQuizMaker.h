@@ -81,7 +81,7 @@ private:
     // The window (frmQuizMaker.cpp).
     void buildControls();
     void buildButtons();
-    QLineEdit *addAnswerBox(const char *name, const char *field, int top);
+    QLineEdit *addAnswerBox(const char *name, int position, int top);
     void wireFocusRules();
     QList<QWidget *> entryBoxes() const;
     QList<QLineEdit *> answerBoxes() const;

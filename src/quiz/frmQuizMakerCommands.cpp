@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,7 +26,7 @@ bool frmQuizMaker::startEntry(Mode mode)
     } else {
         // The table's own order: the last row is the question added last.
         Data1->moveLast();
-        WinnerSlot = QuizRules::nextWinnerSlot(Data1->recordset().value(QStringLiteral("Winner")));
+        WinnerSlot = QuizRules::nextWinnerSlot(Data1->recordset().value(QuizCol::Winner));
     }
     if (!Data1->addNew())
         return false;
@@ -38,8 +39,8 @@ RecordWindow::Stored frmQuizMaker::storeEntry()
     Recordset &rs = Data1->recordset();
     // The question and the answers are stored as typed, not trimmed; the right answer is
     // the one in the starred box, and a new question has not been asked yet.
-    if (!rs.setValue(QStringLiteral("Question"), txtQuestion->toPlainText())
-        || !rs.setValue(QStringLiteral("Winner"), WinnerSlot) || !rs.setValue(QStringLiteral("Used"), 0))
+    if (!rs.setValue(QuizCol::Question, txtQuestion->toPlainText()) || !rs.setValue(QuizCol::Winner, WinnerSlot)
+        || !rs.setValue(QuizCol::Used, 0))
         return {rs.lastError()};
     if (!Data1->update())
         return {Data1->lastError()};

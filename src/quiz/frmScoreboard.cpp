@@ -5,13 +5,12 @@
 #include "QuizPictures.h"
 #include "QuizRules.h"
 #include "platform/db/DateText.h"
-#include "platform/db/Recordset.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/ElidedLabel.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
-#include "stores/Tables.h"
+#include "stores/QuizStore.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -177,16 +176,11 @@ void frmScoreboard::FillScoreboard()
 {
     ClearScoreboard();
     m_rows.clear();
-    Recordset scores = Recordset::open(m_quiz, QuizTable::Scores, Recordset::Snapshot);
-    if (!scores.isOpen() || scores.recordCount() == 0)
+    const Result<QList<QuizStore::ScoreLine>> lines = QuizStore(m_quiz).scoreLines();
+    if (!lines || lines->isEmpty())
         return; // an unreadable or empty table leaves the board empty
-    for (scores.moveFirst(); !scores.isEof(); scores.moveNext()) {
-        m_rows.append({scores.text(QStringLiteral("Name")), scores.value(QStringLiteral("Score")).toInt(),
-                       scores.value(QStringLiteral("Correct")).toInt(),
-                       DateText::fromIso(scores.text(QStringLiteral("Date")).left(10)),
-                       scores.text(QStringLiteral("Award"))});
-    }
-    scores.close();
+    for (const QuizStore::ScoreLine &line : *lines)
+        m_rows.append({line.name, line.score, line.correct, DateText::fromIso(line.date.left(10)), line.award});
     QuizRules::rankByScore(m_rows, [](const ScoreRow &r) { return r.Score; });
 
     // The leader's medal follows the right answers, not the award stored with the entry.

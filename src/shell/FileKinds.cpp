@@ -1,12 +1,14 @@
 #include "FileKinds.h"
 
+#include "stores/Tables.h"
+
 namespace FileKinds {
 
 namespace {
 
 struct Needed
 {
-    const char *table;
+    QString table;
     QStringList fields;
 };
 
@@ -16,7 +18,7 @@ Lacks lacksOf(const Database &db, const QList<Needed> &needed, bool *inUse = nul
 {
     Lacks lacks;
     for (const Needed &n : needed) {
-        const QString table = QString::fromLatin1(n.table);
+        const QString &table = n.table;
         // Preparing the statement reads the layout only; no row is read, nothing written.
         const QStringList present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
         if (present.isEmpty() && inUse && db.lastError().number == DbError::Locked) {
@@ -48,17 +50,17 @@ QString listed(const QStringList &items)
 const QList<Needed> &catalogNeeds()
 {
     static const QList<Needed> needed{
-        {"Albums", {QStringLiteral("ID"), QStringLiteral("Title")}},
-        {"Tracks", {QStringLiteral("ID"), QStringLiteral("Title")}},
-        {"Artists", {QStringLiteral("ID"), QStringLiteral("Artist")}},
-        {"TrackMusicians", {QStringLiteral("Name"), QStringLiteral("Instrument")}},
+        {Table::Albums, {QStringLiteral("ID"), QStringLiteral("Title")}},
+        {Table::Tracks, {QStringLiteral("ID"), QStringLiteral("Title")}},
+        {Table::Artists, {QStringLiteral("ID"), QStringLiteral("Artist")}},
+        {Table::TrackMusicians, {QStringLiteral("Name"), QStringLiteral("Instrument")}},
     };
     return needed;
 }
 
 const QList<Needed> &quizNeeds()
 {
-    static const QList<Needed> needed{{"Quiz", {}}, {"Scores", {QStringLiteral("Name")}}};
+    static const QList<Needed> needed{{QuizTable::Quiz, {}}, {QuizTable::Scores, {ScoreCol::Name}}};
     return needed;
 }
 

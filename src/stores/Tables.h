@@ -27,3 +27,25 @@ namespace QuizTable {
 inline const QString Quiz = QStringLiteral("Quiz");
 inline const QString Scores = QStringLiteral("Scores");
 } // namespace QuizTable
+
+// The columns of the quiz file's questions.
+namespace QuizCol {
+inline const QString ID = QStringLiteral("ID");
+inline const QString Question = QStringLiteral("Question");
+inline const QString Winner = QStringLiteral("Winner");
+inline const QString Used = QStringLiteral("Used");
+// The answer in position k, 1 to 4.
+inline QString answer(int k) { return QStringLiteral("Answer%1").arg(k); }
+// The index the game opens the questions through and seeks on.
+inline const QString IdIndex = QStringLiteral("ID");
+} // namespace QuizCol
+
+// The columns of the quiz file's top ten.
+namespace ScoreCol {
+inline const QString ID = QStringLiteral("ID");
+inline const QString Name = QStringLiteral("Name");
+inline const QString Score = QStringLiteral("Score");
+inline const QString Correct = QStringLiteral("Correct");
+inline const QString Award = QStringLiteral("Award");
+inline const QString Date = QStringLiteral("Date");
+} // namespace ScoreCol

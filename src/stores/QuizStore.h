@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Result.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A quiz file's questions (Quiz) and its all-time top ten (Scores). Every answer that can
+// fail carries the engine's error, so a quiz that cannot be read is never taken for one
+// without questions or scores.
+class QuizStore
+{
+public:
+    explicit QuizStore(Database db) : m_db(std::move(db)) {}
+
+    // The questions of the ID range that no game holds, in ID order. A flag counts as set
+    // whatever true value it holds; an empty one counts as clear.
+    [[nodiscard]] Result<QList<qint64>> freeQuestionIds(qint64 firstId, qint64 lastId) const;
+    // The questions whose Used flag was left set by a game that never gave them back.
+    [[nodiscard]] Result<int> countLeftMarked() const;
+    // Clears every flag left set, in one statement.
+    [[nodiscard]] Outcome clearLeftMarked() const;
+
+    // A row of the top ten as the ranking reads it.
+    struct Rank
+    {
+        qint64 id = 0;
+        int score = 0;
+    };
+    // Every row of Scores, in ascending ID.
+    [[nodiscard]] Result<QList<Rank>> ranks() const;
+
+    // A row of the top ten as the scoreboard shows it; the date as stored.
+    struct ScoreLine
+    {
+        QString name;
+        int score = 0;
+        int correct = 0;
+        QString date;
+        QString award;
+    };
+    // Every row of Scores in the order they were written.
+    [[nodiscard]] Result<QList<ScoreLine>> scoreLines() const;
+
+    // Writes a game's effect on the top ten in one transaction: the new entry (when one is
+    // given) and the deletion of the rows that drop out. Nothing changes on failure.
+    [[nodiscard]] Outcome recordTopTen(const ScoreLine *entry, const QList<qint64> &dropped) const;
+
+    // The definitions of the file's own tables and of their indexes, in the order they were
+    // made (tables first, so each index finds its table); the engine's objects are left out.
+    [[nodiscard]] Result<QStringList> structure() const;
+    // Makes those definitions in this file, all or nothing.
+    [[nodiscard]] Outcome buildStructure(const QStringList &definitions) const;
+
+private:
+    Database m_db;
+};
