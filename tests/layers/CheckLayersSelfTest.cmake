@@ -6,15 +6,7 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -DSRC=${FIXTURE}/src -DTABLE=${FIXTURE}/allowed-includes.txt -P "${CHECK}"
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-
-if(result EQUAL 0)
-    message(FATAL_ERROR "the check passed a tree that breaks the layers:\n${output}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SelfTestReport.cmake)
 
 set(expected
     "src/extra/Stray.h: its folder extra has no line in the table of allowed includes"
@@ -24,19 +16,5 @@ set(expected
     "TABLE: platform/forms/Form.cpp no longer includes platform/grid, so its line has to lose it"
     "src/quiz/CMakeLists.txt:5: fx_quiz links fx_catalog: quiz may not link catalog")
 
-string(REPLACE "${FIXTURE}/allowed-includes.txt" "TABLE" output "${output}")
-string(REPLACE ";" "<sc>" output "${output}")
-string(REPLACE "\n" ";" lines "${output}")
-set(reported "")
-foreach(line IN LISTS lines)
-    if(line MATCHES "^(src/|TABLE: )")
-        list(APPEND reported "${line}")
-    endif()
-endforeach()
-
-if(NOT reported STREQUAL expected)
-    string(REPLACE ";" "\n  " want "${expected}")
-    string(REPLACE ";" "\n  " got "${reported}")
-    message(FATAL_ERROR "the check reported\n  ${got}\nwhere it should report\n  ${want}\n(full output:\n${output})")
-endif()
+expect_report("${CHECK}" "${FIXTURE}/src" "${FIXTURE}/allowed-includes.txt" "breaks the layers" ${expected})
 message(STATUS "the check names each planted fault and nothing else")

@@ -1,0 +1,1 @@
+QString caption() { return QStringLiteral("Select a Catalog"); }

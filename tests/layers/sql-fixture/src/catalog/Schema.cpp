@@ -1,0 +1,1 @@
+const char *const kTable = "CREATE TABLE Quiz (ID INTEGER, Question TEXT COLLATE NOCASE)";
