@@ -16,6 +16,22 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+
+// The album chosen to lend, in the labels that show it; an album gone meanwhile, or one
+// that cannot be read now, fills nothing.
+void showAlbumToLend(qint64 albumId, QLabel *id, QLabel *medium, QLabel *title)
+{
+    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(albumId);
+    if (!album || !*album)
+        return;
+    id->setText(QString::number(albumId));
+    medium->setText((*album)->medium.toString());
+    title->setText((*album)->title.toString());
+}
+
+} // namespace
+
 void frmLoans::FindRecord()
 {
     // A search during an entry would move the register under what is typed.
@@ -31,13 +47,16 @@ bool frmLoans::chooseInFind(const QString &tag)
         stale->Unload();
     if (!OpenSharedWindow(window, tag, true))
         return false;
-    // After a choice the find window has unloaded itself; a cancelled album choice leaves
-    // it loaded and hidden, to hand the cancellation back.
+    // After a choice from the register the find window has unloaded itself; the album to
+    // lend, or a cancelled choice of one, it hands back loaded and hidden.
     auto *find = qobject_cast<HandBackDialog *>(Forms::runtime().find(window));
     if (!find)
         return false;
     const bool cancelled = find->wasCancelled();
+    const std::optional<qint64> album = find->chosenId();
     find->Unload();
+    if (album)
+        showAlbumToLend(*album, lblID, lblMedium, lblAlbum);
     return cancelled;
 }
 
@@ -57,8 +76,8 @@ void frmLoans::entryStarted(Mode mode)
 {
     if (mode != Mode::Adding)
         return;
-    // The album to lend is chosen first, in the find window, which writes it into the
-    // labels; a cancelled choice cancels the add.
+    // The album to lend is chosen first, in the find window, which hands it back; a
+    // cancelled choice cancels the add.
     if (chooseInFind(QStringLiteral("LoansAdding")))
         CancelUpdate();
     else

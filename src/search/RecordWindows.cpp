@@ -1,6 +1,5 @@
 #include "RecordWindows.h"
 
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "records/RecordWindow.h"
@@ -15,15 +14,11 @@ namespace RecordWindows {
 
 void positionOn(const QString &windowName, const QVariant &id)
 {
-    Form *window = Forms::runtime().find(windowName);
-    if (!window || !id.isValid() || id.isNull())
+    if (!id.isValid() || id.isNull())
         return;
-    // A record window is asked to show the record, as any window may ask it; a window
-    // that is no record window has its data control moved.
-    if (auto *records = qobject_cast<RecordWindow *>(window))
+    // Asked as any window may ask a record window to show a record.
+    if (auto *records = qobject_cast<RecordWindow *>(Forms::runtime().find(windowName)))
         records->showRecord(id.toLongLong());
-    else if (auto *data = window->findChild<DataControl *>(QStringLiteral("Data1")))
-        data->findFirst(QStringLiteral("ID = ?"), {id});
 }
 
 void emptyControls(const QString &windowName, const QStringList &controlNames)
@@ -44,13 +39,6 @@ void emptyControls(const QString &windowName, const QStringList &controlNames)
         else if (auto *p = qobject_cast<QPlainTextEdit *>(control))
             p->clear();
     }
-}
-
-void setCaption(const QString &windowName, const QString &labelName, const QString &caption)
-{
-    if (Form *window = Forms::runtime().find(windowName))
-        if (auto *label = window->findChild<QLabel *>(labelName))
-            label->setText(caption);
 }
 
 const QStringList &trackFields()

@@ -8,13 +8,11 @@
 // serve, reached by name: nothing happens when the window is not open.
 namespace RecordWindows {
 
-// Moves the window to the record with that ID: a record window shows it, any other window
-// has its data control "Data1" moved; a missing row leaves it where it was.
+// Asks the record window to show the record with that ID; a missing row leaves it where it
+// was.
 void positionOn(const QString &windowName, const QVariant &id);
 // Empties the window's named text boxes and labels, in the order given.
 void emptyControls(const QString &windowName, const QStringList &controlNames);
-// Writes a label's caption.
-void setCaption(const QString &windowName, const QString &labelName, const QString &caption);
 
 // The track window's fields of the track shown, emptied once it has moved to an album.
 const QStringList &trackFields();

@@ -1,6 +1,10 @@
 #include "ResultGrid.h"
 
+#include "platform/forms/Busy.h"
+#include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/QueryRowSource.h"
+#include "shell/AppState.h"
 
 #include <QItemSelectionModel>
 
@@ -101,6 +105,21 @@ void followKeyboard(FlexGrid *grid)
                          grid->setRow(current.row());
                          grid->setCol(current.column());
                      });
+}
+
+std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows)
+{
+    DbError error;
+    std::shared_ptr<QueryRowSource> source;
+    {
+        const WaitCursor wait;
+        source = QueryRowSource::open(
+            App().CatalogDatabase, RowQuery{rows.columns, rows.table, rows.joins, rows.where, rows.order, rows.params},
+            {}, &error);
+    }
+    if (!source)
+        TellUnreadable(error);
+    return source;
 }
 
 } // namespace ResultGrid

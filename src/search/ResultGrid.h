@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include "platform/grid/GridRowSource.h"
+#include "stores/SearchReads.h"
 
 #include <memory>
 
 class FlexGrid;
+class QueryRowSource;
 
 // The numbered list grids of the find and sound-alike windows: row 0 holds the headings
 // (450 twips high), column 0 the running number of each row ("001"), the other columns the
@@ -40,5 +42,10 @@ void showNumberedRows(FlexGrid *grid, std::shared_ptr<GridRowSource> rows, const
 void chooseRow(FlexGrid *grid, int row);
 // Keeps the grid's current cell in step with the keyboard as with clicks.
 void followKeyboard(FlexGrid *grid);
+
+// The rows a search reads, opened on the catalogue the windows show and read as they come
+// into view. A catalogue that cannot be read is told to the user, never taken for one
+// without rows, and gives no source.
+std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows);
 
 } // namespace ResultGrid

@@ -1,21 +1,9 @@
 #include "SelectionCriteria.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/JetLike.h"
 #include "shell/SharedRoutines.h"
 
 #include <QRegularExpression>
-
-void SqlCriteria::add(const QString &condition, const QVariantList &values)
-{
-    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condition;
-    params += values;
-}
-
-QVariantMap SqlCriteria::toMap() const
-{
-    return {{QStringLiteral("where"), where}, {QStringLiteral("params"), params}};
-}
 
 namespace ChartMonth {
 
@@ -49,25 +37,27 @@ QVariant firstDay(const QString &text, int monthsLater)
 
 } // namespace
 
-Condition condition(const QString &op, const QString &from, const QString &to)
+SearchReads::MonthTerm span(const QString &op, const QString &from, const QString &to)
 {
     if (TrimBlanks(from).isEmpty())
         return {};
     if (op == DateOperator::kBetween) {
         if (TrimBlanks(to).isEmpty())
             return {};
-        return {QStringLiteral("ChartDate >= ? AND ChartDate < ?"), {firstDay(from, 0), firstDay(to, 1)}};
+        return {firstDay(from, 0), firstDay(to, 1)};
     }
     if (op == DateOperator::kEqual)
-        return {QStringLiteral("ChartDate >= ? AND ChartDate < ?"), {firstDay(from, 0), firstDay(from, 1)}};
+        return {firstDay(from, 0), firstDay(from, 1)};
     if (op == DateOperator::kAfter)
-        return {QStringLiteral("ChartDate >= ?"), {firstDay(from, 1)}};
+        return {firstDay(from, 1), std::nullopt};
     if (op == DateOperator::kBefore)
-        return {QStringLiteral("ChartDate < ?"), {firstDay(from, 0)}};
+        return {std::nullopt, firstDay(from, 0)};
     return {};
 }
 
 } // namespace ChartMonth
+
+using namespace SearchReads;
 
 namespace {
 
@@ -86,99 +76,79 @@ std::optional<QString> textPattern(const TextCriterion &c)
     return std::nullopt;
 }
 
-void addText(SqlCriteria &sql, const QString &field, const TextCriterion &c)
-{
-    const auto pattern = textPattern(c);
-    if (!pattern)
-        return;
-    // A pattern that begins with plain characters finds its rows in a range of the field's
-    // index; the pattern itself is then tested on the rows of that range alone.
-    const JetCondition matching = jetLikeCondition(field, *pattern);
-    sql.add(matching.sql, matching.values);
-}
-
 // A whole name from a list; "(none)" and an empty list text choose nothing.
-void addChoice(SqlCriteria &sql, const QString &field, const QString &choice)
+std::optional<QString> choice(const QString &name)
 {
-    if (choice == kNoChoice || TrimBlanks(choice).isEmpty())
-        return;
-    sql.add(QStringLiteral("%1 = ? COLLATE NOCASE").arg(field), {choice});
+    if (name == kNoChoice || TrimBlanks(name).isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 // The comparison an operator word stands for, given the words for "greater", "equal" and
-// "smaller" in that order; empty for any other word (an emptied or partial list).
-QString comparisonFor(const QString &op, const QString &greater, const QString &equal, const QString &smaller)
-{
-    if (op == greater)
-        return QStringLiteral(">");
-    if (op == equal)
-        return QStringLiteral("=");
-    if (op == smaller)
-        return QStringLiteral("<");
-    return QString();
-}
-
-void addPosition(SqlCriteria &sql, const PositionCriterion &c, const QString &greater, const QString &equal,
-                 const QString &smaller)
+// "smaller" in that order; none for any other word (an emptied or partial list).
+std::optional<ChartTerm> position(const PositionCriterion &c, const QString &greater, const QString &equal,
+                                  const QString &smaller)
 {
     const QString digits = TrimBlanks(c.text);
-    const QString comparison = comparisonFor(c.op, greater, equal, smaller);
-    if (digits.isEmpty() || comparison.isEmpty())
-        return;
+    if (digits.isEmpty())
+        return std::nullopt;
+    ChartTerm term{ChartTerm::Equal, QVariant()};
+    if (c.op == greater)
+        term.compare = ChartTerm::Greater;
+    else if (c.op == smaller)
+        term.compare = ChartTerm::Smaller;
+    else if (c.op != equal)
+        return std::nullopt;
     bool ok = false;
-    const qint64 position = digits.toLongLong(&ok);
-    // Text that is no number (pasted past the key filter) matches no album.
-    sql.add(QStringLiteral("Chart %1 ?").arg(comparison), {ok ? QVariant(position) : QVariant()});
+    const qint64 number = digits.toLongLong(&ok);
+    // Text that is no number (pasted past the key filter) matches no record.
+    if (ok)
+        term.position = number;
+    return term;
 }
 
-void addChartDate(SqlCriteria &sql, const ChartDateCriterion &c)
-{
-    const ChartMonth::Condition condition = ChartMonth::condition(c.op, c.from, c.to);
-    if (!condition.sql.isEmpty())
-        sql.add(condition.sql, condition.params);
-}
+MonthTerm months(const ChartDateCriterion &c) { return ChartMonth::span(c.op, c.from, c.to); }
 
 } // namespace
 
 SqlCriteria albumSelectionCriteria(const AlbumSelection &s)
 {
-    SqlCriteria sql;
-    addText(sql, QStringLiteral("Title"), s.title);
-    addText(sql, QStringLiteral("Artist"), s.artist);
+    AlbumTerms terms;
+    terms.title = textPattern(s.title);
+    terms.artist = textPattern(s.artist);
     // Unlike the medium, a category of blanks still takes part (and matches nothing).
     if (s.category != kNoChoice && !s.category.isEmpty())
-        sql.add(QStringLiteral("Category = ? COLLATE NOCASE"), {s.category});
-    addChoice(sql, QStringLiteral("Medium"), s.medium);
-    addText(sql, QStringLiteral("Label"), s.label);
-    addText(sql, QStringLiteral("Producer"), s.producer);
-    addText(sql, QStringLiteral("Engineer"), s.engineer);
-    addText(sql, QStringLiteral("Location"), {s.location, TextOperator::kBeginsWith});
-    if (s.onLoan)
-        sql.add(QStringLiteral("Loan <> 0"));
+        terms.category = s.category;
+    terms.medium = choice(s.medium);
+    terms.label = textPattern(s.label);
+    terms.producer = textPattern(s.producer);
+    terms.engineer = textPattern(s.engineer);
+    terms.location = textPattern({s.location, TextOperator::kBeginsWith});
+    terms.onLoan = s.onLoan;
     // A "lower" chart position is a greater number.
-    addPosition(sql, s.position, QStringLiteral("Is lower than"), QStringLiteral("Is equal to"),
-                QStringLiteral("Is higher than"));
-    addChartDate(sql, s.chartDate);
-    return sql;
+    terms.chart = position(s.position, QStringLiteral("Is lower than"), QStringLiteral("Is equal to"),
+                           QStringLiteral("Is higher than"));
+    terms.chartDate = months(s.chartDate);
+    return albumCriteria(terms);
 }
 
 SqlCriteria trackSelectionCriteria(const TrackSelection &s)
 {
-    SqlCriteria sql;
-    addText(sql, QStringLiteral("Title"), s.title);
-    addText(sql, QStringLiteral("Artist"), s.artist);
-    addPosition(sql, s.position, QStringLiteral("Is greater than"), QStringLiteral("Is equal to"),
-                QStringLiteral("Is less than"));
-    addChartDate(sql, s.chartDate);
-    return sql;
+    TrackTerms terms;
+    terms.title = textPattern(s.title);
+    terms.artist = textPattern(s.artist);
+    terms.chart = position(s.position, QStringLiteral("Is greater than"), QStringLiteral("Is equal to"),
+                           QStringLiteral("Is less than"));
+    terms.chartDate = months(s.chartDate);
+    return trackCriteria(terms);
 }
 
 SqlCriteria artistSelectionCriteria(const ArtistSelection &s)
 {
-    SqlCriteria sql;
-    addText(sql, QStringLiteral("Artist"), s.artist);
-    addText(sql, QStringLiteral("PrimaryRole"), s.role);
-    addChoice(sql, QStringLiteral("PrimaryCategory"), s.category);
-    addText(sql, QStringLiteral("Definition"), s.definition);
-    return sql;
+    ArtistTerms terms;
+    terms.artist = textPattern(s.artist);
+    terms.role = textPattern(s.role);
+    terms.category = choice(s.category);
+    terms.definition = textPattern(s.definition);
+    return artistCriteria(terms);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stores/SearchReads.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -7,20 +9,8 @@
 
 #include <optional>
 
-// The criteria a selection dialog hands to its grid: a WHERE text with "?" for every value
-// and the values in the same order. The grid puts the text between its own SELECT and
-// ORDER BY and binds the values; no typed text ever becomes part of the SQL.
-struct SqlCriteria
-{
-    QString where; // empty, or " WHERE " and the conditions joined by " AND "
-    QVariantList params;
-
-    bool isEmpty() const { return where.isEmpty(); }
-    // Appends one condition, introduced by " WHERE " when it is the first, else " AND ".
-    void add(const QString &condition, const QVariantList &values = {});
-    // The form in which a window hands the criteria on by name: "where" and "params".
-    QVariantMap toMap() const;
-};
+// The criteria a selection dialog hands to its grid, as the search reads build them.
+using SqlCriteria = SearchReads::SqlCriteria;
 
 // A chart date as the selection dialogs take it: a month and a year ("05/99", also "05-99"
 // or "5/9"), which stands for the whole month; a year of one or two digits falls in
@@ -32,18 +22,12 @@ QDate toDate(const QString &text);
 // The stored form (ISO) of that first day; nothing when the text is no month and year.
 std::optional<QString> toIso(const QString &text);
 
-// The condition on ChartDate that an operator puts on its month or months, with the
-// bounds as values: equal to a month is any day of it; between two months runs from the
-// first day of the first to the last day of the second; after a month starts with the
-// next month; before a month ends before its first day. Empty for any other operator,
-// for an empty from text, and for "between" without a to text. A text that is no month
-// and year binds a null, which no stored date matches.
-struct Condition
-{
-    QString sql;
-    QVariantList params;
-};
-Condition condition(const QString &op, const QString &from, const QString &to);
+// The chart dates an operator chooses by its month or months: equal to a month is any day
+// of it; between two months runs from the first day of the first to the last day of the
+// second; after a month starts with the next month; before a month ends before its first
+// day. No bound for any other operator, for an empty from text, and for "between" without
+// a to text. A text that is no month and year bounds by a null, which no stored date meets.
+SearchReads::MonthTerm span(const QString &op, const QString &from, const QString &to);
 
 } // namespace ChartMonth
 

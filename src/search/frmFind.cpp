@@ -4,7 +4,6 @@
 #include "ResultGrid.h"
 #include "SearchControls.h"
 #include "frmMany.h"
-#include "platform/db/JetLike.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
@@ -13,8 +12,7 @@
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
-#include "stores/AlbumStore.h"
-#include "stores/LoanStore.h"
+#include "stores/SearchReads.h"
 #include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
@@ -36,16 +34,13 @@ const QString kLoansAdding = QStringLiteral("LoansAdding");
 const QString &kTracks = Table::Tracks;
 
 // What a mode lists and shows. Every list gives the record's ID in column 0, which stays
-// with its grid row, and the title or name in column 1, by which the rows are ordered
-// (the column ignores case, and so does its index).
+// with its grid row, and the title or name in column 1, by which the rows are ordered.
 struct Mode
 {
-    RowQuery rows;
+    SearchReads::FindList list;
     QList<ResultGrid::Column> columns;
     QList<int> shown; // result columns, in grid column order
-    QString opener;   // the window whose data control OK moves (empty: none)
-
-    const QString &name() const { return rows.order.first(); }
+    QString opener;   // the record window OK moves (empty: none)
 };
 
 const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
@@ -53,34 +48,27 @@ const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
                                               {QStringLiteral("Medium"), 700},
                                               {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}};
 
-RowQuery listOf(const char *columns, const QString &table, const QString &where = QString())
+Mode albumMode(SearchReads::FindList list, const QString &opener)
 {
-    const QStringList names = QString::fromLatin1(columns).split(QStringLiteral(", "));
-    return RowQuery{QString::fromLatin1(columns), table, QString(), where, {names.value(1)}, {}};
-}
-
-Mode albumMode(const QString &where, const QString &opener)
-{
-    return {listOf("ID, Title, Artist, Medium", Table::Albums, where), kAlbumColumns, {1, 2, 3, 0}, opener};
+    return {list, kAlbumColumns, {1, 2, 3, 0}, opener};
 }
 
 std::optional<Mode> modeFor(const QString &tag)
 {
+    using SearchReads::FindList;
     if (tag == Table::Albums)
-        return albumMode(QString(), QStringLiteral("frmAlbumEntry"));
+        return albumMode(FindList::Albums, QStringLiteral("frmAlbumEntry"));
     if (tag == QLatin1String("TrackAlbums"))
-        return albumMode(QString(), QStringLiteral("frmTracksEntry"));
+        return albumMode(FindList::Albums, QStringLiteral("frmTracksEntry"));
     if (tag == kLoansAdding)
-        return albumMode(LoanStore::notOnLoanCondition(), QString());
+        return albumMode(FindList::AlbumsToLend, QString());
     if (tag == QLatin1String("LoansViewing"))
-        return albumMode(LoanStore::onLoanCondition(), QStringLiteral("frmLoans"));
+        return albumMode(FindList::AlbumsOnLoan, QStringLiteral("frmLoans"));
     if (tag == kTracks)
-        return Mode{listOf("ID, Title, Artist", Table::Tracks),
-                    {{QStringLiteral("Track*"), 2300}, {QStringLiteral("Artist"), 2250}},
-                    {1, 2},
-                    QString()};
+        return Mode{
+            FindList::Tracks, {{QStringLiteral("Track*"), 2300}, {QStringLiteral("Artist"), 2250}}, {1, 2}, QString()};
     if (tag == Table::Artists)
-        return Mode{listOf("ID, Artist, AKA", Table::Artists),
+        return Mode{FindList::Artists,
                     {{QStringLiteral("Artist"), 2300},
                      {QStringLiteral("Also Known As"), 2300},
                      {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}},
@@ -147,27 +135,30 @@ void frmFind::Form_Load()
         modeStore() = App().CallerTag;
         App().CallerTag.clear();
     }
-    showRows();
+    // A list that cannot be read has been told; the window does not come up empty.
+    if (!showRows()) {
+        Unload();
+        return;
+    }
     Forms::runtime().showWindowMenus(true);
 }
 
-void frmFind::showRows()
+bool frmFind::showRows()
 {
     const std::optional<Mode> mode = modeFor(modeStore());
     m_rows.reset();
     if (mode) {
-        const WaitCursor wait;
         // The list reads what it shows: the count and the first screen through the
         // name's index, further rows as they come into view.
-        m_rows = QueryRowSource::open(App().CatalogDatabase, mode->rows);
+        m_rows = ResultGrid::openRows(SearchReads::findList(mode->list));
+        if (!m_rows)
+            return false;
+        const WaitCursor wait;
         Grid1->setRows(1);
         ResultGrid::layOut(Grid1, mode->columns, true);
-        if (m_rows) {
-            ResultGrid::showNumberedRows(Grid1, m_rows, mode->shown);
-            cboSearch->setEntrySource(m_rows, 1, [this, name = mode->name()](const QString &prefix) {
-                return firstBeginning(name, prefix);
-            });
-        }
+        ResultGrid::showNumberedRows(Grid1, m_rows, mode->shown);
+        cboSearch->setEntrySource(
+            m_rows, 1, [this, list = mode->list](const QString &prefix) { return firstBeginning(list, prefix); });
         Grid1->setCol(1);
         ResultGrid::chooseRow(Grid1, Grid1->rows() > 1 ? 1 : 0);
     }
@@ -175,15 +166,16 @@ void frmFind::showRows()
     lblTotal->setText(QStringLiteral("( %1%2").arg(count).arg(count < 2 ? QStringLiteral(" record.)")
                                                                         : QStringLiteral(" records.)")));
     lblTotal->adjustSize();
+    return true;
 }
 
-int frmFind::firstBeginning(const QString &name, const QString &prefix) const
+int frmFind::firstBeginning(SearchReads::FindList list, const QString &prefix) const
 {
     // The entries that begin with the text, whatever the case of any letter ("Bjö" finds
     // "BJÖRK"): the first in the list's order in each stretch of the name's index where
     // they can lie, and the first of those.
     int first = -1;
-    for (const JetCondition &beginning : jetLikeConditionsByRange(name, literalPattern(prefix) + u'*')) {
+    for (const SearchReads::Condition &beginning : SearchReads::nameBeginnings(list, prefix)) {
         const int row = m_rows->firstRowWhere(beginning.sql, beginning.values);
         if (row >= 0 && (first < 0 || row < first))
             first = row;
@@ -215,9 +207,9 @@ void frmFind::cmdSearch_Click()
     const std::optional<Mode> mode = modeFor(modeStore());
     if (text.isEmpty() || !m_rows || !mode)
         return;
-    // The first row holding exactly the text: found through the name's index, which
-    // ignores case, then compared character for character.
-    const int row = m_rows->firstRowWhere(QStringLiteral("%1 = ? AND %1 = ? COLLATE BINARY").arg(mode->name()), {text, text});
+    // The first row holding exactly the text, character for character.
+    const SearchReads::Condition exact = SearchReads::exactName(mode->list, text);
+    const int row = m_rows->firstRowWhere(exact.sql, exact.values);
     if (row < 0)
         return;
     ResultGrid::chooseRow(Grid1, row + 1);
@@ -234,8 +226,11 @@ void frmFind::cmdOK_Click()
     const QVariant id = Grid1->rowData(row);
     const QString mode = modeStore();
     if (mode == kLoansAdding) {
-        fillLoan(id);
-    } else if (mode == kTracks) {
+        // The loan window takes the album from here and unloads the window.
+        handBackChosen(id.toLongLong());
+        return;
+    }
+    if (mode == kTracks) {
         chooseTrackAlbum(id, Grid1->textMatrix(row, 1));
     } else if (const std::optional<Mode> m = modeFor(mode)) {
         RecordWindows::positionOn(m->opener, id);
@@ -243,18 +238,6 @@ void frmFind::cmdOK_Click()
             RecordWindows::emptyControls(QStringLiteral("frmTracksEntry"), RecordWindows::trackFields());
     }
     Unload();
-}
-
-void frmFind::fillLoan(const QVariant &albumId)
-{
-    // An album gone meanwhile, or one that cannot be read now, fills nothing.
-    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(albumId.toLongLong());
-    if (!album || !*album)
-        return;
-    const QString loans = QStringLiteral("frmLoans");
-    RecordWindows::setCaption(loans, QStringLiteral("lblID"), albumId.toString());
-    RecordWindows::setCaption(loans, QStringLiteral("lblMedium"), (*album)->medium.toString());
-    RecordWindows::setCaption(loans, QStringLiteral("lblAlbum"), (*album)->title.toString());
 }
 
 void frmFind::chooseTrackAlbum(const QVariant &trackId, const QString &title)

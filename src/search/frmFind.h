@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/HandBackDialog.h"
+#include "stores/SearchReads.h"
 
 #include <memory>
 
@@ -13,10 +14,10 @@ class TypeAheadCombo;
 
 // The find window of the album, artist, track and loan windows. The opener sets CallerTag
 // to a mode ("Albums", "TrackAlbums", "Tracks", "Artists", "LoansAdding", "LoansViewing")
-// and shows it modally; OK acts on the chosen row itself (moves the opener's data control,
-// fills the loan window's labels, or moves the track window to the album holding the
-// track) and unloads the window. Only under "LoansAdding" does it hand back: Cancel and
-// the close box then leave "Cancelled" on cmdCancel and hide it.
+// and shows it modally; OK acts on the chosen row itself (shows the chosen record in the
+// opener, or moves the track window to the album holding the track) and unloads the
+// window. Only under "LoansAdding" does it hand back: OK hands back the chosen album's ID,
+// Cancel and the close box leave "Cancelled" on cmdCancel, and either hides it.
 class frmFind : public HandBackDialog
 {
     Q_OBJECT
@@ -44,14 +45,14 @@ protected:
     bool handsBack() const override;
 
 private:
-    void showRows();
-    // The first row whose name (the column `name`) begins with the text, case ignored; -1.
-    int firstBeginning(const QString &name, const QString &prefix) const;
+    // False when the list could not be read (the user has been told).
+    bool showRows();
+    // The first row of the list whose name begins with the text, case ignored; -1.
+    int firstBeginning(SearchReads::FindList list, const QString &prefix) const;
     void cmdSearch_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
     void chooseTrackAlbum(const QVariant &trackId, const QString &title);
-    void fillLoan(const QVariant &albumId);
 
     std::shared_ptr<QueryRowSource> m_rows; // the rows listed, read as they are shown
 };

@@ -11,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/WindowRoutines.h"
+#include "stores/SearchReads.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
@@ -24,12 +25,11 @@ using ResultGrid::Column;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-// A mode's search: the rows listed (the code bound to the one "?" of their condition), the
-// layout before and after a search, the result columns shown and the one whose value the
-// row keeps (-1: the record's own ID).
+// A mode's search: the records it lists, the layout before and after a search, the result
+// columns shown and the one whose value the row keeps (-1: the record's own ID).
 struct Search
 {
-    RowQuery rows;
+    SearchReads::SoundAlike kind;
     QList<Column> cleared;
     QList<Column> found;
     bool align;
@@ -41,8 +41,7 @@ struct Search
 
 // The code is compared whole, as a value: a quote or a wildcard in it is a character.
 const Search kAlbums{
-    {QStringLiteral("ID, Title, Artist, Medium, Category"), Table::Albums, QString(),
-     QStringLiteral("Soundex = ?"), {QStringLiteral("Title")}, {}},
+    SearchReads::SoundAlike::Albums,
     {{QStringLiteral("ID"), 600}, {QStringLiteral("Title*"), 2100}, {QStringLiteral("Artist"), 2100},
      {QStringLiteral("Medium"), 2100}, {QStringLiteral("Category"), 2100}},
     {{QStringLiteral("ID"), 600, kRight}, {QStringLiteral("Title*"), 2100, kLeft}, {QStringLiteral("Artist"), 2100, kLeft},
@@ -50,19 +49,16 @@ const Search kAlbums{
     true, {0, 1, 2, 3, 4}, -1, QStringLiteral("Albums"), QStringLiteral("Title")};
 
 const Search kArtists{
-    {QStringLiteral("ID, Artist, AKA, PrimaryRole, PrimaryCategory"), Table::Artists, QString(),
-     QStringLiteral("Soundex = ?"), {QStringLiteral("Artist")}, {}},
+    SearchReads::SoundAlike::Artists,
     {{QStringLiteral("ID"), 400}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
      {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
     {{QStringLiteral("ID"), 600}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
      {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
     false, {0, 1, 2, 3, 4}, -1, QStringLiteral("Artists"), QStringLiteral("Artist")};
 
-// A track's album comes with it in the one query; a track whose album is missing shows
-// empty album cells.
+// A track whose album is missing shows empty album cells.
 const Search kTracks{
-    {QStringLiteral("t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album"), Table::Tracks + QStringLiteral(" t"),
-     QStringLiteral(" LEFT JOIN %1 a ON a.ID = t.Album").arg(Table::Albums), QStringLiteral("t.Soundex = ?"), {QStringLiteral("t.Title")}, {}},
+    SearchReads::SoundAlike::Tracks,
     {{QStringLiteral("Title"), 2100}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Album"), 2100},
      {QStringLiteral("Album Artist"), 2100}, {QStringLiteral("Recorded As..."), 2100},
      {QStringLiteral("Album ID"), 900}},
@@ -195,23 +191,22 @@ void frmSoundex::clearGrid()
     cmdClear->setEnabled(false);
 }
 
-void frmSoundex::search(const QString &code)
+bool frmSoundex::search(const QString &code)
 {
     const Search *s = searchFor(SearchMode);
     if (!s)
-        return;
-    std::shared_ptr<QueryRowSource> rows;
-    {
-        WaitCursor wait;
-        // The list reads what it shows: the count and the first screen in title order
-        // through the code's index, further rows as they come into view.
-        RowQuery query = s->rows;
-        query.params = {code};
-        rows = QueryRowSource::open(App().CatalogDatabase, query);
+        return true;
+    // The list reads what it shows: the count and the first screen in title order
+    // through the code's index, further rows as they come into view.
+    const std::shared_ptr<QueryRowSource> rows = ResultGrid::openRows(SearchReads::soundAlike(s->kind, code));
+    if (!rows) {
+        // Told as unreadable, never as no match: what was typed stays for another try.
+        txtSearch->setFocus(Qt::OtherFocusReason);
+        return false;
     }
-    if (!rows || rows->rowCount() == 0) {
+    if (rows->rowCount() == 0) {
         noMatch(s->word);
-        return;
+        return true;
     }
     WaitCursor wait;
     Grid1->setRows(1);
@@ -224,6 +219,7 @@ void frmSoundex::search(const QString &code)
     Label[3]->setEnabled(false);
     cmdOK->setEnabled(false);
     cmdClear->setEnabled(true);
+    return true;
 }
 
 void frmSoundex::noMatch(const QString &word)
@@ -242,7 +238,8 @@ void frmSoundex::cmdOK_Click()
         Hide();
         return;
     }
-    search(SoundexCode(TrimBlanks(txtSearch->text())));
+    if (!search(SoundexCode(TrimBlanks(txtSearch->text()))))
+        return;
     if (Grid1->rows() <= 1)
         return;
     ResultGrid::chooseRow(Grid1, 1);

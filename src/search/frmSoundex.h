@@ -42,7 +42,8 @@ protected:
 
 private:
     void clearGrid();
-    void search(const QString &code);
+    // False when the catalogue could not be read (the user has been told).
+    bool search(const QString &code);
     void noMatch(const QString &word);
     void Grid1_Click();
     void cmdOK_Click();

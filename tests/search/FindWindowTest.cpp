@@ -94,7 +94,7 @@ private slots:
     {
         SearchFixture p(QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Other'), (2, 'same old'), (3, 'Same'), "
                                        "(4, 'Same');"));
-        TestRecordWindow *opener = p.recordWindow(QStringLiteral("frmAlbumEntry"), QStringLiteral("Albums"));
+        RecordWindow *opener = p.recordWindow(QStringLiteral("frmAlbumEntry"), QStringLiteral("Albums"));
         int found = -1;
         int afterNearMiss = -1;
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
@@ -242,23 +242,25 @@ private slots:
     void loanModesListTheirAlbums()
     {
         SearchFixture p;
-        TestRecordWindow *loans = p.recordWindow(QStringLiteral("frmLoans"), QStringLiteral("Albums"),
-                                                 {QStringLiteral("lblID"), QStringLiteral("lblMedium"),
-                                                  QStringLiteral("lblAlbum")});
+        RecordWindow *loans = p.recordWindow(
+            QStringLiteral("frmLoans"), QStringLiteral("Albums"),
+            {QStringLiteral("lblID"), QStringLiteral("lblMedium"), QStringLiteral("lblAlbum")});
         int listed = 0;
-        QPointer<Form> d = p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansAdding"), [&](Form *f) {
-            auto *w = qobject_cast<frmFind *>(f);
+        auto *d = p.showModal<frmFind>(QStringLiteral("LoansAdding"), [&](frmFind *w) {
             listed = w->Grid1->rows() - 1;
             QTest::keyClicks(w->cboSearch, QStringLiteral("kind"));
             w->cmdSearch->click();
             w->cmdOK->click();
         });
         QCOMPARE(listed, 45); // the album on loan is not offered
-        QVERIFY(!d || !d->isLoaded());
-        QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblID"))->text(), QStringLiteral("7"));
-        QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblMedium"))->text(), QStringLiteral("LP"));
-        QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblAlbum"))->text(), QStringLiteral("Kind of Blue"));
-        QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("1")); // its data control stays
+        // The album is handed back, the window hidden for the loan window to read it.
+        QVERIFY(d && d->isLoaded() && !d->host()->isVisible());
+        QVERIFY(!d->wasCancelled());
+        QCOMPARE(d->chosenId(), std::optional<qint64>(7));
+        QVERIFY(d->Unload());
+        for (const char *label : {"lblID", "lblMedium", "lblAlbum"}) // no other window's labels are written
+            QCOMPARE(loans->findChild<QLabel *>(QString::fromLatin1(label))->text(), QStringLiteral("old"));
+        QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("1")); // and the register stays
 
         QStringList onLoan;
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansViewing"), [&](Form *f) {
@@ -274,8 +276,8 @@ private slots:
     void theHeadingRowIsNoChoice()
     {
         SearchFixture p;
-        TestRecordWindow *loans = p.recordWindow(QStringLiteral("frmLoans"), QStringLiteral("Albums"),
-                                                 {QStringLiteral("lblID")});
+        RecordWindow *loans = p.recordWindow(QStringLiteral("frmLoans"), QStringLiteral("Albums"),
+                                             {QStringLiteral("lblID")});
         p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 0"));
         bool okOn = false, stayed = false;
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansViewing"), [&](Form *f) {
@@ -295,8 +297,8 @@ private slots:
     void trackAlbumsModeMovesTheTrackWindowAndEmptiesItsFields()
     {
         SearchFixture p;
-        TestRecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                                  RecordWindows::trackFields());
+        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
+                                              RecordWindows::trackFields());
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("TrackAlbums"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QTest::keyClicks(w->cboSearch, QStringLiteral("blue"));
@@ -326,8 +328,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, album);
         SearchFixture p(kTracks);
-        TestRecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                                  RecordWindows::trackFields());
+        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
+                                              RecordWindows::trackFields());
         p.scripts[QStringLiteral("frmMany")] = [](Form *) { QFAIL("the track lies on one album only"); };
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("Tracks"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
@@ -345,8 +347,8 @@ private slots:
     void aTrackOnSeveralAlbumsIsChosenInTheChooser()
     {
         SearchFixture p(kTracks);
-        TestRecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                                  RecordWindows::trackFields());
+        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
+                                              RecordWindows::trackFields());
         QStringList lines;
         QString count, track;
         bool okOn = true, cancelOn = false;
@@ -409,6 +411,37 @@ private slots:
         QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
                  QVariant(qint64(46)));
         QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
+    }
+
+    // Another program has taken the listed table away: the user is told that the catalogue
+    // cannot be read, and no empty list stands in for it.
+    void aCatalogueThatCannotBeReadIsSaidNotListedEmpty_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("albums") << "Albums"
+                                << "Albums";
+        QTest::newRow("albums to lend") << "LoansAdding"
+                                        << "Albums";
+        QTest::newRow("albums on loan") << "LoansViewing"
+                                        << "Albums";
+        QTest::newRow("tracks") << "Tracks"
+                                << "Tracks";
+        QTest::newRow("artists") << "Artists"
+                                 << "Artists";
+    }
+
+    void aCatalogueThatCannotBeReadIsSaidNotListedEmpty()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, table);
+        SearchFixture p;
+        QVERIFY(p.takeAway(table));
+        QPointer<Form> d = p.showModal(QStringLiteral("frmFind"), mode, [](Form *) {});
+        QCOMPARE(p.ran[QStringLiteral("frmFind")], 0); // it never came up
+        QVERIFY(!d || !d->isLoaded());
+        QVERIFY2(p.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCascade"))->isVisible());
     }
 
     void resizingKeepsTheLayout()

@@ -2,6 +2,7 @@
 
 #include "common/ControlText.h"
 #include "common/DialogScripts.h"
+#include "common/FileFaults.h"
 #include "common/ProgramFixture.h"
 #include "common/TestWindows.h"
 
@@ -11,6 +12,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "records/RecordWindow.h"
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
@@ -24,6 +26,32 @@
 
 #include <functional>
 #include <map>
+
+// A record window as the searches see one: the records of a table, shown by ID.
+class StandInRecordWindow : public RecordWindow
+{
+public:
+    StandInRecordWindow(const QString &name, const QString &table, const QStringList &fields)
+        : RecordWindow(name, RecordNoun{QStringLiteral("Record")})
+    {
+        auto *data = new DataControl(this);
+        data->setObjectName(QStringLiteral("Data1"));
+        data->setRecordSource(table);
+        auto *id = new QLabel(this);
+        id->setObjectName(QStringLiteral("lblDataID"));
+        data->bind(id, QStringLiteral("ID"));
+        for (const QString &field : fields) {
+            if (field.startsWith(QLatin1String("lbl")))
+                (new QLabel(QStringLiteral("old"), this))->setObjectName(field);
+            else
+                (new QLineEdit(QStringLiteral("old"), this))->setObjectName(field);
+        }
+        declareShown({table, {}, data});
+        if (!openRecords())
+            qWarning("the stand-in could not open its records");
+    }
+    Commands recordCommands() const override { return Moves | Find; }
+};
 
 // The program started on a catalogue (the sample, or one made from the schema and some
 // rows), with its main window up; a dialog still shown after its script is unloaded by
@@ -71,30 +99,28 @@ struct SearchFixture : ProgramFixture, DialogScripts
         return db().scalar(sql, params).toInt();
     }
 
-    // A stand-in for a record window that the find window positions: a data control over
-    // the source with its ID shown in lblID, and the named fields and labels.
-    TestRecordWindow *recordWindow(const QString &name, const QString &source, const QStringList &fields = {})
+    // A stand-in for a record window that the find window positions: a data control over the
+    // table with its ID shown in lblDataID, and the named fields and labels.
+    RecordWindow *recordWindow(const QString &name, const QString &table, const QStringList &fields = {})
     {
-        auto *w = new TestRecordWindow(name, false);
-        auto *data = new DataControl(w);
-        data->setDatabaseName(App().CatalogPathAndName);
-        data->setRecordSource(source);
-        auto *id = new QLabel(w);
-        id->setObjectName(QStringLiteral("lblDataID"));
-        data->bind(id, QStringLiteral("ID"));
-        for (const QString &field : fields) {
-            QWidget *control = field.startsWith(QLatin1String("lbl")) ? static_cast<QWidget *>(new QLabel(w))
-                                                                       : new QLineEdit(w);
-            control->setObjectName(field);
-            if (auto *e = qobject_cast<QLineEdit *>(control))
-                e->setText(QStringLiteral("old"));
-            else
-                static_cast<QLabel *>(control)->setText(QStringLiteral("old"));
-        }
-        data->Refresh();
+        auto *w = new StandInRecordWindow(name, table, fields);
         w->Show();
         return w;
     }
+    // Another program renames the table away, so that nothing can read it.
+    bool takeAway(const QString &table) const
+    {
+        return otherConnection(db().path(), QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table).toUtf8().constData());
+    }
+    // Whether the one message shown told that the catalogue could not be read, in the
+    // engine's words, which name the table.
+    bool toldUnreadable(const QString &table) const
+    {
+        const QStringList texts = messages.texts();
+        return texts.size() == 1 && texts[0].startsWith(QStringLiteral("The Catalog could not be read:\n"))
+               && texts[0].contains(table) && messages.shown[0].flags == (Vb::Exclamation | Vb::OKOnly);
+    }
+
     static QString shownId(Form *w) { return w->findChild<QLabel *>(QStringLiteral("lblDataID"))->text(); }
 
 };

@@ -192,6 +192,40 @@ private slots:
         t->Unload();
     }
 
+    // A search that cannot read the catalogue says so; it is never told as no match.
+    void aCatalogueThatCannotBeReadIsSaidNotTakenForNoMatch_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("albums") << "Albums"
+                                << "Albums";
+        QTest::newRow("artists") << "Artists"
+                                 << "Artists";
+        QTest::newRow("tracks") << "Tracks"
+                                << "Tracks";
+    }
+
+    void aCatalogueThatCannotBeReadIsSaidNotTakenForNoMatch()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, table);
+        SearchFixture p;
+        bool visible = false, searchOn = false;
+        QString typed;
+        p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
+            QVERIFY(p.takeAway(table));
+            w->txtSearch->setText(QStringLiteral("Blue"));
+            w->cmdOK->click();
+            visible = w->host()->isVisible();
+            searchOn = w->txtSearch->isEnabled();
+            typed = w->txtSearch->text();
+        });
+        QVERIFY2(p.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        // The window stays, with what was typed, for another try or Cancel.
+        QVERIFY(visible && searchOn);
+        QCOMPARE(typed, QStringLiteral("Blue"));
+    }
+
     void clearGridStartsAgain()
     {
         SearchFixture p;

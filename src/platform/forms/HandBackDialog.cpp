@@ -16,8 +16,15 @@ void HandBackDialog::setHandBackButton(QAbstractButton *button)
     setCancelButton(button);
 }
 
+void HandBackDialog::handBackChosen(qint64 id)
+{
+    m_chosen = id;
+    Hide();
+}
+
 void HandBackDialog::handBackCancelled()
 {
+    m_chosen.reset();
     if (m_handBack)
         m_handBack->setText(HandBack::kCancelled);
     Hide();

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QPointer>
 
+#include <optional>
+
 // How the modal dialogs of searching and selecting return to their opener: they hide,
 // never unload themselves, and a cancellation is told by one button's caption alone. The
 // opener reads that caption when its modal show returns, reads the dialog's controls only
@@ -32,9 +34,14 @@ public:
     void handBackCancelled();
     // The opener's test, once the modal show has returned.
     bool wasCancelled() const { return m_handBack && m_handBack->text() == HandBack::kCancelled; }
+    // The record the user chose, handed back by ID: the opener reads it once the modal show
+    // has returned, and never reads the dialog's controls for it. None when nothing was.
+    std::optional<qint64> chosenId() const { return m_chosen; }
 
 protected:
     void setHandBackButton(QAbstractButton *button);
+    // Hands the chosen record's ID back, then hides.
+    void handBackChosen(qint64 id);
     // The control that has the focus when the dialog comes up.
     void setFirstFocus(QWidget *control) { m_firstFocus = control; }
     void Form_Activate() override;
@@ -45,4 +52,5 @@ protected:
 private:
     QPointer<QAbstractButton> m_handBack;
     QPointer<QWidget> m_firstFocus;
+    std::optional<qint64> m_chosen;
 };

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+#include <vector>
+
+// What the searches read: the lists of the find window and of the sound-alike search, and
+// the criteria a selection dialog hands to its grid. Each comes as the parts of a
+// statement with "?" for every value and the values beside it; no text the user typed
+// ever becomes part of the SQL. The caller's row source runs them, so that a catalogue
+// that cannot be read reaches the caller as the engine's error, never as no rows.
+namespace SearchReads {
+
+// The rows of one table (with columns of tables joined on their key) for a lazy list.
+struct Rows
+{
+    QString columns;     // as a SELECT lists them
+    QString table;       // the table, with its alias when the columns use one
+    QString joins;       // joins on a key of the joined table: columns, never more rows
+    QString where;       // the condition, without the word that introduces it
+    QStringList order;   // the order, over the table's columns
+    QVariantList params; // the values of the condition's "?"
+};
+
+// A condition on a list's rows with the values it binds.
+struct Condition
+{
+    QString sql;
+    QVariantList values;
+};
+
+// ---- the find window ----------------------------------------------------------------------
+
+// The lists the find window offers. Each gives the record's ID first and its title or name
+// second, and is ordered by that name (which ignores case, as its index does).
+enum class FindList { Albums, AlbumsToLend, AlbumsOnLoan, Tracks, Artists };
+Rows findList(FindList list);
+// The rows whose name is exactly the text, character for character: found through the
+// name's index, which ignores case, then compared whole.
+Condition exactName(FindList list, const QString &text);
+// The rows whose name begins with the text, whatever the case of any letter: one condition
+// for each stretch of the name's index where they can lie, each read along it on its own.
+std::vector<Condition> nameBeginnings(FindList list, const QString &prefix);
+
+// ---- the sound-alike search ----------------------------------------------------------------
+
+// The records whose stored sound-alike code is the code, compared whole as a value, in title
+// or name order. Albums: ID, title, artist, medium, category. Artists: ID, name, AKA, role,
+// category. Tracks: title, artist, its album's title and artist (empty when the album is
+// gone), recorded as, the album's ID.
+enum class SoundAlike { Albums, Artists, Tracks };
+Rows soundAlike(SoundAlike kind, const QString &code);
+
+// ---- the selection dialogs -------------------------------------------------------------------
+
+// The criteria as the grid applies them: a condition text with "?" for every value and the
+// values in the same order. The grid puts the text between its own column list and order.
+struct SqlCriteria
+{
+    QString where; // empty, or the word that introduces a condition and the conditions joined
+    QVariantList params;
+
+    bool isEmpty() const { return where.isEmpty(); }
+    // The form in which a window hands the criteria on by name: "where" and "params".
+    QVariantMap toMap() const;
+};
+
+// A chart position compared with a number; a null position matches nothing.
+struct ChartTerm
+{
+    enum Compare { Greater, Equal, Smaller } compare;
+    QVariant position;
+};
+
+// Chart dates from a first day and before a first day, each bound when given (ISO text; a
+// null value, which no stored date matches, for a text that was no month).
+struct MonthTerm
+{
+    std::optional<QVariant> from;
+    std::optional<QVariant> before;
+};
+
+// Each text is a wildcard pattern, matched by jetlike within the range of the column's values
+// its leading characters bound, if they do; a category or medium is compared whole, case
+// ignored. An absent term takes no part. The conditions keep the order of the fields here.
+struct AlbumTerms
+{
+    std::optional<QString> title, artist;
+    std::optional<QString> category, medium;
+    std::optional<QString> label, producer, engineer, location;
+    bool onLoan = false;
+    std::optional<ChartTerm> chart;
+    MonthTerm chartDate;
+};
+struct TrackTerms
+{
+    std::optional<QString> title, artist;
+    std::optional<ChartTerm> chart;
+    MonthTerm chartDate;
+};
+struct ArtistTerms
+{
+    std::optional<QString> artist, role;
+    std::optional<QString> category;
+    std::optional<QString> definition;
+};
+
+SqlCriteria albumCriteria(const AlbumTerms &terms);
+SqlCriteria trackCriteria(const TrackTerms &terms);
+SqlCriteria artistCriteria(const ArtistTerms &terms);
+
+} // namespace SearchReads
