@@ -207,8 +207,8 @@ private slots:
         QCOMPARE(p.ran[QStringLiteral("frmSort")], 1);
         QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->OrderByText, orderBy);
-        QCOMPARE(w->DateGridSql, AlbumGrid::kDateSelect + orderBy);
-        QCOMPARE(w->WeekGridSql, AlbumGrid::kWeekSelect + orderBy);
+        QCOMPARE(w->DateGridSql, AlbumGridReads::select(false) + orderBy);
+        QCOMPARE(w->WeekGridSql, AlbumGridReads::select(true) + orderBy);
         QCOMPARE(titles(w->grdDate).mid(0, first.size()), first);
         QCOMPARE(titles(w->grdWeek), titles(w->grdDate));
         QCOMPARE(marked(w->grdDate), marks);

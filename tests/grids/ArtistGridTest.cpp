@@ -132,7 +132,7 @@ private slots:
         p.trigger(QStringLiteral("mnuSelect"));
         QCOMPARE(names(w->Grid1), QStringList{"Sunflower Bean"});
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (1 Artists)"));
-        QCOMPARE(w->GridSql, ArtistGrid::kSelect + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
+        QCOMPARE(w->GridSql, ArtistGridReads::select() + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
                                                                   "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
                                                                   "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
                                                                   "jetlike(PrimaryRole, ?)"));
