@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "common/FileFaults.h"
 #include "common/TestMain.h"
 
 #include "grids/frmAGrid.h"
@@ -373,6 +374,22 @@ private slots:
         QCOMPARE(w->chkTracks->toolTip(), QStringLiteral(" Use to Display Tracks Grid "));
         w->chkTracks->setChecked(true);
         QCOMPARE(w->grdDateTracks->rows(), 1);
+    }
+
+    // The tracks taken away by another program after the grid opened: a click on an album
+    // says the catalogue cannot be read, never lists the album as one without tracks.
+    void aTracksPaneThatCannotBeReadIsSaid()
+    {
+        GridFixture p(kAlbums);
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Tracks RENAME TO Away"));
+        clickRow(w->grdDate, 2); // Love Songs, which has tracks
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(QStringLiteral("Tracks")), qPrintable(p.messages.texts()[0]));
+        QCOMPARE(w->grdDateTracks->rows(), 1);
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmAGrid")));
     }
 
     void aClickOnTheHeadingRowListsNoAlbumsTracks()
