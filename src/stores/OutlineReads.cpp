@@ -15,15 +15,17 @@ Result<bool> givesRow(const Database &db, const QString &sql, const QVariantList
 
 // Runs a query and hands each row to `take`, without a copy of the row; false when the
 // catalogue could not be read.
-bool eachRow(const Database &db, const QString &sql, const QVariantList &params,
-             const std::function<void(const Statement &)> &take)
+Outcome eachRow(const Database &db, const QString &sql, const QVariantList &params,
+                const std::function<void(const Statement &)> &take)
 {
     Statement st(db.connection(), sql);
-    if (!st.bind(params))
-        return false;
-    while (st.step())
-        take(st);
-    return !st.hasError();
+    if (st.bind(params)) {
+        while (st.step())
+            take(st);
+        if (!st.hasError())
+            return {};
+    }
+    return db.lastError(); // the statement's own, read before any other runs
 }
 
 const QString kTracksWithAlbums = QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album");
@@ -122,7 +124,7 @@ OutlineReads::Pages::Pages(Database db, const Items &items, int group)
 {
 }
 
-void OutlineReads::Pages::read(int count, const std::function<void(const Statement &)> &take)
+Outcome OutlineReads::Pages::read(int count, const std::function<void(const Statement &)> &take)
 {
     const QString key = QString::fromLatin1(m_items->key);
     const QString order = m_items->tiebreak ? key + QLatin1String(", ") + QLatin1String(m_items->tiebreak) : key;
@@ -155,18 +157,23 @@ void OutlineReads::Pages::read(int count, const std::function<void(const Stateme
         const int wanted = count - done;
         int read = 0;
         params << wanted;
-        const bool ok = eachRow(m_db, sql, params, [&](const Statement &row) {
+        const Outcome done_ = eachRow(m_db, sql, params, [&](const Statement &row) {
             take(row);
             m_last = m_items->tiebreak ? QVariantList{row.value(0), row.value(1)} : QVariantList{row.value(0)};
             ++read;
         });
+        if (!done_) {
+            m_range = int(m_ranges.size()); // nothing further can be read either
+            return done_;
+        }
         done += read;
-        // A range read to its end (or one that cannot be read) gives way to the next.
-        if (!ok || read < wanted) {
+        // A range read to its end gives way to the next.
+        if (read < wanted) {
             ++m_range;
             m_last.clear();
         }
     }
+    return {};
 }
 
 OutlineReads::Query OutlineReads::albumTracks(const QVariant &albumId)

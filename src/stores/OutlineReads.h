@@ -51,12 +51,12 @@ public:
     // One group's items in key order, a page at a time: each call hands the next rows to
     // `take`, at most `count`. A page starts with an index seek just past the last item
     // read, so a letter of seventy thousand titles costs no more to open than one of ten.
-    // A range that cannot be read gives way to the next.
+    // A range that cannot be read ends the reading with the engine's error.
     class Pages
     {
     public:
         Pages(Database db, const Items &items, int group);
-        void read(int count, const std::function<void(const Statement &)> &take);
+        [[nodiscard]] Outcome read(int count, const std::function<void(const Statement &)> &take);
 
     private:
         struct Range

@@ -102,7 +102,8 @@ GroupPages::GroupPages(const Database &db, const ItemSource &source, int group)
 QList<OutlineItem> GroupPages::operator()(int count)
 {
     QList<OutlineItem> items;
-    m_pages->read(count, [this, &items](const Statement &row) { items.append(m_source->make(row)); });
+    const Outcome read = m_pages->read(count, [this, &items](const Statement &row) { items.append(m_source->make(row)); });
+    m_error = read.error();
     return items;
 }
 

@@ -40,15 +40,18 @@ Result<std::array<bool, OutlineGroups::kCount>> groupsWithItems(const Database &
 // no longer stored.
 Result<int> groupOfItem(const Database &db, const ItemSource &source, const QVariant &item);
 // One group's items in key order, a page at a time: each call gives the next ones, at
-// most `count`.
+// most `count`; a page cut short because the catalogue could not be read leaves the
+// engine's error in error().
 class GroupPages
 {
 public:
     GroupPages(const Database &db, const ItemSource &source, int group);
     QList<OutlineItem> operator()(int count);
+    DbError error() const { return m_error; }
 
 private:
     const ItemSource *m_source;
+    DbError m_error;
     std::shared_ptr<OutlineReads::Pages> m_pages; // shared: the outline copies its page reader
 };
 // One group's items in key order, all of them.
