@@ -80,8 +80,10 @@ void frmAGrid::refreshTracks()
     if (!*stored)
         m_tracksAlbum = QVariant();
     const Result<QueryResult> tracks = *stored ? tracksOf(m_tracksAlbum) : Result<QueryResult>(QueryResult());
-    if (!tracks)
+    if (!tracks) {
+        TellUnreadable(tracks.error()); // and the pane keeps the tracks it lists
         return;
+    }
     // The pane stays on its track, scrolled as it was, where the track is still listed.
     Pane &pane = shownPane();
     const PlaceKeeper place(pane.trackGrid);

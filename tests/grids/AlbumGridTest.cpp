@@ -3,6 +3,7 @@
 #include "common/TestMain.h"
 
 #include "grids/frmAGrid.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 
@@ -390,6 +391,27 @@ private slots:
         QVERIFY2(p.messages.texts()[0].contains(QStringLiteral("Tracks")), qPrintable(p.messages.texts()[0]));
         QCOMPARE(w->grdDateTracks->rows(), 1);
         QVERIFY(Forms::runtime().find(QStringLiteral("frmAGrid")));
+    }
+
+    // The pane lists an album's tracks, then the tracks are taken away: the next change the
+    // pane follows says the catalogue cannot be read, and the pane keeps its rows.
+    void aTracksPaneFollowingAChangeThatCannotBeReadIsSaid()
+    {
+        GridFixture p(kAlbums);
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        clickRow(w->grdDate, 2); // Love Songs
+        const QStringList listed = gridColumn(w->grdDateTracks, 1);
+        QCOMPARE(listed, (QStringList{"Always", "First", "Second"}));
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Tracks RENAME TO Away"));
+        CatalogChanges changes;
+        changes.path = p.db().path();
+        changes.addTable(QStringLiteral("Tracks"));
+        ChangeNotices::instance().post(changes);
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QCOMPARE(gridColumn(w->grdDateTracks, 1), listed);
     }
 
     void aClickOnTheHeadingRowListsNoAlbumsTracks()
