@@ -43,9 +43,23 @@ using BenchRun::PlainLazyList;
 using BenchRun::PlainPage;
 using BenchRun::reportMemory;
 
-const QString kAlbumColumns = AlbumGrid::kDateSelect.mid(7, AlbumGrid::kDateSelect.indexOf(QLatin1String(" FROM")) - 7);
-const QString kTrackColumns = TrackGrid::kDateSelect.mid(7, TrackGrid::kDateSelect.indexOf(QLatin1String(" FROM")) - 7);
-const QString kArtistColumns = ArtistGrid::kSelect.mid(7, ArtistGrid::kSelect.indexOf(QLatin1String(" FROM")) - 7);
+QString columnsOf(const QString &select) { return select.mid(7, select.indexOf(QLatin1String(" FROM")) - 7); }
+// Read when first asked for: the statements are built on names made when the program starts.
+const QString &kAlbumColumns()
+{
+    static const QString c = columnsOf(AlbumGridReads::select(false));
+    return c;
+}
+const QString &kTrackColumns()
+{
+    static const QString c = columnsOf(TrackGridReads::select(false));
+    return c;
+}
+const QString &kArtistColumns()
+{
+    static const QString c = columnsOf(ArtistGridReads::select());
+    return c;
+}
 const QString kCustomColumns = QStringLiteral(
     "Artist, AlbumTitle, Title, RecordedAs, Chart, ChartDate, ChartWeek, ChartYear, Position, Side, Minutes, Seconds, "
     "MusicBy, LyricsBy, Video, Sound");
@@ -150,7 +164,7 @@ void TrackGridFirstScreen_ours(benchmark::State &state)
 }
 void TrackGridFirstScreen_sqlite(benchmark::State &state)
 {
-    plainFirstScreen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Title"));
+    plainFirstScreen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Title"));
 }
 void TrackGridFirstScreen_empty(benchmark::State &state)
 {
@@ -176,17 +190,17 @@ void sameOpen(benchmark::State &state, const QString &table, const QString &colu
 }
 
 void AlbumGridOpen_ours(benchmark::State &state) { openGrid<frmAGrid>(state, &frmAGrid::grdDate); }
-void AlbumGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Title")); }
+void AlbumGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Title")); }
 void AlbumGridOpen_minimum(benchmark::State &state)
 {
-    minimumOpen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Title"));
+    minimumOpen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Title"));
 }
 
 void TrackGridOpen_ours(benchmark::State &state) { openGrid<frmTGrid>(state, &frmTGrid::grdDate); }
-void TrackGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Title")); }
+void TrackGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Title")); }
 void TrackGridOpen_minimum(benchmark::State &state)
 {
-    minimumOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Title"));
+    minimumOpen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Title"));
 }
 
 void CustomGridOpen_ours(benchmark::State &state) { openGrid<frmCustomGrid>(state, &frmCustomGrid::grd); }
@@ -210,7 +224,7 @@ void AlbumGridFirstScreen_ours(benchmark::State &state)
 }
 void AlbumGridFirstScreen_sqlite(benchmark::State &state)
 {
-    plainFirstScreen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Title"));
+    plainFirstScreen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Title"));
 }
 void AlbumGridFirstScreen_empty(benchmark::State &state)
 {
@@ -234,11 +248,11 @@ void CustomGridFirstScreen_empty(benchmark::State &state)
 void ArtistGridOpen_ours(benchmark::State &state) { openGrid<frmArtistGrid>(state, &frmArtistGrid::Grid1); }
 void ArtistGridOpen_sqlite(benchmark::State &state)
 {
-    sameOpen(state, QStringLiteral("Artists"), kArtistColumns, QStringLiteral("Artist"));
+    sameOpen(state, QStringLiteral("Artists"), kArtistColumns(), QStringLiteral("Artist"));
 }
 void ArtistGridOpen_minimum(benchmark::State &state)
 {
-    minimumOpen(state, QStringLiteral("Artists"), kArtistColumns, QStringLiteral("Artist"));
+    minimumOpen(state, QStringLiteral("Artists"), kArtistColumns(), QStringLiteral("Artist"));
 }
 void ArtistGridFirstScreen_ours(benchmark::State &state)
 {
@@ -246,7 +260,7 @@ void ArtistGridFirstScreen_ours(benchmark::State &state)
 }
 void ArtistGridFirstScreen_sqlite(benchmark::State &state)
 {
-    plainFirstScreen(state, QStringLiteral("Artists"), kArtistColumns, QStringLiteral("Artist"));
+    plainFirstScreen(state, QStringLiteral("Artists"), kArtistColumns(), QStringLiteral("Artist"));
 }
 void ArtistGridFirstScreen_empty(benchmark::State &state)
 {
@@ -257,7 +271,7 @@ void ArtistGridFirstScreen_empty(benchmark::State &state)
 // position opened, and the cells of a first screen read, as a grid's drawing reads them.
 void TrackRowsByChart_ours(benchmark::State &state)
 {
-    const QString sql = TrackGrid::kDateSelect + QStringLiteral(" ORDER BY Chart");
+    const QString sql = TrackGridReads::select(false) + QStringLiteral(" ORDER BY Chart");
     for (auto _ : state) {
         auto rows = QueryRowSource::open(App().CatalogDatabase, sql, {}, {QStringLiteral("ChartDate")});
         for (int r = 0; r < 40; ++r)
@@ -267,11 +281,11 @@ void TrackRowsByChart_ours(benchmark::State &state)
 }
 void TrackRowsByChart_sqlite(benchmark::State &state)
 {
-    sameOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Chart"));
+    sameOpen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Chart"));
 }
 void TrackRowsByChart_minimum(benchmark::State &state)
 {
-    minimumSort(state, kTrackColumns, QStringLiteral("Tracks ORDER BY Chart"));
+    minimumSort(state, kTrackColumns(), QStringLiteral("Tracks ORDER BY Chart"));
 }
 
 // Sorting an open grid through its sort dialog, as the user does, and drawing the result.
@@ -303,11 +317,11 @@ void AlbumGridSort_ours(benchmark::State &state)
 void AlbumGridSort_sqlite(benchmark::State &state)
 {
     // Both layouts are re-queried; the week layout takes the date layout's ids over.
-    sameOpen(state, QStringLiteral("Albums"), kAlbumColumns, QStringLiteral("Artist"));
+    sameOpen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Artist"));
 }
 void AlbumGridSort_minimum(benchmark::State &state)
 {
-    minimumSort(state, kAlbumColumns, QStringLiteral("Albums ORDER BY Artist"));
+    minimumSort(state, kAlbumColumns(), QStringLiteral("Albums ORDER BY Artist"));
 }
 
 void TrackGridSort_ours(benchmark::State &state)
@@ -316,11 +330,11 @@ void TrackGridSort_ours(benchmark::State &state)
 }
 void TrackGridSort_sqlite(benchmark::State &state)
 {
-    sameOpen(state, QStringLiteral("Tracks"), kTrackColumns, QStringLiteral("Chart"));
+    sameOpen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Chart"));
 }
 void TrackGridSort_minimum(benchmark::State &state)
 {
-    minimumSort(state, kTrackColumns, QStringLiteral("Tracks ORDER BY Chart"));
+    minimumSort(state, kTrackColumns(), QStringLiteral("Tracks ORDER BY Chart"));
 }
 
 // The custom grid's own three keys: artist, album and track, as its dialog offers them.
@@ -469,24 +483,24 @@ const std::vector<Selection> &selections()
     };
     static const QString t = QStringLiteral("Tracks");
     static const std::vector<Selection> cases{
-        {"TrackGridSelect", "frmTrackSelect", title("night", "Contains"), t, kTrackColumns,
+        {"TrackGridSelect", "frmTrackSelect", title("night", "Contains"), t, kTrackColumns(),
          QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
-        {"TrackGridSelectTitleBegins", "frmTrackSelect", title("night", "Begins with"), t, kTrackColumns,
+        {"TrackGridSelectTitleBegins", "frmTrackSelect", title("night", "Begins with"), t, kTrackColumns(),
          QStringLiteral("Title >= 'night' AND Title < 'nighu' AND Title LIKE 'night%'"), IdRead::Chunks},
         // An S first is sought in both its spellings (the letter and the long s).
-        {"TrackGridSelectTitleBeginsS", "frmTrackSelect", title("sun", "Begins with"), t, kTrackColumns,
+        {"TrackGridSelectTitleBeginsS", "frmTrackSelect", title("sun", "Begins with"), t, kTrackColumns(),
          QStringLiteral("Title >= 'sun' AND Title < 'suo' AND Title LIKE 'sun%'"), IdRead::Chunks},
-        {"TrackGridSelectArtistBegins", "frmTrackSelect", artist("the h", "Begins with"), t, kTrackColumns,
+        {"TrackGridSelectArtistBegins", "frmTrackSelect", artist("the h", "Begins with"), t, kTrackColumns(),
          QStringLiteral("Artist >= 'the h' AND Artist < 'the i' AND Artist LIKE 'the h%'"), IdRead::Chunks},
-        {"TrackGridSelectArtistRare", "frmTrackSelect", artist("smith", "Contains"), t, kTrackColumns,
+        {"TrackGridSelectArtistRare", "frmTrackSelect", artist("smith", "Contains"), t, kTrackColumns(),
          QStringLiteral("Artist LIKE '%smith%'"), IdRead::Sorted},
-        {"TrackGridSelectArtistCommon", "frmTrackSelect", artist("son", "Contains"), t, kTrackColumns,
+        {"TrackGridSelectArtistCommon", "frmTrackSelect", artist("son", "Contains"), t, kTrackColumns(),
          QStringLiteral("Artist LIKE '%son%'"), IdRead::Walked},
         {"TrackGridSelectChart", "frmTrackSelect", typed("txtPosition", "cboPosition", "11", "Is less than"), t,
-         kTrackColumns, QStringLiteral("Chart < 11"), IdRead::Sorted},
-        {"TrackGridSelectNothing", "frmTrackSelect", title("zqx", "Contains"), t, kTrackColumns,
+         kTrackColumns(), QStringLiteral("Chart < 11"), IdRead::Sorted},
+        {"TrackGridSelectNothing", "frmTrackSelect", title("zqx", "Contains"), t, kTrackColumns(),
          QStringLiteral("Title LIKE '%zqx%'"), IdRead::InOrder, false},
-        {"AlbumGridSelect", "frmAlbumSelect", title("night", "Contains"), QStringLiteral("Albums"), kAlbumColumns,
+        {"AlbumGridSelect", "frmAlbumSelect", title("night", "Contains"), QStringLiteral("Albums"), kAlbumColumns(),
          QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
     };
     return cases;
@@ -549,7 +563,7 @@ void TrackGridFindNothing_ours(benchmark::State &state)
 }
 void TrackGridFindNothing_sqlite(benchmark::State &state)
 {
-    PlainPage page(QStringLiteral("Tracks"), QString(), kTrackColumns);
+    PlainPage page(QStringLiteral("Tracks"), QString(), kTrackColumns());
     const std::vector<qint64> near = firstIdsByTitle();
     Plain scan("SELECT rowid FROM Tracks WHERE Artist LIKE '%zq1%'");
     for (auto _ : state) {
@@ -584,7 +598,7 @@ void TrackGridFindFar_ours(benchmark::State &state)
 }
 void TrackGridFindFar_sqlite(benchmark::State &state)
 {
-    PlainPage page(QStringLiteral("Tracks"), QString(), kTrackColumns);
+    PlainPage page(QStringLiteral("Tracks"), QString(), kTrackColumns());
     const std::vector<qint64> near = firstIdsByTitle();
     Plain scan("SELECT rowid FROM Tracks WHERE Artist LIKE ?");
     Plain first("SELECT Title, rowid FROM Tracks WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY +Title, rowid "
@@ -668,11 +682,11 @@ void AlbumGridOneChanged_ours(benchmark::State &state)
 }
 void AlbumGridOneChanged_sqlite(benchmark::State &state)
 {
-    oneChangedPlain(state, QStringLiteral("Albums"), kAlbumColumns, true);
+    oneChangedPlain(state, QStringLiteral("Albums"), kAlbumColumns(), true);
 }
 void AlbumGridOneChanged_minimum(benchmark::State &state)
 {
-    oneChangedPlain(state, QStringLiteral("Albums"), kAlbumColumns, false);
+    oneChangedPlain(state, QStringLiteral("Albums"), kAlbumColumns(), false);
 }
 void TrackGridOneChanged_ours(benchmark::State &state)
 {
@@ -680,11 +694,11 @@ void TrackGridOneChanged_ours(benchmark::State &state)
 }
 void TrackGridOneChanged_sqlite(benchmark::State &state)
 {
-    oneChangedPlain(state, QStringLiteral("Tracks"), kTrackColumns, true);
+    oneChangedPlain(state, QStringLiteral("Tracks"), kTrackColumns(), true);
 }
 void TrackGridOneChanged_minimum(benchmark::State &state)
 {
-    oneChangedPlain(state, QStringLiteral("Tracks"), kTrackColumns, false);
+    oneChangedPlain(state, QStringLiteral("Tracks"), kTrackColumns(), false);
 }
 
 } // namespace

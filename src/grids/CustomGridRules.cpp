@@ -1,5 +1,7 @@
 #include "CustomGridRules.h"
 
+#include "stores/GridReads.h"
+
 namespace CustomGrid {
 
 namespace {
@@ -52,11 +54,11 @@ QStringList laterKeys()
 
 QString sortText(const std::array<SortChoice, 3> &choices)
 {
-    QStringList parts;
+    QList<SortField> parts;
     const auto add = [&parts](const SortChoice &c) {
         const QString field = fieldOf(c.key);
         if (!field.isEmpty())
-            parts << field + (c.ascending ? QString() : QStringLiteral(" Desc"));
+            parts << SortField{field, c.ascending};
     };
     add(choices[0]);
     const QString &first = choices[0].key;
@@ -67,38 +69,38 @@ QString sortText(const std::array<SortChoice, 3> &choices)
     const QString &third = choices[2].key;
     if (third != kNone && third != first && third != second)
         add(choices[2]);
-    return parts.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+    return GridReads::orderBy(parts);
 }
 
 const QList<ColumnBox> &columnBoxes()
 {
     static const QList<ColumnBox> boxes{
-        {QStringLiteral("Album"), QStringLiteral(", AlbumTitle"), 1275, 450, 915},
-        {QStringLiteral("Artist"), QStringLiteral(", Artist"), 1275, 825, 840},
-        {QStringLiteral("Chart Position"), QStringLiteral(", Chart"), 1275, 1200, 1515},
-        {QStringLiteral("Chart Date"), QStringLiteral(", ChartDate"), 1275, 1575, 1290},
-        {QStringLiteral("Chart Week"), QStringLiteral(", ChartWeek"), 1275, 1950, 1365},
-        {QStringLiteral("Chart Year"), QStringLiteral(", ChartYear"), 1275, 2325, 1290},
-        {QStringLiteral("Lyrics"), QStringLiteral(", LyricsBy"), 1275, 2700, 840},
-        {QStringLiteral("Minutes"), QStringLiteral(", Minutes"), 1275, 3075, 1140},
-        {QStringLiteral("Music"), QStringLiteral(", MusicBy"), 3525, 450, 915},
-        {QStringLiteral("Position"), QStringLiteral(", Position"), 3525, 825, 1140},
-        {QStringLiteral("Credit (Recorded As)"), QStringLiteral(", RecordedAs"), 3525, 1200, 2040},
-        {QStringLiteral("Seconds"), QStringLiteral(", Seconds"), 3525, 1575, 1140},
-        {QStringLiteral("Side"), QStringLiteral(", Side"), 3525, 1950, 840},
-        {QStringLiteral("Sound"), QStringLiteral(", Sound"), 3525, 2325, 990},
-        {QStringLiteral("Video"), QStringLiteral(", Video"), 3525, 2700, 840}};
+        {QStringLiteral("Album"), QStringLiteral("AlbumTitle"), 1275, 450, 915},
+        {QStringLiteral("Artist"), QStringLiteral("Artist"), 1275, 825, 840},
+        {QStringLiteral("Chart Position"), QStringLiteral("Chart"), 1275, 1200, 1515},
+        {QStringLiteral("Chart Date"), QStringLiteral("ChartDate"), 1275, 1575, 1290},
+        {QStringLiteral("Chart Week"), QStringLiteral("ChartWeek"), 1275, 1950, 1365},
+        {QStringLiteral("Chart Year"), QStringLiteral("ChartYear"), 1275, 2325, 1290},
+        {QStringLiteral("Lyrics"), QStringLiteral("LyricsBy"), 1275, 2700, 840},
+        {QStringLiteral("Minutes"), QStringLiteral("Minutes"), 1275, 3075, 1140},
+        {QStringLiteral("Music"), QStringLiteral("MusicBy"), 3525, 450, 915},
+        {QStringLiteral("Position"), QStringLiteral("Position"), 3525, 825, 1140},
+        {QStringLiteral("Credit (Recorded As)"), QStringLiteral("RecordedAs"), 3525, 1200, 2040},
+        {QStringLiteral("Seconds"), QStringLiteral("Seconds"), 3525, 1575, 1140},
+        {QStringLiteral("Side"), QStringLiteral("Side"), 3525, 1950, 840},
+        {QStringLiteral("Sound"), QStringLiteral("Sound"), 3525, 2325, 990},
+        {QStringLiteral("Video"), QStringLiteral("Video"), 3525, 2700, 840}};
     return boxes;
 }
 
 QString columnsSql(const QList<bool> &ticked)
 {
-    QString sql = QStringLiteral("SELECT Title");
+    QStringList columns;
     const QList<ColumnBox> &boxes = columnBoxes();
     for (int i = 0; i < boxes.size(); ++i)
         if (ticked.value(i))
-            sql += boxes[i].fragment;
-    return sql + QStringLiteral(" FROM Tracks");
+            columns << boxes[i].column;
+    return CustomGridReads::select(columns);
 }
 
 } // namespace CustomGrid

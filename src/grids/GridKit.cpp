@@ -93,6 +93,14 @@ bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &messag
     return true;
 }
 
+bool toldUnreadable(const DataControl &rows)
+{
+    const DbError unreadable = rows.lastError();
+    if (unreadable)
+        TellUnreadable(unreadable);
+    return bool(unreadable);
+}
+
 std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption)
 {
     QPointer<Form> d = Forms::runtime().get(QStringLiteral("frmSGrid"));

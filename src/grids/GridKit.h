@@ -52,6 +52,11 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
 // grid's control has rows.
 bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait);
 
+// After a grid has followed a change: when its rows could not be read again, the user is
+// told (the grid keeps the rows it showed, which are no empty catalogue) and the answer is
+// true.
+bool toldUnreadable(const DataControl &rows);
+
 // The grid search dialog filled with the items (the one at index 1 chosen) under the
 // caption: the item and the value typed, or nothing when cancelled.
 struct SearchRequest

@@ -48,8 +48,7 @@ QString question(const QString &opening, const QString &word, const QString &fie
 
 GridColumn sortedColumn(const QString &heading, int widthTwips, Qt::Alignment alignment, const QString &field)
 {
-    const QString ascending = QStringLiteral(" ORDER BY ") + field;
-    return {heading, widthTwips, alignment, ascending, ascending + QStringLiteral(" Desc")};
+    return {heading, widthTwips, alignment, GridReads::orderBy(field), GridReads::orderBy(field, false)};
 }
 
 GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment)
@@ -93,7 +92,7 @@ QString orderByFor(const QList<SortKey> &keys, const QString &key, bool ascendin
 {
     for (const SortKey &k : keys)
         if (k.key == key)
-            return QStringLiteral(" ORDER BY ") + k.field + (ascending ? QString() : QStringLiteral(" Desc"));
+            return GridReads::orderBy(k.field, ascending);
     return current;
 }
 
@@ -123,8 +122,10 @@ GridLayout layout(bool week, int idWidthTwips)
                        sortedColumn(QStringLiteral("Chart"), 600, kCentre, QStringLiteral("Chart"))};
     if (week) {
         // No sort of the grid orders by these texts; a chart-date order marks no column here.
-        columns << GridColumn{QStringLiteral("Week"), 530, kRight, QStringLiteral(" ORDER BY ChartWeek, ChartYear"),
-                              QStringLiteral(" ORDER BY ChartWeek Desc, ChartYear Desc")}
+        const QString chartWeek = QStringLiteral("ChartWeek");
+        const QString chartYear = QStringLiteral("ChartYear");
+        columns << GridColumn{QStringLiteral("Week"), 530, kRight, GridReads::orderBy({{chartWeek}, {chartYear}}),
+                              GridReads::orderBy({{chartWeek, false}, {chartYear, false}})}
                 << plainColumn(QStringLiteral("Year"), 530, kRight);
     } else {
         columns << sortedColumn(QStringLiteral("Date"), 530, kRight, QStringLiteral("ChartDate"));
@@ -192,11 +193,6 @@ GridLayout tracksLayout(bool alphabetical)
             plainColumn(QStringLiteral("Pos."), 500, kCentre),
             plainColumn(QStringLiteral("Mins."), 500, kRight),
             plainColumn(QStringLiteral("Secs."), 500, kLeft)};
-}
-
-QString tracksOrder(bool alphabetical)
-{
-    return alphabetical ? QStringLiteral(" ORDER BY Title") : QStringLiteral(" ORDER BY Side, Position");
 }
 
 int numberColumnTwips(int rows) { return rows > 9999 ? 700 : rows > 999 ? 600 : 400; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/grid/GridRowSource.h"
+#include "stores/GridReads.h"
 
 #include <QList>
 #include <QString>
@@ -9,25 +10,25 @@
 
 class FlexGrid;
 
-// What the album, artist and track grids decide without a window: their SQL, the order
-// each sort key stands for, their columns and headings, and the column each search item
-// looks in.
+// What the album, artist and track grids decide without a window: the column each sort
+// key orders by, their columns and headings, and the column each search item looks in.
+// Their statements are read from the grids' read classes.
 
-// A column of a grid layout. The heading carries a "*" when the grid's ORDER BY text is
+// A column of a grid layout. The heading carries a "*" when the grid's order text is
 // exactly one of the column's two texts.
 struct GridColumn
 {
     QString heading;
     int widthTwips;
     Qt::Alignment alignment;
-    QString ascending;  // the ORDER BY text that marks the column, empty for none
+    QString ascending;  // the order text that marks the column, empty for none
     QString descending;
     bool whole = false; // codes and short words (category, medium, condition, rating, place): shown whole
 };
 
 using GridLayout = QList<GridColumn>;
 
-// A column that marks for " ORDER BY field" and " ORDER BY field Desc".
+// A column that marks for the order by the field, ascending or descending.
 GridColumn sortedColumn(const QString &heading, int widthTwips, Qt::Alignment alignment, const QString &field);
 // A column that is never marked.
 GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment);
@@ -48,9 +49,9 @@ struct SortKey
     QString field;
 };
 
-// The ORDER BY text for the key: " ORDER BY field", with " Desc" when descending; the
-// current text when the key is none of the grid's (an emptied list). Only these fixed
-// field names ever reach the SQL.
+// The order text for the key: by its field, ascending or descending; the current text when
+// the key is none of the grid's (an emptied list). Only these fixed field names ever reach
+// the statement.
 QString orderByFor(const QList<SortKey> &keys, const QString &key, bool ascending, const QString &current);
 
 // Where an in-grid search looks and how it compares.
@@ -67,18 +68,6 @@ QString notFoundQuestion(const QString &word, const QString &field, const QStrin
 QString noFurtherQuestion(const QString &word, const QString &field, const QString &sought);
 
 namespace AlbumGrid {
-inline const QString kDateSelect = QStringLiteral(
-    "SELECT ID, Loan, Title, Artist, Category, Medium, Chart, ChartDate, Sound, Video, CatalogNumber, Condition, "
-    "Rating, ReplacementCost, Label, YearReleased, CountryReleased, Location FROM Albums");
-inline const QString kWeekSelect = QStringLiteral(
-    "SELECT ID, Loan, Title, Artist, Category, Medium, Chart, ChartWeek, ChartYear, Sound, Video, CatalogNumber, "
-    "Condition, Rating, ReplacementCost, Label, YearReleased, CountryReleased, Location FROM Albums");
-inline const QString kFirstOrder = QStringLiteral(" ORDER BY Title");
-// The tracks pane's rows, each carrying its track's ID (the last column), by which the pane
-// finds its track again when the catalogue changes under it.
-inline const QString kTracksSelect = QStringLiteral(
-    "SELECT Title, Artist, RecordedAs, Position, Side, Minutes, Seconds, ID FROM Tracks WHERE Album = ?");
-
 // The layouts; column 0 (the ID) is as wide as the window's font needs for five digits.
 GridLayout layout(bool week, int idWidthTwips);
 const QList<SortKey> &sortKeys();
@@ -86,9 +75,8 @@ QStringList searchItems(bool week);
 SearchColumn searchColumn(const QString &item, bool week);
 // Every hit enables Next, but one on an album's ID, which is unique.
 inline bool nextAfterHit(const QString &item) { return item != QLatin1String("Album ID"); }
-// The tracks pane: its columns (marked by the order chosen) and the order of its rows.
+// The tracks pane: its columns, marked by the order chosen.
 GridLayout tracksLayout(bool alphabetical);
-QString tracksOrder(bool alphabetical);
 // The width of the tracks pane's number column for the number of rows.
 int numberColumnTwips(int rows);
 // The running number of a list row: at least three digits ("001", "1000").
@@ -98,8 +86,6 @@ QString twoDigitSeconds(const QVariant &seconds);
 } // namespace AlbumGrid
 
 namespace ArtistGrid {
-inline const QString kSelect = QStringLiteral("SELECT Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo FROM Artists");
-inline const QString kFirstOrder = QStringLiteral(" ORDER BY Artist");
 GridLayout layout();
 const QList<SortKey> &sortKeys();
 QStringList searchItems();
@@ -107,11 +93,6 @@ SearchColumn searchColumn(const QString &item);
 } // namespace ArtistGrid
 
 namespace TrackGrid {
-inline const QString kDateSelect = QStringLiteral("SELECT Title, Artist, Chart, ChartDate, RecordedAs, AlbumTitle, Side, "
-                                                  "Position, Minutes, Seconds, Video, Sound FROM Tracks");
-inline const QString kWeekSelect = QStringLiteral("SELECT Title, Artist, Chart, ChartWeek, ChartYear, RecordedAs, "
-                                                  "AlbumTitle, Side, Position, Minutes, Seconds, Video, Sound FROM Tracks");
-inline const QString kFirstOrder = QStringLiteral(" ORDER BY Title");
 GridLayout layout(bool week);
 const QList<SortKey> &sortKeys();
 QStringList searchItems(bool week);

@@ -23,8 +23,6 @@ namespace {
 const GridButtonPanel kPanel{4950, 735, 375, "So&rt...", " Use to Select Data for the Grid ",
                                    " Use to Order the Data in the Grid ", " Use to Find Albums in Grid "};
 
-const QStringList kDateFields{QStringLiteral("ChartDate")};
-
 } // namespace
 
 void frmAGrid::Placed::move(int l, int t, int w, int h)
@@ -55,9 +53,9 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     grdWeekTracks = m_week.trackGrid;
     fraWeek->hide();
     datDate = new DataControl(this, QStringLiteral("datDate"));
-    datDate->bindGrid(grdDate, kDateFields);
+    datDate->bindGrid(grdDate, GridReads::dateColumns());
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
-    datWeek->bindGrid(grdWeek, kDateFields);
+    datWeek->bindGrid(grdWeek, GridReads::dateColumns());
     connect(datDate, &DataControl::RowsCounted, this, &frmAGrid::showCount);
     buildButtonPanel();
     m_buttons = {pnlButtons, 75, 4950, 8265, 735};
@@ -116,7 +114,7 @@ void frmAGrid::Form_Load()
     CenterForm(this);
     WhereText.clear();
     WhereParams.clear();
-    OrderByText = AlbumGrid::kFirstOrder;
+    OrderByText = AlbumGridReads::firstOrder();
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     requery();
@@ -131,7 +129,7 @@ void frmAGrid::Form_Load()
 
 GridKit::LayoutPair frmAGrid::layouts() const
 {
-    return {datDate, datWeek, AlbumGrid::kDateSelect, AlbumGrid::kWeekSelect};
+    return {datDate, datWeek, AlbumGridReads::select(false), AlbumGridReads::select(true)};
 }
 
 void frmAGrid::requery() { layouts().requery(WhereText, WhereParams, OrderByText, DateGridSql, WeekGridSql); }
@@ -170,6 +168,8 @@ void frmAGrid::catalogChanged(const CatalogChanges &changes)
         // Both layouts are read again under the selection and order in use, each back on
         // its album where it is still listed.
         layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
+        if (GridKit::toldUnreadable(*datDate))
+            return; // once is enough: the tracks pane stays as it is too
         showCount();
     }
     // The notice touched the albums or the tracks: either may change the pane's rows.

@@ -4,6 +4,7 @@
 #include "RecordGridWindow.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Result.h"
 
 class DataControl;
 class FlexGrid;
@@ -100,9 +101,9 @@ private:
     void FormatTracksGrid(Pane &pane);
     void FillTracksGrid(Pane &pane);
     // The album's tracks, in the pane's order.
-    QueryResult tracksOf(const QVariant &album) const;
-    // Lays the pane out and lists the tracks read; false when there are none (or they could
-    // not be read), and the pane shows its headings alone.
+    Result<QueryResult> tracksOf(const QVariant &album) const;
+    // Lays the pane out and lists the tracks read; false when there are none, and the pane
+    // shows its headings alone.
     bool showTracks(Pane &pane, const QueryResult &tracks);
     // The tracks of the album the pane shows, read again; an album gone empties the pane.
     void refreshTracks();

@@ -5,6 +5,7 @@
 #include "GridKit.h"
 
 #include "platform/forms/Busy.h"
+#include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
@@ -40,24 +41,30 @@ void frmAGrid::albumClicked(Pane &pane)
     FlexGrid *albums = pane.albumGrid;
     // The album is found by the ID its row keeps, never by the text of a cell.
     m_tracksAlbum = albums->row() >= albums->fixedRows() ? albums->rowData(albums->row()) : QVariant();
-    // A pane that cannot be read lists nothing for the album clicked.
-    if (!showTracks(pane, tracksOf(m_tracksAlbum)))
+    const Result<QueryResult> tracks = tracksOf(m_tracksAlbum);
+    if (!tracks) {
+        // Tracks that cannot be read are not an album without tracks: the user is told.
+        FormatTracksGrid(pane);
+        m_tracks = QueryResult();
+        TellUnreadable(tracks.error());
+        return;
+    }
+    if (!showTracks(pane, *tracks))
         return;
     // Halving the album grid may have hidden the album clicked: it becomes the second row shown.
     if (!albums->rowIsVisible(albums->row()))
         albums->setTopRow(albums->row() - 1);
 }
 
-QueryResult frmAGrid::tracksOf(const QVariant &album) const
+Result<QueryResult> frmAGrid::tracksOf(const QVariant &album) const
 {
-    return App().CatalogDatabase.query(AlbumGrid::kTracksSelect + AlbumGrid::tracksOrder(chkAlphaTracks->isChecked()),
-                                       {album});
+    return AlbumGridReads(App().CatalogDatabase).tracks(album, chkAlphaTracks->isChecked());
 }
 
 bool frmAGrid::showTracks(Pane &pane, const QueryResult &tracks)
 {
     FormatTracksGrid(pane);
-    m_tracks = tracks.ok() && !tracks.isEmpty() ? tracks : QueryResult();
+    m_tracks = tracks.isEmpty() ? QueryResult() : tracks;
     if (m_tracks.isEmpty())
         return false;
     FillTracksGrid(pane);
@@ -72,13 +79,15 @@ void frmAGrid::refreshTracks()
         return;
     if (!*stored)
         m_tracksAlbum = QVariant();
-    const QueryResult tracks = *stored ? tracksOf(m_tracksAlbum) : QueryResult();
-    if (!tracks.ok())
+    const Result<QueryResult> tracks = *stored ? tracksOf(m_tracksAlbum) : Result<QueryResult>(QueryResult());
+    if (!tracks) {
+        TellUnreadable(tracks.error()); // and the pane keeps the tracks it lists
         return;
+    }
     // The pane stays on its track, scrolled as it was, where the track is still listed.
     Pane &pane = shownPane();
     const PlaceKeeper place(pane.trackGrid);
-    showTracks(pane, tracks);
+    showTracks(pane, *tracks);
     place.restore(pane.trackGrid);
 }
 

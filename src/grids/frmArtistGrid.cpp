@@ -44,8 +44,8 @@ void frmArtistGrid::Form_Load()
     // Below the minimum height: the first resize raises it.
     resizeTwips(9000, 5784);
     CenterForm(this);
-    OrderByText = ArtistGrid::kFirstOrder;
-    GridSql = ArtistGrid::kSelect;
+    OrderByText = ArtistGridReads::firstOrder();
+    GridSql = ArtistGridReads::select();
     GridParams.clear();
     Data1->setDatabaseName(App().CatalogPathAndName);
     requery();
@@ -70,7 +70,8 @@ void frmArtistGrid::catalogChanged(const CatalogChanges &)
         Data1->setDatabaseName(App().CatalogPathAndName);
         requery();
     });
-    showCount();
+    if (!GridKit::toldUnreadable(*Data1))
+        showCount();
 }
 
 // Rows whose count the first screen did not wait for fill it when they are counted.
@@ -90,9 +91,9 @@ void frmArtistGrid::SelectRecords()
 {
     // Built on the grid's bare statement: a selection replaces the one before, never narrows it.
     const auto narrowTo = [this](const GridKit::Criteria &criteria) {
-        if (!Data1->RefreshUnlessEmpty(ArtistGrid::kSelect + criteria.where + OrderByText, criteria.params))
+        if (!Data1->RefreshUnlessEmpty(ArtistGridReads::select() + criteria.where + OrderByText, criteria.params))
             return false;
-        GridSql = ArtistGrid::kSelect + criteria.where;
+        GridSql = ArtistGridReads::select() + criteria.where;
         GridParams = criteria.params;
         return true;
     };

@@ -12,6 +12,7 @@
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WindowRoutines.h"
+#include "stores/GridReads.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
@@ -45,7 +46,7 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
     grd->setObjectName(QStringLiteral("grd"));
     place(grd, 75, 150, 8205, 5115);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
-    Data1->bindGrid(grd, {QStringLiteral("ChartDate")});
+    Data1->bindGrid(grd, GridReads::dateColumns());
     pnlButtons = new QFrame(this);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     place(pnlButtons, 75, 5325, 8265, 375);
@@ -75,8 +76,8 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
 void frmCustomGrid::Form_Load()
 {
     std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Custom Grid Screen is loading..."));
-    ColumnsSql = CustomGrid::kDefaultColumns;
-    OrderSql = CustomGrid::kFirstOrder;
+    ColumnsSql = CustomGridReads::defaultSelect();
+    OrderSql = CustomGridReads::firstOrder();
     GridSql = ColumnsSql + OrderSql;
     grd->setCols(kColumns);
     Data1->setDatabaseName(App().CatalogPathAndName);
@@ -119,6 +120,7 @@ void frmCustomGrid::catalogChanged(const CatalogChanges &)
             }
         }
     });
+    GridKit::toldUnreadable(*Data1);
 }
 
 void frmCustomGrid::SortRecords()

@@ -39,7 +39,7 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     grdDate = makeGrid(this, "grdDate");
     grdWeek = makeGrid(this, "grdWeek");
     grdWeek->hide();
-    const QStringList dates{QStringLiteral("ChartDate")};
+    const QStringList &dates = GridReads::dateColumns();
     datDate = new DataControl(this, QStringLiteral("datDate"));
     datDate->bindGrid(grdDate, dates);
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
@@ -55,7 +55,7 @@ void frmTGrid::Form_Load()
     CenterForm(this);
     WhereClause.clear();
     WhereParams.clear();
-    OrderClause = TrackGrid::kFirstOrder;
+    OrderClause = TrackGridReads::firstOrder();
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     requery();
@@ -69,7 +69,7 @@ void frmTGrid::Form_Load()
 
 GridKit::LayoutPair frmTGrid::layouts() const
 {
-    return {datDate, datWeek, TrackGrid::kDateSelect, TrackGrid::kWeekSelect};
+    return {datDate, datWeek, TrackGridReads::select(false), TrackGridReads::select(true)};
 }
 
 void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
@@ -77,7 +77,8 @@ void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClau
 void frmTGrid::catalogChanged(const CatalogChanges &)
 {
     layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
-    showCount();
+    if (!GridKit::toldUnreadable(*datDate))
+        showCount();
 }
 
 void frmTGrid::showLayout()

@@ -6,49 +6,34 @@
 #include "platform/graph/GraphComponent.h"
 #include "platform/graph/GraphWindow.h"
 #include "shell/AppState.h"
+#include "stores/CountReads.h"
 
 namespace CountGraphs {
 
 const QList<Graph> &all()
 {
-    static const QList<Graph> graphs{
-        {QStringLiteral("Artists by Category"),
-         QStringLiteral("SELECT COUNT(Artist) AS TotalArtist, PrimaryCategory FROM Artists GROUP BY PrimaryCategory"),
-         QStringLiteral("TotalArtist"), QStringLiteral("PrimaryCategory")},
-        {QStringLiteral("Artists by Role"),
-         QStringLiteral("SELECT COUNT(Artist) AS TotalArtist, PrimaryRole FROM Artists GROUP BY PrimaryRole"),
-         QStringLiteral("TotalArtist"), QStringLiteral("PrimaryRole")},
-        {QStringLiteral("Albums by Category"),
-         QStringLiteral("SELECT COUNT(ID) AS TotalAlbum, Category FROM Albums GROUP BY Category"),
-         QStringLiteral("TotalAlbum"), QStringLiteral("Category")},
-        {QStringLiteral("Albums by Medium"),
-         QStringLiteral("SELECT COUNT(ID) AS TotalAlbum, Medium FROM Albums GROUP BY Medium"),
-         QStringLiteral("TotalAlbum"), QStringLiteral("Medium")},
-        {QStringLiteral("Tracks by Category"),
-         QStringLiteral("SELECT COUNT(Tracks.ID) AS TotalTracks, Albums.Category FROM Tracks INNER JOIN Albums ON "
-                        "Tracks.Album = Albums.ID GROUP BY Albums.Category"),
-         QStringLiteral("TotalTracks"), QStringLiteral("Category")},
-        {QStringLiteral("Tracks by Medium"),
-         QStringLiteral("SELECT COUNT(Tracks.ID) AS TotalTracks, Albums.Medium FROM Tracks INNER JOIN Albums ON "
-                        "Tracks.Album = Albums.ID GROUP BY Albums.Medium"),
-         QStringLiteral("TotalTracks"), QStringLiteral("Medium")},
-    };
+    static const QList<Graph> graphs = [] {
+        const auto graph = [](const char *title, CountReads::Count count) {
+            const CountReads::Query q = CountReads::query(count);
+            return Graph{QString::fromLatin1(title), q.sql, q.valueField, q.labelField};
+        };
+        using C = CountReads::Count;
+        return QList<Graph>{graph("Artists by Category", C::ArtistsByCategory), graph("Artists by Role", C::ArtistsByRole),
+                            graph("Albums by Category", C::AlbumsByCategory), graph("Albums by Medium", C::AlbumsByMedium),
+                            graph("Tracks by Category", C::TracksByCategory), graph("Tracks by Medium", C::TracksByMedium)};
+    }();
     return graphs;
 }
 
 Result<QList<Graph>> offered(const Database &db)
 {
-    // One probe per table, each reading at most one row.
-    static const char *const probes[] = {"SELECT Artist FROM Artists LIMIT 1", "SELECT ID FROM Albums LIMIT 1",
-                                         "SELECT ID FROM TRACKS LIMIT 1"};
+    const auto read = CountReads(db).tablesWithRows();
+    if (!read)
+        return read.error();
     QList<Graph> out;
-    for (int table = 0; table < 3; ++table) {
-        const QueryResult r = db.query(QString::fromLatin1(probes[table]));
-        if (!r.ok())
-            return r.error;
-        if (!r.rows.isEmpty())
+    for (int table = 0; table < CountReads::kCounted; ++table)
+        if ((*read)[size_t(table)])
             out << all()[table * 2] << all()[table * 2 + 1];
-    }
     return out;
 }
 

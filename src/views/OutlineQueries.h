@@ -4,31 +4,24 @@
 #include "platform/db/Result.h"
 #include "platform/grid/GridRowSource.h"
 #include "platform/outline/Outline.h"
+#include "stores/OutlineReads.h"
 
 #include <array>
 #include <memory>
 
-// What the outline views read, without a window: the items of each letter group and the
-// rows of each view's detail grid. Every value reaches the SQL as a parameter.
+// What the outline views make of what their read class reads: the items of each letter
+// group as the outline lists them, and the rows of each view's detail grid.
 
-// The letter groups: 0 to 25 for the keys whose initial (upper-cased) is "A" to "Z", 26 for
-// every other key (a digit, a blank, a sign, a letter outside "A" to "Z", an empty key).
 namespace OutlineGroups {
-inline constexpr int kOthers = 26;
-inline constexpr int kCount = 27;
+inline constexpr int kOthers = OutlineReads::kOthers;
+inline constexpr int kCount = OutlineReads::kGroups;
 // "A" to "Z", then "Others".
 QString caption(int group);
 } // namespace OutlineGroups
 
-// Where a view's items come from: one table's key column, grouped by the key's initial and
-// read in key order. A group is a range of the key, so an index on the key serves it.
-struct ItemSource
+// Where a view's items come from, and how a row read becomes an item.
+struct ItemSource : OutlineReads::Items
 {
-    QString table; // one of the catalogue's tables (stores/Tables.h)
-    const char *key;
-    const char *columns;  // what an item is made from: the key first, then the tiebreak, if any
-    const char *tiebreak; // the row ID that orders equal keys, or nullptr for distinct keys
-    bool distinct;
     OutlineItem (*make)(const Statement &row);
 };
 
@@ -47,28 +40,19 @@ Result<std::array<bool, OutlineGroups::kCount>> groupsWithItems(const Database &
 // no longer stored.
 Result<int> groupOfItem(const Database &db, const ItemSource &source, const QVariant &item);
 // One group's items in key order, a page at a time: each call gives the next ones, at
-// most `count`. A page starts with an index seek just past the last item read, so a letter
-// of seventy thousand titles costs no more to open than one of ten.
+// most `count`; a page cut short because the catalogue could not be read leaves the
+// engine's error in error().
 class GroupPages
 {
 public:
     GroupPages(const Database &db, const ItemSource &source, int group);
     QList<OutlineItem> operator()(int count);
-
-    // A stretch of the key that an index search reads in order.
-    struct Range
-    {
-        QString where;
-        QVariantList params;
-        bool nullKeys = false; // the keys that are no value: they sort by their tiebreak alone
-    };
+    DbError error() const { return m_error; }
 
 private:
-    Database m_db;
     const ItemSource *m_source;
-    QList<Range> m_ranges;
-    int m_range = 0;
-    QVariantList m_last; // the key and tiebreak of the last item read in the current range
+    DbError m_error;
+    std::shared_ptr<OutlineReads::Pages> m_pages; // shared: the outline copies its page reader
 };
 // One group's items in key order, all of them.
 QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, int group);

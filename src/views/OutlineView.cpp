@@ -282,16 +282,23 @@ void OutlineView::grp_Click(int index)
             ExpandAll();
         return;
     }
-    // A letter that has lost its items since the tree was built leaves the list as it is.
+    // A letter that has lost its items since the tree was built leaves the list as it is;
+    // one that cannot be read says so.
     ShowLetter(index);
 }
 
-bool OutlineView::ShowLetter(int index)
+bool OutlineView::ShowLetter(int index, bool *unreadable)
 {
     GroupPages pages(db(), *m_items, index);
     const QList<OutlineItem> first = pages(Outline::kPageSize);
-    if (first.isEmpty())
+    if (first.isEmpty()) {
+        if (pages.error()) {
+            TellUnreadable(pages.error());
+            if (unreadable)
+                *unreadable = true;
+        }
         return false;
+    }
     cmdExpand->setEnabled(false);
     Outline1->clear();
     Outline1->addItems(first, first.size() < Outline::kPageSize ? Outline::ItemPages() : Outline::ItemPages(pages));
@@ -381,8 +388,12 @@ bool OutlineView::RereadList(const QList<QVariant> &openLetters, int itemsShown)
         int letter = 0;
         while (letter < 26 && !grp[letter]->value())
             ++letter;
-        if (letter == 26 || !ShowLetter(letter))
+        bool unreadable = false;
+        if (letter == 26 || !ShowLetter(letter, &unreadable)) {
+            if (unreadable)
+                return false;
             Outline1->clear(); // nothing is left under the letter
+        }
     }
     // The items the user had read (scrolling down the list) are read again, no more.
     for (int read = -1; read != Outline1->listCount() && Outline1->listCount() < itemsShown;) {

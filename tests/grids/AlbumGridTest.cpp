@@ -1,7 +1,9 @@
 #include "GridFixture.h"
+#include "common/FileFaults.h"
 #include "common/TestMain.h"
 
 #include "grids/frmAGrid.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 
@@ -207,8 +209,8 @@ private slots:
         QCOMPARE(p.ran[QStringLiteral("frmSort")], 1);
         QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->OrderByText, orderBy);
-        QCOMPARE(w->DateGridSql, AlbumGrid::kDateSelect + orderBy);
-        QCOMPARE(w->WeekGridSql, AlbumGrid::kWeekSelect + orderBy);
+        QCOMPARE(w->DateGridSql, AlbumGridReads::select(false) + orderBy);
+        QCOMPARE(w->WeekGridSql, AlbumGridReads::select(true) + orderBy);
         QCOMPARE(titles(w->grdDate).mid(0, first.size()), first);
         QCOMPARE(titles(w->grdWeek), titles(w->grdDate));
         QCOMPARE(marked(w->grdDate), marks);
@@ -373,6 +375,43 @@ private slots:
         QCOMPARE(w->chkTracks->toolTip(), QStringLiteral(" Use to Display Tracks Grid "));
         w->chkTracks->setChecked(true);
         QCOMPARE(w->grdDateTracks->rows(), 1);
+    }
+
+    // The tracks taken away by another program after the grid opened: a click on an album
+    // says the catalogue cannot be read, never lists the album as one without tracks.
+    void aTracksPaneThatCannotBeReadIsSaid()
+    {
+        GridFixture p(kAlbums);
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Tracks RENAME TO Away"));
+        clickRow(w->grdDate, 2); // Love Songs, which has tracks
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(QStringLiteral("Tracks")), qPrintable(p.messages.texts()[0]));
+        QCOMPARE(w->grdDateTracks->rows(), 1);
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmAGrid")));
+    }
+
+    // The pane lists an album's tracks, then the tracks are taken away: the next change the
+    // pane follows says the catalogue cannot be read, and the pane keeps its rows.
+    void aTracksPaneFollowingAChangeThatCannotBeReadIsSaid()
+    {
+        GridFixture p(kAlbums);
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        clickRow(w->grdDate, 2); // Love Songs
+        const QStringList listed = gridColumn(w->grdDateTracks, 1);
+        QCOMPARE(listed, (QStringList{"Always", "First", "Second"}));
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Tracks RENAME TO Away"));
+        CatalogChanges changes;
+        changes.path = p.db().path();
+        changes.addTable(QStringLiteral("Tracks"));
+        ChangeNotices::instance().post(changes);
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QCOMPARE(gridColumn(w->grdDateTracks, 1), listed);
     }
 
     void aClickOnTheHeadingRowListsNoAlbumsTracks()

@@ -2,6 +2,7 @@
 #include "common/TestMain.h"
 
 #include "common/FileFaults.h"
+#include "platform/db/ChangeNotices.h"
 #include "grids/frmAGrid.h"
 #include "grids/frmArtistGrid.h"
 #include "grids/frmCustomGrid.h"
@@ -118,6 +119,40 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // The same table taken away while the grid is open: the next change the grid follows
+    // says the catalogue cannot be read, and the grid keeps the rows it showed.
+    void aGridFollowingAChangeSaysItCannotReadTheCatalogue_data() { aCatalogueThatCannotBeReadIsSaidByEveryGrid_data(); }
+    void aGridFollowingAChangeSaysItCannotReadTheCatalogue()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        GridFixture p(kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
+                                                "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');"));
+        p.trigger(menuItem);
+        auto *w = Forms::runtime().find(window);
+        QVERIFY(w);
+        QList<QStringList> shown;
+        for (const FlexGrid *g : w->findChildren<FlexGrid *>())
+            shown << gridColumn(g, 1);
+        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
+        QVERIFY(otherConnection(p.db().path(), away.toUtf8().constData()));
+        CatalogChanges changes;
+        changes.path = p.db().path();
+        changes.addTable(table);
+        ChangeNotices::instance().post(changes);
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
+        QCOMPARE(Forms::runtime().find(window), w);
+        QList<QStringList> still;
+        for (const FlexGrid *g : w->findChildren<FlexGrid *>())
+            still << gridColumn(g, 1);
+        QCOMPARE(still, shown);
+    }
+
     void selectionAndSortKeepEachOther()
     {
         GridFixture p(kArtists);
@@ -132,7 +167,7 @@ private slots:
         p.trigger(QStringLiteral("mnuSelect"));
         QCOMPARE(names(w->Grid1), QStringList{"Sunflower Bean"});
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (1 Artists)"));
-        QCOMPARE(w->GridSql, ArtistGrid::kSelect + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
+        QCOMPARE(w->GridSql, ArtistGridReads::select() + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
                                                                   "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
                                                                   "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
                                                                   "jetlike(PrimaryRole, ?)"));

@@ -208,7 +208,7 @@ private slots:
         p.scripts[QStringLiteral("frmCustomSort")] = [](Form *f) { QVERIFY(!f->Unload(Form::FormControlMenu)); };
         w->cmdSort->click();
         QCOMPARE(p.ran[QStringLiteral("frmCustomSort")], 1);
-        QCOMPARE(w->OrderSql, CustomGrid::kFirstOrder);
+        QCOMPARE(w->OrderSql, CustomGridReads::firstOrder());
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmCustomSort")));
     }
 
@@ -230,7 +230,7 @@ private slots:
         w->cmdColumns->click();
         QCOMPARE(openedTicked, QList<bool>(15, false));
         QCOMPARE(w->ColumnsSql, QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
-        QCOMPARE(w->GridSql, w->ColumnsSql + CustomGrid::kFirstOrder);
+        QCOMPARE(w->GridSql, w->ColumnsSql + CustomGridReads::firstOrder());
         QCOMPARE(w->grd->cols(), 16); // shown at the next query only
         w->cmdRefresh->click();
         QCOMPARE(gridRow(w->grd, 0), (QStringList{"Title", "Artist", "RecordedAs"}));

@@ -13,6 +13,7 @@
 #include "platform/graph/SliceColors.h"
 #include "platform/graph/GraphWindow.h"
 #include "platform/print/PrintWindow.h"
+#include "stores/CountReads.h"
 
 #include <QChart>
 #include <QCursor>
@@ -96,6 +97,31 @@ private slots:
         const auto offered = CountGraphs::offered(db);
         QVERIFY(offered.ok());
         QCOMPARE(titlesOf(*offered), titles);
+    }
+
+    // Each counted table taken away by another program is the engine's error naming it,
+    // never a table without rows, whichever of the probes meets it.
+    void eachCountedTableThatCannotBeReadIsAnError_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("artists") << "Artists";
+        QTest::newRow("albums") << "Albums";
+        QTest::newRow("tracks") << "Tracks";
+    }
+    void eachCountedTableThatCannotBeReadIsAnError()
+    {
+        QFETCH(QString, table);
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"),
+                                                               QStringLiteral("INSERT INTO Artists (Artist) VALUES ('A');")));
+        const auto before = CountReads(db).tablesWithRows();
+        QVERIFY(before.ok());
+        QCOMPARE(*before, (std::array<bool, CountReads::kCounted>{true, false, false}));
+        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
+        QVERIFY(otherConnection(db.path(), away.toUtf8().constData()));
+        const auto read = CountReads(db).tablesWithRows();
+        QVERIFY(!read.ok());
+        QVERIFY2(read.error().text.contains(table), qPrintable(read.error().text));
     }
 
     // A catalogue with a table another program has taken away is not an empty one: the

@@ -1,6 +1,8 @@
 #include "ViewsFixture.h"
 #include "common/TestMain.h"
 
+#include "platform/db/ChangeNotices.h"
+
 #include <QFrame>
 
 namespace {
@@ -106,6 +108,66 @@ private slots:
         open->grp[26]->click();
         QCOMPARE(p.messages.texts().size(), 1);
         QVERIFY(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")));
+        QCOMPARE(open->Outline1->listCount(), listed);
+    }
+
+    // The table taken away after the view opened: pressing a letter that held items says
+    // the catalogue cannot be read, and the list stays as it was.
+    void aLetterThatCannotBeReadIsSaidNotShownEmpty_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("letter");
+        QTest::newRow("albums") << "mnuViewAlbums" << "Albums" << int('K' - 'A');
+        QTest::newRow("artists") << "mnuViewArtists" << "Artists" << int('M' - 'A');
+        QTest::newRow("tracks") << "mnuViewTracks" << "Tracks" << int('S' - 'A');
+        QTest::newRow("musicians") << "mnuMusiciansView" << "TrackMusicians" << int('B' - 'A');
+    }
+    void aLetterThatCannotBeReadIsSaidNotShownEmpty()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, table);
+        QFETCH(int, letter);
+        ViewsFixture p(kOneOfEach);
+        auto *open = p.open<OutlineView>(menuItem);
+        QVERIFY(open);
+        QVERIFY(open->grp[letter]->isEnabled());
+        const int listed = open->Outline1->listCount();
+        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), away.toUtf8().constData()));
+        open->grp[letter]->click();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
+        QCOMPARE(open->Outline1->listCount(), listed);
+    }
+
+    // A letter shown, then its table taken away: the next change the view follows says the
+    // catalogue cannot be read, and the letter's items stay listed.
+    void aLetterFollowingAChangeThatCannotBeReadIsSaid_data() { aLetterThatCannotBeReadIsSaidNotShownEmpty_data(); }
+    void aLetterFollowingAChangeThatCannotBeReadIsSaid()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, table);
+        QFETCH(int, letter);
+        ViewsFixture p(kOneOfEach);
+        auto *open = p.open<OutlineView>(menuItem);
+        QVERIFY(open);
+        open->grp[letter]->click();
+        QVERIFY(p.messages.shown.isEmpty());
+        const int listed = open->Outline1->listCount();
+        QVERIFY(listed > 0);
+        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), away.toUtf8().constData()));
+        CatalogChanges changes;
+        changes.path = App().CatalogDatabase.path();
+        changes.addTable(table);
+        ChangeNotices::instance().post(changes);
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
         QCOMPARE(open->Outline1->listCount(), listed);
     }
 };

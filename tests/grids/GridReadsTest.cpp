@@ -1,0 +1,117 @@
+// The grids' read class on a small catalogue: every grid's statement reads its rows in its
+// first order, the tracks pane's rows come in the order chosen with each track's ID, and a
+// catalogue that cannot be read is told from an album without tracks.
+
+#include "common/FileFaults.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "stores/GridReads.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kRows = QStringLiteral(R"(
+    INSERT INTO Artists (ID, Artist) VALUES (1, 'Zed'), (2, 'abba'), (3, 'Mo');
+    INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Middle', 'Mo'), (2, 'after', 'abba'), (3, 'Empty', 'Zed');
+    INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, Side, Position) VALUES
+        (10, 1, 'Middle', 'b-side', 'Mo', 'B', 1), (11, 1, 'Middle', 'Zulu', 'Mo', 'A', 2),
+        (12, 1, 'Middle', 'Alpha', 'Zed', 'A', 1), (13, 2, 'after', 'One', 'abba', 'A', 1);
+)");
+
+QStringList firstColumn(const QueryResult &r)
+{
+    QStringList out;
+    for (const QVariantList &row : r.rows)
+        out << row.value(0).toString();
+    return out;
+}
+
+} // namespace
+
+class GridReadsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyGridReadsItsRowsInItsFirstOrder_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList albums{"after", "Empty", "Middle"};
+        const QStringList tracks{"Alpha", "b-side", "One", "Zulu"};
+        QTest::newRow("albums by date") << AlbumGridReads::select(false) + AlbumGridReads::firstOrder() << 2 << albums;
+        QTest::newRow("albums by week") << AlbumGridReads::select(true) + AlbumGridReads::firstOrder() << 2 << albums;
+        QTest::newRow("artists") << ArtistGridReads::select() + ArtistGridReads::firstOrder() << 0
+                                 << QStringList{"abba", "Mo", "Zed"};
+        QTest::newRow("tracks by date") << TrackGridReads::select(false) + TrackGridReads::firstOrder() << 0 << tracks;
+        QTest::newRow("tracks by week") << TrackGridReads::select(true) + TrackGridReads::firstOrder() << 0 << tracks;
+        QTest::newRow("custom") << CustomGridReads::defaultSelect() + CustomGridReads::firstOrder() << 2
+                                << QStringList{"One", "b-side", "Zulu", "Alpha"};
+        QTest::newRow("custom, columns ticked, sorted")
+            << CustomGridReads::select({QStringLiteral("Side"), QStringLiteral("Position")})
+                   + GridReads::orderBy({{QStringLiteral("Side"), false}, {QStringLiteral("Position")}})
+            << 0 << QStringList{"b-side", "Alpha", "One", "Zulu"};
+    }
+    void everyGridReadsItsRowsInItsFirstOrder()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, column);
+        QFETCH(QStringList, rows);
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows));
+        const QueryResult r = db.query(sql);
+        QVERIFY2(r.ok(), qPrintable(r.error.text));
+        QStringList read;
+        for (const QVariantList &row : r.rows)
+            read << row.value(column).toString();
+        QCOMPARE(read, rows);
+    }
+
+    void tracksPaneRowsComeInTheOrderChosen_data()
+    {
+        QTest::addColumn<bool>("alphabetical");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QVariantList>("ids");
+        QTest::newRow("by title") << true << QStringList{"Alpha", "b-side", "Zulu"} << QVariantList{12, 10, 11};
+        QTest::newRow("by side and position") << false << QStringList{"Alpha", "Zulu", "b-side"} << QVariantList{12, 11, 10};
+    }
+    void tracksPaneRowsComeInTheOrderChosen()
+    {
+        QFETCH(bool, alphabetical);
+        QFETCH(QStringList, titles);
+        QFETCH(QVariantList, ids);
+        TestFolder folder;
+        const AlbumGridReads reads(Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)));
+        const Result<QueryResult> tracks = reads.tracks(1, alphabetical);
+        QVERIFY(tracks.ok());
+        QCOMPARE(firstColumn(*tracks), titles);
+        QVariantList read;
+        for (const QVariantList &row : tracks->rows)
+            read << row.value(7).toInt();
+        QCOMPARE(read, ids);
+    }
+
+    // An album without tracks is no rows; the tracks taken away by another program is the
+    // engine's error, naming the table.
+    void noTracksIsNotTracksThatCannotBeRead()
+    {
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows));
+        const AlbumGridReads reads(db);
+        const Result<QueryResult> none = reads.tracks(3, true);
+        QVERIFY(none.ok());
+        QVERIFY(none->isEmpty());
+        QVERIFY(otherConnection(db.path(), "ALTER TABLE Tracks RENAME TO Away"));
+        for (bool alphabetical : {true, false}) {
+            const Result<QueryResult> unreadable = reads.tracks(1, alphabetical);
+            QVERIFY(!unreadable.ok());
+            QVERIFY2(unreadable.error().text.contains(QStringLiteral("Tracks")), qPrintable(unreadable.error().text));
+        }
+    }
+};
+
+SONDRILLA_TEST(GridReadsTest)
+#include "GridReadsTest.moc"
