@@ -5,12 +5,13 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
