@@ -132,7 +132,7 @@ void frmAlbumEntry::txtChart_Change()
 {
     if (!isEntering())
         return;
-    const bool position = !txtChart->text().isEmpty();
+    const bool position = !Mandatory::isBlank(txtChart);
     for (QLineEdit *e : chartSubFields()) {
         EntryFields::setEntryLook(e, position);
         if (!position)

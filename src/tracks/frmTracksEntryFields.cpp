@@ -110,7 +110,7 @@ void frmTracksEntry::txtChart_Change()
 {
     if (!AddingTrack())
         return;
-    const bool open = !txtChart->text().isEmpty();
+    const bool open = !Mandatory::isBlank(txtChart);
     for (QLineEdit *e : chartFields()) {
         EntryFields::setEntryLook(e, open);
         if (!open)
