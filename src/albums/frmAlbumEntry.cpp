@@ -6,15 +6,19 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
-#include "shell/WindowRoutines.h"
+#include "shell/MainMenus.h"
+#include "shell/SharedWindows.h"
+#include "shell/SoundexChoice.h"
 #include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
 #include "stores/Tables.h"
@@ -278,7 +282,6 @@ void frmAlbumEntry::Form_Load()
     CenterForm(this);
     setChartDisplay(App().EntryShowsChartWeek);
     openRecords();
-    EnableMainMenus();
     Show();
 }
 
@@ -320,8 +323,8 @@ void frmAlbumEntry::showArtistName()
     // shows its own copy of the name, and so does one whose heading cannot be read now.
     const Recordset &rs = Data1->recordset();
     const Lookup<AlbumStore::Heading> heading =
-        AlbumStore(App().CatalogDatabase).heading(rs.value(QStringLiteral("ID")).toLongLong());
-    txtArtist->setText(heading && *heading ? (*heading)->artist.toString() : rs.text(QStringLiteral("Artist")));
+        AlbumStore(App().CatalogDatabase).heading(rs.value(Column::Albums::ID).toLongLong());
+    txtArtist->setText(heading && *heading ? (*heading)->artist.toString() : rs.text(Column::Albums::Artist));
     txtArtist->home(false); // a long name shows from its first character
 }
 
@@ -343,7 +346,7 @@ void frmAlbumEntry::stateApplied()
 
 void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
 {
-    if (changes.touches(Table::Artists, Data1->recordset().value(QStringLiteral("ArtistID")).toLongLong()))
+    if (changes.touches(Table::Artists, Data1->recordset().value(Column::Albums::ArtistID).toLongLong()))
         showArtistName();
     if (changes.touches(Table::AlbumNotes))
         GetNotes();

@@ -7,43 +7,30 @@
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 // The mandatory fields in their entry order.
-enum Mandatory { Category = 1, Medium = 2, Title = 3, Artist = 4 };
+enum MandatoryUpTo { Category = 1, Medium = 2, Title = 3, Artist = 4 };
 } // namespace
 
 bool frmAlbumEntry::mandatoryFieldsFilled(int upTo, bool warnCategory)
 {
-    struct Field
-    {
-        QWidget *control;
-        QString text;
-        const char *name;
-    };
-    const Field fields[] = {{cboCats, cboCats->currentText(), "Category"},
-                            {cboMedium, cboMedium->currentText(), "Medium"},
-                            {txtTitle, txtTitle->text(), "Title"},
-                            {cboArtist, cboArtist->currentText(), "Artist"}};
-    for (int i = 0; i < upTo; ++i) {
-        if (!fields[i].text.trimmed().isEmpty())
-            continue;
-        if (fields[i].control == txtTitle)
-            txtTitle->clear();
-        if (i > 0 || warnCategory)
-            MandatoryFieldMessage(QString::fromLatin1(fields[i].name));
-        fields[i].control->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
+    const QList<Mandatory::Field> fields = QList<Mandatory::Field>{{cboCats, QStringLiteral("Category")},
+                                                                   {cboMedium, QStringLiteral("Medium")},
+                                                                   {txtTitle, QStringLiteral("Title")},
+                                                                   {cboArtist, QStringLiteral("Artist")}}
+                                                .first(upTo);
+    // Category, the first field, is only led back to when the focus leaves it blank.
+    return Mandatory::filled(fields, warnCategory || Mandatory::firstBlank(fields) != fields.data());
 }
 
 void frmAlbumEntry::wireFields()
@@ -145,7 +132,7 @@ void frmAlbumEntry::txtChart_Change()
 {
     if (!isEntering())
         return;
-    const bool position = !txtChart->text().isEmpty();
+    const bool position = !Mandatory::isBlank(txtChart);
     for (QLineEdit *e : chartSubFields()) {
         EntryFields::setEntryLook(e, position);
         if (!position)

@@ -3,14 +3,15 @@
 
 #include "frmAlbumEntry.h"
 
+#include "platform/db/Transaction.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
-#include "platform/db/Transaction.h"
 #include "platform/forms/DataControl.h"
+#include "records/ArtistChoice.h"
 #include "shell/AppState.h"
-#include "stores/TrackStore.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
+#include "stores/Tables.h"
+#include "stores/TrackStore.h"
 
 #include <QLineEdit>
 
@@ -41,13 +42,14 @@ RecordWindow::Stored frmAlbumEntry::storeEntry()
     // The fields no control is bound to. One the record set refuses (a catalogue without
     // that field) fails the save like any other refusal: reported, and nothing stored.
     Recordset &rs = Data1->recordset();
-    const std::pair<const char *, QVariant> unbound[] = {{"Soundex", SoundexCode(txtTitle->text().trimmed())},
-                                                         {"Category", cboCats->currentText()},
-                                                         {"Medium", cboMedium->currentText()},
-                                                         {"ArtistID", m_artistId},
-                                                         {"Artist", cboArtist->currentText()}};
+    const std::pair<QString, QVariant> unbound[] = {
+        {Column::Albums::Soundex, SoundexCode(TrimBlanks(txtTitle->text()))},
+        {Column::Albums::Category, cboCats->currentText()},
+        {Column::Albums::Medium, cboMedium->currentText()},
+        {Column::Albums::ArtistID, m_artistId},
+        {Column::Albums::Artist, cboArtist->currentText()}};
     for (const auto &[field, value] : unbound)
-        if (!rs.setValue(QString::fromLatin1(field), value))
+        if (!rs.setValue(field, value))
             return {rs.lastError()};
     if (!isEditing())
         return RecordWindow::storeEntry();

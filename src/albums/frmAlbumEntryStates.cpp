@@ -5,6 +5,7 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "shell/AppState.h"
@@ -31,7 +32,7 @@ bool frmAlbumEntry::startEntry(Mode mode)
         return false;
     if (editing) {
         // The chart boxes are open, in the entry look only while there is a chart position.
-        const bool chart = !txtChart->text().trimmed().isEmpty();
+        const bool chart = !Mandatory::isBlank(txtChart);
         for (QLineEdit *e : chartSubFields()) {
             EntryFields::setEntryLook(e, chart);
             e->setEnabled(true);

@@ -1,12 +1,13 @@
 #include "ReferenceList.h"
 
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/PlaceKeeper.h"
+#include "shell/MainMenus.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,12 +119,7 @@ void ReferenceList::finishAdd()
 
 bool ReferenceList::filled(QLineEdit *field, const QString &name)
 {
-    if (!TrimBlanks(field->text()).isEmpty())
-        return true;
-    field->clear();
-    MandatoryFieldMessage(name);
-    field->setFocus(Qt::OtherFocusReason);
-    return false;
+    return Mandatory::filled({{field, name}});
 }
 
 void ReferenceList::reportFailure(const QString &action, const QString &error)

@@ -2,9 +2,9 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/Tables.h"
 

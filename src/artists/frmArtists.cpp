@@ -3,11 +3,16 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
+#include "shell/MainMenus.h"
+#include "shell/SharedWindows.h"
+#include "shell/SoundexChoice.h"
+#include "shell/WaitText.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 
@@ -132,9 +137,7 @@ void frmArtists::Form_Load()
     WaitText wait(QStringLiteral(" Please wait while the Artist Screen is loading..."));
     CenterForm(this);
     openRecords();
-    EnableMainMenus();
     Show();
-    ReportWindowState(this, true);
 }
 
 void frmArtists::Form_Unload(bool &cancel)

@@ -6,13 +6,14 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/db/Transaction.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 #include "stores/ArtistStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +21,7 @@
 
 bool frmArtists::blankNameCheck()
 {
-    if (!TrimBlanks(txtName->text()).isEmpty())
-        return true;
-    txtName->clear();
-    MandatoryFieldMessage(QStringLiteral("Artist"));
-    txtName->setFocus(Qt::OtherFocusReason);
-    return false;
+    return Mandatory::filled({{txtName, QStringLiteral("Artist")}});
 }
 
 void frmArtists::wireFields()
@@ -64,7 +60,7 @@ bool frmArtists::startEntry(Mode mode)
 {
     if (mode == Mode::Editing) {
         m_nameAtEdit = txtName->text();
-        BlankCategoryOnEdit = TrimBlanks(txtCat->text()).isEmpty();
+        BlankCategoryOnEdit = Mandatory::isBlank(txtCat);
     }
     if (!RecordWindow::startEntry(mode))
         return false;
@@ -87,7 +83,7 @@ RecordWindow::Stored frmArtists::storeEntry()
         e->setText(ArtistRules::singleBlank(e->text()));
     txtCat->setText(ArtistRules::singleBlank(cboCats->currentText()));
     Recordset &rs = Data1->recordset();
-    if (!rs.setValue(QStringLiteral("Soundex"), SoundexCode(TrimBlanks(txtName->text()))))
+    if (!rs.setValue(Column::Artists::Soundex, SoundexCode(TrimBlanks(txtName->text()))))
         return {rs.lastError(), {}};
     const DbError error = storeWithCopies();
     if (error.number == DbError::DuplicateKey) {

@@ -6,8 +6,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 

@@ -4,15 +4,18 @@
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/text/BidiText.h"
+#include "records/NotesList.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/ArtistStore.h"
 #include "stores/LoanStore.h"
@@ -127,7 +130,7 @@ void frmNotes::wireFields()
         if (!isEntering())
             toAdd(txtNote);
         else
-            RequireText(txtTitle, QStringLiteral("Title"));
+            Mandatory::filled({{txtTitle, QStringLiteral("Title")}});
     };
     EntryFields::viewOnlyWhileBrowsing(
         txtNote, [this] { return isEntering(); }, [this] { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; });
@@ -248,7 +251,7 @@ void frmNotes::Data1_Reposition()
     // The note's text is shown here: its box takes several lines, which a bound field
     // does not.
     const Recordset &rs = Data1->recordset();
-    txtNote->setPlainText(rs.editMode() == Recordset::EditNone && rs.hasCurrent() ? rs.text(QStringLiteral("Note"))
+    txtNote->setPlainText(rs.editMode() == Recordset::EditNone && rs.hasCurrent() ? rs.text(Column::Notes::Note)
                                                                                  : QString());
 }
 
@@ -302,15 +305,7 @@ bool frmNotes::startEntry(Mode mode)
 
 bool frmNotes::checkEntry()
 {
-    if (!RequireText(txtTitle, QStringLiteral("Title")))
-        return false;
-    if (TrimBlanks(txtNote->toPlainText()).isEmpty()) {
-        txtNote->clear();
-        MandatoryFieldMessage(QStringLiteral("Note"));
-        txtNote->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
+    return Mandatory::filled({{txtTitle, QStringLiteral("Title")}, {txtNote, QStringLiteral("Note")}});
 }
 
 RecordWindow::Stored frmNotes::storeEntry()
@@ -324,10 +319,10 @@ RecordWindow::Stored frmNotes::storeEntry()
     const QString today = DateText::toIso(DateText::today());
     if (isAdding()) {
         rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey());
-        rs.setValue(QStringLiteral("DateAdded"), today);
+        rs.setValue(Column::Notes::DateAdded, today);
     }
-    rs.setValue(QStringLiteral("LastUpdate"), today);
-    rs.setValue(QStringLiteral("Note"), TrimBlanks(txtNote->toPlainText()));
+    rs.setValue(Column::Notes::LastUpdate, today);
+    rs.setValue(Column::Notes::Note, TrimBlanks(txtNote->toPlainText()));
     if (!Data1->update()) {
         // The list shows the notes as stored now: a note deleted meanwhile is not listed.
         FillNotesList();

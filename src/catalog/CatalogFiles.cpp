@@ -3,8 +3,8 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/profile/IniFile.h"
 #include "shell/AppState.h"
+#include "shell/WaitText.h"
 #include "shell/frmMain.h"
-#include "shell/WindowRoutines.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,11 +4,12 @@
 #include "NewCatalog.h"
 #include "platform/filelists/FileLists.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "platform/filelists/FileListBox.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "frmOptions.h"
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
 
 #include <QAction>

@@ -9,7 +9,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
+#include "shell/WaitText.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "GridRules.h"
 
 #include "platform/forms/Form.h"
-#include "shell/WindowRoutines.h"
+#include "shell/WaitText.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -6,9 +6,10 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
+#include "shell/WaitText.h"
 #include "stores/Tables.h"
 
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 
 #include "InlayRules.h"
 #include "platform/filelists/PickFile.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

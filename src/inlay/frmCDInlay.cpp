@@ -4,8 +4,8 @@
 #include "InlayRules.h"
 #include "SpineLayer.h"
 #include "frmTrkInlay.h"
+#include "platform/forms/CaptionFit.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>

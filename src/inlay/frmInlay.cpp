@@ -5,10 +5,11 @@
 #include "frmSidePicker.h"
 #include "frmTrkInlay.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/print/PrintWindow.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "InlayControls.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/HandBackDialog.h"
-#include "shell/WindowRoutines.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

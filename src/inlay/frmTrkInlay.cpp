@@ -5,9 +5,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/TrackStore.h"
 

@@ -4,12 +4,13 @@
 #include "frmLoans.h"
 
 #include "platform/db/DateText.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
 #include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
 
@@ -93,7 +94,7 @@ bool frmLoans::checkEntry()
 {
     if (borrowerMissing() || !settleDates())
         return false;
-    if (txtOutDate->text().trimmed().isEmpty())
+    if (Mandatory::isBlank(txtOutDate))
         txtOutDate->setText(DateText::toShort(DateText::today()));
     if (!loanAlbum().isValid()) {
         // No album was chosen: a loan of nothing is never stored.

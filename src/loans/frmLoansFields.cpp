@@ -7,8 +7,9 @@
 #include "platform/db/DateText.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/MessageService.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +45,7 @@ void frmLoans::wireFields()
     out->KeyDown = [this](int key, Qt::KeyboardModifiers) {
         if (!isEnter(key))
             return false;
-        if (txtOutDate->text().trimmed().isEmpty())
+        if (Mandatory::isBlank(txtOutDate))
             txtOutDate->setText(today());
         txtBackDate->setFocus(Qt::TabFocusReason);
         return true;
@@ -53,7 +54,7 @@ void frmLoans::wireFields()
     back->GotFocus = [this, toAdd] {
         if (!isEntering())
             toAdd(txtBackDate);
-        else if (!borrowerMissing() && txtOutDate->text().trimmed().isEmpty())
+        else if (!borrowerMissing() && Mandatory::isBlank(txtOutDate))
             txtOutDate->setText(today());
     };
     back->KeyDown = [this](int key, Qt::KeyboardModifiers) {
@@ -80,7 +81,7 @@ void frmLoans::wireFields()
     back->LostFocus = [this] { txtBackDate_LostFocus(); };
 }
 
-bool frmLoans::borrowerMissing() { return !RequireText(txtBorrower, QStringLiteral("Borrower")); }
+bool frmLoans::borrowerMissing() { return !Mandatory::filled({{txtBorrower, QStringLiteral("Borrower")}}); }
 
 bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
 {
@@ -101,7 +102,7 @@ bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
 
 void frmLoans::txtOutDate_LostFocus()
 {
-    if (!isEntering() || txtBorrower->text().trimmed().isEmpty())
+    if (!isEntering() || Mandatory::isBlank(txtBorrower))
         return;
     const QString s = txtOutDate->text().trimmed();
     if (s.isEmpty()) {
@@ -118,7 +119,7 @@ void frmLoans::txtOutDate_LostFocus()
 
 void frmLoans::txtBackDate_LostFocus()
 {
-    if (!isEntering() || txtBorrower->text().trimmed().isEmpty() || txtOutDate->text().trimmed().isEmpty())
+    if (!isEntering() || Mandatory::isBlank(txtBorrower) || Mandatory::isBlank(txtOutDate))
         return;
     const QString s = txtBackDate->text().trimmed();
     if (s.isEmpty())

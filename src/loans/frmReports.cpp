@@ -7,10 +7,10 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportControl.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "shell/frmMain.h"
 #include "stores/ListStore.h"
 

@@ -9,8 +9,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -4,8 +4,8 @@
 #include "platform/forms/Controls.h"
 #include "PlayerReadouts.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/media/MMControl.h"
-#include "shell/WindowRoutines.h"
 
 #include <QFrame>
 #include <QLabel>

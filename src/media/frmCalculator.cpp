@@ -5,7 +5,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "shell/WindowRoutines.h"
+#include "platform/forms/WindowPlacement.h"
 
 #include <QColorDialog>
 #include <QLabel>

@@ -8,9 +8,10 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/PathLabel.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
 
 #include <QLabel>
 #include <QLineEdit>

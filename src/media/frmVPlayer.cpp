@@ -5,8 +5,8 @@
 #include "platform/forms/Controls.h"
 #include "PlayVideo.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -4,10 +4,10 @@
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
 #include "PlayerReadouts.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/VolumeControl.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 
 #include <QFrame>
 #include <QGroupBox>

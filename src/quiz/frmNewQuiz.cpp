@@ -9,9 +9,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 
 #include <QLabel>
 #include <QLineEdit>

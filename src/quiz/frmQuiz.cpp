@@ -7,9 +7,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/QuizStore.h"
 #include "stores/Tables.h"
 

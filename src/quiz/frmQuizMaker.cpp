@@ -5,11 +5,12 @@
 #include "QuizRules.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -28,21 +29,6 @@ const QColor kOtherColour(255, 0, 0);  // &HFF
 
 // The names the mandatory-field warning gives the five boxes, in their order.
 const char *const kFieldNames[] = {"Question", "Answer 1", "Answer 2", "Answer 3", "Answer 4"};
-
-QString textOf(const QWidget *box)
-{
-    if (auto *edit = qobject_cast<const QPlainTextEdit *>(box))
-        return edit->toPlainText();
-    return static_cast<const QLineEdit *>(box)->text();
-}
-
-void clearBox(QWidget *box)
-{
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
-        edit->clear();
-    else
-        static_cast<QLineEdit *>(box)->clear();
-}
 
 } // namespace
 
@@ -300,15 +286,10 @@ bool frmQuizMaker::mandatoryFieldsFilled(int upTo)
 {
     // The first box before `upTo` that holds only blanks is emptied and gets the focus.
     const QList<QWidget *> boxes = entryBoxes();
-    for (int i = 0; i < upTo; ++i) {
-        if (!TrimBlanks(textOf(boxes[i])).isEmpty())
-            continue;
-        clearBox(boxes[i]);
-        MandatoryFieldMessage(QString::fromLatin1(kFieldNames[i]));
-        boxes[i]->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
+    QList<Mandatory::Field> fields;
+    for (int i = 0; i < upTo; ++i)
+        fields.append({boxes[i], QString::fromLatin1(kFieldNames[i])});
+    return Mandatory::filled(fields);
 }
 
 void frmQuizMaker::box_GotFocus(int box)

@@ -1,18 +1,20 @@
 #include "MusiciansWindow.h"
 
-#include "shell/AppState.h"
-#include "shell/MusicianEntries.h"
-#include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/RecordFollower.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
+#include "shell/AppState.h"
+#include "shell/MusicianEntries.h"
+#include "shell/SharedRoutines.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -114,7 +116,7 @@ void MusiciansWindow::wireFields()
         if (!isEntering())
             ControlEvents::handOn(txtInstrument, cmdAdd);
         else
-            RequireText(txtMusician, QStringLiteral("Musician"));
+            Mandatory::filled({{txtMusician, QStringLiteral("Musician")}});
     };
 }
 
@@ -127,7 +129,6 @@ void MusiciansWindow::clearHeading()
 void MusiciansWindow::Form_Load()
 {
     CenterForm(this);
-    EnableMainMenus();
     // The record is the one its window shows now; it stays this window's record while it
     // is stored, wherever that window moves.
     m_record = takeRecordFromOpener();
@@ -208,8 +209,7 @@ void MusiciansWindow::stateApplied() { showDeletable(); }
 void MusiciansWindow::showDeletable()
 {
     // Delete deletes the entry shown in the boxes, which a click on the list puts there.
-    cmdDelete->setEnabled(showsRecord() && !TrimBlanks(txtMusician->text()).isEmpty()
-                          && !TrimBlanks(txtInstrument->text()).isEmpty());
+    cmdDelete->setEnabled(showsRecord() && !Mandatory::isBlank(txtMusician) && !Mandatory::isBlank(txtInstrument));
 }
 
 void MusiciansWindow::ResetGrid()
@@ -248,7 +248,8 @@ bool MusiciansWindow::startEntry(Mode mode)
 
 bool MusiciansWindow::checkEntry()
 {
-    return RequireText(txtMusician, QStringLiteral("Musician")) && RequireText(txtInstrument, QStringLiteral("Instrument"));
+    return Mandatory::filled(
+        {{txtMusician, QStringLiteral("Musician")}, {txtInstrument, QStringLiteral("Instrument")}});
 }
 
 RecordWindow::Stored MusiciansWindow::storeEntry()
@@ -275,7 +276,7 @@ RecordWindow::Stored MusiciansWindow::storeEntry()
 
 bool MusiciansWindow::deleteShown()
 {
-    if (TrimBlanks(txtMusician->text()).isEmpty() || m_chosenRow == 0) {
+    if (Mandatory::isBlank(txtMusician) || m_chosenRow == 0) {
         MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly);
         return false;
     }
@@ -300,15 +301,8 @@ void MusiciansWindow::Grid1_Click()
 {
     if (isEntering()) {
         // Nothing is copied while adding: the focus goes to the first box still blank.
-        if (TrimBlanks(txtMusician->text()).isEmpty()) {
-            txtMusician->clear();
-            txtMusician->setFocus(Qt::OtherFocusReason);
-        } else if (TrimBlanks(txtInstrument->text()).isEmpty()) {
-            txtInstrument->clear();
-            txtInstrument->setFocus(Qt::OtherFocusReason);
-        } else {
+        if (Mandatory::filled({{txtMusician}, {txtInstrument}}, false))
             cmdConfirm->setFocus(Qt::OtherFocusReason);
-        }
         return;
     }
     const int row = Grid1->row();

@@ -5,9 +5,10 @@
 #include "platform/forms/ListBox.h"
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedRoutines.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 
 NotesList::NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner,
                      std::function<bool()> mayOpen)
@@ -43,4 +44,20 @@ void NotesList::openOn(const QVariant &noteId, const QString &line)
         return;
     notes->serveOwner(owner, noteId, line);
     window->ShowModal();
+}
+
+void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey)
+{
+    if (!ownerKey.isValid()) {
+        list->clear();
+        return;
+    }
+    const std::optional<QList<NoteStore::Line>> notes = NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
+    if (!notes)
+        return;
+    list->clear();
+    for (const NoteStore::Line &note : *notes) {
+        auto *item = new QListWidgetItem(NotesListLine(note.dateAdded, note.title), list);
+        item->setData(Qt::UserRole, note.rowId);
+    }
 }

@@ -11,6 +11,7 @@
 
 class ListBox;
 class QAbstractButton;
+class QListWidget;
 
 // The record that notes hang on, handed to the notes window as a value: which kind of
 // owner, its key (an album's or artist's ID; for a loan, the lent album's ID) and the name
@@ -59,3 +60,9 @@ private:
     std::function<NoteOwner()> m_owner;
     std::function<bool()> m_mayOpen;
 };
+
+// A notes list (of an album, artist or loan window, or of the notes window itself): the
+// owner's notes in record order, one line each, every line carrying its note's row id.
+// An owner key that is not valid lists nothing; a catalogue that cannot be read leaves the
+// list as it was.
+void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey);

@@ -3,10 +3,10 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
-#include "shell/WindowRoutines.h"
 
 #include <QAbstractButton>
 #include <QFont>

@@ -3,8 +3,8 @@
 #include "ChartDateGroup.h"
 #include "SearchControls.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/ListStore.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "SearchControls.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/ListStore.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "frmAbout.h"
 
-#include "WindowRoutines.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/registry/Registry.h"
 #include "shell/Version.h"
 

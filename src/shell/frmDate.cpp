@@ -1,10 +1,10 @@
 #include "frmDate.h"
 
 #include "AppState.h"
-#include "WindowRoutines.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
 
 #include <QCalendarWidget>
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "FileKinds.h"
 #include "Settings.h"
 #include "StartupMessages.h"
-#include "WindowRoutines.h"
+#include "WaitText.h"
 #include "platform/db/DateText.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"

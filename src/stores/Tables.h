@@ -49,3 +49,27 @@ inline const QString Correct = QStringLiteral("Correct");
 inline const QString Award = QStringLiteral("Award");
 inline const QString Date = QStringLiteral("Date");
 } // namespace ScoreCol
+
+// The columns a record window reads or writes beside the fields its layout binds, by table.
+namespace Column {
+namespace Albums {
+inline const QString ID = QStringLiteral("ID");
+inline const QString ArtistID = QStringLiteral("ArtistID");
+inline const QString Artist = QStringLiteral("Artist");
+inline const QString Category = QStringLiteral("Category");
+inline const QString Medium = QStringLiteral("Medium");
+inline const QString Soundex = QStringLiteral("Soundex");
+} // namespace Albums
+namespace Artists {
+inline const QString Soundex = QStringLiteral("Soundex");
+} // namespace Artists
+// Every notes table has them: album, artist and loan notes alike.
+namespace Notes {
+inline const QString Note = QStringLiteral("Note");
+inline const QString DateAdded = QStringLiteral("DateAdded");
+inline const QString LastUpdate = QStringLiteral("LastUpdate");
+} // namespace Notes
+namespace Lyrics {
+inline const QString Lyrics = QStringLiteral("Lyrics");
+} // namespace Lyrics
+} // namespace Column

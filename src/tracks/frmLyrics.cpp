@@ -5,13 +5,14 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
@@ -176,7 +177,7 @@ void frmLyrics::showStored(bool keepWhatIsShown)
     // The catalogue keeps the plain text only. A notice of what the catalogue holds
     // (this window's own Save among them) leaves the box as it is when it shows that text
     // already, so the look an Add gave the heading stays until the lyrics are read anew.
-    const QString stored = LyricsRecordset.text(QStringLiteral("Lyrics"));
+    const QString stored = LyricsRecordset.text(Column::Lyrics::Lyrics);
     if (keepWhatIsShown && rtb1->toPlainText() == stored)
         return;
     rtb1->setPlainText(stored);
@@ -281,7 +282,7 @@ bool frmLyrics::checkEntry()
 {
     // Save by its key leaves the focus in the box: the box's leaving rule runs first.
     trimBlanks(rtb1);
-    return RequireText(rtb1, QStringLiteral("Lyrics"));
+    return Mandatory::filled({{rtb1, QStringLiteral("Lyrics")}});
 }
 
 RecordWindow::Stored frmLyrics::storeEntry()

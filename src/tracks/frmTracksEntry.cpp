@@ -4,13 +4,16 @@
 #include "frmTrackMusicians.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
+#include "shell/MainMenus.h"
+#include "shell/SharedWindows.h"
 #include "stores/Tables.h"
 
 #include <QGroupBox>
@@ -217,7 +220,6 @@ void frmTracksEntry::Form_Load()
     // write path.
     openRecords();
     openTracks();
-    EnableMainMenus();
     if (m_tag == QLatin1String("DEAlbums"))
         Timer1->start();
     Show();

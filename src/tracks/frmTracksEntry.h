@@ -87,7 +87,7 @@ public:
     bool AddingTrack() const { return isAdding(); }
     // The track in the form, by its ID, for the windows opened on it (its lyrics, its
     // musicians); none when no stored track is in the form.
-    QVariant trackInFormId() const;
+    QVariant trackInFormId() const { return m_trackInForm; }
     bool showsChartWeek() const;
 
     // What the main window offers for it on the Data menu and toolbar, and when: Delete
@@ -138,6 +138,8 @@ private:
     bool showsTrack() const;
     void emptyTrackForm(const QList<QWidget *> &fields);
     void emptyTrackForm();
+    // The track in the form by its ID (invalid: none), shown on lblTrackID.
+    void setTrackInForm(const QVariant &id);
 
     // The album and its grid (frmTracksEntryGrid.cpp).
     void Data1_Reposition();
@@ -163,6 +165,7 @@ private:
     void txtChart_Change();
 
     QString m_tag;
+    QVariant m_trackInForm;
     bool m_rereading = false; // the follower reads the album again: Data1's moves are its own
     int m_currentRow = 0;     // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;

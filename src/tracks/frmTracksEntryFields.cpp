@@ -8,10 +8,11 @@
 #include "TrackRecords.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/MessageService.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,10 +28,10 @@ void frmTracksEntry::wireFields()
             if (!AddingTrack()) {
                 ControlEvents::handOn(e, cmdAdd);
             } else if (e == txtTrack) {
-                if (TrimBlanks(cboArtist->currentText()).isEmpty())
+                if (Mandatory::isBlank(cboArtist))
                     cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
             } else if (e != txtTrackArtist) {
-                RequireText(txtTrack, QStringLiteral("Track"));
+                Mandatory::filled({{txtTrack, QStringLiteral("Track")}});
             }
         };
     }
@@ -109,7 +110,7 @@ void frmTracksEntry::txtChart_Change()
 {
     if (!AddingTrack())
         return;
-    const bool open = !txtChart->text().isEmpty();
+    const bool open = !Mandatory::isBlank(txtChart);
     for (QLineEdit *e : chartFields()) {
         EntryFields::setEntryLook(e, open);
         if (!open)

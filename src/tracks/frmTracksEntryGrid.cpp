@@ -5,6 +5,7 @@
 
 #include "TrackRecords.h"
 #include "platform/db/ChangeNotices.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/DataControl.h"
@@ -110,7 +111,7 @@ void frmTracksEntry::Grid1_Click()
 
 void frmTracksEntry::showTrack(const TrackRecords::Track &track)
 {
-    lblTrackID->setText(QString::number(track.id));
+    setTrackInForm(track.id);
     txtTrackArtist->setText(track.artist);
     txtTrack->setText(track.title);
     txtRecordedAs->setText(track.recordedAs);
@@ -133,30 +134,16 @@ void frmTracksEntry::focusFirstBlank()
 {
     // While adding, a click on the grid goes to the first field of the entry chain that
     // is still blank, or to Save.
-    if (TrimBlanks(cboArtist->currentText()).isEmpty()) {
-        cboArtist->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    for (QLineEdit *e : trackFields()) {
-        if (TrimBlanks(e->text()).isEmpty()) {
-            e->clear();
-            e->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    QList<QLineEdit *> chart;
-    if (showsChartWeek())
-        chart = {txtChartWeek, txtChartYear};
-    else
-        chart = {txtChartDate};
-    for (QLineEdit *e : chart) {
-        if (e->isEnabled() && TrimBlanks(e->text()).isEmpty()) {
-            e->clear();
-            e->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    cmdConfirm->setFocus(Qt::OtherFocusReason);
+    QList<Mandatory::Field> chain{{cboArtist}};
+    for (QLineEdit *e : trackFields())
+        chain.append({e});
+    const QList<QLineEdit *> chart = showsChartWeek() ? QList<QLineEdit *>{txtChartWeek, txtChartYear}
+                                                      : QList<QLineEdit *>{txtChartDate};
+    for (QLineEdit *e : chart)
+        if (e->isEnabled())
+            chain.append({e});
+    if (Mandatory::filled(chain, false))
+        cmdConfirm->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- following the catalogue ---------------------------------------------------------
@@ -210,7 +197,7 @@ void frmTracksEntry::refreshRelated(const CatalogChanges &changes)
     if (changes.touches(Table::Artists))
         refreshHeading();
     if (changes.touches(Table::Tracks))
-        refreshTracks(changes.touches(Table::Tracks, lblTrackID->text().toLongLong()));
+        refreshTracks(m_trackInForm.isValid() && changes.touches(Table::Tracks, m_trackInForm.toLongLong()));
 }
 
 void frmTracksEntry::showNoAlbum()
@@ -239,11 +226,11 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
         place.restore(Grid1);
         m_currentRow = Grid1->row() >= Grid1->fixedRows() ? Grid1->row() : 0;
     }
-    if (isEntering() || !reloadShown || lblTrackID->text().isEmpty())
+    if (isEntering() || !reloadShown || !m_trackInForm.isValid())
         return;
     // The track in the form: as stored now, or none once it has gone from this album.
     const Lookup<TrackStore::Track> track =
-        TrackStore(App().CatalogDatabase).track(lblTrackID->text().toLongLong(), shownAlbumId());
+        TrackStore(App().CatalogDatabase).track(m_trackInForm.toLongLong(), shownAlbumId());
     if (!track)
         return; // unreadable for now: the form stays as it is
     if (*track)
@@ -261,7 +248,9 @@ void frmTracksEntry::refreshArtistList(bool keepChoice)
         cboArtist->setKeyedEntries(*artists, keepChoice);
 }
 
-QVariant frmTracksEntry::trackInFormId() const
+void frmTracksEntry::setTrackInForm(const QVariant &id)
 {
-    return RecordFollower::idOf(lblTrackID->text());
+    // The label shows it for whoever looks; the window itself keeps the ID.
+    m_trackInForm = id;
+    lblTrackID->setText(id.isValid() ? QString::number(id.toLongLong()) : QString());
 }

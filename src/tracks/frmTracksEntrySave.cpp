@@ -5,13 +5,16 @@
 
 #include "TrackRecords.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
+#include "records/ArtistChoice.h"
 #include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
 #include "shell/SharedRoutines.h"
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
+#include "shell/SoundexChoice.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -24,11 +27,8 @@ void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
 
 bool frmTracksEntry::checkEntry()
 {
-    if (TrimBlanks(cboArtist->currentText()).isEmpty()) {
-        MandatoryFieldMessage(QStringLiteral("Artist"));
-        cboArtist->setFocus(Qt::OtherFocusReason);
+    if (!Mandatory::filled({{cboArtist, QStringLiteral("Artist")}}))
         return false;
-    }
     // The list completes typed names, but Delete and a paste can leave any text in it:
     // only a recorded artist is stored.
     DbError unreadable;
@@ -40,7 +40,7 @@ bool frmTracksEntry::checkEntry()
     // Every field as leaving it leaves it (trimmed, the seconds and the chart date checked,
     // numbers checked), whatever the focus did: Save from the menu or the toolbar leaves
     // the focus where it is. The chart display shown gives the other one.
-    return RequireText(txtTrack, QStringLiteral("Track")) && EntryFields::applySaveRules(this) && m_chart->settle();
+    return Mandatory::filled({{txtTrack, QStringLiteral("Track")}}) && EntryFields::applySaveRules(this) && m_chart->settle();
 }
 
 RecordWindow::Stored frmTracksEntry::storeEntry()
@@ -90,11 +90,9 @@ bool frmTracksEntry::deleteShown()
     }
     // The track shown is the one whose ID the form holds, whatever its title looks like.
     Database &db = App().CatalogDatabase;
-    bool ok = false;
-    const qint64 trackId = lblTrackID->text().toLongLong(&ok);
     Lookup<TrackStore::Track> shown{std::in_place}; // no ID shown: no track
-    if (ok)
-        shown = TrackStore(db).track(trackId, shownAlbumId());
+    if (m_trackInForm.isValid())
+        shown = TrackStore(db).track(m_trackInForm.toLongLong(), shownAlbumId());
     if (!shown) {
         // Not knowing whether the track is there is no "not located": nothing is deleted.
         sayDeleteFailed(db.lastError());
@@ -105,7 +103,7 @@ bool frmTracksEntry::deleteShown()
         return false;
     }
     // Its musicians, its lyrics and the track go together, or nothing goes.
-    if (!DeleteTrackCascade(db, trackId)) {
+    if (!DeleteTrackCascade(db, m_trackInForm.toLongLong())) {
         sayDeleteFailed(db.lastError());
         return false;
     }

@@ -4,6 +4,7 @@
 #include "frmTracksEntry.h"
 
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "shell/SharedRoutines.h"
 
@@ -21,7 +22,7 @@ QList<QLineEdit *> frmTracksEntry::chartFields() const { return {txtChartDate, t
 bool frmTracksEntry::showsTrack() const
 {
     // A track is shown while the form holds its artist and title, outside an add.
-    return !isEntering() && !TrimBlanks(txtTrackArtist->text()).isEmpty() && !TrimBlanks(txtTrack->text()).isEmpty();
+    return !isEntering() && !Mandatory::isBlank(txtTrackArtist) && !Mandatory::isBlank(txtTrack);
 }
 
 RecordCommands::State frmTracksEntry::recordState() const
@@ -39,7 +40,7 @@ bool frmTracksEntry::startEntry(Mode mode)
     refreshArtistList(false);
     // The form starts empty (the artist text keeps its own, hidden under the list); the
     // chart boxes stay shut until a chart position is typed.
-    lblTrackID->clear();
+    setTrackInForm({});
     for (QLineEdit *e : trackFields() + chartFields())
         e->clear();
     for (QLineEdit *e : chartFields())
@@ -74,14 +75,15 @@ void frmTracksEntry::emptyTrackForm(const QList<QWidget *> &fields)
 
 void frmTracksEntry::emptyTrackForm()
 {
-    emptyTrackForm({txtTrackArtist, txtTrack, lblTrackID, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
+    setTrackInForm({});
+    emptyTrackForm({txtTrackArtist, txtTrack, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
                     txtLyrics, txtChart, txtChartDate});
 }
 
 void frmTracksEntry::dropEntry()
 {
     // Saved or not, an entry ends on an empty form, the artist text too.
-    lblTrackID->clear();
+    setTrackInForm({});
     txtTrackArtist->clear();
     for (QLineEdit *e : trackFields() + chartFields())
         e->clear();

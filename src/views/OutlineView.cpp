@@ -8,13 +8,13 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "platform/outline/DragBar.h"
 #include "platform/outline/Outline.h"
 #include "platform/outline/RibbonButton.h"
 #include "shell/AppState.h"
-#include "shell/WindowRoutines.h"
 #include "stores/Tables.h"
 
 #include <QButtonGroup>

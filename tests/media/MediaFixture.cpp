@@ -1,6 +1,6 @@
 #include "MediaFixture.h"
 
-#include "shell/WindowRoutines.h"
+#include "shell/SharedWindows.h"
 #include "shell/frmMain.h"
 
 #include <QAction>

@@ -127,6 +127,16 @@ void addFollowingFaces()
             QTest::newRow(qPrintable(face.name)) << face;
 }
 
+// The faces whose commands the main window offers (the others leave its menus to the
+// window under them).
+void addMenuFaces()
+{
+    QTest::addColumn<RecordFace>("face");
+    for (const RecordFace &face : RecordFaces::all())
+        if (face.mainMenus)
+            QTest::newRow(qPrintable(face.name)) << face;
+}
+
 void addEditingFaces()
 {
     QTest::addColumn<RecordFace>("face");
@@ -142,6 +152,21 @@ class RecordContractTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The window just opened, before anything is done in it: the main window offers its
+    // commands as browsing wants them, and the Window menu's items with it in front.
+    void aWindowOpenedTellsTheMainWindow_data() { addMenuFaces(); }
+    void aWindowOpenedTellsTheMainWindow()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        o.run([&] {
+            QCOMPARE(Forms::runtime().activeChild(), o.w);
+            QVERIFY(o.commandOffered("mnuAdd") && !o.commandOffered("mnuConfirm"));
+            for (const char *item : {"mnuCascade", "mnuTileH", "mnuCloseActive", "mnuCloseAll"})
+                QVERIFY2(o.program.main()->menuItem(QString::fromLatin1(item))->isVisible(), item);
+        });
+    }
+
     // Add by its access key: the focus in the first field, only Save and Cancel offered;
     // Cancel by its key says nothing was stored and comes back to the first command.
     void anAddStartsInItsFirstField_data() { addFaces(); }
@@ -219,7 +244,7 @@ private slots:
             QCOMPARE(o.count(), before + 1);
             QVERIFY(o.w->showsRecord());
             QCOMPARE(o.focused(), face.afterAdd);
-            QVERIFY(o.offeredAsWanted("mnuAdd", true) && o.offeredAsWanted("mnuConfirm", false));
+            QVERIFY(o.commandOffered("mnuAdd") && !o.commandOffered("mnuConfirm"));
         });
     }
 

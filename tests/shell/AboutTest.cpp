@@ -2,12 +2,13 @@
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/registry/Registry.h"
 #include "shell/Version.h"
-#include "shell/WindowRoutines.h"
 #include "shell/frmAbout.h"
 
 #include <QFile>
@@ -299,7 +300,7 @@ private slots:
     void mandatoryFieldMessageNamesTheField()
     {
         MessageScript messages;
-        MandatoryFieldMessage(QStringLiteral("Title"));
+        Mandatory::warn(QStringLiteral("Title"));
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].text, QStringLiteral("A Mandatory Field for this record has not been completed.\n"
                                                         "The cursor is being returned to the Title Field."));
