@@ -44,15 +44,15 @@ bool frmArtists::deleteShown()
         MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
         return false;
     }
-    bool deleted = false;
+    Outcome deleted;
     {
         // An artist with a thousand albums takes the engine a while to delete.
         const WaitCursor wait;
         deleted = ArtistRules::deleteArtist(db, artistId, hasAlbums);
     }
     if (!deleted)
-        sayDeleteFailed(db.lastError());
-    return deleted;
+        sayDeleteFailed(deleted.error());
+    return deleted.ok();
 }
 
 void frmArtists::showAlbumList(qint64 artistId)

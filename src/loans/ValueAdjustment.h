@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Result.h"
+
 #include <QDate>
 #include <QString>
 
@@ -31,8 +33,8 @@ QString question(const QString &rateText, bool increase);
 
 // Records the change in RateIncrease (its first row, or a new one when it has none) and
 // multiplies every album's replacement cost by the factor, in one transaction: all of it
-// or, when any step fails, none of it, with the reason in *why. Costs that are empty stay
+// or, when any step fails, none of it, with the engine's error. Costs that are empty stay
 // empty; the rest are rounded to two places and never fall below 0.
-bool apply(const Database &db, const QString &rateText, bool increase, const QDate &today, QString *why);
+Outcome apply(const Database &db, const QString &rateText, bool increase, const QDate &today);
 
 } // namespace ValueAdjustment

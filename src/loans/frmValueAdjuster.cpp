@@ -124,16 +124,16 @@ void frmValueAdjuster::cmdConfirm_Click()
         txtNewRate->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QString why;
-    bool adjusted = false;
+    Outcome adjusted;
     {
         // Every album is rewritten: on a large catalogue that takes the engine a while.
         const WaitCursor wait;
-        adjusted = ValueAdjustment::apply(App().CatalogDatabase, rate, increase, DateText::today(), &why);
+        adjusted = ValueAdjustment::apply(App().CatalogDatabase, rate, increase, DateText::today());
     }
     if (!adjusted) {
         // Nothing was changed: the change is recorded and the costs rewritten together.
-        MsgBox(QStringLiteral("The Replacement Cost values could not be adjusted; nothing has been changed.\n") + why,
+        MsgBox(QStringLiteral("The Replacement Cost values could not be adjusted; nothing has been changed.\n")
+                   + adjusted.error().text,
                Vb::Exclamation | Vb::OKOnly);
         return;
     }

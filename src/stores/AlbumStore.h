@@ -56,7 +56,25 @@ public:
 
     // Every album's copy of an artist's old name takes the new one (names are unique, so a
     // copy equal to the old name is that artist's).
-    [[nodiscard]] bool renameArtistCopies(const QString &oldName, const QString &newName) const;
+    [[nodiscard]] Outcome renameArtistCopies(const QString &oldName, const QString &newName) const;
+
+    // One album, and every album linked to an artist, as a set that the deletes of what
+    // hangs on albums name.
+    static KeySet one(qint64 albumId);
+    static KeySet ofArtist(qint64 artistId);
+    // Deletes the albums of the set (their rows alone).
+    [[nodiscard]] Outcome removeAll(const KeySet &albums) const;
+
+    // The album's Loan flag set, where it is not set already: true when it was set, false
+    // when the album is already lent or no longer stored.
+    [[nodiscard]] Result<bool> markLent(qint64 albumId) const;
+    // The album's Loan flag cleared.
+    [[nodiscard]] Outcome markReturned(qint64 albumId) const;
+
+    // Every album's replacement cost that is not empty becomes `function`(cost, factor), in
+    // one statement: `function` is an SQL function of the connection, registered by the
+    // caller, and the factor its decimal text.
+    [[nodiscard]] Outcome adjustReplacementCosts(const QString &function, const QString &factor) const;
 
     // The album's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 albumId, Attached kind) const;

@@ -105,8 +105,8 @@ bool frmTracksEntry::deleteShown()
         return false;
     }
     // Its musicians, its lyrics and the track go together, or nothing goes.
-    if (!DeleteTrackCascade(db, trackId)) {
-        sayDeleteFailed(db.lastError());
+    if (const Outcome deleted = DeleteTrackCascade(db, trackId); !deleted) {
+        sayDeleteFailed(deleted.error());
         return false;
     }
     Data2->Refresh();
