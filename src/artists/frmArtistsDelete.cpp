@@ -22,11 +22,11 @@ bool frmArtists::deleteShown()
         return false;
     const qint64 artistId = shownId().toLongLong();
     Database &db = App().CatalogDatabase;
-    const std::optional<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
+    const Result<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
     if (!albums) {
         // Not knowing whether the artist has albums is no "none": the delete method could
         // not be kept, so nothing is deleted.
-        sayDeleteFailed(db.lastError());
+        sayDeleteFailed(albums.error());
         return false;
     }
     const bool hasAlbums = *albums;

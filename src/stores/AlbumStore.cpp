@@ -35,9 +35,13 @@ Result<bool> AlbumStore::hasAlbums() const
     return !r.isEmpty();
 }
 
-std::optional<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const
+Result<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ArtistID), {artistId});
+    const QueryResult r =
+        m_db.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Table::Albums, Col::ArtistID), {artistId});
+    if (!r.ok())
+        return r.error;
+    return !r.isEmpty();
 }
 
 Lookup<AlbumStore::Heading> AlbumStore::heading(qint64 albumId) const
@@ -100,6 +104,11 @@ KeySet AlbumStore::ofArtist(qint64 artistId)
 Outcome AlbumStore::removeAll(const KeySet &albums) const
 {
     return StoreRows::removeIn(m_db, Table::Albums, Col::ID, albums);
+}
+
+QString AlbumStore::lentCondition(bool lent)
+{
+    return Col::Loan + (lent ? QStringLiteral(" <> 0") : QStringLiteral(" = 0"));
 }
 
 Result<bool> AlbumStore::markLent(qint64 albumId) const

@@ -21,7 +21,7 @@ public:
     // Whether the catalogue holds any album.
     [[nodiscard]] Result<bool> hasAlbums() const;
     // Whether any album is linked to the artist.
-    [[nodiscard]] std::optional<bool> hasAlbumsBy(qint64 artistId) const;
+    [[nodiscard]] Result<bool> hasAlbumsBy(qint64 artistId) const;
 
     // An album as the windows that hang on it head it: its title as stored, its artist's
     // name as the artist table has it now (the album's own copy when the artist is gone),
@@ -65,6 +65,8 @@ public:
     // Deletes the albums of the set (their rows alone).
     [[nodiscard]] Outcome removeAll(const KeySet &albums) const;
 
+    // The condition on an album's row that it is lent ("Loan <> 0"), or that it is not.
+    static QString lentCondition(bool lent);
     // The album's Loan flag set, where it is not set already: true when it was set, false
     // when the album is already lent or no longer stored.
     [[nodiscard]] Result<bool> markLent(qint64 albumId) const;

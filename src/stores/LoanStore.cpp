@@ -20,11 +20,6 @@ const QString ExpectedBack = QStringLiteral("ExpectedBack");
 const QString RowId = QStringLiteral("rowid");
 } // namespace Col
 
-// The albums' column that says an album is lent, which the register's sources name.
-namespace AlbumCol {
-const QString Loan = QStringLiteral("Loan");
-} // namespace AlbumCol
-
 // A refusal of the register's own, in its words.
 DbError refusal(const QString &reason) { return DbError{DbError::General, reason}; }
 
@@ -59,9 +54,9 @@ QString LoanStore::loanOfAlbumSource()
     return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album);
 }
 
-QString LoanStore::onLoanCondition() { return AlbumCol::Loan + QStringLiteral(" <> 0"); }
+QString LoanStore::onLoanCondition() { return AlbumStore::lentCondition(true); }
 
-QString LoanStore::notOnLoanCondition() { return AlbumCol::Loan + QStringLiteral(" = 0"); }
+QString LoanStore::notOnLoanCondition() { return AlbumStore::lentCondition(false); }
 
 std::optional<bool> LoanStore::hasLoan(qint64 albumId) const
 {

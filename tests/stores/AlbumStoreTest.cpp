@@ -33,8 +33,8 @@ private slots:
         QCOMPARE(albums.isStored(3), std::optional<bool>(true));
         QCOMPARE(albums.isStored(42), std::optional<bool>(false));
         QCOMPARE(*albums.hasAlbums(), true);
-        QCOMPARE(albums.hasAlbumsBy(2), std::optional<bool>(true));
-        QCOMPARE(albums.hasAlbumsBy(3), std::optional<bool>(false));
+        QCOMPARE(*albums.hasAlbumsBy(2), true);
+        QCOMPARE(*albums.hasAlbumsBy(3), false);
         Catalogue empty;
         QCOMPARE(*AlbumStore(empty.db).hasAlbums(), false);
     }
@@ -157,7 +157,7 @@ private slots:
         const AlbumStore albums(c.db);
         QVERIFY(!albums.isStored(1));
         QVERIFY(!albums.hasAlbums());
-        QVERIFY(!albums.hasAlbumsBy(1));
+        QVERIFY(albums.hasAlbumsBy(1).error().isError());
         QVERIFY(!albums.heading(1));
         QVERIFY(!albums.titlesBy(1));
         QVERIFY(!albums.all());
