@@ -106,14 +106,17 @@ void adjustedCostFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 } // namespace
 
-LastChange lastChange(const Database &db)
+Result<LastChange> lastChange(const Database &db)
 {
     const Result<std::optional<RateStore::Change>> last = RateStore(db).last();
-    if (!last || !*last)
-        return {QStringLiteral("No Previous Change"), QString(), QString()};
+    if (!last)
+        return last.error();
+    if (!*last)
+        return LastChange{QStringLiteral("No Previous Change"), QString(), QString()};
     const RateStore::Change &change = **last;
-    return {change.rate.toString() + u'%', change.increase ? QStringLiteral("Increase") : QStringLiteral("Decrease"),
-            DateText::isoToShort(change.date.toString())};
+    return LastChange{change.rate.toString() + u'%',
+                      change.increase ? QStringLiteral("Increase") : QStringLiteral("Decrease"),
+                      DateText::isoToShort(change.date.toString())};
 }
 
 std::optional<QString> rateNumber(const QString &typed)

@@ -13,14 +13,15 @@ class Database;
 // an adjustment that records the change and rewrites every album's replacement cost.
 namespace ValueAdjustment {
 
-// The previous change as the dialog shows it.
+// The previous change as the dialog shows it; the engine's error when the record of it
+// cannot be read, which is never taken for no change.
 struct LastChange
 {
     QString rate; // the typed rate and "%", or "No Previous Change"
     QString direction; // "Increase" or "Decrease", empty when there was none
     QString date; // day first, empty when there was none
 };
-LastChange lastChange(const Database &db);
+Result<LastChange> lastChange(const Database &db);
 
 // The rate the box holds, as the number it is ("10" for "10" or " 10% "): digits with at
 // most one decimal point, one per-cent sign after them allowed. Nothing when the text is

@@ -97,10 +97,15 @@ void frmValueAdjuster::buildControls()
 void frmValueAdjuster::Form_Load()
 {
     CenterForm(this);
-    const ValueAdjustment::LastChange last = ValueAdjustment::lastChange(App().CatalogDatabase);
-    lblLastRate->setText(last.rate);
-    lblDirection->setText(last.direction);
-    lblDate->setText(last.date);
+    const Result<ValueAdjustment::LastChange> last = ValueAdjustment::lastChange(App().CatalogDatabase);
+    if (last) {
+        lblLastRate->setText(last->rate);
+        lblDirection->setText(last->direction);
+        lblDate->setText(last->date);
+    } else {
+        // A record that cannot be read is no "No Previous Change": the labels stay empty.
+        TellUnreadable(last.error());
+    }
     txtNewRate->setFocus(Qt::OtherFocusReason);
 }
 
