@@ -20,7 +20,6 @@
 #include "platform/outline/Outline.h"
 #include "platform/outline/RibbonButton.h"
 #include "shell/AppState.h"
-#include "shell/CascadeDeletes.h"
 #include "shell/frmMain.h"
 #include "stores/ArtistStore.h"
 #include "views/frmAlbumView.h"
@@ -391,10 +390,11 @@ void selectionDialogMinimum(benchmark::State &state)
 void ValueAdjust_ours(benchmark::State &state)
 {
     bool up = true;
-    QString why;
     for (auto _ : state) {
-        if (!ValueAdjustment::apply(App().CatalogDatabase, QStringLiteral("1"), up, QDate(2026, 1, 2), &why))
-            state.SkipWithError(why.toUtf8().constData());
+        if (const Outcome adjusted =
+                ValueAdjustment::apply(App().CatalogDatabase, QStringLiteral("1"), up, QDate(2026, 1, 2));
+            !adjusted)
+            state.SkipWithError(adjusted.error().text.toUtf8().constData());
         up = !up;
     }
 }
@@ -487,12 +487,24 @@ void ArtistNameCheck_minimum(benchmark::State &state)
 qint64 g_biggestArtist = 0;
 int g_biggestArtistAlbums = 0;
 
-// What the delete runs: the artist's albums with everything on them, the notes, the artist.
+// What the delete runs: the artist's albums with everything on them, the notes, the artist,
+// one statement per table.
 QStringList artistDeletes()
 {
-    return AlbumSetDeletes(ArtistAlbumSet())
-        + QStringList{QStringLiteral("DELETE FROM ArtistNotes WHERE ArtistID = ?1"),
-                      QStringLiteral("DELETE FROM Artists WHERE ID = ?1")};
+    const QString albums = QStringLiteral("(SELECT ID FROM Albums WHERE ArtistID = ?1)");
+    const QString tracks = QStringLiteral("(SELECT ID FROM Tracks WHERE Album IN %1)").arg(albums);
+    return {
+        QStringLiteral("DELETE FROM TrackMusicians WHERE TrackID IN %1").arg(tracks),
+        QStringLiteral("DELETE FROM Lyrics WHERE Track IN %1").arg(tracks),
+        QStringLiteral("DELETE FROM Tracks WHERE Album IN %1").arg(albums),
+        QStringLiteral("DELETE FROM LoanNotes WHERE LoanID IN %1").arg(albums),
+        QStringLiteral("DELETE FROM Loans WHERE Album IN %1").arg(albums),
+        QStringLiteral("DELETE FROM AlbumNotes WHERE AlbumID IN %1").arg(albums),
+        QStringLiteral("DELETE FROM AlbumMusicians WHERE AlbumID IN %1").arg(albums),
+        QStringLiteral("DELETE FROM Albums WHERE ID IN %1").arg(albums),
+        QStringLiteral("DELETE FROM ArtistNotes WHERE ArtistID = ?1"),
+        QStringLiteral("DELETE FROM Artists WHERE ID = ?1"),
+    };
 }
 
 // "DELETE FROM T WHERE c" split into T and c.

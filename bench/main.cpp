@@ -100,7 +100,10 @@ void JetLike1M_sqlite(benchmark::State &state)
 void Soundex1M_ours(benchmark::State &state)
 {
     Database db = ours();
-    RegisterSoundexFunction(db);
+    if (const Outcome registered = RegisterSoundexFunction(db); !registered) {
+        state.SkipWithError(registered.error().text.toUtf8().constData());
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(db.scalar(QStringLiteral("SELECT count(soundexcode(Title)) FROM Tracks")));
 }

@@ -36,7 +36,8 @@ int main(int argc, char **argv)
         Database db = Database::create(temp, &error);
         if (!db.isOpen())
             return fail(error.text);
-        RegisterSoundexFunction(db);
+        if (const Outcome registered = RegisterSoundexFunction(db); !registered)
+            return fail(registered.error().text);
         Transaction tx(db);
         for (int i = 2; i < argc; ++i) {
             QFile script(QString::fromLocal8Bit(argv[i]));

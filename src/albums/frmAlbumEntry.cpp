@@ -376,11 +376,10 @@ bool frmAlbumEntry::deleteShown()
         != Vb::Yes)
         return false;
     // The album with everything on it, all or nothing.
-    Database &db = App().CatalogDatabase;
-    if (DeleteAlbumCascade(db, shownId().toLongLong()))
-        return true;
-    sayDeleteFailed(db.lastError());
-    return false;
+    const Outcome deleted = DeleteAlbumCascade(App().CatalogDatabase, shownId().toLongLong());
+    if (!deleted)
+        sayDeleteFailed(deleted.error());
+    return deleted.ok();
 }
 
 void frmAlbumEntry::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), Table::Albums, true); }

@@ -35,22 +35,28 @@ QString cascadingWarning()
         .join(u'\n');
 }
 
-bool deleteArtist(Database &db, qint64 artistId, bool withAlbums)
+Outcome deleteArtist(const Database &db, qint64 artistId, bool withAlbums)
 {
     // One transaction around the albums' own: an artist is never left half deleted, nor
     // deleted while an album that could not go still names it.
     Transaction tx(db);
-    if (!tx.isActive())
-        return false;
-    if (withAlbums && !DeleteArtistAlbumsCascade(db, artistId))
-        return false;
-    const bool ok = NoteStore(db, NoteStore::Owner::Artist).removeAllOf(artistId) && ArtistStore(db).remove(artistId);
-    return ok && tx.commit();
+    if (const Outcome open = StoreRows::begun(tx, db); !open)
+        return open;
+    if (withAlbums)
+        if (const Outcome albums = DeleteArtistAlbumsCascade(db, artistId); !albums)
+            return albums;
+    if (const Outcome notes = NoteStore(db, NoteStore::Owner::Artist).removeAllOf(artistId); !notes)
+        return notes;
+    if (const Outcome artist = ArtistStore(db).remove(artistId); !artist)
+        return artist;
+    return StoreRows::committed(tx, db);
 }
 
-bool renameCopies(Database &db, const QString &oldName, const QString &newName)
+Outcome renameCopies(const Database &db, const QString &oldName, const QString &newName)
 {
-    return AlbumStore(db).renameArtistCopies(oldName, newName) && TrackStore(db).renameArtistCopies(oldName, newName);
+    if (const Outcome albums = AlbumStore(db).renameArtistCopies(oldName, newName); !albums)
+        return albums;
+    return TrackStore(db).renameArtistCopies(oldName, newName);
 }
 
 } // namespace ArtistRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Result.h"
+
 #include <QString>
 
 class Database;
@@ -18,13 +20,13 @@ QString restrictedRefusal();
 QString cascadingWarning();
 
 // Deletes the artist's notes and the artist, and first, when withAlbums, each of the
-// artist's albums with everything on it. All or nothing: false, with the catalogue as it
-// was, when any step fails.
-bool deleteArtist(Database &db, qint64 artistId, bool withAlbums);
+// artist's albums with everything on it. All or nothing: the engine's error, with the
+// catalogue as it was, when any step fails.
+Outcome deleteArtist(const Database &db, qint64 artistId, bool withAlbums);
 
 // Every album's and track's copy of an artist's old name takes the new one: names are
-// unique, so a copy equal to the old name is this artist's. False when the catalogue
-// refused; the caller's transaction then keeps nothing.
-bool renameCopies(Database &db, const QString &oldName, const QString &newName);
+// unique, so a copy equal to the old name is this artist's. The engine's error when the
+// catalogue refused; the caller's transaction then keeps nothing.
+Outcome renameCopies(const Database &db, const QString &oldName, const QString &newName);
 
 } // namespace ArtistRules

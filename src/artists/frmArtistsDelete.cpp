@@ -22,11 +22,11 @@ bool frmArtists::deleteShown()
         return false;
     const qint64 artistId = shownId().toLongLong();
     Database &db = App().CatalogDatabase;
-    const std::optional<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
+    const Result<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
     if (!albums) {
         // Not knowing whether the artist has albums is no "none": the delete method could
         // not be kept, so nothing is deleted.
-        sayDeleteFailed(db.lastError());
+        sayDeleteFailed(albums.error());
         return false;
     }
     const bool hasAlbums = *albums;
@@ -44,15 +44,15 @@ bool frmArtists::deleteShown()
         MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
         return false;
     }
-    bool deleted = false;
+    Outcome deleted;
     {
         // An artist with a thousand albums takes the engine a while to delete.
         const WaitCursor wait;
         deleted = ArtistRules::deleteArtist(db, artistId, hasAlbums);
     }
     if (!deleted)
-        sayDeleteFailed(db.lastError());
-    return deleted;
+        sayDeleteFailed(deleted.error());
+    return deleted.ok();
 }
 
 void frmArtists::showAlbumList(qint64 artistId)

@@ -122,8 +122,9 @@ DbError frmArtists::storeWithCopies()
         const Lookup<QString> oldName = ArtistStore(db).name(shownId().toLongLong());
         if (!oldName)
             return db.lastError();
-        if (*oldName && !ArtistRules::renameCopies(db, **oldName, newName))
-            return db.lastError();
+        if (*oldName)
+            if (const Outcome copies = ArtistRules::renameCopies(db, **oldName, newName); !copies)
+                return copies.error();
     }
     if (!Data1->update())
         return Data1->lastError();

@@ -93,8 +93,8 @@ void frmCategory::ConfirmUpdate()
         return;
     }
     // Stored as typed, blanks around it included.
-    if (!lists.addCategory(txtCategory->text())) {
-        reportFailure(QStringLiteral("saved"), db.lastError().text);
+    if (const Outcome added = lists.addCategory(txtCategory->text()); !added) {
+        reportFailure(QStringLiteral("saved"), added.error().text);
         return;
     }
     followOwnWrite();
@@ -109,10 +109,10 @@ void frmCategory::DeleteRecord()
         && chosen) {
         // Exactly the row of the chosen entry: no other row that reads alike.
         const Database &db = App().CatalogDatabase;
-        if (ListStore(db).removeCategory(chosen->data(Qt::UserRole).toLongLong()))
+        if (const Outcome removed = ListStore(db).removeCategory(chosen->data(Qt::UserRole).toLongLong()))
             followOwnWrite();
         else
-            reportFailure(QStringLiteral("deleted"), db.lastError().text);
+            reportFailure(QStringLiteral("deleted"), removed.error().text);
     }
     setDeleteEnabled(false);
 }

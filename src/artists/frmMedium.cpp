@@ -161,8 +161,8 @@ void frmMedium::ConfirmUpdate()
         finishAdd();
         return;
     }
-    if (!lists.addMedium(description, code)) {
-        reportFailure(QStringLiteral("saved"), db.lastError().text);
+    if (const Outcome added = lists.addMedium(description, code); !added) {
+        reportFailure(QStringLiteral("saved"), added.error().text);
         return;
     }
     followOwnWrite();
@@ -181,10 +181,11 @@ void frmMedium::DeleteRecord()
         // Exactly the row shown on that grid line.
         const Database &db = App().CatalogDatabase;
         const QVariant id = Grid1->rowData(row);
-        if (id.isValid() && !ListStore(db).removeMedium(id.toLongLong())) {
+        const Outcome removed = id.isValid() ? ListStore(db).removeMedium(id.toLongLong()) : Outcome();
+        if (!removed) {
             // Nothing changed: the grid goes on showing what is stored (a catalogue that
             // cannot be written may not be readable either, so it is not read again).
-            reportFailure(QStringLiteral("deleted"), db.lastError().text);
+            reportFailure(QStringLiteral("deleted"), removed.error().text);
         } else {
             followOwnWrite();
         }

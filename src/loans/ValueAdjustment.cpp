@@ -6,6 +6,9 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Transaction.h"
 #include "platform/fields/FieldRules.h"
+#include "shell/SqlFunctions.h"
+#include "stores/AlbumStore.h"
+#include "stores/RateStore.h"
 
 #include <sqlite3.h>
 
@@ -101,25 +104,19 @@ void adjustedCostFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_set_auxdata(ctx, 1, new CostFactor(*fresh), [](void *p) { delete static_cast<CostFactor *>(p); });
 }
 
-bool fail(QString *why, const Database &db)
-{
-    if (why)
-        *why = db.lastError().text;
-    return false;
-}
-
 } // namespace
 
-LastChange lastChange(const Database &db)
+Result<LastChange> lastChange(const Database &db)
 {
-    const QueryResult r =
-        db.query(QStringLiteral("SELECT Date, Rate, Increase FROM RateIncrease ORDER BY rowid LIMIT 1"));
-    if (r.rows.isEmpty())
-        return {QStringLiteral("No Previous Change"), QString(), QString()};
-    const QVariantList &row = r.rows.first();
-    return {row.value(1).toString() + u'%',
-            row.value(2).toLongLong() != 0 ? QStringLiteral("Increase") : QStringLiteral("Decrease"),
-            DateText::isoToShort(row.value(0).toString())};
+    const Result<std::optional<RateStore::Change>> last = RateStore(db).last();
+    if (!last)
+        return last.error();
+    if (!*last)
+        return LastChange{QStringLiteral("No Previous Change"), QString(), QString()};
+    const RateStore::Change &change = **last;
+    return LastChange{change.rate.toString() + u'%',
+                      change.increase ? QStringLiteral("Increase") : QStringLiteral("Decrease"),
+                      DateText::isoToShort(change.date.toString())};
 }
 
 std::optional<QString> rateNumber(const QString &typed)
@@ -146,32 +143,23 @@ QString question(const QString &rateText, bool increase)
              CostArithmetic::exampleValue(CostArithmetic::factor(rateText, increase)));
 }
 
-bool apply(const Database &db, const QString &rateText, bool increase, const QDate &today, QString *why)
+Outcome apply(const Database &db, const QString &rateText, bool increase, const QDate &today)
 {
-    if (!db.isOpen() || !db.handle()) {
-        if (why)
-            *why = QStringLiteral("No catalogue is open.");
-        return false;
-    }
+    if (!db.isOpen() || !db.handle())
+        return DbError{DbError::ObjectNotSet, QStringLiteral("No catalogue is open.")};
     Transaction tx(db);
-    if (!tx.isActive())
-        return fail(why, db);
-    const QVariantList change{DateText::toIso(today), rateText, increase ? 1 : 0};
-    if (!db.exec(QStringLiteral("UPDATE RateIncrease SET Date = ?, Rate = ?, Increase = ? "
-                                "WHERE rowid = (SELECT min(rowid) FROM RateIncrease)"),
-                 change))
-        return fail(why, db);
-    if (db.changes() == 0
-        && !db.exec(QStringLiteral("INSERT INTO RateIncrease (Date, Rate, Increase) VALUES (?, ?, ?)"), change))
-        return fail(why, db);
-    sqlite3_create_function_v2(db.handle(), "adjustedcost", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               adjustedCostFunction, nullptr, nullptr, nullptr);
+    if (const Outcome open = StoreRows::begun(tx, db); !open)
+        return open;
+    if (const Outcome recorded = RateStore(db).record(DateText::toIso(today), rateText, increase); !recorded)
+        return recorded;
+    if (const Outcome registered = RegisterSqlFunction(db, "adjustedcost", 2, adjustedCostFunction); !registered)
+        return registered;
     // One statement over every album: a catalogue of any size is rewritten in one pass.
-    if (!db.exec(QStringLiteral("UPDATE Albums SET ReplacementCost = adjustedcost(ReplacementCost, ?) "
-                                "WHERE ReplacementCost IS NOT NULL"),
-                 {CostArithmetic::factor(rateText, increase).toString()}))
-        return fail(why, db);
-    return tx.commit() || fail(why, db);
+    if (const Outcome adjusted = AlbumStore(db).adjustReplacementCosts(
+            QStringLiteral("adjustedcost"), CostArithmetic::factor(rateText, increase).toString());
+        !adjusted)
+        return adjusted;
+    return StoreRows::committed(tx, db);
 }
 
 } // namespace ValueAdjustment

@@ -112,14 +112,14 @@ RecordWindow::Stored frmLoans::storeEntry()
                                txtBackDate->text().trimmed()};
     Database &db = App().CatalogDatabase;
     const LoanStore loans(db);
-    QString why;
-    if (isAdding() ? loans.lend(album, loan, &why) : loans.change(album, loan, &why))
+    const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, loan);
+    if (stored)
         return {{}, album};
     // The album to lend deleted meanwhile, or the loan being changed ended, is said
     // plainly; a catalogue that cannot be read now is no such thing.
     if (isAdding() ? !AlbumStore(db).isStored(album).value_or(true) : !loans.hasLoan(album).value_or(true))
         return {DbError::make(DbError::RecordDeleted), {}, isAdding() ? QStringLiteral("Album") : QString()};
-    return {DbError{DbError::General, why}};
+    return {stored.error()};
 }
 
 bool frmLoans::deleteShown()
@@ -128,10 +128,8 @@ bool frmLoans::deleteShown()
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return false;
-    QString why;
-    if (!LoanStore(App().CatalogDatabase).endLoan(shownId().toLongLong(), &why)) {
-        sayDeleteFailed(DbError{DbError::General, why});
-        return false;
-    }
-    return true;
+    const Outcome ended = LoanStore(App().CatalogDatabase).endLoan(shownId().toLongLong());
+    if (!ended)
+        sayDeleteFailed(ended.error());
+    return ended.ok();
 }

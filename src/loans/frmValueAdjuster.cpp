@@ -97,10 +97,15 @@ void frmValueAdjuster::buildControls()
 void frmValueAdjuster::Form_Load()
 {
     CenterForm(this);
-    const ValueAdjustment::LastChange last = ValueAdjustment::lastChange(App().CatalogDatabase);
-    lblLastRate->setText(last.rate);
-    lblDirection->setText(last.direction);
-    lblDate->setText(last.date);
+    const Result<ValueAdjustment::LastChange> last = ValueAdjustment::lastChange(App().CatalogDatabase);
+    if (last) {
+        lblLastRate->setText(last->rate);
+        lblDirection->setText(last->direction);
+        lblDate->setText(last->date);
+    } else {
+        // A record that cannot be read is no "No Previous Change": the labels stay empty.
+        TellUnreadable(last.error());
+    }
     txtNewRate->setFocus(Qt::OtherFocusReason);
 }
 
@@ -124,16 +129,16 @@ void frmValueAdjuster::cmdConfirm_Click()
         txtNewRate->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QString why;
-    bool adjusted = false;
+    Outcome adjusted;
     {
         // Every album is rewritten: on a large catalogue that takes the engine a while.
         const WaitCursor wait;
-        adjusted = ValueAdjustment::apply(App().CatalogDatabase, rate, increase, DateText::today(), &why);
+        adjusted = ValueAdjustment::apply(App().CatalogDatabase, rate, increase, DateText::today());
     }
     if (!adjusted) {
         // Nothing was changed: the change is recorded and the costs rewritten together.
-        MsgBox(QStringLiteral("The Replacement Cost values could not be adjusted; nothing has been changed.\n") + why,
+        MsgBox(QStringLiteral("The Replacement Cost values could not be adjusted; nothing has been changed.\n")
+                   + adjusted.error().text,
                Vb::Exclamation | Vb::OKOnly);
         return;
     }

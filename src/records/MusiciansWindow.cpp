@@ -264,9 +264,10 @@ RecordWindow::Stored MusiciansWindow::storeEntry()
         showGone();
         return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
     }
-    if (!MusicianStore(db, m_owner)
-             .add(m_record.toLongLong(), MusicianEntries::entry(txtMusician->text(), txtInstrument->text())))
-        return {db.lastError()};
+    if (const Outcome added = MusicianStore(db, m_owner).add(
+            m_record.toLongLong(), MusicianEntries::entry(txtMusician->text(), txtInstrument->text()));
+        !added)
+        return {added.error()};
     // The list as the notice brings it, the new entry at its place in name order, none
     // chosen: the boxes are empty.
     forgetChosen(true);
@@ -287,10 +288,11 @@ bool MusiciansWindow::deleteShown()
         return false;
     // Exactly the entry chosen, by its row id and only of this record: of two identical
     // entries one goes, and no pattern can reach another.
-    if (!MusicianStore(App().CatalogDatabase, m_owner).remove(m_chosenRow, m_record.toLongLong())) {
+    if (const Outcome removed = MusicianStore(App().CatalogDatabase, m_owner).remove(m_chosenRow, m_record.toLongLong());
+        !removed) {
         // Nothing changed: the grid still shows what is stored, and the entry stays
         // chosen, to be deleted again.
-        sayDeleteFailed(App().CatalogDatabase.lastError());
+        sayDeleteFailed(removed.error());
         return false;
     }
     forgetChosen();

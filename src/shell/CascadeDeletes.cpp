@@ -1,68 +1,73 @@
 #include "CascadeDeletes.h"
 
 #include "platform/db/Transaction.h"
+#include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
+#include "stores/MusicianStore.h"
+#include "stores/NoteStore.h"
+#include "stores/TrackStore.h"
+
+#include <functional>
+#include <initializer_list>
 
 namespace {
 
-// Runs a delete; a table that the catalogue does not have deletes nothing.
-bool run(Database &db, const QString &sql, qint64 key)
+using Step = std::function<Outcome()>;
+
+// Runs the steps in order in one transaction: all of them, or at the first that fails
+// none of them, with that step's error.
+Outcome allOrNothing(const Database &db, std::initializer_list<Step> steps)
 {
-    if (db.exec(sql, {key}))
-        return true;
-    return db.lastError().number == DbError::TableNotFound;
+    Transaction tx(db);
+    if (const Outcome open = StoreRows::begun(tx, db); !open)
+        return open;
+    for (const Step &step : steps)
+        if (const Outcome done = step(); !done)
+            return done;
+    return StoreRows::committed(tx, db);
 }
 
 // Deletes every album of a set with everything that hangs on it, one statement per
 // table: an artist with a thousand albums costs as many statements as one album does.
-bool deleteAlbumSet(Database &db, const QString &albums, qint64 key)
+// The rows that refer to an album go before the album.
+Outcome deleteAlbums(const Database &db, const KeySet &albums)
 {
-    Transaction tx(db);
-    if (!tx.isActive())
-        return false;
-    for (const QString &sql : AlbumSetDeletes(albums))
-        if (!run(db, sql, key))
-            return false;
-    return tx.commit();
+    const KeySet tracks = TrackStore::ofAlbums(albums);
+    return allOrNothing(
+        db, {
+                [&] { return MusicianStore(db, MusicianStore::Owner::Track).removeAllOf(tracks); },
+                [&] { return TrackStore(db).removeLyricsOf(tracks); },
+                [&] { return TrackStore(db).removeAllOfAlbums(albums); },
+                // A loan's notes carry the ID of the album that is lent.
+                [&] { return NoteStore(db, NoteStore::Owner::Loan).removeAllOf(albums); },
+                [&] { return LoanStore(db).removeAllOf(albums); },
+                [&] { return NoteStore(db, NoteStore::Owner::Album).removeAllOf(albums); },
+                [&] { return MusicianStore(db, MusicianStore::Owner::Album).removeAllOf(albums); },
+                [&] { return AlbumStore(db).removeAll(albums); },
+            });
 }
 
 } // namespace
 
-QStringList AlbumSetDeletes(const QString &albums)
+Outcome DeleteTrackCascade(const Database &db, qint64 trackId)
 {
-    const QString tracks = QStringLiteral("(SELECT ID FROM Tracks WHERE Album IN %1)").arg(albums);
-    return {
-        QStringLiteral("DELETE FROM TrackMusicians WHERE TrackID IN %1").arg(tracks),
-        QStringLiteral("DELETE FROM Lyrics WHERE Track IN %1").arg(tracks),
-        QStringLiteral("DELETE FROM Tracks WHERE Album IN %1").arg(albums),
-        // A loan's notes carry the ID of the album that is lent.
-        QStringLiteral("DELETE FROM LoanNotes WHERE LoanID IN %1").arg(albums),
-        QStringLiteral("DELETE FROM Loans WHERE Album IN %1").arg(albums),
-        QStringLiteral("DELETE FROM AlbumNotes WHERE AlbumID IN %1").arg(albums),
-        QStringLiteral("DELETE FROM AlbumMusicians WHERE AlbumID IN %1").arg(albums),
-        QStringLiteral("DELETE FROM Albums WHERE ID IN %1").arg(albums),
-    };
+    const KeySet track = TrackStore::one(trackId);
+    return allOrNothing(db, {
+                                [&] { return MusicianStore(db, MusicianStore::Owner::Track).removeAllOf(track); },
+                                [&] { return TrackStore(db).removeLyricsOf(track); },
+                                [&] { return TrackStore(db).removeAll(track); },
+                            });
 }
 
-bool DeleteTrackCascade(Database &db, qint64 trackId)
-{
-    Transaction tx(db);
-    if (!tx.isActive())
-        return false;
-    const bool ok = run(db, QStringLiteral("DELETE FROM TrackMusicians WHERE TrackID = ?"), trackId)
-        && run(db, QStringLiteral("DELETE FROM Lyrics WHERE Track = ?"), trackId)
-        && run(db, QStringLiteral("DELETE FROM Tracks WHERE ID = ?"), trackId);
-    return ok && tx.commit();
-}
+Outcome DeleteAlbumLoans(const Database &db, qint64 albumId) { return LoanStore(db).removeLoan(albumId); }
 
-bool DeleteAlbumLoans(Database &db, qint64 albumId) { return LoanStore(db).removeLoan(albumId); }
-
-bool DeleteAlbumCascade(Database &db, qint64 albumId)
+Outcome DeleteAlbumCascade(const Database &db, qint64 albumId)
 {
     // The album's own ID, not a lookup in Albums: rows left by an album already gone go too.
-    return deleteAlbumSet(db, QStringLiteral("(?1)"), albumId);
+    return deleteAlbums(db, AlbumStore::one(albumId));
 }
 
-QString ArtistAlbumSet() { return QStringLiteral("(SELECT ID FROM Albums WHERE ArtistID = ?1)"); }
-
-bool DeleteArtistAlbumsCascade(Database &db, qint64 artistId) { return deleteAlbumSet(db, ArtistAlbumSet(), artistId); }
+Outcome DeleteArtistAlbumsCascade(const Database &db, qint64 artistId)
+{
+    return deleteAlbums(db, AlbumStore::ofArtist(artistId));
+}

@@ -21,9 +21,15 @@ void soundexFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 } // namespace
 
-void RegisterSoundexFunction(const Database &db)
+Outcome RegisterSqlFunction(const Database &db, const char *name, int arguments, SqlFunction function)
 {
-    if (db.handle())
-        sqlite3_create_function_v2(db.handle(), "soundexcode", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   soundexFunction, nullptr, nullptr, nullptr);
+    if (!db.handle())
+        return DbError::make(DbError::ObjectNotSet);
+    const int rc = sqlite3_create_function_v2(db.handle(), name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                              function, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return {};
+    return DbError::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(db.handle())));
 }
+
+Outcome RegisterSoundexFunction(const Database &db) { return RegisterSqlFunction(db, "soundexcode", 1, soundexFunction); }

@@ -12,6 +12,8 @@ const QString Title = QStringLiteral("Title");
 const QString Artist = QStringLiteral("Artist");
 const QString ArtistID = QStringLiteral("ArtistID");
 const QString Medium = QStringLiteral("Medium");
+const QString Loan = QStringLiteral("Loan");
+const QString ReplacementCost = QStringLiteral("ReplacementCost");
 } // namespace Col
 namespace ArtistCol {
 const QString ID = QStringLiteral("ID");
@@ -33,9 +35,13 @@ Result<bool> AlbumStore::hasAlbums() const
     return !r.isEmpty();
 }
 
-std::optional<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const
+Result<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ArtistID), {artistId});
+    const QueryResult r =
+        m_db.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Table::Albums, Col::ArtistID), {artistId});
+    if (!r.ok())
+        return r.error;
+    return !r.isEmpty();
 }
 
 Lookup<AlbumStore::Heading> AlbumStore::heading(qint64 albumId) const
@@ -82,10 +88,51 @@ std::optional<QList<AlbumStore::Listed>> AlbumStore::all() const
                                   });
 }
 
-bool AlbumStore::renameArtistCopies(const QString &oldName, const QString &newName) const
+Outcome AlbumStore::renameArtistCopies(const QString &oldName, const QString &newName) const
 {
-    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Table::Albums, Col::Artist),
-                     {newName, oldName});
+    return StoreRows::run(m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Table::Albums, Col::Artist),
+                          {newName, oldName});
+}
+
+KeySet AlbumStore::one(qint64 albumId) { return {QStringLiteral("(?1)"), albumId}; }
+
+KeySet AlbumStore::ofArtist(qint64 artistId)
+{
+    return {QStringLiteral("(SELECT %1 FROM %2 WHERE %3 = ?1)").arg(Col::ID, Table::Albums, Col::ArtistID), artistId};
+}
+
+Outcome AlbumStore::removeAll(const KeySet &albums) const
+{
+    return StoreRows::removeIn(m_db, Table::Albums, Col::ID, albums);
+}
+
+QString AlbumStore::lentCondition(bool lent)
+{
+    return Col::Loan + (lent ? QStringLiteral(" <> 0") : QStringLiteral(" = 0"));
+}
+
+Result<bool> AlbumStore::markLent(qint64 albumId) const
+{
+    if (const Outcome done = StoreRows::run(
+            m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?").arg(Table::Albums, Col::Loan, Col::ID),
+            {1, albumId, 0});
+        !done)
+        return done.error();
+    return m_db.changes() == 1;
+}
+
+Outcome AlbumStore::markReturned(qint64 albumId) const
+{
+    return StoreRows::run(m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Table::Albums, Col::Loan, Col::ID),
+                          {0, albumId});
+}
+
+Outcome AlbumStore::adjustReplacementCosts(const QString &function, const QString &factor) const
+{
+    return StoreRows::run(m_db,
+                          QStringLiteral("UPDATE %1 SET %2 = %3(%2, ?) WHERE %2 IS NOT NULL")
+                              .arg(Table::Albums, Col::ReplacementCost, function),
+                          {factor});
 }
 
 Lookup<Attachment> AlbumStore::attachment(qint64 albumId, Attached kind) const

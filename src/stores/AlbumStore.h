@@ -21,7 +21,7 @@ public:
     // Whether the catalogue holds any album.
     [[nodiscard]] Result<bool> hasAlbums() const;
     // Whether any album is linked to the artist.
-    [[nodiscard]] std::optional<bool> hasAlbumsBy(qint64 artistId) const;
+    [[nodiscard]] Result<bool> hasAlbumsBy(qint64 artistId) const;
 
     // An album as the windows that hang on it head it: its title as stored, its artist's
     // name as the artist table has it now (the album's own copy when the artist is gone),
@@ -56,7 +56,27 @@ public:
 
     // Every album's copy of an artist's old name takes the new one (names are unique, so a
     // copy equal to the old name is that artist's).
-    [[nodiscard]] bool renameArtistCopies(const QString &oldName, const QString &newName) const;
+    [[nodiscard]] Outcome renameArtistCopies(const QString &oldName, const QString &newName) const;
+
+    // One album, and every album linked to an artist, as a set that the deletes of what
+    // hangs on albums name.
+    static KeySet one(qint64 albumId);
+    static KeySet ofArtist(qint64 artistId);
+    // Deletes the albums of the set (their rows alone).
+    [[nodiscard]] Outcome removeAll(const KeySet &albums) const;
+
+    // The condition on an album's row that it is lent ("Loan <> 0"), or that it is not.
+    static QString lentCondition(bool lent);
+    // The album's Loan flag set, where it is not set already: true when it was set, false
+    // when the album is already lent or no longer stored.
+    [[nodiscard]] Result<bool> markLent(qint64 albumId) const;
+    // The album's Loan flag cleared.
+    [[nodiscard]] Outcome markReturned(qint64 albumId) const;
+
+    // Every album's replacement cost that is not empty becomes `function`(cost, factor), in
+    // one statement: `function` is an SQL function of the connection, registered by the
+    // caller, and the factor its decimal text.
+    [[nodiscard]] Outcome adjustReplacementCosts(const QString &function, const QString &factor) const;
 
     // The album's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 albumId, Attached kind) const;

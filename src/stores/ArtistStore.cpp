@@ -67,9 +67,9 @@ Lookup<qint64> ArtistStore::otherNamed(const QString &name, std::optional<qint64
                                     [](const QVariantList &row) { return row.value(0).toLongLong(); });
 }
 
-bool ArtistStore::remove(qint64 artistId) const
+Outcome ArtistStore::remove(qint64 artistId) const
 {
-    return m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID), {artistId});
+    return StoreRows::run(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID), {artistId});
 }
 
 Lookup<Attachment> ArtistStore::photo(qint64 artistId) const

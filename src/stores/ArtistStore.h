@@ -35,7 +35,7 @@ public:
     [[nodiscard]] Lookup<qint64> otherNamed(const QString &name, std::optional<qint64> exceptId) const;
 
     // Deletes the artist's row (its notes and albums are their stores' to delete).
-    [[nodiscard]] bool remove(qint64 artistId) const;
+    [[nodiscard]] Outcome remove(qint64 artistId) const;
 
     // The artist's name and photo; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> photo(qint64 artistId) const;

@@ -27,9 +27,9 @@ std::optional<bool> hasRows(const Database &db, const QString &table)
     return db.hasRow(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
 }
 
-bool removeRow(const Database &db, const QString &table, qint64 rowId)
+Outcome removeRow(const Database &db, const QString &table, qint64 rowId)
 {
-    return db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId), {rowId});
+    return StoreRows::run(db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId), {rowId});
 }
 
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
@@ -56,13 +56,13 @@ std::optional<QList<ListStore::Category>> ListStore::categoryRows() const
         });
 }
 
-bool ListStore::addCategory(const QString &name) const
+Outcome ListStore::addCategory(const QString &name) const
 {
-    return m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category),
+    return StoreRows::run(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category),
                      {name});
 }
 
-bool ListStore::removeCategory(qint64 rowId) const { return removeRow(m_db, Table::Categories, rowId); }
+Outcome ListStore::removeCategory(qint64 rowId) const { return removeRow(m_db, Table::Categories, rowId); }
 
 std::optional<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
 
@@ -83,14 +83,14 @@ std::optional<QList<ListStore::Medium>> ListStore::media() const
         });
 }
 
-bool ListStore::addMedium(const QString &description, const QString &code) const
+Outcome ListStore::addMedium(const QString &description, const QString &code) const
 {
-    return m_db.exec(
+    return StoreRows::run(m_db, 
         QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(Table::Medium, MediumCol::Medium, MediumCol::Code),
         {description, code});
 }
 
-bool ListStore::removeMedium(qint64 rowId) const { return removeRow(m_db, Table::Medium, rowId); }
+Outcome ListStore::removeMedium(qint64 rowId) const { return removeRow(m_db, Table::Medium, rowId); }
 
 std::optional<QList<ListStore::Report>> ListStore::reports() const
 {

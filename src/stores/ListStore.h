@@ -33,16 +33,16 @@ public:
     [[nodiscard]] std::optional<QStringList> categories() const;
     [[nodiscard]] std::optional<QList<Category>> categoryRows() const;
     // Stored as given, blanks around it included.
-    [[nodiscard]] bool addCategory(const QString &name) const;
-    [[nodiscard]] bool removeCategory(qint64 rowId) const;
+    [[nodiscard]] Outcome addCategory(const QString &name) const;
+    [[nodiscard]] Outcome removeCategory(qint64 rowId) const;
 
     [[nodiscard]] std::optional<bool> hasMedia() const;
     // The media's codes in order.
     [[nodiscard]] std::optional<QStringList> mediumCodes() const;
     // The media in code order.
     [[nodiscard]] std::optional<QList<Medium>> media() const;
-    [[nodiscard]] bool addMedium(const QString &description, const QString &code) const;
-    [[nodiscard]] bool removeMedium(qint64 rowId) const;
+    [[nodiscard]] Outcome addMedium(const QString &description, const QString &code) const;
+    [[nodiscard]] Outcome removeMedium(qint64 rowId) const;
 
     // The reports in the order they were stored: name, description and template file.
     struct Report

@@ -1,5 +1,6 @@
 #include "LoanStore.h"
 
+#include "AlbumStore.h"
 #include "NoteStore.h"
 #include "StoreRows.h"
 #include "Tables.h"
@@ -19,29 +20,17 @@ const QString ExpectedBack = QStringLiteral("ExpectedBack");
 const QString RowId = QStringLiteral("rowid");
 } // namespace Col
 
-// The albums' columns the register reads and writes.
-namespace AlbumCol {
-const QString ID = QStringLiteral("ID");
-const QString Loan = QStringLiteral("Loan");
-} // namespace AlbumCol
-
-bool fail(QString *why, const QString &reason)
-{
-    if (why)
-        *why = reason;
-    return false;
-}
+// A refusal of the register's own, in its words.
+DbError refusal(const QString &reason) { return DbError{DbError::General, reason}; }
 
 // The values of a Loans row: the trimmed borrower, the dates as ISO text (NULL when
 // empty). A text that is not a whole date is never stored as one.
-std::optional<QVariantList> rowValues(const LoanStore::Loan &loan, QString *why)
+Result<QVariantList> rowValues(const LoanStore::Loan &loan)
 {
     const auto out = DateText::shortToIso(loan.loanDate.trimmed());
     const auto back = DateText::shortToIso(loan.expectedBack.trimmed());
-    if (!out || !back) {
-        fail(why, QStringLiteral("\"%1\" is not a date.").arg(!out ? loan.loanDate : loan.expectedBack));
-        return std::nullopt;
-    }
+    if (!out || !back)
+        return refusal(QStringLiteral("\"%1\" is not a date.").arg(!out ? loan.loanDate : loan.expectedBack));
     auto nullIfEmpty = [](const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); };
     return QVariantList{loan.borrower.trimmed(), nullIfEmpty(*out), nullIfEmpty(*back)};
 }
@@ -51,16 +40,6 @@ QString firstLoanOfAlbum()
 {
     return QStringLiteral("(SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1)")
         .arg(Col::RowId, Table::Loans, Col::Album);
-}
-
-// The album's Loan flag set to `to`, where it stands at `from` (any value when empty).
-bool setFlag(const Database &db, qint64 albumId, const QString &to, const QString &from = QString())
-{
-    QString sql =
-        QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = ?").arg(Table::Albums, AlbumCol::Loan, to, AlbumCol::ID);
-    if (!from.isEmpty())
-        sql += QStringLiteral(" AND %1 = %2").arg(AlbumCol::Loan, from);
-    return db.exec(sql, {albumId});
 }
 
 } // namespace
@@ -75,70 +54,82 @@ QString LoanStore::loanOfAlbumSource()
     return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album);
 }
 
-QString LoanStore::onLoanCondition() { return AlbumCol::Loan + QStringLiteral(" <> 0"); }
+QString LoanStore::onLoanCondition() { return AlbumStore::lentCondition(true); }
 
-QString LoanStore::notOnLoanCondition() { return AlbumCol::Loan + QStringLiteral(" = 0"); }
+QString LoanStore::notOnLoanCondition() { return AlbumStore::lentCondition(false); }
 
 std::optional<bool> LoanStore::hasLoan(qint64 albumId) const
 {
     return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album), {albumId});
 }
 
-bool LoanStore::lend(qint64 albumId, const Loan &loan, QString *why) const
+Outcome LoanStore::lend(qint64 albumId, const Loan &loan) const
 {
-    const std::optional<QVariantList> values = rowValues(loan, why);
+    const Result<QVariantList> values = rowValues(loan);
     if (!values)
-        return false;
+        return values.error();
     Transaction tx(m_db);
-    if (!tx.isActive())
-        return fail(why, m_db.lastError().text);
-    if (!setFlag(m_db, albumId, QStringLiteral("1"), QStringLiteral("0")))
-        return fail(why, m_db.lastError().text);
-    if (m_db.changes() != 1)
-        return fail(why, QStringLiteral("The Album is already on loan, or is no longer in this Catalog."));
-    if (!m_db.exec(
+    if (const Outcome open = StoreRows::begun(tx, m_db); !open)
+        return open;
+    const Result<bool> lent = AlbumStore(m_db).markLent(albumId);
+    if (!lent)
+        return lent.error();
+    if (!*lent)
+        return refusal(QStringLiteral("The Album is already on loan, or is no longer in this Catalog."));
+    if (const Outcome added = StoreRows::run(
+            m_db,
             QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
                 .arg(Table::Loans, StoreRows::list({Col::Album, Col::Borrower, Col::LoanDate, Col::ExpectedBack})),
-            QVariantList{albumId} + *values))
-        return fail(why, m_db.lastError().text);
-    return tx.commit() || fail(why, m_db.lastError().text);
+            QVariantList{albumId} + *values);
+        !added)
+        return added;
+    return StoreRows::committed(tx, m_db);
 }
 
-bool LoanStore::change(qint64 albumId, const Loan &loan, QString *why) const
+Outcome LoanStore::change(qint64 albumId, const Loan &loan) const
 {
-    const std::optional<QVariantList> values = rowValues(loan, why);
+    const Result<QVariantList> values = rowValues(loan);
     if (!values)
-        return false;
-    if (!m_db.exec(
+        return values.error();
+    if (const Outcome changed = StoreRows::run(
+            m_db,
             QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = %6")
                 .arg(Table::Loans, Col::Borrower, Col::LoanDate, Col::ExpectedBack, Col::RowId, firstLoanOfAlbum()),
-            *values + QVariantList{albumId}))
-        return fail(why, m_db.lastError().text);
-    return m_db.changes() == 1 || fail(why, QStringLiteral("The Loan Record is no longer in this Catalog."));
+            *values + QVariantList{albumId});
+        !changed)
+        return changed;
+    if (m_db.changes() != 1)
+        return refusal(QStringLiteral("The Loan Record is no longer in this Catalog."));
+    return {};
 }
 
-bool LoanStore::endLoan(qint64 albumId, QString *why) const
+Outcome LoanStore::endLoan(qint64 albumId) const
 {
     Transaction tx(m_db);
-    if (!tx.isActive())
-        return fail(why, m_db.lastError().text);
-    if (!removeLoan(albumId))
-        return fail(why, m_db.lastError().text);
-    if (!setFlag(m_db, albumId, QStringLiteral("0")))
-        return fail(why, m_db.lastError().text);
-    return tx.commit() || fail(why, m_db.lastError().text);
+    if (const Outcome open = StoreRows::begun(tx, m_db); !open)
+        return open;
+    if (const Outcome removed = removeLoan(albumId); !removed)
+        return removed;
+    if (const Outcome returned = AlbumStore(m_db).markReturned(albumId); !returned)
+        return returned;
+    return StoreRows::committed(tx, m_db);
 }
 
-bool LoanStore::removeLoan(qint64 albumId) const
+Outcome LoanStore::removeLoan(qint64 albumId) const
 {
     Transaction tx(m_db);
-    if (!tx.isActive())
-        return false;
-    auto deleted = [this](bool done) { return done || m_db.lastError().number == DbError::TableNotFound; };
-    const bool ok =
-        deleted(NoteStore(m_db, NoteStore::Owner::Loan).removeAllOf(albumId))
-        && deleted(
-            m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum()),
-                      {albumId}));
-    return ok && tx.commit();
+    if (const Outcome open = StoreRows::begun(tx, m_db); !open)
+        return open;
+    if (const Outcome notes = NoteStore(m_db, NoteStore::Owner::Loan).removeAllOf(AlbumStore::one(albumId)); !notes)
+        return notes;
+    Outcome loan = StoreRows::run(
+        m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum()), {albumId});
+    if (!loan && loan.error().number != DbError::TableNotFound)
+        return loan;
+    return StoreRows::committed(tx, m_db);
+}
+
+Outcome LoanStore::removeAllOf(const KeySet &albums) const
+{
+    return StoreRows::removeIn(m_db, Table::Loans, Col::Album, albums);
 }

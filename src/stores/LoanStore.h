@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform/db/Database.h"
+#include "StoreRows.h"
+
+#include "platform/db/Result.h"
 
 #include <QString>
 
 #include <optional>
 
-// The loans register (Loans) and the albums' Loan flag that says an album is lent. Each
-// write is one transaction: a loan and its album's flag are written together or not at
-// all, and a failure leaves the catalogue as it was and says why.
+// The loans register (Loans). A loan goes with its album's Loan flag, which the album store
+// writes: each write is one transaction, the loan and the flag written together or not at
+// all, and a failure leaves the catalogue as it was and carries why (the engine's error, or
+// a refusal in the register's own words).
 class LoanStore
 {
 public:
@@ -35,15 +38,17 @@ public:
 
     // Lends the album: its Loans row, and its Loan flag set. Refused when the album is
     // already on loan or is no longer in the catalogue (one open loan per album).
-    [[nodiscard]] bool lend(qint64 albumId, const Loan &loan, QString *why) const;
+    [[nodiscard]] Outcome lend(qint64 albumId, const Loan &loan) const;
     // Changes the borrower and the dates of the album's loan.
-    [[nodiscard]] bool change(qint64 albumId, const Loan &loan, QString *why) const;
+    [[nodiscard]] Outcome change(qint64 albumId, const Loan &loan) const;
     // Ends the album's loan: its loan notes, its Loans row, and its Loan flag cleared.
-    [[nodiscard]] bool endLoan(qint64 albumId, QString *why) const;
+    [[nodiscard]] Outcome endLoan(qint64 albumId) const;
 
     // Every loan note of the album and one of its loans (the first stored), together; a
     // table an older catalogue lacks counts as nothing to delete.
-    [[nodiscard]] bool removeLoan(qint64 albumId) const;
+    [[nodiscard]] Outcome removeLoan(qint64 albumId) const;
+    // Every loan of the albums of the set (the rows of Loans alone).
+    [[nodiscard]] Outcome removeAllOf(const KeySet &albums) const;
 
 private:
     Database m_db;

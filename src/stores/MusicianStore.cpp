@@ -33,15 +33,20 @@ std::optional<QList<MusicianStore::Musician>> MusicianStore::musicians(qint64 ow
         });
 }
 
-bool MusicianStore::add(qint64 ownerId, const Entry &entry) const
+Outcome MusicianStore::add(qint64 ownerId, const Entry &entry) const
 {
-    return m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
+    return StoreRows::run(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
                          .arg(table(), StoreRows::list({ownerColumn(), Col::Name, Col::Instrument, Col::Soundex})),
                      {ownerId, entry.name, entry.instrument, entry.soundex});
 }
 
-bool MusicianStore::remove(qint64 rowId, qint64 ownerId) const
+Outcome MusicianStore::removeAllOf(const KeySet &owners) const
 {
-    return m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn()),
+    return StoreRows::removeIn(m_db, table(), ownerColumn(), owners);
+}
+
+Outcome MusicianStore::remove(qint64 rowId, qint64 ownerId) const
+{
+    return StoreRows::run(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn()),
                      {rowId, ownerId});
 }

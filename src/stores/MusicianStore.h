@@ -31,9 +31,11 @@ public:
         QString instrument;
         QString soundex;
     };
-    [[nodiscard]] bool add(qint64 ownerId, const Entry &entry) const;
+    [[nodiscard]] Outcome add(qint64 ownerId, const Entry &entry) const;
     // Deletes the one entry of that row id, and only from that owner.
-    [[nodiscard]] bool remove(qint64 rowId, qint64 ownerId) const;
+    [[nodiscard]] Outcome remove(qint64 rowId, qint64 ownerId) const;
+    // Deletes every entry of the owners of the set.
+    [[nodiscard]] Outcome removeAllOf(const KeySet &owners) const;
 
 private:
     const QString &table() const;

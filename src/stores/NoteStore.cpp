@@ -48,7 +48,13 @@ std::optional<QList<NoteStore::Line>> NoteStore::lines(const QVariant &ownerKey)
                                 });
 }
 
-bool NoteStore::removeAllOf(qint64 ownerKey) const
+Outcome NoteStore::removeAllOf(qint64 ownerKey) const
 {
-    return m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(m_owner), keyColumn(m_owner)), {ownerKey});
+    return StoreRows::run(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(m_owner), keyColumn(m_owner)),
+                          {ownerKey});
+}
+
+Outcome NoteStore::removeAllOf(const KeySet &owners) const
+{
+    return StoreRows::removeIn(m_db, table(m_owner), keyColumn(m_owner), owners);
 }

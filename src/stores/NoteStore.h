@@ -33,7 +33,10 @@ public:
     // The owner's notes in the order they were stored.
     [[nodiscard]] std::optional<QList<Line>> lines(const QVariant &ownerKey) const;
     // Deletes every note of the owner.
-    [[nodiscard]] bool removeAllOf(qint64 ownerKey) const;
+    [[nodiscard]] Outcome removeAllOf(qint64 ownerKey) const;
+    // Deletes every note of the owners of the set; a catalogue without the notes table
+    // has none to delete.
+    [[nodiscard]] Outcome removeAllOf(const KeySet &owners) const;
 
 private:
     Database m_db;

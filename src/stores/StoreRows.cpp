@@ -1,5 +1,7 @@
 #include "StoreRows.h"
 
+#include "platform/db/Transaction.h"
+
 namespace StoreRows {
 
 namespace {
@@ -40,6 +42,37 @@ bool setAttachment(const Database &db, const QString &table, Attached kind, qint
     return db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID),
                    {value, id})
            && db.changes() > 0;
+}
+
+Outcome run(const Database &db, const QString &sql, const QVariantList &params)
+{
+    if (db.exec(sql, params))
+        return {};
+    return db.lastError();
+}
+
+Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)
+{
+    const Outcome done = run(db, QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, set.sql), {set.key});
+    if (!done && done.error().number == DbError::TableNotFound)
+        return {};
+    return done;
+}
+
+Outcome begun(const Transaction &tx, const Database &db)
+{
+    if (tx.isActive())
+        return {};
+    const DbError error = db.lastError();
+    return error.isError() ? error : DbError::make(DbError::ObjectNotSet);
+}
+
+Outcome committed(Transaction &tx, const Database &db)
+{
+    if (tx.commit())
+        return {};
+    const DbError error = db.lastError();
+    return error.isError() ? error : DbError::make(DbError::General);
 }
 
 } // namespace StoreRows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Result.h"
 
 #include <QList>
 #include <QStringList>
@@ -23,6 +24,18 @@ struct Attachment
 {
     QString name;
     QString path;
+};
+
+class Transaction;
+
+// A set of record IDs as a statement can name it: SQL in parentheses, built by the store
+// that owns the records' table, with ?1 standing for its one key. Deletes that go with a
+// record (its tracks, notes, loans, musicians) name the set of records they hang on, so
+// that a thousand records cost the same statements as one.
+struct KeySet
+{
+    QString sql;
+    qint64 key = 0;
 };
 
 // What the stores share: reading rows into values and naming columns in statements. The
@@ -70,5 +83,16 @@ Lookup<Attachment> attachment(const Database &db, const QString &table, const QS
 // Attaches a path to the record, or removes the attachment when the path is empty (the
 // column becomes NULL); false when the write failed or no record took it.
 bool setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path);
+
+// Runs a write: done, or the engine's error.
+Outcome run(const Database &db, const QString &sql, const QVariantList &params = {});
+// Deletes the rows that hang on a set of records; a table the catalogue does not have (an
+// older catalogue) holds no such rows, so deletes nothing.
+Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set);
+
+// A transaction begun on the database, or the engine's error that kept it from beginning;
+// and its commit, or the engine's error.
+Outcome begun(const Transaction &tx, const Database &db);
+Outcome committed(Transaction &tx, const Database &db);
 
 } // namespace StoreRows

@@ -168,10 +168,30 @@ std::optional<QList<TrackStore::AlbumOfTrack>> TrackStore::albumsHoldingTrack(qi
     });
 }
 
-bool TrackStore::renameArtistCopies(const QString &oldName, const QString &newName) const
+Outcome TrackStore::renameArtistCopies(const QString &oldName, const QString &newName) const
 {
-    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Table::Tracks, Col::Artist),
-                     {newName, oldName});
+    return StoreRows::run(m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Table::Tracks, Col::Artist),
+                          {newName, oldName});
+}
+
+KeySet TrackStore::one(qint64 trackId) { return {QStringLiteral("(?1)"), trackId}; }
+
+KeySet TrackStore::ofAlbums(const KeySet &albums)
+{
+    return {QStringLiteral("(SELECT %1 FROM %2 WHERE %3 IN %4)").arg(Col::ID, Table::Tracks, Col::Album, albums.sql),
+            albums.key};
+}
+
+Outcome TrackStore::removeLyricsOf(const KeySet &tracks) const
+{
+    return StoreRows::removeIn(m_db, Table::Lyrics, kLyricsTrack, tracks);
+}
+
+Outcome TrackStore::removeAll(const KeySet &tracks) const { return StoreRows::removeIn(m_db, Table::Tracks, Col::ID, tracks); }
+
+Outcome TrackStore::removeAllOfAlbums(const KeySet &albums) const
+{
+    return StoreRows::removeIn(m_db, Table::Tracks, Col::Album, albums);
 }
 
 Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) const

@@ -70,8 +70,18 @@ public:
     };
     [[nodiscard]] std::optional<QList<AlbumOfTrack>> albumsHoldingTrack(qint64 trackId) const;
 
+    // One track, and every track of a set of albums, as a set that the deletes of what
+    // hangs on tracks name.
+    static KeySet one(qint64 trackId);
+    static KeySet ofAlbums(const KeySet &albums);
+    // Deletes the lyrics of the tracks of the set.
+    [[nodiscard]] Outcome removeLyricsOf(const KeySet &tracks) const;
+    // Deletes the tracks of the set (their rows alone); and every track of the albums.
+    [[nodiscard]] Outcome removeAll(const KeySet &tracks) const;
+    [[nodiscard]] Outcome removeAllOfAlbums(const KeySet &albums) const;
+
     // Every track's copy of an artist's old name takes the new one.
-    [[nodiscard]] bool renameArtistCopies(const QString &oldName, const QString &newName) const;
+    [[nodiscard]] Outcome renameArtistCopies(const QString &oldName, const QString &newName) const;
     // Every track of the album keeps a copy of the album's title: each copy takes the title
     // the album has now (a copy that already says it is left unwritten).
     [[nodiscard]] Outcome retitleAlbumCopies(qint64 albumId, const QString &title) const;

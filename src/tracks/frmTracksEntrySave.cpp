@@ -103,8 +103,8 @@ bool frmTracksEntry::deleteShown()
         return false;
     }
     // Its musicians, its lyrics and the track go together, or nothing goes.
-    if (!DeleteTrackCascade(db, m_trackInForm.toLongLong())) {
-        sayDeleteFailed(db.lastError());
+    if (const Outcome deleted = DeleteTrackCascade(db, m_trackInForm.toLongLong()); !deleted) {
+        sayDeleteFailed(deleted.error());
         return false;
     }
     Data2->Refresh();

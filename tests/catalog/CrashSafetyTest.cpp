@@ -52,9 +52,9 @@ bool write(const QString &what, const QString &path)
 {
     Database db = Database::open(path);
     if (what == QLatin1String("adjuster"))
-        return ValueAdjustment::apply(db, QStringLiteral("12.5"), true, QDate(2026, 1, 2), nullptr);
+        return ValueAdjustment::apply(db, QStringLiteral("12.5"), true, QDate(2026, 1, 2)).ok();
     if (what == QLatin1String("artist delete"))
-        return ArtistRules::deleteArtist(db, 1, true);
+        return ArtistRules::deleteArtist(db, 1, true).ok();
     return CatalogUpgrade::UpgradeCatalog(db) == CatalogUpgrade::Outcome::Updated;
 }
 

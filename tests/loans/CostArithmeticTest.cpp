@@ -140,8 +140,8 @@ private slots:
                                 {i + 1, costs[i]}));
             QVERIFY(tx.commit());
         }
-        QString why;
-        QVERIFY2(ValueAdjustment::apply(db, rate, increase, QDate(2026, 1, 2), &why), qPrintable(why));
+        const Outcome adjusted = ValueAdjustment::apply(db, rate, increase, QDate(2026, 1, 2));
+        QVERIFY2(adjusted, qPrintable(adjusted.error().text));
 
         const Decimal f = factor(rate, increase);
         const QueryResult after = db.query(QStringLiteral("SELECT ReplacementCost FROM Albums ORDER BY ID"));

@@ -280,7 +280,7 @@ private slots:
         Keys::alt('L');
         QCOMPARE(p.messages.texts(), QStringList{"Loan Record has NOT been edited!"});
 
-        QVERIFY(LoanStore(p.db()).endLoan(1, nullptr));
+        QVERIFY(LoanStore(p.db()).endLoan(1));
         ChangeNotices::instance().deliverPending();
         invokeRecordCommand(w, "EditRecord");
         QVERIFY(!w->isEditing());

@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM RateIncrease")), 0);
     }
 
+    void anUnreadableLastChangeIsToldNotShownAsNone()
+    {
+        LoanFixture p(kAlbums + QStringLiteral("ALTER TABLE RateIncrease RENAME TO Elsewhere;"));
+        QString shown;
+        p.scripts[QStringLiteral("frmValueAdjuster")] = [&](Form *f) {
+            auto *w = qobject_cast<frmValueAdjuster *>(f);
+            shown = w->lblLastRate->text() + u'|' + w->lblDirection->text() + u'|' + w->lblDate->text();
+        };
+        p.trigger(QStringLiteral("mnuValueAdjuster"));
+        QCOMPARE(shown, QStringLiteral("||"));
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].text.startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.shown[0].text));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+    }
+
     void aFailedAdjustmentChangesNothingAndSaysSo()
     {
         // A cost the engine refuses to rewrite stops the whole adjustment: no album is

@@ -1,3 +1,4 @@
+#include "common/FileFaults.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
@@ -115,12 +116,69 @@ private slots:
         Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
         QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                             .arg(table)));
-        QVERIFY(!DeleteAlbumCascade(db, 1));
+        const Outcome refused = DeleteAlbumCascade(db, 1);
+        QVERIFY(!refused);
+        // The engine's own words come back with the failure.
+        QVERIFY2(refused.error().text.endsWith(QStringLiteral("refused")), qPrintable(refused.error().text));
         QCOMPARE(contents(db), kBefore);
         // The connection is usable afterwards and no transaction is left open.
         QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
         QVERIFY(DeleteAlbumCascade(db, 1));
         QCOMPARE(contents(db), kAfter);
+    }
+
+    // Every album of the artist goes with everything on it, in one pass; another artist's
+    // album and what hangs on it stay.
+    void artistsAlbumsGoWithEverythingThatHangsOnThem()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(
+            QStringLiteral("c.mdb"),
+            QString::fromUtf8(kTwoAlbums)
+                + QStringLiteral("INSERT INTO Albums (ID, Title, ArtistID) VALUES (3, 'Also gone', 7);"
+                                 "INSERT INTO Tracks (ID, Album, Title) VALUES (30, 3, 'e');"
+                                 "INSERT INTO Lyrics (Track, Lyrics) VALUES (30, 'la');"
+                                 "UPDATE Albums SET ArtistID = 7 WHERE ID = 1;"
+                                 "UPDATE Albums SET ArtistID = 8 WHERE ID = 2;")));
+        QVERIFY(DeleteArtistAlbumsCascade(db, 7));
+        QCOMPARE(contents(db), kAfter);
+    }
+
+    void aRefusedTrackDeleteKeepsTheTrackWhole_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("its musicians") << "TrackMusicians";
+        QTest::newRow("its lyrics") << "Lyrics";
+        QTest::newRow("the track itself") << "Tracks";
+    }
+    void aRefusedTrackDeleteKeepsTheTrackWhole()
+    {
+        QFETCH(QString, table);
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        QVERIFY(db.exec(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'track kept'); END")
+                .arg(table)));
+        const Outcome refused = DeleteTrackCascade(db, 10);
+        QVERIFY2(refused.error().text.endsWith(QStringLiteral("track kept")), qPrintable(refused.error().text));
+        QCOMPARE(contents(db), kBefore);
+    }
+
+    // Another program holding the file: the delete waits its while, then gives up whole
+    // and says the file is locked.
+    void anotherProgramsLockKeepsEverything()
+    {
+        TestFolder folder;
+        const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums));
+        Database db = Database::open(path);
+        db.setLockWait(50);
+        {
+            HeldFile other(path);
+            QVERIFY(other.isHeld());
+            const Outcome refused = DeleteAlbumCascade(db, 1);
+            QCOMPARE(refused.error().number, int(DbError::Locked));
+        }
+        QCOMPARE(contents(db), kBefore);
     }
 
     void nestsInsideTheCallersTransaction()

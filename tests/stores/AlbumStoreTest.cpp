@@ -33,8 +33,8 @@ private slots:
         QCOMPARE(albums.isStored(3), std::optional<bool>(true));
         QCOMPARE(albums.isStored(42), std::optional<bool>(false));
         QCOMPARE(*albums.hasAlbums(), true);
-        QCOMPARE(albums.hasAlbumsBy(2), std::optional<bool>(true));
-        QCOMPARE(albums.hasAlbumsBy(3), std::optional<bool>(false));
+        QCOMPARE(*albums.hasAlbumsBy(2), true);
+        QCOMPARE(*albums.hasAlbumsBy(3), false);
         Catalogue empty;
         QCOMPARE(*AlbumStore(empty.db).hasAlbums(), false);
     }
@@ -120,6 +120,34 @@ private slots:
         QVERIFY(none && !*none);
     }
 
+    // The adjuster's write: every cost that is not empty through the function, in one
+    // statement; a refusal of any album keeps every cost and says the engine's words.
+    void rewritesEveryCostThroughTheFunction_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("costs");
+        QTest::newRow("written") << QString() << "14.4 20 NULL 0";
+        QTest::newRow("refused") << "CREATE TRIGGER keep BEFORE UPDATE OF ReplacementCost ON Albums WHEN OLD.ID = 2 "
+                                    "BEGIN SELECT RAISE(ABORT, 'cost kept'); END;"
+                                 << "14.36 20 NULL 0.04";
+    }
+    void rewritesEveryCostThroughTheFunction()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, costs);
+        Catalogue c(QStringLiteral("INSERT INTO Albums (ID, ReplacementCost) VALUES (1, 14.36), (2, 20), (3, NULL), "
+                                   "(4, 0.04);")
+                    + refusal);
+        // The engine's own round() stands in for the adjuster's function: a factor of "1"
+        // keeps one decimal place.
+        const Outcome done = AlbumStore(c.db).adjustReplacementCosts(QStringLiteral("round"), QStringLiteral("1"));
+        QCOMPARE(done.ok(), refusal.isEmpty());
+        QCOMPARE(done.error().text.contains(QStringLiteral("cost kept")), !refusal.isEmpty());
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(quote(ReplacementCost), ' ') FROM "
+                                         "(SELECT ReplacementCost FROM Albums ORDER BY ID)")),
+                 costs);
+    }
+
     void anUnreadableCatalogueIsNeverNone_data() { unreadableCatalogues(); }
     void anUnreadableCatalogueIsNeverNone()
     {
@@ -129,7 +157,7 @@ private slots:
         const AlbumStore albums(c.db);
         QVERIFY(!albums.isStored(1));
         QVERIFY(!albums.hasAlbums());
-        QVERIFY(!albums.hasAlbumsBy(1));
+        QVERIFY(albums.hasAlbumsBy(1).error().isError());
         QVERIFY(!albums.heading(1));
         QVERIFY(!albums.titlesBy(1));
         QVERIFY(!albums.all());

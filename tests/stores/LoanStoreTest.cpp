@@ -46,8 +46,7 @@ private slots:
         Catalogue c(loanCatalog());
         const LoanStore loans(c.db);
         QCOMPARE(loans.hasLoan(3), std::optional<bool>(false));
-        QString why;
-        QVERIFY(loans.lend(3, {QStringLiteral(" Cy "), QStringLiteral("01/12/2026"), QString()}, &why));
+        QVERIFY(loans.lend(3, {QStringLiteral(" Cy "), QStringLiteral("01/12/2026"), QString()}));
         QCOMPARE(loansOf(c, 3), QStringLiteral("'Cy''2026-12-01'NULL"));
         QCOMPARE(flagOf(c, 3), QStringLiteral("1"));
         QCOMPARE(loans.hasLoan(3), std::optional<bool>(true));
@@ -63,9 +62,9 @@ private slots:
     {
         QFETCH(qint64, album);
         Catalogue c(loanCatalog());
-        QString why;
-        QVERIFY(!LoanStore(c.db).lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}, &why));
-        QCOMPARE(why, QStringLiteral("The Album is already on loan, or is no longer in this Catalog."));
+        const Outcome lent = LoanStore(c.db).lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()});
+        QVERIFY(!lent);
+        QCOMPARE(lent.error().text, QStringLiteral("The Album is already on loan, or is no longer in this Catalog."));
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Loans")), QStringLiteral("2"));
     }
 
@@ -73,18 +72,17 @@ private slots:
     {
         Catalogue c(loanCatalog() + QStringLiteral("INSERT INTO Loans (Album, Borrower) VALUES (1, 'Second row');"));
         const LoanStore loans(c.db);
-        QString why;
-        QVERIFY(loans.change(1, {QStringLiteral("Ann Smith"), QStringLiteral("02/11/2026"), QString()}, &why));
+        QVERIFY(loans.change(1, {QStringLiteral("Ann Smith"), QStringLiteral("02/11/2026"), QString()}));
         QCOMPARE(loansOf(c, 1), QStringLiteral("'Ann Smith''2026-11-02'NULL 'Second row'NULLNULL"));
-        QVERIFY(!loans.change(3, {QStringLiteral("Cy"), QString(), QString()}, &why));
-        QCOMPARE(why, QStringLiteral("The Loan Record is no longer in this Catalog."));
+        const Outcome changed = loans.change(3, {QStringLiteral("Cy"), QString(), QString()});
+        QVERIFY(!changed);
+        QCOMPARE(changed.error().text, QStringLiteral("The Loan Record is no longer in this Catalog."));
     }
 
     void endingALoanTakesItsNotesItsRowAndTheFlag()
     {
         Catalogue c(loanCatalog());
-        QString why;
-        QVERIFY(LoanStore(c.db).endLoan(1, &why));
+        QVERIFY(LoanStore(c.db).endLoan(1));
         QCOMPARE(loansOf(c, 1), QString());
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")), QStringLiteral("0"));
         QCOMPARE(flagOf(c, 1), QStringLiteral("0"));
@@ -96,8 +94,7 @@ private slots:
     void anOlderCatalogueWithoutLoanNotesStillEndsALoan()
     {
         Catalogue c(loanCatalog() + QStringLiteral("DROP TABLE LoanNotes;"));
-        QString why;
-        QVERIFY(LoanStore(c.db).endLoan(1, &why));
+        QVERIFY(LoanStore(c.db).endLoan(1));
         QCOMPARE(loansOf(c, 1), QString());
         QCOMPARE(flagOf(c, 1), QStringLiteral("0"));
     }
@@ -109,22 +106,53 @@ private slots:
         Catalogue c(loanCatalog());
         const Database &db = c.db;
         QVERIFY(db.exec(QStringLiteral("ALTER TABLE Loans RENAME TO GoneLoans")));
-        QString why;
-        QVERIFY(!LoanStore(db).lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}, &why));
-        QVERIFY(!why.isEmpty());
+        const Outcome lent = LoanStore(db).lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()});
+        QCOMPARE(lent.error().number, int(DbError::TableNotFound));
         QCOMPARE(db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3")).toInt(), 0);
         QVERIFY(db.exec(QStringLiteral("ALTER TABLE GoneLoans RENAME TO Loans")));
 
         QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER NoClear BEFORE UPDATE OF Loan ON Albums "
                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-        QVERIFY(!LoanStore(db).endLoan(1, &why));
+        QVERIFY(!LoanStore(db).endLoan(1));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")).toInt(), 2);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1")).toInt(), 1);
 
         // A text that is no whole date is never stored as one.
-        QVERIFY(!LoanStore(db).change(1, {QStringLiteral("Ann"), QStringLiteral("5"), QString()}, &why));
+        QVERIFY(!LoanStore(db).change(1, {QStringLiteral("Ann"), QStringLiteral("5"), QString()}));
         QCOMPARE(db.scalar(QStringLiteral("SELECT LoanDate FROM Loans WHERE Album = 1")).toString(),
                  QStringLiteral("2026-11-01"));
+    }
+
+    // A loan and its album's flag are one write: whichever of the two the catalogue
+    // refuses, neither is kept, and the engine's own words come back.
+    void aRefusedLoanOrFlagKeepsNeither_data()
+    {
+        QTest::addColumn<bool>("lending");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("lend: the loan row refused") << true << "BEFORE INSERT ON Loans";
+        QTest::newRow("lend: the flag refused") << true << "BEFORE UPDATE OF Loan ON Albums";
+        QTest::newRow("end: the loan row refused") << false << "BEFORE DELETE ON Loans";
+        QTest::newRow("end: the notes refused") << false << "BEFORE DELETE ON LoanNotes";
+        QTest::newRow("end: the flag refused") << false << "BEFORE UPDATE OF Loan ON Albums";
+    }
+    void aRefusedLoanOrFlagKeepsNeither()
+    {
+        QFETCH(bool, lending);
+        QFETCH(QString, trigger);
+        Catalogue c(loanCatalog());
+        const qint64 album = lending ? 3 : 1;
+        const QString before = loansOf(c, album) + u'|' + flagOf(c, album) + u'|'
+            + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes"));
+        QVERIFY(c.db.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused here'); END")
+                              .arg(trigger)));
+        const LoanStore loans(c.db);
+        const Outcome done = lending ? loans.lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()})
+                                     : loans.endLoan(album);
+        QVERIFY(!done);
+        QVERIFY2(done.error().text.contains(QStringLiteral("refused here")), qPrintable(done.error().text));
+        QCOMPARE(loansOf(c, album) + u'|' + flagOf(c, album) + u'|'
+                     + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")),
+                 before);
     }
 
     void theRegistersSourcesShowTheAlbumsLentAndTheirLoans()
@@ -156,15 +184,9 @@ private slots:
         const LoanStore loans(c.db);
         QVERIFY(!loans.hasLoan(1));
         QVERIFY(c.db.lastError().isError());
-        QString why;
-        QVERIFY(!loans.lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}, &why));
-        QVERIFY(!why.isEmpty());
-        why.clear();
-        QVERIFY(!loans.change(1, {QStringLiteral("Ann"), QString(), QString()}, &why));
-        QVERIFY(!why.isEmpty());
-        why.clear();
-        QVERIFY(!loans.endLoan(1, &why));
-        QVERIFY(!why.isEmpty());
+        QVERIFY(loans.lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}).error().isError());
+        QVERIFY(loans.change(1, {QStringLiteral("Ann"), QString(), QString()}).error().isError());
+        QVERIFY(loans.endLoan(1).error().isError());
     }
 };
 

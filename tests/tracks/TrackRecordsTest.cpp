@@ -34,7 +34,7 @@ bool addTrack(Recordset &tracks, const TrackRecords::NewTrack &track)
 
 bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument)
 {
-    return MusicianStore(db, MusicianStore::Owner::Track).add(trackId, MusicianEntries::entry(name, instrument));
+    return MusicianStore(db, MusicianStore::Owner::Track).add(trackId, MusicianEntries::entry(name, instrument)).ok();
 }
 
 MusicianEntries::Rows trackMusicians(const Database &db, qint64 trackId)
@@ -44,7 +44,7 @@ MusicianEntries::Rows trackMusicians(const Database &db, qint64 trackId)
 
 bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId)
 {
-    return MusicianStore(db, MusicianStore::Owner::Track).remove(rowId, trackId);
+    return MusicianStore(db, MusicianStore::Owner::Track).remove(rowId, trackId).ok();
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+// The program's functions in SQL: callable once registered, and a registration the engine
+// refuses is told, not taken for done.
+
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+
+#include "platform/db/Database.h"
+#include "shell/SqlFunctions.h"
+
+#include <QTest>
+
+#include <sqlite3.h>
+
+class SqlFunctionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void soundexIsCallableInSql()
+    {
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString()));
+        QVERIFY(RegisterSoundexFunction(db));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT soundexcode('Ashcraft')")).toString(), QStringLiteral("A226"));
+        QVERIFY(db.scalar(QStringLiteral("SELECT soundexcode(NULL) IS NULL")).toBool());
+    }
+
+    // The engine will not replace a connection's function while one of its statements is
+    // running: the registration says so with the engine's error.
+    void aRefusedRegistrationIsTold()
+    {
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString()));
+        QVERIFY(RegisterSoundexFunction(db));
+        sqlite3_stmt *running = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db.handle(), "SELECT 1 UNION ALL SELECT 2", -1, &running, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(running), SQLITE_ROW);
+        const Outcome registered = RegisterSoundexFunction(db);
+        sqlite3_finalize(running);
+        QVERIFY(!registered);
+        QCOMPARE(registered.error().number, int(DbError::Locked));
+        QVERIFY(!registered.error().text.isEmpty());
+    }
+
+    void noCatalogueOpenIsTold()
+    {
+        QCOMPARE(RegisterSoundexFunction(Database()).error().number, int(DbError::ObjectNotSet));
+    }
+};
+
+SONDRILLA_TEST(SqlFunctionsTest)
+#include "SqlFunctionsTest.moc"
