@@ -322,18 +322,20 @@ RecordWindow::Stored frmNotes::storeEntry()
         return {DbError::make(DbError::RecordDeleted), {}, m_owner->noun};
     Recordset &rs = Data1->recordset();
     const QString today = DateText::toIso(DateText::today());
-    if (isAdding()) {
-        rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey());
-        rs.setValue(QStringLiteral("DateAdded"), today);
-    }
-    rs.setValue(QStringLiteral("LastUpdate"), today);
-    rs.setValue(QStringLiteral("Note"), TrimBlanks(txtNote->toPlainText()));
+    if (isAdding()
+        && (!rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey())
+            || !rs.setValue(QStringLiteral("DateAdded"), today)))
+        return {rs.lastError()};
+    if (!rs.setValue(QStringLiteral("LastUpdate"), today)
+        || !rs.setValue(QStringLiteral("Note"), TrimBlanks(txtNote->toPlainText())))
+        return {rs.lastError()};
     if (!Data1->update()) {
         // The list shows the notes as stored now: a note deleted meanwhile is not listed.
         FillNotesList();
         return {Data1->lastError()};
     }
-    Data1->Refresh();
+    if (!Data1->Refresh())
+        TellUnreadable(Data1->lastError()); // stored, but not read back to be shown
     Data1->moveLast();
     return {};
 }

@@ -81,16 +81,24 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
 
 bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait)
 {
-    const DbError unreadable = rows.lastError();
-    if (!unreadable && rows.gridRowsAtHand() > 0)
+    if (!rows.lastError() && rows.gridRowsAtHand() > 0)
         return false;
-    if (unreadable)
-        TellUnreadable(unreadable); // never taken for a catalogue without rows
-    else
+    if (!tellIfUnreadable({&rows})) // never taken for a catalogue without rows
         MsgBox(message, Vb::Information | Vb::OKOnly);
     wait.reset();
     window->Unload();
     return true;
+}
+
+bool tellIfUnreadable(std::initializer_list<const DataControl *> rows)
+{
+    for (const DataControl *r : rows) {
+        if (const DbError unreadable = r->lastError()) {
+            TellUnreadable(unreadable);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption)
@@ -120,9 +128,11 @@ void LayoutPair::requery(const QString &where, const QVariantList &params, const
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
     date->setRecordSource(dateSql, params);
-    date->Refresh();
+    // A failure stays in the controls' lastError(), told by the caller: leaveWhenEmpty on
+    // opening, tellIfUnreadable after a change or a new order.
+    (void)date->Refresh();
     week->setRecordSource(weekSql, params);
-    week->RefreshAlong(*date);
+    (void)week->RefreshAlong(*date);
 }
 
 bool LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
@@ -135,7 +145,8 @@ bool LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order,
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
     week->setRecordSource(weekSql, params);
-    week->RefreshAlong(*date);
+    if (!week->RefreshAlong(*date))
+        TellUnreadable(week->lastError());
     return true;
 }
 
@@ -163,6 +174,7 @@ void LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::funct
         requery();
         show();
     });
+    tellIfUnreadable({date, week});
 }
 
 QString countCaption(const QString &plural, int count)

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class DataControl;
@@ -51,6 +52,10 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
 // empty one's), the status bar and pointer back, and the window unloaded. False when the
 // grid's control has rows.
 bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait);
+// After the rows were read again (a change, a new order): the first of the controls that
+// could not read them tells the engine's words, so that the grid is never taken for the
+// catalogue's rows. True when one could not.
+bool tellIfUnreadable(std::initializer_list<const DataControl *> rows);
 
 // The grid search dialog filled with the items (the one at index 1 chosen) under the
 // caption: the item and the value typed, or nothing when cancelled.

@@ -200,6 +200,7 @@ void frmAGrid::SortRecords()
     if (!GridKit::chooseOrder(Table::Albums, AlbumGrid::sortKeys(), OrderByText))
         return;
     requery();
+    GridKit::tellIfUnreadable({datDate, datWeek});
     showRows(false);
 }
 

@@ -60,7 +60,7 @@ void frmArtistGrid::Form_Load()
 void frmArtistGrid::requery()
 {
     Data1->setRecordSource(GridSql + OrderByText, GridParams);
-    Data1->Refresh();
+    (void)Data1->Refresh(); // a failure stays in lastError(), told by the caller
     FormatGrid();
 }
 
@@ -70,6 +70,7 @@ void frmArtistGrid::catalogChanged(const CatalogChanges &)
         Data1->setDatabaseName(App().CatalogPathAndName);
         requery();
     });
+    GridKit::tellIfUnreadable({Data1});
     showCount();
 }
 
@@ -104,8 +105,10 @@ void frmArtistGrid::SelectRecords()
 
 void frmArtistGrid::SortRecords()
 {
-    if (GridKit::chooseOrder(Table::Artists, ArtistGrid::sortKeys(), OrderByText))
+    if (GridKit::chooseOrder(Table::Artists, ArtistGrid::sortKeys(), OrderByText)) {
         requery();
+        GridKit::tellIfUnreadable({Data1});
+    }
 }
 
 void frmArtistGrid::Form_Resize()

@@ -96,7 +96,7 @@ void frmCustomGrid::Form_Load()
 void frmCustomGrid::cmdRefresh_Click()
 {
     Data1->setRecordSource(GridSql);
-    Data1->Refresh();
+    (void)Data1->Refresh(); // a failure stays in lastError(), told by the caller
     grd->setRowHeightTwips(0, 450);
 }
 
@@ -119,6 +119,7 @@ void frmCustomGrid::catalogChanged(const CatalogChanges &)
             }
         }
     });
+    GridKit::tellIfUnreadable({Data1});
 }
 
 void frmCustomGrid::SortRecords()
@@ -136,6 +137,7 @@ void frmCustomGrid::SortRecords()
     GridSql = ColumnsSql + OrderSql;
     // The grid lays its columns out from the query again: a dragged order is gone.
     cmdRefresh_Click();
+    GridKit::tellIfUnreadable({Data1});
 }
 
 void frmCustomGrid::ChooseColumns()

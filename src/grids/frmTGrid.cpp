@@ -122,6 +122,7 @@ void frmTGrid::SortRecords()
     if (!GridKit::chooseOrder(Table::Tracks, TrackGrid::sortKeys(), OrderClause))
         return;
     requery();
+    GridKit::tellIfUnreadable({datDate, datWeek});
     showLayout();
 }
 

@@ -91,7 +91,8 @@ struct SearchFixture : ProgramFixture, DialogScripts
             else
                 static_cast<QLabel *>(control)->setText(QStringLiteral("old"));
         }
-        data->Refresh();
+        if (!data->Refresh())
+            qFatal("The test window could not read its rows.");
         w->Show();
         return w;
     }
