@@ -637,8 +637,9 @@ void setUp(const QString &programFolder)
         g_names.emplace_back(row.value(0).toLongLong(), row.value(1).toString().toUpper());
 
     // Both sides of the value adjuster rewrite the one row of the last change.
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM RateIncrease")).toInt() == 0)
-        db.exec(QStringLiteral("INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2026-01-01', '1', 1)"));
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM RateIncrease")).toInt() == 0
+        && !db.exec(QStringLiteral("INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2026-01-01', '1', 1)")))
+        qFatal("The value adjuster's last change could not be written to the bench catalogue.");
 
     const QVariantList artist =
         db.query(QStringLiteral("SELECT ArtistID, count(*) FROM Albums GROUP BY ArtistID ORDER BY count(*) DESC LIMIT 1"))

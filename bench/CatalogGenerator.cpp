@@ -213,8 +213,9 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
     Database db = Database::create(path);
     if (!db.isOpen() || !db.execScript(QString::fromUtf8(schema.readAll())))
         return false;
-    db.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-    db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    // Speed only: a catalogue written with the engine's usual care is the same catalogue.
+    (void)db.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+    (void)db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
 
     Lcg rng;
     const Zipf words(int(kWords.size()), 0.9);
@@ -242,9 +243,12 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
 
     Transaction tx(db);
     for (const QString &c : categoryNames)
-        db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"), {c});
+        if (!db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"), {c}))
+            return false;
     for (const QString &m : kMediumCodes)
-        db.exec(QStringLiteral("INSERT INTO Medium (Medium, Code) VALUES (?, ?)"), {m + QStringLiteral(" medium"), m});
+        if (!db.exec(QStringLiteral("INSERT INTO Medium (Medium, Code) VALUES (?, ?)"),
+                     {m + QStringLiteral(" medium"), m}))
+            return false;
 
     // Artists: unique names, the first one the compilations' "Various Artists".
     const int artistCount = artists();
@@ -327,22 +331,30 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
                 return false;
             if (t == 1) {
                 const QString musician = composers[size_t(composerUse.draw(rng))];
-                db.exec(QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name, Instrument, Soundex) VALUES (?, ?, ?, ?)"),
-                        {trackId, musician, kInstruments[rng.below(int(kInstruments.size()))], SoundexCode(musician)});
-                db.exec(QStringLiteral("INSERT INTO Lyrics (Track, Lyrics) VALUES (?, 'la la la')"), {trackId});
+                if (!db.exec(
+                        QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name, Instrument, Soundex) "
+                                       "VALUES (?, ?, ?, ?)"),
+                        {trackId, musician, kInstruments[rng.below(int(kInstruments.size()))], SoundexCode(musician)})
+                    || !db.exec(QStringLiteral("INSERT INTO Lyrics (Track, Lyrics) VALUES (?, 'la la la')"), {trackId}))
+                    return false;
             }
         }
         const QString musician = composers[size_t(composerUse.draw(rng))];
-        db.exec(QStringLiteral("INSERT INTO AlbumMusicians (AlbumID, Name, Instrument, Soundex) VALUES (?, ?, ?, ?)"),
-                {album, musician, kInstruments[rng.below(int(kInstruments.size()))], SoundexCode(musician)});
-        db.exec(QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note, DateAdded, LastUpdate) "
-                               "VALUES (?, 'Bought', 'A synthetic note.', '2001-02-03', '2001-02-03')"),
-                {album});
-        if (album % 100 == 0) {
-            db.exec(QStringLiteral("INSERT INTO Loans (Album, Borrower, LoanDate) VALUES (?, 'Borrower', '2020-01-01')"),
-                    {album});
-            db.exec(QStringLiteral("INSERT INTO LoanNotes (LoanID, Title, Note) VALUES (?, 'Lent', 'Back soon.')"), {album});
-        }
+        if (!db.exec(
+                QStringLiteral("INSERT INTO AlbumMusicians (AlbumID, Name, Instrument, Soundex) VALUES (?, ?, ?, ?)"),
+                {album, musician, kInstruments[rng.below(int(kInstruments.size()))], SoundexCode(musician)})
+            || !db.exec(QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note, DateAdded, LastUpdate) "
+                                       "VALUES (?, 'Bought', 'A synthetic note.', '2001-02-03', '2001-02-03')"),
+                        {album}))
+            return false;
+        if (album % 100 == 0
+            && (!db.exec(QStringLiteral(
+                             "INSERT INTO Loans (Album, Borrower, LoanDate) VALUES (?, 'Borrower', '2020-01-01')"),
+                         {album})
+                || !db.exec(
+                    QStringLiteral("INSERT INTO LoanNotes (LoanID, Title, Note) VALUES (?, 'Lent', 'Back soon.')"),
+                    {album})))
+            return false;
     }
     if (!tx.commit())
         return false;
@@ -350,6 +362,5 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
     AddCatalogIndexes(db);
     // No ANALYZE: the program never runs one, so the engine plans here as it does on a
     // collector's own catalogue.
-    db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
-    return true;
+    return db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
 }

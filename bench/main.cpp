@@ -138,7 +138,10 @@ void AlbumDataLast_ours(benchmark::State &state)
     auto *window = new frmAlbumEntry;
     window->Load();
     for (auto _ : state) {
-        window->Data1->Refresh();
+        if (!window->Data1->Refresh()) {
+            state.SkipWithError("The Catalog could not be read.");
+            break;
+        }
         window->MoveLast();
         benchmark::DoNotOptimize(window->txtTitle->text());
     }

@@ -317,18 +317,20 @@ RecordWindow::Stored frmNotes::storeEntry()
         return {DbError::make(DbError::RecordDeleted), {}, m_owner->noun};
     Recordset &rs = Data1->recordset();
     const QString today = DateText::toIso(DateText::today());
-    if (isAdding()) {
-        rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey());
-        rs.setValue(Column::Notes::DateAdded, today);
-    }
-    rs.setValue(Column::Notes::LastUpdate, today);
-    rs.setValue(Column::Notes::Note, TrimBlanks(txtNote->toPlainText()));
+    if (isAdding()
+        && (!rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey())
+            || !rs.setValue(Column::Notes::DateAdded, today)))
+        return {rs.lastError()};
+    if (!rs.setValue(Column::Notes::LastUpdate, today)
+        || !rs.setValue(Column::Notes::Note, TrimBlanks(txtNote->toPlainText())))
+        return {rs.lastError()};
     if (!Data1->update()) {
         // The list shows the notes as stored now: a note deleted meanwhile is not listed.
         FillNotesList();
         return {Data1->lastError()};
     }
-    Data1->Refresh();
+    if (!Data1->Refresh())
+        TellUnreadable(Data1->lastError()); // stored, but not read back to be shown
     Data1->moveLast();
     return {};
 }

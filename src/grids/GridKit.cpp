@@ -82,24 +82,24 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
 
 bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait)
 {
-    const DbError unreadable = rows.lastError();
-    if (!unreadable && rows.gridRowsAtHand() > 0)
+    if (!rows.lastError() && rows.gridRowsAtHand() > 0)
         return false;
-    if (unreadable)
-        TellUnreadable(unreadable); // never taken for a catalogue without rows
-    else
+    if (!tellIfUnreadable({&rows})) // never taken for a catalogue without rows
         MsgBox(message, Vb::Information | Vb::OKOnly);
     wait.reset();
     window->Unload();
     return true;
 }
 
-bool toldUnreadable(const DataControl &rows)
+bool tellIfUnreadable(std::initializer_list<const DataControl *> rows)
 {
-    const DbError unreadable = rows.lastError();
-    if (unreadable)
-        TellUnreadable(unreadable);
-    return bool(unreadable);
+    for (const DataControl *r : rows) {
+        if (const DbError unreadable = r->lastError()) {
+            TellUnreadable(unreadable);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption)
@@ -129,9 +129,11 @@ void LayoutPair::requery(const QString &where, const QVariantList &params, const
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
     date->setRecordSource(dateSql, params);
-    date->Refresh();
+    // A failure stays in the controls' lastError(), told by the caller: leaveWhenEmpty on
+    // opening, tellIfUnreadable after a change or a new order.
+    (void)date->Refresh();
     week->setRecordSource(weekSql, params);
-    week->RefreshAlong(*date);
+    (void)week->RefreshAlong(*date);
 }
 
 bool LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
@@ -144,7 +146,8 @@ bool LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order,
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
     week->setRecordSource(weekSql, params);
-    week->RefreshAlong(*date);
+    if (!week->RefreshAlong(*date))
+        TellUnreadable(week->lastError());
     return true;
 }
 
@@ -163,7 +166,7 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-void LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<void()> &requery,
+bool LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<void()> &requery,
                         const std::function<void()> &show) const
 {
     PlaceKeeper::refillInPlace({dateGrid, weekGrid}, [this, &requery, &show] {
@@ -172,6 +175,7 @@ void LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::funct
         requery();
         show();
     });
+    return tellIfUnreadable({date, week});
 }
 
 QString countCaption(const QString &plural, int count)

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class DataControl;
@@ -51,11 +52,11 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
 // empty one's), the status bar and pointer back, and the window unloaded. False when the
 // grid's control has rows.
 bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait);
+// After the rows were read again (a change, a new order): the first of the controls that
+// could not read them tells the engine's words, so that the grid is never taken for the
+// catalogue's rows. True when one could not.
+bool tellIfUnreadable(std::initializer_list<const DataControl *> rows);
 
-// After a grid has followed a change: when its rows could not be read again, the user is
-// told (the grid keeps the rows it showed, which are no empty catalogue) and the answer is
-// true.
-bool toldUnreadable(const DataControl &rows);
 
 // The grid search dialog filled with the items (the one at index 1 chosen) under the
 // caption: the item and the value typed, or nothing when cancelled.
@@ -88,9 +89,10 @@ struct LayoutPair
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
                      const std::function<void()> &formatWeek);
     // Both layouts read again from the catalogue open now by `requery`, laid out by `show`,
-    // each grid back on its record.
-    void reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<void()> &requery,
-                const std::function<void()> &show) const;
+    // each grid back on its record. True when they could not be read, which the user has
+    // been told.
+    [[nodiscard]] bool reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<void()> &requery,
+                              const std::function<void()> &show) const;
 };
 
 // " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.

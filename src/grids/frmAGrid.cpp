@@ -168,8 +168,7 @@ void frmAGrid::catalogChanged(const CatalogChanges &changes)
     if (changes.touches(Table::Albums)) {
         // Both layouts are read again under the selection and order in use, each back on
         // its album where it is still listed.
-        layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
-        if (GridKit::toldUnreadable(*datDate))
+        if (layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); }))
             return; // once is enough: the tracks pane stays as it is too
         showCount();
     }
@@ -201,6 +200,7 @@ void frmAGrid::SortRecords()
     if (!GridKit::chooseOrder(Table::Albums, AlbumGrid::sortKeys(), OrderByText))
         return;
     requery();
+    GridKit::tellIfUnreadable({datDate, datWeek});
     showRows(false);
 }
 

@@ -61,7 +61,7 @@ void frmArtistGrid::Form_Load()
 void frmArtistGrid::requery()
 {
     Data1->setRecordSource(GridSql + OrderByText, GridParams);
-    Data1->Refresh();
+    (void)Data1->Refresh(); // a failure stays in lastError(), told by the caller
     FormatGrid();
 }
 
@@ -71,7 +71,7 @@ void frmArtistGrid::catalogChanged(const CatalogChanges &)
         Data1->setDatabaseName(App().CatalogPathAndName);
         requery();
     });
-    if (!GridKit::toldUnreadable(*Data1))
+    if (!GridKit::tellIfUnreadable({Data1}))
         showCount();
 }
 
@@ -106,8 +106,10 @@ void frmArtistGrid::SelectRecords()
 
 void frmArtistGrid::SortRecords()
 {
-    if (GridKit::chooseOrder(Table::Artists, ArtistGrid::sortKeys(), OrderByText))
+    if (GridKit::chooseOrder(Table::Artists, ArtistGrid::sortKeys(), OrderByText)) {
         requery();
+        GridKit::tellIfUnreadable({Data1});
+    }
 }
 
 void frmArtistGrid::Form_Resize()

@@ -98,7 +98,7 @@ void frmCustomGrid::Form_Load()
 void frmCustomGrid::cmdRefresh_Click()
 {
     Data1->setRecordSource(GridSql);
-    Data1->Refresh();
+    (void)Data1->Refresh(); // a failure stays in lastError(), told by the caller
     grd->setRowHeightTwips(0, 450);
 }
 
@@ -121,7 +121,7 @@ void frmCustomGrid::catalogChanged(const CatalogChanges &)
             }
         }
     });
-    GridKit::toldUnreadable(*Data1);
+    GridKit::tellIfUnreadable({Data1});
 }
 
 void frmCustomGrid::SortRecords()
@@ -139,6 +139,7 @@ void frmCustomGrid::SortRecords()
     GridSql = ColumnsSql + OrderSql;
     // The grid lays its columns out from the query again: a dragged order is gone.
     cmdRefresh_Click();
+    GridKit::tellIfUnreadable({Data1});
 }
 
 void frmCustomGrid::ChooseColumns()

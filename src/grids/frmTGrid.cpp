@@ -77,8 +77,7 @@ void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClau
 
 void frmTGrid::catalogChanged(const CatalogChanges &)
 {
-    layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); });
-    if (!GridKit::toldUnreadable(*datDate))
+    if (!layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); }))
         showCount();
 }
 
@@ -124,6 +123,7 @@ void frmTGrid::SortRecords()
     if (!GridKit::chooseOrder(Table::Tracks, TrackGrid::sortKeys(), OrderClause))
         return;
     requery();
+    GridKit::tellIfUnreadable({datDate, datWeek});
     showLayout();
 }
 

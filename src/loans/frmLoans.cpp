@@ -156,7 +156,8 @@ void frmLoans::Data1_Reposition()
         return;
     Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
-    Data2->Refresh();
+    if (!Data2->Refresh())
+        TellUnreadable(Data2->lastError());
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
 }
@@ -192,7 +193,8 @@ void frmLoans::ShowNoLoan()
 {
     Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
-    Data2->Refresh();
+    if (!Data2->Refresh())
+        TellUnreadable(Data2->lastError());
     Data2->clearControls();
     m_notes->clear();
     for (QLabel *l : {lblID, lblMedium, lblAlbum})
@@ -217,6 +219,6 @@ void frmLoans::refreshRelated(const CatalogChanges &changes)
     // register moves through them); else its loan or the loan's notes changed.
     if (changes.touches(Table::Albums))
         showAgain(shownId());
-    else
-        Data2->Refresh();
+    else if (!Data2->Refresh())
+        TellUnreadable(Data2->lastError());
 }

@@ -53,7 +53,9 @@ void frmQuizMaker::dropEntry()
         star->hide();
     // Read again, the questions leave the new one out and show the first: still adding,
     // it gets its answers' colours but no star until the next move.
-    Data1->Refresh();
+    if (!Data1->Refresh())
+        MsgBox(QStringLiteral("The current Quiz could not be read.\n") + Data1->lastError().text,
+               Vb::Exclamation | Vb::OKOnly);
 }
 
 // ---- deleting ------------------------------------------------------------------------------
@@ -68,7 +70,9 @@ bool frmQuizMaker::deleteShown()
         sayDeleteFailed(rs.lastError());
         return false;
     }
-    Data1->Refresh();
+    if (!Data1->Refresh())
+        MsgBox(QStringLiteral("The current Quiz could not be read.\n") + Data1->lastError().text,
+               Vb::Exclamation | Vb::OKOnly);
     // The last question is shown, not a neighbour of the one deleted; the last one gone
     // empties the total and keeps the deleted question's marking.
     if (isEmpty())

@@ -441,9 +441,7 @@ bool frmMain::MDIForm_Load()
     app.QuizPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("QuizdbPathAndName"));
     const FileKinds::Checked quiz = FileKinds::openQuiz(app.QuizPathAndName);
     app.QuizDatabase = quiz.db;
-    if (quiz.ok()) {
-        Recordset::open(app.QuizDatabase, QuizTable::Quiz, Recordset::Table);
-    } else {
+    if (!quiz.ok()) {
         const QString text = quiz.inUse ? StartupMessages::quizInUse(app.QuizPathAndName)
             : quiz.present              ? StartupMessages::quizUnusable(app.QuizPathAndName, quiz.fault())
             : IniWritten                ? StartupMessages::noIniNoQuiz()

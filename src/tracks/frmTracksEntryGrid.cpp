@@ -171,7 +171,8 @@ void frmTracksEntry::openTracks()
 {
     // The write path of tracks, on the catalogue the windows show now.
     Data2->setDatabaseName(Forms::runtime().followedFile());
-    Data2->Refresh();
+    // Nothing is shown from it; a save finds it closed and opens it again, telling a failure.
+    (void)Data2->Refresh();
 }
 
 void frmTracksEntry::refreshLists(const CatalogChanges &changes)

@@ -72,12 +72,12 @@ RecordWindow::Stored frmTracksEntry::storeEntry()
     t.chartDate = txtChartDate->text();
     t.chartWeek = txtChartWeek->text();
     t.chartYear = txtChartYear->text();
-    if (!Data2->recordset().isOpen())
-        Data2->Refresh();
+    if (!Data2->recordset().isOpen() && !Data2->Refresh())
+        return {Data2->lastError()};
     if (!TrackStore::add(Data2->recordset(), TrackRecords::storedTrack(t)))
         return {Data2->recordset().lastError()};
     const QVariant added = Data2->recordset().lastModified();
-    Data2->Refresh();
+    (void)Data2->Refresh(); // the write path only: the next save opens it again if this failed
     dropEntry(); // the form empties for the next track; the grid lists this one
     return {{}, added};
 }
@@ -107,7 +107,7 @@ bool frmTracksEntry::deleteShown()
         sayDeleteFailed(deleted.error());
         return false;
     }
-    Data2->Refresh();
+    (void)Data2->Refresh(); // the write path only: the next save opens it again if this failed
     emptyTrackForm();
     // The album's tracks as the notice of the delete brings them, the grid afresh.
     ResetGrid();

@@ -164,7 +164,7 @@ private slots:
     void noMusicianIsAddedToADeletedAlbum()
     {
         MusiciansFixture p;
-        p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1")));
         p.m->AddNewRecord();
         p.m->txtMusician->setText(QStringLiteral("Wynton Kelly"));
         p.m->txtInstrument->setText(QStringLiteral("Piano"));

@@ -25,12 +25,14 @@ Qt::CursorShape pointerShown()
 CursorProbe::CursorProbe(const Database &db, const QString &when) : m_db(db)
 {
     sqlite3_create_function_v2(db.handle(), "cursorprobe", 0, SQLITE_UTF8, this, probe, nullptr, nullptr, nullptr);
-    db.exec(QStringLiteral("CREATE TEMP TRIGGER cursor_probe %1 BEGIN SELECT cursorprobe(); END").arg(when));
+    if (!db.exec(QStringLiteral("CREATE TEMP TRIGGER cursor_probe %1 BEGIN SELECT cursorprobe(); END").arg(when)))
+        qFatal("The cursor probe could not be set on the catalogue.");
 }
 
 CursorProbe::~CursorProbe()
 {
-    m_db.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.cursor_probe"));
+    // A temporary trigger left behind goes with the connection; nothing to report here.
+    (void)m_db.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.cursor_probe"));
     sqlite3_create_function_v2(m_db.handle(), "cursorprobe", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
                                nullptr);
 }

@@ -153,6 +153,29 @@ private slots:
         QCOMPARE(still, shown);
     }
 
+    // A table another program takes away while a grid is open: the grid, told of the change,
+    // says the catalogue cannot be read rather than go on as if its rows were still there.
+    void aCatalogueTakenAwayFromAnOpenGridIsSaid_data() { aCatalogueThatCannotBeReadIsSaidByEveryGrid_data(); }
+    void aCatalogueTakenAwayFromAnOpenGridIsSaid()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        GridFixture p(kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
+                                                "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');"));
+        p.trigger(menuItem);
+        QVERIFY(Forms::runtime().find(window));
+        QVERIFY(p.messages.texts().isEmpty());
+        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
+        QVERIFY(otherConnection(p.db().path(), away.toUtf8().constData()));
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
+    }
+
     void selectionAndSortKeepEachOther()
     {
         GridFixture p(kArtists);

@@ -65,7 +65,7 @@ void startOnOlderCatalog(GridFixture &p, Before &before, bool readOnly)
         // The permissions do not stop a test run as the superuser: the connection the
         // program will share is told to refuse writes as well.
         before.held = Database::open(path);
-        before.held.exec(QStringLiteral("PRAGMA query_only = ON"));
+        QVERIFY(before.held.exec(QStringLiteral("PRAGMA query_only = ON")));
     }
 }
 

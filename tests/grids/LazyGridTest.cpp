@@ -225,7 +225,7 @@ private slots:
         // A track renamed after its row was read is not found under its new name: the
         // grid still shows the old one. A cell written over a row is searched as written.
         QCOMPARE(grid.textMatrix(2990, 0), QStringLiteral("Track 2990"));
-        cat.db.exec(QStringLiteral("UPDATE Tracks SET Title = 'Renamed' WHERE ID = 2990"));
+        QVERIFY(cat.db.exec(QStringLiteral("UPDATE Tracks SET Title = 'Renamed' WHERE ID = 2990")));
         QCOMPARE(grid.findRow(1, 0, QStringLiteral("renamed"), GridMatch::Contains), -1);
         grid.setTextMatrix(2800, 0, QStringLiteral("Written"));
         QCOMPARE(grid.findRow(1, 0, QStringLiteral("written"), GridMatch::Contains), 2800);

@@ -1,5 +1,6 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
+#include "common/FileFaults.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -133,7 +134,7 @@ private slots:
         p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(3);
         w->AddNewRecord();
         w->txtBorrower->setText(QStringLiteral("Cy"));
-        p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 1 WHERE ID = 3")); // lent meanwhile
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 1 WHERE ID = 3"))); // lent meanwhile
         w->ConfirmUpdate();
         QCOMPARE(p.messages.texts(),
                  QStringList{"This Loan Record could not be saved.\n"
@@ -299,6 +300,23 @@ private slots:
         QVERIFY(loanRow(p, 3).isEmpty());
         QCOMPARE(p.count(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3")), 0);
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuLoans"))->isEnabled());
+    }
+
+    // A loan that cannot be read as the register moves is said in the engine's words, never
+    // shown as the fields of the loan before it.
+    void aLoanThatCannotBeReadIsSaid()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Ann"));
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Loans RENAME TO Away"));
+        p.messages.clear();
+        p.trigger(QStringLiteral("mnuNext"));
+        QCOMPARE(p.messages.texts().size(), 1);
+        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
+                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.texts()[0].contains(QStringLiteral("Loans")), qPrintable(p.messages.texts()[0]));
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
     }
 };
 

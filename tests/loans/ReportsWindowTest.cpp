@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(p.w->Grid1->geometry(), fitted);
         QCOMPARE(p.w->fraButtons->x(), Twips::toPx(p.w->widthTwips() - 3480));
         // Shown again, it is only brought forward; its list is not read again.
-        p.db().exec(QStringLiteral("DELETE FROM Reports"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Reports")));
         p.trigger(QStringLiteral("mnuViewReports"));
         QCOMPARE(p.w->Grid1->rows(), 5);
     }

@@ -305,22 +305,22 @@ private slots:
         auto count = [&] { return db.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(); };
         {
             Transaction outer(db);
-            db.exec(QStringLiteral("INSERT INTO Categories VALUES ('A')"));
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('A')")));
             {
                 Transaction inner(db);
-                db.exec(QStringLiteral("INSERT INTO Categories VALUES ('B')"));
+                QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('B')")));
                 QVERIFY(inner.commit());
             }
             {
                 Transaction dropped(db);
-                db.exec(QStringLiteral("INSERT INTO Categories VALUES ('C')"));
+                QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('C')")));
             } // rolled back alone
             QCOMPARE(count(), 2);
         } // the outer one was never committed: everything goes
         QCOMPARE(count(), 0);
         {
             Transaction outer(db);
-            db.exec(QStringLiteral("INSERT INTO Categories VALUES ('D')"));
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('D')")));
             QVERIFY(outer.commit());
         }
         QCOMPARE(count(), 1);

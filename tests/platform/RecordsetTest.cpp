@@ -157,14 +157,14 @@ private slots:
 
         // Cancel leaves the row untouched.
         QVERIFY(rs.edit());
-        rs.setValue(QStringLiteral("Title"), QStringLiteral("Golf"));
+        QVERIFY(rs.setValue(QStringLiteral("Title"), QStringLiteral("Golf")));
         rs.cancelUpdate();
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Foxtrot"));
 
         // Edit writes only the row in hand.
         QVERIFY(rs.edit());
         QCOMPARE(rs.editMode(), Recordset::EditInProgress);
-        rs.setValue(QStringLiteral("Title"), QStringLiteral("Golf"));
+        QVERIFY(rs.setValue(QStringLiteral("Title"), QStringLiteral("Golf")));
         QVERIFY(rs.update());
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Golf"));
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Title = 'Golf'")).toInt(), 1);
@@ -190,11 +190,11 @@ private slots:
         Fixture f;
         Recordset rs = Recordset::open(f.db, QStringLiteral("Artists"));
         QVERIFY(rs.addNew());
-        rs.setValue(QStringLiteral("Artist"), QStringLiteral("NINA SIMONE"));
+        QVERIFY(rs.setValue(QStringLiteral("Artist"), QStringLiteral("NINA SIMONE")));
         QVERIFY(!rs.update());
         QCOMPARE(rs.lastError().number, int(DbError::DuplicateKey));
         QCOMPARE(rs.editMode(), Recordset::EditAdd);
-        rs.setValue(QStringLiteral("Artist"), QStringLiteral("Nick Drake"));
+        QVERIFY(rs.setValue(QStringLiteral("Artist"), QStringLiteral("Nick Drake")));
         QVERIFY(rs.update());
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Artists")).toInt(), 2);
     }
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(!rs.noMatch());
         QCOMPARE(rs.value(QStringLiteral("ID")).toInt(), 7);
         QVERIFY(rs.edit());
-        rs.setValue(QStringLiteral("Used"), true);
+        QVERIFY(rs.setValue(QStringLiteral("Used"), true));
         QVERIFY(rs.update());
         QCOMPARE(quiz.scalar(QStringLiteral("SELECT Used FROM Quiz WHERE ID = 7")).toInt(), 1);
         QVERIFY(rs.seek(QStringLiteral("="), 999999));

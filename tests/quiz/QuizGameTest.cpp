@@ -349,7 +349,7 @@ private slots:
         App().OfficialQuizDefault = false;
         frmQuiz *w = p.openGame();
         w->cmdStart->click();
-        p.quiz().execScript(questions(1, 4)); // beyond the last ID the game started with
+        QVERIFY(p.quiz().execScript(questions(1, 4))); // beyond the last ID the game started with
         for (int q = 0; q < 3; ++q) {
             QVERIFY(w->shownQuestionId() != 4);
             p.answer(w, true);
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(showsIdle(w));
         QTest::mouseClick(w->lblAnswer[0], Qt::LeftButton); // nothing to answer
-        p.quiz().execScript(questions(24));
+        QVERIFY(p.quiz().execScript(questions(24)));
         p.messages.clear();
         QTest::mouseClick(w->txtQuestion->viewport(), Qt::LeftButton);
         QVERIFY(w->gameInProgress());
@@ -517,7 +517,7 @@ private slots:
         frmQuiz *w = p.openGame();
         w->cmdStart->click();
         const qint64 id = w->shownQuestionId();
-        p.quiz().exec(QStringLiteral("DELETE FROM Quiz WHERE ID = ?"), {id});
+        QVERIFY(p.quiz().exec(QStringLiteral("DELETE FROM Quiz WHERE ID = ?"), {id}));
         w->cmdQuit->click();
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("QArray:  %1").arg(id)});
         QCOMPARE(p.messages.shown[0].flags, Vb::OKOnly);

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(p.w->txtAns1->text(), QStringLiteral("A1"));
 
         // A stored winner outside 1 to 4 leaves the marking of the question before.
-        p.quiz().exec(QStringLiteral("UPDATE Quiz SET Winner = 9 WHERE ID = 2"));
+        QVERIFY(p.quiz().exec(QStringLiteral("UPDATE Quiz SET Winner = 9 WHERE ID = 2")));
         p.w->MoveNext();
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 2?"));
         QCOMPARE(p.w->shownStar(), 0);

@@ -278,7 +278,7 @@ private slots:
         SearchFixture p;
         RecordWindow *loans = p.recordWindow(QStringLiteral("frmLoans"), QStringLiteral("Albums"),
                                              {QStringLiteral("lblID")});
-        p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 0"));
+        QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 0")));
         bool okOn = false, stayed = false;
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansViewing"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 // Registers a test window under a program window's name for the length of a test.
@@ -305,8 +307,9 @@ private slots:
         QCOMPARE(second->calls, (QStringList{"SortRecords", "MoveFirst", "PrintInlay", "ShowNotes"}));
         QVERIFY(first->calls.isEmpty());
         p.trigger(QStringLiteral("mnuLike")); // no such method: ignored
-        // A command that throws ends in the forwarder; the program goes on.
-        p.trigger(QStringLiteral("mnuDelete"));
+        // A command that throws is a fault: its exception reaches whoever sent the command,
+        // never turned into a warning on the way.
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.main()->mnuDelete_Click());
         QCOMPARE(second->calls.last(), QStringLiteral("DeleteRecord"));
         p.trigger(QStringLiteral("mnuNext"));
         QCOMPARE(second->calls.last(), QStringLiteral("MoveNext"));

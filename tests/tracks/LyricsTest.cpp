@@ -257,7 +257,7 @@ private slots:
     void aTrackGoneMeanwhileTakesNoLyrics()
     {
         LyricsFixture p(1);
-        p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 3"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 3")));
         p.l->AddNewRecord();
         p.l->ConfirmUpdate();
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Track is no longer recorded in this Catalog.\n"

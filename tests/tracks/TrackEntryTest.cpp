@@ -493,8 +493,9 @@ private slots:
     void aFailedWriteIsReportedAndTheAddGoesOn()
     {
         TrackFixture p;
-        p.db().exec(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'disk "
-                                   "full'); END"));
+        QVERIFY(
+            p.db().exec(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'disk "
+                                       "full'); END")));
         p.startAdd();
         p.w->ConfirmUpdate();
         QCOMPARE(p.messages.shown.size(), 1);
@@ -502,8 +503,8 @@ private slots:
         QVERIFY(p.w->isAdding() && p.w->txtTrack->text() == QLatin1String("Flamenco"));
         // The album gone meanwhile: no track is added to nothing.
         p.messages.clear();
-        p.db().exec(QStringLiteral("DROP TRIGGER NoMore"));
-        p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1"));
+        QVERIFY(p.db().exec(QStringLiteral("DROP TRIGGER NoMore")));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Albums WHERE ID = 1")));
         p.w->ConfirmUpdate();
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Album is no longer recorded in this Catalog.\n"
                                                                 "The Track has not been added.")});
@@ -514,8 +515,9 @@ private slots:
     {
         TrackFixture p;
         p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
-        p.db().execScript(QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name) VALUES (5, 'Paul'), (4, 'Art');"
-                                   "INSERT INTO Lyrics (Track, Lyrics) VALUES (5, 'la'), (4, 'li');"));
+        QVERIFY(p.db().execScript(
+            QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name) VALUES (5, 'Paul'), (4, 'Art');"
+                           "INSERT INTO Lyrics (Track, Lyrics) VALUES (5, 'la'), (4, 'li');")));
         p.clickGrid(2); // a title its neighbour also has, but for the case
         const QString shown = p.w->txtTrack->text();
         const qint64 gone = p.w->lblTrackID->text().toLongLong();
@@ -549,14 +551,14 @@ private slots:
         // The track deleted elsewhere meanwhile.
         p.messages.clear();
         p.clickGrid(1);
-        p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 3"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 3")));
         p.w->DeleteRecord();
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Track cannot be located.\nNo deletion made.")});
         // A failing step undoes the whole delete and says so.
         p.messages.clear();
         p.clickGrid(2); // Blue in Green, with a musician and lyrics
-        p.db().exec(
-            QStringLiteral("CREATE TRIGGER Keep BEFORE DELETE ON Tracks BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        QVERIFY(p.db().exec(
+            QStringLiteral("CREATE TRIGGER Keep BEFORE DELETE ON Tracks BEGIN SELECT RAISE(ABORT, 'kept'); END")));
         p.w->DeleteRecord();
         QCOMPARE(p.messages.shown.size(), 1);
         QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The Track could not be deleted:")));

@@ -165,7 +165,7 @@ private slots:
     void aTrackGoneMeanwhileTakesNoEntry()
     {
         MusiciansFixture p;
-        p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 1"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 1")));
         p.add(QStringLiteral("Jimmy Cobb"), QStringLiteral("Drums"));
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Track is no longer recorded in this Catalog.\n"
                                                                 "The Musician has not been added.")});

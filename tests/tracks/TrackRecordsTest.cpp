@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(rows.cells[2], QStringList({"So What", "Miles Davis", "A", "1", "5", "20/08/1959"}));
         QCOMPARE(rows.ids[2].toLongLong(), 1);
         // A title that looks like a date stays a title.
-        db.exec(QStringLiteral("UPDATE Tracks SET Title = '1999-12-31' WHERE ID = 3"));
+        QVERIFY(db.exec(QStringLiteral("UPDATE Tracks SET Title = '1999-12-31' WHERE ID = 3")));
         QCOMPARE(albumTracks(db, 1).cells[0].first(), QStringLiteral("1999-12-31"));
         QVERIFY(albumTracks(db, 42).cells.empty());
     }
@@ -202,7 +202,8 @@ private slots:
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
-        db.exec(QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        QVERIFY(db.exec(
+            QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'full'); END")));
         Recordset tracks = Recordset::open(db, QStringLiteral("Tracks"));
         TrackRecords::NewTrack t;
         t.album = 1;

@@ -148,7 +148,7 @@ private slots:
         QTest::keyClick(p.v->Outline1, Qt::Key_Return);
         QCOMPARE(gridRows(p.v->Grid1), QStringList{"001|One Vision|LP|Queen"});
         // The letter lost its albums since the tree was built: the list stays, the grid resets.
-        p.db().exec(QStringLiteral("DELETE FROM Albums WHERE Title LIKE 'E%'"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Albums WHERE Title LIKE 'E%'")));
         p.v->grp[4]->click();
         QCOMPARE(p.v->Outline1->listCount(), 2);
         QCOMPARE(gridRows(p.v->Grid1), QStringList{"|||"});
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(p.v->Outline1->isItemExpanded(indexOf(p.v->Outline1, QStringLiteral("K"))));
         // Collapse reads the catalogue again and empties the grid.
         clickItem(p.v->Outline1, indexOf(p.v->Outline1, kKindOfBlue));
-        p.db().exec(QStringLiteral("INSERT INTO Albums (Title, Artist) VALUES ('Zoo', 'Z')"));
+        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Albums (Title, Artist) VALUES ('Zoo', 'Z')")));
         p.v->cmdExpand->click();
         QCOMPARE(p.v->cmdExpand->text(), QStringLiteral("&Expand"));
         QCOMPARE(p.v->cmdExpand->toolTip(), QStringLiteral(" Use to Expand the Album List "));

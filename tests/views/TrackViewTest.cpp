@@ -116,7 +116,7 @@ private slots:
     {
         TrackViewFixture p;
         QPointer<frmTrackView> v(p.v);
-        p.db().exec(QStringLiteral("DELETE FROM Tracks"));
+        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Tracks")));
         p.v->grp[26]->click();
         QCOMPARE(p.messages.texts(), QStringList{"The database contains no Tracks to view."});
         QVERIFY(!v || !v->isLoaded());

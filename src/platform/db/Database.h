@@ -44,38 +44,38 @@ public:
 
     // Opens an existing file read/write; never creates one. A missing file, a directory,
     // an empty or truncated file and one that is not an SQLite database fail here.
-    static Database open(const QString &path, DbError *error = nullptr);
+    [[nodiscard]] static Database open(const QString &path, DbError *error = nullptr);
     // A read-only connection of its own on an existing file, shared with nobody: a long
     // read (a report, a graph) runs on it while the windows go on using the file's shared
     // connection, and it can never change the file.
-    static Database openReader(const QString &path, DbError *error = nullptr);
+    [[nodiscard]] static Database openReader(const QString &path, DbError *error = nullptr);
 
     // Makes a new, empty database file; fails when the path already exists, and then
     // leaves that file as it is.
-    static Database create(const QString &path, DbError *error = nullptr);
+    [[nodiscard]] static Database create(const QString &path, DbError *error = nullptr);
 
     bool isOpen() const { return m_conn != nullptr; }
     QString path() const;
     // Releases this handle; the connection closes when its last handle goes.
     void close() { m_conn.reset(); }
 
-    bool exec(const QString &sql, const QVariantList &params = {}) const;
+    [[nodiscard]] bool exec(const QString &sql, const QVariantList &params = {}) const;
     // Runs SQL text of several statements (a schema or data script), without parameters.
-    bool execScript(const QString &script) const;
-    QueryResult query(const QString &sql, const QVariantList &params = {}) const;
+    [[nodiscard]] bool execScript(const QString &script) const;
+    [[nodiscard]] QueryResult query(const QString &sql, const QVariantList &params = {}) const;
     // The first column of the first row; an invalid QVariant when there is none or on error.
-    QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+    [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
     // Whether the query gives a row; nothing when it could not be run (the error is in
     // lastError()), so that a file that cannot be read is never taken for "no row".
-    std::optional<bool> hasRow(const QString &sql, const QVariantList &params = {}) const;
+    [[nodiscard]] std::optional<bool> hasRow(const QString &sql, const QVariantList &params = {}) const;
 
     qint64 lastInsertRowId() const;
     int changes() const;
     DbError lastError() const;
 
-    bool tableExists(const QString &table) const;
+    [[nodiscard]] bool tableExists(const QString &table) const;
     // The columns of a table or query, without reading a row; empty on error.
-    QStringList columnsOf(const QString &sql) const;
+    [[nodiscard]] QStringList columnsOf(const QString &sql) const;
 
     sqlite3 *handle() const;
     Connection *connection() const { return m_conn.get(); }

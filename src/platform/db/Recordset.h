@@ -25,8 +25,8 @@ public:
     Recordset &operator=(Recordset &&) noexcept;
 
     // Opens on a table name or SQL text with "?" parameters, positioned on the first row.
-    static Recordset open(const Database &db, const QString &source, Type type = Dynaset,
-                          const QVariantList &params = {});
+    [[nodiscard]] static Recordset open(const Database &db, const QString &source, Type type = Dynaset,
+                                        const QVariantList &params = {});
 
     bool isOpen() const;
     void close();
@@ -54,16 +54,16 @@ public:
     QVariant value(const QString &name) const;
     // The same, with NULL read as an empty text.
     QString text(const QString &name) const;
-    bool setValue(const QString &name, const QVariant &value);
+    [[nodiscard]] bool setValue(const QString &name, const QVariant &value);
 
-    bool addNew();
-    bool edit();
+    [[nodiscard]] bool addNew();
+    [[nodiscard]] bool edit();
     // Writes the pending row. On failure (3022 and the rest) the pending row is kept, so
     // the caller can mend it or cancel.
-    bool update();
+    [[nodiscard]] bool update();
     void cancelUpdate();
     // Deletes the current row; the position stays on the gap until the next move.
-    bool remove();
+    [[nodiscard]] bool remove();
     EditMode editMode() const;
     // The bookmark of the row last added or changed.
     QVariant lastModified() const;
@@ -81,7 +81,7 @@ public:
     bool setBookmark(const QVariant &bookmark);
 
     // Reads the rows again (in a new order when one is given) and moves to the first.
-    bool requery();
+    [[nodiscard]] bool requery();
     bool setSort(const QString &orderBy);
 
     // Table type only: choose an index by name ("PrimaryKey" is the row id) and seek a

@@ -36,10 +36,12 @@ void Transaction::rollback()
         return;
     // Keep the error that made the caller give up, not the rollback's own result.
     const DbError cause = m_db.lastError();
-    m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+    // Nothing is left to try when the engine refuses these (it rolls back a transaction it
+    // cannot finish itself), and the caller is already giving up for the cause kept above.
+    (void)m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
     // What was written since the savepoint is gone again: no window is told of it.
     m_db.connection()->forgetChangesSince(m_changeMark);
-    m_db.exec(QStringLiteral("RELEASE ") + m_name);
+    (void)m_db.exec(QStringLiteral("RELEASE ") + m_name);
     m_active = false;
     --m_db.connection()->savepointDepth();
     m_db.connection()->setError(cause);

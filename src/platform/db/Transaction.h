@@ -15,7 +15,7 @@ public:
 
     // False when the savepoint could not be opened (no database, or the engine refused).
     bool isActive() const { return m_active; }
-    bool commit();
+    [[nodiscard]] bool commit();
     void rollback();
 
 private:

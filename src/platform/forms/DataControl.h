@@ -60,15 +60,15 @@ public:
     // Refreshes a bound grid whose source selects the same rows in the same order as the
     // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
     // and values): the row ids are taken from it rather than read a second time.
-    bool RefreshAlong(const DataControl &other);
+    [[nodiscard]] bool RefreshAlong(const DataControl &other);
     // Refreshes a bound grid from a new source only when the source has rows, counted as the
     // grid counts them; otherwise (none, or a source that fails) the grid, its source and
     // its count stay as they were, and the answer is false.
-    bool RefreshUnlessEmpty(const QString &source, const QVariantList &params);
+    [[nodiscard]] bool RefreshUnlessEmpty(const QString &source, const QVariantList &params);
 
     // Opens (again) the record set on its first row. False when the file or the source
     // cannot be opened; the error is in lastError().
-    bool Refresh();
+    [[nodiscard]] bool Refresh();
     Recordset &recordset() { return m_rs; }
     DbError lastError() const { return m_error; }
     bool isOpen() const { return m_rs.isOpen(); }
@@ -87,12 +87,12 @@ public:
     void lastRecord();
 
     // Starts a new row; the bound controls come up empty.
-    bool addNew();
+    [[nodiscard]] bool addNew();
     // Starts editing the current row; the bound controls show it as stored.
-    bool edit();
+    [[nodiscard]] bool edit();
     // Writes the bound controls the user changed, and the fields set with setValue, into
     // the pending row and stores it. On failure the row stays pending.
-    bool update();
+    [[nodiscard]] bool update();
     void cancelUpdate();
     int editMode() const { return m_rs.editMode(); }
 
