@@ -57,8 +57,8 @@ RecordWindow::Stored frmAlbumEntry::storeEntry()
     // album's row, all or nothing, so that no track shows the album under its old title.
     Database &db = App().CatalogDatabase;
     Transaction tx(db);
-    if (!tx.isActive())
-        return {db.lastError().isError() ? db.lastError() : DbError::make(DbError::General)};
+    if (const Outcome open = tx.opened(); !open)
+        return {open.error()};
     // The copies first: a refusal then leaves the entry as it is, to be saved again.
     const Outcome copies = TrackStore(db).retitleAlbumCopies(shownId().toLongLong(), txtTitle->text());
     if (!copies)
@@ -66,7 +66,7 @@ RecordWindow::Stored frmAlbumEntry::storeEntry()
     Stored stored = RecordWindow::storeEntry();
     if (stored.error)
         return stored;
-    if (!tx.commit())
-        return {db.lastError().isError() ? db.lastError() : DbError::make(DbError::General)};
+    if (const Outcome done = tx.commit(); !done)
+        return {done.error()};
     return stored;
 }

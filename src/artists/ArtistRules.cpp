@@ -40,7 +40,7 @@ Outcome deleteArtist(const Database &db, qint64 artistId, bool withAlbums)
     // One transaction around the albums' own: an artist is never left half deleted, nor
     // deleted while an album that could not go still names it.
     Transaction tx(db);
-    if (const Outcome open = StoreRows::begun(tx, db); !open)
+    if (const Outcome open = tx.opened(); !open)
         return open;
     if (withAlbums)
         if (const Outcome albums = DeleteArtistAlbumsCascade(db, artistId); !albums)
@@ -49,7 +49,7 @@ Outcome deleteArtist(const Database &db, qint64 artistId, bool withAlbums)
         return notes;
     if (const Outcome artist = ArtistStore(db).remove(artistId); !artist)
         return artist;
-    return StoreRows::committed(tx, db);
+    return tx.commit();
 }
 
 Outcome renameCopies(const Database &db, const QString &oldName, const QString &newName)

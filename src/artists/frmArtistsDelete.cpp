@@ -10,6 +10,7 @@
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ bool frmArtists::deleteShown()
             != Vb::Yes)
             return false;
     }
-    if (!Data1->findFirst(QStringLiteral("ID = ?"), {artistId})) {
+    if (!Data1->findEqual(Column::Artists::ID, artistId)) {
         MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
         return false;
     }

@@ -102,8 +102,8 @@ DbError frmArtists::storeWithCopies()
 {
     Database &db = App().CatalogDatabase;
     Transaction tx(db);
-    if (!tx.isActive())
-        return db.lastError().isError() ? db.lastError() : DbError::make(DbError::General);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
     // The copies take the name the row is given; a name left as shown is not written,
     // and its copies stay as they are.
     const QString newName = txtName->text();
@@ -128,7 +128,7 @@ DbError frmArtists::storeWithCopies()
     }
     if (!Data1->update())
         return Data1->lastError();
-    if (!tx.commit())
-        return db.lastError().isError() ? db.lastError() : DbError::make(DbError::General);
+    if (const Outcome done = tx.commit(); !done)
+        return done.error();
     return DbError();
 }

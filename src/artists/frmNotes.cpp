@@ -179,7 +179,7 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     openRecords();
     FillNotesList();
     if (noteId.isValid())
-        Data1->findFirst(QStringLiteral("rowid = ?"), {noteId}); // exactly the note clicked
+        Data1->findEqual(Column::Notes::Rowid, noteId); // exactly the note clicked
     else if (!line.isEmpty())
         findTitle(NoteRules::titleFromLine(line));
     applyState();
@@ -215,7 +215,7 @@ std::optional<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner
     if (!Data1->Refresh())
         return std::nullopt;
     if (shown.isValid())
-        Data1->findFirst(QStringLiteral("rowid = ?"), {shown});
+        Data1->findEqual(Column::Notes::Rowid, shown);
     FillNotesList();
     return gone ? RecordFollower::State::Gone : RecordFollower::State::Shown;
 }
@@ -231,7 +231,7 @@ void frmNotes::refreshLists(const CatalogChanges &changes)
 
 bool frmNotes::seek(const QVariant &note)
 {
-    return note.isValid() && Data1->findFirst(QStringLiteral("rowid = ?"), {note});
+    return note.isValid() && Data1->findEqual(Column::Notes::Rowid, note);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -267,8 +267,8 @@ bool frmNotes::findTitle(const QString &title)
 {
     // The title as it was listed first, then whatever its case; never a pattern, so a
     // title holding "%" or "_" finds only itself.
-    return Data1->findFirst(QStringLiteral("Title = ? COLLATE BINARY"), {title})
-        || Data1->findFirst(QStringLiteral("Title = ? COLLATE NOCASE"), {title});
+    return Data1->findEqual(Column::Notes::Title, title, Recordset::Compare::Exact)
+        || Data1->findEqual(Column::Notes::Title, title, Recordset::Compare::CaseBlind);
 }
 
 void frmNotes::lstNotes_Click()
@@ -276,7 +276,7 @@ void frmNotes::lstNotes_Click()
     // The line's own note, by its row id: a second note of the same title, or a note
     // whose title has changed since the list was filled, is found all the same.
     if (QListWidgetItem *item = lstNotes->currentItem())
-        if (!Data1->findFirst(QStringLiteral("rowid = ?"), {item->data(Qt::UserRole)}))
+        if (!Data1->findEqual(Column::Notes::Rowid, item->data(Qt::UserRole)))
             findTitle(NoteRules::titleFromLine(item->text()));
 }
 

@@ -148,7 +148,7 @@ Outcome apply(const Database &db, const QString &rateText, bool increase, const 
     if (!db.isOpen() || !db.handle())
         return DbError{DbError::ObjectNotSet, QStringLiteral("No catalogue is open.")};
     Transaction tx(db);
-    if (const Outcome open = StoreRows::begun(tx, db); !open)
+    if (const Outcome open = tx.opened(); !open)
         return open;
     if (const Outcome recorded = RateStore(db).record(DateText::toIso(today), rateText, increase); !recorded)
         return recorded;
@@ -159,7 +159,7 @@ Outcome apply(const Database &db, const QString &rateText, bool increase, const 
             QStringLiteral("adjustedcost"), CostArithmetic::factor(rateText, increase).toString());
         !adjusted)
         return adjusted;
-    return StoreRows::committed(tx, db);
+    return tx.commit();
 }
 
 } // namespace ValueAdjustment

@@ -52,7 +52,7 @@ bool releaseQuestions(const Database &db, Recordset &quizTable, const QList<qint
             return false;
         }
     }
-    return transaction.commit();
+    return transaction.commit().ok();
 }
 
 Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db)

@@ -104,10 +104,9 @@ bool RecordWindow::seek(const QVariant &id)
         return false;
     if (!m_shown.data)
         return m_follower && m_follower->reread(id) == RecordFollower::State::Shown;
-    const QString criteria = m_shown.idField + QStringLiteral(" = ?");
     // A record this window has just added may stand beyond the rows its record set holds.
-    return m_shown.data->findFirst(criteria, {id})
-        || (m_shown.data->Refresh() && m_shown.data->findFirst(criteria, {id}));
+    return m_shown.data->findEqual(m_shown.idField, id)
+        || (m_shown.data->Refresh() && m_shown.data->findEqual(m_shown.idField, id));
 }
 
 bool RecordWindow::showRecord(qint64 id)

@@ -19,12 +19,12 @@ using Step = std::function<Outcome()>;
 Outcome allOrNothing(const Database &db, std::initializer_list<Step> steps)
 {
     Transaction tx(db);
-    if (const Outcome open = StoreRows::begun(tx, db); !open)
+    if (const Outcome open = tx.opened(); !open)
         return open;
     for (const Step &step : steps)
         if (const Outcome done = step(); !done)
             return done;
-    return StoreRows::committed(tx, db);
+    return tx.commit();
 }
 
 // Deletes every album of a set with everything that hangs on it, one statement per

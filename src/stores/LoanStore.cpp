@@ -69,7 +69,7 @@ Outcome LoanStore::lend(qint64 albumId, const Loan &loan) const
     if (!values)
         return values.error();
     Transaction tx(m_db);
-    if (const Outcome open = StoreRows::begun(tx, m_db); !open)
+    if (const Outcome open = tx.opened(); !open)
         return open;
     const Result<bool> lent = AlbumStore(m_db).markLent(albumId);
     if (!lent)
@@ -83,7 +83,7 @@ Outcome LoanStore::lend(qint64 albumId, const Loan &loan) const
             QVariantList{albumId} + *values);
         !added)
         return added;
-    return StoreRows::committed(tx, m_db);
+    return tx.commit();
 }
 
 Outcome LoanStore::change(qint64 albumId, const Loan &loan) const
@@ -106,19 +106,19 @@ Outcome LoanStore::change(qint64 albumId, const Loan &loan) const
 Outcome LoanStore::endLoan(qint64 albumId) const
 {
     Transaction tx(m_db);
-    if (const Outcome open = StoreRows::begun(tx, m_db); !open)
+    if (const Outcome open = tx.opened(); !open)
         return open;
     if (const Outcome removed = removeLoan(albumId); !removed)
         return removed;
     if (const Outcome returned = AlbumStore(m_db).markReturned(albumId); !returned)
         return returned;
-    return StoreRows::committed(tx, m_db);
+    return tx.commit();
 }
 
 Outcome LoanStore::removeLoan(qint64 albumId) const
 {
     Transaction tx(m_db);
-    if (const Outcome open = StoreRows::begun(tx, m_db); !open)
+    if (const Outcome open = tx.opened(); !open)
         return open;
     if (const Outcome notes = NoteStore(m_db, NoteStore::Owner::Loan).removeAllOf(AlbumStore::one(albumId)); !notes)
         return notes;
@@ -126,7 +126,7 @@ Outcome LoanStore::removeLoan(qint64 albumId) const
         m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum()), {albumId});
     if (!loan && loan.error().number != DbError::TableNotFound)
         return loan;
-    return StoreRows::committed(tx, m_db);
+    return tx.commit();
 }
 
 Outcome LoanStore::removeAllOf(const KeySet &albums) const

@@ -1,6 +1,5 @@
 #include "StoreRows.h"
 
-#include "platform/db/Transaction.h"
 
 namespace StoreRows {
 
@@ -57,22 +56,6 @@ Outcome removeIn(const Database &db, const QString &table, const QString &column
     if (!done && done.error().number == DbError::TableNotFound)
         return {};
     return done;
-}
-
-Outcome begun(const Transaction &tx, const Database &db)
-{
-    if (tx.isActive())
-        return {};
-    const DbError error = db.lastError();
-    return error.isError() ? error : DbError::make(DbError::ObjectNotSet);
-}
-
-Outcome committed(Transaction &tx, const Database &db)
-{
-    if (tx.commit())
-        return {};
-    const DbError error = db.lastError();
-    return error.isError() ? error : DbError::make(DbError::General);
 }
 
 } // namespace StoreRows

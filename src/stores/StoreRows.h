@@ -26,8 +26,6 @@ struct Attachment
     QString path;
 };
 
-class Transaction;
-
 // A set of record IDs as a statement can name it: SQL in parentheses, built by the store
 // that owns the records' table, with ?1 standing for its one key. Deletes that go with a
 // record (its tracks, notes, loans, musicians) name the set of records they hang on, so
@@ -90,9 +88,5 @@ Outcome run(const Database &db, const QString &sql, const QVariantList &params =
 // older catalogue) holds no such rows, so deletes nothing.
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set);
 
-// A transaction begun on the database, or the engine's error that kept it from beginning;
-// and its commit, or the engine's error.
-Outcome begun(const Transaction &tx, const Database &db);
-Outcome committed(Transaction &tx, const Database &db);
 
 } // namespace StoreRows

@@ -61,10 +61,14 @@ inline const QString Medium = QStringLiteral("Medium");
 inline const QString Soundex = QStringLiteral("Soundex");
 } // namespace Albums
 namespace Artists {
+inline const QString ID = QStringLiteral("ID");
 inline const QString Soundex = QStringLiteral("Soundex");
 } // namespace Artists
 // Every notes table has them: album, artist and loan notes alike.
 namespace Notes {
+// The row a note is, whatever its table's key: a title may be given twice.
+inline const QString Rowid = QStringLiteral("rowid");
+inline const QString Title = QStringLiteral("Title");
 inline const QString Note = QStringLiteral("Note");
 inline const QString DateAdded = QStringLiteral("DateAdded");
 inline const QString LastUpdate = QStringLiteral("LastUpdate");

@@ -231,8 +231,8 @@ TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &s
                                                 bool adding) const
 {
     Transaction tx(m_db);
-    if (!tx.isActive())
-        return {m_db.lastError()};
+    if (const Outcome open = tx.opened(); !open)
+        return {open.error()};
     if (!m_db.exec(sql, params))
         return {m_db.lastError()};
     if (m_db.changes() == 0) {
@@ -245,8 +245,8 @@ TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &s
             return {{}, true};
         return adding ? LyricsWrite{{}, false, true} : LyricsWrite{DbError::make(DbError::RecordDeleted)};
     }
-    if (!tx.commit())
-        return {m_db.lastError()};
+    if (const Outcome done = tx.commit(); !done)
+        return {done.error()};
     return {};
 }
 

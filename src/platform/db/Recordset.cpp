@@ -638,6 +638,12 @@ QVariant Recordset::lastModified() const { return d->lastModified; }
 
 // ---- finding -------------------------------------------------------------------------
 
+bool Recordset::findEqual(const QString &column, const QVariant &value, Compare compare)
+{
+    static const QString collations[] = {QString(), QStringLiteral(" COLLATE BINARY"), QStringLiteral(" COLLATE NOCASE")};
+    return findFirst(column + QStringLiteral(" = ?") + collations[int(compare)], {value});
+}
+
 bool Recordset::findFirst(const QString &criteria, const QVariantList &params)
 {
     d->error = DbError();

@@ -71,6 +71,11 @@ public:
     // Moves to the first row that meets an SQL condition ("ID = ?"); when none does,
     // noMatch() is true and the current row stays as it was.
     bool findFirst(const QString &criteria, const QVariantList &params = {});
+    // How a keyed find compares a text: by the column's own collation, letter for letter,
+    // or whatever the case of each letter.
+    enum class Compare { AsStored, Exact, CaseBlind };
+    // Moves to the first row whose column holds the value, as findFirst does.
+    bool findEqual(const QString &column, const QVariant &value, Compare compare = Compare::AsStored);
     // Stands where a row that is gone (deleted by another connection) stood in row-id order,
     // as after Delete: no current record, and the next and previous moves go to the rows
     // on either side of it. Only a record set in row-id order can; false for any other.

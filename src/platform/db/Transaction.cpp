@@ -2,15 +2,29 @@
 
 Transaction::Transaction(Database db) : m_db(std::move(db))
 {
-    if (!m_db.isOpen())
+    if (!m_db.isOpen()) {
+        m_openError = DbError::make(DbError::ObjectNotSet);
         return;
+    }
     int &depth = m_db.connection()->savepointDepth();
     m_name = QStringLiteral("sondrilla_sp%1").arg(depth + 1);
     m_changeMark = m_db.connection()->changeMark();
     if (m_db.exec(QStringLiteral("SAVEPOINT ") + m_name)) {
         ++depth;
         m_active = true;
+    } else {
+        // The SAVEPOINT's own error, read before anything else runs.
+        m_openError = m_db.lastError();
+        if (!m_openError.isError())
+            m_openError = DbError::make(DbError::General);
     }
+}
+
+Outcome Transaction::opened() const
+{
+    if (m_active || !m_openError.isError())
+        return {};
+    return m_openError;
 }
 
 Transaction::~Transaction()
@@ -19,15 +33,15 @@ Transaction::~Transaction()
         rollback();
 }
 
-bool Transaction::commit()
+Outcome Transaction::commit()
 {
     if (!m_active)
-        return false;
+        return m_openError.isError() ? m_openError : DbError::make(DbError::General);
     if (!m_db.exec(QStringLiteral("RELEASE ") + m_name))
-        return false; // still active: the destructor rolls back
+        return m_db.lastError(); // still active: the destructor rolls back
     m_active = false;
     --m_db.connection()->savepointDepth();
-    return true;
+    return {};
 }
 
 void Transaction::rollback()

@@ -132,10 +132,20 @@ bool DataControl::movePrevious()
 
 bool DataControl::findFirst(const QString &criteria, const QVariantList &params)
 {
-    const bool ok = m_rs.findFirst(criteria, params);
-    if (ok && !m_rs.noMatch())
+    return shownIfFound(m_rs.findFirst(criteria, params));
+}
+
+bool DataControl::findEqual(const QString &column, const QVariant &value, Recordset::Compare compare)
+{
+    return shownIfFound(m_rs.findEqual(column, value, compare));
+}
+
+bool DataControl::shownIfFound(bool ran)
+{
+    const bool found = ran && !m_rs.noMatch();
+    if (found)
         showCurrent();
-    return ok && !m_rs.noMatch();
+    return found;
 }
 
 void DataControl::firstRecord()

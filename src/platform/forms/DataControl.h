@@ -79,6 +79,8 @@ public:
     bool moveNext();
     bool movePrevious();
     bool findFirst(const QString &criteria, const QVariantList &params = {});
+    bool findEqual(const QString &column, const QVariant &value,
+                   Recordset::Compare compare = Recordset::Compare::AsStored);
     // The moves of a record window: nothing on an empty record set, and a move past
     // either end comes back to the first or last row.
     void firstRecord();
@@ -107,6 +109,8 @@ signals:
     void RowsCounted();
 
 private:
+    // After a find: the row found shown, and whether there was one.
+    bool shownIfFound(bool ran);
     struct Binding
     {
         QPointer<QWidget> control;

@@ -57,7 +57,7 @@ std::function<std::optional<RecordFollower::State>(const QVariant &)> RecordFoll
             return std::nullopt;
         if (data->recordset().recordCount() == 0)
             return State::Empty;
-        if (id.isValid() && !data->findFirst(QStringLiteral("ID = ?"), {id})) {
+        if (id.isValid() && !data->findEqual(QStringLiteral("ID"), id)) {
             data->clearControls();
             // The moves go on from where the record stood, to its neighbours.
             data->recordset().standWhereGone(id.toLongLong());
