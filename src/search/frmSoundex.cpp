@@ -236,7 +236,13 @@ void frmSoundex::noMatch(const QString &word)
 void frmSoundex::cmdOK_Click()
 {
     if (cmdClear->isEnabled()) { // a result list is shown: this is the accept
-        Hide();
+        // The record chosen goes back by ID: for a track, the album that holds it.
+        bool chosen = false;
+        const qint64 id = (SearchMode == Table::Tracks ? lblAlbumID : lblID)->text().toLongLong(&chosen);
+        if (chosen)
+            handBackChosen(id);
+        else
+            Hide();
         return;
     }
     if (!search(SoundexCode(TrimBlanks(txtSearch->text()))))

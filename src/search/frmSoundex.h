@@ -13,8 +13,8 @@ class QPushButton;
 // The sound-alike search: the user types a name, the window lists the albums, artists or
 // tracks whose stored sound-alike code equals the text's, and the user chooses one. The
 // opener sets CallerTag ("Albums", "Artists", "TrackAlbums", "Tracks"), shows it modally,
-// and unless cmdCancel reads "Cancelled" reads lblID (lblAlbumID for "Tracks"), moves its
-// own data control to that ID and unloads the window.
+// reads the record chosen from chosenId() (for "Tracks", the album that holds the track),
+// moves to it and unloads the window.
 class frmSoundex : public HandBackDialog
 {
     Q_OBJECT

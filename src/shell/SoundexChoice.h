@@ -4,6 +4,6 @@
 
 #include <optional>
 
-// The sound-alike search for the tag; the ID its label (lblID, or another) shows when the
-// user chose a record, nothing when the search was cancelled or closed.
-std::optional<qint64> ChooseBySoundex(const QString &tag, const QString &idLabel = QStringLiteral("lblID"));
+// The sound-alike search for the tag; the ID of the record the user chose (for a track, its
+// album's), handed back by the search; nothing when it was cancelled or closed.
+std::optional<qint64> ChooseBySoundex(const QString &tag);

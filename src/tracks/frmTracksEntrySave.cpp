@@ -129,8 +129,7 @@ void frmTracksEntry::Soundex()
         return;
     const bool byAlbum = optAlbum->isChecked();
     // The chosen album, or the album that holds the chosen track: never the track itself.
-    const auto albumId = ChooseBySoundex(byAlbum ? QStringLiteral("TrackAlbums") : Table::Tracks,
-                                         byAlbum ? QStringLiteral("lblID") : QStringLiteral("lblAlbumID"));
+    const auto albumId = ChooseBySoundex(byAlbum ? QStringLiteral("TrackAlbums") : Table::Tracks);
     if (!albumId)
         return;
     showRecord(*albumId);

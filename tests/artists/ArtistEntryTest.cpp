@@ -4,6 +4,7 @@
 
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "shell/SharedRoutines.h"
 
@@ -15,18 +16,10 @@ namespace {
 
 // The sound-alike search window as the artist window sees it: it reads its tag, and the
 // test says which artist is chosen, or cancels.
-class FakeSoundex : public Form
+class FakeSoundex : public HandBackDialog
 {
 public:
-    FakeSoundex() : Form(QStringLiteral("frmSoundex"), Kind::Dialog)
-    {
-        lblID = new QLabel(this);
-        lblID->setObjectName(QStringLiteral("lblID"));
-        cmdCancel = new QPushButton(QStringLiteral("Cance&l"), this);
-        cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    }
-    QLabel *lblID;
-    QPushButton *cmdCancel;
+    FakeSoundex() : HandBackDialog(QStringLiteral("frmSoundex")) {}
     static inline QString tag;
     static inline QString choice; // an ID, or empty to cancel
 
@@ -39,10 +32,9 @@ protected:
     void Form_Activate() override
     {
         if (choice.isEmpty())
-            cmdCancel->setText(QStringLiteral("Cancelled"));
+            handBackCancelled();
         else
-            lblID->setText(choice);
-        Hide();
+            handBackChosen(choice.toLongLong());
     }
 };
 

@@ -171,6 +171,7 @@ private slots:
                                           "001|4|Smith|Smithy|Singer|Folk", "002|5|Smyth|||"}));
         QVERIFY(!HandBack::isCancelled(a, QStringLiteral("cmdCancel")));
         QCOMPARE(a->lblID->text(), QStringLiteral("5"));
+        QCOMPARE(a->chosenId(), std::optional<qint64>(5)); // handed back
         QCOMPARE(a->lblSelectedItem->text(), QStringLiteral("Smyth"));
         QVERIFY(a->lblAlbumID->text().isEmpty());
         a->Unload();
@@ -189,6 +190,7 @@ private slots:
         QCOMPARE(t->lblID->text(), QStringLiteral("Moonshadow"));
         QCOMPARE(t->lblSelectedItem->text(), QStringLiteral("Cat Stevens"));
         QCOMPARE(t->lblAlbumID->text(), QStringLiteral("1"));
+        QCOMPARE(t->chosenId(), std::optional<qint64>(1)); // the album that holds the track
         t->Unload();
     }
 

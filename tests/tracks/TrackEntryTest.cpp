@@ -5,6 +5,7 @@
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumEntry.h"
+#include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"
@@ -15,45 +16,37 @@
 
 namespace {
 
-// The sound-alike window as the track window uses it: it hands back an album's ID, or
-// "Cancelled" on its Cancel button.
-class FakeSoundex : public Form
+// The sound-alike window as the track window uses it: it hands back an album's ID (for a
+// track, the album that holds it), or nothing when cancelled.
+class FakeSoundex : public HandBackDialog
 {
 public:
-    FakeSoundex() : Form(QStringLiteral("frmSoundex"), Kind::Dialog)
+    FakeSoundex() : HandBackDialog(QStringLiteral("frmSoundex")) {}
+    void choose(const QString &id)
     {
-        cmdCancel = new QPushButton(QStringLiteral("Cance&l"), this);
-        cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-        lblID = new QLabel(this);
-        lblID->setObjectName(QStringLiteral("lblID"));
-        lblAlbumID = new QLabel(this);
-        lblAlbumID->setObjectName(QStringLiteral("lblAlbumID"));
+        if (id.isEmpty())
+            handBackCancelled();
+        else
+            handBackChosen(id.toLongLong());
     }
-    QPushButton *cmdCancel;
-    QLabel *lblID;
-    QLabel *lblAlbumID;
 };
 
 struct SoundexScript
 {
     QString tag;        // the tag the window found when it loaded
-    QString cancel;     // its Cancel caption on leaving
-    QString album;      // lblID
-    QString trackAlbum; // lblAlbumID
+    bool cancel = false; // cancelled rather than chosen
+    QString album;      // the album chosen by its title
+    QString trackAlbum; // the album of the track chosen
 };
 
 void installSoundex(SoundexScript &script)
 {
     Forms::runtime().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
     Forms::runtime().setModalHook([&script](Form *f) {
-        auto *s = static_cast<FakeSoundex *>(f);
         script.tag = App().CallerTag;
         App().CallerTag.clear();
-        if (!script.cancel.isEmpty())
-            s->cmdCancel->setText(script.cancel);
-        s->lblID->setText(script.album);
-        s->lblAlbumID->setText(script.trackAlbum);
-        s->Hide();
+        static_cast<FakeSoundex *>(f)->choose(
+            script.cancel ? QString() : script.tag == QLatin1String("Tracks") ? script.trackAlbum : script.album);
     });
 }
 
@@ -602,7 +595,7 @@ private slots:
     {
         TrackFixture p;
         SoundexScript script;
-        script.cancel = QStringLiteral("Cancelled");
+        script.cancel = true;
         script.album = QStringLiteral("2");
         installSoundex(script);
         p.clickGrid(3);
