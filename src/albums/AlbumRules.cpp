@@ -15,7 +15,7 @@ QString deleteQuestion(const QString &title, const QString &artist)
 }
 
 namespace {
-bool isEmpty(const std::optional<bool> &hasRows) { return !hasRows.value_or(false); }
+bool isEmpty(const Result<bool> &hasRows) { return !hasRows || !*hasRows; }
 } // namespace
 
 Missing missingChoices(const Database &db)

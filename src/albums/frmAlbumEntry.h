@@ -134,7 +134,7 @@ private:
 
     // The entry's lists (frmAlbumEntryStates.cpp): a catalogue that cannot be read (no
     // entries) leaves a list as it was.
-    void fillList(TypeAheadCombo *list, const std::optional<QStringList> &entries, const QString &shown,
+    void fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
                   bool selectShown);
     // The artist list, remembering which artist each name is, so that a rename elsewhere
     // carries a chosen name over to the new one.

@@ -46,7 +46,7 @@ bool frmAlbumEntry::startEntry(Mode mode)
     return true;
 }
 
-void frmAlbumEntry::fillList(TypeAheadCombo *list, const std::optional<QStringList> &entries, const QString &shown,
+void frmAlbumEntry::fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
                              bool selectShown)
 {
     if (!entries)

@@ -46,13 +46,13 @@ QVariant frmAlbumMusicians::takeRecordFromOpener()
     return album->shownId();
 }
 
-std::optional<bool> frmAlbumMusicians::readHeading(qint64 albumId)
+Result<bool> frmAlbumMusicians::readHeading(qint64 albumId)
 {
     // The artist by the album's link, as the album window shows it; the album's own copy
     // of the name where the artist is gone.
     const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(albumId);
     if (!heading)
-        return std::nullopt;
+        return heading.error();
     if (!*heading)
         return false;
     lblAlbum->setText(TrimBlanks((*heading)->title.toString()));

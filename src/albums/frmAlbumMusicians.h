@@ -14,5 +14,5 @@ public:
 
 protected:
     QVariant takeRecordFromOpener() override;
-    std::optional<bool> readHeading(qint64 albumId) override;
+    Result<bool> readHeading(qint64 albumId) override;
 };

@@ -60,7 +60,7 @@ void frmAlbumList::showAlbumsOf(qint64 artistId)
 void frmAlbumList::fillTitles()
 {
     // A catalogue that cannot be read leaves the list as it was, until the next write.
-    const std::optional<QList<AlbumStore::Titled>> albums = AlbumStore(App().CatalogDatabase).albumsBy(m_artistId);
+    const Result<QList<AlbumStore::Titled>> albums = AlbumStore(App().CatalogDatabase).albumsBy(m_artistId);
     if (!albums)
         return;
     List1->clear();

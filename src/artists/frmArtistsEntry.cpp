@@ -113,7 +113,7 @@ DbError frmArtists::storeWithCopies()
         const Lookup<qint64> other = ArtistStore(db).otherNamed(
             newName, isEditing() ? std::optional<qint64>(shownId().toLongLong()) : std::nullopt);
         if (!other)
-            return db.lastError();
+            return other.error();
         if (*other)
             return DbError::make(DbError::DuplicateKey);
     }
@@ -121,7 +121,7 @@ DbError frmArtists::storeWithCopies()
         // An old name that cannot be read is a failed save: the copies would keep it.
         const Lookup<QString> oldName = ArtistStore(db).name(shownId().toLongLong());
         if (!oldName)
-            return db.lastError();
+            return oldName.error();
         if (*oldName)
             if (const Outcome copies = ArtistRules::renameCopies(db, **oldName, newName); !copies)
                 return copies.error();

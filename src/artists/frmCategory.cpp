@@ -55,7 +55,7 @@ void frmCategory::Form_Load()
 {
     CenterForm(this);
     // A list that cannot be read is shown as it stands, empty.
-    if (ListStore(App().CatalogDatabase).hasCategories().value_or(false)) {
+    if (const Result<bool> any = ListStore(App().CatalogDatabase).hasCategories(); any && *any) {
         FillList();
         Forms::runtime().showWindowMenus(true);
     }
@@ -65,7 +65,7 @@ void frmCategory::FillList()
 {
     // Alphabetical whatever the case, as the list box keeps its entries; each entry knows
     // its own row. A list that cannot be read stays as it was, until the next write.
-    const std::optional<QList<ListStore::Category>> rows = ListStore(App().CatalogDatabase).categoryRows();
+    const Result<QList<ListStore::Category>> rows = ListStore(App().CatalogDatabase).categoryRows();
     if (!rows)
         return;
     List1->clear();
@@ -82,9 +82,9 @@ void frmCategory::ConfirmUpdate()
     const Database &db = App().CatalogDatabase;
     const ListStore lists(db);
     // Not knowing what is recorded is a failed save, never taken for "not recorded".
-    const std::optional<QStringList> stored = lists.categories();
+    const Result<QStringList> stored = lists.categories();
     if (!stored) {
-        reportFailure(QStringLiteral("saved"), db.lastError().text);
+        reportFailure(QStringLiteral("saved"), stored.error().text);
         return;
     }
     if (ListRules::recordedCategory(*stored, txtCategory->text()) >= 0) {

@@ -76,7 +76,7 @@ void frmMedium::Form_Load()
     CenterForm(this);
     ResetGrid();
     // A list that cannot be read is shown as it stands, empty.
-    if (ListStore(App().CatalogDatabase).hasMedia().value_or(false)) {
+    if (const Result<bool> any = ListStore(App().CatalogDatabase).hasMedia(); any && *any) {
         FillGrid();
         Forms::runtime().showWindowMenus(true);
     }
@@ -103,7 +103,7 @@ void frmMedium::FillGrid()
     const WaitCursor wait;
     // The media in code order (the engine's text order, case ignored), each with its row.
     // A list that cannot be read stays as it was, until the next write.
-    const std::optional<QList<ListStore::Medium>> media = ListStore(App().CatalogDatabase).media();
+    const Result<QList<ListStore::Medium>> media = ListStore(App().CatalogDatabase).media();
     if (!media)
         return;
     ResetGrid();
@@ -147,9 +147,9 @@ void frmMedium::ConfirmUpdate()
     const Database &db = App().CatalogDatabase;
     const ListStore lists(db);
     // Not knowing what is recorded is a failed save, never taken for "not recorded".
-    const std::optional<QList<ListStore::Medium>> media = lists.media();
+    const Result<QList<ListStore::Medium>> media = lists.media();
     if (!media) {
-        reportFailure(QStringLiteral("saved"), db.lastError().text);
+        reportFailure(QStringLiteral("saved"), media.error().text);
         return;
     }
     QList<ListRules::Medium> stored;

@@ -194,12 +194,13 @@ bool frmNotes::ownerStored() const
     // A catalogue that cannot be read now is no owner gone.
     const Database &db = App().CatalogDatabase;
     const qint64 id = key.toLongLong();
+    const auto heldOrUnread = [](const Result<bool> &held) { return !held || *held; };
     switch (m_owner->notes) {
-    case NoteStore::Owner::Loan: return LoanStore(db).hasLoan(id).value_or(true);
-    case NoteStore::Owner::Artist: return ArtistStore(db).isStored(id).value_or(true);
+    case NoteStore::Owner::Loan: return heldOrUnread(LoanStore(db).hasLoan(id));
+    case NoteStore::Owner::Artist: return heldOrUnread(ArtistStore(db).isStored(id));
     case NoteStore::Owner::Album: break;
     }
-    return AlbumStore(db).isStored(id).value_or(true);
+    return heldOrUnread(AlbumStore(db).isStored(id));
 }
 
 std::optional<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)

@@ -74,7 +74,7 @@ bool frmAGrid::showTracks(Pane &pane, const QueryResult &tracks)
 void frmAGrid::refreshTracks()
 {
     // A catalogue that cannot be read now is no album gone: the pane stays as it is.
-    const std::optional<bool> stored = AlbumStore(App().CatalogDatabase).isStored(m_tracksAlbum.toLongLong());
+    const Result<bool> stored = AlbumStore(App().CatalogDatabase).isStored(m_tracksAlbum.toLongLong());
     if (!stored)
         return;
     if (!*stored)

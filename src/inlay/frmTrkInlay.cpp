@@ -90,7 +90,7 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
 void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
-    const std::optional<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
+    const Result<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
     if (!albums || albums->isEmpty()) {
         // A chooser without albums hands back no choice, whatever an earlier use left. One
         // that cannot read them says no "none" either: the catalogue may well hold albums.
@@ -147,8 +147,8 @@ void frmTrkInlay::lstAlbums_Click()
         return;
     // The album's tracks as they were added. A catalogue that cannot be read now lists none
     // to choose, never the tracks of the album chosen before.
-    const QVariantList titles =
-        TrackStore(App().CatalogDatabase).titlesOf(album->data(kIdRole).toLongLong()).value_or(QVariantList());
+    const Result<QVariantList> stored = TrackStore(App().CatalogDatabase).titlesOf(album->data(kIdRole).toLongLong());
+    const QVariantList titles = stored ? *stored : QVariantList();
     lstTracks->clear();
     if (titles.isEmpty()) {
         lblTrackNumber->clear();

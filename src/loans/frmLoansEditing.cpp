@@ -117,7 +117,8 @@ RecordWindow::Stored frmLoans::storeEntry()
         return {{}, album};
     // The album to lend deleted meanwhile, or the loan being changed ended, is said
     // plainly; a catalogue that cannot be read now is no such thing.
-    if (isAdding() ? !AlbumStore(db).isStored(album).value_or(true) : !loans.hasLoan(album).value_or(true))
+    const Result<bool> held = isAdding() ? AlbumStore(db).isStored(album) : loans.hasLoan(album);
+    if (held && !*held)
         return {DbError::make(DbError::RecordDeleted), {}, isAdding() ? QStringLiteral("Album") : QString()};
     return {stored.error()};
 }

@@ -94,8 +94,8 @@ void frmReports::FillReportList()
 {
     const WaitCursor wait;
     // A list that cannot be read offers no report, as an empty one does.
-    const QList<ListStore::Report> reports =
-        ListStore(App().CatalogDatabase).reports().value_or(QList<ListStore::Report>());
+    const Result<QList<ListStore::Report>> stored = ListStore(App().CatalogDatabase).reports();
+    const QList<ListStore::Report> reports = stored ? *stored : QList<ListStore::Report>();
     const qsizetype n = reports.size();
     Grid1->setColWidthTwips(0, ReportRun::numberColumnWidth(n));
     std::vector<QStringList> rows;

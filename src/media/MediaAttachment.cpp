@@ -67,11 +67,11 @@ Lookup<Attachment> readAttachment(const Database &db, const MediaKind &kind, con
     return TrackStore(db).attachment(*id, kind.attached);
 }
 
-bool writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path)
+Outcome writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path)
 {
     const std::optional<qint64> id = idOf(recordId);
     if (!id)
-        return false;
+        return DbError::make(DbError::NoCurrentRecord);
     switch (kind.owner) {
     case Owner::Album: return AlbumStore(db).setAttachment(*id, kind.attached, path);
     case Owner::Artist: return ArtistStore(db).setPhoto(*id, path);

@@ -29,8 +29,9 @@ struct MediaKind
 const MediaKind *mediaKindOf(const QString &tag);
 
 // The record's name and attached path (empty when none) as stored now: none when there is
-// no such record, nothing when the catalogue could not be read.
+// no such record, the engine's error when the catalogue could not be read.
 Lookup<Attachment> readAttachment(const Database &db, const MediaKind &kind, const QString &recordId);
 // Attaches a path to the record, or removes the attachment when the path is empty (the
-// field becomes Null); false when no record took it.
-bool writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path);
+// field becomes Null); the engine's error when the write failed, or no current record when
+// no record took it.
+[[nodiscard]] Outcome writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path);

@@ -111,7 +111,7 @@ void frmMultimedia::serve(const MediaKind &kind)
     setCaption(QString::fromLatin1(kind.caption));
     follow(kind);
     setPath(QString()); // another record's path never stays shown for this one
-    showStoredPath(kind);
+    (void)showStoredPath(kind); // one that cannot be read keeps the path shown
 }
 
 void frmMultimedia::follow(const MediaKind &kind)
@@ -122,7 +122,9 @@ void frmMultimedia::follow(const MediaKind &kind)
     w.reread = [this, kind = &kind](const QVariant &id) -> std::optional<RecordFollower::State> {
         // The record's name and path as stored now; with no record served there is nothing
         // to read again.
-        const Lookup<Attachment> record = id.isValid() ? showStoredPath(*kind) : std::nullopt;
+        if (!id.isValid())
+            return std::nullopt;
+        const Lookup<Attachment> record = showStoredPath(*kind);
         if (!record)
             return std::nullopt;
         if (!*record)
@@ -231,7 +233,7 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
         return;
     }
     MsgBox(failure, Vb::Exclamation | Vb::OKOnly);
-    showStoredPath(kind);
+    (void)showStoredPath(kind); // one that cannot be read keeps the path shown
 }
 
 void frmMultimedia::cmdPlay_Click()

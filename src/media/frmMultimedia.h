@@ -51,7 +51,7 @@ private:
     void cmdDelete_Click();
     void cmdPlay_Click();
     void setPath(const QString &path);
-    // The record's path as stored now; nothing when it cannot be read now, and then the
+    // The record's path as stored now; the engine's error when it cannot be read now, and the
     // path shown stays.
     Lookup<Attachment> showStoredPath(const MediaKind &kind);
     // Writes the path (empty: removes the attachment), reports a write that fails, and

@@ -12,7 +12,7 @@ QVariant RecordedArtistId(QComboBox *list, DbError *unreadable)
     const QString name = TrimBlanks(list->currentText());
     const Lookup<ArtistStore::Choice> artist = ArtistStore(App().CatalogDatabase).byName(name);
     if (!artist) {
-        *unreadable = App().CatalogDatabase.lastError();
+        *unreadable = artist.error();
         return QVariant();
     }
     if (*artist) {

@@ -157,7 +157,7 @@ std::optional<RecordFollower::State> MusiciansWindow::readRecord(bool list)
 {
     if (!m_record.isValid())
         return RecordFollower::State::Empty; // no record served: nothing of the catalogue is on show
-    const std::optional<bool> stored = readHeading(m_record.toLongLong());
+    const Result<bool> stored = readHeading(m_record.toLongLong());
     if (!stored)
         return std::nullopt; // the catalogue cannot be read for now: what is shown stays
     if (!*stored) {
@@ -225,7 +225,7 @@ void MusiciansWindow::FillGrid()
     if (!m_record.isValid())
         return;
     const WaitCursor wait;
-    const std::optional<QList<MusicianStore::Musician>> musicians =
+    const Result<QList<MusicianStore::Musician>> musicians =
         MusicianStore(App().CatalogDatabase, m_owner).musicians(m_record.toLongLong());
     // A catalogue that cannot be read leaves the grid as it was, until the next write.
     if (!musicians)
@@ -257,9 +257,9 @@ RecordWindow::Stored MusiciansWindow::storeEntry()
     // An entry is only added to a record that is still in the catalogue: without one it
     // would belong to nothing. A catalogue that cannot be read is a failed save.
     Database &db = App().CatalogDatabase;
-    const std::optional<bool> stored = m_record.isValid() ? readHeading(m_record.toLongLong()) : false;
+    const Result<bool> stored = m_record.isValid() ? readHeading(m_record.toLongLong()) : false;
     if (!stored)
-        return {db.lastError()};
+        return {stored.error()};
     if (!*stored) {
         showGone();
         return {DbError::make(DbError::RecordDeleted), {}, noun().owner};

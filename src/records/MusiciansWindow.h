@@ -78,8 +78,8 @@ protected:
     // invalid when that window is not open or shows none.
     virtual QVariant takeRecordFromOpener() = 0;
     // The record's heading as stored now, into the heading labels: true when shown, false
-    // when the record is gone, nothing when the catalogue cannot be read.
-    virtual std::optional<bool> readHeading(qint64 id) = 0;
+    // when the record is gone, the engine's error when the catalogue cannot be read.
+    virtual Result<bool> readHeading(qint64 id) = 0;
     // Nothing of the record stays on show: the heading labels and lblID emptied.
     virtual void clearHeading();
 

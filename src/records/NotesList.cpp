@@ -52,7 +52,7 @@ void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ow
         list->clear();
         return;
     }
-    const std::optional<QList<NoteStore::Line>> notes = NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
+    const Result<QList<NoteStore::Line>> notes = NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
     if (!notes)
         return;
     list->clear();

@@ -132,10 +132,10 @@ ChartDateGroup *SelectionDialog::addChartDateRow(int labelIndex, int andIndex, c
     return new ChartDateGroup(this, cboDate, txtChartDate, txtChartDateTo, cmdOK);
 }
 
-QStringList SelectionDialog::namesWithNone(const std::optional<QStringList> &stored)
+QStringList SelectionDialog::namesWithNone(const Result<QStringList> &stored)
 {
     QStringList names;
-    for (const QString &name : stored.value_or(QStringList()))
+    for (const QString &name : stored ? *stored : QStringList())
         if (!name.isEmpty())
             names << name;
     std::stable_sort(names.begin(), names.end(),

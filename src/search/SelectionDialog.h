@@ -2,6 +2,7 @@
 
 #include "platform/forms/HandBackDialog.h"
 #include "SelectionCriteria.h"
+#include "platform/db/Result.h"
 
 #include <QList>
 #include <QRect>
@@ -88,7 +89,7 @@ protected:
 
     // A category or medium list: "(none)" first, then every name (an empty one left out) in
     // alphabetical order whatever its case; "(none)" alone when the list could not be read.
-    static QStringList namesWithNone(const std::optional<QStringList> &names);
+    static QStringList namesWithNone(const Result<QStringList> &names);
 
 private:
     QLabel *&labelSlot(int index);

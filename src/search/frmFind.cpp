@@ -244,7 +244,7 @@ void frmFind::chooseTrackAlbum(const QVariant &trackId, const QString &title)
 {
     // The same track is the same title and artist, whatever their case. A catalogue that
     // cannot be read now moves nothing and empties nothing.
-    const std::optional<QList<TrackStore::AlbumOfTrack>> albums =
+    const Result<QList<TrackStore::AlbumOfTrack>> albums =
         TrackStore(App().CatalogDatabase).albumsHoldingTrack(trackId.toLongLong());
     if (!albums)
         return;

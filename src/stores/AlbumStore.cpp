@@ -22,9 +22,9 @@ const QString Artist = QStringLiteral("Artist");
 
 } // namespace
 
-std::optional<bool> AlbumStore::isStored(qint64 albumId) const
+Result<bool> AlbumStore::isStored(qint64 albumId) const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ID), {albumId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ID), {albumId});
 }
 
 Result<bool> AlbumStore::hasAlbums() const
@@ -57,11 +57,11 @@ Lookup<AlbumStore::Heading> AlbumStore::heading(qint64 albumId) const
     });
 }
 
-std::optional<QStringList> AlbumStore::titlesBy(qint64 artistId) const
+Result<QStringList> AlbumStore::titlesBy(qint64 artistId) const
 {
-    const std::optional<QList<Titled>> albums = albumsBy(artistId);
+    const Result<QList<Titled>> albums = albumsBy(artistId);
     if (!albums)
-        return std::nullopt;
+        return albums.error();
     QStringList titles;
     titles.reserve(albums->size());
     for (const Titled &album : *albums)
@@ -69,7 +69,7 @@ std::optional<QStringList> AlbumStore::titlesBy(qint64 artistId) const
     return titles;
 }
 
-std::optional<QList<AlbumStore::Titled>> AlbumStore::albumsBy(qint64 artistId) const
+Result<QList<AlbumStore::Titled>> AlbumStore::albumsBy(qint64 artistId) const
 {
     return StoreRows::all<Titled>(
         m_db,
@@ -78,7 +78,7 @@ std::optional<QList<AlbumStore::Titled>> AlbumStore::albumsBy(qint64 artistId) c
         {artistId}, [](const QVariantList &row) { return Titled{row.value(0).toLongLong(), row.value(1).toString()}; });
 }
 
-std::optional<QList<AlbumStore::Listed>> AlbumStore::all() const
+Result<QList<AlbumStore::Listed>> AlbumStore::all() const
 {
     return StoreRows::all<Listed>(m_db,
                                   QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
@@ -140,7 +140,7 @@ Lookup<Attachment> AlbumStore::attachment(qint64 albumId, Attached kind) const
     return StoreRows::attachment(m_db, Table::Albums, Col::Title, kind, albumId);
 }
 
-bool AlbumStore::setAttachment(qint64 albumId, Attached kind, const QString &path) const
+Outcome AlbumStore::setAttachment(qint64 albumId, Attached kind, const QString &path) const
 {
     return StoreRows::setAttachment(m_db, Table::Albums, kind, albumId, path);
 }

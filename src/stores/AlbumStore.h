@@ -17,7 +17,7 @@ public:
     explicit AlbumStore(Database db) : m_db(std::move(db)) {}
 
     // Whether the album is still stored.
-    [[nodiscard]] std::optional<bool> isStored(qint64 albumId) const;
+    [[nodiscard]] Result<bool> isStored(qint64 albumId) const;
     // Whether the catalogue holds any album.
     [[nodiscard]] Result<bool> hasAlbums() const;
     // Whether any album is linked to the artist.
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] Lookup<Heading> heading(qint64 albumId) const;
 
     // The titles of the artist's albums, in title order.
-    [[nodiscard]] std::optional<QStringList> titlesBy(qint64 artistId) const;
+    [[nodiscard]] Result<QStringList> titlesBy(qint64 artistId) const;
     // The same albums each with its ID, so that a list of them knows each line's album
     // whatever its title becomes.
     struct Titled
@@ -43,7 +43,7 @@ public:
         qint64 id = 0;
         QString title;
     };
-    [[nodiscard]] std::optional<QList<Titled>> albumsBy(qint64 artistId) const;
+    [[nodiscard]] Result<QList<Titled>> albumsBy(qint64 artistId) const;
 
     // Every album, in ID order: its title and its own copy of the artist's name.
     struct Listed
@@ -52,7 +52,7 @@ public:
         QVariant title;
         QVariant artist;
     };
-    [[nodiscard]] std::optional<QList<Listed>> all() const;
+    [[nodiscard]] Result<QList<Listed>> all() const;
 
     // Every album's copy of an artist's old name takes the new one (names are unique, so a
     // copy equal to the old name is that artist's).
@@ -80,7 +80,7 @@ public:
 
     // The album's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 albumId, Attached kind) const;
-    [[nodiscard]] bool setAttachment(qint64 albumId, Attached kind, const QString &path) const;
+    [[nodiscard]] Outcome setAttachment(qint64 albumId, Attached kind, const QString &path) const;
 
 private:
     Database m_db;

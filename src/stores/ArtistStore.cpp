@@ -15,14 +15,14 @@ ArtistStore::Choice choiceOf(const QVariantList &row) { return {row.value(0).toL
 
 } // namespace
 
-std::optional<bool> ArtistStore::isStored(qint64 artistId) const
+Result<bool> ArtistStore::isStored(qint64 artistId) const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID), {artistId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID), {artistId});
 }
 
-std::optional<bool> ArtistStore::hasArtists() const
+Result<bool> ArtistStore::hasArtists() const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Table::Artists));
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Table::Artists));
 }
 
 Lookup<QString> ArtistStore::name(qint64 artistId) const
@@ -33,7 +33,7 @@ Lookup<QString> ArtistStore::name(qint64 artistId) const
         {artistId}, [](const QVariantList &row) { return row.value(0).toString(); });
 }
 
-std::optional<QList<ArtistStore::Choice>> ArtistStore::choices() const
+Result<QList<ArtistStore::Choice>> ArtistStore::choices() const
 {
     return StoreRows::all<Choice>(
         m_db, QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2").arg(Col::ID, Col::Artist, Table::Artists), {},
@@ -77,7 +77,7 @@ Lookup<Attachment> ArtistStore::photo(qint64 artistId) const
     return StoreRows::attachment(m_db, Table::Artists, Col::Artist, Attached::Photo, artistId);
 }
 
-bool ArtistStore::setPhoto(qint64 artistId, const QString &path) const
+Outcome ArtistStore::setPhoto(qint64 artistId, const QString &path) const
 {
     return StoreRows::setAttachment(m_db, Table::Artists, Attached::Photo, artistId, path);
 }

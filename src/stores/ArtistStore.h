@@ -15,16 +15,16 @@ public:
     explicit ArtistStore(Database db) : m_db(std::move(db)) {}
 
     // Whether the artist is still stored.
-    [[nodiscard]] std::optional<bool> isStored(qint64 artistId) const;
+    [[nodiscard]] Result<bool> isStored(qint64 artistId) const;
     // Whether the catalogue holds any artist.
-    [[nodiscard]] std::optional<bool> hasArtists() const;
+    [[nodiscard]] Result<bool> hasArtists() const;
     // The artist's name as stored now; none when there is no such artist, or it has no name.
     [[nodiscard]] Lookup<QString> name(qint64 artistId) const;
 
     // An artist as the artist lists offer it: its ID and its name.
     using Choice = std::pair<qint64, QString>;
     // Every artist, in name order.
-    [[nodiscard]] std::optional<QList<Choice>> choices() const;
+    [[nodiscard]] Result<QList<Choice>> choices() const;
     // The artist of that name, compared whole and without regard to the case of any letter
     // (never as a pattern): the one written exactly so, else the first recorded.
     [[nodiscard]] Lookup<Choice> byName(const QString &name) const;
@@ -39,7 +39,7 @@ public:
 
     // The artist's name and photo; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> photo(qint64 artistId) const;
-    [[nodiscard]] bool setPhoto(qint64 artistId, const QString &path) const;
+    [[nodiscard]] Outcome setPhoto(qint64 artistId, const QString &path) const;
 
 private:
     Database m_db;

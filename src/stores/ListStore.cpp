@@ -22,9 +22,9 @@ const QString Filename = QStringLiteral("filename");
 } // namespace ReportCol
 
 // Whether a table holds a row: LIMIT 1, so that a long list is not read to say so.
-std::optional<bool> hasRows(const Database &db, const QString &table)
+Result<bool> hasRows(const Database &db, const QString &table)
 {
-    return db.hasRow(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
+    return StoreRows::exists(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
 }
 
 Outcome removeRow(const Database &db, const QString &table, qint64 rowId)
@@ -37,15 +37,15 @@ QString inOrderOf(const QString &column) { return QStringLiteral(" ORDER BY %1, 
 
 } // namespace
 
-std::optional<bool> ListStore::hasCategories() const { return hasRows(m_db, Table::Categories); }
+Result<bool> ListStore::hasCategories() const { return hasRows(m_db, Table::Categories); }
 
-std::optional<QStringList> ListStore::categories() const
+Result<QStringList> ListStore::categories() const
 {
     return StoreRows::texts(m_db, QStringLiteral("SELECT %1 FROM %2").arg(CategoryCol::Category, Table::Categories)
                                       + inOrderOf(CategoryCol::Category));
 }
 
-std::optional<QList<ListStore::Category>> ListStore::categoryRows() const
+Result<QList<ListStore::Category>> ListStore::categoryRows() const
 {
     return StoreRows::all<Category>(
         m_db,
@@ -64,15 +64,15 @@ Outcome ListStore::addCategory(const QString &name) const
 
 Outcome ListStore::removeCategory(qint64 rowId) const { return removeRow(m_db, Table::Categories, rowId); }
 
-std::optional<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
+Result<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
 
-std::optional<QStringList> ListStore::mediumCodes() const
+Result<QStringList> ListStore::mediumCodes() const
 {
     return StoreRows::texts(m_db, QStringLiteral("SELECT %1 FROM %2").arg(MediumCol::Code, Table::Medium)
                                       + inOrderOf(MediumCol::Code));
 }
 
-std::optional<QList<ListStore::Medium>> ListStore::media() const
+Result<QList<ListStore::Medium>> ListStore::media() const
 {
     return StoreRows::all<Medium>(
         m_db,
@@ -92,7 +92,7 @@ Outcome ListStore::addMedium(const QString &description, const QString &code) co
 
 Outcome ListStore::removeMedium(qint64 rowId) const { return removeRow(m_db, Table::Medium, rowId); }
 
-std::optional<QList<ListStore::Report>> ListStore::reports() const
+Result<QList<ListStore::Report>> ListStore::reports() const
 {
     return StoreRows::all<Report>(
         m_db,

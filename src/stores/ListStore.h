@@ -28,19 +28,19 @@ public:
         QString description;
     };
 
-    [[nodiscard]] std::optional<bool> hasCategories() const;
+    [[nodiscard]] Result<bool> hasCategories() const;
     // The categories' names in order.
-    [[nodiscard]] std::optional<QStringList> categories() const;
-    [[nodiscard]] std::optional<QList<Category>> categoryRows() const;
+    [[nodiscard]] Result<QStringList> categories() const;
+    [[nodiscard]] Result<QList<Category>> categoryRows() const;
     // Stored as given, blanks around it included.
     [[nodiscard]] Outcome addCategory(const QString &name) const;
     [[nodiscard]] Outcome removeCategory(qint64 rowId) const;
 
-    [[nodiscard]] std::optional<bool> hasMedia() const;
+    [[nodiscard]] Result<bool> hasMedia() const;
     // The media's codes in order.
-    [[nodiscard]] std::optional<QStringList> mediumCodes() const;
+    [[nodiscard]] Result<QStringList> mediumCodes() const;
     // The media in code order.
-    [[nodiscard]] std::optional<QList<Medium>> media() const;
+    [[nodiscard]] Result<QList<Medium>> media() const;
     [[nodiscard]] Outcome addMedium(const QString &description, const QString &code) const;
     [[nodiscard]] Outcome removeMedium(qint64 rowId) const;
 
@@ -51,7 +51,7 @@ public:
         QString description;
         QString filename;
     };
-    [[nodiscard]] std::optional<QList<Report>> reports() const;
+    [[nodiscard]] Result<QList<Report>> reports() const;
 
 private:
     Database m_db;

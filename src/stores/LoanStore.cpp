@@ -58,9 +58,9 @@ QString LoanStore::onLoanCondition() { return AlbumStore::lentCondition(true); }
 
 QString LoanStore::notOnLoanCondition() { return AlbumStore::lentCondition(false); }
 
-std::optional<bool> LoanStore::hasLoan(qint64 albumId) const
+Result<bool> LoanStore::hasLoan(qint64 albumId) const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album), {albumId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album), {albumId});
 }
 
 Outcome LoanStore::lend(qint64 albumId, const Loan &loan) const

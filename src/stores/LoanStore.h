@@ -34,7 +34,7 @@ public:
     static QString notOnLoanCondition();
 
     // Whether the album has a loan stored.
-    [[nodiscard]] std::optional<bool> hasLoan(qint64 albumId) const;
+    [[nodiscard]] Result<bool> hasLoan(qint64 albumId) const;
 
     // Lends the album: its Loans row, and its Loan flag set. Refused when the album is
     // already on loan or is no longer in the catalogue (one open loan per album).

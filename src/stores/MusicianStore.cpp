@@ -22,7 +22,7 @@ const QString &MusicianStore::table() const
 
 const QString &MusicianStore::ownerColumn() const { return m_owner == Owner::Album ? Col::AlbumID : Col::TrackID; }
 
-std::optional<QList<MusicianStore::Musician>> MusicianStore::musicians(qint64 ownerId) const
+Result<QList<MusicianStore::Musician>> MusicianStore::musicians(qint64 ownerId) const
 {
     return StoreRows::all<Musician>(
         m_db,

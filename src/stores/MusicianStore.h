@@ -23,7 +23,7 @@ public:
         QString instrument;
     };
     // The owner's musicians in name order.
-    [[nodiscard]] std::optional<QList<Musician>> musicians(qint64 ownerId) const;
+    [[nodiscard]] Result<QList<Musician>> musicians(qint64 ownerId) const;
     // A new entry as stored: the caller trims it and gives the name's sound-alike code.
     struct Entry
     {

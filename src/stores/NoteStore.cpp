@@ -38,7 +38,7 @@ QString NoteStore::recordSource(Owner owner)
     return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table(owner), keyColumn(owner));
 }
 
-std::optional<QList<NoteStore::Line>> NoteStore::lines(const QVariant &ownerKey) const
+Result<QList<NoteStore::Line>> NoteStore::lines(const QVariant &ownerKey) const
 {
     return StoreRows::all<Line>(m_db,
                                 QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %1")

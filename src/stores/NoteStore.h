@@ -31,7 +31,7 @@ public:
         QVariant title;
     };
     // The owner's notes in the order they were stored.
-    [[nodiscard]] std::optional<QList<Line>> lines(const QVariant &ownerKey) const;
+    [[nodiscard]] Result<QList<Line>> lines(const QVariant &ownerKey) const;
     // Deletes every note of the owner.
     [[nodiscard]] Outcome removeAllOf(qint64 ownerKey) const;
     // Deletes every note of the owners of the set; a catalogue without the notes table

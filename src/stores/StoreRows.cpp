@@ -7,9 +7,17 @@ namespace {
 const QString kID = QStringLiteral("ID");
 } // namespace
 
-std::optional<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params)
+Result<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params)
 {
     return all<QString>(db, sql, params, [](const QVariantList &row) { return row.value(0).toString(); });
+}
+
+Result<bool> exists(const Database &db, const QString &sql, const QVariantList &params)
+{
+    const std::optional<bool> row = db.hasRow(sql, params);
+    if (!row)
+        return db.lastError();
+    return *row;
 }
 
 const QString &attachedColumn(Attached kind)
@@ -35,12 +43,14 @@ Lookup<Attachment> attachment(const Database &db, const QString &table, const QS
         });
 }
 
-bool setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path)
+Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path)
 {
     const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
-    return db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID),
-                   {value, id})
-           && db.changes() > 0;
+    const Outcome done =
+        run(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID), {value, id});
+    if (done && db.changes() == 0)
+        return DbError::make(DbError::NoCurrentRecord);
+    return done;
 }
 
 Outcome run(const Database &db, const QString &sql, const QVariantList &params)

@@ -9,11 +9,11 @@
 
 #include <optional>
 
-// The answer to a question about one row: no value when the catalogue could not be read
-// (the engine's error is then the database's lastError()), otherwise the row, or none when
-// no row answers. A catalogue that cannot be read is never taken for a row that is gone.
+// The answer to a question about one row: the engine's error when the catalogue could not
+// be read, otherwise the row, or none when no row answers. A catalogue that cannot be read
+// is never taken for a row that is gone.
 template <typename T>
-using Lookup = std::optional<std::optional<T>>;
+using Lookup = Result<std::optional<T>>;
 
 // The files a record can have attached. Albums, artists and tracks keep each kind in a
 // column of the same name.
@@ -43,13 +43,14 @@ namespace StoreRows {
 // Column names joined for a column list ("ID, Title, Artist").
 inline QString list(const QStringList &names) { return names.join(QStringLiteral(", ")); }
 
-// Every row of a query made into a value by `make`; nothing when it could not be run.
+// Every row of a query made into a value by `make`; the engine's error when it could not
+// be run.
 template <typename T, typename Make>
-std::optional<QList<T>> all(const Database &db, const QString &sql, const QVariantList &params, Make make)
+Result<QList<T>> all(const Database &db, const QString &sql, const QVariantList &params, Make make)
 {
     const QueryResult r = db.query(sql, params);
     if (!r.ok())
-        return std::nullopt;
+        return r.error;
     QList<T> out;
     out.reserve(r.rows.size());
     for (const QVariantList &row : r.rows)
@@ -57,21 +58,24 @@ std::optional<QList<T>> all(const Database &db, const QString &sql, const QVaria
     return out;
 }
 
-// The first row made into a value; none when there is no row, nothing when the query could
-// not be run.
+// The first row made into a value; none when there is no row, the engine's error when the
+// query could not be run.
 template <typename T, typename Make>
 Lookup<T> first(const Database &db, const QString &sql, const QVariantList &params, Make make)
 {
     const QueryResult r = db.query(sql, params);
     if (!r.ok())
-        return std::nullopt;
+        return r.error;
     if (r.isEmpty())
         return std::optional<T>();
     return std::optional<T>(make(r.rows.first()));
 }
 
+// Whether the query answers with a row, or the engine's error.
+Result<bool> exists(const Database &db, const QString &sql, const QVariantList &params = {});
+
 // The first column of every row as text (NULL reads as empty text).
-std::optional<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params = {});
+Result<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params = {});
 
 // The column that holds one kind of attachment.
 const QString &attachedColumn(Attached kind);
@@ -79,8 +83,9 @@ const QString &attachedColumn(Attached kind);
 Lookup<Attachment> attachment(const Database &db, const QString &table, const QString &nameColumn, Attached kind,
                               qint64 id);
 // Attaches a path to the record, or removes the attachment when the path is empty (the
-// column becomes NULL); false when the write failed or no record took it.
-bool setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path);
+// column becomes NULL); the engine's error when the write failed, or no current record when
+// no record took it.
+Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path);
 
 // Runs a write: done, or the engine's error.
 Outcome run(const Database &db, const QString &sql, const QVariantList &params = {});

@@ -38,7 +38,7 @@ const QString Title = QStringLiteral("Title");
 
 } // namespace
 
-std::optional<QList<TrackStore::Listed>> TrackStore::albumTracks(qint64 albumId) const
+Result<QList<TrackStore::Listed>> TrackStore::albumTracks(qint64 albumId) const
 {
     static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
                                    .arg(StoreRows::list({Col::ID, Col::Title, Col::Artist, Col::Side, Col::Position,
@@ -55,7 +55,7 @@ std::optional<QList<TrackStore::Listed>> TrackStore::albumTracks(qint64 albumId)
     });
 }
 
-std::optional<QVariantList> TrackStore::titlesOf(qint64 albumId) const
+Result<QVariantList> TrackStore::titlesOf(qint64 albumId) const
 {
     return StoreRows::all<QVariant>(m_db,
                                     QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
@@ -129,9 +129,9 @@ bool TrackStore::add(Recordset &tracks, const NewTrack &t)
     return true;
 }
 
-std::optional<bool> TrackStore::isStored(qint64 trackId) const
+Result<bool> TrackStore::isStored(qint64 trackId) const
 {
-    return m_db.hasRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Tracks, Col::ID), {trackId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Tracks, Col::ID), {trackId});
 }
 
 Lookup<TrackStore::Heading> TrackStore::heading(qint64 trackId) const
@@ -146,15 +146,17 @@ Lookup<TrackStore::Heading> TrackStore::heading(qint64 trackId) const
         {trackId}, [](const QVariantList &row) {
             return Row{row.value(0), row.value(1).toLongLong()};
         });
-    if (!track || !*track)
-        return track ? Lookup<Heading>(std::optional<Heading>()) : std::nullopt;
+    if (!track)
+        return track.error();
+    if (!*track)
+        return std::optional<Heading>();
     const Lookup<AlbumStore::Heading> album = AlbumStore(m_db).heading((*track)->album);
     if (!album)
-        return std::nullopt;
+        return album.error();
     return std::optional<Heading>(Heading{(*track)->title, album->value_or(AlbumStore::Heading())});
 }
 
-std::optional<QList<TrackStore::AlbumOfTrack>> TrackStore::albumsHoldingTrack(qint64 trackId) const
+Result<QList<TrackStore::AlbumOfTrack>> TrackStore::albumsHoldingTrack(qint64 trackId) const
 {
     // The stored texts are compared whole, so no character in them acts as a pattern.
     static const QString sql =
@@ -238,9 +240,9 @@ TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &s
     if (m_db.changes() == 0) {
         // Nothing written: the track is gone, or (adding) it has lyrics, or (editing) the
         // row edited has gone from it.
-        const std::optional<bool> track = isStored(trackId);
+        const Result<bool> track = isStored(trackId);
         if (!track)
-            return {m_db.lastError()};
+            return {track.error()};
         if (!*track)
             return {{}, true};
         return adding ? LyricsWrite{{}, false, true} : LyricsWrite{DbError::make(DbError::RecordDeleted)};
@@ -255,7 +257,7 @@ Lookup<Attachment> TrackStore::attachment(qint64 trackId, Attached kind) const
     return StoreRows::attachment(m_db, Table::Tracks, Col::Title, kind, trackId);
 }
 
-bool TrackStore::setAttachment(qint64 trackId, Attached kind, const QString &path) const
+Outcome TrackStore::setAttachment(qint64 trackId, Attached kind, const QString &path) const
 {
     return StoreRows::setAttachment(m_db, Table::Tracks, kind, trackId, path);
 }

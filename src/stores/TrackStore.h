@@ -24,9 +24,9 @@ public:
         QVariant title, artist, side, position, chart, chartDate;
     };
     // The album's tracks in title order.
-    [[nodiscard]] std::optional<QList<Listed>> albumTracks(qint64 albumId) const;
+    [[nodiscard]] Result<QList<Listed>> albumTracks(qint64 albumId) const;
     // The titles of the album's tracks in the order they were added.
-    [[nodiscard]] std::optional<QVariantList> titlesOf(qint64 albumId) const;
+    [[nodiscard]] Result<QVariantList> titlesOf(qint64 albumId) const;
 
     // One track as the track form shows it.
     struct Track
@@ -49,7 +49,7 @@ public:
     [[nodiscard]] static bool add(Recordset &tracks, const NewTrack &track);
 
     // Whether the track is still stored.
-    [[nodiscard]] std::optional<bool> isStored(qint64 trackId) const;
+    [[nodiscard]] Result<bool> isStored(qint64 trackId) const;
 
     // A track as the windows that hang on it head it: its title, and its album's heading
     // (empty values when the album is gone).
@@ -68,7 +68,7 @@ public:
         QVariant albumId;
         QVariant title;
     };
-    [[nodiscard]] std::optional<QList<AlbumOfTrack>> albumsHoldingTrack(qint64 trackId) const;
+    [[nodiscard]] Result<QList<AlbumOfTrack>> albumsHoldingTrack(qint64 trackId) const;
 
     // One track, and every track of a set of albums, as a set that the deletes of what
     // hangs on tracks name.
@@ -106,7 +106,7 @@ public:
 
     // The track's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 trackId, Attached kind) const;
-    [[nodiscard]] bool setAttachment(qint64 trackId, Attached kind, const QString &path) const;
+    [[nodiscard]] Outcome setAttachment(qint64 trackId, Attached kind, const QString &path) const;
 
 private:
     // Runs a lyrics write that writes nothing when its checks fail, and says which failed.

@@ -47,11 +47,11 @@ QVariant frmTrackMusicians::takeRecordFromOpener()
     return tracks->trackInFormId();
 }
 
-std::optional<bool> frmTrackMusicians::readHeading(qint64 trackId)
+Result<bool> frmTrackMusicians::readHeading(qint64 trackId)
 {
     const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(trackId);
     if (!track)
-        return std::nullopt;
+        return track.error();
     if (!*track)
         return false;
     lblTrack->setText(TrackRecords::shownText((*track)->title));

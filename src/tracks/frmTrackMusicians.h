@@ -16,6 +16,6 @@ public:
 
 protected:
     QVariant takeRecordFromOpener() override;
-    std::optional<bool> readHeading(qint64 trackId) override;
+    Result<bool> readHeading(qint64 trackId) override;
     void clearHeading() override;
 };

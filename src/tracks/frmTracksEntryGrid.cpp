@@ -216,7 +216,7 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
 {
     // The album's tracks as stored now, on the row the user had while it is still listed;
     // a grid that had none (filled afresh) starts on its first row.
-    const std::optional<QList<TrackStore::Listed>> listed =
+    const Result<QList<TrackStore::Listed>> listed =
         TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
     if (!listed)
         return; // unreadable for now: the grid and the form stay as they are

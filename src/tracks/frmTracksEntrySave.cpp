@@ -49,11 +49,11 @@ RecordWindow::Stored frmTracksEntry::storeEntry()
     // title as it is stored now; a catalogue that cannot be read is a failed save, not a
     // missing album.
     Database &db = App().CatalogDatabase;
-    Lookup<AlbumStore::Heading> album{std::in_place}; // no album shown: none
+    Lookup<AlbumStore::Heading> album = std::optional<AlbumStore::Heading>(); // no album shown: none
     if (const QVariant albumId = shownId(); albumId.isValid())
         album = AlbumStore(db).heading(albumId.toLongLong());
     if (!album)
-        return {db.lastError()};
+        return {album.error()};
     if (!*album)
         return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
     TrackRecords::NewTrack t;
@@ -90,12 +90,12 @@ bool frmTracksEntry::deleteShown()
     }
     // The track shown is the one whose ID the form holds, whatever its title looks like.
     Database &db = App().CatalogDatabase;
-    Lookup<TrackStore::Track> shown{std::in_place}; // no ID shown: no track
+    Lookup<TrackStore::Track> shown = std::optional<TrackStore::Track>(); // no ID shown: no track
     if (m_trackInForm.isValid())
         shown = TrackStore(db).track(m_trackInForm.toLongLong(), shownAlbumId());
     if (!shown) {
         // Not knowing whether the track is there is no "not located": nothing is deleted.
-        sayDeleteFailed(db.lastError());
+        sayDeleteFailed(shown.error());
         return false;
     }
     if (!*shown) {

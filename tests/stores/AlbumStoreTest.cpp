@@ -30,8 +30,8 @@ private slots:
     {
         Catalogue c(kAlbums);
         const AlbumStore albums(c.db);
-        QCOMPARE(albums.isStored(3), std::optional<bool>(true));
-        QCOMPARE(albums.isStored(42), std::optional<bool>(false));
+        QCOMPARE(albums.isStored(3), Result<bool>(true));
+        QCOMPARE(albums.isStored(42), Result<bool>(false));
         QCOMPARE(*albums.hasAlbums(), true);
         QCOMPARE(*albums.hasAlbumsBy(2), true);
         QCOMPARE(*albums.hasAlbumsBy(3), false);
@@ -70,8 +70,8 @@ private slots:
     {
         Catalogue c(kAlbums);
         QCOMPARE(AlbumStore(c.db).titlesBy(1),
-                 std::optional<QStringList>({"all Blues", "Kind of Blue", "Sketches of Spain"}));
-        QCOMPARE(AlbumStore(c.db).titlesBy(3), std::optional<QStringList>(QStringList()));
+                 Result<QStringList>({"all Blues", "Kind of Blue", "Sketches of Spain"}));
+        QCOMPARE(AlbumStore(c.db).titlesBy(3), Result<QStringList>(QStringList()));
     }
 
     void listsEveryAlbumByID()

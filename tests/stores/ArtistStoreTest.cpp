@@ -175,13 +175,13 @@ private slots:
     {
         Catalogue c(kArtists);
         const ArtistStore artists(c.db);
-        QCOMPARE(artists.isStored(1), std::optional<bool>(true));
+        QCOMPARE(artists.isStored(1), Result<bool>(true));
         QVERIFY(artists.remove(1));
-        QCOMPARE(artists.isStored(1), std::optional<bool>(false));
+        QCOMPARE(artists.isStored(1), Result<bool>(false));
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Artists")), QStringLiteral("4"));
-        QCOMPARE(artists.hasArtists(), std::optional<bool>(true));
+        QCOMPARE(artists.hasArtists(), Result<bool>(true));
         Catalogue empty;
-        QCOMPARE(ArtistStore(empty.db).hasArtists(), std::optional<bool>(false));
+        QCOMPARE(ArtistStore(empty.db).hasArtists(), Result<bool>(false));
     }
 
     void keepsThePhotoWithTheName()

@@ -45,7 +45,7 @@ private slots:
     {
         Catalogue c(kLists);
         const ListStore lists(c.db);
-        QCOMPARE(lists.categories(), std::optional<QStringList>({"acid", "Blues", "jazz", "Jazz", "rock"}));
+        QCOMPARE(lists.categories(), Result<QStringList>({"acid", "Blues", "jazz", "Jazz", "rock"}));
         QCOMPARE(categoryRows(lists), QStringList({"5:acid", "2:Blues", "3:jazz", "4:Jazz", "1:rock"}));
     }
 
@@ -65,7 +65,7 @@ private slots:
     {
         Catalogue c(kLists);
         const ListStore lists(c.db);
-        QCOMPARE(lists.mediumCodes(), std::optional<QStringList>({"CD", "cs", "LP"}));
+        QCOMPARE(lists.mediumCodes(), Result<QStringList>({"CD", "cs", "LP"}));
         QCOMPARE(mediaRows(lists), QStringList({"2:CD=Compact Disc", "3:cs=cassette", "1:LP=Long Play Vinyl"}));
     }
 
@@ -84,11 +84,11 @@ private slots:
     void tellsWhetherAListHoldsAnything()
     {
         Catalogue c(kLists);
-        QCOMPARE(ListStore(c.db).hasCategories(), std::optional<bool>(true));
-        QCOMPARE(ListStore(c.db).hasMedia(), std::optional<bool>(true));
+        QCOMPARE(ListStore(c.db).hasCategories(), Result<bool>(true));
+        QCOMPARE(ListStore(c.db).hasMedia(), Result<bool>(true));
         Catalogue empty;
-        QCOMPARE(ListStore(empty.db).hasCategories(), std::optional<bool>(false));
-        QCOMPARE(ListStore(empty.db).hasMedia(), std::optional<bool>(false));
+        QCOMPARE(ListStore(empty.db).hasCategories(), Result<bool>(false));
+        QCOMPARE(ListStore(empty.db).hasMedia(), Result<bool>(false));
     }
 
     void reportsComeInTheOrderTheyWereStored()

@@ -45,11 +45,11 @@ private slots:
     {
         Catalogue c(loanCatalog());
         const LoanStore loans(c.db);
-        QCOMPARE(loans.hasLoan(3), std::optional<bool>(false));
+        QCOMPARE(loans.hasLoan(3), Result<bool>(false));
         QVERIFY(loans.lend(3, {QStringLiteral(" Cy "), QStringLiteral("01/12/2026"), QString()}));
         QCOMPARE(loansOf(c, 3), QStringLiteral("'Cy''2026-12-01'NULL"));
         QCOMPARE(flagOf(c, 3), QStringLiteral("1"));
-        QCOMPARE(loans.hasLoan(3), std::optional<bool>(true));
+        QCOMPARE(loans.hasLoan(3), Result<bool>(true));
     }
 
     void lendingIsRefusedForAnAlbumLentOrGone_data()

@@ -20,7 +20,7 @@ const QString kNotes = QStringLiteral(R"(
     INSERT INTO LoanNotes (LoanID, Title, Note, DateAdded) VALUES (1, 'Chased', 'asked twice', '2026-02-01');
 )");
 
-QStringList titles(const std::optional<QList<NoteStore::Line>> &lines)
+QStringList titles(const Result<QList<NoteStore::Line>> &lines)
 {
     QStringList out;
     for (const NoteStore::Line &line : lines.value())

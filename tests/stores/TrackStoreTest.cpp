@@ -160,8 +160,8 @@ private slots:
     {
         Catalogue c(kTracks);
         const TrackStore store(c.db);
-        QCOMPARE(store.isStored(2), std::optional<bool>(true));
-        QCOMPARE(store.isStored(42), std::optional<bool>(false));
+        QCOMPARE(store.isStored(2), Result<bool>(true));
+        QCOMPARE(store.isStored(42), Result<bool>(false));
         Recordset so = store.lyrics(1);
         QVERIFY(so.hasCurrent());
         QCOMPARE(so.text(QStringLiteral("Lyrics")), QStringLiteral("So what?"));

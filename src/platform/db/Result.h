@@ -28,6 +28,14 @@ public:
     // The engine's error; no error when ok().
     DbError error() const { return ok() ? DbError() : std::get<DbError>(m_state); }
 
+    // Alike when both hold equal values, or both the same engine error.
+    friend bool operator==(const Result &a, const Result &b)
+    {
+        if (a.ok() != b.ok())
+            return false;
+        return a.ok() ? a.value() == b.value() : a.error().number == b.error().number;
+    }
+
 private:
     std::variant<T, DbError> m_state;
 };
