@@ -398,7 +398,9 @@ struct Selection
     const char *dialog;
     std::function<void(Form *)> type; // what the user types into the dialog
     QString table;
-    QString columns;
+    // The grid's columns, asked for when the benchmark runs: the list is registered before
+    // the program's own names are set up.
+    const QString &(*columns)();
     QString where; // the same condition for plain SQLite
     IdRead read;
     bool matches = true;
@@ -443,9 +445,9 @@ void selectInGrid(benchmark::State &state, const Selection &c, DataControl *T::*
 void plainSelect(benchmark::State &state, const Selection &c)
 {
     const QString where = QStringLiteral(" WHERE ") + c.where;
-    PlainPage page(c.table, QString(), c.columns);
+    PlainPage page(c.table, QString(), c.columns());
     Plain inOrder(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY Title, rowid").arg(c.table, where));
-    PlainLazyList chunks(c.table, QString(), c.where, QStringLiteral("Title, rowid"), c.columns);
+    PlainLazyList chunks(c.table, QString(), c.where, QStringLiteral("Title, rowid"), c.columns());
     Plain found(QStringLiteral("SELECT rowid FROM %1%2").arg(c.table, where));
     Plain sorted(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) "
                                 "ORDER BY +Title, rowid").arg(c.table));
@@ -467,7 +469,7 @@ void plainSelect(benchmark::State &state, const Selection &c)
 void minimumSelect(benchmark::State &state, const Selection &c)
 {
     Plain count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(c.table, c.where));
-    Plain screen(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY Title LIMIT 40").arg(c.columns, c.table, c.where));
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY Title LIMIT 40").arg(c.columns(), c.table, c.where));
     for (auto _ : state) {
         benchmark::DoNotOptimize(count.first());
         if (c.matches)
@@ -483,24 +485,24 @@ const std::vector<Selection> &selections()
     };
     static const QString t = QStringLiteral("Tracks");
     static const std::vector<Selection> cases{
-        {"TrackGridSelect", "frmTrackSelect", title("night", "Contains"), t, kTrackColumns(),
+        {"TrackGridSelect", "frmTrackSelect", title("night", "Contains"), t, kTrackColumns,
          QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
-        {"TrackGridSelectTitleBegins", "frmTrackSelect", title("night", "Begins with"), t, kTrackColumns(),
+        {"TrackGridSelectTitleBegins", "frmTrackSelect", title("night", "Begins with"), t, kTrackColumns,
          QStringLiteral("Title >= 'night' AND Title < 'nighu' AND Title LIKE 'night%'"), IdRead::Chunks},
         // An S first is sought in both its spellings (the letter and the long s).
-        {"TrackGridSelectTitleBeginsS", "frmTrackSelect", title("sun", "Begins with"), t, kTrackColumns(),
+        {"TrackGridSelectTitleBeginsS", "frmTrackSelect", title("sun", "Begins with"), t, kTrackColumns,
          QStringLiteral("Title >= 'sun' AND Title < 'suo' AND Title LIKE 'sun%'"), IdRead::Chunks},
-        {"TrackGridSelectArtistBegins", "frmTrackSelect", artist("the h", "Begins with"), t, kTrackColumns(),
+        {"TrackGridSelectArtistBegins", "frmTrackSelect", artist("the h", "Begins with"), t, kTrackColumns,
          QStringLiteral("Artist >= 'the h' AND Artist < 'the i' AND Artist LIKE 'the h%'"), IdRead::Chunks},
-        {"TrackGridSelectArtistRare", "frmTrackSelect", artist("smith", "Contains"), t, kTrackColumns(),
+        {"TrackGridSelectArtistRare", "frmTrackSelect", artist("smith", "Contains"), t, kTrackColumns,
          QStringLiteral("Artist LIKE '%smith%'"), IdRead::Sorted},
-        {"TrackGridSelectArtistCommon", "frmTrackSelect", artist("son", "Contains"), t, kTrackColumns(),
+        {"TrackGridSelectArtistCommon", "frmTrackSelect", artist("son", "Contains"), t, kTrackColumns,
          QStringLiteral("Artist LIKE '%son%'"), IdRead::Walked},
         {"TrackGridSelectChart", "frmTrackSelect", typed("txtPosition", "cboPosition", "11", "Is less than"), t,
-         kTrackColumns(), QStringLiteral("Chart < 11"), IdRead::Sorted},
-        {"TrackGridSelectNothing", "frmTrackSelect", title("zqx", "Contains"), t, kTrackColumns(),
+         kTrackColumns, QStringLiteral("Chart < 11"), IdRead::Sorted},
+        {"TrackGridSelectNothing", "frmTrackSelect", title("zqx", "Contains"), t, kTrackColumns,
          QStringLiteral("Title LIKE '%zqx%'"), IdRead::InOrder, false},
-        {"AlbumGridSelect", "frmAlbumSelect", title("night", "Contains"), QStringLiteral("Albums"), kAlbumColumns(),
+        {"AlbumGridSelect", "frmAlbumSelect", title("night", "Contains"), QStringLiteral("Albums"), kAlbumColumns,
          QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
     };
     return cases;

@@ -63,7 +63,10 @@ Outcome run(const Database &db, const QString &sql, const QVariantList &params)
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)
 {
     const Outcome done = run(db, QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, set.sql), {set.key});
-    if (!done && done.error().number == DbError::TableNotFound)
+    // Only the table deleted from may be missing: when the set names a table that cannot
+    // be found (the records the rows hang on), what hangs on them is not known, and a
+    // delete that went on would leave their rows behind.
+    if (!done && done.error().number == DbError::TableNotFound && !db.tableExists(table))
         return {};
     return done;
 }

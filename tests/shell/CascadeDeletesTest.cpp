@@ -100,6 +100,22 @@ private slots:
         QCOMPARE(contents(db), QString(kAfter).replace(QStringLiteral("Lyrics=20"), QStringLiteral("Lyrics=(missing)")));
     }
 
+    // The tracks taken away by another program: what hangs on the album cannot be known,
+    // so nothing is deleted (the album's tracks would otherwise be left behind it).
+    void aSetThatCannotBeReadDeletesNothing()
+    {
+        TestFolder folder;
+        const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums));
+        Database db = Database::open(path);
+        QVERIFY(otherConnection(path, "ALTER TABLE Tracks RENAME TO Away"));
+        for (const Outcome &refused : {DeleteAlbumCascade(db, 1), DeleteArtistAlbumsCascade(db, 7)}) {
+            QVERIFY(!refused);
+            QCOMPARE(refused.error().number, int(DbError::TableNotFound));
+        }
+        QVERIFY(otherConnection(path, "ALTER TABLE Away RENAME TO Tracks"));
+        QCOMPARE(contents(db), kBefore);
+    }
+
     void failureUndoesTheWholeDelete_data()
     {
         QTest::addColumn<QString>("table");
