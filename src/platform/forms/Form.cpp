@@ -439,7 +439,9 @@ QVariant Form::shownIdOf(const QString &table) const
 
 bool Form::followChanges(const CatalogChanges &changes)
 {
-    if (!m_loaded || m_closed || m_unloading)
+    // A window still loading reads the catalogue as it is when its load reads it: a notice
+    // delivered while the load waits must not read (and report) it a second time.
+    if (!m_loaded || m_loading || m_closed || m_unloading)
         return false;
     bool concerned = changes.everything;
     for (qsizetype i = 0; !concerned && i < m_followedTables.size(); ++i)
