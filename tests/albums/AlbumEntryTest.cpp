@@ -633,11 +633,9 @@ private slots:
     {
         AlbumFixture p(smallCatalog());
         QVERIFY(p.w);
-        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Albums RENAME TO Away"));
+        QVERIFY(takeTableAway(p.db().path(), QStringLiteral("Albums")));
         p.w->cmdTracks->click();
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Albums")), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTracksEntry")));
     }
 

@@ -55,6 +55,11 @@ bool otherConnection(const QString &path, const char *sql)
     return ok;
 }
 
+bool takeTableAway(const QString &path, const QString &table)
+{
+    return otherConnection(path, QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table).toUtf8().constData());
+}
+
 HeldFile::HeldFile(const QString &path)
 {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK

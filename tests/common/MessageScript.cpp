@@ -39,6 +39,12 @@ QStringList MessageScript::texts() const
     return t;
 }
 
+bool MessageScript::toldUnreadable(const QString &table) const
+{
+    return shown.size() == 1 && shown[0].text.startsWith(QStringLiteral("The Catalog could not be read:\n"))
+           && shown[0].text.contains(table) && shown[0].flags == (Vb::Exclamation | Vb::OKOnly);
+}
+
 void MessageScript::clear()
 {
     shown.clear();

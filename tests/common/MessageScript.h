@@ -32,6 +32,9 @@ public:
 
     // The texts of the boxes shown, in order.
     QStringList texts() const;
+    // Whether exactly one box was shown, and it told that the catalogue could not be read,
+    // in the engine's words (which name the table, when one is given).
+    bool toldUnreadable(const QString &table = QString()) const;
     int pendingAnswers() const { return int(m_answers.size()); }
     void clear();
 

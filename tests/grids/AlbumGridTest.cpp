@@ -383,12 +383,9 @@ private slots:
     {
         GridFixture p(kAlbums);
         auto *w = p.open<frmAGrid>("mnuAlbumGrid");
-        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Tracks RENAME TO Away"));
+        QVERIFY(takeTableAway(p.db().path(), QStringLiteral("Tracks")));
         clickRow(w->grdDate, 2); // Love Songs, which has tracks
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QVERIFY2(p.messages.texts()[0].contains(QStringLiteral("Tracks")), qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Tracks")), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(w->grdDateTracks->rows(), 1);
         QVERIFY(Forms::runtime().find(QStringLiteral("frmAGrid")));
     }
@@ -402,15 +399,13 @@ private slots:
         clickRow(w->grdDate, 2); // Love Songs
         const QStringList listed = gridColumn(w->grdDateTracks, 1);
         QCOMPARE(listed, (QStringList{"Always", "First", "Second"}));
-        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Tracks RENAME TO Away"));
+        QVERIFY(takeTableAway(p.db().path(), QStringLiteral("Tracks")));
         CatalogChanges changes;
         changes.path = p.db().path();
         changes.addTable(QStringLiteral("Tracks"));
         ChangeNotices::instance().post(changes);
         ChangeNotices::instance().deliverPending();
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Tracks")), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(gridColumn(w->grdDateTracks, 1), listed);
     }
 

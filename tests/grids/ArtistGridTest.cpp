@@ -2,7 +2,6 @@
 #include "common/TestMain.h"
 
 #include "common/FileFaults.h"
-#include "platform/db/ChangeNotices.h"
 #include "grids/frmAGrid.h"
 #include "grids/frmArtistGrid.h"
 #include "grids/frmCustomGrid.h"
@@ -20,6 +19,10 @@ const QString kArtists = QStringLiteral(R"(
            (3, 'Sunflower Bean', NULL, 'Singer''s band', 'Rock', 'Group', NULL),
            (4, 'abba', NULL, 'Band', 'Pop', 'Group', NULL);
 )");
+
+// An artist with one album of one track: something in every table the grids read.
+const QString kOneOfEach = kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
+                                                     "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');");
 
 QStringList names(const FlexGrid *g) { return gridColumn(g, 0); }
 
@@ -103,77 +106,42 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QString, window);
         QFETCH(QString, table);
-        GridFixture p(kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
-                                                "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');"));
-        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
-        QVERIFY(otherConnection(p.db().path(), away.toUtf8().constData()));
+        GridFixture p(kOneOfEach);
+        QVERIFY(takeTableAway(p.db().path(), table));
         p.main()->setStatusText(QStringLiteral("Catalog: before"));
         p.trigger(menuItem);
         QVERIFY(!Forms::runtime().find(window));
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
-        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: before"));
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // The same table taken away while the grid is open: the next change the grid follows
-    // says the catalogue cannot be read, and the grid keeps the rows it showed.
-    void aGridFollowingAChangeSaysItCannotReadTheCatalogue_data() { aCatalogueThatCannotBeReadIsSaidByEveryGrid_data(); }
-    void aGridFollowingAChangeSaysItCannotReadTheCatalogue()
-    {
-        QFETCH(QString, menuItem);
-        QFETCH(QString, window);
-        QFETCH(QString, table);
-        GridFixture p(kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
-                                                "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');"));
-        p.trigger(menuItem);
-        auto *w = Forms::runtime().find(window);
-        QVERIFY(w);
-        QList<QStringList> shown;
-        for (const FlexGrid *g : w->findChildren<FlexGrid *>())
-            shown << gridColumn(g, 1);
-        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
-        QVERIFY(otherConnection(p.db().path(), away.toUtf8().constData()));
-        CatalogChanges changes;
-        changes.path = p.db().path();
-        changes.addTable(table);
-        ChangeNotices::instance().post(changes);
-        ChangeNotices::instance().deliverPending();
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
-        QCOMPARE(Forms::runtime().find(window), w);
-        QList<QStringList> still;
-        for (const FlexGrid *g : w->findChildren<FlexGrid *>())
-            still << gridColumn(g, 1);
-        QCOMPARE(still, shown);
-    }
-
-    // A table another program takes away while a grid is open: the grid, told of the change,
-    // says the catalogue cannot be read rather than go on as if its rows were still there.
+    // The same table taken away by another program while the grid is open: the grid, told
+    // of the change, says the catalogue cannot be read, stays open and keeps the rows it
+    // showed rather than go on as if they were still there.
     void aCatalogueTakenAwayFromAnOpenGridIsSaid_data() { aCatalogueThatCannotBeReadIsSaidByEveryGrid_data(); }
     void aCatalogueTakenAwayFromAnOpenGridIsSaid()
     {
         QFETCH(QString, menuItem);
         QFETCH(QString, window);
         QFETCH(QString, table);
-        GridFixture p(kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
-                                                "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');"));
+        GridFixture p(kOneOfEach);
         p.trigger(menuItem);
-        QVERIFY(Forms::runtime().find(window));
+        auto *w = Forms::runtime().find(window);
+        QVERIFY(w);
         QVERIFY(p.messages.texts().isEmpty());
-        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
-        QVERIFY(otherConnection(p.db().path(), away.toUtf8().constData()));
+        QList<QStringList> shown;
+        for (const FlexGrid *g : w->findChildren<FlexGrid *>())
+            shown << gridColumn(g, 1);
+        QVERIFY(takeTableAway(p.db().path(), table));
         Database::noticeOtherWriters();
         QCoreApplication::processEvents();
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(Forms::runtime().find(window), w);
+        QList<QStringList> still;
+        for (const FlexGrid *g : w->findChildren<FlexGrid *>())
+            still << gridColumn(g, 1);
+        QCOMPARE(still, shown);
     }
 
     void selectionAndSortKeepEachOther()

@@ -104,7 +104,7 @@ private slots:
         const Result<QueryResult> none = reads.tracks(3, true);
         QVERIFY(none.ok());
         QVERIFY(none->isEmpty());
-        QVERIFY(otherConnection(db.path(), "ALTER TABLE Tracks RENAME TO Away"));
+        QVERIFY(takeTableAway(db.path(), QStringLiteral("Tracks")));
         for (bool alphabetical : {true, false}) {
             const Result<QueryResult> unreadable = reads.tracks(1, alphabetical);
             QVERIFY(!unreadable.ok());

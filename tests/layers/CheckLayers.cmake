@@ -6,16 +6,7 @@
 # there is any.
 
 cmake_minimum_required(VERSION 3.20)
-
-if(NOT SRC OR NOT TABLE)
-    message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -DTABLE=<table file> -P CheckLayers.cmake")
-endif()
-get_filename_component(SRC "${SRC}" ABSOLUTE)
-
-set(problems "")
-macro(problem text)
-    list(APPEND problems "${text}")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/SourceCheck.cmake)
 
 # ---- the table -----------------------------------------------------------------------------
 # Keys are folders ("platform/forms", "quiz") or single files that add to their folder's
@@ -82,18 +73,6 @@ function(matches_allowance folder allowance out)
     set(${out} ${ok} PARENT_SCOPE)
 endfunction()
 
-# A file's lines as a list. Semicolons, brackets and backslashes would split or join list
-# elements, so they are stood in for first; only the include paths are read back.
-function(read_lines path out)
-    file(READ "${path}" text)
-    string(REPLACE "\\" "<bs>" text "${text}")
-    string(REPLACE ";" "<sc>" text "${text}")
-    string(REPLACE "[" "<lb>" text "${text}")
-    string(REPLACE "]" "<rb>" text "${text}")
-    string(REPLACE "\n" ";" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 # ---- the includes --------------------------------------------------------------------------
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.hpp" "${SRC}/*.cpp" "${SRC}/*.cc"
      "${SRC}/*.h.in")
@@ -147,7 +126,6 @@ foreach(source IN LISTS sources)
 endforeach()
 
 foreach(key IN LISTS file_keys)
-    # A problem is one element of a list: its text has no semicolon.
     if(NOT EXISTS "${SRC}/${key}")
         problem("${TABLE}: ${key} is no file of src/, so its line has to go")
     elseif(NOT "${unused_${key}}" STREQUAL "")
@@ -233,10 +211,5 @@ foreach(lists IN LISTS cmake_lists)
 endforeach()
 
 list(LENGTH sources file_count)
-list(LENGTH problems problem_count)
-if(problem_count GREATER 0)
-    string(REPLACE ";" "\n" report "${problems}")
-    message("${report}")
-    message(FATAL_ERROR "${problem_count} includes or links break the layers (table: ${TABLE})")
-endif()
-message(STATUS "${include_count} includes of ${file_count} files and ${link_count} library links keep to the layers")
+finish_check("includes or links break the layers (table: ${TABLE})"
+             "${include_count} includes of ${file_count} files and ${link_count} library links keep to the layers")

@@ -8,16 +8,7 @@
 # literal) and fails when there is any.
 
 cmake_minimum_required(VERSION 3.20)
-
-if(NOT SRC OR NOT TABLE)
-    message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -DTABLE=<table file> -P CheckSql.cmake")
-endif()
-get_filename_component(SRC "${SRC}" ABSOLUTE)
-
-set(problems "")
-macro(problem text)
-    list(APPEND problems "${text}")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/SourceCheck.cmake)
 
 # ---- the table -----------------------------------------------------------------------------
 # A line is a folder ("stores/", all that it holds) or one file ("catalog/NewCatalog.cpp");
@@ -76,24 +67,6 @@ set(end "([^A-Za-z0-9_]|$)")
 set(keywords "SELECT|INSERT[ \t]+INTO|DELETE[ \t]+FROM|UPDATE[ \t]+[A-Za-z0-9_%]+[ \t]+SET|CREATE|ALTER[ \t]+TABLE")
 string(APPEND keywords "|DROP|PRAGMA|FROM|WHERE|ORDER[ \t]+BY|GROUP[ \t]+BY|JOIN|LIMIT|COLLATE")
 set(sql_pattern "${edge}(${keywords})${end}|=[ \t]*[?]")
-
-# A file's lines as a list, with what would split or join list elements stood in for, and
-# the escapes inside literals made into stand-ins, so that a literal is a plain "...".
-function(read_lines path out)
-    file(READ "${path}" text)
-    string(REPLACE "\\\\" "<bb>" text "${text}")
-    string(REPLACE "\\\"" "<dq>" text "${text}")
-    string(REPLACE "\\'" "<sq>" text "${text}")
-    string(REPLACE "\\" "<bs>" text "${text}")
-    string(REPLACE ";" "<sc>" text "${text}")
-    string(REPLACE "[" "<lb>" text "${text}")
-    string(REPLACE "]" "<rb>" text "${text}")
-    # Digit separators (1'000) are no character literals.
-    string(REGEX REPLACE "([0-9])'([0-9])" "\\1\\2" text "${text}")
-    string(REGEX REPLACE "([0-9])'([0-9])" "\\1\\2" text "${text}")
-    string(REPLACE "\n" ";" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
 
 # ---- the sources ---------------------------------------------------------------------------
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.hpp" "${SRC}/*.cpp" "${SRC}/*.cc")
@@ -167,17 +140,5 @@ foreach(file IN LISTS place_files word_files)
 endforeach()
 
 list(LENGTH sources file_count)
-list(LENGTH problems problem_count)
-if(problem_count GREATER 0)
-    string(REPLACE ";" "\n" report "${problems}")
-    string(REPLACE "<bb>" "\\\\" report "${report}")
-    string(REPLACE "<dq>" "\\\"" report "${report}")
-    string(REPLACE "<sq>" "\\'" report "${report}")
-    string(REPLACE "<bs>" "\\" report "${report}")
-    string(REPLACE "<sc>" "\;" report "${report}")
-    string(REPLACE "<lb>" "[" report "${report}")
-    string(REPLACE "<rb>" "]" report "${report}")
-    message("${report}")
-    message(FATAL_ERROR "${problem_count} literals hold SQL outside its places (table: ${TABLE})")
-endif()
-message(STATUS "${literal_count} string literals of ${file_count} files keep SQL to its places")
+finish_check("literals hold SQL outside its places (table: ${TABLE})"
+             "${literal_count} string literals of ${file_count} files keep SQL to its places")

@@ -117,8 +117,7 @@ private slots:
         const auto before = CountReads(db).tablesWithRows();
         QVERIFY(before.ok());
         QCOMPARE(*before, (std::array<bool, CountReads::kCounted>{true, false, false}));
-        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
-        QVERIFY(otherConnection(db.path(), away.toUtf8().constData()));
+        QVERIFY(takeTableAway(db.path(), table));
         const auto read = CountReads(db).tablesWithRows();
         QVERIFY(!read.ok());
         QVERIFY2(read.error().text.contains(table), qPrintable(read.error().text));
@@ -135,10 +134,7 @@ private slots:
         QVERIFY(!read.ok());
         QVERIFY2(read.error().text.contains(QStringLiteral("Artists")), qPrintable(read.error().text));
         p.trigger(QStringLiteral("mnuShowGraph"));
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Artists")), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!Forms::runtime().find(QString::fromLatin1(GraphWindow::kName)));
     }
 

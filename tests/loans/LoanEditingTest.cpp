@@ -309,14 +309,10 @@ private slots:
         LoanFixture p(loanCatalog());
         frmLoans *w = p.openLoans();
         QCOMPARE(w->txtBorrower->text(), QStringLiteral("Ann"));
-        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Loans RENAME TO Away"));
+        QVERIFY(takeTableAway(p.db().path(), QStringLiteral("Loans")));
         p.messages.clear();
         p.trigger(QStringLiteral("mnuNext"));
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QVERIFY2(p.messages.texts()[0].contains(QStringLiteral("Loans")), qPrintable(p.messages.texts()[0]));
-        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Loans")), qPrintable(p.messages.texts().join(u'|')));
     }
 };
 

@@ -120,10 +120,7 @@ private slots:
         };
         p.trigger(QStringLiteral("mnuValueAdjuster"));
         QCOMPARE(shown, QStringLiteral("||"));
-        QCOMPARE(p.messages.shown.size(), 1);
-        QVERIFY2(p.messages.shown[0].text.startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.shown[0].text));
-        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("RateIncrease")), qPrintable(p.messages.texts().join(u'|')));
     }
 
     void aFailedAdjustmentChangesNothingAndSaysSo()

@@ -440,7 +440,7 @@ private slots:
         QPointer<Form> d = p.showModal(QStringLiteral("frmFind"), mode, [](Form *) {});
         QCOMPARE(p.ran[QStringLiteral("frmFind")], 0); // it never came up
         QVERIFY(!d || !d->isLoaded());
-        QVERIFY2(p.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCascade"))->isVisible());
     }
 

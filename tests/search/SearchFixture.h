@@ -108,18 +108,7 @@ struct SearchFixture : ProgramFixture, DialogScripts
         return w;
     }
     // Another program renames the table away, so that nothing can read it.
-    bool takeAway(const QString &table) const
-    {
-        return otherConnection(db().path(), QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table).toUtf8().constData());
-    }
-    // Whether the one message shown told that the catalogue could not be read, in the
-    // engine's words, which name the table.
-    bool toldUnreadable(const QString &table) const
-    {
-        const QStringList texts = messages.texts();
-        return texts.size() == 1 && texts[0].startsWith(QStringLiteral("The Catalog could not be read:\n"))
-               && texts[0].contains(table) && messages.shown[0].flags == (Vb::Exclamation | Vb::OKOnly);
-    }
+    bool takeAway(const QString &table) const { return takeTableAway(db().path(), table); }
 
     static QString shownId(Form *w) { return w->findChild<QLabel *>(QStringLiteral("lblDataID"))->text(); }
 

@@ -222,7 +222,7 @@ private slots:
             searchOn = w->txtSearch->isEnabled();
             typed = w->txtSearch->text();
         });
-        QVERIFY2(p.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         // The window stays, with what was typed, for another try or Cancel.
         QVERIFY(visible && searchOn);
         QCOMPARE(typed, QStringLiteral("Blue"));

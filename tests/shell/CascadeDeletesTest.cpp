@@ -107,7 +107,7 @@ private slots:
         TestFolder folder;
         const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums));
         Database db = Database::open(path);
-        QVERIFY(otherConnection(path, "ALTER TABLE Tracks RENAME TO Away"));
+        QVERIFY(takeTableAway(path, QStringLiteral("Tracks")));
         for (const Outcome &refused : {DeleteAlbumCascade(db, 1), DeleteArtistAlbumsCascade(db, 7)}) {
             QVERIFY(!refused);
             QCOMPARE(refused.error().number, int(DbError::TableNotFound));

@@ -126,10 +126,7 @@ private slots:
         for (const char *item : {"mnuTracks", "mnuLoans"}) {
             p.messages.clear();
             p.trigger(QString::fromLatin1(item));
-            QCOMPARE(p.messages.texts().size(), 1);
-            QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                     qPrintable(p.messages.texts()[0]));
-            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Albums")), qPrintable(p.messages.texts().join(u'|')));
             QVERIFY(p.main()->menuItem(QString::fromLatin1(item))->isEnabled());
         }
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTracksEntry")));

@@ -92,22 +92,16 @@ private slots:
         auto *open = p.open<OutlineView>(menuItem);
         QVERIFY(open);
         const int listed = open->Outline1->listCount();
-        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
-        QVERIFY(otherConnection(App().CatalogDatabase.path(), away.toUtf8().constData()));
+        QVERIFY(takeTableAway(App().CatalogDatabase.path(), table));
 
         QVERIFY(!p.open<OutlineView>(menuItem));
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
-        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(Forms::runtime().count(), 2); // the main window and the view opened before
 
         p.messages.shown.clear();
         QVERIFY(open->grp[26]->isEnabled());
         open->grp[26]->click();
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")));
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(open->Outline1->listCount(), listed);
     }
 
@@ -133,13 +127,9 @@ private slots:
         QVERIFY(open);
         QVERIFY(open->grp[letter]->isEnabled());
         const int listed = open->Outline1->listCount();
-        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
-        QVERIFY(otherConnection(App().CatalogDatabase.path(), away.toUtf8().constData()));
+        QVERIFY(takeTableAway(App().CatalogDatabase.path(), table));
         open->grp[letter]->click();
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
-        QVERIFY2(p.messages.texts()[0].contains(table), qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(open->Outline1->listCount(), listed);
     }
 
@@ -158,16 +148,13 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         const int listed = open->Outline1->listCount();
         QVERIFY(listed > 0);
-        const QString away = QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table);
-        QVERIFY(otherConnection(App().CatalogDatabase.path(), away.toUtf8().constData()));
+        QVERIFY(takeTableAway(App().CatalogDatabase.path(), table));
         CatalogChanges changes;
         changes.path = App().CatalogDatabase.path();
         changes.addTable(table);
         ChangeNotices::instance().post(changes);
         ChangeNotices::instance().deliverPending();
-        QCOMPARE(p.messages.texts().size(), 1);
-        QVERIFY2(p.messages.texts()[0].startsWith(QStringLiteral("The Catalog could not be read:\n")),
-                 qPrintable(p.messages.texts()[0]));
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(open->Outline1->listCount(), listed);
     }
 };
