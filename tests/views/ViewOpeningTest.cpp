@@ -105,55 +105,49 @@ private slots:
         QCOMPARE(open->Outline1->listCount(), listed);
     }
 
-    // The table taken away after the view opened: pressing a letter that held items says
-    // the catalogue cannot be read, and the list stays as it was.
+    // The table taken away after the view opened: pressing a letter that held items, or the
+    // next change a letter already shown follows, says the catalogue cannot be read, and the
+    // list stays as it was.
     void aLetterThatCannotBeReadIsSaidNotShownEmpty_data()
     {
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("letter");
-        QTest::newRow("albums") << "mnuViewAlbums" << "Albums" << int('K' - 'A');
-        QTest::newRow("artists") << "mnuViewArtists" << "Artists" << int('M' - 'A');
-        QTest::newRow("tracks") << "mnuViewTracks" << "Tracks" << int('S' - 'A');
-        QTest::newRow("musicians") << "mnuMusiciansView" << "TrackMusicians" << int('B' - 'A');
+        QTest::addColumn<bool>("shownBefore");
+        for (const bool shown : {false, true}) {
+            const char *route = shown ? "following a change" : "pressed";
+            QTest::addRow("albums, %s", route) << "mnuViewAlbums" << "Albums" << int('K' - 'A') << shown;
+            QTest::addRow("artists, %s", route) << "mnuViewArtists" << "Artists" << int('M' - 'A') << shown;
+            QTest::addRow("tracks, %s", route) << "mnuViewTracks" << "Tracks" << int('S' - 'A') << shown;
+            QTest::addRow("musicians, %s", route) << "mnuMusiciansView" << "TrackMusicians" << int('B' - 'A') << shown;
+        }
     }
     void aLetterThatCannotBeReadIsSaidNotShownEmpty()
     {
         QFETCH(QString, menuItem);
         QFETCH(QString, table);
         QFETCH(int, letter);
+        QFETCH(bool, shownBefore);
         ViewsFixture p(kOneOfEach);
         auto *open = p.open<OutlineView>(menuItem);
         QVERIFY(open);
         QVERIFY(open->grp[letter]->isEnabled());
+        if (shownBefore) {
+            open->grp[letter]->click();
+            QVERIFY(p.messages.shown.isEmpty());
+            QVERIFY(open->Outline1->listCount() > 0);
+        }
         const int listed = open->Outline1->listCount();
         QVERIFY(takeTableAway(App().CatalogDatabase.path(), table));
-        open->grp[letter]->click();
-        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
-        QCOMPARE(open->Outline1->listCount(), listed);
-    }
-
-    // A letter shown, then its table taken away: the next change the view follows says the
-    // catalogue cannot be read, and the letter's items stay listed.
-    void aLetterFollowingAChangeThatCannotBeReadIsSaid_data() { aLetterThatCannotBeReadIsSaidNotShownEmpty_data(); }
-    void aLetterFollowingAChangeThatCannotBeReadIsSaid()
-    {
-        QFETCH(QString, menuItem);
-        QFETCH(QString, table);
-        QFETCH(int, letter);
-        ViewsFixture p(kOneOfEach);
-        auto *open = p.open<OutlineView>(menuItem);
-        QVERIFY(open);
-        open->grp[letter]->click();
-        QVERIFY(p.messages.shown.isEmpty());
-        const int listed = open->Outline1->listCount();
-        QVERIFY(listed > 0);
-        QVERIFY(takeTableAway(App().CatalogDatabase.path(), table));
-        CatalogChanges changes;
-        changes.path = App().CatalogDatabase.path();
-        changes.addTable(table);
-        ChangeNotices::instance().post(changes);
-        ChangeNotices::instance().deliverPending();
+        if (shownBefore) {
+            CatalogChanges changes;
+            changes.path = App().CatalogDatabase.path();
+            changes.addTable(table);
+            ChangeNotices::instance().post(changes);
+            ChangeNotices::instance().deliverPending();
+        } else {
+            open->grp[letter]->click();
+        }
         QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(open->Outline1->listCount(), listed);
     }
