@@ -55,6 +55,9 @@ public:
     // Shows the record with that ID, as a search that found it asks. Nothing during an
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
+    // Empties what the form shows beside the record, as a search that moved the window asks
+    // (the track window lets go of its track). Nothing by default.
+    virtual void emptyForm() {}
 
     // The record commands, as the main window sends them and the buttons click them.
     Q_INVOKABLE void MoveFirst();

@@ -11,10 +11,7 @@ namespace RecordWindows {
 // Asks the record window to show the record with that ID; a missing row leaves it where it
 // was.
 void positionOn(const QString &windowName, const QVariant &id);
-// Empties the window's named text boxes and labels, in the order given.
-void emptyControls(const QString &windowName, const QStringList &controlNames);
-
-// The track window's fields of the track shown, emptied once it has moved to an album.
-const QStringList &trackFields();
+// Asks the record window to empty its form, as it is once moved to another record.
+void emptyForm(const QString &windowName);
 
 } // namespace RecordWindows

@@ -235,7 +235,7 @@ void frmFind::cmdOK_Click()
     } else if (const std::optional<Mode> m = modeFor(mode)) {
         RecordWindows::positionOn(m->opener, id);
         if (mode == QLatin1String("TrackAlbums"))
-            RecordWindows::emptyControls(QStringLiteral("frmTracksEntry"), RecordWindows::trackFields());
+            RecordWindows::emptyForm(QStringLiteral("frmTracksEntry"));
     }
     Unload();
 }
@@ -259,7 +259,7 @@ void frmFind::chooseTrackAlbum(const QVariant &trackId, const QString &title)
     } else if (!albums->isEmpty()) {
         RecordWindows::positionOn(tracks, albums->first().albumId);
     }
-    RecordWindows::emptyControls(tracks, RecordWindows::trackFields());
+    RecordWindows::emptyForm(tracks);
 }
 
 void frmFind::cmdCancel_Click()

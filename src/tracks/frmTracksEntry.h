@@ -136,6 +136,7 @@ private:
     QList<QLineEdit *> trackFields() const;
     QList<QLineEdit *> chartFields() const;
     bool showsTrack() const;
+    void emptyForm() override;
     void emptyTrackForm(const QList<QWidget *> &fields);
     void emptyTrackForm();
     // The track in the form by its ID (invalid: none), shown on lblTrackID.

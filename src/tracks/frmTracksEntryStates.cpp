@@ -80,6 +80,15 @@ void frmTracksEntry::emptyTrackForm()
                     txtLyrics, txtChart, txtChartDate});
 }
 
+void frmTracksEntry::emptyForm()
+{
+    // Moved to an album by the find window: no track of it is in the form, and the chart
+    // fields keep what they showed.
+    emptyTrackForm({txtTrackArtist, txtTrack});
+    setTrackInForm({});
+    emptyTrackForm({txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic, txtLyrics});
+}
+
 void frmTracksEntry::dropEntry()
 {
     // Saved or not, an entry ends on an empty form, the artist text too.

@@ -43,6 +43,14 @@ const QString kTracks = QStringLiteral(R"(
         (7, 2, 'Moonshadow', 'Cat Stevens');
 )");
 
+// The fields of the track shown in the track window, which it empties once the find
+// window has moved it to an album.
+const QStringList kTrackFields{QStringLiteral("txtTrackArtist"), QStringLiteral("txtTrack"),
+                               QStringLiteral("lblTrackID"),     QStringLiteral("txtRecordedAs"),
+                               QStringLiteral("txtSide"),        QStringLiteral("txtPosition"),
+                               QStringLiteral("txtMins"),        QStringLiteral("txtSecs"),
+                               QStringLiteral("txtMusic"),       QStringLiteral("txtLyrics")};
+
 } // namespace
 
 class FindWindowTest : public QObject
@@ -298,7 +306,7 @@ private slots:
     {
         SearchFixture p;
         RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                              RecordWindows::trackFields());
+                                              kTrackFields);
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("TrackAlbums"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QTest::keyClicks(w->cboSearch, QStringLiteral("blue"));
@@ -306,7 +314,7 @@ private slots:
             w->cmdOK->click();
         });
         QCOMPARE(SearchFixture::shownId(tracks), QStringLiteral("11"));
-        for (const QString &field : RecordWindows::trackFields()) {
+        for (const QString &field : kTrackFields) {
             QWidget *c = tracks->findChild<QWidget *>(field);
             const QString text = qobject_cast<QLineEdit *>(c) ? static_cast<QLineEdit *>(c)->text()
                                                                : static_cast<QLabel *>(c)->text();
@@ -329,7 +337,7 @@ private slots:
         QFETCH(QString, album);
         SearchFixture p(kTracks);
         RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                              RecordWindows::trackFields());
+                                              kTrackFields);
         p.scripts[QStringLiteral("frmMany")] = [](Form *) { QFAIL("the track lies on one album only"); };
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("Tracks"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
@@ -348,7 +356,7 @@ private slots:
     {
         SearchFixture p(kTracks);
         RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                              RecordWindows::trackFields());
+                                              kTrackFields);
         QStringList lines;
         QString count, track;
         bool okOn = true, cancelOn = false;

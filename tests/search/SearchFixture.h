@@ -49,8 +49,22 @@ public:
         declareShown({table, {}, data});
         if (!openRecords())
             qWarning("the stand-in could not open its records");
+        m_fields = fields;
     }
     Commands recordCommands() const override { return Moves | Find; }
+    // Empties its named fields and labels.
+    void emptyForm() override
+    {
+        for (const QString &field : m_fields) {
+            if (auto *label = findChild<QLabel *>(field))
+                label->clear();
+            else if (auto *box = findChild<QLineEdit *>(field))
+                box->clear();
+        }
+    }
+
+private:
+    QStringList m_fields;
 };
 
 // The program started on a catalogue (the sample, or one made from the schema and some

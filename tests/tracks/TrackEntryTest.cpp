@@ -5,8 +5,11 @@
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumEntry.h"
+#include "common/DialogScripts.h"
+#include "common/FileFaults.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
+#include "search/frmFind.h"
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"
 
@@ -604,6 +607,35 @@ private slots:
         QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
         Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+    }
+
+    // Find moves the window to the album chosen and empties its track: the track shown
+    // before is no longer the window's, so a later change to it does not bring it back.
+    void aFoundAlbumLetsGoOfTheTrackShown()
+    {
+        TrackFixture p;
+        DialogScripts dialogs;
+        dialogs.scripts[QStringLiteral("frmFind")] = [](Form *f) {
+            auto *find = qobject_cast<frmFind *>(f);
+            QTest::keyClicks(find->cboSearch, QStringLiteral("Kind"));
+            find->cmdSearch->click();
+            find->cmdOK->click();
+        };
+        p.clickGrid(3);
+        QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
+        p.w->cmdFind->click();
+        QCOMPARE(dialogs.ran[QStringLiteral("frmFind")], 1);
+        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QVERIFY(p.w->txtTrack->text().isEmpty());
+        QVERIFY(p.w->lblTrackID->text().isEmpty());
+        QVERIFY(!p.w->trackInFormId().isValid());
+        QVERIFY(!p.w->cmdLyrics->isEnabled());
+        QVERIFY(otherConnection(p.db().path(), "UPDATE Tracks SET Title = 'So What (take 2)' WHERE ID = 1"));
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QVERIFY2(p.column(0).contains(QStringLiteral("So What (take 2)")), qPrintable(p.column(0).join(u'|')));
+        QVERIFY2(p.w->txtTrack->text().isEmpty(), qPrintable(p.w->txtTrack->text()));
+        QVERIFY(!p.w->cmdLyrics->isEnabled());
     }
 
     void titlesThatLookLikeMarkupShowAsTyped()
