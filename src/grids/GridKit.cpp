@@ -55,12 +55,18 @@ std::optional<Criteria> askSelection(const QString &dialog)
     return Criteria{handed.value(QStringLiteral("where")).toString(), handed.value(QStringLiteral("params")).toList()};
 }
 
-bool chooseSelection(const QString &dialog, const std::function<bool(const Criteria &)> &showRows)
+bool chooseSelection(const QString &dialog, const std::function<Result<bool>(const Criteria &)> &showRows)
 {
     const auto criteria = askSelection(dialog);
     if (!criteria)
         return false;
-    if (!showRows(*criteria)) {
+    // A selection that cannot be read is told so, never taken for one that matches nothing.
+    const Result<bool> shown = showRows(*criteria);
+    if (!shown) {
+        TellUnreadable(shown.error());
+        return false;
+    }
+    if (!*shown) {
         MsgBox(kNoMatchingRecords, Vb::Information | Vb::OKOnly);
         return false;
     }
@@ -136,11 +142,12 @@ void LayoutPair::requery(const QString &where, const QVariantList &params, const
     (void)week->RefreshAlong(*date);
 }
 
-bool LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
-                                 QString &dateSql, QString &weekSql) const
+Result<bool> LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order, QString &where,
+                                         QVariantList &params, QString &dateSql, QString &weekSql) const
 {
-    if (!date->RefreshUnlessEmpty(dateSelect + criteria.where + order, criteria.params))
-        return false;
+    const Result<bool> shown = date->RefreshUnlessEmpty(dateSelect + criteria.where + order, criteria.params);
+    if (!shown || !*shown)
+        return shown;
     where = criteria.where;
     params = criteria.params;
     dateSql = dateSelect + where + order;

@@ -2,6 +2,7 @@
 
 #include "GridRules.h"
 
+#include "platform/db/Result.h"
 #include "platform/forms/Form.h"
 #include "shell/WaitText.h"
 
@@ -37,11 +38,11 @@ struct Criteria
 // on both paths.
 std::optional<Criteria> askSelection(const QString &dialog);
 // A selection the user asked for is handed to `showRows`, which shows its rows when it
-// finds any (a query that fails finds none) and answers whether it did: counting the rows
-// shown is what tells a selection that matches from one that does not. One that finds none
-// shows the no-match box and changes nothing. False when nothing changed (cancelled or
-// no match).
-bool chooseSelection(const QString &dialog, const std::function<bool(const Criteria &)> &showRows);
+// finds any and answers whether it did: counting the rows shown is what tells a selection
+// that matches from one that does not. One that finds none shows the no-match box, one
+// that cannot be read says so; either changes nothing. False when nothing changed
+// (cancelled, no match, unreadable).
+bool chooseSelection(const QString &dialog, const std::function<Result<bool>(const Criteria &)> &showRows);
 
 // The sort dialog for the tag ("Albums", "Artists", "Tracks") sets the ORDER BY text from
 // the key chosen (a key the grid does not have keeps it). False when cancelled.
@@ -81,9 +82,10 @@ struct LayoutPair
     void requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
                  QString &weekSql) const;
     // The same for a new selection, only when it finds rows: false, with nothing changed,
-    // when it finds none. The WHERE text and its values are taken when it does.
-    bool requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
-                         QString &dateSql, QString &weekSql) const;
+    // when it finds none, the engine's error when it cannot be read. The WHERE text and its
+    // values are taken when it does.
+    Result<bool> requeryWithRows(const Criteria &criteria, const QString &order, QString &where,
+                                 QVariantList &params, QString &dateSql, QString &weekSql) const;
     // Shows the layout's control and hides the other's, then lays out the shown layout's
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,

@@ -92,11 +92,13 @@ void frmArtistGrid::SelectRecords()
 {
     // Built on the grid's bare statement: a selection replaces the one before, never narrows it.
     const auto narrowTo = [this](const GridKit::Criteria &criteria) {
-        if (!Data1->RefreshUnlessEmpty(ArtistGridReads::select() + criteria.where + OrderByText, criteria.params))
-            return false;
-        GridSql = ArtistGridReads::select() + criteria.where;
-        GridParams = criteria.params;
-        return true;
+        const Result<bool> shown =
+            Data1->RefreshUnlessEmpty(ArtistGridReads::select() + criteria.where + OrderByText, criteria.params);
+        if (shown && *shown) {
+            GridSql = ArtistGridReads::select() + criteria.where;
+            GridParams = criteria.params;
+        }
+        return shown;
     };
     if (!GridKit::chooseSelection(QStringLiteral("frmArtistSelect"), narrowTo))
         return;

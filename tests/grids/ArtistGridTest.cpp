@@ -144,6 +144,39 @@ private slots:
         QCOMPARE(still, shown);
     }
 
+    // A selection asked of a table another program has taken away is not one that matches
+    // nothing: the grid says the catalogue cannot be read and keeps the rows it showed.
+    void aSelectionThatCannotBeReadIsSaidNotShownAsNoMatch_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("artists") << "mnuArtistGrid" << "frmArtistGrid" << "Artists" << "frmArtistSelect" << "txtArtist";
+        QTest::newRow("albums") << "mnuAlbumGrid" << "frmAGrid" << "Albums" << "frmAlbumSelect" << "txtTitle";
+        QTest::newRow("tracks") << "mnuTrackGrid" << "frmTGrid" << "Tracks" << "frmTrackSelect" << "txtTitle";
+    }
+    void aSelectionThatCannotBeReadIsSaidNotShownAsNoMatch()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        GridFixture p(kOneOfEach);
+        p.trigger(menuItem);
+        auto *w = Forms::runtime().find(window);
+        QVERIFY(w);
+        const QStringList shown = gridColumn(w->findChild<FlexGrid *>(), 1);
+        p.selectWith(dialog, [field](Form *d) { d->findChild<QLineEdit *>(field)->setText(QStringLiteral("A")); });
+        QVERIFY(takeTableAway(p.db().path(), table));
+        p.trigger(QStringLiteral("mnuSelect"));
+        QCOMPARE(p.ran[dialog], 1);
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(gridColumn(w->findChild<FlexGrid *>(), 1), shown);
+    }
+
     void selectionAndSortKeepEachOther()
     {
         GridFixture p(kArtists);

@@ -295,14 +295,16 @@ bool DataControl::refreshGrid(const QueryRowSource *sameRows)
     return true;
 }
 
-bool DataControl::RefreshUnlessEmpty(const QString &source, const QVariantList &params)
+Result<bool> DataControl::RefreshUnlessEmpty(const QString &source, const QVariantList &params)
 {
     if (!m_grid)
         return false;
     DbError error;
     const Database db = Database::open(m_databaseName, &error);
     auto rows = db.isOpen() ? QueryRowSource::open(db, source, params, m_gridDates, &error) : nullptr;
-    if (!rows || rows->rowCount() == 0)
+    if (!rows)
+        return error;
+    if (rows->rowCount() == 0)
         return false;
     m_db = db;
     m_error = DbError();

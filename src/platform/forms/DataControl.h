@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/db/Result.h"
 
 #include <QList>
 #include <QObject>
@@ -62,9 +63,10 @@ public:
     // and values): the row ids are taken from it rather than read a second time.
     [[nodiscard]] bool RefreshAlong(const DataControl &other);
     // Refreshes a bound grid from a new source only when the source has rows, counted as the
-    // grid counts them; otherwise (none, or a source that fails) the grid, its source and
-    // its count stay as they were, and the answer is false.
-    [[nodiscard]] bool RefreshUnlessEmpty(const QString &source, const QVariantList &params);
+    // grid counts them: true. Otherwise the grid, its source and its count stay as they
+    // were, and the answer is false (no rows) or the engine's error (the source could not
+    // be read: no rows is not what it found).
+    Result<bool> RefreshUnlessEmpty(const QString &source, const QVariantList &params);
 
     // Opens (again) the record set on its first row. False when the file or the source
     // cannot be opened; the error is in lastError().
