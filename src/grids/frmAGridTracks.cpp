@@ -73,10 +73,13 @@ bool frmAGrid::showTracks(Pane &pane, const QueryResult &tracks)
 
 void frmAGrid::refreshTracks()
 {
-    // A catalogue that cannot be read now is no album gone: the pane stays as it is.
+    // A catalogue that cannot be read now is no album gone: it is said, and the pane stays
+    // as it is.
     const Result<bool> stored = AlbumStore(App().CatalogDatabase).isStored(m_tracksAlbum.toLongLong());
-    if (!stored)
+    if (!stored) {
+        TellUnreadable(stored.error());
         return;
+    }
     if (!*stored)
         m_tracksAlbum = QVariant();
     const Result<QueryResult> tracks = *stored ? tracksOf(m_tracksAlbum) : Result<QueryResult>(QueryResult());

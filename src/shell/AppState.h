@@ -39,8 +39,6 @@ struct AppState
     QString VideoFilePath;
     QStringList InlayTracks;
     bool InlayTracksChosen = false;
-    QString SelectedNoteLine;
-    QVariant SelectedNoteID; // the row id of the note on the clicked line
 
 };
 

@@ -91,7 +91,6 @@ private slots:
         QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(p.w->lstNotes, line); },
                                   [&](frmNotes *n) { seen = noteText(n); }));
         QCOMPARE(seen, shown);
-        QVERIFY(App().SelectedNoteLine.isEmpty() && !App().SelectedNoteID.isValid());
     }
 
     void everyOwnersLineOpensItsOwnNote_data()

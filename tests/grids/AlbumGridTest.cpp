@@ -390,22 +390,30 @@ private slots:
         QVERIFY(Forms::runtime().find(QStringLiteral("frmAGrid")));
     }
 
-    // The pane lists an album's tracks, then the tracks are taken away: the next change the
-    // pane follows says the catalogue cannot be read, and the pane keeps its rows.
+    // The pane lists an album's tracks, then its tracks or the albums are taken away: the
+    // next change to the tracks the pane follows says the catalogue cannot be read, and the
+    // pane keeps its rows.
+    void aTracksPaneFollowingAChangeThatCannotBeReadIsSaid_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("tracks") << "Tracks";
+        QTest::newRow("albums") << "Albums";
+    }
     void aTracksPaneFollowingAChangeThatCannotBeReadIsSaid()
     {
+        QFETCH(QString, table);
         GridFixture p(kAlbums);
         auto *w = p.open<frmAGrid>("mnuAlbumGrid");
         clickRow(w->grdDate, 2); // Love Songs
         const QStringList listed = gridColumn(w->grdDateTracks, 1);
         QCOMPARE(listed, (QStringList{"Always", "First", "Second"}));
-        QVERIFY(takeTableAway(p.db().path(), QStringLiteral("Tracks")));
+        QVERIFY(takeTableAway(p.db().path(), table));
         CatalogChanges changes;
         changes.path = p.db().path();
         changes.addTable(QStringLiteral("Tracks"));
         ChangeNotices::instance().post(changes);
         ChangeNotices::instance().deliverPending();
-        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Tracks")), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(gridColumn(w->grdDateTracks, 1), listed);
     }
 

@@ -126,7 +126,6 @@ private slots:
         QCOMPARE(p.ran[QStringLiteral("frmNotes")], 1);
         QCOMPARE(caption, QStringLiteral(" Loan Notes (Kind of Blue)"));
         QCOMPARE(line, QStringLiteral("Chased")); // opened at the clicked note
-        QVERIFY(App().SelectedNoteLine.isEmpty());
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")), 3);
         QCOMPARE(w->lstNotes->count(), 3); // refilled through GetNotes
         QCOMPARE(w->lstNotes->item(2)->text(), QStringLiteral(" 12/12/2026:  Returned?"));
