@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -52,7 +53,10 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                      .fields = {txtBorrower, txtOutDate, txtBackDate}});
     // The record shown is the lent album's row; its loan and the loan's notes are read
     // beside it, and any album lent or returned elsewhere changes the register.
-    declareShown({.table = Table::Albums, .reads = {Table::Albums, Table::Loans, Table::LoanNotes}, .data = Data1});
+    declareShown({.table = Table::Albums,
+                  .reads = {Table::Albums, Table::Loans, Table::LoanNotes},
+                  .data = Data1,
+                  .reread = [this](const QVariant &id) { return rereadAlbum(id); }});
     m_notes = new NotesList(lstNotes, cmdNotes, [this] { return noteOwner(); }, [this] { return showsRecord(); });
 }
 
@@ -148,6 +152,21 @@ void frmLoans::Form_Unload(bool &cancel)
 
 // ---- browsing ------------------------------------------------------------------------
 
+std::optional<RecordFollower::State> frmLoans::rereadAlbum(const QVariant &id)
+{
+    m_loanUnreadable = DbError();
+    std::optional<RecordFollower::State> state;
+    {
+        const QScopedValueRollback<bool> rereading(m_rereading, true);
+        state = RecordFollower::rereadOf(Data1)(id);
+    }
+    if (!state)
+        TellUnreadable(Data1->lastError());
+    else if (m_loanUnreadable)
+        TellUnreadable(m_loanUnreadable);
+    return state;
+}
+
 void frmLoans::Data1_Reposition()
 {
     // What is typed stays while an entry is open.
@@ -156,8 +175,12 @@ void frmLoans::Data1_Reposition()
         return;
     Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
-    if (!Data2->Refresh())
-        TellUnreadable(Data2->lastError());
+    if (!Data2->Refresh()) {
+        if (m_rereading)
+            m_loanUnreadable = Data2->lastError();
+        else
+            TellUnreadable(Data2->lastError());
+    }
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
 }

@@ -2,6 +2,7 @@
 
 #include "LoanRules.h"
 
+#include "platform/db/DbError.h"
 #include "platform/forms/ListBox.h"
 #include "records/NotesList.h"
 #include "records/RecordWindow.h"
@@ -93,6 +94,7 @@ private:
     bool settleDates();
 
     void Data1_Reposition();
+    std::optional<RecordFollower::State> rereadAlbum(const QVariant &id);
     void Data2_Reposition();
     NoteOwner noteOwner() const;
     // No loan shown: none left, or the one shown ended elsewhere.
@@ -104,4 +106,8 @@ private:
 
     bool CalendarOpened = false;
     NotesList *m_notes = nullptr;
+    // While the window reads its album again after a change, a loan that cannot be read is
+    // kept here and told once the reading is over: the reading may pass over the album twice.
+    bool m_rereading = false;
+    DbError m_loanUnreadable;
 };

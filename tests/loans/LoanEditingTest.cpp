@@ -302,17 +302,33 @@ private slots:
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuLoans"))->isEnabled());
     }
 
-    // A loan that cannot be read as the register moves is said in the engine's words, never
-    // shown as the fields of the loan before it.
+    // A loan that cannot be read as the register moves, or as it follows another program's
+    // write, is said once in the engine's words, never shown as the fields of the loan
+    // before it.
+    void aLoanThatCannotBeReadIsSaid_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved") << "Loans" << true;
+        QTest::newRow("following another program's write") << "Loans" << false;
+        QTest::newRow("the albums too, following a write") << "Albums" << false;
+    }
     void aLoanThatCannotBeReadIsSaid()
     {
+        QFETCH(QString, table);
+        QFETCH(bool, moved);
         LoanFixture p(loanCatalog());
         frmLoans *w = p.openLoans();
         QCOMPARE(w->txtBorrower->text(), QStringLiteral("Ann"));
-        QVERIFY(takeTableAway(p.db().path(), QStringLiteral("Loans")));
+        QVERIFY(takeTableAway(p.db().path(), table));
         p.messages.clear();
-        p.trigger(QStringLiteral("mnuNext"));
-        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Loans")), qPrintable(p.messages.texts().join(u'|')));
+        if (moved) {
+            p.trigger(QStringLiteral("mnuNext"));
+        } else {
+            Database::noticeOtherWriters();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
     }
 };
 
