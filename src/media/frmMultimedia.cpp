@@ -111,7 +111,11 @@ void frmMultimedia::serve(const MediaKind &kind)
     setCaption(QString::fromLatin1(kind.caption));
     follow(kind);
     setPath(QString()); // another record's path never stays shown for this one
-    (void)showStoredPath(kind); // one that cannot be read keeps the path shown
+    if (const Lookup<Attachment> record = showStoredPath(kind); !record) {
+        // A path that cannot be read is not known to be empty: none is added over it unseen.
+        TellUnreadable(record.error());
+        cmdAdd->setEnabled(false);
+    }
 }
 
 void frmMultimedia::follow(const MediaKind &kind)

@@ -1,4 +1,5 @@
 #include "MediaFixture.h"
+#include "common/FileFaults.h"
 #include "common/TestMain.h"
 
 #include "catalog/frmDBPath.h"
@@ -187,6 +188,21 @@ private slots:
         QCOMPARE(w->lblPath->text(), QStringLiteral("sleeve.bmp"));
         QCOMPARE(buttons(w), QStringLiteral("foo"));
         QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Opened on an album that cannot be read, the window says so and offers no Add: the
+    // path it cannot read may be stored, and an added one would replace it unseen.
+    void anAlbumThatCannotBeReadAtOpeningIsSaidAndOffersNoAdd()
+    {
+        MediaFixture p;
+        p.openStandIn(QStringLiteral("frmAlbumEntry"), QStringLiteral("lblID"), QStringLiteral("1"),
+                      QStringLiteral("txtTitle"), QStringLiteral("Let It Be"));
+        QVERIFY(takeTableAway(App().CatalogDatabase.path(), QStringLiteral("Albums")));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("AlbumsPhoto")));
+        QVERIFY(w);
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Albums")), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(w->lblPath->text().isEmpty());
+        QCOMPARE(buttons(w), QStringLiteral("fff"));
     }
 
     // Asked for a record of another table, the window follows that record: a change to the
