@@ -79,7 +79,7 @@ void StartUp_ours(benchmark::State &state)
     state.counters["openMB"] = held;
     ResetAppState();
     App().CatalogPathAndName = BenchRun::catalogPath();
-    App().CatalogDatabase = Database::open(BenchRun::catalogPath());
+    App().CatalogDatabase = Database::open(BenchRun::catalogPath()).value();
 }
 // Opening both files and the probes start-up makes, on fresh connections.
 void StartUp_sqlite(benchmark::State &state)
@@ -588,7 +588,7 @@ void setUp(const QString &programFolder)
 {
     RegisterAllWindows();
     App().CatalogPathAndName = BenchRun::catalogPath();
-    App().CatalogDatabase = Database::open(BenchRun::catalogPath());
+    App().CatalogDatabase = Database::open(BenchRun::catalogPath()).value();
     const Database &db = App().CatalogDatabase;
 
     // A program folder whose settings name the bench catalogue.
@@ -637,7 +637,7 @@ void setUp(const QString &programFolder)
         g_names.emplace_back(row.value(0).toLongLong(), row.value(1).toString().toUpper());
 
     // Both sides of the value adjuster rewrite the one row of the last change.
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM RateIncrease")).toInt() == 0
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM RateIncrease"))->toInt() == 0
         && !db.exec(QStringLiteral("INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2026-01-01', '1', 1)")))
         qFatal("The value adjuster's last change could not be written to the bench catalogue.");
 

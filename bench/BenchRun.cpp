@@ -254,7 +254,7 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
             return 1;
         }
         if (prepare) {
-            Database db = Database::open(g_path);
+            Database db = Database::open(g_path).value_or(Database());
             prepare(db);
         }
         std::printf("synthetic catalogue: %d albums, %d tracks, built in %.1f s\n", g_albums, g_albums * 10,

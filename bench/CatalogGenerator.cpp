@@ -210,7 +210,7 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
     QFile schema(sqlDir + QStringLiteral("/catalog.sql"));
     if (!schema.open(QIODevice::ReadOnly))
         return false;
-    Database db = Database::create(path);
+    const Database db = Database::create(path).value_or(Database());
     if (!db.isOpen() || !db.execScript(QString::fromUtf8(schema.readAll())))
         return false;
     // Speed only: a catalogue written with the engine's usual care is the same catalogue.
@@ -362,5 +362,5 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
     AddCatalogIndexes(db);
     // No ANALYZE: the program never runs one, so the engine plans here as it does on a
     // collector's own catalogue.
-    return db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    return db.exec(QStringLiteral("PRAGMA journal_mode = DELETE")).ok();
 }

@@ -49,8 +49,8 @@ Form *runReport(ReportControl &control, const char *file, QString *why)
     control.reset();
     control.setReportFileName(templateFile(file));
     control.setDataFile(0, BenchRun::catalogPath());
-    if (!control.printReport()) {
-        *why = control.lastError().description;
+    if (const ReportError error = control.printReport(); error.isError()) {
+        *why = error.description;
         return nullptr;
     }
     return control.lastWindow();
@@ -152,6 +152,6 @@ int main(int argc, char **argv)
     return BenchRun::run(argc, argv, QStringLiteral("reports.mdb"), {}, [] {
         RegisterAllWindows();
         App().CatalogPathAndName = BenchRun::catalogPath();
-        App().CatalogDatabase = Database::open(BenchRun::catalogPath());
+        App().CatalogDatabase = Database::open(BenchRun::catalogPath()).value();
     });
 }

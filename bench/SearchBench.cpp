@@ -291,6 +291,6 @@ int main(int argc, char **argv)
     return BenchRun::run(argc, argv, QStringLiteral("search.mdb"), {}, [] {
         RegisterAllWindows();
         App().CatalogPathAndName = BenchRun::catalogPath();
-        App().CatalogDatabase = Database::open(BenchRun::catalogPath());
+        App().CatalogDatabase = Database::open(BenchRun::catalogPath()).value();
     });
 }

@@ -29,14 +29,14 @@ namespace {
 using BenchRun::Plain;
 using BenchRun::plain;
 
-Database ours() { return Database::open(BenchRun::catalogPath()); }
+Database ours() { return Database::open(BenchRun::catalogPath()).value(); }
 
 void OpenMoveLast_ours(benchmark::State &state)
 {
     Database db = ours();
     for (auto _ : state) {
-        Recordset rs = Recordset::open(db, QStringLiteral("Albums"));
-        rs.moveLast();
+        Recordset rs = Recordset::open(db, QStringLiteral("Albums")).value();
+        (void)rs.moveLast();
         benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
     }
 }
@@ -51,8 +51,8 @@ void OpenOrderedMoveLast_ours(benchmark::State &state)
 {
     Database db = ours();
     for (auto _ : state) {
-        Recordset rs = Recordset::open(db, QStringLiteral("SELECT * FROM Albums ORDER BY Title"));
-        rs.moveLast();
+        Recordset rs = Recordset::open(db, QStringLiteral("SELECT * FROM Albums ORDER BY Title")).value();
+        (void)rs.moveLast();
         benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
     }
 }
@@ -68,10 +68,10 @@ void OpenOrderedMoveLast_sqlite(benchmark::State &state)
 void FindFirstMiddle_ours(benchmark::State &state)
 {
     Database db = ours();
-    Recordset rs = Recordset::open(db, QStringLiteral("Albums"));
+    Recordset rs = Recordset::open(db, QStringLiteral("Albums")).value();
     const int middle = BenchRun::albums() / 2;
     for (auto _ : state) {
-        rs.findFirst(QStringLiteral("ID = ?"), {middle});
+        (void)rs.findEqual(QStringLiteral("ID"), middle);
         benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
     }
 }

@@ -31,11 +31,11 @@ int main(int argc, char **argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QString temp = out + QStringLiteral(".part");
     QFile::remove(temp);
-    DbError error;
     {
-        Database db = Database::create(temp, &error);
-        if (!db.isOpen())
-            return fail(error.text);
+        const Result<Database> made = Database::create(temp);
+        if (!made)
+            return fail(made.error().text);
+        const Database db = *made;
         if (const Outcome registered = RegisterSoundexFunction(db); !registered)
             return fail(registered.error().text);
         Transaction tx(db);
@@ -43,8 +43,8 @@ int main(int argc, char **argv)
             QFile script(QString::fromLocal8Bit(argv[i]));
             if (!script.open(QIODevice::ReadOnly))
                 return fail(QStringLiteral("cannot read %1").arg(script.fileName()));
-            if (!db.execScript(QString::fromUtf8(script.readAll())))
-                return fail(script.fileName() + QStringLiteral(": ") + db.lastError().text);
+            if (const Outcome ran = db.execScript(QString::fromUtf8(script.readAll())); !ran)
+                return fail(script.fileName() + QStringLiteral(": ") + ran.error().text);
         }
         const QList<QPair<QString, QString>> coded{{QStringLiteral("Albums"), QStringLiteral("Title")},
                                                    {QStringLiteral("Tracks"), QStringLiteral("Title")},
@@ -52,18 +52,23 @@ int main(int argc, char **argv)
                                                    {QStringLiteral("AlbumMusicians"), QStringLiteral("Name")},
                                                    {QStringLiteral("TrackMusicians"), QStringLiteral("Name")}};
         for (const auto &[table, field] : coded) {
-            if (!db.tableExists(table))
+            const Result<bool> exists = db.tableExists(table);
+            if (!exists.ok())
+                return fail(exists.error().text);
+            if (!*exists)
                 continue;
-            if (!db.exec(QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field)))
-                return fail(db.lastError().text);
+            if (const Outcome filled =
+                    db.exec(QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field));
+                !filled)
+                return fail(filled.error().text);
         }
         // A catalogue ships with the indexes the program would add to it when opened.
-        if (db.tableExists(QStringLiteral("Albums")))
+        if (db.tableExists(QStringLiteral("Albums")).value_or(false))
             AddCatalogIndexes(db);
-        if (!tx.commit())
-            return fail(db.lastError().text);
-        if (!db.exec(QStringLiteral("VACUUM")))
-            return fail(db.lastError().text);
+        if (const Outcome committed = tx.commit(); !committed)
+            return fail(committed.error().text);
+        if (const Outcome vacuumed = db.exec(QStringLiteral("VACUUM")); !vacuumed)
+            return fail(vacuumed.error().text);
     }
     QFile::remove(out);
     if (!QFile::rename(temp, out))

@@ -15,13 +15,28 @@ QString deleteQuestion(const QString &title, const QString &artist)
 }
 
 namespace {
-bool isEmpty(const Result<bool> &hasRows) { return !hasRows || !*hasRows; }
+// A table that is not there holds nothing to choose; one that cannot be read now (another
+// program's lock, a damaged file) is not known to be empty.
+Result<bool> isEmpty(const Result<bool> &hasRows)
+{
+    if (hasRows.ok())
+        return !*hasRows;
+    if (hasRows.error().number == DbError::TableNotFound)
+        return true;
+    return hasRows.error();
+}
 } // namespace
 
-Missing missingChoices(const Database &db)
+Result<Missing> missingChoices(const Database &db)
 {
     const ListStore lists(db);
-    return {isEmpty(lists.hasMedia()), isEmpty(lists.hasCategories()), isEmpty(ArtistStore(db).hasArtists())};
+    const Result<bool> medium = isEmpty(lists.hasMedia());
+    const Result<bool> category = isEmpty(lists.hasCategories());
+    const Result<bool> artist = isEmpty(ArtistStore(db).hasArtists());
+    for (const Result<bool> *read : {&medium, &category, &artist})
+        if (!read->ok())
+            return read->error();
+    return Missing{*medium, *category, *artist};
 }
 
 QString addRefusal(const Missing &missing)

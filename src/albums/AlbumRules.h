@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Result.h"
+
 #include <QString>
 
 class Database;
@@ -20,9 +22,9 @@ struct Missing
     bool category = false;
     bool artist = false;
 };
-// A table that cannot be read (one another program removed) counts as empty: the album
-// window could not choose from it either.
-Missing missingChoices(const Database &db);
+// A table another program removed counts as empty: the album window could not choose
+// from it either. One that cannot be read now gives the engine's error.
+Result<Missing> missingChoices(const Database &db);
 // What the user is told when albums may not be added; empty when they may.
 QString addRefusal(const Missing &missing);
 

@@ -15,7 +15,12 @@ namespace {
 // Data Entry > Albums: the album window, on a catalogue that can take new albums.
 void openAlbumEntry()
 {
-    const QString refusal = AlbumRules::addRefusal(AlbumRules::missingChoices(App().CatalogDatabase));
+    const Result<AlbumRules::Missing> missing = AlbumRules::missingChoices(App().CatalogDatabase);
+    if (!missing) {
+        TellUnreadable(missing.error());
+        return;
+    }
+    const QString refusal = AlbumRules::addRefusal(*missing);
     if (!refusal.isEmpty()) {
         MsgBox(refusal, Vb::Information | Vb::OKOnly);
         return;

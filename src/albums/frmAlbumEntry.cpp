@@ -68,13 +68,13 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                      .swaps = {{txtCategory, cboCats}, {txtMedium, cboMedium}, {txtArtist, cboArtist}}});
     // The album shown is its row; its artist's name and its notes hang on it, and an entry
     // chooses from the artists, categories and media.
-    declareShown({.table = Table::Albums,
-                  .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
-                  .data = Data1});
     m_notes = new NotesList(lstNotes, cmdNotes, [this] {
         return NoteOwner{NoteStore::Owner::Album, shownId(), txtTitle->text()};
     }, [this] { return showsRecord(); });
-    connect(Data1, &DataControl::Reposition, this, &frmAlbumEntry::Data1_Reposition);
+    declareShown({.table = Table::Albums,
+                  .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
+                  .data = Data1,
+                  .notes = m_notes});
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
@@ -281,7 +281,7 @@ void frmAlbumEntry::Form_Load()
 {
     CenterForm(this);
     setChartDisplay(App().EntryShowsChartWeek);
-    openRecords();
+    (void)openRecords(); // told there when the catalogue cannot be read
     Show();
 }
 
@@ -306,15 +306,10 @@ void frmAlbumEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
 
 // ---- the album shown -----------------------------------------------------------------
 
-void frmAlbumEntry::Data1_Reposition()
+Outcome frmAlbumEntry::readRelated()
 {
-    const Recordset &rs = Data1->recordset();
-    if (rs.isEof() || rs.isBof())
-        return;
-    // While an album is entered the artist comes from the list; a new one has no notes.
-    if (!isEntering())
-        showArtistName();
-    GetNotes();
+    showArtistName();
+    return {};
 }
 
 void frmAlbumEntry::showArtistName()
@@ -338,18 +333,14 @@ void frmAlbumEntry::stateApplied()
         e->setEnabled(true);
     }
     // No album, or the one shown deleted elsewhere: nothing of it stays on show.
-    if (shownState() != RecordFollower::State::Shown) {
+    if (shownState() != RecordFollower::State::Shown)
         txtArtist->clear();
-        m_notes->clear();
-    }
 }
 
 void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
 {
     if (changes.touches(Table::Artists, Data1->recordset().value(Column::Albums::ArtistID).toLongLong()))
         showArtistName();
-    if (changes.touches(Table::AlbumNotes))
-        GetNotes();
 }
 
 QVariant frmAlbumEntry::shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const

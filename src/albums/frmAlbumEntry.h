@@ -86,7 +86,7 @@ public:
     // The record commands of its own.
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
-    Q_INVOKABLE void GetNotes() { m_notes->fill(); }
+    Q_INVOKABLE void GetNotes() { refillNotes(); }
     Q_INVOKABLE void ShowNotes() { m_notes->open(); }
 
     bool showsChartWeek() const;
@@ -99,9 +99,10 @@ protected:
     void Form_Activate() override;
     void Form_Unload(bool &cancel) override;
 
-    bool startEntry(Mode mode) override; // frmAlbumEntryStates.cpp
-    bool checkEntry() override;          // frmAlbumEntrySave.cpp
-    Stored storeEntry() override;        // frmAlbumEntrySave.cpp
+    Result<bool> startEntry(Mode mode) override; // frmAlbumEntryStates.cpp
+    Result<bool> checkEntry() override;          // frmAlbumEntrySave.cpp
+    Result<Stored> storeEntry() override;        // frmAlbumEntrySave.cpp
+    Outcome readRelated() override;
     bool deleteShown() override;
     void stateApplied() override;
     // A cancelled add comes back to the first album; otherwise as every record window.
@@ -123,8 +124,6 @@ private:
     void setChartDisplay(bool week);
     void txtChart_Change();
 
-    // The album shown (frmAlbumEntry.cpp).
-    void Data1_Reposition();
     // The artist's name as recorded now, through the album's link.
     void showArtistName();
     void cmdTracks_Click();
@@ -133,9 +132,9 @@ private:
     void cmdWeek_Click();
 
     // The entry's lists (frmAlbumEntryStates.cpp): a catalogue that cannot be read (no
-    // entries) leaves a list as it was.
-    void fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
-                  bool selectShown);
+    // entries) leaves a list as it was, and gives the error.
+    Outcome fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
+                     bool selectShown);
     // The artist list, remembering which artist each name is, so that a rename elsewhere
     // carries a chosen name over to the new one.
     void fillArtistList(const QString &shown, bool selectShown, bool keepChoice = false);
@@ -143,7 +142,6 @@ private:
 
     EntryFields::ChartBoxes *m_chart = nullptr;
     NotesList *m_notes = nullptr;
-    // The artist Save found for the name chosen, or why the catalogue could not tell.
+    // The artist Save's check found for the name chosen, for the store that follows it.
     QVariant m_artistId;
-    DbError m_artistUnread;
 };

@@ -15,7 +15,7 @@
 
 #include <QLineEdit>
 
-bool frmAlbumEntry::checkEntry()
+Result<bool> frmAlbumEntry::checkEntry()
 {
     if (!mandatoryFieldsFilled(4))
         return false;
@@ -30,15 +30,15 @@ bool frmAlbumEntry::checkEntry()
     // A name no artist has is refused instead of keeping another artist's link; a name
     // found is stored as the artist is recorded. A catalogue that cannot tell is no
     // refusal but a save that failed, told as Save tells every other.
-    m_artistUnread = DbError();
-    m_artistId = RecordedArtistId(cboArtist, &m_artistUnread);
-    return m_artistId.isValid() || m_artistUnread;
+    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    if (!artist)
+        return artist.error();
+    m_artistId = *artist;
+    return m_artistId.isValid();
 }
 
-RecordWindow::Stored frmAlbumEntry::storeEntry()
+Result<RecordWindow::Stored> frmAlbumEntry::storeEntry()
 {
-    if (m_artistUnread)
-        return {m_artistUnread};
     // The fields no control is bound to. One the record set refuses (a catalogue without
     // that field) fails the save like any other refusal: reported, and nothing stored.
     Recordset &rs = Data1->recordset();
@@ -49,8 +49,8 @@ RecordWindow::Stored frmAlbumEntry::storeEntry()
         {Column::Albums::ArtistID, m_artistId},
         {Column::Albums::Artist, cboArtist->currentText()}};
     for (const auto &[field, value] : unbound)
-        if (!rs.setValue(field, value))
-            return {rs.lastError()};
+        if (const Outcome set = rs.setValue(field, value); !set)
+            return set.error();
     if (!isEditing())
         return RecordWindow::storeEntry();
     // The album's tracks keep a copy of its title: a new title reaches every copy with the
@@ -58,15 +58,15 @@ RecordWindow::Stored frmAlbumEntry::storeEntry()
     Database &db = App().CatalogDatabase;
     Transaction tx(db);
     if (const Outcome open = tx.opened(); !open)
-        return {open.error()};
+        return open.error();
     // The copies first: a refusal then leaves the entry as it is, to be saved again.
     const Outcome copies = TrackStore(db).retitleAlbumCopies(shownId().toLongLong(), txtTitle->text());
     if (!copies)
-        return {copies.error()};
-    Stored stored = RecordWindow::storeEntry();
-    if (stored.error)
+        return copies.error();
+    Result<Stored> stored = RecordWindow::storeEntry();
+    if (!stored)
         return stored;
     if (const Outcome done = tx.commit(); !done)
-        return {done.error()};
+        return done.error();
     return stored;
 }

@@ -15,7 +15,7 @@
 
 #include <QLineEdit>
 
-bool frmAlbumEntry::startEntry(Mode mode)
+Result<bool> frmAlbumEntry::startEntry(Mode mode)
 {
     const bool editing = mode == Mode::Editing;
     // The lists are read afresh from the catalogue for every entry, which an edit waits for
@@ -24,12 +24,16 @@ bool frmAlbumEntry::startEntry(Mode mode)
     if (editing)
         wait.emplace();
     // A new album starts with the lists empty; an edit opens them on the album's values.
+    // Lists that cannot be read start no entry: nothing could be chosen from them.
     const ListStore lists(App().CatalogDatabase);
-    fillList(cboCats, lists.categories(), txtCategory->text(), editing);
-    fillList(cboMedium, lists.mediumCodes(), txtMedium->text(), editing);
+    if (const Outcome filled = fillList(cboCats, lists.categories(), txtCategory->text(), editing); !filled)
+        return filled.error();
+    if (const Outcome filled = fillList(cboMedium, lists.mediumCodes(), txtMedium->text(), editing); !filled)
+        return filled.error();
     fillArtistList(txtArtist->text(), editing);
-    if (!RecordWindow::startEntry(mode))
-        return false;
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (!started.ok() || !*started)
+        return started;
     if (editing) {
         // The chart boxes are open, in the entry look only while there is a chart position.
         const bool chart = !Mandatory::isBlank(txtChart);
@@ -46,16 +50,17 @@ bool frmAlbumEntry::startEntry(Mode mode)
     return true;
 }
 
-void frmAlbumEntry::fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
-                             bool selectShown)
+Outcome frmAlbumEntry::fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
+                                bool selectShown)
 {
     if (!entries)
-        return;
+        return entries.error();
     list->setEntries(*entries);
     // An edit opens each list on the value its display box shows, matched ignoring case;
     // a value no longer in the list stays as it was rather than becoming the first entry.
     if (selectShown)
         list->selectMatching(shown);
+    return {};
 }
 
 void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown, bool keepChoice)

@@ -38,12 +38,7 @@ frmAlbumMusicians::frmAlbumMusicians()
 QVariant frmAlbumMusicians::takeRecordFromOpener()
 {
     auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QString::fromLatin1(frmAlbumEntry::kName)));
-    if (!album)
-        return {};
-    // Plain labels show "&" as it is; only the blanks around go.
-    lblAlbum->setText(TrimBlanks(album->txtTitle->text()));
-    lblArtist->setText(TrimBlanks(album->txtArtist->text()));
-    return album->shownId();
+    return album ? album->shownId() : QVariant();
 }
 
 Result<bool> frmAlbumMusicians::readHeading(qint64 albumId)

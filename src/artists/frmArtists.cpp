@@ -41,12 +41,13 @@ frmArtists::frmArtists()
                      .fields = {txtName, txtAKA, txtRole, cboCats, txtDef},
                      .swaps = {{txtCat, cboCats}}});
     // The artist shown is its row; its notes hang on it, and an entry chooses a category.
-    declareShown({.table = Table::Artists, .reads = {Table::ArtistNotes, Table::Categories}, .data = Data1});
     m_notes = new NotesList(lstNotes, cmdNotes, [this] {
         return NoteOwner{NoteStore::Owner::Artist, shownId(), txtName->text()};
     }, [this] { return showsRecord(); });
-    // Each artist shown brings its own notes; none shown, none listed.
-    connect(Data1, &DataControl::Reposition, this, [this] { GetNotes(); });
+    declareShown({.table = Table::Artists,
+                  .reads = {Table::ArtistNotes, Table::Categories},
+                  .data = Data1,
+                  .notes = m_notes});
 }
 
 frmArtists::~frmArtists() = default;
@@ -136,7 +137,7 @@ void frmArtists::Form_Load()
 {
     WaitText wait(QStringLiteral(" Please wait while the Artist Screen is loading..."));
     CenterForm(this);
-    openRecords();
+    (void)openRecords(); // told there when the catalogue cannot be read
     Show();
 }
 
@@ -146,25 +147,12 @@ void frmArtists::Form_Unload(bool &cancel)
     RecordWindow::Form_Unload(cancel);
 }
 
-void frmArtists::stateApplied()
-{
-    // No artist, or the one shown deleted elsewhere: none of its notes stay listed.
-    if (shownState() != RecordFollower::State::Shown && !isEntering())
-        m_notes->clear();
-}
-
 void frmArtists::refreshLists(const CatalogChanges &changes)
 {
     // What the user typed stays; the category list offers what the catalogue holds.
     if (changes.touches(Table::Categories))
         if (const auto categories = ListStore(App().CatalogDatabase).categories())
             cboCats->refill(*categories);
-}
-
-void frmArtists::refreshRelated(const CatalogChanges &changes)
-{
-    if (changes.touches(Table::ArtistNotes))
-        GetNotes();
 }
 
 // ---- record commands -----------------------------------------------------------------
@@ -184,13 +172,9 @@ void frmArtists::cmdPhoto_Click()
         ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
 }
 
-void frmArtists::FillCategoryList()
+void frmArtists::FillCategoryList(const QStringList &categories)
 {
-    // A catalogue that cannot be read leaves the entries as they were, and no text.
-    if (const auto categories = ListStore(App().CatalogDatabase).categories())
-        cboCats->setEntries(*categories);
-    else
-        cboCats->setEditText(QString());
+    cboCats->setEntries(categories);
     if (!isEditing())
         return; // a new artist starts with no category
     if (BlankCategoryOnEdit) {

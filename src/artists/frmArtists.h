@@ -56,7 +56,7 @@ public:
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
     Q_INVOKABLE void ShowNotes() { m_notes->open(); }
-    Q_INVOKABLE void GetNotes() { m_notes->fill(); }
+    Q_INVOKABLE void GetNotes() { refillNotes(); }
 
     bool AddingArtist() const { return isAdding(); }
     bool EditingArtist() const { return isEditing(); }
@@ -68,26 +68,24 @@ protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
 
-    bool startEntry(Mode mode) override;
-    bool checkEntry() override;
-    Stored storeEntry() override;
+    Result<bool> startEntry(Mode mode) override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
     bool deleteShown() override; // frmArtistsDelete.cpp
-    void stateApplied() override;
     // After any entry the window is back on the artist shown when it began, a new one too.
     QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
     void refreshLists(const CatalogChanges &changes) override;
-    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     void buildControls();
     void wireFields(); // frmArtistsEntry.cpp
     bool blankNameCheck();
     void cmdPhoto_Click();
-    void FillCategoryList();
+    void FillCategoryList(const QStringList &categories);
     void showAlbumList(qint64 artistId);
     // Every copy of the old name on albums and tracks takes the new one, with the row, all
     // or nothing.
-    DbError storeWithCopies();
+    Outcome storeWithCopies();
 
     // An edit that began on an artist with no category opens the list empty.
     bool BlankCategoryOnEdit = false;

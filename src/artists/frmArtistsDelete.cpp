@@ -24,7 +24,7 @@ bool frmArtists::deleteShown()
     const qint64 artistId = shownId().toLongLong();
     Database &db = App().CatalogDatabase;
     const Result<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
-    if (!albums) {
+    if (!albums.ok()) {
         // Not knowing whether the artist has albums is no "none": the delete method could
         // not be kept, so nothing is deleted.
         sayDeleteFailed(albums.error());
@@ -41,7 +41,12 @@ bool frmArtists::deleteShown()
             != Vb::Yes)
             return false;
     }
-    if (!Data1->findEqual(Column::Artists::ID, artistId)) {
+    const Result<bool> located = Data1->findEqual(Column::Artists::ID, artistId);
+    if (!located.ok()) {
+        sayDeleteFailed(located.error());
+        return false;
+    }
+    if (!*located) {
         MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
         return false;
     }

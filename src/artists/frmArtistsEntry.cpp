@@ -13,6 +13,7 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/ArtistStore.h"
+#include "stores/ListStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -56,19 +57,24 @@ void frmArtists::wireFields()
         EntryFields::trimOnLeave(e);
 }
 
-bool frmArtists::startEntry(Mode mode)
+Result<bool> frmArtists::startEntry(Mode mode)
 {
     if (mode == Mode::Editing) {
         m_nameAtEdit = txtName->text();
         BlankCategoryOnEdit = Mandatory::isBlank(txtCat);
     }
-    if (!RecordWindow::startEntry(mode))
-        return false;
-    FillCategoryList();
+    // A list that cannot be read starts no entry: nothing could be chosen from it.
+    const Result<QStringList> categories = ListStore(App().CatalogDatabase).categories();
+    if (!categories)
+        return categories.error();
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (!started.ok() || !*started)
+        return started;
+    FillCategoryList(*categories);
     return true;
 }
 
-bool frmArtists::checkEntry()
+Result<bool> frmArtists::checkEntry()
 {
     // A name emptied while editing is refused as one left blank while adding, and said;
     // then the fields as leaving them would have left them (Save from the menu leaves the
@@ -76,34 +82,36 @@ bool frmArtists::checkEntry()
     return blankNameCheck() && EntryFields::applySaveRules(this);
 }
 
-RecordWindow::Stored frmArtists::storeEntry()
+Result<RecordWindow::Stored> frmArtists::storeEntry()
 {
     // The single-blank rule for the optional fields.
     for (QLineEdit *e : {txtAKA, txtRole, txtDef})
         e->setText(ArtistRules::singleBlank(e->text()));
     txtCat->setText(ArtistRules::singleBlank(cboCats->currentText()));
     Recordset &rs = Data1->recordset();
-    if (!rs.setValue(Column::Artists::Soundex, SoundexCode(TrimBlanks(txtName->text()))))
-        return {rs.lastError(), {}};
-    const DbError error = storeWithCopies();
-    if (error.number == DbError::DuplicateKey) {
+    if (const Outcome set = rs.setValue(Column::Artists::Soundex, SoundexCode(TrimBlanks(txtName->text()))); !set)
+        return set.error();
+    const Outcome stored = storeWithCopies();
+    if (!stored && stored.error().number == DbError::DuplicateKey) {
         // A name already recorded is no passing fault: the entry is dropped.
         MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
                               "This new record has not been added."),
                Vb::Exclamation | Vb::OKOnly);
-        return {error, {}, {}, true};
+        return dropped();
     }
     // A lock, a read-only file or a full disk passes: what was typed stays in entry, to
     // be saved again or cancelled.
-    return {error, error ? QVariant() : rs.lastModified()};
+    if (!stored)
+        return stored.error();
+    return Stored{rs.lastModified()};
 }
 
-DbError frmArtists::storeWithCopies()
+Outcome frmArtists::storeWithCopies()
 {
     Database &db = App().CatalogDatabase;
     Transaction tx(db);
     if (const Outcome open = tx.opened(); !open)
-        return open.error();
+        return open;
     // The copies take the name the row is given; a name left as shown is not written,
     // and its copies stay as they are.
     const QString newName = txtName->text();
@@ -126,9 +134,7 @@ DbError frmArtists::storeWithCopies()
             if (const Outcome copies = ArtistRules::renameCopies(db, **oldName, newName); !copies)
                 return copies.error();
     }
-    if (!Data1->update())
-        return Data1->lastError();
-    if (const Outcome done = tx.commit(); !done)
-        return done.error();
-    return DbError();
+    if (const Outcome updated = Data1->update(); !updated)
+        return updated;
+    return tx.commit();
 }

@@ -55,7 +55,7 @@ void frmCategory::Form_Load()
 {
     CenterForm(this);
     // A list that cannot be read is shown as it stands, empty.
-    if (const Result<bool> any = ListStore(App().CatalogDatabase).hasCategories(); any && *any) {
+    if (const Result<bool> any = ListStore(App().CatalogDatabase).hasCategories(); any.ok() && *any) {
         FillList();
         Forms::runtime().showWindowMenus(true);
     }

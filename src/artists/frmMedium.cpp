@@ -76,7 +76,7 @@ void frmMedium::Form_Load()
     CenterForm(this);
     ResetGrid();
     // A list that cannot be read is shown as it stands, empty.
-    if (const Result<bool> any = ListStore(App().CatalogDatabase).hasMedia(); any && *any) {
+    if (const Result<bool> any = ListStore(App().CatalogDatabase).hasMedia(); any.ok() && *any) {
         FillGrid();
         Forms::runtime().showWindowMenus(true);
     }

@@ -176,63 +176,72 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
                   .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); }});
     Data1->setRecordSource(NoteStore::recordSource(owner.kind), {ownerKey()});
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
-    openRecords();
-    FillNotesList();
-    if (noteId.isValid())
-        Data1->findEqual(Column::Notes::Rowid, noteId); // exactly the note clicked
-    else if (!line.isEmpty())
-        findTitle(NoteRules::titleFromLine(line));
+    // Notes that cannot be read are said so by the opening, and shown as such.
+    if (openRecords()) {
+        if (noteId.isValid())
+            showNote(noteId); // exactly the note clicked
+        else if (!line.isEmpty())
+            findTitle(NoteRules::titleFromLine(line));
+    }
     applyState();
 }
 
-bool frmNotes::ownerStored() const
+Result<bool> frmNotes::ownerStored() const
 {
     const QVariant key = ownerKey();
     if (!key.isValid())
         return false;
     // A loan's notes hang on its album's ID: the loan is there while the album is on loan.
-    // A catalogue that cannot be read now is no owner gone.
     const Database &db = App().CatalogDatabase;
     const qint64 id = key.toLongLong();
-    const auto heldOrUnread = [](const Result<bool> &held) { return !held || *held; };
     switch (m_owner->notes) {
-    case NoteStore::Owner::Loan: return heldOrUnread(LoanStore(db).hasLoan(id));
-    case NoteStore::Owner::Artist: return heldOrUnread(ArtistStore(db).isStored(id));
+    case NoteStore::Owner::Loan: return LoanStore(db).hasLoan(id);
+    case NoteStore::Owner::Artist: return ArtistStore(db).isStored(id);
     case NoteStore::Owner::Album: break;
     }
-    return heldOrUnread(AlbumStore(db).isStored(id));
+    return AlbumStore(db).isStored(id);
 }
 
-std::optional<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
+Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
         return RecordFollower::State::Empty;
     const Recordset &rs = Data1->recordset();
     const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
     // An owner gone leaves none of its notes on show, and none to move through.
-    const bool gone = !ownerStored();
+    const Result<bool> stored = ownerStored();
+    if (!stored.ok())
+        return stored.error();
     Data1->setDatabaseName(Forms::runtime().followedFile());
-    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {gone ? QVariant() : ownerKey()});
-    if (!Data1->Refresh())
-        return std::nullopt;
+    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {*stored ? ownerKey() : QVariant()});
+    if (const Outcome opened = Data1->Refresh(); !opened)
+        return opened.error();
     if (shown.isValid())
-        Data1->findEqual(Column::Notes::Rowid, shown);
-    FillNotesList();
-    return gone ? RecordFollower::State::Gone : RecordFollower::State::Shown;
+        if (const Result<bool> found = Data1->findEqual(Column::Notes::Rowid, shown); !found.ok())
+            return found.error();
+    if (const Outcome listed = FillNotesList(); !listed)
+        return listed.error();
+    return *stored ? RecordFollower::State::Shown : RecordFollower::State::Gone;
 }
 
 void frmNotes::refreshRelated(const CatalogChanges &) { showAgain(shownId()); }
 
 void frmNotes::refreshLists(const CatalogChanges &changes)
 {
-    // What is typed stays; the list shows the notes as stored now.
+    // What is typed stays; the list shows the notes as stored now (none that cannot be
+    // read: Save then says why it fails).
     if (m_owner && changes.touches(NoteStore::table(m_owner->notes)))
-        FillNotesList();
+        (void)FillNotesList();
 }
 
-bool frmNotes::seek(const QVariant &note)
+bool frmNotes::seek(const QVariant &note) { return note.isValid() && showNote(note); }
+
+bool frmNotes::showNote(const QVariant &rowId)
 {
-    return note.isValid() && Data1->findEqual(Column::Notes::Rowid, note);
+    const Result<bool> found = Data1->findEqual(Column::Notes::Rowid, rowId);
+    if (!found.ok())
+        readAgain();
+    return found.value_or(false);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -256,20 +265,28 @@ void frmNotes::Data1_Reposition()
                                                                                  : QString());
 }
 
-void frmNotes::FillNotesList()
+Outcome frmNotes::FillNotesList()
 {
     if (m_owner)
-        ::FillNotesList(lstNotes, m_owner->notes, ownerKey());
-    else
-        lstNotes->clear();
+        return ::FillNotesList(lstNotes, m_owner->notes, ownerKey());
+    lstNotes->clear();
+    return {};
 }
 
 bool frmNotes::findTitle(const QString &title)
 {
     // The title as it was listed first, then whatever its case; never a pattern, so a
     // title holding "%" or "_" finds only itself.
-    return Data1->findEqual(Column::Notes::Title, title, Recordset::Compare::Exact)
-        || Data1->findEqual(Column::Notes::Title, title, Recordset::Compare::CaseBlind);
+    for (const Recordset::Compare compare : {Recordset::Compare::Exact, Recordset::Compare::CaseBlind}) {
+        const Result<bool> found = Data1->findEqual(Column::Notes::Title, title, compare);
+        if (!found.ok()) {
+            readAgain();
+            return false;
+        }
+        if (*found)
+            return true;
+    }
+    return false;
 }
 
 void frmNotes::lstNotes_Click()
@@ -277,7 +294,7 @@ void frmNotes::lstNotes_Click()
     // The line's own note, by its row id: a second note of the same title, or a note
     // whose title has changed since the list was filled, is found all the same.
     if (QListWidgetItem *item = lstNotes->currentItem())
-        if (!Data1->findEqual(Column::Notes::Rowid, item->data(Qt::UserRole)))
+        if (!showNote(item->data(Qt::UserRole)) && shownState() != RecordFollower::State::Unreadable)
             findTitle(NoteRules::titleFromLine(item->text()));
 }
 
@@ -286,7 +303,7 @@ void frmNotes::stateApplied()
     // Edit, Delete and the list only while there is a note; an owner without notes, or
     // gone, lists none.
     Recordset &rs = Data1->recordset();
-    if (isEntering() || (rs.isOpen() && rs.recordCount() > 0))
+    if (isEntering() || (rs.isOpen() && rs.recordCount().value_or(0) > 0))
         return;
     for (QWidget *w : {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete),
                        static_cast<QWidget *>(lstNotes)})
@@ -296,7 +313,7 @@ void frmNotes::stateApplied()
 
 // ---- entering a note -----------------------------------------------------------------
 
-bool frmNotes::startEntry(Mode mode)
+Result<bool> frmNotes::startEntry(Mode mode)
 {
     // Only a note shown is edited.
     if (mode == Mode::Editing && !Data1->recordset().hasCurrent())
@@ -304,36 +321,45 @@ bool frmNotes::startEntry(Mode mode)
     return RecordWindow::startEntry(mode);
 }
 
-bool frmNotes::checkEntry()
+Result<bool> frmNotes::checkEntry()
 {
     return Mandatory::filled({{txtTitle, QStringLiteral("Title")}, {txtNote, QStringLiteral("Note")}});
 }
 
-RecordWindow::Stored frmNotes::storeEntry()
+Result<RecordWindow::Stored> frmNotes::storeEntry()
 {
     txtTitle->setText(TrimBlanks(txtTitle->text()));
     // An owner deleted elsewhere while the note was typed: a note of nobody would never be
     // shown again. What is typed stays, to be copied or cancelled.
-    if (isAdding() && !ownerStored())
-        return {DbError::make(DbError::RecordDeleted), {}, m_owner->noun};
+    if (isAdding()) {
+        const Result<bool> owner = ownerStored();
+        if (!owner.ok())
+            return owner.error();
+        if (!*owner)
+            return ownerGone(m_owner->noun);
+    }
     Recordset &rs = Data1->recordset();
     const QString today = DateText::toIso(DateText::today());
-    if (isAdding()
-        && (!rs.setValue(NoteStore::keyColumn(m_owner->notes), ownerKey())
-            || !rs.setValue(Column::Notes::DateAdded, today)))
-        return {rs.lastError()};
-    if (!rs.setValue(Column::Notes::LastUpdate, today)
-        || !rs.setValue(Column::Notes::Note, TrimBlanks(txtNote->toPlainText())))
-        return {rs.lastError()};
-    if (!Data1->update()) {
+    QList<std::pair<QString, QVariant>> values{{Column::Notes::LastUpdate, today},
+                                               {Column::Notes::Note, TrimBlanks(txtNote->toPlainText())}};
+    if (isAdding())
+        values << std::pair{NoteStore::keyColumn(m_owner->notes), ownerKey()}
+               << std::pair{Column::Notes::DateAdded, QVariant(today)};
+    for (const auto &[field, value] : std::as_const(values))
+        if (const Outcome set = rs.setValue(field, value); !set)
+            return set.error();
+    // A note edited is written only while it is still this owner's and holds what was
+    // shown when the edit began; one deleted meanwhile is no longer recorded.
+    if (const Outcome updated = Data1->update(); !updated) {
         // The list shows the notes as stored now: a note deleted meanwhile is not listed.
-        FillNotesList();
-        return {Data1->lastError()};
+        (void)FillNotesList();
+        return updated.error();
     }
-    if (!Data1->Refresh())
-        TellUnreadable(Data1->lastError()); // stored, but not read back to be shown
-    Data1->moveLast();
-    return {};
+    // The window shows the last note; notes that cannot be read back are told as the
+    // window follows its own write.
+    if (Data1->Refresh())
+        (void)Data1->moveLast();
+    return Stored{};
 }
 
 bool frmNotes::deleteShown()
@@ -344,11 +370,13 @@ bool frmNotes::deleteShown()
     const QString question = QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ")
                                  .arg(txtTitle->text());
     if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
-        FillNotesList();
+        if (!FillNotesList())
+            readAgain();
         return false;
     }
-    if (!rs.remove()) {
-        sayDeleteFailed(rs.lastError());
+    // Only while it is still this owner's note, as it was shown.
+    if (const Outcome removed = rs.remove(); !removed) {
+        sayDeleteFailed(removed.error());
         return false;
     }
     return true;

@@ -64,9 +64,9 @@ protected:
 
     // A note is added only to an owner that is there: never a note that no list shows.
     bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
-    bool startEntry(Mode mode) override;
-    bool checkEntry() override;
-    Stored storeEntry() override;
+    Result<bool> startEntry(Mode mode) override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
     // After a save the window shows the last note, whichever note was saved (storeEntry
     // moved there); after a cancel the note it showed, as stored now.
     QVariant shownAfterEntry(bool, bool saved, const QVariant &, const QVariant &before) const override
@@ -87,10 +87,13 @@ private:
     void wireFields();
     // The owner's notes read again as stored, on the note shown while it is there (on the
     // first when `owner` is invalid); an owner gone shows none.
-    std::optional<RecordFollower::State> rereadNotes(const QVariant &owner);
+    Result<RecordFollower::State> rereadNotes(const QVariant &owner);
     // Whether the owner's row is still stored (an album, an artist, a loan).
-    bool ownerStored() const;
-    void FillNotesList();
+    Result<bool> ownerStored() const;
+    Outcome FillNotesList();
+    // Shows the note with that row id: whether it is listed (one that cannot be read is
+    // told, and the window reads again).
+    bool showNote(const QVariant &rowId);
     void Data1_Reposition();
     void lstNotes_Click();
     bool findTitle(const QString &title);

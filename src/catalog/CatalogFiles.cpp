@@ -15,7 +15,9 @@ bool hasKind(const Database &db, FileKind kind)
 {
     if (!db.isOpen())
         return false;
-    return (kind == FileKind::Catalog ? FileKinds::catalogLacks(db) : FileKinds::quizLacks(db)).isEmpty();
+    const Result<FileKinds::Lacks> lacks =
+        kind == FileKind::Catalog ? FileKinds::catalogLacks(db) : FileKinds::quizLacks(db);
+    return lacks.ok() && lacks->isEmpty();
 }
 
 FileKinds::Checked checkFile(const QString &path, FileKind kind)

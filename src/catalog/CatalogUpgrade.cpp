@@ -41,19 +41,39 @@ const char *const kReports[4][4] = {
     {"4", "Tracks", "General Tracks Report - (All Tracks)", "tracks"},
 };
 
-bool opens(const Database &db, const char *sql) { return !db.columnsOf(QString::fromLatin1(sql)).isEmpty(); }
+// Whether the probe's table and fields are there; the engine's error when the layout could
+// not be read at all (another program's lock, a damaged file).
+Result<bool> opens(const Database &db, const char *sql)
+{
+    const Result<QStringList> columns = db.columnsOf(QString::fromLatin1(sql));
+    if (columns)
+        return true;
+    const int why = columns.error().number;
+    if (why == DbError::TableNotFound || why == DbError::TooFewParameters)
+        return false;
+    return columns.error();
+}
 
-bool hasReport(const Database &db) { return db.scalar(QStringLiteral("SELECT 1 FROM Reports LIMIT 1")).isValid(); }
+// A probe that could not be read counts as failed: nothing is added on a guess, and the
+// upgrade's own writes fail on the same lock.
+bool probeOpens(const Database &db, const char *sql) { return opens(db, sql).value_or(false); }
+
+bool hasReport(const Database &db)
+{
+    return db.hasRow(QStringLiteral("SELECT 1 FROM Reports LIMIT 1")).value_or(false);
+}
 
 // Adds whichever fields of a failed probe are missing: one that is there keeps its
 // definition.
 bool addChartFields(const Database &db, const ChartProbe &probe)
 {
     const QString table = QString::fromLatin1(probe.table);
-    const QStringList present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+    const Result<QStringList> present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+    if (!present)
+        return false;
     for (const Field &field : probe.fields) {
         const QString name = QString::fromLatin1(field.name);
-        if (present.contains(name, Qt::CaseInsensitive))
+        if (present->contains(name, Qt::CaseInsensitive))
             continue;
         if (!db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, QString::fromLatin1(field.type))))
             return false;
@@ -65,7 +85,8 @@ bool addChartFields(const Database &db, const ChartProbe &probe)
 
 bool addStandardReports(const Database &db)
 {
-    if (!db.tableExists(QStringLiteral("Reports")) && !db.exec(QString::fromLatin1(kCreateReports)))
+    const Result<bool> listed = db.tableExists(QStringLiteral("Reports"));
+    if (!listed.ok() || (!*listed && !db.exec(QString::fromLatin1(kCreateReports))))
         return false;
     for (const auto &report : kReports) {
         if (!db.exec(QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES (?, ?, ?, ?)"),
@@ -79,9 +100,9 @@ bool addStandardReports(const Database &db)
 bool isCurrent(const Database &db)
 {
     for (const ChartProbe &probe : kChartProbes)
-        if (!opens(db, probe.probe))
+        if (!probeOpens(db, probe.probe))
             return false;
-    return opens(db, kWorkTableProbe) && hasReport(db);
+    return probeOpens(db, kWorkTableProbe) && hasReport(db);
 }
 
 Outcome UpgradeCatalog(const Database &db)
@@ -92,9 +113,9 @@ Outcome UpgradeCatalog(const Database &db)
     if (!transaction.isActive())
         return Outcome::Failed;
     for (const ChartProbe &probe : kChartProbes)
-        if (!opens(db, probe.probe) && !addChartFields(db, probe))
+        if (!probeOpens(db, probe.probe) && !addChartFields(db, probe))
             return Outcome::Failed;
-    if (!opens(db, kWorkTableProbe) && !db.exec(QString::fromLatin1(kCreateWorkTable)))
+    if (!probeOpens(db, kWorkTableProbe) && !db.exec(QString::fromLatin1(kCreateWorkTable)))
         return Outcome::Failed;
     // A catalogue without a report list gets one: the reports window expects it.
     if (!hasReport(db) && !addStandardReports(db))

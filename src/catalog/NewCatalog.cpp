@@ -124,13 +124,13 @@ bool addRows(const Database &db, bool withMedia, bool withCategories)
     if (!transaction.isActive())
         return false;
     if (withMedia) {
-        Recordset medium = Recordset::open(db, Table::Medium, Recordset::Dynaset);
-        if (!medium.isOpen() || !AddDefaultMedia(medium))
+        Result<Recordset> medium = Recordset::open(db, Table::Medium, Recordset::Dynaset);
+        if (!medium || !AddDefaultMedia(*medium))
             return false;
     }
     if (withCategories) {
-        Recordset categories = Recordset::open(db, Table::Categories, Recordset::Dynaset);
-        if (!categories.isOpen() || !AddDefaultCategories(categories))
+        Result<Recordset> categories = Recordset::open(db, Table::Categories, Recordset::Dynaset);
+        if (!categories || !AddDefaultCategories(*categories))
             return false;
     }
     return CatalogUpgrade::addStandardReports(db) && transaction.commit();
@@ -153,7 +153,7 @@ Outcome create(const QString &templatePath, const QString &target, bool withMedi
     if (!outcome.failure.isEmpty())
         return outcome;
     {
-        const Database db = Database::open(building);
+        const Database db = Database::open(building).value_or(Database());
         if (!CatalogFiles::hasKind(db, FileKind::Catalog))
             outcome.failure = QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath);
         else if (!addRows(db, withMedia, withCategories))

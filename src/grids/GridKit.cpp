@@ -62,7 +62,7 @@ bool chooseSelection(const QString &dialog, const std::function<Result<bool>(con
         return false;
     // A selection that cannot be read is told so, never taken for one that matches nothing.
     const Result<bool> shown = showRows(*criteria);
-    if (!shown) {
+    if (!shown.ok()) {
         TellUnreadable(shown.error());
         return false;
     }
@@ -86,26 +86,24 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
     return true;
 }
 
-bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait)
+bool leaveWhenEmpty(Form *window, const DataControl &rows, const Outcome &read, const QString &message,
+                    std::optional<::WaitText> &wait)
 {
-    if (!rows.lastError() && rows.gridRowsAtHand() > 0)
+    if (read && rows.gridRowsAtHand() > 0)
         return false;
-    if (!tellIfUnreadable({&rows})) // never taken for a catalogue without rows
+    if (!tellIfUnreadable(read)) // never taken for a catalogue without rows
         MsgBox(message, Vb::Information | Vb::OKOnly);
     wait.reset();
     window->Unload();
     return true;
 }
 
-bool tellIfUnreadable(std::initializer_list<const DataControl *> rows)
+bool tellIfUnreadable(const Outcome &read)
 {
-    for (const DataControl *r : rows) {
-        if (const DbError unreadable = r->lastError()) {
-            TellUnreadable(unreadable);
-            return true;
-        }
-    }
-    return false;
+    if (read)
+        return false;
+    TellUnreadable(read.error());
+    return true;
 }
 
 std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption)
@@ -129,32 +127,32 @@ std::optional<SearchRequest> askSearch(const QStringList &items, const QString &
     return request;
 }
 
-void LayoutPair::requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
-                         QString &weekSql) const
+Outcome LayoutPair::requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
+                            QString &weekSql) const
 {
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
     date->setRecordSource(dateSql, params);
-    // A failure stays in the controls' lastError(), told by the caller: leaveWhenEmpty on
-    // opening, tellIfUnreadable after a change or a new order.
-    (void)date->Refresh();
+    // Told by the caller: leaveWhenEmpty on opening, tellIfUnreadable after a change or a
+    // new order. Both layouts are read all the same, so that neither keeps old rows.
+    const Outcome dateRead = date->Refresh();
     week->setRecordSource(weekSql, params);
-    (void)week->RefreshAlong(*date);
+    const Outcome weekRead = week->RefreshAlong(*date);
+    return dateRead ? weekRead : dateRead;
 }
 
 Result<bool> LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order, QString &where,
                                          QVariantList &params, QString &dateSql, QString &weekSql) const
 {
     const Result<bool> shown = date->RefreshUnlessEmpty(dateSelect + criteria.where + order, criteria.params);
-    if (!shown || !*shown)
+    if (!shown.ok() || !*shown)
         return shown;
     where = criteria.where;
     params = criteria.params;
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
     week->setRecordSource(weekSql, params);
-    if (!week->RefreshAlong(*date))
-        TellUnreadable(week->lastError());
+    tellIfUnreadable(week->RefreshAlong(*date));
     return true;
 }
 
@@ -173,16 +171,17 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-bool LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<void()> &requery,
+bool LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<Outcome()> &requery,
                         const std::function<void()> &show) const
 {
-    PlaceKeeper::refillInPlace({dateGrid, weekGrid}, [this, &requery, &show] {
+    Outcome read;
+    PlaceKeeper::refillInPlace({dateGrid, weekGrid}, [this, &requery, &show, &read] {
         date->setDatabaseName(App().CatalogPathAndName);
         week->setDatabaseName(App().CatalogPathAndName);
-        requery();
+        read = requery();
         show();
     });
-    return tellIfUnreadable({date, week});
+    return tellIfUnreadable(read);
 }
 
 QString countCaption(const QString &plural, int count)

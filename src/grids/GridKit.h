@@ -52,11 +52,12 @@ bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderB
 // (the wait text still shown; the engine's words for an unreadable catalogue, never the
 // empty one's), the status bar and pointer back, and the window unloaded. False when the
 // grid's control has rows.
-bool leaveWhenEmpty(Form *window, const DataControl &rows, const QString &message, std::optional<::WaitText> &wait);
-// After the rows were read again (a change, a new order): the first of the controls that
-// could not read them tells the engine's words, so that the grid is never taken for the
-// catalogue's rows. True when one could not.
-bool tellIfUnreadable(std::initializer_list<const DataControl *> rows);
+bool leaveWhenEmpty(Form *window, const DataControl &rows, const Outcome &read, const QString &message,
+                    std::optional<::WaitText> &wait);
+// After the rows were read again (a change, a new order): a read that failed tells the
+// engine's words, so that the grid is never taken for the catalogue's rows. True when it
+// failed.
+bool tellIfUnreadable(const Outcome &read);
 
 
 // The grid search dialog filled with the items (the one at index 1 chosen) under the
@@ -78,9 +79,9 @@ struct LayoutPair
     QString weekSelect;
 
     // Both record sources from their SELECT, the WHERE and the ORDER BY texts, refreshed;
-    // the week layout takes over the date layout's row ids.
-    void requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
-                 QString &weekSql) const;
+    // the week layout takes over the date layout's row ids. The first failure, untold.
+    Outcome requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
+                    QString &weekSql) const;
     // The same for a new selection, only when it finds rows: false, with nothing changed,
     // when it finds none, the engine's error when it cannot be read. The WHERE text and its
     // values are taken when it does.
@@ -93,7 +94,7 @@ struct LayoutPair
     // Both layouts read again from the catalogue open now by `requery`, laid out by `show`,
     // each grid back on its record. True when they could not be read, which the user has
     // been told.
-    [[nodiscard]] bool reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<void()> &requery,
+    [[nodiscard]] bool reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<Outcome()> &requery,
                               const std::function<void()> &show) const;
 };
 

@@ -118,8 +118,8 @@ void frmAGrid::Form_Load()
     OrderByText = AlbumGridReads::firstOrder();
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
-    requery();
-    if (GridKit::leaveWhenEmpty(this, *datDate, QStringLiteral("The database holds no records for Albums."),
+    const Outcome read = requery();
+    if (GridKit::leaveWhenEmpty(this, *datDate, read, QStringLiteral("The database holds no records for Albums."),
                                 wait))
         return;
     showLayout();
@@ -133,7 +133,7 @@ GridKit::LayoutPair frmAGrid::layouts() const
     return {datDate, datWeek, AlbumGridReads::select(false), AlbumGridReads::select(true)};
 }
 
-void frmAGrid::requery() { layouts().requery(WhereText, WhereParams, OrderByText, DateGridSql, WeekGridSql); }
+Outcome frmAGrid::requery() { return layouts().requery(WhereText, WhereParams, OrderByText, DateGridSql, WeekGridSql); }
 
 // Rows whose count the first screen did not wait for fill it when they are counted.
 void frmAGrid::showCount()
@@ -168,7 +168,7 @@ void frmAGrid::catalogChanged(const CatalogChanges &changes)
     if (changes.touches(Table::Albums)) {
         // Both layouts are read again under the selection and order in use, each back on
         // its album where it is still listed.
-        if (layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); }))
+        if (layouts().reread(grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
             return; // once is enough: the tracks pane stays as it is too
         showCount();
     }
@@ -199,8 +199,7 @@ void frmAGrid::SortRecords()
 {
     if (!GridKit::chooseOrder(Table::Albums, AlbumGrid::sortKeys(), OrderByText))
         return;
-    requery();
-    GridKit::tellIfUnreadable({datDate, datWeek});
+    GridKit::tellIfUnreadable(requery());
     showRows(false);
 }
 

@@ -89,7 +89,7 @@ private:
     // The frames by GridShowsChartWeek, then the column set-up of the layout shown first.
     void showLayout();
     GridKit::LayoutPair layouts() const;
-    void requery();
+    Outcome requery();
     // Both layouts shown afresh once a selection (recounted) or a sort has queried them.
     void showRows(bool recount);
     void showCount();

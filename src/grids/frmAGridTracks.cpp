@@ -76,7 +76,7 @@ void frmAGrid::refreshTracks()
     // A catalogue that cannot be read now is no album gone: it is said, and the pane stays
     // as it is.
     const Result<bool> stored = AlbumStore(App().CatalogDatabase).isStored(m_tracksAlbum.toLongLong());
-    if (!stored) {
+    if (!stored.ok()) {
         TellUnreadable(stored.error());
         return;
     }

@@ -49,8 +49,8 @@ void frmArtistGrid::Form_Load()
     GridSql = ArtistGridReads::select();
     GridParams.clear();
     Data1->setDatabaseName(App().CatalogPathAndName);
-    requery();
-    if (GridKit::leaveWhenEmpty(this, *Data1, QStringLiteral("The database holds no records for Artists."),
+    const Outcome read = requery();
+    if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."),
                                 wait))
         return;
     showCount();
@@ -58,20 +58,22 @@ void frmArtistGrid::Form_Load()
     cmdSort->setFocus(Qt::OtherFocusReason);
 }
 
-void frmArtistGrid::requery()
+Outcome frmArtistGrid::requery()
 {
     Data1->setRecordSource(GridSql + OrderByText, GridParams);
-    (void)Data1->Refresh(); // a failure stays in lastError(), told by the caller
+    const Outcome read = Data1->Refresh(); // told by the caller
     FormatGrid();
+    return read;
 }
 
 void frmArtistGrid::catalogChanged(const CatalogChanges &)
 {
-    PlaceKeeper::refillInPlace({Grid1}, [this] {
+    Outcome read;
+    PlaceKeeper::refillInPlace({Grid1}, [this, &read] {
         Data1->setDatabaseName(App().CatalogPathAndName);
-        requery();
+        read = requery();
     });
-    if (!GridKit::tellIfUnreadable({Data1}))
+    if (!GridKit::tellIfUnreadable(read))
         showCount();
 }
 
@@ -94,7 +96,7 @@ void frmArtistGrid::SelectRecords()
     const auto narrowTo = [this](const GridKit::Criteria &criteria) {
         const Result<bool> shown =
             Data1->RefreshUnlessEmpty(ArtistGridReads::select() + criteria.where + OrderByText, criteria.params);
-        if (shown && *shown) {
+        if (shown.ok() && *shown) {
             GridSql = ArtistGridReads::select() + criteria.where;
             GridParams = criteria.params;
         }
@@ -109,8 +111,7 @@ void frmArtistGrid::SelectRecords()
 void frmArtistGrid::SortRecords()
 {
     if (GridKit::chooseOrder(Table::Artists, ArtistGrid::sortKeys(), OrderByText)) {
-        requery();
-        GridKit::tellIfUnreadable({Data1});
+        GridKit::tellIfUnreadable(requery());
     }
 }
 

@@ -39,6 +39,6 @@ protected:
 
 private:
     void FormatGrid();
-    void requery();
+    Outcome requery();
     void showCount();
 };

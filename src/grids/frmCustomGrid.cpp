@@ -83,8 +83,8 @@ void frmCustomGrid::Form_Load()
     grd->setCols(kColumns);
     Data1->setDatabaseName(App().CatalogPathAndName);
     Data1->setRecordSource(GridSql);
-    cmdRefresh_Click();
-    if (GridKit::leaveWhenEmpty(this, *Data1, QStringLiteral("The database holds no records to display."),
+    const Outcome read = refreshRows();
+    if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records to display."),
                                 wait))
         return;
     for (int c = 0; c < kColumns; ++c)
@@ -95,11 +95,14 @@ void frmCustomGrid::Form_Load()
     Forms::runtime().showWindowMenus(true);
 }
 
-void frmCustomGrid::cmdRefresh_Click()
+void frmCustomGrid::cmdRefresh_Click() { GridKit::tellIfUnreadable(refreshRows()); }
+
+Outcome frmCustomGrid::refreshRows()
 {
     Data1->setRecordSource(GridSql);
-    (void)Data1->Refresh(); // a failure stays in lastError(), told by the caller
+    const Outcome read = Data1->Refresh(); // told by the caller
     grd->setRowHeightTwips(0, 450);
+    return read;
 }
 
 void frmCustomGrid::catalogChanged(const CatalogChanges &)
@@ -109,9 +112,10 @@ void frmCustomGrid::catalogChanged(const CatalogChanges &)
     QStringList headings;
     for (int c = 0; c < grd->cols(); ++c)
         headings << grd->textMatrix(0, c);
-    PlaceKeeper::refillInPlace({grd}, [this, &headings] {
+    Outcome read;
+    PlaceKeeper::refillInPlace({grd}, [this, &headings, &read] {
         Data1->setDatabaseName(App().CatalogPathAndName);
-        cmdRefresh_Click();
+        read = refreshRows();
         for (int c = 0; c < headings.size() && c < grd->cols(); ++c) {
             for (int from = c + 1; from < grd->cols(); ++from) {
                 if (grd->textMatrix(0, from) == headings[c]) {
@@ -121,7 +125,7 @@ void frmCustomGrid::catalogChanged(const CatalogChanges &)
             }
         }
     });
-    GridKit::tellIfUnreadable({Data1});
+    GridKit::tellIfUnreadable(read);
 }
 
 void frmCustomGrid::SortRecords()
@@ -138,8 +142,7 @@ void frmCustomGrid::SortRecords()
     OrderSql = CustomGrid::sortText(keys);
     GridSql = ColumnsSql + OrderSql;
     // The grid lays its columns out from the query again: a dragged order is gone.
-    cmdRefresh_Click();
-    GridKit::tellIfUnreadable({Data1});
+    GridKit::tellIfUnreadable(refreshRows());
 }
 
 void frmCustomGrid::ChooseColumns()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Result.h"
+
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 
@@ -51,6 +53,8 @@ protected:
 private:
     void ChooseColumns();
     void cmdRefresh_Click();
+    // The rows read again under the columns and order chosen; the failure, untold.
+    Outcome refreshRows();
     void grd_MouseDown();
     void grd_MouseUp();
     void leave();

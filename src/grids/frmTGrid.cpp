@@ -59,8 +59,8 @@ void frmTGrid::Form_Load()
     OrderClause = TrackGridReads::firstOrder();
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
-    requery();
-    if (GridKit::leaveWhenEmpty(this, *datDate, QStringLiteral("The database holds no records for Tracks."),
+    const Outcome read = requery();
+    if (GridKit::leaveWhenEmpty(this, *datDate, read, QStringLiteral("The database holds no records for Tracks."),
                                 wait))
         return;
     showLayout();
@@ -73,11 +73,11 @@ GridKit::LayoutPair frmTGrid::layouts() const
     return {datDate, datWeek, TrackGridReads::select(false), TrackGridReads::select(true)};
 }
 
-void frmTGrid::requery() { layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
+Outcome frmTGrid::requery() { return layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
 
 void frmTGrid::catalogChanged(const CatalogChanges &)
 {
-    if (!layouts().reread(grdDate, grdWeek, [this] { requery(); }, [this] { showLayout(); }))
+    if (!layouts().reread(grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
         showCount();
 }
 
@@ -122,8 +122,7 @@ void frmTGrid::SortRecords()
 {
     if (!GridKit::chooseOrder(Table::Tracks, TrackGrid::sortKeys(), OrderClause))
         return;
-    requery();
-    GridKit::tellIfUnreadable({datDate, datWeek});
+    GridKit::tellIfUnreadable(requery());
     showLayout();
 }
 

@@ -49,6 +49,6 @@ private:
     void FormatWeekGrid();
     void showLayout();
     GridKit::LayoutPair layouts() const;
-    void requery();
+    Outcome requery();
     void showCount();
 };

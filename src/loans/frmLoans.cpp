@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -41,8 +40,6 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
     buildControls();
     wireFields();
-    connect(Data1, &DataControl::Reposition, this, &frmLoans::Data1_Reposition);
-    connect(Data2, &DataControl::Reposition, this, &frmLoans::Data2_Reposition);
 
     declareControls({.add = cmdAdd,
                      .confirm = cmdConfirm,
@@ -53,11 +50,11 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                      .fields = {txtBorrower, txtOutDate, txtBackDate}});
     // The record shown is the lent album's row; its loan and the loan's notes are read
     // beside it, and any album lent or returned elsewhere changes the register.
+    m_notes = new NotesList(lstNotes, cmdNotes, [this] { return noteOwner(); }, [this] { return showsRecord(); });
     declareShown({.table = Table::Albums,
                   .reads = {Table::Albums, Table::Loans, Table::LoanNotes},
                   .data = Data1,
-                  .reread = [this](const QVariant &id) { return rereadAlbum(id); }});
-    m_notes = new NotesList(lstNotes, cmdNotes, [this] { return noteOwner(); }, [this] { return showsRecord(); });
+                  .notes = m_notes});
 }
 
 frmLoans::~frmLoans() = default;
@@ -140,7 +137,7 @@ void frmLoans::Form_Load()
 {
     CenterForm(this);
     CalendarOpened = false;
-    openRecords();
+    (void)openRecords(); // told there when the catalogue cannot be read
     Show();
 }
 
@@ -152,45 +149,16 @@ void frmLoans::Form_Unload(bool &cancel)
 
 // ---- browsing ------------------------------------------------------------------------
 
-std::optional<RecordFollower::State> frmLoans::rereadAlbum(const QVariant &id)
+Outcome frmLoans::readRelated()
 {
-    m_loanUnreadable = DbError();
-    std::optional<RecordFollower::State> state;
-    {
-        const QScopedValueRollback<bool> rereading(m_rereading, true);
-        state = RecordFollower::rereadOf(Data1)(id);
-    }
-    if (!state)
-        TellUnreadable(Data1->lastError());
-    else if (m_loanUnreadable)
-        TellUnreadable(m_loanUnreadable);
-    return state;
-}
-
-void frmLoans::Data1_Reposition()
-{
-    // What is typed stays while an entry is open.
+    // The loan of the album shown; its notes follow it (the base fills them once it is
+    // read), so an album without its loan row lists no other loan's notes.
     Recordset &albums = Data1->recordset();
-    if (isEntering() || !albums.isOpen() || !albums.hasCurrent())
-        return;
-    Data2->setDatabaseName(Data1->databaseName());
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
-    if (!Data2->Refresh()) {
-        if (m_rereading)
-            m_loanUnreadable = Data2->lastError();
-        else
-            TellUnreadable(Data2->lastError());
-    }
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
-}
-
-void frmLoans::Data2_Reposition()
-{
-    // While a loan is added the list keeps what it showed. Otherwise it always follows the
-    // loan shown, so an album without its loan row lists no other loan's notes.
-    if (!isAdding())
-        GetNotes();
+    Data2->setDatabaseName(Data1->databaseName());
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
+    return Data2->Refresh();
 }
 
 NoteOwner frmLoans::noteOwner() const
@@ -216,10 +184,9 @@ void frmLoans::ShowNoLoan()
 {
     Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
-    if (!Data2->Refresh())
-        TellUnreadable(Data2->lastError());
+    // No loan is what is shown: one that cannot be opened shows none all the same.
+    (void)Data2->Refresh();
     Data2->clearControls();
-    m_notes->clear();
     for (QLabel *l : {lblID, lblMedium, lblAlbum})
         l->clear();
 }
@@ -243,5 +210,5 @@ void frmLoans::refreshRelated(const CatalogChanges &changes)
     if (changes.touches(Table::Albums))
         showAgain(shownId());
     else if (!Data2->Refresh())
-        TellUnreadable(Data2->lastError());
+        readAgain(RecordFollower::Telling::OnChange);
 }

@@ -53,7 +53,7 @@ public:
 
     // The record commands of its own.
     Q_INVOKABLE void FindRecord();
-    Q_INVOKABLE void GetNotes() { m_notes->fill(); }
+    Q_INVOKABLE void GetNotes() { refillNotes(); }
     Q_INVOKABLE void ShowNotes() { m_notes->open(); }
 
     bool calendarOpened() const { return CalendarOpened; }
@@ -63,14 +63,15 @@ public:
 
 protected:
     void Form_Load() override;
+    Outcome readRelated() override;
     void Form_Unload(bool &cancel) override;
 
     // Entering a loan (frmLoansEditing.cpp): the loan is written through the loans store,
     // so no data control holds a pending row.
-    bool startEntry(Mode mode) override;
+    Result<bool> startEntry(Mode mode) override;
     void entryStarted(Mode mode) override;
-    bool checkEntry() override;
-    Stored storeEntry() override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
     void dropEntry() override {}
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
     QVariant shownAfterEntry(bool, bool, const QVariant &stored, const QVariant &before) const override
@@ -93,9 +94,6 @@ private:
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 
-    void Data1_Reposition();
-    std::optional<RecordFollower::State> rereadAlbum(const QVariant &id);
-    void Data2_Reposition();
     NoteOwner noteOwner() const;
     // No loan shown: none left, or the one shown ended elsewhere.
     void ShowNoLoan();
@@ -106,8 +104,4 @@ private:
 
     bool CalendarOpened = false;
     NotesList *m_notes = nullptr;
-    // While the window reads its album again after a change, a loan that cannot be read is
-    // kept here and told once the reading is over: the reading may pass over the album twice.
-    bool m_rereading = false;
-    DbError m_loanUnreadable;
 };

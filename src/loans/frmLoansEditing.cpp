@@ -61,7 +61,7 @@ bool frmLoans::chooseInFind(const QString &tag)
     return cancelled;
 }
 
-bool frmLoans::startEntry(Mode mode)
+Result<bool> frmLoans::startEntry(Mode mode)
 {
     if (mode == Mode::Adding) {
         // The fields come up empty; the notes list keeps its lines, greyed, while the
@@ -90,7 +90,7 @@ QVariant frmLoans::loanAlbum() const
     return isAdding() ? RecordFollower::idOf(lblID->text()) : shownId();
 }
 
-bool frmLoans::checkEntry()
+Result<bool> frmLoans::checkEntry()
 {
     if (borrowerMissing() || !settleDates())
         return false;
@@ -105,7 +105,7 @@ bool frmLoans::checkEntry()
     return true;
 }
 
-RecordWindow::Stored frmLoans::storeEntry()
+Result<RecordWindow::Stored> frmLoans::storeEntry()
 {
     const qint64 album = loanAlbum().toLongLong();
     const LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(),
@@ -114,13 +114,16 @@ RecordWindow::Stored frmLoans::storeEntry()
     const LoanStore loans(db);
     const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, loan);
     if (stored)
-        return {{}, album};
+        return Stored{album};
     // The album to lend deleted meanwhile, or the loan being changed ended, is said
     // plainly; a catalogue that cannot be read now is no such thing.
     const Result<bool> held = isAdding() ? AlbumStore(db).isStored(album) : loans.hasLoan(album);
-    if (held && !*held)
-        return {DbError::make(DbError::RecordDeleted), {}, isAdding() ? QStringLiteral("Album") : QString()};
-    return {stored.error()};
+    if (held.ok() && !*held) {
+        if (isAdding())
+            return ownerGone(QStringLiteral("Album"));
+        return DbError::make(DbError::RecordDeleted);
+    }
+    return stored.error();
 }
 
 bool frmLoans::deleteShown()

@@ -164,8 +164,7 @@ void frmReports::cmdRun_Click()
     placeReportWindow();
     cr1->setWindowTitle(ReportRun::windowTitle(Grid1->textMatrix(row, 1)));
     cr1->setDestination(ReportControl::ToWindow);
-    if (!cr1->printReport()) {
-        const ReportError error = cr1->lastError();
+    if (const ReportError error = cr1->printReport(); error.isError()) {
         MsgBox(QStringLiteral("There has been an error attempting to produce this report.\nError: %1, %2")
                    .arg(error.number)
                    .arg(error.description),

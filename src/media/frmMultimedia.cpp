@@ -123,14 +123,14 @@ void frmMultimedia::follow(const MediaKind &kind)
     RecordFollower::Window w;
     w.table = kind.table();
     w.shownId = [this] { return RecordFollower::idOf(lblID->text()); };
-    w.reread = [this, kind = &kind](const QVariant &id) -> std::optional<RecordFollower::State> {
+    w.reread = [this, kind = &kind](const QVariant &id) -> Result<RecordFollower::State> {
         // The record's name and path as stored now; with no record served there is nothing
         // to read again.
         if (!id.isValid())
-            return std::nullopt;
+            return RecordFollower::State::Empty;
         const Lookup<Attachment> record = showStoredPath(*kind);
         if (!record)
-            return std::nullopt;
+            return record.error();
         if (!*record)
             return RecordFollower::State::Gone;
         lblItemName->setText(TrimBlanks((*record)->name));
@@ -138,7 +138,8 @@ void frmMultimedia::follow(const MediaKind &kind)
         return RecordFollower::State::Shown;
     };
     w.show = [this](RecordFollower::State state) {
-        if (state != RecordFollower::State::Shown)
+        // A path that cannot be read for now stays shown, as it was last read.
+        if (state == RecordFollower::State::Gone || state == RecordFollower::State::Empty)
             showNoRecord();
     };
     m_follower.emplace(std::move(w));

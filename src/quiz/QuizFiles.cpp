@@ -15,13 +15,13 @@ namespace QuizFiles {
 
 bool switchQuiz(const QString &path, const QString &firstLine)
 {
-    Database db = Database::open(path);
-    if (!db.isOpen()) {
+    const Result<Database> db = Database::open(path);
+    if (!db) {
         MsgBox(firstLine + QStringLiteral("\nThe current Quiz remains open."), Vb::Exclamation | Vb::OKOnly);
         return false;
     }
     App().QuizPathAndName = path;
-    App().QuizDatabase = db;
+    App().QuizDatabase = *db;
     return true;
 }
 
@@ -41,9 +41,9 @@ bool releaseQuestions(const Database &db, Recordset &quizTable, const QList<qint
     if (!transaction.isActive())
         return false;
     for (const qint64 id : drawnIds) {
-        if (!quizTable.seek(QStringLiteral("="), id) || quizTable.noMatch()) {
-            if (quizTable.lastError().isError())
-                return false;
+        if (!quizTable.seek(QStringLiteral("="), id))
+            return false;
+        if (quizTable.noMatch()) {
             missing->append(id);
             continue;
         }
@@ -99,10 +99,10 @@ QString createLike(const Database &source, const QString &target)
         return QStringLiteral("The current Quiz holds no tables to copy.");
     QString failure;
     {
-        const Database db = Database::create(target);
-        if (!db.isOpen())
+        const Result<Database> db = Database::create(target);
+        if (!db)
             return QStringLiteral("The file \"%1\" could not be made.").arg(target);
-        if (!QuizStore(db).buildStructure(*structure))
+        if (!QuizStore(*db).buildStructure(*structure))
             failure = QStringLiteral("The tables could not be made in \"%1\".").arg(target);
     } // the new file is released before it may be removed
     if (!failure.isEmpty())

@@ -220,17 +220,24 @@ qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isE
 void frmQuiz::StartGame()
 {
     QuizFile = App().QuizDatabase;
-    QuizTable = Recordset::open(QuizFile, ::QuizTable::Quiz, Recordset::Table);
-    if (!QuizTable.isOpen() || QuizTable.recordCount() == 0) {
-        QuizTable.close();
+    Result<Recordset> questions = Recordset::open(QuizFile, ::QuizTable::Quiz, Recordset::Table);
+    const Result<int> count = questions ? questions->recordCount() : Result<int>(questions.error());
+    // A quiz that cannot be read is said so, never taken for one without questions.
+    const Outcome ordered = count && *count > 0 ? questions->setIndex(QuizCol::IdIndex) : Outcome();
+    if (!count || !ordered) {
+        QuizFile = Database();
+        TellUnreadable(count ? ordered.error() : count.error(), QStringLiteral("Quiz"));
+        return;
+    }
+    if (*count == 0) {
         QuizFile = Database();
         MsgBox(QStringLiteral("This Quiz contains no questions.  Game aborted."), Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    QuizTable.setIndex(QuizCol::IdIndex);
-    QuizTable.moveFirst();
+    QuizTable = std::move(questions).value();
+    (void)QuizTable.moveFirst();
     FirstQuestionID = QuizTable.value(QuizCol::ID).toLongLong();
-    QuizTable.moveLast();
+    (void)QuizTable.moveLast();
     LastQuestionID = QuizTable.value(QuizCol::ID).toLongLong();
     const bool official = !optPractice->isChecked();
     // An official game that ran out of questions would end before its twentieth and could

@@ -34,7 +34,10 @@ const char *const kFieldNames[] = {"Question", "Answer 1", "Answer 2", "Answer 3
 
 frmQuizMaker::frmQuizMaker()
     : RecordWindow(QString::fromLatin1(kName),
-                   {.name = QStringLiteral("Question"), .notStoredIcon = Vb::Exclamation, .saysDroppedOnClose = false})
+                   {.name = QStringLiteral("Question"),
+                    .notStoredIcon = Vb::Exclamation,
+                    .saysDroppedOnClose = false,
+                    .file = QStringLiteral("Quiz")})
 {
     setCaption(QStringLiteral(" QuizMaker"));
     Data1 = new DataControl(this);
@@ -168,7 +171,7 @@ void frmQuizMaker::Form_Load()
     WinnerSlot = 0;
     resizeTwips(kWidthTwips, kHeightTwips);
     CenterForm(this);
-    openRecords(App().QuizPathAndName);
+    (void)openRecords(App().QuizPathAndName); // told there when the quiz cannot be read
     Show();
     // A sizeable frame without the maximise button.
     const Qt::WindowFlags frameFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -188,16 +191,31 @@ void frmQuizMaker::Form_Resize()
         resizeTwips(kWidthTwips, kHeightTwips);
 }
 
-bool frmQuizMaker::isEmpty() { return !Data1->isOpen() || Data1->recordset().recordCount() == 0; }
-
-std::optional<RecordFollower::State> frmQuizMaker::shownNow()
+bool frmQuizMaker::isEmpty()
 {
-    return isEmpty() ? RecordFollower::State::Empty : RecordFollower::State::Shown;
+    if (!Data1->isOpen())
+        return true;
+    const Result<int> count = Data1->recordset().recordCount();
+    return count && *count == 0;
+}
+
+Result<RecordFollower::State> frmQuizMaker::shownNow()
+{
+    // Opened again when a read before failed: the quiz may be readable now.
+    if (!Data1->isOpen()) {
+        Data1->setDatabaseName(App().QuizPathAndName);
+        if (const Outcome opened = Data1->Refresh(); !opened)
+            return opened.error();
+    }
+    const Result<int> count = Data1->recordset().recordCount();
+    if (!count)
+        return count.error();
+    return *count == 0 ? RecordFollower::State::Empty : RecordFollower::State::Shown;
 }
 
 void frmQuizMaker::showCurrentQuiz()
 {
-    openRecords(App().QuizPathAndName);
+    (void)openRecords(App().QuizPathAndName); // told there when the quiz cannot be read
     showQuizContent();
 }
 
@@ -217,7 +235,8 @@ void frmQuizMaker::stateApplied()
     txtQuestion->viewport()->setCursor(isEntering() ? Qt::IBeamCursor : Qt::ArrowCursor);
     lblTotal->setHidden(isEntering());
     if (showsRecord())
-        lblTotal->setText(QuizRules::totalText(Data1->recordset().recordCount()));
+        if (const Result<int> count = Data1->recordset().recordCount())
+            lblTotal->setText(QuizRules::totalText(*count));
 }
 
 // ---- the question shown ------------------------------------------------------------------
@@ -242,7 +261,7 @@ void frmQuizMaker::Data1_Reposition()
     const QVariant winner = rs.value(QuizCol::Winner);
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
-    if (rs.lastError().isError() || !ok || k < 1 || k > 4)
+    if (!ok || k < 1 || k > 4)
         return; // no row, or a winner this editor did not write: stars and colours stay
     markWinner(k, !isAdding());
 }

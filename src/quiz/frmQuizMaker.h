@@ -65,9 +65,9 @@ protected:
     // The questions are in the quiz file, of which no notice of the catalogue speaks.
     void catalogChanged(const CatalogChanges &) override {}
 
-    bool startEntry(Mode mode) override;            // frmQuizMakerCommands.cpp
-    bool checkEntry() override { return mandatoryFieldsFilled(5); }
-    Stored storeEntry() override;                   // frmQuizMakerCommands.cpp
+    Result<bool> startEntry(Mode mode) override;            // frmQuizMakerCommands.cpp
+    Result<bool> checkEntry() override { return mandatoryFieldsFilled(5); }
+    Result<Stored> storeEntry() override;           // frmQuizMakerCommands.cpp
     void dropEntry() override;                      // frmQuizMakerCommands.cpp
     bool deleteShown() override;                    // frmQuizMakerCommands.cpp
     // A cancelled question leaves the first question of the quiz on show.
@@ -95,7 +95,7 @@ private:
     bool isEmpty();
     // What is on show, read where it stands: the questions are read again by the save,
     // the cancel and the delete that change them.
-    std::optional<RecordFollower::State> shownNow();
+    Result<RecordFollower::State> shownNow();
 
     // The file commands (frmQuizMakerCommands.cpp).
     void cmdOpen_Click();

@@ -16,7 +16,7 @@
 
 // ---- a new question ------------------------------------------------------------------------
 
-bool frmQuizMaker::startEntry(Mode mode)
+Result<bool> frmQuizMaker::startEntry(Mode mode)
 {
     // A stored question is never changed: there is no edit, whoever asks for one.
     if (mode != Mode::Adding)
@@ -25,26 +25,28 @@ bool frmQuizMaker::startEntry(Mode mode)
         WinnerSlot = 1;
     } else {
         // The table's own order: the last row is the question added last.
-        Data1->moveLast();
+        (void)Data1->moveLast(); // an unreadable quiz fails the add that follows
         WinnerSlot = QuizRules::nextWinnerSlot(Data1->recordset().value(QuizCol::Winner));
     }
-    if (!Data1->addNew())
-        return false;
+    if (const Outcome started = Data1->addNew(); !started)
+        return started.error();
     markWinner(WinnerSlot, true);
     return true;
 }
 
-RecordWindow::Stored frmQuizMaker::storeEntry()
+Result<RecordWindow::Stored> frmQuizMaker::storeEntry()
 {
     Recordset &rs = Data1->recordset();
     // The question and the answers are stored as typed, not trimmed; the right answer is
     // the one in the starred box, and a new question has not been asked yet.
-    if (!rs.setValue(QuizCol::Question, txtQuestion->toPlainText()) || !rs.setValue(QuizCol::Winner, WinnerSlot)
-        || !rs.setValue(QuizCol::Used, 0))
-        return {rs.lastError()};
-    if (!Data1->update())
-        return {Data1->lastError()};
-    return {{}, rs.lastModified()};
+    for (const auto &[field, value] : {std::pair<QString, QVariant>{QuizCol::Question, txtQuestion->toPlainText()},
+                                       {QuizCol::Winner, WinnerSlot},
+                                       {QuizCol::Used, 0}})
+        if (const Outcome set = rs.setValue(field, value); !set)
+            return set.error();
+    if (const Outcome updated = Data1->update(); !updated)
+        return updated.error();
+    return Stored{rs.lastModified()};
 }
 
 void frmQuizMaker::dropEntry()
@@ -54,8 +56,7 @@ void frmQuizMaker::dropEntry()
     // Read again, the questions leave the new one out and show the first: still adding,
     // it gets its answers' colours but no star until the next move.
     if (!Data1->Refresh())
-        MsgBox(QStringLiteral("The current Quiz could not be read.\n") + Data1->lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
+        readAgain();
 }
 
 // ---- deleting ------------------------------------------------------------------------------
@@ -66,19 +67,18 @@ bool frmQuizMaker::deleteShown()
         != Vb::Yes)
         return false;
     Recordset &rs = Data1->recordset();
-    if (!rs.remove()) {
-        sayDeleteFailed(rs.lastError());
+    if (const Outcome removed = rs.remove(); !removed) {
+        sayDeleteFailed(removed.error());
         return false;
     }
     if (!Data1->Refresh())
-        MsgBox(QStringLiteral("The current Quiz could not be read.\n") + Data1->lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
+        readAgain();
     // The last question is shown, not a neighbour of the one deleted; the last one gone
     // empties the total and keeps the deleted question's marking.
     if (isEmpty())
         lblTotal->clear();
     else
-        Data1->moveLast();
+        (void)Data1->moveLast();
     return true;
 }
 

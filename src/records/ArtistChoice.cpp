@@ -7,19 +7,17 @@
 
 #include <QComboBox>
 
-QVariant RecordedArtistId(QComboBox *list, DbError *unreadable)
+Result<QVariant> RecordedArtistId(QComboBox *list)
 {
     const QString name = TrimBlanks(list->currentText());
     const Lookup<ArtistStore::Choice> artist = ArtistStore(App().CatalogDatabase).byName(name);
-    if (!artist) {
-        *unreadable = artist.error();
-        return QVariant();
-    }
+    if (!artist)
+        return artist.error();
     if (*artist) {
         const auto &[id, recorded] = **artist;
         if (list->currentText() != recorded)
             list->setEditText(recorded);
-        return id;
+        return QVariant(id);
     }
     MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\nPlease choose an Artist from the list.")
                .arg(name),

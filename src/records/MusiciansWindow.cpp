@@ -92,7 +92,7 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
                   .reads = QStringList{musiciansTable(m_owner)} + face.headingTables,
                   .id = [this] { return m_record; },
-                  .reread = [this](const QVariant &) { return readRecord(true); }});
+                  .reread = [this](const QVariant &) { return readRecord(); }});
 }
 
 void MusiciansWindow::wireFields()
@@ -135,8 +135,9 @@ void MusiciansWindow::Form_Load()
     lblID->setText(m_record.isValid() ? QString::number(m_record.toLongLong()) : QString());
     Show();
     ResetGrid();
-    FillGrid();
-    applyState();
+    // The heading and the list as stored, read as every later read is: a catalogue that
+    // cannot be read now is said so, and read again until it can.
+    showAgain(m_record);
 }
 
 void MusiciansWindow::beforeShow()
@@ -153,32 +154,32 @@ void MusiciansWindow::beforeShow()
     showAgain(record);
 }
 
-std::optional<RecordFollower::State> MusiciansWindow::readRecord(bool list)
+Result<RecordFollower::State> MusiciansWindow::readRecord()
 {
     if (!m_record.isValid())
         return RecordFollower::State::Empty; // no record served: nothing of the catalogue is on show
     const Result<bool> stored = readHeading(m_record.toLongLong());
-    if (!stored)
-        return std::nullopt; // the catalogue cannot be read for now: what is shown stays
+    if (!stored.ok())
+        return stored.error(); // what is shown stays, and the window says it cannot read
     if (!*stored) {
         showGone();
         return RecordFollower::State::Gone;
     }
     lblID->setText(QString::number(m_record.toLongLong()));
-    if (list) {
-        // The entries as stored now, the one chosen still chosen while it is stored; one
-        // deleted meanwhile leaves the boxes, or a Delete would find nothing to delete.
-        const PlaceKeeper place(Grid1);
-        FillGrid();
-        if (!place.restore(Grid1))
-            forgetChosen();
-    }
+    // The entries as stored now, the one chosen still chosen while it is stored; one
+    // deleted meanwhile leaves the boxes, or a Delete would find nothing to delete.
+    const PlaceKeeper place(Grid1);
+    if (const Outcome listed = FillGrid(); !listed)
+        return listed.error();
+    if (!place.restore(Grid1))
+        forgetChosen();
     return RecordFollower::State::Shown;
 }
 
-void MusiciansWindow::followList(const CatalogChanges &changes)
+void MusiciansWindow::followList(const CatalogChanges &)
 {
-    readRecord(changes.everything || changes.touches(musiciansTable(m_owner)));
+    // Read as the record is, so that a list that cannot be read is said so.
+    showAgain(m_record);
 }
 
 void MusiciansWindow::showGone()
@@ -220,24 +221,24 @@ void MusiciansWindow::ResetGrid()
     lblMusicians->clear();
 }
 
-void MusiciansWindow::FillGrid()
+Outcome MusiciansWindow::FillGrid()
 {
     if (!m_record.isValid())
-        return;
+        return {};
     const WaitCursor wait;
     const Result<QList<MusicianStore::Musician>> musicians =
         MusicianStore(App().CatalogDatabase, m_owner).musicians(m_record.toLongLong());
-    // A catalogue that cannot be read leaves the grid as it was, until the next write.
     if (!musicians)
-        return;
+        return musicians.error();
     ResetGrid();
     const MusicianEntries::Rows rows = MusicianEntries::rows(*musicians);
     lblMusicians->setText(MusicianEntries::countText(musicians->size()));
     FitCaption(lblMusicians);
     Grid1->addRows(rows.cells, rows.ids);
+    return {};
 }
 
-bool MusiciansWindow::startEntry(Mode mode)
+Result<bool> MusiciansWindow::startEntry(Mode mode)
 {
     // An entry is never edited: a wrong one is deleted and added again.
     if (mode != Mode::Adding)
@@ -246,33 +247,33 @@ bool MusiciansWindow::startEntry(Mode mode)
     return true;
 }
 
-bool MusiciansWindow::checkEntry()
+Result<bool> MusiciansWindow::checkEntry()
 {
     return Mandatory::filled(
         {{txtMusician, QStringLiteral("Musician")}, {txtInstrument, QStringLiteral("Instrument")}});
 }
 
-RecordWindow::Stored MusiciansWindow::storeEntry()
+Result<RecordWindow::Stored> MusiciansWindow::storeEntry()
 {
     // An entry is only added to a record that is still in the catalogue: without one it
     // would belong to nothing. A catalogue that cannot be read is a failed save.
     Database &db = App().CatalogDatabase;
     const Result<bool> stored = m_record.isValid() ? readHeading(m_record.toLongLong()) : false;
-    if (!stored)
-        return {stored.error()};
+    if (!stored.ok())
+        return stored.error();
     if (!*stored) {
         showGone();
-        return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
+        return ownerGone();
     }
     if (const Outcome added = MusicianStore(db, m_owner).add(
             m_record.toLongLong(), MusicianEntries::entry(txtMusician->text(), txtInstrument->text()));
         !added)
-        return {added.error()};
+        return added.error();
     // The list as the notice brings it, the new entry at its place in name order, none
     // chosen: the boxes are empty.
     forgetChosen(true);
     Grid1->chooseRow(0);
-    return {{}, m_record};
+    return Stored{m_record};
 }
 
 bool MusiciansWindow::deleteShown()

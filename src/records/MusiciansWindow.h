@@ -74,8 +74,9 @@ protected:
     };
     MusiciansWindow(const char *name, const Face &face);
 
-    // The record the window it hangs on shows now, its heading into the heading labels;
-    // invalid when that window is not open or shows none.
+    // The ID of the record the window it hangs on shows now; invalid when that window is
+    // not open or shows none. The heading is read from the catalogue, never from that
+    // window's controls.
     virtual QVariant takeRecordFromOpener() = 0;
     // The record's heading as stored now, into the heading labels: true when shown, false
     // when the record is gone, the engine's error when the catalogue cannot be read.
@@ -88,9 +89,9 @@ protected:
 
     // An entry is added to the record on show; none is ever edited.
     bool canAdd() const override { return showsRecord(); }
-    bool startEntry(Mode mode) override;
-    bool checkEntry() override;
-    Stored storeEntry() override;
+    Result<bool> startEntry(Mode mode) override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
     void dropEntry() override { forgetChosen(true); }
     // The record it hangs on stays on show after every entry.
     QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
@@ -107,7 +108,8 @@ private:
     // The record as stored now: its heading and (with `list`) its list, the entry chosen
     // still chosen while it is stored; or gone, nothing of it left, an entry being typed
     // staying.
-    std::optional<RecordFollower::State> readRecord(bool list);
+    // The heading and the list as stored: the state shown, or the engine's error.
+    Result<RecordFollower::State> readRecord();
     // A notice beside the record's own row, browsing or entering.
     void followList(const CatalogChanges &changes);
     void showGone();
@@ -117,7 +119,7 @@ private:
     // the entry being typed is done with; an entry being typed stays otherwise.
     void forgetChosen(bool typed = false);
     void ResetGrid();
-    void FillGrid();
+    Outcome FillGrid();
     void Grid1_Click();
 
     MusicianStore::Owner m_owner;

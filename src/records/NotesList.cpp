@@ -1,5 +1,6 @@
 #include "NotesList.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ListBox.h"
@@ -24,10 +25,15 @@ NotesList::NotesList(ListBox *list, QAbstractButton *button, std::function<NoteO
     });
 }
 
-void NotesList::fill()
+Outcome NotesList::fill()
 {
     const NoteOwner owner = m_owner();
-    FillNotesList(m_list, owner.kind, owner.key);
+    return FillNotesList(m_list, owner.kind, owner.key);
+}
+
+bool NotesList::touchedBy(const CatalogChanges &changes) const
+{
+    return changes.touches(NoteStore::table(m_owner().kind));
 }
 
 void NotesList::clear() { m_list->clear(); }
@@ -46,18 +52,17 @@ void NotesList::openOn(const QVariant &noteId, const QString &line)
     window->ShowModal();
 }
 
-void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey)
+Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey)
 {
-    if (!ownerKey.isValid()) {
-        list->clear();
-        return;
-    }
+    list->clear();
+    if (!ownerKey.isValid())
+        return {};
     const Result<QList<NoteStore::Line>> notes = NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
     if (!notes)
-        return;
-    list->clear();
+        return notes.error();
     for (const NoteStore::Line &note : *notes) {
         auto *item = new QListWidgetItem(NotesListLine(note.dateAdded, note.title), list);
         item->setData(Qt::UserRole, note.rowId);
     }
+    return {};
 }

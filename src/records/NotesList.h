@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CatalogChanges;
 class ListBox;
 class QAbstractButton;
 class QListWidget;
@@ -47,9 +48,11 @@ public:
               std::function<bool()> mayOpen);
 
     // The owner's notes as stored now; none without an owner. A catalogue that cannot be
-    // read leaves the list as it was.
-    void fill();
+    // read leaves the list empty (never another owner's notes) and gives the error.
+    Outcome fill();
     void clear();
+    // Whether a change touches the notes of the kind of owner listed.
+    bool touchedBy(const CatalogChanges &changes) const;
     // The notes window, modal, for the owner shown.
     void open() { openOn({}, {}); }
 
@@ -63,6 +66,6 @@ private:
 
 // A notes list (of an album, artist or loan window, or of the notes window itself): the
 // owner's notes in record order, one line each, every line carrying its note's row id.
-// An owner key that is not valid lists nothing; a catalogue that cannot be read leaves the
-// list as it was.
-void FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey);
+// An owner key that is not valid lists nothing; a catalogue that cannot be read lists
+// nothing and gives the error.
+Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey);

@@ -15,15 +15,34 @@ QString saveFailed(const RecordNoun &noun, const DbError &error)
         .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name, error.text);
 }
 
-QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding)
+QString gone(const RecordNoun &noun, const QString &record)
 {
+    const QString named = record.isEmpty() ? noun.name : record;
     // The record itself gone speaks of itself in its number ("These Lyrics are ...").
-    const bool plural = noun.plural && gone == noun.name;
-    return QStringLiteral("%1 %2 %3 no longer recorded in this Catalog.\nThe %4 %5 not been %6.")
-        .arg(plural ? QStringLiteral("These") : QStringLiteral("This"), gone,
-             plural ? QStringLiteral("are") : QStringLiteral("is"), noun.name,
-             noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
-             adding ? QStringLiteral("added") : QStringLiteral("saved"));
+    const bool plural = noun.plural && named == noun.name;
+    return QStringLiteral("%1 %2 %3 no longer recorded in this %4.")
+        .arg(plural ? QStringLiteral("These") : QStringLiteral("This"), named,
+             plural ? QStringLiteral("are") : QStringLiteral("is"), noun.file);
+}
+
+QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
+{
+    return gone(noun, record)
+        + QStringLiteral("\nThe %1 %2 not been %3.")
+              .arg(noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
+                   adding ? QStringLiteral("added") : QStringLiteral("saved"));
+}
+
+QString goneNote(const RecordNoun &noun)
+{
+    return QStringLiteral(" - (%1 %2 %3 no longer recorded)")
+        .arg(noun.plural ? QStringLiteral("these") : QStringLiteral("this"), noun.name,
+             noun.plural ? QStringLiteral("are") : QStringLiteral("is"));
+}
+
+QString unreadableNote(const RecordNoun &noun)
+{
+    return QStringLiteral(" - (the %1 cannot be read)").arg(noun.file);
 }
 
 QString deleteFailed(const RecordNoun &noun, const DbError &error)

@@ -23,6 +23,8 @@ struct RecordNoun
     // An entry still open as the window closes is dropped and said so, as after Cancel;
     // false: dropped without a word.
     bool saysDroppedOnClose = true;
+    // The file the records are kept in, as a message that cannot read it names it.
+    QString file = QStringLiteral("Catalog");
 };
 
 namespace RecordTexts {
@@ -36,5 +38,11 @@ QString saveFailed(const RecordNoun &noun, const DbError &error);
 QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
 // The catalogue refused the delete: "The Album could not be deleted:" and the engine's words.
 QString deleteFailed(const RecordNoun &noun, const DbError &error);
+// The record acted on left the catalogue meanwhile: "This Album is no longer recorded in
+// this Catalog." (the record named `gone`, the noun's own when empty).
+QString gone(const RecordNoun &noun, const QString &gone = QString());
+// What a window's caption adds while its record is gone, or while it cannot read.
+QString goneNote(const RecordNoun &noun);
+QString unreadableNote(const RecordNoun &noun);
 
 } // namespace RecordTexts

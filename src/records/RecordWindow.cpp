@@ -1,5 +1,6 @@
 #include "RecordWindow.h"
 
+#include "NotesList.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/DataControl.h"
@@ -34,6 +35,8 @@ QVariant RecordWindow::shownId() const
 
 RecordFollower::State RecordWindow::shownState() const
 {
+    if (m_follower && m_follower->isUnreadable())
+        return RecordFollower::State::Unreadable;
     if (m_follower && m_follower->isGone())
         return RecordFollower::State::Gone;
     return shownId().isValid() ? RecordFollower::State::Shown : RecordFollower::State::Empty;
@@ -53,18 +56,30 @@ void RecordWindow::declareShown(Shown shown)
     auto reread = m_shown.reread ? m_shown.reread : RecordFollower::rereadOf(m_shown.data);
     m_follower.emplace(RecordFollower::Window{
         m_shown.table, id, [this] { return isEntering(); },
-        [this, reread](const QVariant &shownId) {
+        [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
             // Read again on purpose: the record this window deleted is no longer the one
             // to look for.
             m_deleted = false;
-            return reread(shownId);
+            const Result<RecordFollower::State> state = reread(shownId);
+            if (!state || *state != RecordFollower::State::Shown || isEntering())
+                return state;
+            // What hangs on it is read with it: one that cannot be read makes the whole
+            // window one that cannot read.
+            if (const Outcome related = showRelated(); !related)
+                return related.error();
+            return state;
         },
         [this](RecordFollower::State) {
             if (!m_settling)
                 applyState();
         },
         [this](const CatalogChanges &changes) { refreshLists(changes); },
-        [this](const CatalogChanges &changes) { refreshRelated(changes); }});
+        [this](const CatalogChanges &changes) {
+            refreshRelated(changes);
+            if (m_shown.notes && m_shown.notes->touchedBy(changes))
+                refillNotes();
+        },
+        [this](const DbError &error) { tellUnreadable(error); }});
     if (m_shown.data)
         connect(m_shown.data, &DataControl::Reposition, this, [this] {
             if (isEntering())
@@ -73,17 +88,51 @@ void RecordWindow::declareShown(Shown shown)
             if (m_controls.add)
                 EntryFields::handFocusFromFields(this, m_controls.add);
             afterMove();
+            // A reread reads what hangs on the record itself, once it knows the state.
+            if (m_follower->isRereading() || !m_shown.data->recordset().hasCurrent())
+                return;
+            if (!showRelated())
+                readAgain(RecordFollower::Telling::Always);
         });
 }
 
-bool RecordWindow::openRecords(const QString &file)
+Outcome RecordWindow::showRelated()
 {
-    if (!m_shown.data)
-        return false;
+    if (const Outcome related = readRelated(); !related)
+        return related;
+    return m_shown.notes ? m_shown.notes->fill() : Outcome();
+}
+
+void RecordWindow::readAgain(RecordFollower::Telling telling)
+{
+    if (m_follower)
+        (void)m_follower->reread(shownId(), telling);
+}
+
+void RecordWindow::refillNotes()
+{
+    if (!m_shown.notes || isEntering())
+        return;
+    if (!showsRecord()) {
+        m_shown.notes->clear();
+        return;
+    }
+    if (!m_shown.notes->fill())
+        readAgain(RecordFollower::Telling::OnChange);
+}
+
+Outcome RecordWindow::openRecords(const QString &file)
+{
+    if (!m_shown.data || !m_follower)
+        return DbError::make(DbError::ObjectNotSet);
     m_shown.data->setDatabaseName(file.isEmpty() ? Forms::runtime().followedFile() : file);
-    const bool opened = m_shown.data->Refresh();
-    applyState();
-    return opened;
+    // Opened on the file named, then read as every later read is, so that one that cannot
+    // be read now is told once (by the follower) and read again until it can.
+    (void)m_shown.data->Refresh();
+    const Result<RecordFollower::State> state = m_follower->reread({});
+    if (!state)
+        return state.error();
+    return {};
 }
 
 void RecordWindow::afterMove()
@@ -95,8 +144,10 @@ void RecordWindow::afterMove()
 void RecordWindow::showAgain(const QVariant &id)
 {
     if (m_follower)
-        m_follower->reread(id);
+        (void)m_follower->reread(id); // a failure is told and shown by the follower
 }
+
+void RecordWindow::tellUnreadable(const DbError &error) const { TellUnreadable(error, m_noun.file); }
 
 bool RecordWindow::seek(const QVariant &id)
 {
@@ -104,9 +155,12 @@ bool RecordWindow::seek(const QVariant &id)
         return false;
     if (!m_shown.data)
         return m_follower && m_follower->reread(id) == RecordFollower::State::Shown;
-    // A record this window has just added may stand beyond the rows its record set holds.
-    return m_shown.data->findEqual(m_shown.idField, id)
-        || (m_shown.data->Refresh() && m_shown.data->findEqual(m_shown.idField, id));
+    // A record this window has just added may stand beyond the rows its record set holds;
+    // a record set that cannot be read is read again by the follower, which tells it.
+    const Result<bool> found = m_shown.data->findEqual(m_shown.idField, id);
+    if (found.ok() && *found)
+        return true;
+    return m_follower && m_follower->reread(id) == RecordFollower::State::Shown;
 }
 
 bool RecordWindow::showRecord(qint64 id)
@@ -139,13 +193,20 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     };
     want(m_controls.confirm, entering);
     want(m_controls.cancel, entering);
-    want(m_controls.add, !entering && canAdd());
+    const RecordFollower::State shown = shownState();
+    const bool readable = shown != RecordFollower::State::Unreadable;
+    want(m_controls.add, !entering && readable && canAdd());
     for (QWidget *w : std::as_const(m_controls.browse))
         want(w, !entering);
     for (QWidget *w : std::as_const(m_controls.record))
         want(w, record);
     for (QWidget *w : std::as_const(m_controls.search))
-        want(w, !entering && shownState() != RecordFollower::State::Empty);
+        want(w, searchOn());
+    // A record gone, and a catalogue that cannot be read, never look like an empty one.
+    setCaptionNote(entering ? QString()
+                   : shown == RecordFollower::State::Gone ? RecordTexts::goneNote(m_noun)
+                   : readable                             ? QString()
+                                                          : RecordTexts::unreadableNote(m_noun));
 
     // What comes on comes first and what goes off goes last, with the focus placed in
     // between: a control that goes off with the focus in it would pass the focus along
@@ -165,9 +226,18 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
         (entering ? box : list)->hide();
     for (QWidget *w : std::as_const(off))
         w->setEnabled(false);
+    // Nothing hangs on a record that is not shown.
+    if (m_shown.notes && !entering && shown != RecordFollower::State::Shown)
+        m_shown.notes->clear();
 
     stateApplied();
     Forms::runtime().reportState(this);
+}
+
+bool RecordWindow::searchOn() const
+{
+    const RecordFollower::State shown = shownState();
+    return !isEntering() && shown != RecordFollower::State::Empty && shown != RecordFollower::State::Unreadable;
 }
 
 QWidget *RecordWindow::firstField() const
@@ -191,13 +261,17 @@ QWidget *RecordWindow::focusAfterEntry(bool, bool)
 
 // ---- the record commands -----------------------------------------------------------------
 
-void RecordWindow::move(void (DataControl::*step)())
+void RecordWindow::move(Outcome (DataControl::*step)())
 {
     // A move during an entry would leave the pending row and the window in entry on
     // another record.
-    if (isEntering() || !m_shown.data)
+    if (isEntering() || !m_shown.data || !m_follower)
         return;
-    (m_shown.data->*step)();
+    // A window that could not read tries again, and says so if it still cannot.
+    if (m_follower->retry(RecordFollower::Telling::Always))
+        return;
+    if (const Outcome moved = (m_shown.data->*step)(); !moved)
+        (void)m_follower->reread(shownId(), RecordFollower::Telling::Always);
 }
 
 void RecordWindow::MoveFirst() { move(&DataControl::firstRecord); }
@@ -221,29 +295,37 @@ void RecordWindow::beginEntry(Mode mode)
 {
     m_returnTo = shownId();
     m_mode = mode;
-    if (!startEntry(mode)) {
+    const Result<bool> started = startEntry(mode);
+    if (!started.ok() || !*started) {
         m_mode = Mode::Browsing;
+        if (!started.ok())
+            tellUnreadable(started.error());
         return;
     }
+    // What hangs on the record follows the entry: a new record has no notes of its own
+    // yet (a list that cannot be read lists none either).
+    if (m_shown.notes && mode == Mode::Adding)
+        (void)m_shown.notes->fill();
     setControls([this] { return firstField(); });
     entryStarted(mode);
 }
 
-bool RecordWindow::startEntry(Mode mode)
+Result<bool> RecordWindow::startEntry(Mode mode)
 {
     if (!m_shown.data)
         return true;
-    return mode == Mode::Adding ? m_shown.data->addNew() : m_shown.data->edit();
+    if (const Outcome started = mode == Mode::Adding ? m_shown.data->addNew() : m_shown.data->edit(); !started)
+        return started.error();
+    return true;
 }
 
-RecordWindow::Stored RecordWindow::storeEntry()
+Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
     if (!m_shown.data)
-        return {DbError::make(DbError::ObjectNotSet), {}};
-    Recordset &rs = m_shown.data->recordset();
-    if (!m_shown.data->update())
-        return {m_shown.data->lastError(), {}};
-    return {{}, rs.lastModified()};
+        return DbError::make(DbError::ObjectNotSet);
+    if (const Outcome updated = m_shown.data->update(); !updated)
+        return updated.error();
+    return Stored{m_shown.data->recordset().lastModified()};
 }
 
 void RecordWindow::dropEntry()
@@ -254,26 +336,37 @@ void RecordWindow::dropEntry()
 
 void RecordWindow::ConfirmUpdate()
 {
-    if (!isEntering() || !checkEntry())
+    if (!isEntering())
         return;
     const bool adding = isAdding();
-    const Stored stored = storeEntry();
-    if (stored.dropped) {
+    const Result<bool> checked = checkEntry();
+    if (checked.ok() && !*checked)
+        return;
+    // A check that could not read what it checks against fails the save as a store would.
+    const Result<Stored> stored = checked.ok() ? storeEntry() : Result<Stored>(checked.error());
+    // Nothing was stored unless it says so: what was typed stays in entry, to be saved
+    // again, copied or cancelled.
+    if (!stored) {
+        const QString text = stored.error().number == DbError::RecordDeleted
+            ? RecordTexts::goneAtSave(m_noun, QString(), adding)
+            : RecordTexts::saveFailed(m_noun, stored.error());
+        MsgBox(text, Vb::Exclamation | Vb::OKOnly);
+        return;
+    }
+    switch (stored->fate) {
+    case Stored::Fate::Stored:
+        endEntry(shownAfterEntry(adding, true, stored->id, m_returnTo), true, adding);
+        return;
+    case Stored::Fate::Dropped:
         // The window refused the entry for good and said why: nothing of it is kept.
         dropEntry();
         endEntry(shownAfterEntry(adding, false, {}, m_returnTo), false, false);
         return;
-    }
-    if (stored.error) {
-        // Nothing was stored: what was typed stays in entry, to be saved again, copied or
-        // cancelled.
-        const QString text = stored.error.number == DbError::RecordDeleted
-            ? RecordTexts::goneAtSave(m_noun, stored.goneRecord.isEmpty() ? m_noun.name : stored.goneRecord, adding)
-            : RecordTexts::saveFailed(m_noun, stored.error);
-        MsgBox(text, Vb::Exclamation | Vb::OKOnly);
+    case Stored::Fate::OwnerGone:
+        MsgBox(RecordTexts::goneAtSave(m_noun, stored->owner.isEmpty() ? m_noun.owner : stored->owner, adding),
+               Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    endEntry(shownAfterEntry(adding, true, stored.id, m_returnTo), true, adding);
 }
 
 void RecordWindow::CancelUpdate()
@@ -341,13 +434,18 @@ void RecordWindow::saySaveFailed(const DbError &error) const
 
 void RecordWindow::sayDeleteFailed(const DbError &error) const
 {
-    MsgBox(RecordTexts::deleteFailed(m_noun, error), Vb::Exclamation | Vb::OKOnly);
+    MsgBox(error.number == DbError::RecordDeleted ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error),
+           Vb::Exclamation | Vb::OKOnly);
 }
 
 // ---- life cycle --------------------------------------------------------------------------
 
 void RecordWindow::Form_Activate()
 {
+    // A window that could not read looks again as it comes to the front: the lock may have
+    // gone meanwhile. Still unreadable, it says nothing more (the user was told).
+    if (m_follower && !isEntering())
+        m_follower->retry(RecordFollower::Telling::OnChange);
     if (!recordCommands())
         return;
     Forms::runtime().showWindowMenus(true);

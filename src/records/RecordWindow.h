@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordTexts.h"
+#include "platform/db/Result.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/RecordFollower.h"
@@ -15,6 +16,7 @@
 #include <utility>
 
 class DataControl;
+class NotesList;
 class QAbstractButton;
 
 // The machine every record window runs on: one record at a time, browsed, added, edited,
@@ -22,14 +24,16 @@ class QAbstractButton;
 // asks (its button, the main window's Data menu or toolbar, a key).
 //
 //   - One mode: browsing, adding or editing, joined with what the follower says of the
-//     record on show (shown, gone because another window or program deleted it, none).
+//     record on show (shown, gone because another window or program deleted it, none,
+//     or not readable now: the window says so and reads again until it can).
 //   - The window's controls declared once in groups; one place applies a state to all of
 //     them, and tells the main window's menus and toolbar.
 //   - The guards: no move, Add, Edit or Delete during an entry, and no Edit or Delete of
 //     a record that is not on show.
 //   - The focus: an entry starts in its first field, and ends on the first command on.
 //   - The record to come back to after Save or Cancel, kept by its ID.
-//   - The messages, from the window's noun; a record gone at Save is said plainly.
+//   - The messages, from the window's noun; a record gone at Save is said plainly, and a
+//     catalogue that cannot be read is told once, by the base, never by a window.
 //   - After every write of its own, the window follows it as every other window does.
 //
 // A window declares its controls and what it shows, and fills in the hooks below that its
@@ -45,7 +49,8 @@ public:
     bool isEntering() const { return m_mode != Mode::Browsing; }
     bool isAdding() const { return m_mode == Mode::Adding; }
     bool isEditing() const { return m_mode == Mode::Editing; }
-    // What the window shows while browsing: a record, none, or one gone meanwhile.
+    // What the window shows while browsing: a record, none, one gone meanwhile, or what
+    // it could not read.
     RecordFollower::State shownState() const;
     // A record on show that the record commands act on: browsing, and neither gone nor none.
     bool showsRecord() const { return !isEntering() && shownState() == RecordFollower::State::Shown; }
@@ -110,23 +115,30 @@ protected:
         QString idField = QStringLiteral("ID"); // the field of the data control's rows that is the ID
         // Where no data control holds the record: its ID, and how it is read again.
         std::function<QVariant()> id = {};
-        std::function<std::optional<RecordFollower::State>(const QVariant &)> reread = {};
+        std::function<Result<RecordFollower::State>(const QVariant &)> reread = {};
+        // The notes list of the record shown: filled as each record is shown, following
+        // every change to the notes, and empty while none is shown.
+        NotesList *notes = nullptr;
     };
     void declareShown(Shown shown);
     DataControl *data() const { return m_shown.data; }
 
     // Opens the data control on the catalogue the windows show (or on `file`, for records
     // kept in a file of their own) and shows its first record (or none), as a window does
-    // when it loads.
-    bool openRecords(const QString &file = QString());
+    // when it loads. A catalogue that cannot be read is told here, and the window shows
+    // that it cannot read.
+    Outcome openRecords(const QString &file = QString());
     // The controls set for the mode and what is shown, and the main window told.
     void applyState();
     // A move was made by the window itself (a list clicked, a search): a window whose
     // record was gone shows one again.
     void afterMove();
     // Shows the record with that ID again as the catalogue holds it now (the first record
-    // when the ID is invalid): one gone shows as gone.
+    // when the ID is invalid): one gone shows as gone, one that cannot be read is told.
     void showAgain(const QVariant &id);
+    // Says that the window's records could not be read, in the noun's file's words: the
+    // one routine every hook's failure reaches.
+    void tellUnreadable(const DbError &error) const;
 
     void catalogChanged(const CatalogChanges &changes) override;
     // The standard life of a record window: the Window menu's items and the main window's
@@ -141,26 +153,33 @@ protected:
     // Whether an add may start now (there is a record to add to, say).
     virtual bool canAdd() const { return true; }
     // An entry starts: the pending row made (by default the data control's add or edit)
-    // and the entry's lists filled. False refuses the entry and changes nothing.
-    virtual bool startEntry(Mode mode);
+    // and the entry's lists filled. False refuses the entry and changes nothing (the
+    // window said why); the engine's error refuses it too, and the base tells it.
+    virtual Result<bool> startEntry(Mode mode);
     // The entry has started and shows so (Save and Cancel on, the focus in its first field):
     // what the window asks next, such as the record an add hangs on. It may end the entry.
     virtual void entryStarted(Mode) {}
-    // Save's checks: a field refused says so itself and takes the focus; false keeps the
-    // entry open.
-    virtual bool checkEntry() { return true; }
-    // Stores the entry: the ID of the record stored, or the engine's error (RecordDeleted
-    // when the record, or the one it hangs on, left the catalogue meanwhile, with the
-    // name of that record in goneRecord). By default the data control's update.
+    // Save's checks: true lets the entry be stored; false keeps it open (a field refused
+    // said so itself and took the focus); the engine's error when what a check reads could
+    // not be read, which the base tells as a save that failed (the entry stays open).
+    virtual Result<bool> checkEntry() { return true; }
+    // What became of an entry Save stored, or did not store for a reason of its own.
     struct Stored
     {
-        DbError error;
+        enum class Fate {
+            Stored,    // the record `id` is stored
+            Dropped,   // the window refused the entry for good and said why: not kept
+            OwnerGone, // the record it hangs on (noun.owner) left the catalogue meanwhile
+        };
         QVariant id = {};
-        QString goneRecord = QString();
-        // The window refused the entry for good and said why: it is dropped, not kept.
-        bool dropped = false;
+        Fate fate = Fate::Stored;
+        QString owner = {}; // OwnerGone: the record that left, where it is not noun.owner
     };
-    virtual Stored storeEntry();
+    static Stored dropped() { return {{}, Stored::Fate::Dropped}; }
+    static Stored ownerGone(const QString &owner = QString()) { return {{}, Stored::Fate::OwnerGone, owner}; }
+    // Stores the entry: what became of it, or the engine's error (RecordDeleted when the
+    // record itself left the catalogue meanwhile). By default the data control's update.
+    virtual Result<Stored> storeEntry();
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
     // Whether Cancel says that nothing was stored; an entry dropped by a close always says so.
@@ -184,6 +203,17 @@ protected:
     virtual void refreshLists(const CatalogChanges &) {}
     // While browsing, a notice changed a table read beside the record on show.
     virtual void refreshRelated(const CatalogChanges &) {}
+    // What the window shows beside the record just shown (its artist's name, its loan),
+    // read as each record is shown; the engine's error when it could not be read, which
+    // the base tells as it tells the record's own.
+    virtual Outcome readRelated() { return {}; }
+    // The notes list filled again for the record shown; one that cannot be read is told.
+    void refillNotes();
+    // Whether the record is being read again (after a change or an entry), not moved to.
+    bool rereading() const { return m_follower && m_follower->isRereading(); }
+    // A read of the window's own beside the record failed: the record is read again with
+    // it, and when it still cannot be, the window shows that it cannot read and says so.
+    void readAgain(RecordFollower::Telling telling = RecordFollower::Telling::Always);
     // The focus once an entry ends: by default Add, else the first command that is on.
     virtual QWidget *focusAfterEntry(bool saved, bool added);
     // Moves to the record with that ID: true when it is shown. By default the data
@@ -194,16 +224,21 @@ protected:
     // entry is dropped without a word) makes sayNotStored say nothing.
     virtual void sayNotStored(bool adding) const;
     void saySaveFailed(const DbError &error) const;
+    // A record gone meanwhile is said to be no longer recorded.
     void sayDeleteFailed(const DbError &error) const;
     const RecordNoun &noun() const { return m_noun; }
 
 private:
-    void move(void (DataControl::*step)());
+    void move(Outcome (DataControl::*step)());
+    // What hangs on the record just shown, read: the window's own and the notes.
+    Outcome showRelated();
     void beginEntry(Mode mode);
     void endEntry(const QVariant &showId, bool saved, bool added);
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
     QWidget *firstField() const;
+    // Whether the window's Find and Like are on: browsing a table that holds records.
+    bool searchOn() const;
 
     RecordNoun m_noun;
     Mode m_mode = Mode::Browsing;

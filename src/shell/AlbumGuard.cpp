@@ -7,7 +7,7 @@
 bool AlbumsRecordedFor(const QString &screen)
 {
     const Result<bool> albums = AlbumStore(App().CatalogDatabase).hasAlbums();
-    if (!albums) {
+    if (!albums.ok()) {
         TellUnreadable(albums.error());
         return false;
     }

@@ -42,21 +42,25 @@ constexpr Index kIndexes[] = {
 // (the chart fields before an upgrade), and such an index is not the file's to have yet.
 bool hasColumns(const Database &db, const Index &index)
 {
-    const QStringList present = db.columnsOf(QStringLiteral("SELECT * FROM ") + QLatin1String(index.table));
+    const Result<QStringList> present = db.columnsOf(QStringLiteral("SELECT * FROM ") + QLatin1String(index.table));
+    if (!present)
+        return false;
     const QStringList wanted = QString::fromLatin1(index.columns).split(QStringLiteral(", "));
     return std::all_of(wanted.begin(), wanted.end(),
-                       [&](const QString &c) { return present.contains(c, Qt::CaseInsensitive); });
+                       [&](const QString &c) { return present->contains(c, Qt::CaseInsensitive); });
 }
 
+// The indexes the file lacks. One whose presence cannot be read (the file locked or
+// damaged) is not counted as lacking: nothing is built on a guess.
 std::vector<const Index *> missing(const Database &db)
 {
     std::vector<const Index *> absent;
-    for (const Index &index : kIndexes)
-        if (!db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                       {QString::fromLatin1(index.name)})
-                 .isValid()
-            && hasColumns(db, index))
+    for (const Index &index : kIndexes) {
+        const Result<bool> there = db.hasRow(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"), {QString::fromLatin1(index.name)});
+        if (there.ok() && !*there && hasColumns(db, index))
             absent.push_back(&index);
+    }
     return absent;
 }
 

@@ -12,26 +12,24 @@ struct Needed
     QStringList fields;
 };
 
-// What the database lacks; *inUse (when given) is set when another program's lock kept
-// the layout from being read, and the tables not read by then are not counted as lacking.
-Lacks lacksOf(const Database &db, const QList<Needed> &needed, bool *inUse = nullptr)
+// What the database lacks, or the error that kept its layout from being read (another
+// program's lock, a damaged file): a table that cannot be read is not one it lacks.
+Result<Lacks> lacksOf(const Database &db, const QList<Needed> &needed)
 {
     Lacks lacks;
     for (const Needed &n : needed) {
         const QString &table = n.table;
         // Preparing the statement reads the layout only; no row is read, nothing written.
-        const QStringList present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
-        if (present.isEmpty() && inUse && db.lastError().number == DbError::Locked) {
-            *inUse = true;
-            return lacks;
-        }
-        if (present.isEmpty()) {
+        const Result<QStringList> present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+        if (!present && present.error().number == DbError::TableNotFound) {
             lacks.append({table, {}});
             continue;
         }
+        if (!present)
+            return present.error();
         QStringList absent;
         for (const QString &field : n.fields)
-            if (!present.contains(field, Qt::CaseInsensitive))
+            if (!present->contains(field, Qt::CaseInsensitive))
                 absent << field;
         if (!absent.isEmpty())
             lacks.append({table, absent});
@@ -67,36 +65,38 @@ const QList<Needed> &quizNeeds()
 Checked check(const QString &path, const QList<Needed> &needed)
 {
     Checked c;
-    DbError error;
-    Database db = Database::open(path, &error);
+    Result<Database> opened = Database::open(path);
+    DbError error = opened.error();
     // A file this program has open already comes without being read again: one read shows
     // whether another program holds it now. A file opened afresh was read as it opened,
     // and the engine waited for its lock then: either way the lock is waited for once.
-    if (db.isOpen() && !db.hasRow(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")).has_value()
-        && db.lastError().number == DbError::Locked) {
-        error = db.lastError();
-        db.close();
+    if (opened) {
+        const Result<bool> read = opened->hasRow(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+        if (!read.ok() && read.error().number == DbError::Locked)
+            error = read.error();
     }
+    // The layout, as far as it can be read: the tables not read when another program's
+    // lock (or damage) stopped the reading are not counted as lacking.
+    const Result<Lacks> lacks =
+        error.isError() ? Result<Lacks>(error) : lacksOf(*opened, needed);
+    if (!lacks)
+        error = lacks.error();
     c.inUse = error.number == DbError::Locked;
-    c.readable = db.isOpen();
+    c.readable = !error.isError();
     c.present = c.readable || (error.number != DbError::FileNotFound && error.number != DbError::InvalidPath);
     if (!c.readable)
         return c;
-    c.lacks = lacksOf(db, needed, &c.inUse);
-    if (c.inUse) {
-        c.readable = false;
-        c.lacks.clear();
-    } else if (c.lacks.isEmpty()) {
-        c.db = db;
-    }
+    c.lacks = *lacks;
+    if (c.lacks.isEmpty())
+        c.db = *opened;
     return c;
 }
 
 } // namespace
 
-Lacks catalogLacks(const Database &db) { return lacksOf(db, catalogNeeds()); }
+Result<Lacks> catalogLacks(const Database &db) { return lacksOf(db, catalogNeeds()); }
 
-Lacks quizLacks(const Database &db) { return lacksOf(db, quizNeeds()); }
+Result<Lacks> quizLacks(const Database &db) { return lacksOf(db, quizNeeds()); }
 
 QString describe(const Lacks &lacks)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Result.h"
 
 #include <QList>
 #include <QString>
@@ -24,9 +25,10 @@ using Lacks = QList<Lack>;
 // rows, and the musicians of tracks by which the file dialogs know a catalogue. What an
 // earlier version did not make (the chart fields, the musician view's work table) is not
 // asked for: the upgrade adds it.
-Lacks catalogLacks(const Database &db);
+// The engine's error when the layout could not be read.
+Result<Lacks> catalogLacks(const Database &db);
 // A quiz file: its questions and the names on its score board.
-Lacks quizLacks(const Database &db);
+Result<Lacks> quizLacks(const Database &db);
 // As the user reads it: "the table Albums and the field Title of the table Tracks".
 QString describe(const Lacks &lacks);
 

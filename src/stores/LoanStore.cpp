@@ -72,7 +72,7 @@ Outcome LoanStore::lend(qint64 albumId, const Loan &loan) const
     if (const Outcome open = tx.opened(); !open)
         return open;
     const Result<bool> lent = AlbumStore(m_db).markLent(albumId);
-    if (!lent)
+    if (!lent.ok())
         return lent.error();
     if (!*lent)
         return refusal(QStringLiteral("The Album is already on loan, or is no longer in this Catalog."));

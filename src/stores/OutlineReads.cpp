@@ -19,13 +19,10 @@ Outcome eachRow(const Database &db, const QString &sql, const QVariantList &para
                 const std::function<void(const Statement &)> &take)
 {
     Statement st(db.connection(), sql);
-    if (st.bind(params)) {
+    if (st.bind(params))
         while (st.step())
             take(st);
-        if (!st.hasError())
-            return {};
-    }
-    return db.lastError(); // the statement's own, read before any other runs
+    return st.outcome();
 }
 
 const QString kTracksWithAlbums = QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album");
@@ -87,7 +84,7 @@ Result<bool> OutlineReads::groupHolds(int group, const QString &also, const QVar
                                 .arg(m_items->table, r.where,
                                      also.isEmpty() ? QString() : QStringLiteral(" AND ") + also);
         const Result<bool> holds = givesRow(m_db, sql, r.params + alsoParams);
-        if (!holds || *holds)
+        if (!holds.ok() || *holds)
             return holds;
     }
     return false;
@@ -98,7 +95,7 @@ Result<std::array<bool, OutlineReads::kGroups>> OutlineReads::groupsWithItems() 
     std::array<bool, kGroups> found{};
     for (int g = 0; g < kGroups; ++g) {
         const Result<bool> holds = groupHolds(g);
-        if (!holds)
+        if (!holds.ok())
             return holds.error();
         found[size_t(g)] = *holds;
     }
@@ -111,7 +108,7 @@ Result<int> OutlineReads::groupOf(const QVariant &item) const
         QStringLiteral("%1 = ?").arg(QString::fromLatin1(m_items->tiebreak ? m_items->tiebreak : m_items->key));
     for (int g = 0; g < kGroups; ++g) {
         const Result<bool> holds = groupHolds(g, same, {item});
-        if (!holds)
+        if (!holds.ok())
             return holds.error();
         if (*holds)
             return g;

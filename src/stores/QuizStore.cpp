@@ -5,14 +5,6 @@
 
 namespace {
 
-// The engine's error that a write ran into; a refusal the engine gave no words for is still
-// an error, so that a failed write never reads as done.
-DbError failure(const Database &db)
-{
-    const DbError error = db.lastError();
-    return error.isError() ? error : DbError::make(DbError::General);
-}
-
 // A query's first column as whole numbers, or its error.
 Result<QList<qint64>> ids(const QueryResult &r)
 {
@@ -48,9 +40,7 @@ Result<int> QuizStore::countLeftMarked() const
 Outcome QuizStore::clearLeftMarked() const
 {
     static const QString sql = QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 <> 0").arg(QuizTable::Quiz, QuizCol::Used);
-    if (!m_db.exec(sql))
-        return failure(m_db);
-    return {};
+    return m_db.exec(sql);
 }
 
 Result<QList<QuizStore::Rank>> QuizStore::ranks() const
@@ -88,16 +78,16 @@ Outcome QuizStore::recordTopTen(const ScoreLine *entry, const QList<qint64> &dro
                                            ScoreCol::Award, ScoreCol::Date);
     static const QString remove = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuizTable::Scores, ScoreCol::ID);
     Transaction transaction(m_db);
-    if (!transaction.isActive())
-        return failure(m_db);
-    if (entry && !m_db.exec(insert, {entry->name, entry->score, entry->correct, entry->award, entry->date}))
-        return failure(m_db);
+    if (const Outcome opened = transaction.opened(); !opened)
+        return opened;
+    if (entry)
+        if (const Outcome added = m_db.exec(insert, {entry->name, entry->score, entry->correct, entry->award, entry->date});
+            !added)
+            return added;
     for (const qint64 id : dropped)
-        if (!m_db.exec(remove, {id}))
-            return failure(m_db);
-    if (!transaction.commit())
-        return failure(m_db);
-    return {};
+        if (const Outcome removed = m_db.exec(remove, {id}); !removed)
+            return removed;
+    return transaction.commit();
 }
 
 Result<QStringList> QuizStore::structure() const
@@ -116,12 +106,10 @@ Result<QStringList> QuizStore::structure() const
 Outcome QuizStore::buildStructure(const QStringList &definitions) const
 {
     Transaction transaction(m_db);
-    if (!transaction.isActive())
-        return failure(m_db);
+    if (const Outcome opened = transaction.opened(); !opened)
+        return opened;
     for (const QString &definition : definitions)
-        if (!m_db.exec(definition))
-            return failure(m_db);
-    if (!transaction.commit())
-        return failure(m_db);
-    return {};
+        if (const Outcome made = m_db.exec(definition); !made)
+            return made;
+    return transaction.commit();
 }

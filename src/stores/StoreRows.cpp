@@ -14,10 +14,7 @@ Result<QStringList> texts(const Database &db, const QString &sql, const QVariant
 
 Result<bool> exists(const Database &db, const QString &sql, const QVariantList &params)
 {
-    const std::optional<bool> row = db.hasRow(sql, params);
-    if (!row)
-        return db.lastError();
-    return *row;
+    return db.hasRow(sql, params);
 }
 
 const QString &attachedColumn(Attached kind)
@@ -53,12 +50,7 @@ Outcome setAttachment(const Database &db, const QString &table, Attached kind, q
     return done;
 }
 
-Outcome run(const Database &db, const QString &sql, const QVariantList &params)
-{
-    if (db.exec(sql, params))
-        return {};
-    return db.lastError();
-}
+Outcome run(const Database &db, const QString &sql, const QVariantList &params) { return db.exec(sql, params); }
 
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)
 {
@@ -66,8 +58,11 @@ Outcome removeIn(const Database &db, const QString &table, const QString &column
     // Only the table deleted from may be missing: when the set names a table that cannot
     // be found (the records the rows hang on), what hangs on them is not known, and a
     // delete that went on would leave their rows behind.
-    if (!done && done.error().number == DbError::TableNotFound && !db.tableExists(table))
-        return {};
+    if (!done && done.error().number == DbError::TableNotFound) {
+        const Result<bool> exists = db.tableExists(table);
+        if (exists.ok() && !*exists)
+            return {};
+    }
     return done;
 }
 

@@ -91,42 +91,28 @@ Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) cons
     });
 }
 
-bool TrackStore::add(Recordset &tracks, const NewTrack &t)
+Result<qint64> TrackStore::add(const NewTrack &t) const
 {
-    struct Field
-    {
-        const QString &name;
-        const QVariant &value;
-    };
-    const Field fields[] = {{Col::ChartDate, t.chartDate},
-                            {Col::ChartWeek, t.chartWeek},
-                            {Col::ChartYear, t.chartYear},
-                            {Col::Artist, t.artist},
-                            {Col::Soundex, t.soundex},
-                            {Col::Title, t.title},
-                            {Col::Album, t.album},
-                            {Col::AlbumTitle, t.albumTitle},
-                            {Col::RecordedAs, t.recordedAs},
-                            {Col::Position, t.position},
-                            {Col::Side, t.side},
-                            {Col::Minutes, t.minutes},
-                            {Col::Seconds, t.seconds},
-                            {Col::MusicBy, t.musicBy},
-                            {Col::LyricsBy, t.lyricsBy},
-                            {Col::Chart, t.chart}};
-    if (!tracks.addNew())
-        return false;
+    const std::pair<const QString &, const QVariant &> fields[] = {
+        {Col::ChartDate, t.chartDate},   {Col::ChartWeek, t.chartWeek}, {Col::ChartYear, t.chartYear},
+        {Col::Artist, t.artist},         {Col::Soundex, t.soundex},     {Col::Title, t.title},
+        {Col::Album, t.album},           {Col::AlbumTitle, t.albumTitle}, {Col::RecordedAs, t.recordedAs},
+        {Col::Position, t.position},     {Col::Side, t.side},           {Col::Minutes, t.minutes},
+        {Col::Seconds, t.seconds},       {Col::MusicBy, t.musicBy},     {Col::LyricsBy, t.lyricsBy},
+        {Col::Chart, t.chart}};
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
     for (const auto &[name, value] : fields) {
-        if (!tracks.setValue(name, value)) {
-            tracks.cancelUpdate();
-            return false;
-        }
+        names << name;
+        marks << QStringLiteral("?");
+        values << value;
     }
-    if (!tracks.update()) {
-        tracks.cancelUpdate();
-        return false;
-    }
-    return true;
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(Table::Tracks, StoreRows::list(names), marks.join(QStringLiteral(", ")));
+    if (const Outcome added = m_db.exec(sql, values); !added)
+        return added.error();
+    return m_db.lastInsertRowId();
 }
 
 Result<bool> TrackStore::isStored(qint64 trackId) const
@@ -198,14 +184,12 @@ Outcome TrackStore::removeAllOfAlbums(const KeySet &albums) const
 
 Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) const
 {
-    if (!m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 IS NOT ?")
-                       .arg(Table::Tracks, Col::AlbumTitle, Col::Album),
-                   {title, albumId, title}))
-        return m_db.lastError();
-    return {};
+    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 IS NOT ?")
+                         .arg(Table::Tracks, Col::AlbumTitle, Col::Album),
+                     {title, albumId, title});
 }
 
-Recordset TrackStore::lyrics(qint64 trackId) const
+Result<Recordset> TrackStore::lyrics(qint64 trackId) const
 {
     return Recordset::open(m_db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Lyrics, kLyricsTrack),
                            Recordset::Dynaset, {trackId});
@@ -221,12 +205,13 @@ TrackStore::LyricsWrite TrackStore::addLyrics(qint64 trackId, const QString &tex
     return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, true);
 }
 
-TrackStore::LyricsWrite TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &text) const
+TrackStore::LyricsWrite TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
+                                                const QString &text) const
 {
-    static const QString store =
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
-            .arg(Table::Lyrics, kLyricsText, kLyricsTrack, Table::Tracks, Col::ID);
-    return writeLyrics(trackId, store, {text, rowId, trackId, trackId}, false);
+    static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND %2 IS ? "
+                                                "AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
+                                     .arg(Table::Lyrics, kLyricsText, kLyricsTrack, Table::Tracks, Col::ID);
+    return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, false);
 }
 
 TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
@@ -235,13 +220,13 @@ TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &s
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
         return {open.error()};
-    if (!m_db.exec(sql, params))
-        return {m_db.lastError()};
+    if (const Outcome written = m_db.exec(sql, params); !written)
+        return {written.error()};
     if (m_db.changes() == 0) {
         // Nothing written: the track is gone, or (adding) it has lyrics, or (editing) the
         // row edited has gone from it.
         const Result<bool> track = isStored(trackId);
-        if (!track)
+        if (!track.ok())
             return {track.error()};
         if (!*track)
             return {{}, true};

@@ -44,9 +44,8 @@ public:
         QVariant album, albumTitle, artist, title, soundex, recordedAs, position, side, minutes, seconds;
         QVariant musicBy, lyricsBy, chart, chartDate, chartWeek, chartYear;
     };
-    // Adds the row through an updatable record set on Tracks (a data control's); false with
-    // the record set's error, and then nothing is stored and no row is pending.
-    [[nodiscard]] static bool add(Recordset &tracks, const NewTrack &track);
+    // Adds the track: the new track's ID, or the engine's error (nothing is stored).
+    [[nodiscard]] Result<qint64> add(const NewTrack &track) const;
 
     // Whether the track is still stored.
     [[nodiscard]] Result<bool> isStored(qint64 trackId) const;
@@ -87,7 +86,7 @@ public:
     [[nodiscard]] Outcome retitleAlbumCopies(qint64 albumId, const QString &title) const;
 
     // The track's lyrics as an updatable record set (none stored: no current row).
-    [[nodiscard]] Recordset lyrics(qint64 trackId) const;
+    [[nodiscard]] Result<Recordset> lyrics(qint64 trackId) const;
     // What became of a write of a track's lyrics. Whether the track is still stored, and for
     // an add whether it has no lyrics yet, is settled in the write's own transaction, so
     // that no other window or program can add lyrics or delete the track in between.
@@ -100,9 +99,11 @@ public:
     };
     // Adds lyrics to a track that has none: one text per track.
     [[nodiscard]] LyricsWrite addLyrics(qint64 trackId, const QString &text) const;
-    // Writes the text over the track's lyrics row `rowId` (the error RecordDeleted when that
-    // row has gone meanwhile).
-    [[nodiscard]] LyricsWrite storeLyrics(qint64 trackId, qint64 rowId, const QString &text) const;
+    // Writes the text over the track's lyrics row `rowId`, only while that row is still the
+    // track's and holds `shown`, the text the edit began from: the error RecordDeleted
+    // when it has gone meanwhile (its row id may since have been given to another row).
+    [[nodiscard]] LyricsWrite storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
+                                          const QString &text) const;
 
     // The track's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 trackId, Attached kind) const;

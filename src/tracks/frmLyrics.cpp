@@ -124,34 +124,32 @@ void frmLyrics::Form_Load()
     Show();
     resizeTwips(9210, 6195);
     CenterForm(this);
-    // The track is the one the track window shows now, whatever it shows later.
+    // The track is the one the track window shows now, whatever it shows later; its title
+    // is read with its lyrics.
     if (auto *tracks =
-            qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)))) {
-        LyricsTrackTitle = tracks->txtTrack->text();
+            qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName))))
         LyricsTrackID = tracks->trackInFormId();
-    }
     showAgain(LyricsTrackID);
     applyState();
     cmdClose->setFocus(Qt::OtherFocusReason); // first in the tab order: never the box while viewing
     Form_Resize(); // as when the window is first displayed: the title centred
 }
 
-std::optional<RecordFollower::State> frmLyrics::readLyrics()
+Result<RecordFollower::State> frmLyrics::readLyrics()
 {
     m_hasLyrics = false;
     // Opened for no track, the window shows none and takes none.
     if (!LyricsTrackID.isValid())
         return RecordFollower::State::Empty;
-    // Unreadable for now: what is shown stays until the next write.
-    const std::optional<bool> track = readTitle();
-    if (!track)
-        return std::nullopt;
+    const Result<bool> track = readTitle();
+    if (!track.ok())
+        return track.error();
     if (!*track)
         return RecordFollower::State::Gone;
-    Recordset lyrics = TrackStore(App().CatalogDatabase).lyrics(LyricsTrackID.toLongLong());
-    if (!lyrics.isOpen())
-        return std::nullopt;
-    LyricsRecordset = std::move(lyrics);
+    Result<Recordset> lyrics = TrackStore(App().CatalogDatabase).lyrics(LyricsTrackID.toLongLong());
+    if (!lyrics)
+        return lyrics.error();
+    LyricsRecordset = std::move(lyrics).value();
     m_hasLyrics = LyricsRecordset.hasCurrent();
     if (!m_hasLyrics) {
         rtb1->clear();
@@ -161,11 +159,11 @@ std::optional<RecordFollower::State> frmLyrics::readLyrics()
     return RecordFollower::State::Shown;
 }
 
-std::optional<bool> frmLyrics::readTitle()
+Result<bool> frmLyrics::readTitle()
 {
     const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(LyricsTrackID.toLongLong());
     if (!track)
-        return std::nullopt;
+        return track.error();
     if (!*track)
         return false;
     LyricsTrackTitle = TrackRecords::shownText((*track)->title);
@@ -255,7 +253,7 @@ void frmLyrics::Form_Resize()
 
 // ---- entering --------------------------------------------------------------------------
 
-bool frmLyrics::startEntry(Mode mode)
+Result<bool> frmLyrics::startEntry(Mode mode)
 {
     if (mode == Mode::Adding)
         startHeading();
@@ -278,14 +276,14 @@ void frmLyrics::startHeading()
     rtb1->setTextCursor(cursor);
 }
 
-bool frmLyrics::checkEntry()
+Result<bool> frmLyrics::checkEntry()
 {
     // Save by its key leaves the focus in the box: the box's leaving rule runs first.
     trimBlanks(rtb1);
     return Mandatory::filled({{rtb1, QStringLiteral("Lyrics")}});
 }
 
-RecordWindow::Stored frmLyrics::storeEntry()
+Result<RecordWindow::Stored> frmLyrics::storeEntry()
 {
     // The catalogue as it is now decides: a track gone meanwhile takes no lyrics, and one
     // given lyrics meanwhile (by another program) takes no second text. Either way what
@@ -293,14 +291,19 @@ RecordWindow::Stored frmLyrics::storeEntry()
     const TrackStore store(App().CatalogDatabase);
     const qint64 track = LyricsTrackID.toLongLong();
     const QString text = rtb1->toPlainText();
+    // An edit writes only over the lyrics it began from: lyrics deleted meanwhile, their
+    // row taken by another track's, are no longer recorded.
     const TrackStore::LyricsWrite written = isAdding()
         ? store.addLyrics(track, text)
-        : store.storeLyrics(track, LyricsRecordset.bookmark().toLongLong(), text);
+        : store.storeLyrics(track, LyricsRecordset.bookmark().toLongLong(),
+                            LyricsRecordset.text(Column::Lyrics::Lyrics), text);
     if (written.trackGone)
-        return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
+        return ownerGone();
     if (written.alreadyRecorded)
-        return {{DbError::DuplicateKey, QStringLiteral("This Track already has Lyrics recorded in this Catalog.")}};
-    return {written.error, written.error ? QVariant() : LyricsTrackID};
+        return DbError{DbError::DuplicateKey, QStringLiteral("This Track already has Lyrics recorded in this Catalog.")};
+    if (written.error)
+        return written.error;
+    return Stored{LyricsTrackID};
 }
 
 void frmLyrics::dropEntry()
@@ -315,8 +318,9 @@ bool frmLyrics::deleteShown()
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return false;
-    if (!LyricsRecordset.remove()) {
-        sayDeleteFailed(LyricsRecordset.lastError());
+    // Only while they are still this track's lyrics, as shown.
+    if (const Outcome removed = LyricsRecordset.remove(); !removed) {
+        sayDeleteFailed(removed.error());
         return false;
     }
     return true;

@@ -42,9 +42,9 @@ protected:
 
     // Add only while the track stands without lyrics: one text per track.
     bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == RecordFollower::State::Empty; }
-    bool startEntry(Mode mode) override;
-    bool checkEntry() override;
-    Stored storeEntry() override;
+    Result<bool> startEntry(Mode mode) override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
     void dropEntry() override;
     bool deleteShown() override;
     void stateApplied() override;
@@ -56,10 +56,10 @@ protected:
 
 private:
     // The track's lyrics as stored now: shown, none, or gone with the track.
-    std::optional<RecordFollower::State> readLyrics();
+    Result<RecordFollower::State> readLyrics();
     // The track's title as stored now: false when the track is gone, nothing when the
     // catalogue cannot be read.
-    std::optional<bool> readTitle();
+    Result<bool> readTitle();
     void startHeading();
     void setLook(bool entry);
     void setTitle(const QString &title);

@@ -39,12 +39,7 @@ frmTrackMusicians::frmTrackMusicians()
 QVariant frmTrackMusicians::takeRecordFromOpener()
 {
     auto *tracks = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)));
-    if (!tracks)
-        return {};
-    lblTrack->setText(tracks->txtTrack->text());
-    lblAlbum->setText(tracks->lblAlbum->text());
-    lblArtist->setText(tracks->lblArtist->text());
-    return tracks->trackInFormId();
+    return tracks ? tracks->trackInFormId() : QVariant();
 }
 
 Result<bool> frmTrackMusicians::readHeading(qint64 trackId)

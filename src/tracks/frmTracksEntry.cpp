@@ -31,8 +31,6 @@ frmTracksEntry::frmTracksEntry()
     setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->setRecordSource(Table::Albums);
-    Data2 = new DataControl(this, QStringLiteral("Data2"));
-    Data2->setRecordSource(Table::Tracks);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
@@ -56,7 +54,6 @@ frmTracksEntry::frmTracksEntry()
                   .reads = {Table::Tracks, Table::Artists},
                   .data = Data1,
                   .reread = [this](const QVariant &id) { return rereadAlbum(id); }});
-    connect(Data1, &DataControl::Reposition, this, &frmTracksEntry::Data1_Reposition);
     connect(Timer1, &QTimer::timeout, this, &frmTracksEntry::Timer1_Timer);
     connect(Grid1, &FlexGrid::Click, this, &frmTracksEntry::Grid1_Click);
 }
@@ -216,10 +213,8 @@ void frmTracksEntry::Form_Load()
     for (QLineEdit *e : QList<QLineEdit *>{txtTrackArtist} + trackFields() + chartFields())
         EntryFields::setEntryLook(e, false);
     setChartDisplay(App().EntryShowsChartWeek);
-    // The first album, its heading and its tracks (Data1's reposition); then the tracks'
-    // write path.
-    openRecords();
-    openTracks();
+    // The first album, its heading and its tracks.
+    (void)openRecords(); // told there when the catalogue cannot be read
     if (m_tag == QLatin1String("DEAlbums"))
         Timer1->start();
     Show();

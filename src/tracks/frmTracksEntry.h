@@ -37,7 +37,6 @@ public:
 
     // The album shown (Albums) and the write path of tracks (Tracks).
     DataControl *Data1 = nullptr;
-    DataControl *Data2 = nullptr;
 
     QList<QLabel *> Label;
     QLabel *lblAlbum = nullptr;
@@ -82,6 +81,7 @@ public:
     // The record commands of its own.
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
+    // The album's tracks listed afresh; a list that cannot be read is said so.
     Q_INVOKABLE void FillGrid();
 
     bool AddingTrack() const { return isAdding(); }
@@ -106,12 +106,13 @@ protected:
     // shown now, which the opening timer may have moved to while the track was typed.
     QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &) const override { return shownId(); }
     // The form in each state (frmTracksEntryStates.cpp).
-    bool startEntry(Mode mode) override;
+    Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;
     void stateApplied() override;
     // Save and Delete (frmTracksEntrySave.cpp).
-    bool checkEntry() override;
-    Stored storeEntry() override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
+    Outcome readRelated() override;
     bool deleteShown() override;
     bool deleteRemovesShown() const override { return false; } // a track goes, its album stays
     // Following the catalogue (frmTracksEntryGrid.cpp).
@@ -143,21 +144,20 @@ private:
     void setTrackInForm(const QVariant &id);
 
     // The album and its grid (frmTracksEntryGrid.cpp).
-    void Data1_Reposition();
     void ResetGrid();
     void Grid1_Click();
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
-    bool refreshHeading();
+    Result<bool> refreshHeading();
     void showHeading(const AlbumStore::Heading &album);
     void showTrack(const TrackRecords::Track &track);
     void showTracks(const QList<TrackStore::Listed> &tracks);
 
     // Following what other windows (and other programs) write (frmTracksEntryGrid.cpp).
-    std::optional<RecordFollower::State> rereadAlbum(const QVariant &id);
-    void openTracks();
+    Result<RecordFollower::State> rereadAlbum(const QVariant &id);
+    Outcome listTracks();
     void showNoAlbum();
-    void refreshTracks(bool reloadShown);
+    Outcome refreshTracks(bool reloadShown);
     void refreshArtistList(bool keepChoice = true);
 
     // Fields (frmTracksEntryFields.cpp).
@@ -167,7 +167,6 @@ private:
 
     QString m_tag;
     QVariant m_trackInForm;
-    bool m_rereading = false; // the follower reads the album again: Data1's moves are its own
     int m_currentRow = 0;     // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;
 };

@@ -19,31 +19,28 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 
-void frmTracksEntry::Data1_Reposition()
+Outcome frmTracksEntry::readRelated()
 {
-    // The follower reads the album again itself, keeping the grid's place.
-    if (m_rereading)
-        return;
-    const Recordset &rs = Data1->recordset();
-    if (!rs.isOpen() || rs.isBof() || rs.isEof())
-        return;
-    // While a track is typed the heading stays that of the album it began on.
-    if (!isEntering())
-        refreshHeading();
+    if (const Result<bool> heading = refreshHeading(); !heading.ok())
+        return heading.error();
+    // Read again after a change, the grid keeps its place and the form its track; a move
+    // to another album lists its tracks from the first.
+    if (rereading())
+        return refreshTracks(true);
     ResetGrid();
-    FillGrid();
+    return listTracks();
 }
 
-bool frmTracksEntry::refreshHeading()
+Result<bool> frmTracksEntry::refreshHeading()
 {
-    // Unreadable for now: the heading stays. Gone: false, and the heading stays until
-    // the album is shown as gone.
+    // Gone: false, and the heading stays until the album is shown as gone.
     const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(shownAlbumId());
-    if (album && *album)
+    if (!album)
+        return album.error();
+    if (*album)
         showHeading(**album);
-    return !album || *album;
+    return album->has_value();
 }
 
 void frmTracksEntry::showHeading(const AlbumStore::Heading &album)
@@ -66,10 +63,18 @@ void frmTracksEntry::ResetGrid()
 
 void frmTracksEntry::FillGrid()
 {
+    if (!listTracks())
+        readAgain();
+}
+
+Outcome frmTracksEntry::listTracks()
+{
     const WaitCursor wait;
-    // A catalogue that cannot be read lists nothing; the next write reads it again.
-    if (const auto tracks = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId()))
-        showTracks(*tracks);
+    const Result<QList<TrackStore::Listed>> tracks = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
+    if (!tracks)
+        return tracks.error();
+    showTracks(*tracks);
+    return {};
 }
 
 void frmTracksEntry::showTracks(const QList<TrackStore::Listed> &tracks)
@@ -148,31 +153,15 @@ void frmTracksEntry::focusFirstBlank()
 
 // ---- following the catalogue ---------------------------------------------------------
 
-std::optional<RecordFollower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
+Result<RecordFollower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
 {
     // Read as at loading, from the catalogue open now (another may stand in the old one's
-    // place, and tracks are added to it): the album of the same ID, or the first when none
-    // was shown; the grid keeps its place, the form its track while the album still has it.
-    const QScopedValueRollback rereading(m_rereading, true);
-    openTracks();
-    const std::optional<RecordFollower::State> state = RecordFollower::rereadOf(Data1)(id);
-    if (!state)
-        return state;
-    if (*state != RecordFollower::State::Shown) {
+    // place): the album of the same ID, or the first when none was shown. Its heading and
+    // tracks are read beside it (readRelated).
+    const Result<RecordFollower::State> state = RecordFollower::rereadOf(Data1)(id);
+    if (state && *state != RecordFollower::State::Shown)
         showNoAlbum();
-        return state;
-    }
-    refreshHeading();
-    refreshTracks(true);
     return state;
-}
-
-void frmTracksEntry::openTracks()
-{
-    // The write path of tracks, on the catalogue the windows show now.
-    Data2->setDatabaseName(Forms::runtime().followedFile());
-    // Nothing is shown from it; a save finds it closed and opens it again, telling a failure.
-    (void)Data2->Refresh();
 }
 
 void frmTracksEntry::refreshLists(const CatalogChanges &changes)
@@ -180,25 +169,26 @@ void frmTracksEntry::refreshLists(const CatalogChanges &changes)
     // A track is being typed: it stays as typed, beside the album as stored now, its tracks
     // and the artists recorded now, and goes to the catalogue open now. An album deleted
     // meanwhile shows as none, and Save says so.
-    if (changes.everything)
-        openTracks();
-    const bool gone =
-        (changes.touches(Table::Albums, shownAlbumId()) || changes.touches(Table::Artists)) && !refreshHeading();
+    // What cannot be read now stays as it is shown; Save finds out for itself.
+    const bool gone = (changes.touches(Table::Albums, shownAlbumId()) || changes.touches(Table::Artists))
+        && !refreshHeading().value_or(true);
     if (changes.touches(Table::Artists))
         refreshArtistList();
     if (gone)
         showNoAlbum();
     else if (changes.touches(Table::Tracks))
-        refreshTracks(false);
+        (void)refreshTracks(false);
 }
 
 void frmTracksEntry::refreshRelated(const CatalogChanges &changes)
 {
     // The album's own row did not change: its artist's name may have, and its tracks.
-    if (changes.touches(Table::Artists))
-        refreshHeading();
-    if (changes.touches(Table::Tracks))
-        refreshTracks(m_trackInForm.isValid() && changes.touches(Table::Tracks, m_trackInForm.toLongLong()));
+    const bool heading = changes.touches(Table::Artists);
+    const bool tracks = changes.touches(Table::Tracks);
+    const bool track = m_trackInForm.isValid() && changes.touches(Table::Tracks, m_trackInForm.toLongLong());
+    // What cannot be read is never shown as empty: the window reads again, and says so.
+    if ((heading && !refreshHeading().ok()) || (tracks && !refreshTracks(track)))
+        readAgain(RecordFollower::Telling::OnChange);
 }
 
 void frmTracksEntry::showNoAlbum()
@@ -212,14 +202,14 @@ void frmTracksEntry::showNoAlbum()
         emptyTrackForm();
 }
 
-void frmTracksEntry::refreshTracks(bool reloadShown)
+Outcome frmTracksEntry::refreshTracks(bool reloadShown)
 {
     // The album's tracks as stored now, on the row the user had while it is still listed;
     // a grid that had none (filled afresh) starts on its first row.
     const Result<QList<TrackStore::Listed>> listed =
         TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
     if (!listed)
-        return; // unreadable for now: the grid and the form stay as they are
+        return listed.error(); // the grid and the form stay as they are
     const PlaceKeeper place(Grid1);
     ResetGrid();
     showTracks(*listed);
@@ -228,16 +218,17 @@ void frmTracksEntry::refreshTracks(bool reloadShown)
         m_currentRow = Grid1->row() >= Grid1->fixedRows() ? Grid1->row() : 0;
     }
     if (isEntering() || !reloadShown || !m_trackInForm.isValid())
-        return;
+        return {};
     // The track in the form: as stored now, or none once it has gone from this album.
     const Lookup<TrackStore::Track> track =
         TrackStore(App().CatalogDatabase).track(m_trackInForm.toLongLong(), shownAlbumId());
     if (!track)
-        return; // unreadable for now: the form stays as it is
+        return track.error(); // the form stays as it is
     if (*track)
         showTrack(TrackRecords::shownTrack(**track));
     else
         emptyTrackForm();
+    return {};
 }
 
 void frmTracksEntry::refreshArtistList(bool keepChoice)

@@ -25,25 +25,22 @@ namespace {
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
 } // namespace
 
-bool frmTracksEntry::checkEntry()
+Result<bool> frmTracksEntry::checkEntry()
 {
     if (!Mandatory::filled({{cboArtist, QStringLiteral("Artist")}}))
         return false;
     // The list completes typed names, but Delete and a paste can leave any text in it:
     // only a recorded artist is stored.
-    DbError unreadable;
-    if (!RecordedArtistId(cboArtist, &unreadable).isValid()) {
-        if (unreadable)
-            saySaveFailed(unreadable);
-        return false;
-    }
+    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    if (!artist || !artist->isValid())
+        return artist.ok() ? Result<bool>(false) : Result<bool>(artist.error());
     // Every field as leaving it leaves it (trimmed, the seconds and the chart date checked,
     // numbers checked), whatever the focus did: Save from the menu or the toolbar leaves
     // the focus where it is. The chart display shown gives the other one.
     return Mandatory::filled({{txtTrack, QStringLiteral("Track")}}) && EntryFields::applySaveRules(this) && m_chart->settle();
 }
 
-RecordWindow::Stored frmTracksEntry::storeEntry()
+Result<RecordWindow::Stored> frmTracksEntry::storeEntry()
 {
     // A track is only added to an album that is still in the catalogue, with the album's
     // title as it is stored now; a catalogue that cannot be read is a failed save, not a
@@ -53,9 +50,9 @@ RecordWindow::Stored frmTracksEntry::storeEntry()
     if (const QVariant albumId = shownId(); albumId.isValid())
         album = AlbumStore(db).heading(albumId.toLongLong());
     if (!album)
-        return {album.error()};
+        return album.error();
     if (!*album)
-        return {DbError::make(DbError::RecordDeleted), {}, noun().owner};
+        return ownerGone();
     TrackRecords::NewTrack t;
     t.album = shownId();
     t.albumTitle = (*album)->title;
@@ -72,14 +69,11 @@ RecordWindow::Stored frmTracksEntry::storeEntry()
     t.chartDate = txtChartDate->text();
     t.chartWeek = txtChartWeek->text();
     t.chartYear = txtChartYear->text();
-    if (!Data2->recordset().isOpen() && !Data2->Refresh())
-        return {Data2->lastError()};
-    if (!TrackStore::add(Data2->recordset(), TrackRecords::storedTrack(t)))
-        return {Data2->recordset().lastError()};
-    const QVariant added = Data2->recordset().lastModified();
-    (void)Data2->Refresh(); // the write path only: the next save opens it again if this failed
+    const Result<qint64> added = TrackStore(db).add(TrackRecords::storedTrack(t));
+    if (!added)
+        return added.error();
     dropEntry(); // the form empties for the next track; the grid lists this one
-    return {{}, added};
+    return Stored{*added};
 }
 
 bool frmTracksEntry::deleteShown()
@@ -107,7 +101,6 @@ bool frmTracksEntry::deleteShown()
         sayDeleteFailed(deleted.error());
         return false;
     }
-    (void)Data2->Refresh(); // the write path only: the next save opens it again if this failed
     emptyTrackForm();
     // The album's tracks as the notice of the delete brings them, the grid afresh.
     ResetGrid();

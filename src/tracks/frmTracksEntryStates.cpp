@@ -31,7 +31,7 @@ RecordCommands::State frmTracksEntry::recordState() const
     return {album && showsTrack(), isEntering(), album};
 }
 
-bool frmTracksEntry::startEntry(Mode mode)
+Result<bool> frmTracksEntry::startEntry(Mode mode)
 {
     // A stored track is never edited, and nothing is begun in the catalogue before Save.
     if (mode != Mode::Adding)

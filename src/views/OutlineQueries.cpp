@@ -136,7 +136,7 @@ MusicianTracks musicianTracks(const Database &db, const QString &name)
 {
     const QString musician = TrimBlanks(name);
     const Result<bool> recorded = OutlineReads(db, OutlineReads::musicians()).hasMusician(musician);
-    if (!recorded)
+    if (!recorded.ok())
         return {MusicianTracks::Failed, {}, recorded.error().text};
     if (!*recorded)
         return {MusicianTracks::NoSuchMusician, {}, {}};

@@ -211,7 +211,7 @@ void OutlineView::Form_Load()
         PicClip2.setRows(1);
         DetailSetOpen = false;
         const Result<bool> any = hasAnyItem(db(), *m_items);
-        if (!any) {
+        if (!any.ok()) {
             TellUnreadable(any.error());
             Unload();
             return;

@@ -285,7 +285,7 @@ private slots:
         p.w->ConfirmUpdate();
         const QString now = p.db().scalar(QStringLiteral("SELECT quote(ChartDate)||'|'||quote(ChartWeek)||'|'||"
                                                          "quote(ChartYear) FROM Albums WHERE ID = 1"))
-                                .toString();
+                                ->toString();
         if (stored.startsWith(u'\'') || stored.startsWith(QLatin1String("NULL"))) {
             QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
             QCOMPARE(now, stored);
@@ -305,7 +305,7 @@ private slots:
         AlbumFixture p(smallCatalog());
         for (qint64 id : {1, 2}) {
             const QString before = p.row(id);
-            p.w->Data1->findFirst(QStringLiteral("ID = ?"), {id});
+            QVERIFY(p.w->showRecord(id));
             p.main()->mnuEdit_Click();
             QCOMPARE(p.w->cboCats->currentText(), p.w->txtCategory->text());
             p.w->cmdConfirm->click();
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(p.w->cboMedium->currentText(), QStringLiteral("Wax"));  // gone from the list: kept
         QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Miles Davis"));
         p.w->ConfirmUpdate();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Category || '/' || Medium FROM Albums WHERE ID = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Category || '/' || Medium FROM Albums WHERE ID = 1"))->toString(),
                  QStringLiteral("Jazz/Wax"));
     }
 
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(p.albums(), 2);
         p.w->cboArtist->setEditText(QStringLiteral("abc"));
         p.w->ConfirmUpdate();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ArtistID FROM Albums WHERE Title = 'Test'")).toInt(), 3);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ArtistID FROM Albums WHERE Title = 'Test'"))->toInt(), 3);
     }
 
     void albumWhoseArtistIsGoneShowsItsOwnCopy()
@@ -422,7 +422,7 @@ private slots:
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(whileWaiting.isEmpty());
         QVERIFY(!p.w->isEntering());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1"))->toString(),
                  QStringLiteral("Kind of Blue (Legacy)"));
         QCOMPARE(pointer(), Qt::ArrowCursor);
     }
@@ -495,7 +495,7 @@ private slots:
         p.w->EditRecord();
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue"));
         p.w->ConfirmUpdate();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title || '/' || Soundex FROM Albums WHERE ID = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title || '/' || Soundex FROM Albums WHERE ID = 1"))->toString(),
                  QStringLiteral("Kind of Blue/K531"));
     }
 
@@ -538,13 +538,13 @@ private slots:
         p.w->DeleteRecord();
         QCOMPARE(p.albums(), 1);
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Album = 2")).toInt(), 0);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Album = 2"))->toInt(), 0);
 
         p.messages.answer(Vb::Yes);
         p.w->DeleteRecord();
         QCOMPARE(p.albums(), 0);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM AlbumNotes")).toInt(), 0);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM TrackMusicians")).toInt(), 0);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM AlbumNotes"))->toInt(), 0);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM TrackMusicians"))->toInt(), 0);
         // The empty state: nothing of the deleted album stays on show.
         QVERIFY(p.w->txtArtist->text().isEmpty() && p.w->txtTitle->text().isEmpty());
         QCOMPARE(p.w->lstNotes->count(), 0);
@@ -660,7 +660,7 @@ private slots:
         QVERIFY(p.w && p.activeOk);
         const auto copies = [&] {
             return p.db().scalar(QStringLiteral("SELECT group_concat(AlbumTitle, '|') FROM "
-                                                "(SELECT AlbumTitle FROM Tracks ORDER BY ID)")).toString();
+                                                "(SELECT AlbumTitle FROM Tracks ORDER BY ID)"))->toString();
         };
         p.w->cmdTracks->click();
         auto *tracks = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
@@ -682,7 +682,7 @@ private slots:
 
         const bool saved = fault.isEmpty();
         const QString title = saved ? QStringLiteral("Kind of Blue NEW") : QStringLiteral("Kind of Blue");
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")).toString(), title);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1"))->toString(), title);
         QCOMPARE(copies(), title + QLatin1Char('|') + title + QStringLiteral("|Pastel Blues"));
         if (!saved) {
             QCOMPARE(p.messages.shown.size(), 1);
@@ -744,7 +744,7 @@ private slots:
         QCOMPARE(p.db()
                      .scalar(QStringLiteral("SELECT quote(ChartDate)||'|'||quote(ChartWeek)||'|'||quote(ChartYear) "
                                             "FROM Albums WHERE ID = 1"))
-                     .toString(),
+                     ->toString(),
                  stored);
     }
 
@@ -765,7 +765,7 @@ private slots:
                              "date.\nPlease re-enter a date that is not later than the current date."});
         QVERIFY(p.w->isEntering());
         QCOMPARE(QApplication::focusWidget(), p.w->txtChartDate);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate FROM Albums WHERE ID = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate FROM Albums WHERE ID = 1"))->toString(),
                  QStringLiteral("1959-08-20"));
     }
 

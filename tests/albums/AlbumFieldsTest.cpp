@@ -188,7 +188,7 @@ private slots:
         click(p.w->txtPurchaseDate);
         p.w->txtPurchaseDate->setText(QStringLiteral("04-05"));
         p.main()->mnuConfirm_Click();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1"))->toString(),
                  QStringLiteral("2026-05-04"));
     }
 
@@ -257,7 +257,7 @@ private slots:
         save();
         QVERIFY(!p.w->isEntering());
         QCOMPARE(p.messages.shown.size(), message.isEmpty() ? 0 : 1);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = 1").arg(column)).toString(), stored);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = 1").arg(column))->toString(), stored);
     }
 
     // Typing over a selection replaces it, and the mask judges the text that results:
@@ -351,7 +351,7 @@ private slots:
         p.main()->mnuConfirm_Click();
         QVERIFY(p.messages.shown.isEmpty());
         QVERIFY(!p.w->isEntering());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1"))->toString(),
                  QStringLiteral("2001-05-04"));
     }
 

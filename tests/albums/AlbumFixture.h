@@ -47,9 +47,9 @@ struct AlbumFixture : ProgramFixture
                                           "quote(Soundex)||quote(Loan)||quote(Photo)||quote(Sound)||quote(Video) "
                                           "FROM Albums WHERE ID = ?"),
                            {id})
-            .toString();
+            ->toString();
     }
-    int albums() const { return db().scalar(QStringLiteral("SELECT count(*) FROM Albums")).toInt(); }
+    int albums() const { return db().scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt(); }
     // Fills the four mandatory fields of an album being added.
     void fillMandatory(const QString &category = QStringLiteral("Jazz"), const QString &medium = QStringLiteral("CD"),
                        const QString &title = QStringLiteral("Kind of Blue"),

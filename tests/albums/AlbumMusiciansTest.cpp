@@ -31,7 +31,7 @@ struct MusiciansFixture : AlbumFixture
     }
     int stored(const QString &name) const
     {
-        return db().scalar(QStringLiteral("SELECT count(*) FROM AlbumMusicians WHERE Name = ?"), {name}).toInt();
+        return db().scalar(QStringLiteral("SELECT count(*) FROM AlbumMusicians WHERE Name = ?"), {name})->toInt();
     }
     void clickRow(int row)
     {
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!p.m->isAdding());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT Name||'|'||Instrument||'|'||Soundex FROM AlbumMusicians "
                                               "WHERE Name LIKE 'Bill%'"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("Bill O'Evans|Piano|B415"));
         QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 7 Musicians"));
     }
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!p.m->isAdding());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(AlbumID) FROM AlbumMusicians WHERE Name = ?"),
                                {QStringLiteral("Wynton Kelly")})
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("2"));
         QCOMPARE(p.gridRows(), (QStringList{"Art Blakey/Drums", "Wynton Kelly/Piano"}));
         QVERIFY(p.m->cmdAdd->isEnabled());

@@ -76,9 +76,9 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql)).value();
         QVERIFY(db.isOpen());
-        QCOMPARE(AlbumRules::addRefusal(AlbumRules::missingChoices(db)), refusal);
+        QCOMPARE(AlbumRules::addRefusal(AlbumRules::missingChoices(db).value()), refusal);
     }
 };
 

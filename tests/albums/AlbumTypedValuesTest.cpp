@@ -27,13 +27,13 @@ void saveFromTheToolbar(AlbumFixture &p) { p.main()->MainToolbar_ButtonClick(QSt
 
 QString stored(AlbumFixture &p, const QString &column)
 {
-    return p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = 1").arg(column)).toString();
+    return p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = 1").arg(column))->toString();
 }
 
 // An amount as stored: a real number, compared exactly.
 double storedAmount(AlbumFixture &p, const QString &column)
 {
-    const QVariant v = p.db().scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = 1").arg(column));
+    const QVariant v = p.db().scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = 1").arg(column)).value();
     return v.typeId() == QMetaType::Double ? v.toDouble() : -1;
 }
 
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!p.w->isEntering());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = (SELECT max(ID) FROM Albums)")
                                    .arg(column))
-                     .toString(),
+                     ->toString(),
                  result);
     }
 

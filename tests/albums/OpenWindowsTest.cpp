@@ -87,7 +87,7 @@ QString names(const Database &db)
         out << db.scalar(QStringLiteral("SELECT group_concat(ID || '=' || Artist, ', ') FROM (SELECT ID, Artist "
                                         "FROM %1 ORDER BY ID)")
                              .arg(QLatin1String(table)))
-                   .toString();
+                   ->toString();
     return out.join(QStringLiteral(" | "));
 }
 
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList());
         QVERIFY(!p.w->isEntering());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title || '/' || Artist || '/' || ArtistID FROM Albums WHERE ID = 1"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("Debut (Remaster)/Guðmundsdóttir/1"));
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
         QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Guðmundsdóttir"));
@@ -348,7 +348,7 @@ private slots:
         click(artists->cmdDelete);
         settle();
         QCOMPARE(p.messages.shown.size(), 2);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums")).toString(), QStringLiteral("3,4"));
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums"))->toString(), QStringLiteral("3,4"));
 
         QCOMPARE(p.w->lblID->text(), QString());
         QCOMPARE(p.w->txtTitle->text(), QString());
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(p.w->isEntering());
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(Title) FROM (SELECT Title FROM Albums ORDER BY ID)"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("Post,Pastel Blues,Mixed"));
     }
 
@@ -427,7 +427,7 @@ private slots:
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         p.trigger(QStringLiteral("mnuDelete"));
         QCOMPARE(p.messages.texts(), QStringList());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM Artists")).toInt(), 2);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM Artists"))->toInt(), 2);
         click(artists->cmdNext);
         QVERIFY(!artists->txtName->text().isEmpty());
         QVERIFY(artists->cmdEdit->isEnabled() && artists->cmdDelete->isEnabled());
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(p.messages.texts().value(0),
                  QStringLiteral("This Artist is no longer recorded in this Catalog.\nThe Note has not been added."));
         QCOMPARE(typed, QStringLiteral("Voice/High."));
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")).toInt(), 0);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1"))->toInt(), 0);
     }
 };
 

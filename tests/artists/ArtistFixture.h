@@ -72,10 +72,10 @@ struct ArtistFixture : ProgramFixture, ModalDriver
     ~ArtistFixture() { Forms::runtime().setModalHook({}); }
 
     Database &db() const { return App().CatalogDatabase; }
-    int count(const QString &sql, const QVariantList &params = {}) const { return db().scalar(sql, params).toInt(); }
+    int count(const QString &sql, const QVariantList &params = {}) const { return db().scalar(sql, params)->toInt(); }
     QString text(const QString &sql, const QVariantList &params = {}) const
     {
-        return db().scalar(sql, params).toString();
+        return db().scalar(sql, params)->toString();
     }
     bool menuEnabled(const char *item) const { return main()->menuItem(QString::fromLatin1(item))->isEnabled(); }
 

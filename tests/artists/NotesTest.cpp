@@ -167,7 +167,7 @@ private slots:
         QVERIFY(isolatedIn(caption, album));
         QVERIFY2(readsLeftToRight(caption, {QStringLiteral("Album Notes"), album}, &why), qPrintable(why));
         QCOMPARE(shown, note + QStringLiteral("/Second hand."));
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 2")).toString(), album);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 2"))->toString(), album);
     }
 
     void ownListFindsTheClickedNoteItself()

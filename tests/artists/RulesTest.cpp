@@ -128,12 +128,12 @@ private slots:
             -- the second album cannot go
             CREATE TRIGGER keep BEFORE DELETE ON Albums WHEN old.ID = 2 BEGIN SELECT RAISE(ABORT, 'kept'); END;
         )"));
-        Database db = Database::open(path);
+        Database db = Database::open(path).value();
         auto snapshot = [&db] {
             return db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
                                             "Tracks) || '/' || (SELECT count(*) FROM ArtistNotes) || '/' || "
                                             "(SELECT count(*) FROM Artists)"))
-                .toString();
+                ->toString();
         };
         QVERIFY(!ArtistRules::deleteArtist(db, 1, true));
         QCOMPARE(snapshot(), QStringLiteral("3/3/2/2")); // the first album came back too
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("DROP TRIGGER keep")));
         QVERIFY(ArtistRules::deleteArtist(db, 1, true));
         QCOMPARE(snapshot(), QStringLiteral("1/1/1/1"));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums")).toString(), QStringLiteral("Other"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums"))->toString(), QStringLiteral("Other"));
     }
 };
 

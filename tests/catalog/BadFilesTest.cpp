@@ -50,7 +50,7 @@ QByteArray damaged(const QString &how, const QByteArray &good)
 QString withoutField(const Database &db, const QString &field)
 {
     const QString table = field.section(u'.', 0, 0);
-    QStringList kept = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+    QStringList kept = db.columnsOf(QStringLiteral("SELECT * FROM ") + table).value();
     kept.removeAll(field.section(u'.', 1));
     return QStringLiteral("CREATE TABLE Kept AS SELECT %1 FROM %2; DROP TABLE %2; ALTER TABLE Kept RENAME TO %2;")
         .arg(kept.join(QStringLiteral(", ")), table);
@@ -64,7 +64,7 @@ QString makeDamaged(const TestFolder &folder, const QString &shipped, const QStr
 {
     const QString path = folder.copyShipped(shipped, name);
     {
-        const Database db = Database::open(path);
+        const Database db = Database::open(path).value();
         for (const QString &field : fields)
             if (!db.execScript(withoutField(db, field)))
                 qWarning("%s could not be taken away", qPrintable(field));
@@ -305,7 +305,7 @@ private slots:
         QFETCH(int, number);
         CatalogFixture p;
         const QString file = p.folder.writeFile(QStringLiteral("albums.rpt"), content);
-        const int albums = App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums")).toInt();
+        const int albums = App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt();
         p.trigger(QStringLiteral("mnuViewReports"));
         auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
         QVERIFY(w);
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(!w->cr1->lastWindow());
         QCOMPARE(bytesOf(file), content);
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums")).toInt(), albums);
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt(), albums);
     }
 
     void settingsFiles_data()

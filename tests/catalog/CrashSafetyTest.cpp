@@ -50,7 +50,7 @@ const char *kOldLayout = R"(
 // The writes, each as the program makes it on a file of its own.
 bool write(const QString &what, const QString &path)
 {
-    Database db = Database::open(path);
+    Database db = Database::open(path).value();
     if (what == QLatin1String("adjuster"))
         return ValueAdjustment::apply(db, QStringLiteral("12.5"), true, QDate(2026, 1, 2)).ok();
     if (what == QLatin1String("artist delete"))
@@ -61,7 +61,7 @@ bool write(const QString &what, const QString &path)
 // The schema and every row of the file, in a fixed order.
 QString contents(const QString &path)
 {
-    const Database db = Database::open(path);
+    const Database db = Database::open(path).value();
     QStringList lines;
     const QueryResult objects =
         db.query(QStringLiteral("SELECT type, name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name"));
@@ -84,7 +84,7 @@ QString contents(const QString &path)
 
 QString integrity(const QString &path)
 {
-    return Database::open(path).scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    return Database::open(path)->scalar(QStringLiteral("PRAGMA integrity_check"))->toString();
 }
 
 void freshCopy(const QString &fixture, const QString &work)
@@ -252,10 +252,10 @@ private slots:
         QVERIFY(killed > 10);
         // The run that finished made the whole catalogue.
         QCOMPARE(integrity(target), QStringLiteral("ok"));
-        const Database made = Database::open(target);
-        QCOMPARE(made.scalar(QStringLiteral("SELECT count(*) FROM Medium")).toInt(), 8);
-        QCOMPARE(made.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(), 32);
-        QCOMPARE(made.scalar(QStringLiteral("SELECT count(*) FROM Reports")).toInt(), 4);
+        const Database made = Database::open(target).value();
+        QCOMPARE(made.scalar(QStringLiteral("SELECT count(*) FROM Medium"))->toInt(), 8);
+        QCOMPARE(made.scalar(QStringLiteral("SELECT count(*) FROM Categories"))->toInt(), 32);
+        QCOMPARE(made.scalar(QStringLiteral("SELECT count(*) FROM Reports"))->toInt(), 4);
     }
 
     // What killed runs leave behind is no catalogue: the chooser does not list it and the
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{"The New Catalog \"Jazz\" has been created.\n"
                                                  "Change the current Catalog to the new Catalog?"});
         QVERIFY(CatalogFiles::fileHasKind(target, FileKind::Catalog));
-        QCOMPARE(Database::open(target).scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(), 32);
+        QCOMPARE(Database::open(target)->scalar(QStringLiteral("SELECT count(*) FROM Categories"))->toInt(), 32);
     }
 };
 

@@ -106,7 +106,7 @@ private slots:
         }));
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(App().CatalogPathAndName, other);
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT Code FROM Medium")).toString(), QStringLiteral("MC"));
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT Code FROM Medium"))->toString(), QStringLiteral("MC"));
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + other);
     }
 

@@ -38,7 +38,7 @@ struct NewCatalogFixture : CatalogFixture
     QStringList column(const QString &file, const QString &sql) const
     {
         QStringList values;
-        for (const QVariantList &row : Database::open(folder.file(file)).query(sql).rows)
+        for (const QVariantList &row : Database::open(folder.file(file))->query(sql).rows)
             values << row.value(0).toString();
         return values;
     }
@@ -131,7 +131,7 @@ private slots:
                               "Hip Hop", "House", "Indie", "Instrumental", "Jazz", "Motown", "New Age", "New Wave",
                               "Pop", "Punk", "Rap", "Reggae", "Rhythm and Blues", "Rock 'n' Roll", "Rock",
                               "Seventies", "Sixties", "Soul", "World or Traditional"}));
-        const Database created = Database::open(p.folder.file(file));
+        const Database created = Database::open(p.folder.file(file)).value();
         QVERIFY(CatalogFiles::hasKind(created, FileKind::Catalog));
         QVERIFY(created.query(QStringLiteral("SELECT DISTINCT Code FROM Medium")).ok());
         // The open catalogue was never closed or swapped while the rows went in.
@@ -148,7 +148,7 @@ private slots:
         App().UseCatalogDefaults = false;
         App().UseMediumDefaults = true;
         const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"));
-        QCOMPARE(CatalogUpgrade::UpgradeCatalog(Database::open(old)), CatalogUpgrade::Outcome::Updated);
+        QCOMPARE(CatalogUpgrade::UpgradeCatalog(Database::open(old).value()), CatalogUpgrade::Outcome::Updated);
         p.messages.answer(Vb::No);
         QVERIFY(p.newCatalog([&](frmCreateDB *d) {
             QTest::keyClicks(d->txtDBName, QStringLiteral("Plain"));
@@ -164,11 +164,11 @@ private slots:
         const QString schema = QStringLiteral("SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master "
                                               "ORDER BY type, name");
         QCOMPARE(p.column(QStringLiteral("Plain.mdb"), schema), p.column(QStringLiteral("template.mdb"), schema));
-        const Database plain = Database::open(p.folder.file(QStringLiteral("Plain.mdb")));
+        const Database plain = Database::open(p.folder.file(QStringLiteral("Plain.mdb"))).value();
         for (const QString &table :
              p.column(QStringLiteral("Plain.mdb"), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                                                   "AND name <> 'Reports'")))
-            QVERIFY2(plain.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).toInt() == 0,
+            QVERIFY2(plain.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table))->toInt() == 0,
                      qPrintable(table));
     }
 
@@ -292,7 +292,7 @@ private slots:
         else if (setup == QLatin1String("text"))
             p.folder.writeFile(QStringLiteral("template.mdb"), "not a catalogue");
         else if (setup == QLatin1String("no albums"))
-            QVERIFY(Database::open(templ).execScript(QStringLiteral("DROP TABLE Albums;")));
+            QVERIFY(Database::open(templ)->execScript(QStringLiteral("DROP TABLE Albums;")));
         else
             QDir(p.folder.path()).mkdir(QStringLiteral("Jazz.mdb"));
         App().UseMediumDefaults = true;

@@ -87,7 +87,7 @@ private slots:
                                            "2|Albums With Tracks|General Albums (all) with Tracks|albumandtracks",
                                            "3|Artists|General Artists Report (All Artists)|artists",
                                            "4|Tracks|General Tracks Report - (All Tracks)|tracks"}));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums")).toString(), QStringLiteral("Blue"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums"))->toString(), QStringLiteral("Blue"));
     }
 
     void upgradeAddsOnlyWhatIsMissing_data()
@@ -113,14 +113,14 @@ private slots:
         QFETCH(QString, albumChart);
         QFETCH(int, reportRows);
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql));
-        const QString schemaBefore = db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).toString();
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql)).value();
+        const QString schemaBefore = db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString();
         QCOMPARE(int(CatalogUpgrade::UpgradeCatalog(db)), outcome);
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart ") + albumChart));
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("ChartDate TEXT")));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Reports")).toInt(), reportRows);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Reports"))->toInt(), reportRows);
         if (outcome == int(CatalogUpgrade::Outcome::NotNeeded))
-            QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).toString(), schemaBefore);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString(), schemaBefore);
         QVERIFY(CatalogUpgrade::isCurrent(db));
     }
 
@@ -138,9 +138,9 @@ private slots:
         }));
         QCOMPARE(p.messages.texts(), QStringList{"This catalog could not be updated.\nIt has been left as it was."});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
-        const Database db = Database::open(p.folder.file(QStringLiteral("Stuck.mdb")));
+        const Database db = Database::open(p.folder.file(QStringLiteral("Stuck.mdb"))).value();
         QVERIFY(!columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart NUMERIC")));
-        QVERIFY(!db.tableExists(QStringLiteral("wtblMusicians")));
+        QVERIFY(!db.tableExists(QStringLiteral("wtblMusicians")).value());
     }
 
     void fileThatIsNoCatalogueIsRefused_data()

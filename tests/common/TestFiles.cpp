@@ -25,7 +25,7 @@ QString TestFolder::makeCatalog(const QString &name, const QString &extraSql) co
     QFile schema(sqlDir() + QStringLiteral("/catalog.sql"));
     if (!schema.open(QIODevice::ReadOnly))
         return QString();
-    Database db = Database::create(target);
+    const Database db = Database::create(target).value_or(Database());
     if (!db.execScript(QString::fromUtf8(schema.readAll())))
         return QString();
     if (!extraSql.isEmpty() && !db.execScript(extraSql))

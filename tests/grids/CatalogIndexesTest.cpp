@@ -40,7 +40,7 @@ QStringList everyRow(const Database &db)
 
 int indexCount(const Database &db)
 {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt();
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"))->toInt();
 }
 
 // What the older catalogue held before the program opened it.
@@ -56,7 +56,7 @@ void startOnOlderCatalog(GridFixture &p, Before &before, bool readOnly)
 {
     const QString path = p.folder.file(QStringLiteral("Test.mdb"));
     {
-        const Database db = Database::open(path);
+        const Database db = Database::open(path).value();
         before.rows = everyRow(db);
         before.indexes = indexCount(db);
     }
@@ -64,7 +64,7 @@ void startOnOlderCatalog(GridFixture &p, Before &before, bool readOnly)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         // The permissions do not stop a test run as the superuser: the connection the
         // program will share is told to refuse writes as well.
-        before.held = Database::open(path);
+        before.held = Database::open(path).value();
         QVERIFY(before.held.exec(QStringLiteral("PRAGMA query_only = ON")));
     }
 }
@@ -112,7 +112,7 @@ private slots:
         auto has = [&](const char *index) {
             return db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
                              {QString::fromLatin1(index)})
-                .isValid();
+                ->isValid();
         };
         QVERIFY(has("AlbumsByChartDate") && has("TracksByChart") && has("AlbumsByLoanTitle"));
         QVERIFY(!has("AlbumsByChart") && !has("TracksByChartDate"));

@@ -61,7 +61,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QStringList, rows);
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value();
         const QueryResult r = db.query(sql);
         QVERIFY2(r.ok(), qPrintable(r.error.text));
         QStringList read;
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QStringList, titles);
         QFETCH(QVariantList, ids);
         TestFolder folder;
-        const AlbumGridReads reads(Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)));
+        const AlbumGridReads reads(Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value());
         const Result<QueryResult> tracks = reads.tracks(1, alphabetical);
         QVERIFY(tracks.ok());
         QCOMPARE(firstColumn(*tracks), titles);
@@ -99,7 +99,7 @@ private slots:
     void noTracksIsNotTracksThatCannotBeRead()
     {
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value();
         const AlbumGridReads reads(db);
         const Result<QueryResult> none = reads.tracks(3, true);
         QVERIFY(none.ok());

@@ -30,7 +30,7 @@ const QString kSelect = QStringLiteral("SELECT Title, Artist, Minutes, Seconds, 
 
 struct Catalog
 {
-    Catalog() : path(folder.makeCatalog(QStringLiteral("Lazy.mdb"), kManyTracks)), db(Database::open(path)) {}
+    Catalog() : path(folder.makeCatalog(QStringLiteral("Lazy.mdb"), kManyTracks)), db(Database::open(path).value()) {}
     TestFolder folder;
     QString path;
     Database db;

@@ -186,7 +186,7 @@ private slots:
         // view lists it nowhere and shows no details.
         const int credited = gone ? 0
                                   : App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"),
-                                                                 {name}).toInt();
+                                                                 {name})->toInt();
         if (gone) {
             QCOMPARE(indexOf(artists->Outline1, QStringLiteral("Björk")), -1);
             QVERIFY(!pickedItem(artists->Outline1).isValid());

@@ -26,7 +26,7 @@ const QString kTracks = QStringLiteral(R"(
 
 struct Catalog
 {
-    Catalog() : path(folder.makeCatalog(QStringLiteral("Ordered.mdb"), kTracks)), db(Database::open(path)) {}
+    Catalog() : path(folder.makeCatalog(QStringLiteral("Ordered.mdb"), kTracks)), db(Database::open(path).value()) {}
     TestFolder folder;
     QString path;
     Database db;

@@ -132,7 +132,7 @@ private slots:
         costs << QVariant();
 
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb")));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"))).value();
         {
             Transaction tx(db);
             for (int i = 0; i < costs.size(); ++i)

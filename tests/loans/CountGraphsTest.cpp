@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, rows);
         QFETCH(QStringList, titles);
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), rows));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), rows)).value();
         const auto offered = CountGraphs::offered(db);
         QVERIFY(offered.ok());
         QCOMPARE(titlesOf(*offered), titles);
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QString, table);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"),
-                                                               QStringLiteral("INSERT INTO Artists (Artist) VALUES ('A');")));
+                                                               QStringLiteral("INSERT INTO Artists (Artist) VALUES ('A');"))).value();
         const auto before = CountReads(db).tablesWithRows();
         QVERIFY(before.ok());
         QCOMPARE(*before, (std::array<bool, CountReads::kCounted>{true, false, false}));

@@ -44,9 +44,9 @@ struct LoanFixture : ProgramFixture, DialogScripts
     Database &db() const { return App().CatalogDatabase; }
     QString text(const QString &sql, const QVariantList &params = {}) const
     {
-        return db().scalar(sql, params).toString();
+        return db().scalar(sql, params)->toString();
     }
-    int count(const QString &sql, const QVariantList &params = {}) const { return db().scalar(sql, params).toInt(); }
+    int count(const QString &sql, const QVariantList &params = {}) const { return db().scalar(sql, params)->toInt(); }
 
     // Data Entry > Loans.
     frmLoans *openLoans()

@@ -121,7 +121,7 @@ private slots:
     void laysOutGroupsAcrossPages()
     {
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums()));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums())).value();
         DateText::setToday(QDate(2026, 12, 12));
         ReportError error;
         const auto doc = ReportDocument::build(db, parsed(kGrouped), {}, &error);
@@ -167,7 +167,7 @@ private slots:
         const Database db = Database::open(
             folder.makeCatalog(QStringLiteral("R.mdb"),
                                QStringLiteral("INSERT INTO Albums (Title) VALUES ('O''Brien''s; DROP TABLE Albums'), "
-                                              "('Other');")));
+                                              "('Other');"))).value();
         const ReportTemplate t = parsed(R"({"sql": "SELECT Title FROM Albums WHERE Title = ?",
                                             "parameters": ["title"], "columns": [{"field": "Title"}]})");
         ReportError error;
@@ -175,7 +175,7 @@ private slots:
             db, t, {{QStringLiteral("title"), QStringLiteral("O'Brien's; DROP TABLE Albums")}}, &error);
         QVERIFY(doc);
         QCOMPARE(doc->detailLines(), 1);
-        QVERIFY(db.tableExists(QStringLiteral("Albums")));
+        QVERIFY(db.tableExists(QStringLiteral("Albums")).value());
         QVERIFY(!ReportDocument::build(db, t, {}, &error));
         QCOMPARE(error.number, int(ReportError::BadTemplate));
     }
@@ -210,7 +210,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, description);
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb")));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"))).value();
         ReportError error;
         QVERIFY(!ReportDocument::build(db, parsed(json), {}, &error));
         QCOMPARE(error.number, number);
@@ -220,7 +220,7 @@ private slots:
     void anAlbumWithoutTracksPrintsOnlyItsHeading()
     {
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums()));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums())).value();
         QFile file(TestFolder::stageDir() + QStringLiteral("/aandt.rpt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const auto doc = ReportDocument::build(db, parsed(file.readAll()), {}, nullptr);
@@ -237,7 +237,7 @@ private slots:
     void printsEveryPageToPdf()
     {
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums()));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums())).value();
         const auto doc = ReportDocument::build(db, parsed(kGrouped), {}, nullptr);
         QVERIFY(doc && doc->pageCount() >= 3);
         const QString pdf = folder.file(QStringLiteral("report.pdf"));

@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, summary);
         QFETCH(int, rows);
         TestFolder folder;
-        const Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb")));
+        const Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb"))).value();
         QFile f(TestFolder::stageDir() + u'/' + file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const auto doc = run(db, f.readAll());
@@ -230,7 +230,7 @@ private slots:
         const Database db = Database::open(folder.makeCatalog(
             QStringLiteral("R.mdb"), QStringLiteral("INSERT INTO Albums (ID, Title, Category) VALUES "
                                                     "(1, 'A Title Far Too Long For Its Narrow Column', 'World or "
-                                                    "Traditional'), (2, 'Short', 'Pop');")));
+                                                    "Traditional'), (2, 'Short', 'Pop');"))).value();
         const auto doc = run(db, R"({"sql": "SELECT Title, Category FROM Albums ORDER BY ID",
             "columns": [{"field": "Title", "heading": "Title", "width": 1500},
                         {"field": "Category", "heading": "A Heading Longer Than Its Column", "width": 600}],
@@ -254,7 +254,7 @@ private slots:
         // Two columns too wide for the page share it, neither narrower than its heading;
         // headings that cannot share it at all refuse the template, naming the column.
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb")));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"))).value();
         const auto doc = run(db, R"({"sql": "SELECT Title, Artist FROM Albums",
             "columns": [{"field": "Title", "width": 9000}, {"field": "Artist", "width": 3000}]})");
         QVERIFY(doc);

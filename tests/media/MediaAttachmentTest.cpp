@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(buttons(w), QStringLiteral("off"));
         // Only this record's field was ever touched.
         QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL")
-                                                  .arg(table, field)).toInt(), 0);
+                                                  .arg(table, field))->toInt(), 0);
     }
 
     void aRecordThatIsGoneGetsNoPathShown_data()
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(w->lblPath->text().isEmpty());
         QCOMPARE(buttons(w), QStringLiteral("off"));
         QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
-                     .toInt(),
+                     ->toInt(),
                  0);
     }
 
@@ -440,7 +440,7 @@ private slots:
                  QStringLiteral("'%1'").arg(QString(cover).replace(u'\'', QStringLiteral("''"))));
         QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Photo IS NOT NULL "
                                                              "OR Sound IS NOT NULL OR Video IS NOT NULL"))
-                     .toInt(),
+                     ->toInt(),
                  1);
         QVERIFY(p.messages.shown.isEmpty());
         QTest::keyClick(w, Qt::Key_Escape);
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(w->lblPath->text(), cover);
         QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE Photo IS NOT "
                                                              "NULL OR Sound IS NOT NULL OR Video IS NOT NULL"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("1"));
         QVERIFY(App().CallerTag.isEmpty());
         // Once the picker is closed, the same button serves the album shown.

@@ -157,7 +157,7 @@ QString MediaFixture::stored(const QString &table, const QString &field, qint64 
 {
     return App()
         .CatalogDatabase.scalar(QStringLiteral("SELECT quote(%1) FROM %2 WHERE ID = ?").arg(field, table), {id})
-        .toString();
+        ->toString();
 }
 
 bool MediaFixture::checked(const QString &item) const { return main()->menuItem(item)->isChecked(); }

@@ -30,7 +30,7 @@ class ChangeNoticesTest : public QObject
 
     static Database sampleCatalog(TestFolder &folder)
     {
-        return Database::open(folder.copyShipped(QStringLiteral("Sample.mdb")));
+        return Database::open(folder.copyShipped(QStringLiteral("Sample.mdb"))).value();
     }
 
 private slots:

@@ -58,9 +58,9 @@ private slots:
             QVERIFY(in.open(QIODevice::ReadOnly));
             folder.writeFile(QStringLiteral("x.mdb"), in.read(in.size() / 2 + 100));
         }
-        DbError error;
-        Database db = Database::open(path, &error);
-        QVERIFY(!db.isOpen());
+        const Result<Database> db = Database::open(path);
+        QVERIFY(!db.ok());
+        const DbError error = db.error();
         QCOMPARE(error.number, number);
         QVERIFY(!error.text.isEmpty());
         if (kind == QLatin1String("missing"))
@@ -70,10 +70,10 @@ private slots:
     void opensExistingFileReadWrite()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
         QVERIFY(db.isOpen());
         QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"), {QStringLiteral("Jazz")}));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Categories"))->toInt(), 1);
     }
 
     void sharesOneConnectionPerFileAndReleasesIt()
@@ -82,9 +82,9 @@ private slots:
         const QString path = folder.copyShipped(QStringLiteral("template.mdb"));
         const int before = Database::openConnectionCount();
         {
-            Database a = Database::open(path);
+            Database a = Database::open(path).value();
             // Another spelling of the same file reaches the same connection.
-            Database b = Database::open(folder.path() + QStringLiteral("/./template.mdb"));
+            Database b = Database::open(folder.path() + QStringLiteral("/./template.mdb")).value();
             QVERIFY(a.isOpen() && b.isOpen());
             QVERIFY(a == b);
             QCOMPARE(Database::openConnectionCount(), before + 1);
@@ -100,41 +100,39 @@ private slots:
         // A long read (a report) runs on a connection nobody shares, which cannot write.
         TestFolder folder;
         const QString path = folder.copyShipped(QStringLiteral("template.mdb"));
-        Database shared = Database::open(path);
+        Database shared = Database::open(path).value();
         QVERIFY(shared.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES ('Jazz')")));
         const int before = Database::openConnectionCount();
         {
-            Database reader = Database::openReader(path);
+            Database reader = Database::openReader(path).value();
             QVERIFY(reader.isOpen());
             QVERIFY(!(reader == shared));
             QCOMPARE(Database::openConnectionCount(), before); // never handed out by open()
-            QCOMPARE(reader.scalar(QStringLiteral("SELECT Category FROM Categories")).toString(),
+            QCOMPARE(reader.scalar(QStringLiteral("SELECT Category FROM Categories"))->toString(),
                      QStringLiteral("Jazz"));
-            QVERIFY(!reader.exec(QStringLiteral("DELETE FROM Categories")));
-            QCOMPARE(reader.lastError().number, int(DbError::ReadOnly));
-            QVERIFY(Database::open(path) == shared);
+            QCOMPARE(reader.exec(QStringLiteral("DELETE FROM Categories")).error().number, int(DbError::ReadOnly));
+            QVERIFY(Database::open(path).value() == shared);
         }
-        QCOMPARE(shared.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(), 1);
-        DbError error;
-        QVERIFY(!Database::openReader(folder.file(QStringLiteral("missing.mdb")), &error).isOpen());
-        QCOMPARE(error.number, int(DbError::FileNotFound));
+        QCOMPARE(shared.scalar(QStringLiteral("SELECT count(*) FROM Categories"))->toInt(), 1);
+        QCOMPARE(Database::openReader(folder.file(QStringLiteral("missing.mdb"))).error().number,
+                 int(DbError::FileNotFound));
     }
 
     void aPulseBeatsWhileOneStatementRunsLong()
     {
         TestFolder folder;
-        Database db = Database::openReader(folder.copyShipped(QStringLiteral("template.mdb")));
+        Database db = Database::openReader(folder.copyShipped(QStringLiteral("template.mdb"))).value();
         const QString longCount = QStringLiteral("SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                                                  "SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)");
         int beats = 0;
         const EveryPulseDue due; // beats counted by the engine's steps, not the machine's speed
         {
             const ProgressPulse pulse(db, [&beats] { ++beats; }, 10);
-            QCOMPARE(db.scalar(longCount).toInt(), 1000000);
+            QCOMPARE(db.scalar(longCount)->toInt(), 1000000);
         }
         QVERIFY(beats > 2);
         const int after = beats;
-        QCOMPARE(db.scalar(longCount).toInt(), 1000000);
+        QCOMPARE(db.scalar(longCount)->toInt(), 1000000);
         QCOMPARE(beats, after); // gone with the pulse
     }
 
@@ -144,32 +142,32 @@ private slots:
         // transaction must not be blocked by the other's reading.
         TestFolder folder;
         const QString path = folder.copyShipped(QStringLiteral("Sample.mdb"));
-        Database control = Database::open(path);
-        Database global = Database::open(path);
+        Database control = Database::open(path).value();
+        Database global = Database::open(path).value();
         const QueryResult read = control.query(QStringLiteral("SELECT ID FROM Albums"));
         QVERIFY(read.rows.size() > 0);
         Transaction tx(global);
         QVERIFY(tx.isActive());
         QVERIFY(global.exec(QStringLiteral("UPDATE Albums SET Rating = 'x' WHERE ID = ?"), {read.rows[0][0]}));
         QVERIFY(tx.commit());
-        QCOMPARE(control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read.rows[0][0]}).toString(),
+        QCOMPARE(control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read.rows[0][0]})->toString(),
                  QStringLiteral("x"));
     }
 
     void reportsEngineErrorsWithTheirNumbers()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
         QVERIFY(db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES ('Nina')")));
-        QVERIFY(!db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES ('NINA')")));
-        QCOMPARE(db.lastError().number, int(DbError::DuplicateKey));
-        QVERIFY(!db.query(QStringLiteral("SELECT * FROM NoSuchTable")).ok());
-        QCOMPARE(db.lastError().number, int(DbError::TableNotFound));
-        QVERIFY(!db.exec(QStringLiteral("SELECT Nope FROM Albums")));
-        QCOMPARE(db.lastError().number, int(DbError::TooFewParameters));
-        Database none;
-        QVERIFY(!none.exec(QStringLiteral("SELECT 1")));
-        QCOMPARE(none.lastError().number, int(DbError::ObjectNotSet));
+        QCOMPARE(db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES ('NINA')")).error().number,
+                 int(DbError::DuplicateKey));
+        QCOMPARE(db.query(QStringLiteral("SELECT * FROM NoSuchTable")).error.number, int(DbError::TableNotFound));
+        QCOMPARE(db.exec(QStringLiteral("SELECT Nope FROM Albums")).error().number, int(DbError::TooFewParameters));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Nope FROM Albums")).error().number, int(DbError::TooFewParameters));
+        QCOMPARE(db.execScript(QStringLiteral("SELECT 1; SELECT Nope FROM Albums;")).error().number,
+                 int(DbError::TooFewParameters));
+        const Database none;
+        QCOMPARE(none.exec(QStringLiteral("SELECT 1")).error().number, int(DbError::ObjectNotSet));
     }
 
     void createLeavesAFileThatIsThereAsItWas_data()
@@ -189,9 +187,7 @@ private slots:
         else
             folder.writeFile(QStringLiteral("x.mdb"), kind == QLatin1String("text") ? "[Notes]\nkept=1\n" : "");
         const QByteArray before = contentOf(path);
-        DbError error;
-        QVERIFY(!Database::create(path, &error).isOpen());
-        QCOMPARE(error.number, int(DbError::FileAccess));
+        QCOMPARE(Database::create(path).error().number, int(DbError::FileAccess));
         QVERIFY(QFile::exists(path));
         QCOMPARE(contentOf(path), before);
     }
@@ -217,16 +213,15 @@ private slots:
                 theyMadeIt = other.write(theirs) == theirs.size();
         });
         const auto noHook = qScopeGuard([] { FileLayer::setOpenHook({}); });
-        DbError error;
-        Database db = Database::create(path, &error);
+        const Result<Database> db = Database::create(path);
         QVERIFY(asked);
         if (theyMadeIt) {
-            QVERIFY(!db.isOpen());
+            QVERIFY(!db.ok());
             QCOMPARE(contentOf(path), theirs);
             return;
         }
-        QVERIFY2(db.isOpen(), qPrintable(error.text));
-        QVERIFY(db.exec(QStringLiteral("CREATE TABLE Kept (Note TEXT)")));
+        QVERIFY2(db.ok(), qPrintable(db.error().text));
+        QVERIFY(db->exec(QStringLiteral("CREATE TABLE Kept (Note TEXT)")));
     }
 
     // A connection on which the engine refused the program's own SQL functions would fail
@@ -238,20 +233,16 @@ private slots:
         const QString created = folder.file(QStringLiteral("new.mdb"));
         Database::setFunctionRegistration([](sqlite3 *) { return false; });
         auto restore = qScopeGuard([] { Database::setFunctionRegistration({}); });
-        DbError error;
-        QVERIFY(!Database::open(existing, &error).isOpen());
-        QVERIFY(error.isError());
-        QVERIFY(!Database::openReader(existing, &error).isOpen());
-        QVERIFY(error.isError());
-        QVERIFY(!Database::create(created, &error).isOpen());
-        QVERIFY(error.isError());
+        QVERIFY(Database::open(existing).error().isError());
+        QVERIFY(Database::openReader(existing).error().isError());
+        QVERIFY(Database::create(created).error().isError());
         QVERIFY(!QFile::exists(created));
         QCOMPARE(Database::openConnectionCount(), 0);
         restore.dismiss();
         Database::setFunctionRegistration({});
-        Database db = Database::create(created);
+        Database db = Database::create(created).value();
         QVERIFY(db.isOpen());
-        QCOMPARE(db.scalar(QStringLiteral("SELECT jetlike('Blue Train', 'blue*')")).toInt(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT jetlike('Blue Train', 'blue*')"))->toInt(), 1);
     }
 
     // The columns a query names follow the file's layout as it is now, also for a query
@@ -259,50 +250,50 @@ private slots:
     void columnsFollowTheLayoutAsItChanges()
     {
         TestFolder folder;
-        const Database db = Database::create(folder.file(QStringLiteral("c.mdb")));
+        const Database db = Database::create(folder.file(QStringLiteral("c.mdb"))).value();
         QVERIFY(db.exec(QStringLiteral("CREATE TABLE Albums (ID INTEGER PRIMARY KEY, Title TEXT)")));
         const QString all = QStringLiteral("SELECT * FROM Albums");
-        QCOMPARE(db.columnsOf(all), (QStringList{"ID", "Title"}));
+        QCOMPARE(db.columnsOf(all).value(), (QStringList{"ID", "Title"}));
         QVERIFY(db.query(all).ok());
         QVERIFY(db.exec(QStringLiteral("ALTER TABLE Albums ADD COLUMN Chart NUMERIC")));
-        QCOMPARE(db.columnsOf(all), (QStringList{"ID", "Title", "Chart"}));
+        QCOMPARE(db.columnsOf(all).value(), (QStringList{"ID", "Title", "Chart"}));
         QVERIFY(db.execScript(QStringLiteral(
             "CREATE TABLE Kept AS SELECT ID, Chart FROM Albums; DROP TABLE Albums; ALTER TABLE Kept RENAME TO Albums;")));
-        QCOMPARE(db.columnsOf(all), (QStringList{"ID", "Chart"}));
+        QCOMPARE(db.columnsOf(all).value(), (QStringList{"ID", "Chart"}));
         QVERIFY(db.exec(QStringLiteral("DROP TABLE Albums")));
-        QVERIFY(db.columnsOf(all).isEmpty());
-        QCOMPARE(db.lastError().number, int(DbError::TableNotFound));
+        QCOMPARE(db.columnsOf(all).error().number, int(DbError::TableNotFound));
     }
 
     void aFailedReadIsNeverNoRow()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
         QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES ('Jazz')")));
         const QString sql = QStringLiteral("SELECT 1 FROM Categories WHERE Category = ?");
-        QCOMPARE(db.hasRow(sql, {QStringLiteral("jazz")}), std::optional<bool>(true));
-        QCOMPARE(db.hasRow(sql, {QStringLiteral("Soul")}), std::optional<bool>(false));
-        QCOMPARE(db.hasRow(QStringLiteral("SELECT 1 FROM NoSuchTable")), std::optional<bool>());
-        QCOMPARE(db.lastError().number, int(DbError::TableNotFound));
-        QCOMPARE(db.hasRow(sql, {}), std::optional<bool>()); // a value missing is no answer either
-        QCOMPARE(Database().hasRow(sql, {QStringLiteral("Jazz")}), std::optional<bool>());
+        QCOMPARE(db.hasRow(sql, {QStringLiteral("jazz")}).value(), true);
+        QCOMPARE(db.hasRow(sql, {QStringLiteral("Soul")}).value(), false);
+        QCOMPARE(db.hasRow(QStringLiteral("SELECT 1 FROM NoSuchTable")).error().number, int(DbError::TableNotFound));
+        QCOMPARE(db.hasRow(sql, {}).error().number, int(DbError::TooFewParameters)); // a value missing: no answer
+        QCOMPARE(Database().hasRow(sql, {QStringLiteral("Jazz")}).error().number, int(DbError::ObjectNotSet));
+        QCOMPARE(db.tableExists(QStringLiteral("NoSuchTable")).value(), false);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Category FROM Categories WHERE 0")).value(), QVariant());
     }
 
     void valuesAreBoundNeverSpliced()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
         const QString hostile = QStringLiteral("x'); DROP TABLE Albums; --");
         QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES (?)"), {hostile}));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Category FROM Categories")).toString(), hostile);
-        QVERIFY(db.tableExists(QStringLiteral("Albums")));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Category FROM Categories"))->toString(), hostile);
+        QVERIFY(db.tableExists(QStringLiteral("Albums")).value());
     }
 
     void nestedTransactionsCommitAndRollBackAsOne()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
-        auto count = [&] { return db.scalar(QStringLiteral("SELECT count(*) FROM Categories")).toInt(); };
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
+        auto count = [&] { return db.scalar(QStringLiteral("SELECT count(*) FROM Categories"))->toInt(); };
         {
             Transaction outer(db);
             QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('A')")));

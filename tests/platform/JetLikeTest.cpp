@@ -15,7 +15,7 @@ class JetLikeTest : public QObject
     Database m_db;
 
 private slots:
-    void initTestCase() { m_db = Database::open(m_folder.copyShipped(QStringLiteral("template.mdb"))); }
+    void initTestCase() { m_db = Database::open(m_folder.copyShipped(QStringLiteral("template.mdb"))).value(); }
     void cleanupTestCase() { m_db.close(); }
 
     void matchesLikeTheCollectorTypes_data()
@@ -71,7 +71,7 @@ private slots:
         QFETCH(bool, match);
         QCOMPARE(jetLike(text, pattern), match);
         // The engine's function answers the same for the text as stored.
-        QCOMPARE(m_db.scalar(QStringLiteral("SELECT jetlike(?, ?)"), {text, pattern}).toInt(), int(match));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT jetlike(?, ?)"), {text, pattern})->toInt(), int(match));
     }
 
     // A pattern's leading characters bound the values of a NOCASE column that can match it,
@@ -137,7 +137,7 @@ private slots:
             for (int i = 0; i < ranges.size(); i += 2)
                 inside = inside || m_db.scalar(QStringLiteral("SELECT ? >= ? COLLATE NOCASE AND ? < ? COLLATE NOCASE"),
                                                  {text, ranges[i], text, ranges[i + 1]})
-                                           .toInt() == 1;
+                                           ->toInt() == 1;
             QVERIFY2(inside, qPrintable(text));
         }
         QVERIFY(matched > 0);
@@ -157,11 +157,11 @@ private slots:
     void sqlFunctionMatchesTheSameAndBindsThePattern()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
         QVERIFY(db.execScript(QStringLiteral(
             "INSERT INTO Albums (Title) VALUES ('Abbey Road'), ('abbey lane'), ('100% Hits'), ('Revolver'), (NULL);")));
         auto count = [&](const QString &pattern) {
-            return db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE jetlike(Title, ?)"), {pattern}).toInt();
+            return db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE jetlike(Title, ?)"), {pattern})->toInt();
         };
         QCOMPARE(count(QStringLiteral("abbey*")), 2);
         QCOMPARE(count(QStringLiteral("*%*")), 1);

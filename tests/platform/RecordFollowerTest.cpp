@@ -9,7 +9,7 @@
 #include <QTest>
 
 using State = RecordFollower::State;
-Q_DECLARE_METATYPE(std::optional<RecordFollower::State>)
+Q_DECLARE_METATYPE(RecordFollower::State)
 Q_DECLARE_METATYPE(CatalogChanges)
 
 namespace {
@@ -19,7 +19,8 @@ struct Window
 {
     QVariant shown = qint64(7);
     bool entering = false;
-    std::optional<State> found = State::Shown; // what a reread finds
+    Result<State> found = State::Shown; // what a reread finds
+    QList<int> told; // the errors the follower said
     QList<QVariant> rereads;
     QList<State> states;
     int lists = 0;
@@ -34,7 +35,7 @@ struct Window
                 return found;
             },
             [this](State state) { states << state; }, [this](const CatalogChanges &) { ++lists; },
-            [this](const CatalogChanges &) { ++related; }});
+            [this](const CatalogChanges &) { ++related; }, [this](const DbError &e) { told << e.number; }});
     }
 };
 
@@ -127,38 +128,52 @@ private slots:
         QVERIFY(!follower.moved()); // once shown, a move is no news
     }
 
-    // A catalogue that cannot be read changes nothing on show.
-    void anUnreadableCatalogueLeavesTheWindowAsItWas()
+    // A catalogue that cannot be read is shown as such and said once; the next notice of its
+    // table reads the same record again, and shows it once it can be read.
+    void anUnreadableCatalogueIsSaidOnceAndReadAgain()
     {
         Window w;
         RecordFollower follower = w.follower();
-        w.found = std::nullopt;
+        w.found = DbError::make(DbError::Locked);
         follower.follow(rowOf(QStringLiteral("Albums"), 7));
-        QCOMPARE(w.rereads.size(), 1);
-        QVERIFY(w.states.isEmpty());
-        QVERIFY(!follower.isGone());
+        QCOMPARE(w.states, QList<State>{State::Unreadable});
+        QCOMPARE(w.told, QList<int>{DbError::Locked});
+        QVERIFY(follower.isUnreadable() && !follower.isGone());
+        w.shown = QVariant(); // what cannot be read shows no record
+        follower.follow(rowOf(QStringLiteral("Tracks"), 1)); // not its table: nothing read
+        follower.follow(rowOf(QStringLiteral("Albums"), 3));  // still locked: not said again
+        QCOMPARE(w.told.size(), 1);
+        QVERIFY(follower.retry(RecordFollower::Telling::Always)); // asked for: said again
+        QCOMPARE(w.told.size(), 2);
+        w.found = State::Shown;
+        follower.follow(rowOf(QStringLiteral("Albums"), 3));
+        QCOMPARE(w.rereads, QList<QVariant>({qint64(7), qint64(7), qint64(7), qint64(7)}));
+        QCOMPARE(w.states.last(), State::Shown);
+        QVERIFY(!follower.isUnreadable());
+        QVERIFY(!follower.retry(RecordFollower::Telling::Always)); // nothing left to read again
     }
 
     // Read again on purpose (an entry ended): the state found is shown, a gone one too.
     void aRereadAskedForShowsWhatItFinds_data()
     {
-        QTest::addColumn<std::optional<State>>("found");
+        QTest::addColumn<State>("found"); // Unreadable: the engine's error
         QTest::addColumn<bool>("gone");
-        QTest::addColumn<int>("shownStates");
-        QTest::newRow("there") << std::optional<State>(State::Shown) << false << 1;
-        QTest::newRow("gone") << std::optional<State>(State::Gone) << true << 1;
-        QTest::newRow("none left") << std::optional<State>(State::Empty) << false << 1;
-        QTest::newRow("unreadable") << std::optional<State>() << false << 0;
+        QTest::newRow("there") << State::Shown << false;
+        QTest::newRow("gone") << State::Gone << true;
+        QTest::newRow("none left") << State::Empty << false;
+        QTest::newRow("unreadable") << State::Unreadable << false;
     }
     void aRereadAskedForShowsWhatItFinds()
     {
-        QFETCH(std::optional<State>, found);
+        QFETCH(State, found);
         Window w;
-        w.found = found;
+        const Result<State> read =
+            found == State::Unreadable ? Result<State>(DbError::make(DbError::CannotOpen)) : Result<State>(found);
+        w.found = read;
         RecordFollower follower = w.follower();
-        QCOMPARE(follower.reread(qint64(7)), found);
+        QVERIFY(follower.reread(qint64(7)) == read);
         QTEST(follower.isGone(), "gone");
-        QTEST(int(w.states.size()), "shownStates");
+        QCOMPARE(w.states, QList<State>{found});
     }
 };
 

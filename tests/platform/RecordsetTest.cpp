@@ -18,12 +18,12 @@ struct Fixture
             INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Echo', 'A'), (2, 'Delta', 'B'),
                 (3, 'Charlie', NULL), (4, 'Bravo', 'D'), (5, 'Alpha', 'E');
             INSERT INTO Artists (ID, Artist) VALUES (1, 'Nina Simone');
-        )")));
+        )"))).value();
     }
     QStringList titles(Recordset &rs)
     {
         QStringList out;
-        for (rs.moveFirst(); !rs.isEof(); rs.moveNext())
+        for ((void)rs.moveFirst(); !rs.isEof(); (void)rs.moveNext())
             out << rs.text(QStringLiteral("Title"));
         return out;
     }
@@ -60,25 +60,24 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, titles);
         Fixture f;
-        Recordset rs = Recordset::open(f.db, source, Recordset::Type(type));
-        QVERIFY2(rs.isOpen(), qPrintable(rs.lastError().text));
+        Result<Recordset> opened = Recordset::open(f.db, source, Recordset::Type(type));
+        QVERIFY2(opened.ok(), qPrintable(opened.error().text));
+        Recordset rs = std::move(opened).value();
         QVERIFY(!rs.isBof() && !rs.isEof());
         QCOMPARE(rs.text(QStringLiteral("title")), titles.first()); // field names ignore case
-        QCOMPARE(rs.recordCount(), int(titles.size()));
+        QCOMPARE(rs.recordCount().value(), int(titles.size()));
         QCOMPARE(f.titles(rs), titles);
         // Past the end: no current row, and a further move is an error.
         QVERIFY(rs.isEof() && !rs.hasCurrent());
         QVERIFY(!rs.value(QStringLiteral("Title")).isValid());
-        QCOMPARE(rs.lastError().number, int(DbError::NoCurrentRecord));
-        QVERIFY(!rs.moveNext());
-        QCOMPARE(rs.lastError().number, int(DbError::NoCurrentRecord));
+        QCOMPARE(rs.moveNext().error().number, int(DbError::NoCurrentRecord));
         // Back from the end reaches the last row; and on to before the first.
         QVERIFY(rs.movePrevious());
         QCOMPARE(rs.text(QStringLiteral("Title")), titles.last());
         QVERIFY(rs.moveLast());
         QCOMPARE(rs.text(QStringLiteral("Title")), titles.last());
         for (int i = 0; i < titles.size(); ++i)
-            rs.movePrevious();
+            QVERIFY(rs.movePrevious());
         QVERIFY(rs.isBof() && !rs.isEof());
         QVERIFY(!rs.movePrevious());
         QVERIFY(rs.moveNext());
@@ -88,36 +87,33 @@ private slots:
     void emptySetIsAtBothEnds()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM Albums WHERE ID > 99"));
+        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM Albums WHERE ID > 99")).value();
         QVERIFY(rs.isOpen());
         QVERIFY(rs.isBof() && rs.isEof());
-        QCOMPARE(rs.recordCount(), 0);
-        QVERIFY(!rs.moveFirst());
-        QCOMPARE(rs.lastError().number, int(DbError::NoCurrentRecord));
+        QCOMPARE(rs.recordCount().value(), 0);
+        QCOMPARE(rs.moveFirst().error().number, int(DbError::NoCurrentRecord));
     }
 
     void missingTableOrFieldFailsAtOpen()
     {
         Fixture f;
-        Recordset none = Recordset::open(f.db, QStringLiteral("Nothing"));
-        QVERIFY(!none.isOpen());
-        QCOMPARE(none.lastError().number, int(DbError::TableNotFound));
-        Recordset field = Recordset::open(f.db, QStringLiteral("SELECT Nope FROM Albums"));
-        QVERIFY(!field.isOpen());
-        QCOMPARE(field.lastError().number, int(DbError::TooFewParameters));
-        Recordset noDb = Recordset::open(Database(), QStringLiteral("Albums"));
-        QCOMPARE(noDb.lastError().number, int(DbError::ObjectNotSet));
+        QCOMPARE(Recordset::open(f.db, QStringLiteral("Nothing")).error().number, int(DbError::TableNotFound));
+        QCOMPARE(Recordset::open(f.db, QStringLiteral("SELECT Nope FROM Albums")).error().number,
+                 int(DbError::TooFewParameters));
+        QCOMPARE(Recordset::open(Database(), QStringLiteral("Albums")).error().number, int(DbError::ObjectNotSet));
     }
 
     void nullReadsAsEmptyText()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums"));
-        QVERIFY(rs.findFirst(QStringLiteral("ID = 3")));
+        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums")).value();
+        QVERIFY(rs.findEqual(QStringLiteral("ID"), 3) && !rs.noMatch());
         QVERIFY(rs.value(QStringLiteral("Artist")).isNull());
         QCOMPARE(rs.text(QStringLiteral("Artist")), QString());
         QVERIFY(!rs.value(QStringLiteral("NoSuchField")).isValid());
-        QCOMPARE(rs.lastError().number, int(DbError::ItemNotFound));
+        QVERIFY(rs.edit());
+        QCOMPARE(rs.setValue(QStringLiteral("NoSuchField"), 1).error().number, int(DbError::ItemNotFound));
+        rs.cancelUpdate();
     }
 
     void addEditCancelAndDeleteReachTheFile_data()
@@ -131,13 +127,12 @@ private slots:
     {
         QFETCH(QString, source);
         Fixture f;
-        Recordset rs = Recordset::open(f.db, source);
+        Recordset rs = Recordset::open(f.db, source).value();
         const QString before = rs.text(QStringLiteral("Title"));
 
-        QVERIFY(!rs.setValue(QStringLiteral("Title"), QStringLiteral("x")));
-        QCOMPARE(rs.lastError().number, int(DbError::UpdateWithoutEdit));
-        QVERIFY(!rs.update());
-        QCOMPARE(rs.lastError().number, int(DbError::UpdateWithoutEdit));
+        QCOMPARE(rs.setValue(QStringLiteral("Title"), QStringLiteral("x")).error().number,
+                 int(DbError::UpdateWithoutEdit));
+        QCOMPARE(rs.update().error().number, int(DbError::UpdateWithoutEdit));
 
         // Add: the new row is written, the position stays where it was.
         QVERIFY(rs.addNew());
@@ -148,10 +143,10 @@ private slots:
         QCOMPARE(rs.editMode(), Recordset::EditNone);
         QCOMPARE(rs.text(QStringLiteral("Title")), before);
         const qint64 newId = rs.lastModified().toLongLong();
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = ?"), {newId}).toString(),
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = ?"), {newId})->toString(),
                  QStringLiteral("Foxtrot"));
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = ?"), {newId}).toInt(), 0);
-        QCOMPARE(rs.recordCount(), 6);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = ?"), {newId})->toInt(), 0);
+        QCOMPARE(rs.recordCount().value(), 6);
         QVERIFY(rs.moveLast());
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Foxtrot"));
 
@@ -167,7 +162,7 @@ private slots:
         QVERIFY(rs.setValue(QStringLiteral("Title"), QStringLiteral("Golf")));
         QVERIFY(rs.update());
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Golf"));
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Title = 'Golf'")).toInt(), 1);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Title = 'Golf'"))->toInt(), 1);
 
         // Delete: the row goes, the position is the gap, the next move goes on from it.
         QVERIFY(rs.moveFirst());
@@ -177,39 +172,77 @@ private slots:
         QVERIFY(rs.movePrevious());
         QVERIFY(rs.remove());
         QVERIFY(!rs.value(QStringLiteral("Title")).isValid());
-        QCOMPARE(rs.lastError().number, int(DbError::RecordDeleted));
-        QVERIFY(!rs.edit());
+        QCOMPARE(rs.edit().error().number, int(DbError::RecordDeleted));
         QVERIFY(rs.moveNext());
         QCOMPARE(rs.text(QStringLiteral("Title")), second);
-        QCOMPARE(rs.recordCount(), 5);
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Title = ?"), {first}).toInt(), 0);
+        QCOMPARE(rs.recordCount().value(), 5);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Title = ?"), {first})->toInt(), 0);
     }
 
     void duplicateKeyKeepsThePendingRow()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Artists"));
+        Recordset rs = Recordset::open(f.db, QStringLiteral("Artists")).value();
         QVERIFY(rs.addNew());
         QVERIFY(rs.setValue(QStringLiteral("Artist"), QStringLiteral("NINA SIMONE")));
-        QVERIFY(!rs.update());
-        QCOMPARE(rs.lastError().number, int(DbError::DuplicateKey));
+        QCOMPARE(rs.update().error().number, int(DbError::DuplicateKey));
         QCOMPARE(rs.editMode(), Recordset::EditAdd);
         QVERIFY(rs.setValue(QStringLiteral("Artist"), QStringLiteral("Nick Drake")));
         QVERIFY(rs.update());
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Artists")).toInt(), 2);
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Artists"))->toInt(), 2);
+    }
+
+    // A row of a table without a key of its own is reached by its row id, which the engine
+    // gives to the next row added once the row is deleted: another program deletes the
+    // note shown and adds one to another album, which takes the freed id. Neither an edit
+    // nor a delete may then land on that other album's note.
+    void aRowWhoseIdWentToAnotherRowIsNoLongerRecorded_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("edit") << false;
+        QTest::newRow("delete") << true;
+    }
+    void aRowWhoseIdWentToAnotherRowIsNoLongerRecorded()
+    {
+        QFETCH(bool, deleting);
+        Fixture f;
+        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES "
+                                         "(1, 'First', 'a'), (1, 'Mine', 'b')")));
+        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM AlbumNotes WHERE AlbumID = ?"),
+                                       Recordset::Dynaset, {1})
+                           .value();
+        QVERIFY(rs.moveLast());
+        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Mine"));
+        if (!deleting) {
+            QVERIFY(rs.edit());
+            QVERIFY(rs.setValue(QStringLiteral("Note"), QStringLiteral("typed")));
+        }
+        QVERIFY(f.db.execScript(QStringLiteral("DELETE FROM AlbumNotes WHERE Title = 'Mine';"
+                                                "INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (2, 'Theirs', 'c');")));
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT AlbumID FROM AlbumNotes WHERE rowid = ?"), {rs.bookmark()})->toInt(),
+                 2); // the id went to the other album's note
+        const Outcome written = deleting ? rs.remove() : rs.update();
+        QCOMPARE(written.error().number, int(DbError::RecordDeleted));
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT group_concat(AlbumID || Title || Note, ',') FROM AlbumNotes"))
+                     ->toString(),
+                 QStringLiteral("1Firsta,2Theirsc"));
+        // A row still as it was read is written as ever.
+        QVERIFY(rs.moveFirst());
+        QVERIFY(rs.edit() && rs.setValue(QStringLiteral("Note"), QStringLiteral("z")) && rs.update());
+        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Note FROM AlbumNotes WHERE Title = 'First'"))->toString(),
+                 QStringLiteral("z"));
     }
 
     void snapshotIsReadOnly()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums"), Recordset::Snapshot);
-        QVERIFY(!rs.addNew());
-        QCOMPARE(rs.lastError().number, int(DbError::ReadOnly));
+        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums"), Recordset::Snapshot).value();
+        QCOMPARE(rs.addNew().error().number, int(DbError::ReadOnly));
         QVERIFY(!rs.edit());
         QVERIFY(!rs.remove());
     }
 
-    void findFirstMovesOrStays_data()
+    void findEqualMovesOrStays_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("type");
@@ -218,19 +251,19 @@ private slots:
         QTest::newRow("snapshot") << "SELECT ID, Title FROM Albums" << int(Recordset::Snapshot);
     }
 
-    void findFirstMovesOrStays()
+    void findEqualMovesOrStays()
     {
         QFETCH(QString, source);
         QFETCH(int, type);
         Fixture f;
-        Recordset rs = Recordset::open(f.db, source, Recordset::Type(type));
-        QVERIFY(rs.findFirst(QStringLiteral("ID = ?"), {4}));
+        Recordset rs = Recordset::open(f.db, source, Recordset::Type(type)).value();
+        QVERIFY(rs.findEqual(QStringLiteral("ID"), 4));
         QVERIFY(!rs.noMatch());
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Bravo"));
-        QVERIFY(rs.findFirst(QStringLiteral("ID = 2")));
+        QVERIFY(rs.findEqual(QStringLiteral("ID"), 2));
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Delta"));
         // Nothing found: the current row stays.
-        QVERIFY(rs.findFirst(QStringLiteral("ID = ?"), {42}));
+        QVERIFY(rs.findEqual(QStringLiteral("ID"), 42));
         QVERIFY(rs.noMatch());
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Delta"));
     }
@@ -238,11 +271,11 @@ private slots:
     void bookmarkReturnsToTheRow()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM Albums ORDER BY Title"));
-        rs.moveNext();
-        rs.moveNext();
+        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM Albums ORDER BY Title")).value();
+        QVERIFY(rs.moveNext());
+        QVERIFY(rs.moveNext());
         const QVariant mark = rs.bookmark();
-        rs.moveLast();
+        QVERIFY(rs.moveLast());
         QVERIFY(rs.setBookmark(mark));
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Charlie"));
     }
@@ -250,7 +283,7 @@ private slots:
     void sortOrdersAgain()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums"));
+        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums")).value();
         QVERIFY(rs.setSort(QStringLiteral("Title DESC")));
         QCOMPARE(f.titles(rs), (QStringList{"Echo", "Delta", "Charlie", "Bravo", "Alpha"}));
         QVERIFY(rs.setSort(QStringLiteral("Title")));
@@ -260,9 +293,8 @@ private slots:
     void seekOnTheNamedIndex()
     {
         TestFolder folder;
-        Database quiz = Database::open(folder.copyShipped(QStringLiteral("British.mdb")));
-        Recordset rs = Recordset::open(quiz, QStringLiteral("Quiz"), Recordset::Table);
-        QVERIFY(rs.isOpen());
+        Database quiz = Database::open(folder.copyShipped(QStringLiteral("British.mdb"))).value();
+        Recordset rs = Recordset::open(quiz, QStringLiteral("Quiz"), Recordset::Table).value();
         QVERIFY(!rs.setIndex(QStringLiteral("NoSuchIndex")));
         QVERIFY(rs.setIndex(QStringLiteral("ID")));
         QVERIFY(rs.seek(QStringLiteral("="), 7));
@@ -271,12 +303,11 @@ private slots:
         QVERIFY(rs.edit());
         QVERIFY(rs.setValue(QStringLiteral("Used"), true));
         QVERIFY(rs.update());
-        QCOMPARE(quiz.scalar(QStringLiteral("SELECT Used FROM Quiz WHERE ID = 7")).toInt(), 1);
+        QCOMPARE(quiz.scalar(QStringLiteral("SELECT Used FROM Quiz WHERE ID = 7"))->toInt(), 1);
         QVERIFY(rs.seek(QStringLiteral("="), 999999));
         QVERIFY(rs.noMatch());
-        Recordset dyn = Recordset::open(quiz, QStringLiteral("Quiz"));
-        QVERIFY(!dyn.setIndex(QStringLiteral("ID")));
-        QCOMPARE(dyn.lastError().number, int(DbError::NotSupported));
+        Recordset dyn = Recordset::open(quiz, QStringLiteral("Quiz")).value();
+        QCOMPARE(dyn.setIndex(QStringLiteral("ID")).error().number, int(DbError::NotSupported));
     }
 };
 

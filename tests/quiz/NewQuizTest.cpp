@@ -11,7 +11,7 @@ namespace {
 // The tables and indexes a file defines, as the engine keeps them.
 QStringList structureOf(const QString &path)
 {
-    const Database db = Database::open(path);
+    const Database db = Database::open(path).value();
     QStringList sql;
     const QueryResult r = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master "
                                                   "WHERE name NOT LIKE 'sqlite%' ORDER BY type, name"));
@@ -97,9 +97,9 @@ private slots:
 
         QVERIFY(structureOf(made).contains(QStringLiteral("index ID CREATE INDEX \"ID\" ON Quiz (ID)")));
         QCOMPARE(structureOf(made), structureOf(before));
-        const Database fresh = Database::open(made);
+        const Database fresh = Database::open(made).value();
         const QString rows = QStringLiteral("SELECT (SELECT count(*) FROM Quiz) + (SELECT count(*) FROM Scores)");
-        QCOMPARE(fresh.scalar(rows).toInt(), 0);
+        QCOMPARE(fresh.scalar(rows)->toInt(), 0);
 
         if (answer == Vb::Yes) {
             // The editor shows the new quiz alone: no question, no star, a total of 0, and
@@ -116,7 +116,7 @@ private slots:
             p.fillAll();
             p.w->ConfirmUpdate();
             QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(1 Total Questions)"));
-            QCOMPARE(fresh.scalar(QStringLiteral("SELECT count(*) FROM Quiz")).toInt(), 1);
+            QCOMPARE(fresh.scalar(QStringLiteral("SELECT count(*) FROM Quiz"))->toInt(), 1);
         } else {
             QCOMPARE(App().QuizPathAndName, before);
             QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));

@@ -71,7 +71,7 @@ struct QuizFixture : ProgramFixture, ModalDriver
         QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
         if (!schema.open(QIODevice::ReadOnly))
             return QString();
-        const Database db = Database::create(target);
+        const Database db = Database::create(target).value();
         if (!db.execScript(QString::fromUtf8(schema.readAll())) || (!rows.isEmpty() && !db.execScript(rows)))
             return QString();
         return target;
@@ -79,10 +79,10 @@ struct QuizFixture : ProgramFixture, ModalDriver
     static void useQuiz(const QString &path)
     {
         App().QuizPathAndName = path;
-        App().QuizDatabase = Database::open(path);
+        App().QuizDatabase = Database::open(path).value();
     }
     Database &quiz() const { return App().QuizDatabase; }
-    int count(const QString &sql) const { return quiz().scalar(sql).toInt(); }
+    int count(const QString &sql) const { return quiz().scalar(sql)->toInt(); }
     int usedCount() const { return count(QStringLiteral("SELECT count(*) FROM Quiz WHERE Used <> 0")); }
 
     frmQuiz *openGame()
@@ -92,7 +92,7 @@ struct QuizFixture : ProgramFixture, ModalDriver
     }
     int winnerOf(qint64 id) const
     {
-        return quiz().scalar(QStringLiteral("SELECT Winner FROM Quiz WHERE ID = ?"), {id}).toInt();
+        return quiz().scalar(QStringLiteral("SELECT Winner FROM Quiz WHERE ID = ?"), {id})->toInt();
     }
     // Clicks the right (or a wrong) answer of the question shown.
     void answer(frmQuiz *w, bool right) const

@@ -291,11 +291,11 @@ private slots:
         QCOMPARE(board.first(), QStringLiteral("Ann"));
         QCOMPARE(board.filter(QRegularExpression(QStringLiteral("."))), QStringList{QStringLiteral("Ann")});
 
-        const Database playedFile = Database::open(played);
-        QCOMPARE(playedFile.scalar(QStringLiteral("SELECT group_concat(Name) FROM Scores")).toString(),
+        const Database playedFile = Database::open(played).value();
+        QCOMPARE(playedFile.scalar(QStringLiteral("SELECT group_concat(Name) FROM Scores"))->toString(),
                  QStringLiteral("Ann"));
-        QCOMPARE(playedFile.scalar(QStringLiteral("SELECT count(*) FROM Quiz WHERE Used <> 0")).toInt(), 0);
-        QCOMPARE(p.quiz().scalar(QStringLiteral("SELECT group_concat(Name) FROM Scores")).toString(),
+        QCOMPARE(playedFile.scalar(QStringLiteral("SELECT count(*) FROM Quiz WHERE Used <> 0"))->toInt(), 0);
+        QCOMPARE(p.quiz().scalar(QStringLiteral("SELECT group_concat(Name) FROM Scores"))->toString(),
                  QStringLiteral("P1,P2"));
         QCOMPARE(App().QuizPathAndName, other); // the current quiz stays the one chosen
         QVERIFY(p.messages.unexpected.isEmpty());

@@ -16,7 +16,7 @@ struct SmallQuiz
         const QString target = folder.file(QStringLiteral("small.mdb"));
         QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
         if (schema.open(QIODevice::ReadOnly)) {
-            const Database made = Database::create(target);
+            const Database made = Database::create(target).value();
             if (made.execScript(QString::fromUtf8(schema.readAll())) && (rows.isEmpty() || made.execScript(rows)))
                 db = made;
         }
@@ -198,18 +198,18 @@ private slots:
         QCOMPARE(heads, (QStringList{"CREATE TABLE Quiz", "CREATE TABLE Scores", "CREATE INDEX \"ID\""}));
 
         const QString target = q.folder.file(QStringLiteral("copy.mdb"));
-        const Database copy = Database::create(target);
+        const Database copy = Database::create(target).value();
         QVERIFY(QuizStore(copy).buildStructure(*structure).ok());
-        QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM Quiz")).toInt(), 0);
-        QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ID'")).toInt(), 1);
+        QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM Quiz"))->toInt(), 0);
+        QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ID'"))->toInt(), 1);
 
         // A definition the engine refuses leaves the new file without any of them.
-        const Database other = Database::create(q.folder.file(QStringLiteral("other.mdb")));
+        const Database other = Database::create(q.folder.file(QStringLiteral("other.mdb"))).value();
         const Outcome refused = QuizStore(other).buildStructure(
             {structure->first(), QStringLiteral("CREATE nonsense")});
         QVERIFY(!refused.ok());
         QVERIFY(refused.error().isError());
-        QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt(), 0);
+        QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))->toInt(), 0);
 
         // No file gives no structure, not an empty one.
         QVERIFY(!QuizStore(Database()).structure().ok());

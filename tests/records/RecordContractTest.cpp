@@ -61,7 +61,7 @@ struct Opened
         }));
     }
 
-    int count() const { return (face.records ? face.records() : App().CatalogDatabase).scalar(face.count).toInt(); }
+    int count() const { return (face.records ? face.records() : App().CatalogDatabase).scalar(face.count)->toInt(); }
     QString focused() const { return Keys::focus() ? Keys::focus()->objectName() : QString(); }
     bool commandOffered(const char *item) const
     {

@@ -110,7 +110,7 @@ struct SearchFixture : ProgramFixture, DialogScripts
     Database &db() const { return App().CatalogDatabase; }
     int count(const QString &sql, const QVariantList &params = {}) const
     {
-        return db().scalar(sql, params).toInt();
+        return db().scalar(sql, params)->toInt();
     }
 
     // A stand-in for a record window that the find window positions: a data control over the

@@ -57,7 +57,7 @@ class SelectionCriteriaTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_db = Database::open(m_folder.makeCatalog(QStringLiteral("Criteria.mdb"), kAlbums));
+        m_db = Database::open(m_folder.makeCatalog(QStringLiteral("Criteria.mdb"), kAlbums)).value();
         QVERIFY(m_db.isOpen());
     }
 
@@ -266,7 +266,7 @@ private slots:
                 (5, 'Nigh'), (6, 'King of Hearts'), (7, 'king crimson'), (8, 'ſun Ra'), (9, 'Sunny'),
                 (10, 'Élan'), (11, 'ÉLAN VITAL'), (12, '@Home'), (13, 'Zoo'), (14, 'zebra'), (15, 'Don''t Stop'),
                 (16, 'Elan'), (17, '{z}'), (18, 'Aztec'), (19, 'Kelly'), (20, 'A Night');
-        )")));
+        )"))).value();
         TrackSelection t;
         t.title = text(typed);
         const SqlCriteria c = trackSelectionCriteria(t);

@@ -62,7 +62,7 @@ private slots:
     void albumGoesWithEverythingThatHangsOnIt()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         QCOMPARE(contents(db), kBefore);
         QVERIFY(DeleteAlbumCascade(db, 1));
         QCOMPARE(contents(db), kAfter);
@@ -75,7 +75,7 @@ private slots:
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(
-            QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums) + QStringLiteral("INSERT INTO Albums (ID) VALUES (3);")));
+            QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums) + QStringLiteral("INSERT INTO Albums (ID) VALUES (3);"))).value();
         QVERIFY(DeleteAlbumCascade(db, 3));
         QCOMPARE(contents(db), kBefore);
     }
@@ -83,7 +83,7 @@ private slots:
     void trackAndLoanRoutinesDeleteTheirOwnRows()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         QVERIFY(DeleteTrackCascade(db, 10));
         QVERIFY(DeleteAlbumLoans(db, 1)); // every note, one loan
         QCOMPARE(contents(db), QStringLiteral(
@@ -95,7 +95,7 @@ private slots:
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"),
-                                                        QString::fromUtf8(kTwoAlbums) + QStringLiteral("DROP TABLE Lyrics;")));
+                                                        QString::fromUtf8(kTwoAlbums) + QStringLiteral("DROP TABLE Lyrics;"))).value();
         QVERIFY(DeleteAlbumCascade(db, 1));
         QCOMPARE(contents(db), QString(kAfter).replace(QStringLiteral("Lyrics=20"), QStringLiteral("Lyrics=(missing)")));
     }
@@ -106,7 +106,7 @@ private slots:
     {
         TestFolder folder;
         const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums));
-        Database db = Database::open(path);
+        Database db = Database::open(path).value();
         QVERIFY(takeTableAway(path, QStringLiteral("Tracks")));
         for (const Outcome &refused : {DeleteAlbumCascade(db, 1), DeleteArtistAlbumsCascade(db, 7)}) {
             QVERIFY(!refused);
@@ -129,7 +129,7 @@ private slots:
     {
         QFETCH(QString, table);
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                             .arg(table)));
         const Outcome refused = DeleteAlbumCascade(db, 1);
@@ -155,7 +155,7 @@ private slots:
                                  "INSERT INTO Tracks (ID, Album, Title) VALUES (30, 3, 'e');"
                                  "INSERT INTO Lyrics (Track, Lyrics) VALUES (30, 'la');"
                                  "UPDATE Albums SET ArtistID = 7 WHERE ID = 1;"
-                                 "UPDATE Albums SET ArtistID = 8 WHERE ID = 2;")));
+                                 "UPDATE Albums SET ArtistID = 8 WHERE ID = 2;"))).value();
         QVERIFY(DeleteArtistAlbumsCascade(db, 7));
         QCOMPARE(contents(db), kAfter);
     }
@@ -171,7 +171,7 @@ private slots:
     {
         QFETCH(QString, table);
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         QVERIFY(db.exec(
             QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'track kept'); END")
                 .arg(table)));
@@ -186,7 +186,7 @@ private slots:
     {
         TestFolder folder;
         const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums));
-        Database db = Database::open(path);
+        Database db = Database::open(path).value();
         db.setLockWait(50);
         {
             HeldFile other(path);
@@ -200,12 +200,12 @@ private slots:
     void nestsInsideTheCallersTransaction()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums)));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         {
             Transaction artistDelete(db);
             QVERIFY(DeleteAlbumCascade(db, 1));
             QVERIFY(DeleteAlbumCascade(db, 2));
-            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Albums")).toInt(), 0);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt(), 0);
         } // not committed: both albums come back
         QCOMPARE(contents(db), kBefore);
     }

@@ -190,10 +190,10 @@ struct Program : SampleProgram
     {
         const QString path = folder.file(QStringLiteral("empty quiz.mdb"));
         QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
-        if (!schema.open(QIODevice::ReadOnly) || !Database::create(path).execScript(QString::fromUtf8(schema.readAll())))
+        if (!schema.open(QIODevice::ReadOnly) || !Database::create(path)->execScript(QString::fromUtf8(schema.readAll())))
             return;
         App().QuizPathAndName = path;
-        App().QuizDatabase = Database::open(path);
+        App().QuizDatabase = Database::open(path).value();
     }
 
     Form *window(const char *menuItem)

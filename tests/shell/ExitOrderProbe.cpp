@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (QByteArray(argv[2]) == "state-first")
         App().CatalogPathAndName = path;
-    Database db = Database::open(path);
+    const Database db = Database::open(path).value_or(Database());
     if (!db.isOpen())
         return 3;
     App().CatalogDatabase = db;

@@ -99,7 +99,7 @@ struct Program : ProgramFixture
         trigger(QString::fromLatin1(menuItem));
         return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(T::kName)));
     }
-    int count(const Database &db, const QString &sql) const { return db.scalar(sql).toInt(); }
+    int count(const Database &db, const QString &sql) const { return db.scalar(sql)->toInt(); }
     bool activeOk = false;
 };
 

@@ -29,18 +29,18 @@ private slots:
     {
         QFETCH(QString, name);
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(name));
+        Database db = Database::open(folder.copyShipped(name)).value();
         QVERIFY(db.isOpen());
-        QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check"))->toString(), QStringLiteral("ok"));
     }
 
     void templateHasEveryTableAndNoRow()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb")));
+        Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
         for (const QString &table : kCatalogTables) {
-            QVERIFY2(db.tableExists(table), qPrintable(table));
-            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), 0);
+            QVERIFY2(db.tableExists(table).value_or(false), qPrintable(table));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM ") + table)->toInt(), 0);
         }
         // Both catalogue probes open on it.
         QVERIFY(db.query(QStringLiteral("SELECT Name, Instrument FROM TrackMusicians")).ok());
@@ -50,14 +50,14 @@ private slots:
         QVERIFY(db.query(QStringLiteral("SELECT Chart, ChartDate, ChartWeek, ChartYear FROM Albums")).ok());
         QVERIFY(db.query(QStringLiteral("SELECT Chart, ChartDate, ChartWeek, ChartYear FROM Tracks")).ok());
         QVERIFY(db.exec(QStringLiteral("INSERT INTO Albums (Title) VALUES ('x')")));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Loan FROM Albums")).toInt(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Loan FROM Albums"))->toInt(), 0);
     }
 
     void sampleHoldsARealCollection()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb")));
-        auto count = [&](const QString &sql) { return db.scalar(sql).toInt(); };
+        Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb"))).value();
+        auto count = [&](const QString &sql) { return db.scalar(sql)->toInt(); };
         QVERIFY(count(QStringLiteral("SELECT count(*) FROM Albums")) >= 40);
         QVERIFY(count(QStringLiteral("SELECT count(*) FROM Tracks")) >= 200);
         QVERIFY(count(QStringLiteral("SELECT count(DISTINCT Category) FROM Albums")) >= 5);
@@ -81,7 +81,7 @@ private slots:
     void sampleSoundAlikeCodesAreTheProgramsOwn()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb")));
+        Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb"))).value();
         const QList<QPair<QString, QString>> coded{{"Albums", "Title"}, {"Tracks", "Title"}, {"Artists", "Artist"},
                                                    {"AlbumMusicians", "Name"}, {"TrackMusicians", "Name"}};
         for (const auto &[table, field] : coded) {
@@ -95,14 +95,14 @@ private slots:
     void quizHasEnoughQuestionsForSeveralGames()
     {
         TestFolder folder;
-        Database db = Database::open(folder.copyShipped(QStringLiteral("British.mdb")));
-        QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM Quiz")).toInt() >= 60);
+        Database db = Database::open(folder.copyShipped(QStringLiteral("British.mdb"))).value();
+        QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM Quiz"))->toInt() >= 60);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Quiz WHERE Winner NOT BETWEEN 1 AND 4 OR Used <> 0 "
-                                          "OR length(Answer1) > 40 OR length(Answer4) > 40")).toInt(), 0);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Scores")).toInt(), 0);
+                                          "OR length(Answer1) > 40 OR length(Answer4) > 40"))->toInt(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Scores"))->toInt(), 0);
         QVERIFY(db.query(QStringLiteral("SELECT Name FROM Scores")).ok());
         QCOMPARE(db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Quiz'"))
-                     .toString(), QStringLiteral("ID"));
+                     ->toString(), QStringLiteral("ID"));
     }
 };
 

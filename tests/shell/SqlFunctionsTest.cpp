@@ -19,10 +19,10 @@ private slots:
     void soundexIsCallableInSql()
     {
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString()));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString())).value();
         QVERIFY(RegisterSoundexFunction(db));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT soundexcode('Ashcraft')")).toString(), QStringLiteral("A226"));
-        QVERIFY(db.scalar(QStringLiteral("SELECT soundexcode(NULL) IS NULL")).toBool());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT soundexcode('Ashcraft')"))->toString(), QStringLiteral("A226"));
+        QVERIFY(db.scalar(QStringLiteral("SELECT soundexcode(NULL) IS NULL"))->toBool());
     }
 
     // The engine will not replace a connection's function while one of its statements is
@@ -30,7 +30,7 @@ private slots:
     void aRefusedRegistrationIsTold()
     {
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString()));
+        const Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString())).value();
         QVERIFY(RegisterSoundexFunction(db));
         sqlite3_stmt *running = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db.handle(), "SELECT 1 UNION ALL SELECT 2", -1, &running, nullptr), SQLITE_OK);

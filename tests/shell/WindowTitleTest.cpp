@@ -48,7 +48,7 @@ private slots:
         QVERIFY(grid);
         QCOMPARE(grid->objectName(), QStringLiteral("frmAGrid"));
         grid->host()->showMaximized();
-        const int albums = App().CatalogDatabase.scalar(QStringLiteral("SELECT COUNT(*) FROM Albums")).toInt();
+        const int albums = App().CatalogDatabase.scalar(QStringLiteral("SELECT COUNT(*) FROM Albums"))->toInt();
         QTRY_COMPARE(desktopTitle(p.main()),
                      QStringLiteral(" SONDRILLA - [ Albums (Grid)  - (%1 Albums)]").arg(albums));
         grid->host()->showNormal();

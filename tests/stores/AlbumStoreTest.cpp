@@ -155,14 +155,13 @@ private slots:
         Catalogue c(kAlbums);
         c.spoil(fault, {QStringLiteral("Albums")});
         const AlbumStore albums(c.db);
-        QVERIFY(!albums.isStored(1));
-        QVERIFY(!albums.hasAlbums());
+        QVERIFY(!albums.isStored(1).ok());
+        QVERIFY(!albums.hasAlbums().ok());
         QVERIFY(albums.hasAlbumsBy(1).error().isError());
         QVERIFY(!albums.heading(1));
         QVERIFY(!albums.titlesBy(1));
         QVERIFY(!albums.all());
         QVERIFY(!albums.attachment(1, Attached::Photo));
-        QVERIFY(c.db.lastError().isError());
         QVERIFY(!albums.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
         QVERIFY(!albums.setAttachment(1, Attached::Photo, QStringLiteral("x.bmp")));
     }

@@ -207,12 +207,11 @@ private slots:
         c.spoil(fault, {QStringLiteral("Artists")});
         const ArtistStore artists(c.db);
         QCOMPARE(named(artists.byName(QStringLiteral("Miles Davis"))), QStringLiteral("(unread)"));
-        QVERIFY(!artists.isStored(1));
-        QVERIFY(!artists.hasArtists());
+        QVERIFY(!artists.isStored(1).ok());
+        QVERIFY(!artists.hasArtists().ok());
         QVERIFY(!artists.name(1));
         QVERIFY(!artists.choices());
         QVERIFY(!artists.photo(1));
-        QVERIFY(c.db.lastError().isError());
         QVERIFY(!artists.remove(1));
         QVERIFY(!artists.setPhoto(1, QStringLiteral("x.bmp")));
     }

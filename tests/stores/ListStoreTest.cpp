@@ -109,14 +109,13 @@ private slots:
         Catalogue c(kLists);
         c.spoil(fault, {QStringLiteral("Categories"), QStringLiteral("Medium"), QStringLiteral("Reports")});
         const ListStore lists(c.db);
-        QVERIFY(!lists.hasCategories());
+        QVERIFY(!lists.hasCategories().ok());
         QVERIFY(!lists.categories());
         QVERIFY(!lists.categoryRows());
-        QVERIFY(!lists.hasMedia());
+        QVERIFY(!lists.hasMedia().ok());
         QVERIFY(!lists.mediumCodes());
         QVERIFY(!lists.media());
         QVERIFY(!lists.reports());
-        QVERIFY(c.db.lastError().isError());
         QVERIFY(!lists.addCategory(QStringLiteral("Soul")));
         QVERIFY(!lists.addMedium(QStringLiteral("Digital Audio Tape"), QStringLiteral("DAT")));
         QVERIFY(!lists.removeCategory(1));

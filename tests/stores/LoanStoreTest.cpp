@@ -108,18 +108,18 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("ALTER TABLE Loans RENAME TO GoneLoans")));
         const Outcome lent = LoanStore(db).lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()});
         QCOMPARE(lent.error().number, int(DbError::TableNotFound));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3")).toInt(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = 3"))->toInt(), 0);
         QVERIFY(db.exec(QStringLiteral("ALTER TABLE GoneLoans RENAME TO Loans")));
 
         QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER NoClear BEFORE UPDATE OF Loan ON Albums "
                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         QVERIFY(!LoanStore(db).endLoan(1));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")).toInt(), 2);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1")).toInt(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1"))->toInt(), 2);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1"))->toInt(), 1);
 
         // A text that is no whole date is never stored as one.
         QVERIFY(!LoanStore(db).change(1, {QStringLiteral("Ann"), QStringLiteral("5"), QString()}));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT LoanDate FROM Loans WHERE Album = 1")).toString(),
+        QCOMPARE(db.scalar(QStringLiteral("SELECT LoanDate FROM Loans WHERE Album = 1"))->toString(),
                  QStringLiteral("2026-11-01"));
     }
 
@@ -158,13 +158,13 @@ private slots:
     void theRegistersSourcesShowTheAlbumsLentAndTheirLoans()
     {
         Catalogue c(loanCatalog());
-        Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource());
+        Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource()).value();
         QVERIFY(lent.isUpdatable());
         QStringList titles;
-        for (lent.moveFirst(); !lent.isEof(); lent.moveNext())
+        for ((void)lent.moveFirst(); !lent.isEof(); (void)lent.moveNext())
             titles << lent.text(QStringLiteral("Title"));
         QCOMPARE(titles, QStringList({"Kind of Blue", "Rock & Roll"}));
-        Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(), Recordset::Dynaset, {2});
+        Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(), Recordset::Dynaset, {2}).value();
         QVERIFY(loan.isUpdatable());
         QCOMPARE(loan.text(QStringLiteral("Borrower")), QStringLiteral("Bob"));
         // The conditions that pick an album to lend and one to view.
@@ -182,8 +182,7 @@ private slots:
         Catalogue c(loanCatalog());
         c.spoil(fault, {QStringLiteral("Loans"), QStringLiteral("Albums")});
         const LoanStore loans(c.db);
-        QVERIFY(!loans.hasLoan(1));
-        QVERIFY(c.db.lastError().isError());
+        QVERIFY(!loans.hasLoan(1).ok());
         QVERIFY(loans.lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}).error().isError());
         QVERIFY(loans.change(1, {QStringLiteral("Ann"), QString(), QString()}).error().isError());
         QVERIFY(loans.endLoan(1).error().isError());

@@ -95,7 +95,6 @@ private slots:
         c.spoil(fault, {QStringLiteral("AlbumMusicians")});
         const MusicianStore album(c.db, MusicianStore::Owner::Album);
         QVERIFY(!album.musicians(1));
-        QVERIFY(c.db.lastError().isError());
         QVERIFY(!album.add(1, {QStringLiteral("Cannonball"), QStringLiteral("Alto Sax"), QStringLiteral("C514")}));
         QVERIFY(!album.remove(1, 1));
     }

@@ -54,7 +54,7 @@ private slots:
         Catalogue c(kNotes);
         QCOMPARE(titles(NoteStore(c.db, owner).lines(key)), lines);
         // The record source the notes window edits holds the same notes, and takes changes.
-        Recordset rs = Recordset::open(c.db, NoteStore::recordSource(owner), Recordset::Dynaset, {key});
+        Recordset rs = Recordset::open(c.db, NoteStore::recordSource(owner), Recordset::Dynaset, {key}).value();
         QVERIFY(rs.isUpdatable());
         QCOMPARE(rs.recordCount(), int(lines.size()));
     }
@@ -87,7 +87,6 @@ private slots:
         c.spoil(fault, {QStringLiteral("AlbumNotes")});
         const NoteStore notes(c.db, NoteStore::Owner::Album);
         QVERIFY(!notes.lines(1));
-        QVERIFY(c.db.lastError().isError());
         QVERIFY(!notes.removeAllOf(1));
     }
 };

@@ -12,7 +12,7 @@ class Catalogue
 {
 public:
     explicit Catalogue(const QString &rows = QString())
-        : m_path(m_folder.makeCatalog(QStringLiteral("Stores.mdb"), rows)), db(Database::open(m_path))
+        : m_path(m_folder.makeCatalog(QStringLiteral("Stores.mdb"), rows)), db(Database::open(m_path).value())
     {}
 
     // The ways an open catalogue stops being readable: another program dropped the tables
@@ -33,7 +33,7 @@ public:
     // One value as stored, for exact comparisons (quote() tells NULL from empty text).
     QString stored(const QString &sql, const QVariantList &params = {}) const
     {
-        return db.scalar(sql, params).toString();
+        return db.scalar(sql, params)->toString();
     }
 
 private:

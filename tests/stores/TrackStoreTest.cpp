@@ -120,7 +120,6 @@ private slots:
     void addsATrackWithEachValueInItsField()
     {
         Catalogue c(kTracks);
-        Recordset tracks = Recordset::open(c.db, Table::Tracks);
         TrackStore::NewTrack t;
         t.album = 2;
         t.albumTitle = QStringLiteral("Bookends");
@@ -138,7 +137,7 @@ private slots:
         t.chartDate = QStringLiteral("1998-01-08");
         t.chartWeek = 2;
         t.chartYear = QStringLiteral("98");
-        QVERIFY(TrackStore::add(tracks, t));
+        QVERIFY(TrackStore(c.db).add(t).ok());
         QCOMPARE(
             c.stored(QStringLiteral(
                 "SELECT Album||'|'||AlbumTitle||'|'||Artist||'|'||Title||'|'||Soundex||'|'||RecordedAs||'|'||"
@@ -162,15 +161,15 @@ private slots:
         const TrackStore store(c.db);
         QCOMPARE(store.isStored(2), Result<bool>(true));
         QCOMPARE(store.isStored(42), Result<bool>(false));
-        Recordset so = store.lyrics(1);
+        Recordset so = store.lyrics(1).value();
         QVERIFY(so.hasCurrent());
         QCOMPARE(so.text(QStringLiteral("Lyrics")), QStringLiteral("So what?"));
         // None stored: no current row, and the set takes the track's first.
-        Recordset blue = store.lyrics(2);
+        Recordset blue = store.lyrics(2).value();
         QVERIFY(blue.isOpen() && !blue.hasCurrent());
         QVERIFY(blue.addNew() && blue.setValue(QStringLiteral("Track"), 2)
                 && blue.setValue(QStringLiteral("Lyrics"), QStringLiteral("Blue")) && blue.update());
-        QCOMPARE(store.lyrics(2).text(QStringLiteral("Lyrics")), QStringLiteral("Blue"));
+        QCOMPARE(store.lyrics(2)->text(QStringLiteral("Lyrics")), QStringLiteral("Blue"));
     }
 
     // A write of lyrics settles in itself what it depends on: an add to a track that has
@@ -182,12 +181,16 @@ private slots:
         QTest::addColumn<qint64>("track");
         QTest::addColumn<QString>("result"); // stored, gone, recorded, or the error number
         QTest::addColumn<QString>("after");  // the lyrics by track, as stored afterwards
-        QTest::newRow("added to a track without") << true << qint64(2) << "stored" << "1:So what?|2:New";
-        QTest::newRow("added to a track with lyrics") << true << qint64(1) << "recorded" << "1:So what?";
-        QTest::newRow("added to a track gone") << true << qint64(42) << "gone" << "1:So what?";
-        QTest::newRow("edited") << false << qint64(1) << "stored" << "1:New";
-        QTest::newRow("edited, the track gone") << false << qint64(42) << "gone" << "1:So what?";
-        QTest::newRow("edited, the row gone from the track") << false << qint64(2) << "3167" << "1:So what?";
+        QTest::addColumn<QString>("shown");  // what an edit began from
+        QTest::newRow("added to a track without") << true << qint64(2) << "stored" << "1:So what?|2:New" << "So what?";
+        QTest::newRow("added to a track with lyrics") << true << qint64(1) << "recorded" << "1:So what?" << "So what?";
+        QTest::newRow("added to a track gone") << true << qint64(42) << "gone" << "1:So what?" << "So what?";
+        QTest::newRow("edited") << false << qint64(1) << "stored" << "1:New" << "So what?";
+        QTest::newRow("edited, the track gone") << false << qint64(42) << "gone" << "1:So what?" << "So what?";
+        QTest::newRow("edited, the row gone from the track") << false << qint64(2) << "3167" << "1:So what?" << "So what?";
+        // Another program deleted the text shown and its row id went to new lyrics.
+        QTest::newRow("edited, the text no longer what was shown") << false << qint64(1) << "3167" << "1:So what?"
+                                                                   << "Kind of blue";
     }
     void writesLyricsOnlyWhereTheCatalogueStillAllowsThem()
     {
@@ -195,11 +198,12 @@ private slots:
         QFETCH(qint64, track);
         QFETCH(QString, result);
         QFETCH(QString, after);
+        QFETCH(QString, shown);
         Catalogue c(kTracks);
         const TrackStore store(c.db);
-        const qint64 row = c.db.scalar(QStringLiteral("SELECT rowid FROM Lyrics WHERE Track = 1")).toLongLong();
+        const qint64 row = c.db.scalar(QStringLiteral("SELECT rowid FROM Lyrics WHERE Track = 1"))->toLongLong();
         const TrackStore::LyricsWrite written = adding ? store.addLyrics(track, QStringLiteral("New"))
-                                                       : store.storeLyrics(track, row, QStringLiteral("New"));
+                                                       : store.storeLyrics(track, row, shown, QStringLiteral("New"));
         const QString outcome = written.stored()       ? QStringLiteral("stored")
             : written.trackGone                        ? QStringLiteral("gone")
             : written.alreadyRecorded                  ? QStringLiteral("recorded")
@@ -233,14 +237,13 @@ private slots:
         QVERIFY(!store.albumTracks(1));
         QVERIFY(!store.titlesOf(1));
         QVERIFY(!store.track(1, 1));
-        QVERIFY(!store.isStored(1));
+        QVERIFY(!store.isStored(1).ok());
         QVERIFY(!store.heading(1));
         QVERIFY(!store.albumsHoldingTrack(1));
         QVERIFY(!store.attachment(1, Attached::Sound));
-        QVERIFY(c.db.lastError().isError());
-        QVERIFY(!store.lyrics(1).isOpen());
+        QVERIFY(!store.lyrics(1).ok());
         QVERIFY(store.addLyrics(2, QStringLiteral("New")).error.isError());
-        QVERIFY(store.storeLyrics(1, 1, QStringLiteral("New")).error.isError());
+        QVERIFY(store.storeLyrics(1, 1, QStringLiteral("Old"), QStringLiteral("New")).error.isError());
         QVERIFY(!store.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
         QVERIFY(!store.setAttachment(1, Attached::Sound, QStringLiteral("x.wav")));
     }

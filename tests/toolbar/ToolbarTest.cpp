@@ -316,7 +316,7 @@ private slots:
         Running p;
         p.main()->menuItem(QStringLiteral("mnuAlbums"))->setEnabled(false);
         const QString cat = p.folder.makeCatalog(QStringLiteral("Empty.mdb"));
-        App().CatalogDatabase = Database::open(cat);
+        App().CatalogDatabase = Database::open(cat).value();
         p.main()->MainToolbar_ButtonClick(QStringLiteral("AlbumEntry"));
         QCOMPARE(p.messages.shown.size(), 1);
         QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("New Albums may not be added because...")));

@@ -29,7 +29,7 @@ struct LyricsFixture : TrackFixture
     QString stored(qint64 track) const
     {
         return db().scalar(QStringLiteral("SELECT group_concat(Lyrics, '|') FROM Lyrics WHERE Track = ?"), {track})
-            .toString();
+            ->toString();
     }
     // Add, Edit, Delete, Save, Cancel: o enabled, f disabled.
     QString buttons() const

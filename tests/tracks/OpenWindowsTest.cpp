@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(enabled({media->cmdAdd, media->cmdDelete, media->cmdPlay, media->cmdClose}), QStringLiteral("fffo"));
 
         // Find still reaches another album, and the window works on it.
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QVERIFY(p.w->showRecord(2));
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Bookends & More"));
         QVERIFY(p.w->cmdAdd->isEnabled());
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 3);
@@ -121,7 +121,7 @@ private slots:
         p.albums->txtTitle->setText(renamed);
         p.albums->cmdConfirm->click();
         deliver();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1")).toString(), renamed);
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = 1"))->toString(), renamed);
         QCOMPARE(p.w->lblAlbum->text(), renamed);
         QCOMPARE(p.w->lblArtist->text(), QStringLiteral("Miles Davis"));
         QVERIFY(p.w->isAdding());
@@ -136,7 +136,7 @@ private slots:
                      .scalar(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title) FROM Tracks "
                                             "WHERE ID = ?"),
                              {p.lastTrack()})
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("1'Kind of Blue (Legacy)''Flamenco Sketches'"));
         QCOMPARE(p.w->lblAlbum->text(), renamed);
         QCOMPARE(p.column(0), (QStringList{"All Blues", "Blue in Green", "Flamenco Sketches", "So What"}));
@@ -233,7 +233,7 @@ private slots:
         deliver();
         QCOMPARE(p.messages.texts(), QStringList());
         QVERIFY(!p.w->isAdding());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Artist FROM Tracks WHERE ID = ?"), {p.lastTrack()}).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Artist FROM Tracks WHERE ID = ?"), {p.lastTrack()})->toString(),
                  QStringLiteral("Miles Dewey Davis"));
     }
 
@@ -269,7 +269,7 @@ private slots:
         lyrics->cmdAdd->click();
         lyrics->cmdConfirm->click();
         deliver();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(Lyrics) FROM Lyrics WHERE Track = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(Lyrics) FROM Lyrics WHERE Track = 1"))->toString(),
                  TrackRecords::lyricsHeading(QStringLiteral("So What (live)")));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Lyrics")), 2);
         QCOMPARE(enabled({lyrics->cmdAdd, lyrics->cmdEdit, lyrics->cmdDelete}), QStringLiteral("foo"));
@@ -296,7 +296,7 @@ private slots:
         const QString other = p.folder.file(QStringLiteral("Other.mdb"));
         QVERIFY(QFile::copy(App().CatalogPathAndName, other));
         {
-            Database copy = Database::open(other);
+            Database copy = Database::open(other).value();
             QVERIFY(copy.exec(QStringLiteral("UPDATE Albums SET Title = 'Kind of Blue (Other)' WHERE ID = 1")));
             QVERIFY(copy.exec(QStringLiteral("DELETE FROM Tracks WHERE ID = 1")));
         }
@@ -313,9 +313,9 @@ private slots:
         // A track added now goes to the catalogue open now.
         p.startAdd(QStringLiteral("Miles Davis"), QStringLiteral("Freddie Freeloader"));
         p.w->cmdConfirm->click();
-        QCOMPARE(App().CatalogDatabase.path(), Database::open(other).path());
+        QCOMPARE(App().CatalogDatabase.path(), Database::open(other)->path());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("Kind of Blue (Other)"));
     }
 
@@ -328,7 +328,7 @@ private slots:
         const QString other = p.folder.file(QStringLiteral("Other.mdb"));
         QVERIFY(QFile::copy(first, other));
         {
-            Database copy = Database::open(other);
+            Database copy = Database::open(other).value();
             QVERIFY(copy.exec(QStringLiteral("UPDATE Albums SET Title = 'Kind of Blue (Other)' WHERE ID = 1")));
         }
         p.startAdd(QStringLiteral("Miles Davis"), QStringLiteral("Freddie Freeloader"));
@@ -340,10 +340,10 @@ private slots:
         p.w->cmdConfirm->click();
         QVERIFY(p.messages.texts().isEmpty());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("Kind of Blue (Other)"));
-        Database left = Database::open(first);
-        QCOMPARE(left.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Freddie Freeloader'")).toInt(),
+        Database left = Database::open(first).value();
+        QCOMPARE(left.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Freddie Freeloader'"))->toInt(),
                  0);
     }
 
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(p.column(0), QStringList());
         QCOMPARE(p.recordButtons(), buttons);
         // Only Find or Like brings an album again, and the window works on it.
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QVERIFY(p.w->showRecord(2));
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Bookends & More"));
         QCOMPARE(p.column(0), (QStringList{"Mrs. Robinson", "mrs. robinson", "Track #1 [live]"}));
         QVERIFY(p.w->cmdAdd->isEnabled());
@@ -434,9 +434,9 @@ private slots:
         QCOMPARE(media->lblPath->text(), QStringLiteral("/music/blue.avi"));
         QVERIFY(App().CallerTag.isEmpty());
         media->cmdDelete->click();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 1")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 1"))->toString(),
                  QStringLiteral("'/music/so what.wav'NULL"));
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 2")).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 2"))->toString(),
                  QStringLiteral("NULLNULL"));
         // Renamed elsewhere, the track keeps its window, under its new title.
         QVERIFY(p.db().exec(QStringLiteral("UPDATE Tracks SET Title = 'Blue in Green (alt)' WHERE ID = 2")));

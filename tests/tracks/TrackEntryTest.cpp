@@ -136,14 +136,15 @@ private slots:
         QCOMPARE(p.dataMenu(), QStringLiteral("hohoffoo"));
     }
 
-    void aRepositionWhileAddingKeepsTheLabels()
+    void noOtherAlbumIsShownWhileAdding()
     {
         TrackFixture p;
         p.startAdd();
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
-        QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
-        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 3 Tracks"));
-        QCOMPARE(p.column(0).value(2), QStringLiteral("Track #1 [live]"));
+        const QString album = p.w->lblAlbum->text();
+        const QStringList tracks = p.column(0);
+        QVERIFY(!p.w->showRecord(2));
+        QCOMPARE(p.w->lblAlbum->text(), album);
+        QCOMPARE(p.column(0), tracks);
         QVERIFY(p.w->isAdding() && p.w->txtTrack->text() == QLatin1String("Flamenco"));
     }
 
@@ -176,7 +177,7 @@ private slots:
     void titlesAlikeOrWithPatternsLoadTheirOwnTrack()
     {
         TrackFixture p;
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QVERIFY(p.w->showRecord(2));
         QCOMPARE(p.column(0), QStringList({"Mrs. Robinson", "mrs. robinson", "Track #1 [live]"}));
         // Each row loads its own track: the titles differ only in case, or hold "#" and "[".
         for (int row : {1, 2, 3}) {
@@ -191,10 +192,10 @@ private slots:
     {
         TrackFixture p(trackCatalog() + QStringLiteral("INSERT INTO Albums (ID, Title, Artist, ArtistID) "
                                                        "VALUES (4, 'Empty', 'Nobody', 1);"));
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {3});
+        QVERIFY(p.w->showRecord(3));
         // The album's own copy of the name, not the previous album's artist.
         QCOMPARE(p.w->lblArtist->text(), QStringLiteral("Nina Simone (old)"));
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {4});
+        QVERIFY(p.w->showRecord(4));
         QCOMPARE(p.w->Grid1->rows(), 1);
         QVERIFY(p.w->lblTracks->text().isEmpty());
         p.clickGrid(0);
@@ -304,7 +305,7 @@ private slots:
             p.db()
                 .scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = ?"),
                         {p.lastTrack()})
-                .toString(),
+                ->toString(),
             QStringLiteral("1998-03-05|10|98"));
     }
 
@@ -317,7 +318,7 @@ private slots:
         p.w->ConfirmUpdate(); // sent from the menu: the focus never left the box
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek FROM Tracks WHERE ID = ?"),
-                               {p.lastTrack()}).toString(),
+                               {p.lastTrack()})->toString(),
                  QStringLiteral("2026-02-05|6"));
     }
 
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(p.db()
                      .scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = ?"),
                              {p.lastTrack()})
-                     .toString(),
+                     ->toString(),
                  stored);
     }
 
@@ -510,7 +511,7 @@ private slots:
     void deletesTheTrackShownWithItsMusiciansAndLyrics()
     {
         TrackFixture p;
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QVERIFY(p.w->showRecord(2));
         QVERIFY(p.db().execScript(
             QStringLiteral("INSERT INTO TrackMusicians (TrackID, Name) VALUES (5, 'Paul'), (4, 'Art');"
                            "INSERT INTO Lyrics (Track, Lyrics) VALUES (5, 'la'), (4, 'li');")));
@@ -522,8 +523,8 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         for (const char *sql : {"SELECT count(*) FROM Tracks WHERE ID = ?", "SELECT count(*) FROM TrackMusicians WHERE "
                                 "TrackID = ?", "SELECT count(*) FROM Lyrics WHERE Track = ?"}) {
-            QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {gone}).toInt(), 0);
-            QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {kept}).toInt(), 1);
+            QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {gone})->toInt(), 0);
+            QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {kept})->toInt(), 1);
         }
         QCOMPARE(p.column(0).size(), 2);
         QVERIFY(!p.column(0).contains(shown));

@@ -40,7 +40,7 @@ private slots:
     void theTitleComesFirst()
     {
         TrackFixture p;
-        p.w->Data1->findFirst(QStringLiteral("ID = ?"), {2});
+        QVERIFY(p.w->showRecord(2));
         p.w->AddNewRecord();
         // Entering the title fills in the album's artist, its "&" once.
         click(p.w->txtTrack);
@@ -205,7 +205,7 @@ private slots:
         QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
         QVERIFY(!p.w->isAdding());
         QCOMPARE(p.messages.shown.size(), 1);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT %1 FROM Tracks WHERE Title = 'Flamenco'").arg(column)).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT %1 FROM Tracks WHERE Title = 'Flamenco'").arg(column))->toString(),
                  stored);
     }
 
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
         p.w->ConfirmUpdate();
         QVERIFY(p.messages.shown.isEmpty());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate FROM Tracks WHERE ID = ?"), {p.lastTrack()}).toString(),
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate FROM Tracks WHERE ID = ?"), {p.lastTrack()})->toString(),
                  QStringLiteral("1998-01-15"));
     }
 

@@ -75,7 +75,7 @@ struct TrackFixture : ProgramFixture
         w = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
     }
     Database &db() const { return App().CatalogDatabase; }
-    int count(const QString &sql) const { return db().scalar(sql).toInt(); }
+    int count(const QString &sql) const { return db().scalar(sql)->toInt(); }
     // One Tracks row, every written column quoted, for exact comparisons.
     QString track(qint64 id) const
     {
@@ -85,9 +85,9 @@ struct TrackFixture : ProgramFixture
                                           "quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||quote(Soundex) "
                                           "FROM Tracks WHERE ID = ?"),
                            {id})
-            .toString();
+            ->toString();
     }
-    qint64 lastTrack() const { return db().scalar(QStringLiteral("SELECT max(ID) FROM Tracks")).toLongLong(); }
+    qint64 lastTrack() const { return db().scalar(QStringLiteral("SELECT max(ID) FROM Tracks"))->toLongLong(); }
     // A click on a cell of the grid, as the user makes it.
     void clickGrid(int row, int col = 0) const
     {

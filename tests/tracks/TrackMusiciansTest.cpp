@@ -27,7 +27,7 @@ struct MusiciansFixture : TrackFixture
     }
     int stored(qint64 track = 1) const
     {
-        return db().scalar(QStringLiteral("SELECT count(*) FROM TrackMusicians WHERE TrackID = ?"), {track}).toInt();
+        return db().scalar(QStringLiteral("SELECT count(*) FROM TrackMusicians WHERE TrackID = ?"), {track})->toInt();
     }
     void add(const QString &name, const QString &instrument)
     {
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(p.names(), QStringList({"Bill Evans/Piano", "Bill Evans/Piano", "Cannonball Adderley/Alto Sax"}));
         QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 3 Musicians"));
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT Name||'|'||Soundex FROM TrackMusicians WHERE Instrument = "
-                                              "'Alto Sax'")).toString(),
+                                              "'Alto Sax'"))->toString(),
                  QStringLiteral("Cannonball Adderley|") + SoundexCode(QStringLiteral("Cannonball Adderley")));
         QVERIFY(p.m->txtMusician->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), p.m->cmdAdd);

@@ -27,9 +27,9 @@ std::optional<TrackRecords::Track> loadTrack(const Database &db, qint64 trackId,
     return stored ? std::optional<TrackRecords::Track>(TrackRecords::shownTrack(*stored)) : std::nullopt;
 }
 
-bool addTrack(Recordset &tracks, const TrackRecords::NewTrack &track)
+bool addTrack(const Database &db, const TrackRecords::NewTrack &track)
 {
-    return TrackStore::add(tracks, TrackRecords::storedTrack(track));
+    return TrackStore(db).add(TrackRecords::storedTrack(track)).ok();
 }
 
 bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument)
@@ -135,7 +135,7 @@ private slots:
     void albumTracksAreListedByTitleWithTheirIDs()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
         const TrackRecords::GridRows rows = albumTracks(db, 1);
         QCOMPARE(rows.cells.size(), size_t(3));
         QCOMPARE(rows.cells[0], QStringList({"All Blues", "Miles Davis", "", "", "", ""}));
@@ -150,7 +150,7 @@ private slots:
     void loadsATrackOfTheAlbumByID()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
         const auto t = loadTrack(db, 1, 1);
         QVERIFY(t);
         QCOMPARE(QStringList({t->artist, t->title, t->recordedAs, t->position, t->side, t->minutes, t->seconds,
@@ -164,8 +164,7 @@ private slots:
     void addsATrackWithBlanksAsNull()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
-        Recordset tracks = Recordset::open(db, QStringLiteral("Tracks"));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
         TrackRecords::NewTrack t;
         t.album = 2;
         t.albumTitle = QStringLiteral("Bookends & More");
@@ -180,45 +179,42 @@ private slots:
         t.chartDate = QStringLiteral("08/01/1998");
         t.chartWeek = QStringLiteral("2");
         t.chartYear = QStringLiteral("98");
-        QVERIFY(addTrack(tracks, t));
+        QVERIFY(addTrack(db, t));
         QCOMPARE(db.scalar(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
                                           "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
                                           "quote(Seconds)||quote(MusicBy)||quote(Chart)||quote(ChartDate)||"
                                           "quote(ChartWeek)||quote(ChartYear)||quote(Soundex) FROM Tracks "
                                           "WHERE ID = (SELECT max(ID) FROM Tracks)"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("2'Bookends & More''America''Simon & Garfunkel'NULL5'b'335NULL97'1998-01-08'2'98''%1'")
                      .arg(SoundexCode(QStringLiteral("America"))));
         // Without a chart date the week and year are not stored either.
         t.chartDate.clear();
-        QVERIFY(addTrack(tracks, t));
+        QVERIFY(addTrack(db, t));
         QCOMPARE(db.scalar(QStringLiteral("SELECT quote(ChartDate)||quote(ChartWeek)||quote(ChartYear) FROM Tracks "
                                           "WHERE ID = (SELECT max(ID) FROM Tracks)"))
-                     .toString(),
+                     ->toString(),
                  QStringLiteral("NULLNULLNULL"));
     }
 
     void aRefusedWriteStoresNothing()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
         QVERIFY(db.exec(
             QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'full'); END")));
-        Recordset tracks = Recordset::open(db, QStringLiteral("Tracks"));
         TrackRecords::NewTrack t;
         t.album = 1;
         t.title = QStringLiteral("Flamenco Sketches");
         t.artist = QStringLiteral("Miles Davis");
-        QVERIFY(!addTrack(tracks, t));
-        QVERIFY(!tracks.lastError().text.isEmpty());
-        QCOMPARE(tracks.editMode(), Recordset::EditNone);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tracks")).toInt(), 6);
+        QVERIFY(!addTrack(db, t));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tracks"))->toInt(), 6);
     }
 
     void musicianEntriesByRowId()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog()));
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
         QVERIFY(addTrackMusician(db, 1, QStringLiteral(" Cannonball [alto]* "), QStringLiteral("Sax")));
         QVERIFY(addTrackMusician(db, 1, QStringLiteral("Bill Evans"), QStringLiteral("Piano")));
         MusicianEntries::Rows rows = trackMusicians(db, 1);
@@ -226,7 +222,7 @@ private slots:
         QCOMPARE(rows.cells[0], QStringList({"Bill Evans", "Piano"}));
         QCOMPARE(rows.cells[2], QStringList({"Cannonball [alto]*", "Sax"}));
         QCOMPARE(
-            db.scalar(QStringLiteral("SELECT Soundex FROM TrackMusicians WHERE rowid = ?"), {rows.ids[2]}).toString(),
+            db.scalar(QStringLiteral("SELECT Soundex FROM TrackMusicians WHERE rowid = ?"), {rows.ids[2]})->toString(),
             SoundexCode(QStringLiteral("Cannonball [alto]*")));
         // One of two identical entries goes; another track's row id reaches nothing.
         QVERIFY(deleteTrackMusician(db, rows.ids[1].toLongLong(), 1));

@@ -14,7 +14,7 @@ QString stored(TrackFixture &p, const QString &column)
 {
     return p.db()
         .scalar(QStringLiteral("SELECT quote(%1) FROM Tracks WHERE Title = 'Flamenco'").arg(column))
-        .toString();
+        ->toString();
 }
 
 } // namespace

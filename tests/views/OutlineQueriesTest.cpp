@@ -14,7 +14,7 @@ namespace {
 // A catalogue file made from the schema and some rows, opened.
 struct Catalogue
 {
-    explicit Catalogue(const QString &rows) { db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), rows)); }
+    explicit Catalogue(const QString &rows) { db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), rows)).value(); }
     TestFolder folder;
     Database db;
 };

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(o->list(o->listIndex()), picked);
         QCOMPARE(o->itemData(o->listIndex()), QVariant(400));
         // The details are the tracks credited to the name as stored now.
-        const int credited = p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {picked}).toInt();
+        const int credited = p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {picked})->toInt();
         QCOMPARE(p.v->detailSetOpen(), credited > 0);
     }
 
@@ -121,7 +121,7 @@ private slots:
 
         QVERIFY(p.db().exec(elsewhere));
         ChangeNotices::instance().deliverPending();
-        QCOMPARE(g->rows() - 1, p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks")).toInt());
+        QCOMPARE(g->rows() - 1, p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks"))->toInt());
         QCOMPARE(g->row(), row);
         QCOMPARE(g->col(), 2);
         QVERIFY(g->selectionModel()->isRowSelected(row, {}));

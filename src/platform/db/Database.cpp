@@ -397,11 +397,21 @@ void Connection::setSqliteError(int rc)
 
 Statement::Statement(Connection *conn, const QString &sql) : m_conn(conn)
 {
-    if (!m_conn)
+    if (!m_conn) {
+        m_failure = DbError::make(DbError::ObjectNotSet);
         return;
+    }
     m_conn->clearError();
     m_stmt = m_conn->acquire(sql, &m_owned);
-    m_error = m_stmt == nullptr;
+    if (!m_stmt)
+        failed();
+}
+
+void Statement::failed()
+{
+    m_failure = m_conn->lastError();
+    if (!m_failure.isError())
+        m_failure = DbError::make(DbError::General);
 }
 
 Statement::~Statement()
@@ -453,7 +463,7 @@ bool Statement::bindValue(int index, const QVariant &value)
     }
     if (rc != SQLITE_OK) {
         m_conn->setSqliteError(rc);
-        m_error = true;
+        failed();
         return false;
     }
     return true;
@@ -467,7 +477,7 @@ bool Statement::bind(const QVariantList &params)
     if (expected != params.size()) {
         m_conn->setError(DbError::make(DbError::TooFewParameters,
                                        QStringLiteral("%1 values for %2 parameters").arg(params.size()).arg(expected)));
-        m_error = true;
+        failed();
         return false;
     }
     for (int i = 0; i < params.size(); ++i)
@@ -478,7 +488,7 @@ bool Statement::bind(const QVariantList &params)
 
 bool Statement::step()
 {
-    if (!m_stmt || m_error)
+    if (!m_stmt || hasError())
         return false;
     const int hookCalls = m_conn->hookCalls();
     const int rc = sqlite3_step(m_stmt);
@@ -489,7 +499,7 @@ bool Statement::step()
         m_conn->statementFinished(m_stmt, hookCalls);
     if (rc != SQLITE_DONE) {
         m_conn->setSqliteError(rc);
-        m_error = true;
+        failed();
     }
     return false;
 }
@@ -615,13 +625,10 @@ DbError checkPath(const QString &path)
 
 } // namespace
 
-Database Database::open(const QString &path, DbError *error)
+Result<Database> Database::open(const QString &path)
 {
-    DbError none;
-    error = error ? error : &none;
-    *error = checkPath(path);
-    if (error->isError())
-        return Database();
+    if (DbError error = checkPath(path))
+        return error;
 
     const QString key = QFileInfo(path).canonicalFilePath();
     if (auto shared = registry().value(key).lock())
@@ -631,49 +638,41 @@ Database Database::open(const QString &path, DbError *error)
     // reads on a reader of its own): the engine's locking of every call is not needed, and
     // costs a lock and an unlock for each value a list reads.
     auto lockWait = std::make_unique<LockWait>();
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, error);
+    DbError error;
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error);
     if (!db)
-        return Database();
+        return error;
     auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait));
     registry().insert(key, conn);
     return Database(conn);
 }
 
-Database Database::openReader(const QString &path, DbError *error)
+Result<Database> Database::openReader(const QString &path)
 {
-    DbError none;
-    error = error ? error : &none;
-    *error = checkPath(path);
-    if (error->isError())
-        return Database();
+    if (DbError error = checkPath(path))
+        return error;
     // Only ever used by one thread: the engine's own locking of each call is not needed.
     auto lockWait = std::make_unique<LockWait>();
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, error);
+    DbError error;
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error);
     if (!db)
-        return Database();
+        return error;
     return Database(std::make_shared<Connection>(db, path, QString(), std::move(lockWait)));
 }
 
-Database Database::create(const QString &path, DbError *error)
+Result<Database> Database::create(const QString &path)
 {
-    DbError none;
-    error = error ? error : &none;
-    *error = DbError();
     // The file is made here, exclusively, before the engine sees it: a file that exists,
     // or that another program makes at the same moment, is refused and never touched,
     // and the clean-up below can only remove the file this call made.
     QFile made(path);
-    if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *error = DbError::make(DbError::FileAccess, QFileInfo::exists(path)
-                                                        ? QStringLiteral("%1 already exists").arg(path)
-                                                        : path);
-        return Database();
-    }
+    if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return DbError::make(DbError::FileAccess,
+                             QFileInfo::exists(path) ? QStringLiteral("%1 already exists").arg(path) : path);
     made.close();
-    auto fail = [&](const DbError &why) {
+    auto fail = [&](const DbError &why) -> Result<Database> {
         QFile::remove(path);
-        *error = why;
-        return Database();
+        return why;
     };
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -683,17 +682,16 @@ Database Database::create(const QString &path, DbError *error)
     sqlite3_close_v2(db);
     if (init != SQLITE_OK)
         return fail(DbError::make(DbError::FileAccess, path));
-    DbError opening;
-    Database created = open(path, &opening);
-    if (!created.isOpen())
-        return fail(opening);
+    Result<Database> created = open(path);
+    if (!created)
+        return fail(created.error());
     return created;
 }
 
-bool Database::execScript(const QString &script) const
+Outcome Database::execScript(const QString &script) const
 {
     if (!m_conn)
-        return false;
+        return DbError::make(DbError::ObjectNotSet);
     m_conn->clearError();
     char *message = nullptr;
     const int hookCalls = m_conn->hookCalls();
@@ -701,33 +699,27 @@ bool Database::execScript(const QString &script) const
     m_conn->lockWaitOver();
     m_conn->scriptFinished(hookCalls);
     if (rc != SQLITE_OK) {
-        m_conn->setError(DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()),
-                                             QString::fromUtf8(message ? message : "")));
+        const DbError error =
+            DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()), QString::fromUtf8(message ? message : ""));
         sqlite3_free(message);
-        return false;
+        return error;
     }
-    return true;
+    return {};
 }
 
 QString Database::path() const { return m_conn ? m_conn->path() : QString(); }
 
 sqlite3 *Database::handle() const { return m_conn ? m_conn->db() : nullptr; }
 
-DbError Database::lastError() const
-{
-    return m_conn ? m_conn->lastError() : DbError::make(DbError::ObjectNotSet);
-}
-
-bool Database::exec(const QString &sql, const QVariantList &params) const
+Outcome Database::exec(const QString &sql, const QVariantList &params) const
 {
     if (!m_conn)
-        return false;
+        return DbError::make(DbError::ObjectNotSet);
     Statement st(m_conn.get(), sql);
-    if (!st.bind(params))
-        return false;
-    while (st.step()) {
-    }
-    return !st.hasError();
+    if (st.bind(params))
+        while (st.step()) {
+        }
+    return st.outcome();
 }
 
 QueryResult Database::query(const QString &sql, const QVariantList &params) const
@@ -743,31 +735,30 @@ QueryResult Database::query(const QString &sql, const QVariantList &params) cons
         while (st.step())
             result.rows << st.row();
     }
-    if (st.hasError())
-        result.error = m_conn->lastError();
+    result.error = st.error();
     return result;
 }
 
-QVariant Database::scalar(const QString &sql, const QVariantList &params) const
+Result<QVariant> Database::scalar(const QString &sql, const QVariantList &params) const
 {
     if (!m_conn)
-        return {};
+        return DbError::make(DbError::ObjectNotSet);
     Statement st(m_conn.get(), sql);
     if (st.bind(params) && st.step())
         return st.value(0);
-    return {};
+    if (st.hasError())
+        return st.error();
+    return QVariant();
 }
 
-std::optional<bool> Database::hasRow(const QString &sql, const QVariantList &params) const
+Result<bool> Database::hasRow(const QString &sql, const QVariantList &params) const
 {
     if (!m_conn)
-        return std::nullopt;
+        return DbError::make(DbError::ObjectNotSet);
     Statement st(m_conn.get(), sql);
-    if (!st.bind(params))
-        return std::nullopt;
-    const bool row = st.step();
+    const bool row = st.bind(params) && st.step();
     if (st.hasError())
-        return std::nullopt;
+        return st.error();
     return row;
 }
 
@@ -775,17 +766,16 @@ qint64 Database::lastInsertRowId() const { return m_conn ? sqlite3_last_insert_r
 
 int Database::changes() const { return m_conn ? sqlite3_changes(m_conn->db()) : 0; }
 
-bool Database::tableExists(const QString &table) const
+Result<bool> Database::tableExists(const QString &table) const
 {
-    return scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
-                  {table})
-        .isValid();
+    return hasRow(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
+                  {table});
 }
 
-QStringList Database::columnsOf(const QString &sql) const
+Result<QStringList> Database::columnsOf(const QString &sql) const
 {
     if (!m_conn)
-        return {};
+        return DbError::make(DbError::ObjectNotSet);
     // Prepared afresh, never taken from the kept statements: a kept statement names the
     // columns its tables had when it was prepared until it next runs, so a field added or
     // a table dropped since (an upgrade, a rebuilt table) would not show.
@@ -795,12 +785,11 @@ QStringList Database::columnsOf(const QString &sql) const
     const int rc = sqlite3_prepare_v2(m_conn->db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
     m_conn->lockWaitOver();
     if (rc != SQLITE_OK || !stmt) {
-        if (rc != SQLITE_OK)
-            m_conn->setSqliteError(rc);
-        else
-            m_conn->setError(DbError::make(DbError::SyntaxError, QStringLiteral("empty statement")));
         sqlite3_finalize(stmt);
-        return {};
+        if (rc == SQLITE_OK)
+            return DbError::make(DbError::SyntaxError, QStringLiteral("empty statement"));
+        m_conn->setSqliteError(rc);
+        return m_conn->lastError();
     }
     QStringList names;
     for (int i = 0; i < sqlite3_column_count(stmt); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbError.h"
+#include "Result.h"
 
 #include <QByteArrayView>
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,38 +44,38 @@ public:
 
     // Opens an existing file read/write; never creates one. A missing file, a directory,
     // an empty or truncated file and one that is not an SQLite database fail here.
-    [[nodiscard]] static Database open(const QString &path, DbError *error = nullptr);
+    [[nodiscard]] static Result<Database> open(const QString &path);
     // A read-only connection of its own on an existing file, shared with nobody: a long
     // read (a report, a graph) runs on it while the windows go on using the file's shared
     // connection, and it can never change the file.
-    [[nodiscard]] static Database openReader(const QString &path, DbError *error = nullptr);
+    [[nodiscard]] static Result<Database> openReader(const QString &path);
 
     // Makes a new, empty database file; fails when the path already exists, and then
     // leaves that file as it is.
-    [[nodiscard]] static Database create(const QString &path, DbError *error = nullptr);
+    [[nodiscard]] static Result<Database> create(const QString &path);
 
     bool isOpen() const { return m_conn != nullptr; }
     QString path() const;
     // Releases this handle; the connection closes when its last handle goes.
     void close() { m_conn.reset(); }
 
-    [[nodiscard]] bool exec(const QString &sql, const QVariantList &params = {}) const;
+    // Every call that can fail gives its error back with its answer: a file that cannot be
+    // read (damaged, locked by another program) is never taken for one without rows.
+    Outcome exec(const QString &sql, const QVariantList &params = {}) const;
     // Runs SQL text of several statements (a schema or data script), without parameters.
-    [[nodiscard]] bool execScript(const QString &script) const;
+    Outcome execScript(const QString &script) const;
     [[nodiscard]] QueryResult query(const QString &sql, const QVariantList &params = {}) const;
-    // The first column of the first row; an invalid QVariant when there is none or on error.
-    [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
-    // Whether the query gives a row; nothing when it could not be run (the error is in
-    // lastError()), so that a file that cannot be read is never taken for "no row".
-    [[nodiscard]] std::optional<bool> hasRow(const QString &sql, const QVariantList &params = {}) const;
+    // The first column of the first row; an invalid QVariant when there is no row.
+    Result<QVariant> scalar(const QString &sql, const QVariantList &params = {}) const;
+    // Whether the query gives a row.
+    Result<bool> hasRow(const QString &sql, const QVariantList &params = {}) const;
 
     qint64 lastInsertRowId() const;
     int changes() const;
-    DbError lastError() const;
 
-    [[nodiscard]] bool tableExists(const QString &table) const;
-    // The columns of a table or query, without reading a row; empty on error.
-    [[nodiscard]] QStringList columnsOf(const QString &sql) const;
+    Result<bool> tableExists(const QString &table) const;
+    // The columns of a table or query, without reading a row.
+    Result<QStringList> columnsOf(const QString &sql) const;
 
     sqlite3 *handle() const;
     Connection *connection() const { return m_conn.get(); }
@@ -128,9 +128,6 @@ public:
     // with the same text) is not shared: a fresh one is made and finalized on release.
     sqlite3_stmt *acquire(const QString &sql, bool *owned);
     void release(sqlite3_stmt *stmt, bool owned);
-    void setError(const DbError &error) { m_lastError = error; }
-    void setSqliteError(int rc);
-    void clearError() { m_lastError = DbError(); }
     // After each engine call that may have waited for another connection's lock.
     void lockWaitOver();
     void setLockWait(int ms);
@@ -138,7 +135,6 @@ public:
     sqlite3 *db() const { return m_db; }
     const QString &path() const { return m_path; }
     const QString &key() const { return m_key; }
-    DbError lastError() const { return m_lastError; }
     int &savepointDepth() { return m_savepointDepth; }
 
     // What the writes since the last notice have marked: a transaction keeps the mark it
@@ -169,6 +165,15 @@ public:
     bool changedElsewhere();
 
 private:
+    // The engine's error of the call just made: read only by the layer's own classes, each
+    // of which hands it back with that call's answer.
+    friend class Statement;
+    friend class Database;
+    void setError(const DbError &error) { m_lastError = error; }
+    void setSqliteError(int rc);
+    void clearError() { m_lastError = DbError(); }
+    DbError lastError() const { return m_lastError; }
+
     static void onRowChanged(void *self, int op, const char *database, const char *table, long long rowid);
     static void onRollback(void *self);
 
@@ -205,7 +210,11 @@ public:
     bool bindValue(int index, const QVariant &value);
     // True while a row is available; false at the end or on error (see hasError).
     bool step();
-    bool hasError() const { return m_error; }
+    bool hasError() const { return m_failure.isError(); }
+    // The engine's error that stopped this statement (preparing, binding or a step).
+    const DbError &error() const { return m_failure; }
+    // Done when the statement ran to its end, or the error that stopped it.
+    Outcome outcome() const { return m_failure.isError() ? Outcome(m_failure) : Outcome(); }
     int columnCount() const;
     QString columnName(int i) const;
     QVariant value(int i) const;
@@ -224,7 +233,9 @@ private:
     Connection *m_conn;
     sqlite3_stmt *m_stmt = nullptr;
     bool m_owned = false;
-    bool m_error = false;
+    DbError m_failure;
+    // Keeps the engine's error of the call that failed as this statement's own.
+    void failed();
 };
 
 // While it lives, `tick` is called about every `intervalMs` milliseconds from inside the long

@@ -48,7 +48,7 @@ struct Recordset::Impl
 
     QList<QVariantList> rows;
 
-    int count = -1;
+    int count = -1; // -1: not counted yet (or the count could not be read)
 
     EditMode editMode = EditNone;
     QHash<QString, QVariant> pending; // upper-cased field name -> value
@@ -57,6 +57,15 @@ struct Recordset::Impl
 
     QString indexColumn; // table type: the column of the chosen index ("rowid" for PrimaryKey)
 
+    // A table without a key of its own is reached by the engine's row ids, which it gives
+    // again to the next row added once a row is deleted: a row read, then deleted by
+    // another program and its id taken by a row of another owner, must not be written or
+    // deleted in its place. Such a row is written only while the columns below (the
+    // record set's fields that are the table's own) still hold what was read. Empty for a
+    // table whose rows carry their own key.
+    QStringList guardColumns;
+    QVariantList editFrom; // the row as it was read when the edit began
+
     mutable DbError error;
 
     bool fail(int number, const QString &detail = QString()) const
@@ -64,12 +73,17 @@ struct Recordset::Impl
         error = DbError::make(number, detail);
         return false;
     }
-    bool failFromDb() const
+    bool failWith(const DbError &why) const
     {
-        error = db.lastError();
-        if (!error.isError())
-            error = DbError::make(DbError::General);
+        error = why.isError() ? why : DbError::make(DbError::General);
         return false;
+    }
+    // A step's answer as the caller gets it: done, or the error kept on the way.
+    Outcome outcome(bool ok) const
+    {
+        if (ok)
+            return {};
+        return error.isError() ? error : DbError::make(DbError::General);
     }
 
     QString filterSql(const QString &extra) const
@@ -179,37 +193,80 @@ struct Recordset::Impl
             bof = eof = true;
     }
 
+    // Whether no row is left; a set whose rows could not be counted is taken as holding
+    // some, so that a move off its end finds out for itself.
     bool isEmpty()
     {
         switch (mode) {
         case Mode::Keyset: return int(keys.size()) == deletedKeys.size();
         case Mode::Materialized: return rows.isEmpty();
-        case Mode::Lazy: return rowCount() == 0;
+        case Mode::Lazy: {
+            const Result<int> n = rowCount();
+            return n.ok() && *n == 0;
+        }
         case Mode::Closed: return true;
         }
         return true;
     }
 
-    int rowCount()
+    Result<int> rowCount()
     {
         switch (mode) {
         case Mode::Keyset: return int(keys.size()) - int(deletedKeys.size());
         case Mode::Materialized: return int(rows.size());
         case Mode::Lazy:
             if (count < 0) {
-                const QVariant n = db.scalar(
+                const Result<QVariant> n = db.scalar(
                     QStringLiteral("SELECT count(*) FROM %1%2").arg(quoteIdent(table), filterSql(QString())), params);
-                count = n.isValid() ? n.toInt() : 0;
+                if (!n)
+                    return n.error(); // not kept: asked again next time
+                count = n->toInt();
             }
             return count;
-        case Mode::Closed: return 0;
+        case Mode::Closed: return DbError::make(DbError::ObjectNotSet);
         }
         return 0;
     }
 
     bool load(); // (re)reads keys or rows and moves to the first
     bool parseSource();
+    bool readStoredColumns();
+
+    // "AND col IS ? ..." over the guarded columns of a row as read, with its values.
+    QString guard(const QVariantList &read, QVariantList *values) const
+    {
+        QString sql;
+        for (const QString &column : guardColumns) {
+            sql += QStringLiteral(" AND %1 IS ?").arg(quoteIdent(column));
+            values->append(read.value(columnIndex(column)));
+        }
+        return sql;
+    }
 };
+
+bool Recordset::Impl::readStoredColumns()
+{
+    guardColumns.clear();
+    const QueryResult info =
+        db.query(QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"), {table});
+    if (!info.ok())
+        return failWith(info.error);
+    int keyColumns = 0;
+    bool integerKey = false;
+    QStringList stored;
+    for (const QVariantList &row : info.rows) {
+        if (row.value(1).toInt() > 0) {
+            ++keyColumns;
+            integerKey = row.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        }
+        if (columnIndex(row.value(0).toString()) >= 0)
+            stored << row.value(0).toString();
+    }
+    if (keyColumns == 1 && integerKey)
+        return true; // the row id is the row's own key, never given to another row
+    guardColumns = stored;
+    return true;
+}
 
 bool Recordset::Impl::parseSource()
 {
@@ -290,20 +347,22 @@ bool Recordset::Impl::load()
 
     // The columns, without reading a row: preparing the statement is enough.
     const QString rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(projection, quoteIdent(table));
-    columns = db.columnsOf(rowSql);
-    if (columns.isEmpty())
-        return failFromDb();
+    const Result<QStringList> names = db.columnsOf(rowSql);
+    if (!names)
+        return failWith(names.error());
+    columns = *names;
+    if (!readStoredColumns())
+        return false;
 
     if (mode == Mode::Keyset) {
         Statement st(db.connection(),
                      QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
                          .arg(quoteIdent(table), filterSql(QString()), orderBy));
-        if (!st.bind(params))
-            return failFromDb();
-        while (st.step())
-            keys.push_back(st.value(0).toLongLong());
+        if (st.bind(params))
+            while (st.step())
+                keys.push_back(st.value(0).toLongLong());
         if (st.hasError())
-            return failFromDb();
+            return failWith(st.error());
         walkKeys(0, 1);
         return !error.isError();
     }
@@ -321,7 +380,7 @@ Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset &&) noexcept = default;
 Recordset &Recordset::operator=(Recordset &&) noexcept = default;
 
-Recordset Recordset::open(const Database &db, const QString &source, Type type, const QVariantList &params)
+Result<Recordset> Recordset::open(const Database &db, const QString &source, Type type, const QVariantList &params)
 {
     Recordset rs;
     Impl &d = *rs.d;
@@ -329,15 +388,11 @@ Recordset Recordset::open(const Database &db, const QString &source, Type type, 
     d.type = type;
     d.source = source;
     d.params = params;
-    if (!db.isOpen()) {
-        d.fail(DbError::ObjectNotSet);
-        return rs;
-    }
+    if (!db.isOpen())
+        return DbError::make(DbError::ObjectNotSet);
     const bool simple = d.parseSource();
-    if (type == Table && (!simple || d.projection != QLatin1String("*") || !d.where.isEmpty())) {
-        d.fail(DbError::NotSupported, QStringLiteral("a table-type record set opens on a table name"));
-        return rs;
-    }
+    if (type == Table && (!simple || d.projection != QLatin1String("*") || !d.where.isEmpty()))
+        return DbError::make(DbError::NotSupported, QStringLiteral("a table-type record set opens on a table name"));
     if (type == Snapshot || !simple) {
         if (simple && d.table.compare(source.trimmed().remove(u'[').remove(u']'), Qt::CaseInsensitive) == 0)
             d.source = QStringLiteral("SELECT * FROM ") + quoteIdent(d.table); // a bare table name
@@ -348,13 +403,16 @@ Recordset Recordset::open(const Database &db, const QString &source, Type type, 
     } else {
         d.mode = d.orderBy.isEmpty() ? Mode::Lazy : Mode::Keyset;
     }
-    if (d.mode == Mode::Lazy && !db.tableExists(d.table)) {
-        d.fail(DbError::TableNotFound, d.table);
-        d.mode = Mode::Closed;
-        return rs;
+    if (d.mode == Mode::Lazy) {
+        // A file locked or damaged is told as such, never as a table that is not there.
+        const Result<bool> exists = db.tableExists(d.table);
+        if (!exists.ok())
+            return exists.error();
+        if (!*exists)
+            return DbError::make(DbError::TableNotFound, d.table);
     }
     if (!d.load())
-        d.mode = Mode::Closed;
+        return d.outcome(false).error();
     return rs;
 }
 
@@ -369,8 +427,6 @@ void Recordset::close()
     d->error = keep;
 }
 
-DbError Recordset::lastError() const { return d ? d->error : DbError(); }
-
 Recordset::Type Recordset::type() const { return d->type; }
 
 bool Recordset::isUpdatable() const
@@ -384,13 +440,13 @@ bool Recordset::isBof() const { return d->mode == Mode::Closed || d->bof; }
 bool Recordset::isEof() const { return d->mode == Mode::Closed || d->eof; }
 bool Recordset::hasCurrent() const { return d->haveCurrent && !d->currentDeleted; }
 
-int Recordset::recordCount() { return d->rowCount(); }
+Result<int> Recordset::recordCount() { return d->rowCount(); }
 
 // ---- navigation ----------------------------------------------------------------------
 
-bool Recordset::moveFirst() { return toEnd(1); }
+Outcome Recordset::moveFirst() { return d->outcome(toEnd(1)); }
 
-bool Recordset::moveLast() { return toEnd(-1); }
+Outcome Recordset::moveLast() { return d->outcome(toEnd(-1)); }
 
 bool Recordset::toEnd(int direction)
 {
@@ -415,9 +471,9 @@ bool Recordset::toEnd(int direction)
     return false;
 }
 
-bool Recordset::moveNext() { return step(1); }
+Outcome Recordset::moveNext() { return d->outcome(step(1)); }
 
-bool Recordset::movePrevious() { return step(-1); }
+Outcome Recordset::movePrevious() { return d->outcome(step(-1)); }
 
 bool Recordset::step(int direction)
 {
@@ -434,7 +490,7 @@ bool Recordset::step(int direction)
         // From before the first row the next is the first; from past the last the previous
         // is the last.
         if (forward ? d->bof : d->eof)
-            return forward ? moveFirst() : moveLast();
+            return toEnd(direction);
         if (d->fetchLazy(forward ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"), {d->currentRowid},
                          forward ? QStringLiteral("rowid") : QStringLiteral("rowid DESC")))
             return true;
@@ -461,12 +517,9 @@ bool Recordset::hasField(const QString &name) const { return d->columnIndex(name
 
 QVariant Recordset::value(const QString &name) const
 {
-    d->error = DbError();
     const int i = d->columnIndex(name);
-    if (i < 0) {
-        d->fail(DbError::ItemNotFound, name);
+    if (i < 0)
         return {};
-    }
     if (d->editMode != EditNone) {
         auto it = d->pending.constFind(name.toUpper());
         if (it != d->pending.constEnd())
@@ -474,14 +527,8 @@ QVariant Recordset::value(const QString &name) const
         if (d->editMode == EditAdd)
             return {};
     }
-    if (d->currentDeleted) {
-        d->fail(DbError::RecordDeleted);
+    if (d->currentDeleted || !d->haveCurrent)
         return {};
-    }
-    if (!d->haveCurrent) {
-        d->fail(DbError::NoCurrentRecord);
-        return {};
-    }
     return d->current.value(i);
 }
 
@@ -491,48 +538,45 @@ QString Recordset::text(const QString &name) const
     return v.isNull() ? QString() : v.toString();
 }
 
-bool Recordset::setValue(const QString &name, const QVariant &value)
+Outcome Recordset::setValue(const QString &name, const QVariant &value)
 {
-    d->error = DbError();
     if (d->editMode == EditNone)
-        return d->fail(DbError::UpdateWithoutEdit);
+        return DbError::make(DbError::UpdateWithoutEdit);
     if (d->columnIndex(name) < 0)
-        return d->fail(DbError::ItemNotFound, name);
+        return DbError::make(DbError::ItemNotFound, name);
     d->pending.insert(name.toUpper(), value);
-    return true;
+    return {};
 }
 
 // ---- changes -------------------------------------------------------------------------
 
-bool Recordset::addNew()
+Outcome Recordset::addNew()
 {
-    d->error = DbError();
     if (!isUpdatable())
-        return d->fail(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
+        return DbError::make(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
     d->pending.clear();
     d->editMode = EditAdd;
-    return true;
+    return {};
 }
 
-bool Recordset::edit()
+Outcome Recordset::edit()
 {
-    d->error = DbError();
     if (!isUpdatable())
-        return d->fail(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
+        return DbError::make(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
     if (d->currentDeleted)
-        return d->fail(DbError::RecordDeleted);
+        return DbError::make(DbError::RecordDeleted);
     if (!d->haveCurrent)
-        return d->fail(DbError::NoCurrentRecord);
+        return DbError::make(DbError::NoCurrentRecord);
     d->pending.clear();
+    d->editFrom = d->current;
     d->editMode = EditInProgress;
-    return true;
+    return {};
 }
 
-bool Recordset::update()
+Outcome Recordset::update()
 {
-    d->error = DbError();
     if (d->editMode == EditNone)
-        return d->fail(DbError::UpdateWithoutEdit);
+        return DbError::make(DbError::UpdateWithoutEdit);
 
     // The pending values in the order of the record set's fields.
     QStringList names;
@@ -556,8 +600,8 @@ bool Recordset::update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(quoteIdent(d->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        if (!d->db.exec(sql, values))
-            return d->failFromDb();
+        if (const Outcome added = d->db.exec(sql, values); !added)
+            return added;
         const qint64 rowid = d->db.lastInsertRowId();
         d->lastModified = rowid;
         if (d->mode == Mode::Keyset) {
@@ -572,12 +616,14 @@ bool Recordset::update()
             QStringList sets;
             for (const QString &n : std::as_const(names))
                 sets << n + QStringLiteral(" = ?");
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                    .arg(quoteIdent(d->table), sets.join(QStringLiteral(", ")));
-            if (!d->db.exec(sql, values + QVariantList{d->currentRowid}))
-                return d->failFromDb();
+            values << d->currentRowid;
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                    .arg(quoteIdent(d->table), sets.join(QStringLiteral(", ")),
+                                         d->guard(d->editFrom, &values));
+            if (const Outcome written = d->db.exec(sql, values); !written)
+                return written;
             if (d->db.changes() == 0)
-                return d->fail(DbError::RecordDeleted);
+                return DbError::make(DbError::RecordDeleted);
         }
         d->lastModified = d->currentRowid;
         // Read the row back: the engine may have changed the values' types.
@@ -588,13 +634,15 @@ bool Recordset::update()
             d->current = r.rows.first();
     }
     d->pending.clear();
+    d->editFrom.clear();
     d->editMode = EditNone;
-    return true;
+    return {};
 }
 
 void Recordset::cancelUpdate()
 {
     d->pending.clear();
+    d->editFrom.clear();
     d->editMode = EditNone;
 }
 
@@ -610,18 +658,25 @@ bool Recordset::standWhereGone(qint64 rowid)
     return true;
 }
 
-bool Recordset::remove()
+Outcome Recordset::remove()
 {
-    d->error = DbError();
     if (!isUpdatable())
-        return d->fail(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
+        return DbError::make(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
     if (d->currentDeleted)
-        return d->fail(DbError::RecordDeleted);
+        return DbError::make(DbError::RecordDeleted);
     if (!d->haveCurrent)
-        return d->fail(DbError::NoCurrentRecord);
-    if (!d->db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(d->table)), {d->currentRowid}))
-        return d->failFromDb();
+        return DbError::make(DbError::NoCurrentRecord);
+    QVariantList values{d->currentRowid};
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?%2")
+                            .arg(quoteIdent(d->table), d->guard(d->current, &values));
+    if (const Outcome deleted = d->db.exec(sql, values); !deleted)
+        return deleted;
+    // A row already gone, or one whose id another row now holds, was not this one to
+    // delete: a failure, never a delete that did nothing.
+    if (d->db.changes() == 0)
+        return DbError::make(DbError::RecordDeleted);
     d->editMode = EditNone;
+    d->editFrom.clear();
     d->pending.clear();
     d->currentDeleted = true;
     d->current.clear();
@@ -629,7 +684,7 @@ bool Recordset::remove()
         d->deletedKeys.insert(d->currentRowid);
     if (d->count >= 0)
         --d->count;
-    return true;
+    return {};
 }
 
 Recordset::EditMode Recordset::editMode() const { return d->editMode; }
@@ -638,13 +693,14 @@ QVariant Recordset::lastModified() const { return d->lastModified; }
 
 // ---- finding -------------------------------------------------------------------------
 
-bool Recordset::findEqual(const QString &column, const QVariant &value, Compare compare)
+Outcome Recordset::findEqual(const QString &column, const QVariant &value, Compare compare)
 {
     static const QString collations[] = {QString(), QStringLiteral(" COLLATE BINARY"), QStringLiteral(" COLLATE NOCASE")};
-    return findFirst(column + QStringLiteral(" = ?") + collations[int(compare)], {value});
+    d->error = DbError();
+    return d->outcome(findWhere(column + QStringLiteral(" = ?") + collations[int(compare)], {value}));
 }
 
-bool Recordset::findFirst(const QString &criteria, const QVariantList &params)
+bool Recordset::findWhere(const QString &criteria, const QVariantList &params)
 {
     d->error = DbError();
     d->noMatch = true;
@@ -667,12 +723,11 @@ bool Recordset::findFirst(const QString &criteria, const QVariantList &params)
         QSet<qint64> hits;
         Statement st(d->db.connection(),
                      QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(quoteIdent(d->table), criteria));
-        if (!st.bind(params))
-            return d->failFromDb();
-        while (st.step())
-            hits.insert(st.value(0).toLongLong());
+        if (st.bind(params))
+            while (st.step())
+                hits.insert(st.value(0).toLongLong());
         if (st.hasError())
-            return d->failFromDb();
+            return d->failWith(st.error());
         for (int i = 0; i < int(d->keys.size()); ++i) {
             const qint64 key = d->keys[size_t(i)];
             if (hits.contains(key) && !d->deletedKeys.contains(key) && d->loadKey(i)) {
@@ -729,9 +784,14 @@ QVariant Recordset::bookmark() const
     return d->currentRowid;
 }
 
-bool Recordset::setBookmark(const QVariant &bookmark)
+Outcome Recordset::setBookmark(const QVariant &bookmark)
 {
     d->error = DbError();
+    return d->outcome(toBookmark(bookmark));
+}
+
+bool Recordset::toBookmark(const QVariant &bookmark)
+{
     if (!bookmark.isValid())
         return d->fail(DbError::NoCurrentRecord);
     switch (d->mode) {
@@ -749,18 +809,18 @@ bool Recordset::setBookmark(const QVariant &bookmark)
     return false;
 }
 
-bool Recordset::requery()
+Outcome Recordset::requery()
 {
     if (d->mode == Mode::Closed)
-        return d->fail(DbError::ObjectNotSet);
+        return DbError::make(DbError::ObjectNotSet);
     cancelUpdate();
-    return d->load();
+    return d->outcome(d->load());
 }
 
-bool Recordset::setSort(const QString &orderBy)
+Outcome Recordset::setSort(const QString &orderBy)
 {
     if (d->mode == Mode::Closed)
-        return d->fail(DbError::ObjectNotSet);
+        return DbError::make(DbError::ObjectNotSet);
     d->orderBy = orderBy.trimmed();
     if (d->mode == Mode::Lazy && !d->orderBy.isEmpty())
         d->mode = Mode::Keyset;
@@ -769,45 +829,48 @@ bool Recordset::setSort(const QString &orderBy)
     return requery();
 }
 
-bool Recordset::setIndex(const QString &indexName)
+Outcome Recordset::setIndex(const QString &indexName)
 {
-    d->error = DbError();
     if (d->type != Table || d->mode == Mode::Closed)
-        return d->fail(DbError::NotSupported);
+        return DbError::make(DbError::NotSupported);
     if (indexName.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0) {
         d->indexColumn = QStringLiteral("rowid");
-        return true;
+        return {};
     }
-    QueryResult owner = d->db.query(
+    const QueryResult owner = d->db.query(
         QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"), {indexName});
+    if (!owner.ok())
+        return owner.error;
     if (owner.rows.isEmpty() || owner.rows.first().value(0).toString().compare(d->table, Qt::CaseInsensitive) != 0)
-        return d->fail(DbError::ItemNotFound, indexName);
-    QueryResult info = d->db.query(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {indexName});
+        return DbError::make(DbError::ItemNotFound, indexName);
+    const QueryResult info = d->db.query(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {indexName});
+    if (!info.ok())
+        return info.error;
     if (info.rows.isEmpty())
-        return d->fail(DbError::ItemNotFound, indexName);
+        return DbError::make(DbError::ItemNotFound, indexName);
     d->indexColumn = info.rows.first().value(0).toString();
-    return true;
+    return {};
 }
 
-bool Recordset::seek(const QString &op, const QVariant &key)
+Outcome Recordset::seek(const QString &op, const QVariant &key)
 {
     d->error = DbError();
     d->noMatch = true;
     if (d->type != Table || d->mode == Mode::Closed)
-        return d->fail(DbError::NotSupported);
+        return DbError::make(DbError::NotSupported);
     if (d->indexColumn.isEmpty())
-        return d->fail(DbError::NotSupported, QStringLiteral("no index chosen"));
+        return DbError::make(DbError::NotSupported, QStringLiteral("no index chosen"));
     static const QStringList ops{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
                                  QStringLiteral("<="), QStringLiteral("<")};
     const QString o = op.trimmed();
     if (!ops.contains(o))
-        return d->fail(DbError::NotSupported, op);
+        return DbError::make(DbError::NotSupported, op);
     const QString column = d->indexColumn == QLatin1String("rowid") ? d->indexColumn : quoteIdent(d->indexColumn);
     const bool descending = o.startsWith(u'<');
     const QString order = column + (descending ? QStringLiteral(" DESC") : QString());
     if (d->fetchLazy(QStringLiteral("%1 %2 ?").arg(column, o), {key}, order)) {
         d->noMatch = false;
-        return true;
+        return {};
     }
-    return !d->error.isError();
+    return d->outcome(!d->error.isError());
 }

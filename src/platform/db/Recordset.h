@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database.h"
+#include "Result.h"
 
 #include <memory>
 
@@ -24,13 +25,14 @@ public:
     Recordset(Recordset &&) noexcept;
     Recordset &operator=(Recordset &&) noexcept;
 
-    // Opens on a table name or SQL text with "?" parameters, positioned on the first row.
-    [[nodiscard]] static Recordset open(const Database &db, const QString &source, Type type = Dynaset,
-                                        const QVariantList &params = {});
+    // Opens on a table name or SQL text with "?" parameters, positioned on the first row;
+    // the engine's error when it cannot (a table that is not there, a file locked or
+    // damaged).
+    [[nodiscard]] static Result<Recordset> open(const Database &db, const QString &source, Type type = Dynaset,
+                                                const QVariantList &params = {});
 
     bool isOpen() const;
     void close();
-    DbError lastError() const;
     Type type() const;
     bool isUpdatable() const;
     // The table that additions, changes and deletions go to; empty when read-only.
@@ -39,43 +41,49 @@ public:
     bool isBof() const;
     bool isEof() const;
     bool hasCurrent() const;
-    // The exact number of rows (a count query on a large table, no row read).
-    int recordCount();
+    // The exact number of rows (a count query on a large table, no row read). A count that
+    // could not be read is not kept: the next call reads again.
+    Result<int> recordCount();
 
-    bool moveFirst();
-    bool moveLast();
-    bool moveNext();
-    bool movePrevious();
+    // Each call that reads or writes gives back the engine's error with its answer: 3021
+    // when there is no current row to move from or to act on, 3167 when the current row
+    // has gone.
+    Outcome moveFirst();
+    Outcome moveLast();
+    Outcome moveNext();
+    Outcome movePrevious();
 
     QStringList fieldNames() const;
     bool hasField(const QString &name) const;
     // The current row's value (the pending one while adding or editing); an invalid
-    // QVariant and error 3021 without a current row, 3265 for an unknown field.
+    // QVariant without a current row or for an unknown field.
     QVariant value(const QString &name) const;
     // The same, with NULL read as an empty text.
     QString text(const QString &name) const;
-    [[nodiscard]] bool setValue(const QString &name, const QVariant &value);
+    Outcome setValue(const QString &name, const QVariant &value);
 
-    [[nodiscard]] bool addNew();
-    [[nodiscard]] bool edit();
+    Outcome addNew();
+    Outcome edit();
     // Writes the pending row. On failure (3022 and the rest) the pending row is kept, so
-    // the caller can mend it or cancel.
-    [[nodiscard]] bool update();
+    // the caller can mend it or cancel. A row of a table whose row ids the engine may give
+    // again (no key of its own) is written only while it still holds what was read when
+    // the edit began: one deleted meanwhile, and its row id taken by another row, fails
+    // with 3167 and that other row stays as it is.
+    Outcome update();
     void cancelUpdate();
-    // Deletes the current row; the position stays on the gap until the next move.
-    [[nodiscard]] bool remove();
+    // Deletes the current row (on the same terms as update); the position stays on the gap
+    // until the next move.
+    Outcome remove();
     EditMode editMode() const;
     // The bookmark of the row last added or changed.
     QVariant lastModified() const;
 
-    // Moves to the first row that meets an SQL condition ("ID = ?"); when none does,
-    // noMatch() is true and the current row stays as it was.
-    bool findFirst(const QString &criteria, const QVariantList &params = {});
     // How a keyed find compares a text: by the column's own collation, letter for letter,
     // or whatever the case of each letter.
     enum class Compare { AsStored, Exact, CaseBlind };
-    // Moves to the first row whose column holds the value, as findFirst does.
-    bool findEqual(const QString &column, const QVariant &value, Compare compare = Compare::AsStored);
+    // Moves to the first row whose column holds the value; when none does, noMatch() is
+    // true and the current row stays as it was.
+    Outcome findEqual(const QString &column, const QVariant &value, Compare compare = Compare::AsStored);
     // Stands where a row that is gone (deleted by another connection) stood in row-id order,
     // as after Delete: no current record, and the next and previous moves go to the rows
     // on either side of it. Only a record set in row-id order can; false for any other.
@@ -83,18 +91,21 @@ public:
     bool noMatch() const;
 
     QVariant bookmark() const;
-    bool setBookmark(const QVariant &bookmark);
+    Outcome setBookmark(const QVariant &bookmark);
 
     // Reads the rows again (in a new order when one is given) and moves to the first.
-    [[nodiscard]] bool requery();
-    bool setSort(const QString &orderBy);
+    Outcome requery();
+    Outcome setSort(const QString &orderBy);
 
     // Table type only: choose an index by name ("PrimaryKey" is the row id) and seek a
     // value on it with "=", ">=", ">", "<=" or "<".
-    bool setIndex(const QString &indexName);
-    bool seek(const QString &op, const QVariant &key);
+    Outcome setIndex(const QString &indexName);
+    Outcome seek(const QString &op, const QVariant &key);
 
 private:
+    // Moves to the first row that meets an SQL condition, as findEqual does.
+    bool findWhere(const QString &criteria, const QVariantList &params);
+    bool toBookmark(const QVariant &bookmark);
     // To the first row (direction 1) or the last (-1), as moveFirst and moveLast.
     bool toEnd(int direction);
     // One row on (direction 1) or back (-1), as moveNext and movePrevious.

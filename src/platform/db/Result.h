@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -17,13 +18,26 @@ public:
     Result(DbError error) : m_state(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_state); }
-    explicit operator bool() const { return ok(); }
+    // Not for a yes-or-no answer: `if (!exists)` would read "could not ask" where "no" was
+    // meant. Such a result says ok() and *value apart.
+    explicit operator bool() const
+        requires(!std::is_same_v<T, bool>)
+    {
+        return ok();
+    }
 
     // The value; only when ok().
     const T &value() const & { return std::get<T>(m_state); }
+    T &value() & { return std::get<T>(m_state); }
     T &&value() && { return std::get<T>(std::move(m_state)); }
     const T &operator*() const & { return value(); }
+    T &operator*() & { return value(); }
     const T *operator->() const { return &value(); }
+    T *operator->() { return &value(); }
+
+    // The value, or `fallback` where the error needs no telling.
+    T value_or(T fallback) const & { return ok() ? value() : std::move(fallback); }
+    T value_or(T fallback) && { return ok() ? std::move(*this).value() : std::move(fallback); }
 
     // The engine's error; no error when ok().
     DbError error() const { return ok() ? DbError() : std::get<DbError>(m_state); }

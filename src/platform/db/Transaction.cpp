@@ -9,14 +9,12 @@ Transaction::Transaction(Database db) : m_db(std::move(db))
     int &depth = m_db.connection()->savepointDepth();
     m_name = QStringLiteral("sondrilla_sp%1").arg(depth + 1);
     m_changeMark = m_db.connection()->changeMark();
-    if (m_db.exec(QStringLiteral("SAVEPOINT ") + m_name)) {
+    const Outcome opened = m_db.exec(QStringLiteral("SAVEPOINT ") + m_name);
+    if (opened) {
         ++depth;
         m_active = true;
     } else {
-        // The SAVEPOINT's own error, read before anything else runs.
-        m_openError = m_db.lastError();
-        if (!m_openError.isError())
-            m_openError = DbError::make(DbError::General);
+        m_openError = opened.error();
     }
 }
 
@@ -37,8 +35,8 @@ Outcome Transaction::commit()
 {
     if (!m_active)
         return m_openError.isError() ? m_openError : DbError::make(DbError::General);
-    if (!m_db.exec(QStringLiteral("RELEASE ") + m_name))
-        return m_db.lastError(); // still active: the destructor rolls back
+    if (const Outcome released = m_db.exec(QStringLiteral("RELEASE ") + m_name); !released)
+        return released; // still active: the destructor rolls back
     m_active = false;
     --m_db.connection()->savepointDepth();
     return {};
@@ -48,8 +46,6 @@ void Transaction::rollback()
 {
     if (!m_active)
         return;
-    // Keep the error that made the caller give up, not the rollback's own result.
-    const DbError cause = m_db.lastError();
     // Nothing is left to try when the engine refuses these (it rolls back a transaction it
     // cannot finish itself), and the caller is already giving up for the cause kept above.
     (void)m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
@@ -58,5 +54,4 @@ void Transaction::rollback()
     (void)m_db.exec(QStringLiteral("RELEASE ") + m_name);
     m_active = false;
     --m_db.connection()->savepointDepth();
-    m_db.connection()->setError(cause);
 }

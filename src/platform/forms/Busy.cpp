@@ -37,7 +37,9 @@ LongRead::LongRead(const Database &shared) : m_shared(shared)
     // Inside a transaction the shared connection sees rows that no other connection sees yet.
     if (!shared.isOpen() || !sqlite3_get_autocommit(shared.handle()))
         return;
-    m_reader = Database::openReader(shared.path());
+    // A reader that cannot be opened leaves the read on the shared connection.
+    if (const Result<Database> reader = Database::openReader(shared.path()); reader.ok())
+        m_reader = *reader;
     if (m_reader.isOpen())
         m_pulse = std::make_unique<ProgressPulse>(m_reader, KeepPainted);
 }

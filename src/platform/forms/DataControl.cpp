@@ -66,25 +66,25 @@ QString DataControl::display(const QVariant &value, Kind kind) const
     return value.toString();
 }
 
-bool DataControl::Refresh()
+Outcome DataControl::Refresh()
 {
     if (m_grid)
         return refreshGrid(nullptr);
-    m_error = DbError();
-    m_db = Database::open(m_databaseName, &m_error);
-    if (!m_db.isOpen()) {
-        m_rs = Recordset();
-        return false;
+    m_rs = Recordset();
+    Result<Database> db = Database::open(m_databaseName);
+    if (!db) {
+        m_db = Database();
+        return db.error();
     }
-    m_rs = Recordset::open(m_db, m_recordSource, Recordset::Dynaset, m_params);
-    if (!m_rs.isOpen()) {
-        m_error = m_rs.lastError();
-        return false;
-    }
-    if (m_rs.recordCount() == 0)
+    m_db = std::move(db).value();
+    Result<Recordset> rs = Recordset::open(m_db, m_recordSource, Recordset::Dynaset, m_params);
+    if (!rs)
+        return rs.error();
+    m_rs = std::move(rs).value();
+    if (!m_rs.hasCurrent())
         clearControls();
     showCurrent();
-    return true;
+    return {};
 }
 
 void DataControl::clearControls()
@@ -102,111 +102,88 @@ void DataControl::showCurrent()
     emit Reposition();
 }
 
-bool DataControl::moveFirst()
+Outcome DataControl::shown(Outcome moved)
 {
-    const bool ok = m_rs.moveFirst();
     showCurrent();
-    return ok;
+    return moved;
 }
 
-bool DataControl::moveLast()
-{
-    const bool ok = m_rs.moveLast();
-    showCurrent();
-    return ok;
-}
+Outcome DataControl::moveFirst() { return shown(m_rs.moveFirst()); }
 
-bool DataControl::moveNext()
-{
-    const bool ok = m_rs.moveNext();
-    showCurrent();
-    return ok;
-}
+Outcome DataControl::moveLast() { return shown(m_rs.moveLast()); }
 
-bool DataControl::movePrevious()
-{
-    const bool ok = m_rs.movePrevious();
-    showCurrent();
-    return ok;
-}
+Outcome DataControl::moveNext() { return shown(m_rs.moveNext()); }
 
-bool DataControl::findFirst(const QString &criteria, const QVariantList &params)
-{
-    return shownIfFound(m_rs.findFirst(criteria, params));
-}
+Outcome DataControl::movePrevious() { return shown(m_rs.movePrevious()); }
 
-bool DataControl::findEqual(const QString &column, const QVariant &value, Recordset::Compare compare)
+Result<bool> DataControl::findEqual(const QString &column, const QVariant &value, Recordset::Compare compare)
 {
-    return shownIfFound(m_rs.findEqual(column, value, compare));
-}
-
-bool DataControl::shownIfFound(bool ran)
-{
-    const bool found = ran && !m_rs.noMatch();
-    if (found)
-        showCurrent();
-    return found;
-}
-
-void DataControl::firstRecord()
-{
-    if (m_rs.recordCount() != 0)
-        moveFirst();
-}
-
-void DataControl::previousRecord()
-{
-    if (m_rs.isBof())
-        return;
-    movePrevious();
-    if (m_rs.isBof())
-        moveFirst();
-}
-
-void DataControl::nextRecord()
-{
-    if (m_rs.isEof())
-        return;
-    moveNext();
-    if (m_rs.isEof())
-        moveLast();
-}
-
-void DataControl::lastRecord()
-{
-    if (m_rs.recordCount() != 0)
-        moveLast();
-}
-
-bool DataControl::addNew()
-{
-    if (!m_rs.addNew())
+    const Outcome ran = m_rs.findEqual(column, value, compare);
+    if (!ran)
+        return ran.error();
+    if (m_rs.noMatch())
         return false;
     showCurrent();
     return true;
 }
 
-bool DataControl::edit()
+Outcome DataControl::toEnd(Outcome (DataControl::*move)())
 {
-    if (!m_rs.edit())
-        return false;
+    // A set that is empty has no end row; one that could not be counted is tried.
+    const Result<int> count = m_rs.recordCount();
+    if (count.ok() && *count == 0)
+        return {};
+    return (this->*move)();
+}
+
+Outcome DataControl::step(Outcome (DataControl::*move)(), bool (Recordset::*offEnd)() const,
+                          Outcome (DataControl::*back)())
+{
+    if ((m_rs.*offEnd)())
+        return {};
+    if (const Outcome moved = (this->*move)(); !moved)
+        return moved;
+    return (m_rs.*offEnd)() ? (this->*back)() : Outcome();
+}
+
+Outcome DataControl::firstRecord() { return toEnd(&DataControl::moveFirst); }
+
+Outcome DataControl::previousRecord()
+{
+    return step(&DataControl::movePrevious, &Recordset::isBof, &DataControl::moveFirst);
+}
+
+Outcome DataControl::nextRecord() { return step(&DataControl::moveNext, &Recordset::isEof, &DataControl::moveLast); }
+
+Outcome DataControl::lastRecord() { return toEnd(&DataControl::moveLast); }
+
+Outcome DataControl::addNew()
+{
+    if (const Outcome started = m_rs.addNew(); !started)
+        return started;
+    showCurrent();
+    return {};
+}
+
+Outcome DataControl::edit()
+{
+    if (const Outcome started = m_rs.edit(); !started)
+        return started;
     // An edit starts from what is stored: text that reached a bound control while the row
     // was only shown is dropped here, so that nothing is kept or derived from it.
     for (Binding &b : m_bindings)
         show(b, display(m_rs.value(b.field), b.kind));
-    return true;
+    return {};
 }
 
-bool DataControl::store(const Binding &b, const QString &text)
+Outcome DataControl::store(const Binding &b, const QString &text)
 {
     QVariant value;
     switch (b.kind) {
     case Kind::Date: {
         const auto iso = DateText::shortToIso(text);
-        if (!iso) { // a text that is not a whole date is never stored as one
-            m_error = DbError::make(DbError::General, QStringLiteral("'%1' is not a date").arg(text));
-            return false;
-        }
+        if (!iso) // a text that is not a whole date is never stored as one
+            return DbError::make(DbError::General, QStringLiteral("'%1' is not a date").arg(text));
         value = iso->isEmpty() ? QVariant() : QVariant(*iso);
         break;
     }
@@ -214,25 +191,18 @@ bool DataControl::store(const Binding &b, const QString &text)
         // Likewise a text that is not one number never reaches a number column, where the
         // engine would keep it as text ("8.5.5").
         const auto number = FieldRules::numberValue(text);
-        if (!number) {
-            m_error = DbError::make(DbError::General, QStringLiteral("'%1' is not a number").arg(text));
-            return false;
-        }
+        if (!number)
+            return DbError::make(DbError::General, QStringLiteral("'%1' is not a number").arg(text));
         value = *number;
         break;
     }
     case Kind::Text: value = text.isEmpty() ? QVariant() : QVariant(text); break;
     }
-    if (!m_rs.setValue(b.field, value)) {
-        m_error = m_rs.lastError();
-        return false;
-    }
-    return true;
+    return m_rs.setValue(b.field, value);
 }
 
-bool DataControl::update()
+Outcome DataControl::update()
 {
-    m_error = DbError();
     const bool adding = m_rs.editMode() == Recordset::EditAdd;
     for (const Binding &b : std::as_const(m_bindings)) {
         if (!b.control)
@@ -242,14 +212,10 @@ bool DataControl::update()
             continue; // untouched: the stored value stays as it is
         if (adding && text.isEmpty())
             continue;
-        if (!store(b, text))
-            return false;
+        if (const Outcome stored = store(b, text); !stored)
+            return stored;
     }
-    if (!m_rs.update()) {
-        m_error = m_rs.lastError();
-        return false;
-    }
-    return true;
+    return m_rs.update();
 }
 
 void DataControl::cancelUpdate()
@@ -270,44 +236,48 @@ bool DataControl::gridCountPending() const { return m_gridRows && m_gridRows->co
 
 int DataControl::gridRowsAtHand() const { return m_gridRows ? m_gridRows->rowsAtHand() : 0; }
 
-bool DataControl::RefreshAlong(const DataControl &other)
+Outcome DataControl::RefreshAlong(const DataControl &other)
 {
     if (!m_grid)
         return Refresh();
     return refreshGrid(other.m_gridRows.get());
 }
 
-bool DataControl::refreshGrid(const QueryRowSource *sameRows)
+Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
 {
-    m_error = DbError();
     m_gridRows.reset();
-    m_db = Database::open(m_databaseName, &m_error);
-    if (!m_db.isOpen())
-        return false;
+    Result<Database> db = Database::open(m_databaseName);
+    if (!db) {
+        m_db = Database();
+        return db.error();
+    }
+    m_db = std::move(db).value();
     // A grid standing below the rows a first read brings is put back there at once, which
     // takes the count: counting first spares the view a second reset on every row.
     const auto counting =
         m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
-    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &m_error, sameRows, counting);
+    DbError error;
+    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &error, sameRows, counting);
     if (!rows)
-        return false;
+        return error;
     showGridRows(rows);
-    return true;
+    return {};
 }
 
 Result<bool> DataControl::RefreshUnlessEmpty(const QString &source, const QVariantList &params)
 {
     if (!m_grid)
         return false;
+    const Result<Database> db = Database::open(m_databaseName);
+    if (!db)
+        return db.error();
     DbError error;
-    const Database db = Database::open(m_databaseName, &error);
-    auto rows = db.isOpen() ? QueryRowSource::open(db, source, params, m_gridDates, &error) : nullptr;
+    auto rows = QueryRowSource::open(*db, source, params, m_gridDates, &error);
     if (!rows)
         return error;
     if (rows->rowCount() == 0)
         return false;
-    m_db = db;
-    m_error = DbError();
+    m_db = *db;
     setRecordSource(source, params);
     showGridRows(rows);
     return true;

@@ -61,42 +61,42 @@ public:
     // Refreshes a bound grid whose source selects the same rows in the same order as the
     // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
     // and values): the row ids are taken from it rather than read a second time.
-    [[nodiscard]] bool RefreshAlong(const DataControl &other);
+    Outcome RefreshAlong(const DataControl &other);
     // Refreshes a bound grid from a new source only when the source has rows, counted as the
     // grid counts them: true. Otherwise the grid, its source and its count stay as they
     // were, and the answer is false (no rows) or the engine's error (the source could not
     // be read: no rows is not what it found).
     Result<bool> RefreshUnlessEmpty(const QString &source, const QVariantList &params);
 
-    // Opens (again) the record set on its first row. False when the file or the source
-    // cannot be opened; the error is in lastError().
-    [[nodiscard]] bool Refresh();
+    // Opens (again) the record set on its first row; the engine's error when the file or
+    // the source cannot be opened (the record set is then closed).
+    Outcome Refresh();
     Recordset &recordset() { return m_rs; }
-    DbError lastError() const { return m_error; }
     bool isOpen() const { return m_rs.isOpen(); }
 
     // The record set's moves, each followed by showing the row.
-    bool moveFirst();
-    bool moveLast();
-    bool moveNext();
-    bool movePrevious();
-    bool findFirst(const QString &criteria, const QVariantList &params = {});
-    bool findEqual(const QString &column, const QVariant &value,
-                   Recordset::Compare compare = Recordset::Compare::AsStored);
+    Outcome moveFirst();
+    Outcome moveLast();
+    Outcome moveNext();
+    Outcome movePrevious();
+    // Moves to the first row whose column holds the value and shows it: whether there was
+    // one (the row shown stays when there was none).
+    Result<bool> findEqual(const QString &column, const QVariant &value,
+                           Recordset::Compare compare = Recordset::Compare::AsStored);
     // The moves of a record window: nothing on an empty record set, and a move past
     // either end comes back to the first or last row.
-    void firstRecord();
-    void previousRecord();
-    void nextRecord();
-    void lastRecord();
+    Outcome firstRecord();
+    Outcome previousRecord();
+    Outcome nextRecord();
+    Outcome lastRecord();
 
     // Starts a new row; the bound controls come up empty.
-    [[nodiscard]] bool addNew();
+    Outcome addNew();
     // Starts editing the current row; the bound controls show it as stored.
-    [[nodiscard]] bool edit();
+    Outcome edit();
     // Writes the bound controls the user changed, and the fields set with setValue, into
     // the pending row and stores it. On failure the row stays pending.
-    [[nodiscard]] bool update();
+    Outcome update();
     void cancelUpdate();
     int editMode() const { return m_rs.editMode(); }
 
@@ -111,8 +111,12 @@ signals:
     void RowsCounted();
 
 private:
-    // After a find: the row found shown, and whether there was one.
-    bool shownIfFound(bool ran);
+    // A move's row shown, and its outcome handed on.
+    Outcome shown(Outcome moved);
+    // The record window's moves: to an end (none on an empty set), and a step that comes
+    // back to the end row when it goes past it.
+    Outcome toEnd(Outcome (DataControl::*move)());
+    Outcome step(Outcome (DataControl::*move)(), bool (Recordset::*offEnd)() const, Outcome (DataControl::*back)());
     struct Binding
     {
         QPointer<QWidget> control;
@@ -126,7 +130,7 @@ private:
     static QString textOf(const QWidget *control);
     static void setTextOf(QWidget *control, const QString &text);
     QString display(const QVariant &value, Kind kind) const;
-    bool store(const Binding &b, const QString &text);
+    Outcome store(const Binding &b, const QString &text);
 
     QString m_databaseName;
     QString m_recordSource;
@@ -134,9 +138,8 @@ private:
     Database m_db;
     Recordset m_rs;
     QList<Binding> m_bindings;
-    DbError m_error;
 
-    bool refreshGrid(const QueryRowSource *sameRows);
+    Outcome refreshGrid(const QueryRowSource *sameRows);
     void showGridRows(const std::shared_ptr<QueryRowSource> &rows);
     QPointer<FlexGrid> m_grid;
     QStringList m_gridDates;

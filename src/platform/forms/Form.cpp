@@ -177,7 +177,7 @@ void Form::attachToMdi()
         return;
     m_sub = area->addSubWindow(this);
     m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_sub->setWindowTitle(m_caption);
+    m_sub->setWindowTitle(m_caption + m_captionNote);
     m_sub->installEventFilter(this);
     if (m_fixed) {
         Qt::WindowFlags flags =
@@ -241,7 +241,7 @@ QDialog *Form::dialogHost()
 {
     if (!m_dialog) {
         m_dialog = new DialogHost(this);
-        m_dialog->setWindowTitle(m_caption);
+        m_dialog->setWindowTitle(m_caption + m_captionNote);
         m_dialog->installEventFilter(this);
         if (m_fixed)
             m_dialog->setFixedSize(m_dialog->sizeHint());
@@ -325,11 +325,20 @@ bool Form::Unload(UnloadMode mode)
 void Form::setCaption(const QString &caption)
 {
     m_caption = caption;
-    setWindowTitle(caption);
+    const QString title = caption + m_captionNote;
+    setWindowTitle(title);
     if (m_sub)
-        m_sub->setWindowTitle(caption);
+        m_sub->setWindowTitle(title);
     if (m_dialog)
-        m_dialog->setWindowTitle(caption);
+        m_dialog->setWindowTitle(title);
+}
+
+void Form::setCaptionNote(const QString &note)
+{
+    if (note == m_captionNote)
+        return;
+    m_captionNote = note;
+    setCaption(m_caption);
 }
 
 QString Form::caption() const { return m_caption; }

@@ -56,6 +56,10 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const;
+    // A passing state the title bar shows after the caption ("- (cannot be read)"); the
+    // caption itself stays as it was set. Empty: none.
+    void setCaptionNote(const QString &note);
+    QString captionNote() const { return m_captionNote; }
     QWidget *host() const;
     bool isMinimized() const;
     void setMinimized(bool minimized);
@@ -164,6 +168,7 @@ private:
     int m_helpContextId = 0;
     int m_modalDepth = 0;
     QString m_caption;
+    QString m_captionNote;
     // The place given before the frame was made, in pixels; the frame opens there.
     std::optional<QPoint> m_place;
     QPointer<QMdiSubWindow> m_sub;

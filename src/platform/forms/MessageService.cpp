@@ -83,9 +83,14 @@ int MsgBox(const QString &text, int flags, const QString &title)
     return MessageService::current().msgBox({text, flags, title});
 }
 
-void TellUnreadable(const DbError &error)
+void TellUnreadable(const DbError &error, const QString &file)
 {
-    MsgBox(QStringLiteral("The Catalog could not be read:\n") + error.text, Vb::Exclamation | Vb::OKOnly);
+    // A file another program holds is in use, not damaged: said so, whatever the engine's
+    // own words for its lock.
+    const QString why = error.number == DbError::Locked
+        ? QStringLiteral("It is in use by another program; try again when it is closed.")
+        : error.text;
+    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + why, Vb::Exclamation | Vb::OKOnly);
 }
 
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)

@@ -57,6 +57,6 @@ inline const QString kProductTitle = QStringLiteral("SONDRILLA");
 
 int MsgBox(const QString &text, int flags = Vb::OKOnly, const QString &title = kProductTitle);
 QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());
-// The catalogue could not be read for what the user asked: said with the engine's words,
-// so that an unreadable catalogue is never shown as an empty one.
-void TellUnreadable(const DbError &error);
+// The catalogue (or the file named, "Quiz") could not be read for what the user asked:
+// said with the engine's words, so that an unreadable file is never shown as an empty one.
+void TellUnreadable(const DbError &error, const QString &file = QStringLiteral("Catalog"));

@@ -15,28 +15,53 @@ void RecordFollower::follow(const CatalogChanges &changes)
     // everything is read again (another catalogue opened, another program wrote) does it
     // look for that record once more, and shows it only if it is there again, never
     // another record in its place.
+    if (m_unreadable) {
+        // Any notice of its table (or of everything) may mean the lock has gone.
+        if (changes.everything || changes.touches(m_window.table))
+            (void)reread(m_retryId);
+        return;
+    }
     const QVariant shown = m_gone ? m_goneId : m_window.shownId();
     const bool readAgain = changes.everything
         || (!m_gone
             && (shown.isValid() ? changes.touches(m_window.table, shown.toLongLong()) : changes.touches(m_window.table)));
     if (readAgain) {
-        reread(shown);
+        (void)reread(shown);
     } else if (shown.isValid() && !m_gone && m_window.refreshRelated) {
         m_window.refreshRelated(changes);
     }
 }
 
-std::optional<RecordFollower::State> RecordFollower::reread(const QVariant &id)
+Result<RecordFollower::State> RecordFollower::reread(const QVariant &id, Telling telling)
 {
     m_rereading = true;
-    const std::optional<State> state = m_window.reread(id);
+    const Result<State> state = m_window.reread(id);
     m_rereading = false;
-    if (!state)
-        return state;
+    if (!state) {
+        const bool wasReadable = !m_unreadable;
+        m_unreadable = true;
+        m_retryId = id;
+        m_gone = false;
+        m_goneId.clear();
+        if ((wasReadable || telling == Telling::Always) && m_window.tell)
+            m_window.tell(state.error());
+        m_window.show(State::Unreadable);
+        return state.error();
+    }
+    m_unreadable = false;
+    m_retryId.clear();
     m_gone = *state == State::Gone;
     m_goneId = m_gone ? id : QVariant();
     m_window.show(*state);
-    return state;
+    return *state;
+}
+
+bool RecordFollower::retry(Telling telling)
+{
+    if (!m_unreadable)
+        return false;
+    (void)reread(m_retryId, telling); // told and shown here
+    return true;
 }
 
 bool RecordFollower::moved()
@@ -49,15 +74,18 @@ bool RecordFollower::moved()
     return true;
 }
 
-std::function<std::optional<RecordFollower::State>(const QVariant &)> RecordFollower::rereadOf(DataControl *data)
+std::function<Result<RecordFollower::State>(const QVariant &)> RecordFollower::rereadOf(DataControl *data)
 {
-    return [data](const QVariant &id) -> std::optional<State> {
+    return [data](const QVariant &id) -> Result<State> {
         data->setDatabaseName(Forms::runtime().followedFile());
-        if (!data->Refresh())
-            return std::nullopt;
-        if (data->recordset().recordCount() == 0)
+        if (const Outcome opened = data->Refresh(); !opened)
+            return opened.error();
+        if (!data->recordset().hasCurrent())
             return State::Empty;
-        if (id.isValid() && !data->findEqual(QStringLiteral("ID"), id)) {
+        const Result<bool> found = id.isValid() ? data->findEqual(QStringLiteral("ID"), id) : Result<bool>(true);
+        if (!found.ok())
+            return found.error();
+        if (!*found) {
             data->clearControls();
             // The moves go on from where the record stood, to its neighbours.
             data->recordset().standWhereGone(id.toLongLong());

@@ -76,9 +76,10 @@ GraphWindow *GraphComponent::showGraph(const QStringList &titles, const QStringL
     // A reader of its own, used by the counting thread alone: the window shows at once and
     // each graph is drawn here as its counts arrive, the window painted all the while, so
     // that drawing one graph overlaps counting the next.
-    const Database db = Database::openReader(m_databaseName);
-    if (!db.isOpen())
+    const Result<Database> reader = Database::openReader(m_databaseName);
+    if (!reader)
         return nullptr;
+    const Database db = *reader;
     const WaitCursor wait;
     QList<GraphData> graphs;
     for (qsizetype i = 0; i < n; ++i)

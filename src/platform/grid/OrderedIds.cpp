@@ -29,12 +29,6 @@ QString both(const QString &where, const QString &condition)
     return where.isEmpty() ? condition : QStringLiteral("(%1) AND %2").arg(where, condition);
 }
 
-DbError errorOf(const Database &db)
-{
-    const DbError e = db.lastError();
-    return e.isError() ? e : DbError::make(DbError::General);
-}
-
 // How the engine would read the rows of a statement over one table.
 struct ReadPlan
 {
@@ -90,7 +84,7 @@ std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &qu
     ids->m_query = query;
     const auto fail = [&] {
         if (error)
-            *error = errorOf(db);
+            *error = ids->m_failure.isError() ? ids->m_failure : DbError::make(DbError::General);
         return nullptr;
     };
     if (!query.where.isEmpty()) {
@@ -109,10 +103,12 @@ std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &qu
         case Opened::ByChunks: break;
         }
     }
-    const QVariant count = db.scalar(ids->countSql(), query.params);
-    if (!count.isValid())
+    const Result<QVariant> count = db.scalar(ids->countSql(), query.params);
+    if (!count) {
+        ids->m_failure = count.error();
         return fail();
-    ids->m_count = count.toInt();
+    }
+    ids->m_count = count->toInt();
     if (!ids->split(query.where, query.order, ids->m_count, 0))
         return fail();
     // The first chunk is read at once: the first screen needs it, and an order the engine
@@ -136,10 +132,9 @@ OrderedIds::Opened OrderedIds::openFiltered()
     return collectAndSort(found);
 }
 
-OrderedIds::Opened OrderedIds::failedOn(const Connection *conn)
+OrderedIds::Opened OrderedIds::failedWith(const DbError &error)
 {
-    if (conn != m_db.connection())
-        m_db.connection()->setError(conn->lastError());
+    m_failure = error;
     return Opened::Failed;
 }
 
@@ -150,12 +145,12 @@ OrderedIds::Opened OrderedIds::readInOrder()
     Connection *conn = wait.connectionFor(sql);
     Statement st(conn, sql);
     if (!st.bind(m_query.params))
-        return failedOn(conn);
+        return failedWith(st.error());
     std::vector<qint64> ids;
     while (st.step())
         ids.push_back(st.integer(0));
     if (st.hasError())
-        return failedOn(conn);
+        return failedWith(st.error());
     keepWhole(std::move(ids));
     return Opened::Read;
 }
@@ -171,12 +166,12 @@ OrderedIds::Opened OrderedIds::collectAndSort(const QString &found)
     {
         Statement st(conn, found);
         if (!st.bind(m_query.params))
-            return failedOn(conn);
+            return failedWith(st.error());
         for (; st.step(); ++count)
             if (count < kSortedRows)
                 ids.push_back(st.integer(0));
         if (st.hasError())
-            return failedOn(conn);
+            return failedWith(st.error());
     }
     if (count > kSortedRows) {
         // Rows enough for the order's index to give a chunk of them soon: read by chunks.
@@ -193,13 +188,13 @@ OrderedIds::Opened OrderedIds::collectAndSort(const QString &found)
     const AmongIds listed = among(m_query.rowid, ids);
     Statement st(conn, select(Part{listed.condition, m_query.order, 0, 0, {}}, true));
     if (!st.bind({listed.value}))
-        return failedOn(conn);
+        return failedWith(st.error());
     std::vector<qint64> ordered;
     ordered.reserve(ids.size());
     while (st.step())
         ordered.push_back(st.integer(0));
     if (st.hasError())
-        return failedOn(conn);
+        return failedWith(st.error());
     keepWhole(std::move(ordered));
     return Opened::Read;
 }
@@ -217,25 +212,24 @@ OrderedIds::Opened OrderedIds::openUncounted()
     // at most is looked for, which tells as much.
     const QString column = m_query.order.size() >= 2 ? columnOf(m_query.order.first()) : QString();
     if (!column.isEmpty()) {
-        const QVariant empty =
+        const Result<QVariant> empty =
             m_db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
                             .arg(m_query.table, both(m_query.where, column + QStringLiteral(" IS NULL")))
                             .arg(kChunk + 1),
                         m_query.params);
-        if (!empty.isValid())
-            return Opened::Failed;
-        if (empty.toInt() > kChunk)
+        if (!empty)
+            return failedWith(empty.error());
+        if (empty->toInt() > kChunk)
             return Opened::ByChunks;
     }
     // One id more than a chunk says whether there are more rows than the chunk holds.
     Statement st(m_db.connection(), select(Part{m_query.where, m_query.order, 0, 0, {}}, false) + QStringLiteral(" LIMIT ?"));
-    if (!st.bind(m_query.params + QVariantList{kChunk + 1}))
-        return Opened::Failed;
     std::vector<qint64> ids;
-    while (st.step())
-        ids.push_back(st.integer(0));
+    if (st.bind(m_query.params + QVariantList{kChunk + 1}))
+        while (st.step())
+            ids.push_back(st.integer(0));
     if (st.hasError())
-        return Opened::Failed;
+        return failedWith(st.error());
     const bool more = ids.size() > size_t(kChunk);
     if (more)
         ids.pop_back();
@@ -262,12 +256,12 @@ void OrderedIds::whenCounted(QObject *context, const std::function<void()> &coun
 void OrderedIds::countNow()
 {
     m_countPending = false;
-    const QVariant n = m_db.scalar(countSql(), m_query.params);
+    const Result<QVariant> n = m_db.scalar(countSql(), m_query.params);
     // Rows gone since the first chunk was read keep their places, shown empty, as rows
     // gone since a count do, until the list is read again; a count that fails leaves the
     // first chunk as the rows.
-    if (n.isValid() && n.toInt() > m_count) {
-        m_count = n.toInt();
+    if (n && n->toInt() > m_count) {
+        m_count = n->toInt();
         Part &part = m_parts.front();
         part.count = m_count;
         part.chunks.resize(size_t((m_count + kChunk - 1) / kChunk));
@@ -293,12 +287,14 @@ bool OrderedIds::split(const QString &where, const QStringList &order, int count
 {
     const QString column = order.size() >= 2 ? columnOf(order.first()) : QString();
     if (!column.isEmpty() && count > kChunk) {
-        const QVariant empty = m_db.scalar(
+        const Result<QVariant> empty = m_db.scalar(
             QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_query.table, both(where, column + QStringLiteral(" IS NULL"))),
             m_query.params);
-        if (!empty.isValid())
+        if (!empty) {
+            m_failure = empty.error();
             return false;
-        const int nulls = empty.toInt();
+        }
+        const int nulls = empty->toInt();
         if (nulls > kChunk) {
             // The empty rows in the order of the other terms, found without the first
             // term's index; NULL is the smallest value, so they come first going up.
@@ -358,10 +354,10 @@ bool OrderedIds::readChunk(Part &part, int chunk)
     QVariantList params = m_query.params;
     if (!whole)
         params << kChunk << first;
-    if (!st.bind(params))
-        return false;
-    for (int i = 0; i < size && st.step(); ++i)
-        ids[size_t(i)] = st.integer(0);
+    if (st.bind(params))
+        for (int i = 0; i < size && st.step(); ++i)
+            ids[size_t(i)] = st.integer(0);
+    m_failure = st.error();
     return !st.hasError();
 }
 

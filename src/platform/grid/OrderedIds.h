@@ -117,7 +117,7 @@ private:
     Opened openFiltered();
     Opened readInOrder();
     Opened collectAndSort(const QString &found);
-    Opened failedOn(const Connection *conn);
+    Opened failedWith(const DbError &error);
     // The first chunk of a single part, with the count left for later when there are more.
     Opened openUncounted();
     void countNow();
@@ -133,5 +133,6 @@ private:
     int m_count = 0;
     std::vector<Part> m_parts;
     bool m_countPending = false;
+    DbError m_failure; // why the last read failed, told by open
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting; // for the count
 };

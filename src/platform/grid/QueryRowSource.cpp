@@ -132,12 +132,6 @@ QString gridCellText(const QVariant &value, bool date)
 
 namespace {
 
-DbError errorOf(const Database &db)
-{
-    const DbError e = db.lastError();
-    return e.isError() ? e : DbError::make(DbError::General);
-}
-
 // How the query names the row id of its table: bare when the table stands alone, by its
 // alias (or name) when other tables are joined or the table has an alias.
 QString rowidOf(const RowQuery &query)
@@ -178,12 +172,13 @@ std::shared_ptr<QueryRowSource> QueryRowSource::withColumns(const Database &db, 
     }
     std::shared_ptr<QueryRowSource> s(new QueryRowSource);
     s->m_db = db;
-    s->m_names = db.columnsOf(sql);
-    if (s->m_names.isEmpty()) {
+    const Result<QStringList> names = db.columnsOf(sql);
+    if (!names) {
         if (error)
-            *error = errorOf(db);
+            *error = names.error();
         return nullptr;
     }
+    s->m_names = *names;
     for (const QString &name : std::as_const(s->m_names))
         s->m_isDate.push_back(dateColumns.contains(name, Qt::CaseInsensitive));
     return s;
@@ -396,11 +391,12 @@ int QueryRowSource::placeOf(const QVariantList &keys)
     const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
     int place = 0;
     for (const Before &part : rowsBefore(keys)) {
-        const QVariant n = m_db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2%3").arg(m_query.table, where, part.condition),
-                                       m_query.params + part.values);
-        if (!n.isValid())
+        const Result<QVariant> n = m_db.scalar(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2%3").arg(m_query.table, where, part.condition),
+            m_query.params + part.values);
+        if (!n)
             return -1;
-        place += n.toInt();
+        place += n->toInt();
     }
     return place < rowsAtHand() ? place : qMin(place, rowCount() - 1);
 }

@@ -23,7 +23,6 @@ void ReportControl::reset()
     m_top = 0;
     m_title.clear();
     m_destination = ToWindow;
-    m_error = ReportError();
 }
 
 void ReportControl::setDataFile(int index, const QString &path)
@@ -68,15 +67,9 @@ bool ReportControl::option(Option option) const
     return false;
 }
 
-bool ReportControl::fail(int number, const QString &description)
+ReportError ReportControl::printReport()
 {
-    m_error = ReportError::make(number, description);
-    return false;
-}
-
-bool ReportControl::printReport()
-{
-    m_error = ReportError();
+    const auto fail = [](int number, const QString &description) { return ReportError::make(number, description); };
     if (m_destination != ToWindow && m_destination != ToPrinter)
         return fail(ReportError::BadDestination, QStringLiteral("Unknown destination %1.").arg(m_destination));
     QFile file(m_reportFile);
@@ -92,10 +85,10 @@ bool ReportControl::printReport()
                     QStringLiteral("The report file \"%1\" is not a report: %2.").arg(m_reportFile, why));
     // A reader of its own: the windows go on painting, from the catalogue's shared
     // connection, while this one sorts and reads a million rows.
-    DbError opened;
-    const Database db = Database::openReader(dataFile(0), &opened);
-    if (!db.isOpen())
-        return fail(ReportError::NoDataFile, opened.text);
+    const Result<Database> opened = Database::openReader(dataFile(0));
+    if (!opened)
+        return fail(ReportError::NoDataFile, opened.error().text);
+    const Database db = *opened;
     ReportError built;
     std::unique_ptr<ReportDocument> doc;
     {
@@ -107,10 +100,10 @@ bool ReportControl::printReport()
     if (m_destination == ToPrinter) {
         if (!ReportPainter::print(*doc))
             return fail(ReportError::PrintFailed, QStringLiteral("The report could not be sent to the printer."));
-        return true;
+        return {};
     }
     showWindow(std::move(doc));
-    return true;
+    return {};
 }
 
 void ReportControl::showWindow(std::unique_ptr<ReportDocument> doc)

@@ -52,15 +52,13 @@ public:
     QString windowTitle() const { return m_title; }
     void setDestination(int destination) { m_destination = destination; }
 
-    // Runs the report. False on failure, with lastError() telling why; no window is shown
-    // and nothing is printed then.
-    bool printReport();
-    ReportError lastError() const { return m_error; }
+    // Runs the report: no error when it ran; otherwise why not, and then no window is
+    // shown and nothing is printed.
+    [[nodiscard]] ReportError printReport();
     // The window of the last run to the window (nullptr once it is closed).
     ReportPreview *lastWindow() const { return m_window; }
 
 private:
-    bool fail(int number, const QString &description);
     void showWindow(std::unique_ptr<ReportDocument> doc);
 
     QString m_reportFile;
@@ -74,6 +72,5 @@ private:
     int m_top = 0;
     QString m_title;
     int m_destination = ToWindow;
-    ReportError m_error;
     QPointer<ReportPreview> m_window;
 };

@@ -275,7 +275,7 @@ std::unique_ptr<ReportDocument> ReportDocument::build(const Database &db, const 
 
     Statement rows(db.connection(), t.sql);
     auto queryFailed = [&] {
-        const DbError e = db.lastError();
+        const DbError e = rows.error();
         *error = ReportError::make(ReportError::QueryFailed, t.sqlFault(e.text, e.offset));
         return nullptr;
     };
