@@ -233,6 +233,12 @@ void frmQuizMaker::showQuizContent()
 {
     // Everything shown comes from the quiz just bound, never from the one before it: an
     // empty one has no star and a total of 0, and one that cannot be read shows nothing.
+    // The quiz is read through first: its total may come from its index alone, beside
+    // questions that cannot be read.
+    if (const Outcome checked = QuizStore(App().QuizDatabase).check(); !checked) {
+        showUnreadable(checked.error());
+        return;
+    }
     const Result<int> count = questionCount();
     if (!count) {
         showUnreadable(count.error());

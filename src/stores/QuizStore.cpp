@@ -29,13 +29,13 @@ Outcome QuizStore::run(const QString &sql, const QVariantList &params) const
 
 Outcome QuizStore::check() const
 {
-    // One row "ok" for a whole file; otherwise a row for each fault found.
+    // One row "ok" for a whole file; otherwise a row for each fault found, in the engine's
+    // terms of pages and cells, which say nothing to the user beyond "damaged".
     const QueryResult r = m_db.query(QStringLiteral("PRAGMA quick_check"));
     if (!r.ok())
         return r.error;
-    const QString first = r.rows.value(0).value(0).toString();
-    if (first != QLatin1String("ok"))
-        return DbError::make(DbError::CannotOpen, first);
+    if (r.rows.value(0).value(0).toString() != QLatin1String("ok"))
+        return DbError::make(DbError::CannotOpen);
     return {};
 }
 

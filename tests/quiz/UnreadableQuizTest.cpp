@@ -9,10 +9,9 @@
 
 namespace {
 
-// Pages 2 to 4 of a quiz file hold its questions, the counter of their IDs and the index
-// of the questions; page 5 holds the top ten.
-const QList<int> kQuestionPages{2, 3, 4};
-const QList<int> kScorePages{5};
+// Pages 2 to 4 of the shipped quiz file hold its questions, the counter of their IDs and
+// its top ten; the index of the questions, on a page of its own, still reads.
+const QList<int> kDamagedPages{2, 3, 4};
 
 // What the engine says of a damaged page, as the program shows it.
 QString damagedWords()
@@ -57,16 +56,15 @@ private slots:
     // The current quiz damaged while the program has it open.
     void aCurrentQuizDamagedIsSaidSo_data()
     {
-        QTest::addColumn<QList<int>>("pages");
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("told");
-        QTest::newRow("Start") << kQuestionPages << Action([](QuizFixture &p) {
+        QTest::newRow("Start") << Action([](QuizFixture &p) {
             frmQuiz *w = p.openGame();
             QVERIFY(w);
             w->cmdStart->click();
             QVERIFY(!w->gameInProgress() && w->cmdStart->isEnabled());
         }) << currentUnreadable(QStringLiteral("Game aborted."));
-        QTest::newRow("QuizMaker") << kQuestionPages << Action([](QuizFixture &p) {
+        QTest::newRow("QuizMaker") << Action([](QuizFixture &p) {
             p.trigger(QStringLiteral("mnuQuizMaker"));
             frmQuizMaker *w = editor();
             QVERIFY(w);
@@ -75,23 +73,24 @@ private slots:
             QVERIFY(w->txtQuestion->toPlainText().isEmpty() && w->txtAns1->text().isEmpty());
             QVERIFY(!w->cmdDelete->isEnabled());
         }) << currentUnreadable();
-        QTest::newRow("Repair Quiz") << kQuestionPages
-                                     << Action([](QuizFixture &p) { p.trigger(QStringLiteral("mnuRepairQuiz")); })
+        QTest::newRow("Repair Quiz") << Action([](QuizFixture &p) { p.trigger(QStringLiteral("mnuRepairQuiz")); })
                                      << QStringLiteral("The Quiz file is damaged, and Repair Quiz cannot repair it.\n"
                                                        "Nothing has been changed.");
-        QTest::newRow("Scoreboard") << kScorePages << Action([](QuizFixture &p) {
+        QTest::newRow("Scoreboard") << Action([](QuizFixture &p) {
             QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
                                            [](frmScoreboard *b) { QVERIFY(b->lblName[0]->text().isEmpty()); }));
         }) << currentUnreadable();
     }
     void aCurrentQuizDamagedIsSaidSo()
     {
-        QFETCH(QList<int>, pages);
         QFETCH(Action, action);
         QFETCH(QString, told);
-        QuizFixture p(questions(24) + scores(3));
-        const QString path = App().QuizPathAndName;
-        QVERIFY(damagePages(path, pages, true));
+        QuizFixture p;
+        const QString path = p.folder.copyShipped(QStringLiteral("British.mdb"), QStringLiteral("Current.mdb"));
+        QuizFixture::useQuiz(path);
+        // Read once whole, so that the program holds pages of it when the damage comes.
+        QVERIFY(App().QuizDatabase.query(QStringLiteral("SELECT count(*) FROM Scores")).ok());
+        QVERIFY(damagePages(path, kDamagedPages, true));
         const QByteArray damaged = bytesOf(path);
         action(p);
         QCOMPARE(p.messages.texts(), QStringList{told});
@@ -124,7 +123,7 @@ private slots:
         QuizFixture p(questions(3));
         const QString current = App().QuizPathAndName;
         const QString bad = p.folder.copyShipped(QStringLiteral("British.mdb"), QStringLiteral("Bad.mdb"));
-        QVERIFY(damagePages(bad, kQuestionPages, false));
+        QVERIFY(damagePages(bad, kDamagedPages, false));
         const QByteArray damaged = bytesOf(bad);
         QAbstractButton *cmdOpen = open(p);
         QVERIFY(cmdOpen);
@@ -144,7 +143,7 @@ private slots:
     {
         ProgramFixture p;
         const QString bad = p.folder.copyShipped(QStringLiteral("British.mdb"), QStringLiteral("Bad.mdb"));
-        QVERIFY(damagePages(bad, kQuestionPages, false));
+        QVERIFY(damagePages(bad, kDamagedPages, false));
         const QByteArray damaged = bytesOf(bad);
         p.writeIni("[Database]\ndbPathAndName=" + p.folder.file(QStringLiteral("Sample.mdb")).toUtf8()
                    + "\nQuizdbPathAndName=" + bad.toUtf8() + "\n");
