@@ -1,6 +1,7 @@
 #include "frmQuizMaker.h"
 
 #include "QuizControls.h"
+#include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "QuizRules.h"
 #include "platform/fields/ControlEvents.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
+#include "stores/QuizStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -188,11 +190,37 @@ void frmQuizMaker::Form_Resize()
         resizeTwips(kWidthTwips, kHeightTwips);
 }
 
-bool frmQuizMaker::isEmpty() { return !Data1->isOpen() || Data1->recordset().recordCount() == 0; }
+Result<int> frmQuizMaker::questionCount() const
+{
+    const Result<QuizStore::QuestionSpan> span = QuizStore(App().QuizDatabase).questionSpan();
+    if (!span)
+        return span.error();
+    return span->count;
+}
+
+bool frmQuizMaker::isEmpty() const
+{
+    const Result<int> count = questionCount();
+    return count && *count == 0;
+}
+
+void frmQuizMaker::showUnreadable(const DbError &error)
+{
+    Data1->clearControls();
+    txtQuestion->clear();
+    lblTotal->clear();
+    clearWinnerMarking();
+    QuizFiles::tellUnreadable(error);
+}
 
 std::optional<RecordFollower::State> frmQuizMaker::shownNow()
 {
-    return isEmpty() ? RecordFollower::State::Empty : RecordFollower::State::Shown;
+    const Result<int> count = questionCount();
+    if (!count) {
+        showUnreadable(count.error());
+        return std::nullopt;
+    }
+    return *count == 0 ? RecordFollower::State::Empty : RecordFollower::State::Shown;
 }
 
 void frmQuizMaker::showCurrentQuiz()
@@ -204,8 +232,19 @@ void frmQuizMaker::showCurrentQuiz()
 void frmQuizMaker::showQuizContent()
 {
     // Everything shown comes from the quiz just bound, never from the one before it: an
-    // empty one has no star and a total of 0.
-    if (!isEmpty())
+    // empty one has no star and a total of 0, and one that cannot be read shows nothing.
+    // The quiz is read through first: its total may come from its index alone, beside
+    // questions that cannot be read.
+    if (const Outcome checked = QuizStore(App().QuizDatabase).check(); !checked) {
+        showUnreadable(checked.error());
+        return;
+    }
+    const Result<int> count = questionCount();
+    if (!count) {
+        showUnreadable(count.error());
+        return;
+    }
+    if (*count > 0)
         return;
     lblTotal->setText(QuizRules::totalText(0));
     clearWinnerMarking();
@@ -216,8 +255,10 @@ void frmQuizMaker::stateApplied()
     // The question is typed into its viewport, which the entry look leaves alone.
     txtQuestion->viewport()->setCursor(isEntering() ? Qt::IBeamCursor : Qt::ArrowCursor);
     lblTotal->setHidden(isEntering());
-    if (showsRecord())
-        lblTotal->setText(QuizRules::totalText(Data1->recordset().recordCount()));
+    if (showsRecord()) {
+        const Result<int> count = questionCount();
+        lblTotal->setText(count ? QuizRules::totalText(*count) : QString());
+    }
 }
 
 // ---- the question shown ------------------------------------------------------------------
@@ -242,7 +283,7 @@ void frmQuizMaker::Data1_Reposition()
     const QVariant winner = rs.value(QuizCol::Winner);
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
-    if (rs.lastError().isError() || !ok || k < 1 || k > 4)
+    if (!ok || k < 1 || k > 4)
         return; // no row, or a winner this editor did not write: stars and colours stay
     markWinner(k, !isAdding());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Result.h"
 #include "records/RecordWindow.h"
 
 #include <QList>
@@ -92,7 +93,13 @@ private:
     void showQuizContent();
     void box_GotFocus(int box);
     bool mandatoryFieldsFilled(int upTo);
-    bool isEmpty();
+    // How many questions the quiz holds, read from the file; the data control only shows
+    // them.
+    Result<int> questionCount() const;
+    // The quiz holds no question (one that cannot be read is not empty).
+    bool isEmpty() const;
+    // A quiz that cannot be read shows nothing of a quiz, and says so.
+    void showUnreadable(const DbError &error);
     // What is on show, read where it stands: the questions are read again by the save,
     // the cancel and the delete that change them.
     std::optional<RecordFollower::State> shownNow();

@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "stores/QuizStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -21,7 +22,12 @@ bool frmQuizMaker::startEntry(Mode mode)
     // A stored question is never changed: there is no edit, whoever asks for one.
     if (mode != Mode::Adding)
         return false;
-    if (isEmpty()) {
+    const Result<int> count = questionCount();
+    if (!count) {
+        showUnreadable(count.error());
+        return false;
+    }
+    if (*count == 0) {
         WinnerSlot = 1;
     } else {
         // The table's own order: the last row is the question added last.
@@ -39,12 +45,12 @@ RecordWindow::Stored frmQuizMaker::storeEntry()
     Recordset &rs = Data1->recordset();
     // The question and the answers are stored as typed, not trimmed; the right answer is
     // the one in the starred box, and a new question has not been asked yet.
-    if (!rs.setValue(QuizCol::Question, txtQuestion->toPlainText()) || !rs.setValue(QuizCol::Winner, WinnerSlot)
-        || !rs.setValue(QuizCol::Used, 0))
-        return {rs.lastError()};
-    if (!Data1->update())
-        return {Data1->lastError()};
-    return {{}, rs.lastModified()};
+    const std::pair<QString, QVariant> set[] = {
+        {QuizCol::Question, txtQuestion->toPlainText()}, {QuizCol::Winner, WinnerSlot}, {QuizCol::Used, 0}};
+    for (const auto &[field, value] : set)
+        if (!rs.setValue(field, value))
+            return {DbError::make(DbError::ItemNotFound, field)};
+    return RecordWindow::storeEntry();
 }
 
 void frmQuizMaker::dropEntry()
@@ -52,10 +58,9 @@ void frmQuizMaker::dropEntry()
     for (QLabel *star : std::as_const(imgStar))
         star->hide();
     // Read again, the questions leave the new one out and show the first: still adding,
-    // it gets its answers' colours but no star until the next move.
-    if (!Data1->Refresh())
-        MsgBox(QStringLiteral("The current Quiz could not be read.\n") + Data1->lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
+    // it gets its answers' colours but no star until the next move. A quiz that cannot be
+    // read is said so as the window shows what is stored after the cancel.
+    static_cast<void>(Data1->Refresh());
 }
 
 // ---- deleting ------------------------------------------------------------------------------
@@ -65,20 +70,19 @@ bool frmQuizMaker::deleteShown()
     if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes)
         return false;
-    Recordset &rs = Data1->recordset();
-    if (!rs.remove()) {
-        sayDeleteFailed(rs.lastError());
+    if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(shownId().toLongLong()); !deleted) {
+        sayDeleteFailed(deleted.error());
         return false;
     }
-    if (!Data1->Refresh())
-        MsgBox(QStringLiteral("The current Quiz could not be read.\n") + Data1->lastError().text,
-               Vb::Exclamation | Vb::OKOnly);
     // The last question is shown, not a neighbour of the one deleted; the last one gone
-    // empties the total and keeps the deleted question's marking.
-    if (isEmpty())
-        lblTotal->clear();
-    else
-        Data1->moveLast();
+    // empties the total and keeps the deleted question's marking. A quiz that cannot be
+    // read is said so as the window shows what is stored after the delete.
+    if (Data1->Refresh()) {
+        if (isEmpty())
+            lblTotal->clear();
+        else
+            Data1->moveLast();
+    }
     return true;
 }
 
