@@ -21,6 +21,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
@@ -47,26 +48,6 @@ CommonDialog::Script &colourScript()
     return script;
 }
 
-class MouseUpFilter : public QObject
-{
-public:
-    MouseUpFilter(QWidget *control, std::function<void(int)> handler) : QObject(control), m_handler(std::move(handler))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_handler(vbButton(static_cast<QMouseEvent *>(event)->button()));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int)> m_handler;
-};
-
 bool isTextBox(const QWidget *w) { return qobject_cast<const QTextEdit *>(w) != nullptr; }
 
 void setColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, const QColor &colour)
@@ -88,21 +69,11 @@ void changeFont(QWidget *w, Change change)
 
 } // namespace
 
-// ---- Panel3D -------------------------------------------------------------------------
+// ---- PressLabel, Panel3D ------------------------------------------------------------
 
-Panel3D::Panel3D(QWidget *parent) : QLabel(parent)
-{
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
-}
+PressLabel::PressLabel(QWidget *parent) : QLabel(parent) {}
 
-QColor Panel3D::fill() const { return palette().color(QPalette::Window); }
-void Panel3D::setFill(const QColor &colour) { setColour(this, {QPalette::Window}, colour); }
-QColor Panel3D::captionColour() const { return palette().color(QPalette::WindowText); }
-void Panel3D::setCaptionColour(const QColor &colour) { setColour(this, {QPalette::WindowText}, colour); }
-
-void Panel3D::mouseReleaseEvent(QMouseEvent *event)
+void PressLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (!rect().contains(event->position().toPoint()))
@@ -111,9 +82,9 @@ void Panel3D::mouseReleaseEvent(QMouseEvent *event)
     emit Click();
 }
 
-void Panel3D::setTabStop(bool stop) { setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus); }
+void PressLabel::setTabStop(bool stop) { setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus); }
 
-void Panel3D::keyPressEvent(QKeyEvent *event)
+void PressLabel::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -125,6 +96,32 @@ void Panel3D::keyPressEvent(QKeyEvent *event)
     emit MouseUp(1);
     emit Click();
 }
+
+void PressLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Drawn by the style, in the label's own text colour, and only while the window shows
+    // the keyboard's focus: a print never does.
+    QPainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+}
+
+Panel3D::Panel3D(QWidget *parent) : PressLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+}
+
+QColor Panel3D::fill() const { return palette().color(QPalette::Window); }
+void Panel3D::setFill(const QColor &colour) { setColour(this, {QPalette::Window}, colour); }
+QColor Panel3D::captionColour() const { return palette().color(QPalette::WindowText); }
+void Panel3D::setCaptionColour(const QColor &colour) { setColour(this, {QPalette::WindowText}, colour); }
 
 void Panel3D::paintEvent(QPaintEvent *event)
 {
@@ -254,11 +251,6 @@ void OneLineTextBox::fitLines()
     }
     if (document()->defaultFont() != shown)
         document()->setDefaultFont(shown);
-}
-
-void onMouseUp(QWidget *control, std::function<void(int button)> handler)
-{
-    new MouseUpFilter(control, std::move(handler));
 }
 
 // ---- InlayStyle ----------------------------------------------------------------------

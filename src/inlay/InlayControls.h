@@ -43,11 +43,33 @@ T *inlayControl(QWidget *parent, const char *name, const char *caption, int left
     return c;
 }
 
+// A label pressed with the mouse and, once made a Tab stop, with the keys: releasing a
+// mouse button over it raises MouseUp with the button (1 left, 2 right, 4 middle) and
+// then Click; Space or Enter while it has the focus acts as the left button. It shows the
+// focus as every control does, and a print never does (the noise-reduction notes).
+class PressLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit PressLabel(QWidget *parent);
+
+    void setTabStop(bool stop);
+
+signals:
+    void MouseUp(int button);
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A panel with a centred caption. Its fill is the background colour, its caption the text
-// colour; releasing a mouse button over it raises MouseUp with the button (1 left,
-// 2 right, 4 middle) and then Click. A panel made a Tab stop (the colour panels) shows a
-// dotted frame while it has the focus, and Space or Enter on it acts as the left button.
-class Panel3D : public QLabel
+// colour. A panel made a Tab stop (the colour panels) shows a dotted frame while it has
+// the focus, dark or light against its fill.
+class Panel3D : public PressLabel
 {
     Q_OBJECT
 
@@ -58,15 +80,8 @@ public:
     void setFill(const QColor &colour);
     QColor captionColour() const;
     void setCaptionColour(const QColor &colour);
-    void setTabStop(bool stop);
-
-signals:
-    void MouseUp(int button);
-    void Click();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 
@@ -145,9 +160,6 @@ protected:
     // The text as it is drawn: the label's own.
     virtual QString shownText() const { return text(); }
 };
-
-// Raises the handler when a mouse button is released over the control (1 left, 2 right).
-void onMouseUp(QWidget *control, std::function<void(int button)> handler);
 
 // Properties of an element of an inlay face, whether label, text box or panel.
 namespace InlayStyle {

@@ -214,6 +214,9 @@ void frmCDInlay::Form_Load()
     // The tracks start in the font they show in: where the designed face is missing, the
     // desktop's sans serif, never whichever font the system happens to list first.
     InlayLists::fillFonts(cboFont, InlayRules::familyName(QFontInfo(txtTracks->font()).family()));
+    // The style controls show the tracks as they are from the start: a bold box ticked over
+    // a list that is not bold would make its first press change nothing that shows.
+    chooseElement(chosenElement());
     Timer1->start();
 }
 

@@ -108,10 +108,13 @@ void frmInlay::buildFace()
         copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         copy->setWordWrap(true);
     }
-    lblNRA = faceLabel(pnlInlay, "lblNRA", "Dolby C", 150, 75, 675, 195, InlayStyle::designFont(8.25, true));
-    lblNRB = faceLabel(pnlInlay, "lblNRB", "Dolby C", 3075, 75, 675, 195, InlayStyle::designFont(8.25, true));
-    for (QLabel *note : {lblNRA, lblNRB})
+    const QFont noteFont = InlayStyle::designFont(8.25, true);
+    lblNRA = faceLabel<PressLabel>(pnlInlay, "lblNRA", "Dolby C", 150, 75, 675, 195, noteFont);
+    lblNRB = faceLabel<PressLabel>(pnlInlay, "lblNRB", "Dolby C", 3075, 75, 675, 195, noteFont);
+    for (PressLabel *note : {lblNRA, lblNRB}) {
         note->adjustSize();
+        note->setTabStop(true); // pressed from the keyboard as with the mouse
+    }
     lblAMark = faceLabel(pnlInlay, "lblAMark", "A", 2550, 0, 315, 315, InlayStyle::designFont(9.75, true));
     lblBMark = faceLabel(pnlInlay, "lblBMark", "B", 5400, 0, 315, 315, InlayStyle::designFont(9.75, true));
     for (QLabel *mark : {lblAMark, lblBMark}) {
@@ -192,12 +195,15 @@ void frmInlay::buildStyleControls(QWidget *box)
 
 void frmInlay::setTabChain()
 {
-    const QList<QWidget *> chain{txtOuter,    txtInner,       txtA,           txtB,          optOuterFace,
-                                 optInnerFace, cmdRemove,     cmdPicture,     chkDivideLine, pnlDLineColor,
-                                 optLine,      optDot,        optDashDot,     chkSideMarks,  chkSideMarkLeft,
-                                 chkBorders,   cboFont,       cboFontSize,    chkBold,       chkUnderline,
-                                 chkItalic,    chkTransparent, pnlColor,      pnlFontColor,  optInner,
-                                 optOuter,     optSongs,      cmdTracks,      cmdClose,      cmdPrint};
+    // The noise-reduction notes follow the track lists: a keyboard reaches them as the
+    // mouse does.
+    const QList<QWidget *> chain{txtOuter,     txtInner,      txtA,          txtB,           lblNRA,
+                                 lblNRB,       optOuterFace,  optInnerFace,  cmdRemove,      cmdPicture,
+                                 chkDivideLine, pnlDLineColor, optLine,      optDot,         optDashDot,
+                                 chkSideMarks, chkSideMarkLeft, chkBorders,  cboFont,        cboFontSize,
+                                 chkBold,      chkUnderline,  chkItalic,     chkTransparent, pnlColor,
+                                 pnlFontColor, optInner,      optOuter,      optSongs,       cmdTracks,
+                                 cmdClose,     cmdPrint};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -243,8 +249,8 @@ void frmInlay::wire()
 
     connect(cmdPicture, &QPushButton::clicked, this, [this] { m_picture->pick(QStringLiteral("Inlay")); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { m_picture->toggle(); });
-    onMouseUp(lblNRA, [this](int) { noiseReduction_Click(lblNRA); });
-    onMouseUp(lblNRB, [this](int) { noiseReduction_Click(lblNRB); });
+    connect(lblNRA, &PressLabel::MouseUp, this, [this] { noiseReduction_Click(lblNRA); });
+    connect(lblNRB, &PressLabel::MouseUp, this, [this] { noiseReduction_Click(lblNRB); });
     connect(cmdTracks, &QPushButton::clicked, this, &frmInlay::cmdTracks_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmInlay::PrintInlay);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
@@ -322,7 +328,7 @@ void frmInlay::setListHeights(int height, int lineEnd)
         w->resize(w->width(), Twips::toPx(height));
 }
 
-void frmInlay::noiseReduction_Click(QLabel *note)
+void frmInlay::noiseReduction_Click(PressLabel *note)
 {
     const std::optional<QString> next = InlayRules::nextNoiseReduction(note->text());
     if (!next)

@@ -11,6 +11,7 @@ class CommonDialog;
 class InlayPicture;
 class LineControl;
 class Panel3D;
+class PressLabel;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -39,8 +40,8 @@ public:
     LineControl *Line1 = nullptr;
     QLabel *lblA = nullptr;
     QLabel *lblB = nullptr;
-    QLabel *lblNRA = nullptr;
-    QLabel *lblNRB = nullptr;
+    PressLabel *lblNRA = nullptr;
+    PressLabel *lblNRB = nullptr;
     QLabel *lblAMark = nullptr;
     QLabel *lblBMark = nullptr;
     QTextEdit *txtA = nullptr;
@@ -115,7 +116,7 @@ private:
     // The spine and outer labels with their options and the picture button: the outer face's.
     void offerLabels(bool offered);
     void setListHeights(int height, int lineEnd);
-    void noiseReduction_Click(QLabel *note);
+    void noiseReduction_Click(PressLabel *note);
     void cmdTracks_Click();
 
     // Styling (frmInlayStyle.cpp).

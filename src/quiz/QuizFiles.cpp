@@ -1,8 +1,6 @@
 #include "QuizFiles.h"
 
 #include "platform/db/DateText.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "stores/QuizStore.h"
@@ -15,44 +13,35 @@ namespace QuizFiles {
 
 bool switchQuiz(const QString &path, const QString &firstLine)
 {
-    const Result<Database> db = Database::open(path);
-    if (!db) {
-        MsgBox(firstLine + QStringLiteral("\nThe current Quiz remains open."), Vb::Exclamation | Vb::OKOnly);
+    const QString remains = QStringLiteral("\nThe current Quiz remains open.");
+    const Result<Database> opened = Database::open(path);
+    if (!opened) {
+        MsgBox(firstLine + remains, Vb::Exclamation | Vb::OKOnly);
+        return false;
+    }
+    const Database db = *opened;
+    // The chooser looked at the layout only: a damaged page shows when the file is read.
+    if (const Outcome checked = QuizStore(db).check(); !checked) {
+        MsgBox(QStringLiteral("The selected Quiz could not be read.\n") + checked.error().text + remains,
+               Vb::Exclamation | Vb::OKOnly);
         return false;
     }
     App().QuizPathAndName = path;
-    App().QuizDatabase = *db;
+    App().QuizDatabase = db;
     return true;
 }
 
-bool markDrawn(Recordset &quizTable)
+void tellUnreadable(const DbError &error, const QString &then)
 {
-    if (quizTable.edit() && quizTable.setValue(QuizCol::Used, 1) && quizTable.update())
-        return true;
-    // A write the file refused leaves nothing pending: the row would read as taken, and
-    // the game would find no question to draw.
-    quizTable.cancelUpdate();
-    return false;
+    MsgBox(unreadableText(error, then), Vb::Exclamation | Vb::OKOnly);
 }
 
-bool releaseQuestions(const Database &db, Recordset &quizTable, const QList<qint64> &drawnIds, QList<qint64> *missing)
+QString unreadableText(const DbError &error, const QString &then)
 {
-    Transaction transaction(db);
-    if (!transaction.isActive())
-        return false;
-    for (const qint64 id : drawnIds) {
-        if (!quizTable.seek(QStringLiteral("="), id))
-            return false;
-        if (quizTable.noMatch()) {
-            missing->append(id);
-            continue;
-        }
-        if (!quizTable.edit() || !quizTable.setValue(QuizCol::Used, 0) || !quizTable.update()) {
-            quizTable.cancelUpdate();
-            return false;
-        }
-    }
-    return transaction.commit().ok();
+    QString text = QStringLiteral("The current Quiz could not be read.\n") + error.text;
+    if (!then.isEmpty())
+        text += u'\n' + then;
+    return text;
 }
 
 Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db)

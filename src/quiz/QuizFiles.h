@@ -8,26 +8,24 @@
 #include <QList>
 #include <QString>
 
-class Recordset;
-
 // What the quiz windows do to quiz files without a window: switching the current quiz
-// file, drawing and releasing questions, recording a game in the top ten, and making a new
-// quiz file with the structure of the current one. The statements are the quiz store's.
+// file, recording a game in the top ten, and making a new quiz file with the structure of
+// the current one. The statements are the quiz store's.
 namespace QuizFiles {
 
 // Makes the file the current quiz (QuizPathAndName and QuizDatabase). The file is opened
-// first: when that fails the current quiz stays as it was, the user is told (the box
-// begins with firstLine) and false is returned.
+// and read through first: when it cannot be opened the box begins with firstLine, when it
+// cannot be read (a damaged page, say) the box says so with the engine's words; either way
+// the current quiz stays as it was and false is returned.
 bool switchQuiz(const QString &path,
                 const QString &firstLine = QStringLiteral("The selected Quiz could not be opened."));
 
-// Marks the current row of a table-type record set on Quiz as drawn.
-bool markDrawn(Recordset &quizTable);
-
-// Gives every question drawn in a game back (Used False), all or nothing. The IDs whose
-// rows have gone meanwhile come back in `missing`; false when the flags could not be
-// written (nothing was changed then).
-bool releaseQuestions(const Database &db, Recordset &quizTable, const QList<qint64> &drawnIds, QList<qint64> *missing);
+// The current quiz could not be read for what the user asked: said with the engine's
+// words, and then what follows of it (`then`, a line of its own when given). It names the
+// quiz, never the catalogue, and a quiz that cannot be read is never shown as one without
+// questions.
+void tellUnreadable(const DbError &error, const QString &then = QString());
+QString unreadableText(const DbError &error, const QString &then = QString());
 
 // The rows of Scores as the top-ten rule ranks them, in ascending ID.
 Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db);

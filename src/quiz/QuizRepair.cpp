@@ -1,5 +1,6 @@
 #include "QuizRepair.h"
 
+#include "QuizFiles.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "stores/QuizStore.h"
@@ -7,11 +8,20 @@
 void RepairQuiz()
 {
     const QuizStore quiz(App().QuizDatabase);
+    // Repair clears the marks games left set; a file with damaged pages is beyond it, and
+    // its questions are never counted as though none were marked.
+    if (const Outcome checked = quiz.check(); !checked) {
+        if (checked.error().number == DbError::CannotOpen)
+            MsgBox(QStringLiteral("The Quiz file is damaged, and Repair Quiz cannot repair it.\n"
+                                  "Nothing has been changed."),
+                   Vb::Exclamation | Vb::OKOnly);
+        else
+            QuizFiles::tellUnreadable(checked.error(), QStringLiteral("It has not been repaired."));
+        return;
+    }
     const Result<int> leftMarked = quiz.countLeftMarked();
     if (!leftMarked) {
-        // No quiz file open, or one without a readable question table.
-        MsgBox(QStringLiteral("The current Quiz could not be read.\nIt has not been repaired."),
-               Vb::Exclamation | Vb::OKOnly);
+        QuizFiles::tellUnreadable(leftMarked.error(), QStringLiteral("It has not been repaired."));
         return;
     }
     const int damaged = *leftMarked;

@@ -11,7 +11,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "stores/QuizStore.h"
-#include "stores/Tables.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -220,36 +219,31 @@ qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isE
 void frmQuiz::StartGame()
 {
     QuizFile = App().QuizDatabase;
-    Result<Recordset> questions = Recordset::open(QuizFile, ::QuizTable::Quiz, Recordset::Table);
-    const Result<int> count = questions ? questions->recordCount() : Result<int>(questions.error());
-    // A quiz that cannot be read is said so, never taken for one without questions.
-    const Outcome ordered = count && *count > 0 ? questions->setIndex(QuizCol::IdIndex) : Outcome();
-    if (!count || !ordered) {
-        QuizFile = Database();
-        TellUnreadable(count ? ordered.error() : count.error(), QStringLiteral("Quiz"));
+    const Result<QuizStore::QuestionSpan> span = QuizStore(QuizFile).questionSpan();
+    if (!span) {
+        refuseStart(QuizFiles::unreadableText(span.error(), QStringLiteral("Game aborted.")));
         return;
     }
-    if (*count == 0) {
-        QuizFile = Database();
-        MsgBox(QStringLiteral("This Quiz contains no questions.  Game aborted."), Vb::Exclamation | Vb::OKOnly);
+    if (span->count == 0) {
+        refuseStart(QStringLiteral("This Quiz contains no questions.  Game aborted."));
         return;
     }
-    QuizTable = std::move(questions).value();
-    (void)QuizTable.moveFirst();
-    FirstQuestionID = QuizTable.value(QuizCol::ID).toLongLong();
-    (void)QuizTable.moveLast();
-    LastQuestionID = QuizTable.value(QuizCol::ID).toLongLong();
+    FirstQuestionID = span->firstId;
+    LastQuestionID = span->lastId;
     const bool official = !optPractice->isChecked();
     // An official game that ran out of questions would end before its twentieth and could
     // never be recorded, so it does not start; a practice game plays what there is.
-    const int unused = int(freeQuestionIds().size());
-    if (official && unused < QuizRules::kOfficialQuestions) {
-        QuizTable.close();
-        QuizFile = Database();
-        MsgBox(QuizRules::tooFewQuestionsText(unused), Vb::Exclamation | Vb::OKOnly);
+    const Result<QList<qint64>> unused = freeQuestionIds();
+    if (!unused) {
+        refuseStart(QuizFiles::unreadableText(unused.error(), QStringLiteral("Game aborted.")));
+        return;
+    }
+    if (official && unused->size() < QuizRules::kOfficialQuestions) {
+        refuseStart(QuizRules::tooFewQuestionsText(int(unused->size())));
         return;
     }
     GameInProgress = true;
+    MarkRefusalTold = false;
     DrawnIDs.clear();
     AnswerResults.clear();
 
@@ -269,15 +263,25 @@ void frmQuiz::StartGame()
     NextQuestion();
 }
 
+void frmQuiz::refuseStart(const QString &text)
+{
+    QuizFile = Database();
+    MsgBox(text, Vb::Exclamation | Vb::OKOnly);
+}
+
 void frmQuiz::NextQuestion()
 {
     setCursor(Qt::WaitCursor);
     ChosenAnswer = 0;
     txtQuestion->clear();
     clearAnswers();
-    const bool drawn = DrawQuestion();
+    const Result<bool> drawn = DrawQuestion();
     unsetCursor();
-    if (!drawn) {
+    if (!drawn.ok()) {
+        unreadableDuringGame(drawn.error());
+        return;
+    }
+    if (!*drawn) {
         outOfQuestions();
         return;
     }
@@ -291,40 +295,58 @@ void frmQuiz::NextQuestion()
     Timer1->start();
 }
 
-bool frmQuiz::DrawQuestion()
+Result<bool> frmQuiz::DrawQuestion()
 {
     // Only the questions no game holds are drawn, each equally likely, so the draw ends
     // even when the file holds fewer free questions than the game still needs.
-    QList<qint64> candidates = freeQuestionIds();
+    const Result<QList<qint64>> free = freeQuestionIds();
+    if (!free)
+        return free.error();
+    QList<qint64> candidates = *free;
     for (const qint64 id : std::as_const(DrawnIDs))
         candidates.removeOne(id);
+    const QuizStore quiz(QuizFile);
     while (const std::optional<qint64> id = QuizRules::pickQuestion(candidates, m_random.next())) {
         candidates.removeOne(*id);
-        if (!QuizTable.seek(QStringLiteral("="), *id) || QuizTable.noMatch())
-            continue; // deleted meanwhile
-        if (QuizTable.value(QuizCol::Used).toInt() != 0)
-            continue; // taken by a game in another window meanwhile
+        // Deleted, or taken by a game in another window, meanwhile: another is drawn.
+        const Result<std::optional<QuizStore::Question>> question = quiz.freeQuestion(*id);
+        if (!question)
+            return question.error();
+        if (!question->has_value())
+            continue;
         DrawnIDs.append(*id);
-        QuizFiles::markDrawn(QuizTable);
-        txtQuestion->setPlainText(QuizTable.text(QuizCol::Question));
+        const QuizStore::Question &q = **question;
+        ShownWinner = q.winner;
+        txtQuestion->setPlainText(q.text);
         for (int i = 0; i < 4; ++i)
-            lblAnswer[i]->setText(QuizTable.text(QuizCol::answer(i + 1)));
+            lblAnswer[i]->setText(q.answers.value(i));
+        if (const Outcome marked = quiz.markDrawn(*id); !marked && !MarkRefusalTold) {
+            // The game still asks each question once: it remembers what it drew.
+            MarkRefusalTold = true;
+            MsgBox(QStringLiteral("The Quiz could not mark this question as in use:\n") + marked.error().text
+                       + QStringLiteral("\nA game in another window may ask it too."),
+                   Vb::Exclamation | Vb::OKOnly);
+        }
         return true;
     }
     return false;
 }
 
-QList<qint64> frmQuiz::freeQuestionIds() const
+Result<QList<qint64>> frmQuiz::freeQuestionIds() const
 {
-    // A question table that cannot be read offers no question to draw: the game does not
-    // start, or ends as out of questions.
-    const Result<QList<qint64>> ids = QuizStore(QuizFile).freeQuestionIds(FirstQuestionID, LastQuestionID);
-    return ids ? *ids : QList<qint64>();
+    return QuizStore(QuizFile).freeQuestionIds(FirstQuestionID, LastQuestionID);
 }
 
 void frmQuiz::outOfQuestions()
 {
     MsgBox(QStringLiteral("This Quiz contains no more unused questions.  Game ended."), Vb::Exclamation | Vb::OKOnly);
+    EndGame();
+}
+
+void frmQuiz::unreadableDuringGame(const DbError &error)
+{
+    // Not taken for a quiz that has run out of questions.
+    QuizFiles::tellUnreadable(error, QStringLiteral("Game ended."));
     EndGame();
 }
 
@@ -357,7 +379,7 @@ void frmQuiz::txtQuestion_Click()
 void frmQuiz::CheckAnswer()
 {
     Timer1->stop();
-    const bool right = QuizTable.value(QuizCol::Winner).toInt() == ChosenAnswer;
+    const bool right = ShownWinner == ChosenAnswer;
     if (right) {
         ++CorrectCount;
         GameScore += QuestionValue;

@@ -2,7 +2,7 @@
 
 #include "QuizRules.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Result.h"
 #include "platform/forms/Form.h"
 
 #include <QList>
@@ -78,10 +78,14 @@ private:
     void buildAnswers();
     QLabel *addValueBox(const char *name, int top, const char *tip, bool red);
     void StartGame();
+    // The game cannot start: the file it was to be played from is let go, and the user told.
+    void refuseStart(const QString &text);
     void NextQuestion();
-    bool DrawQuestion();
+    // Shows a question no game holds: false when none is left, the engine's error when the
+    // quiz could not be read.
+    Result<bool> DrawQuestion();
     // The questions of the game's ID range that no game holds, in ID order.
-    QList<qint64> freeQuestionIds() const;
+    Result<QList<qint64>> freeQuestionIds() const;
     void CheckAnswer();
     void lblAnswer_Click(int index);
     void txtQuestion_Click();
@@ -92,6 +96,7 @@ private:
     void setAnswersEnabled(bool enabled);
     void setIdleButtonsEnabled(bool enabled);
     void outOfQuestions();
+    void unreadableDuringGame(const DbError &error);
 
     // The end of a game (frmQuizEnd.cpp).
     void ClearResults();
@@ -103,7 +108,10 @@ private:
 
     bool GameInProgress = false;
     Database QuizFile; // the file the running game was started on
-    Recordset QuizTable;
+    int ShownWinner = 0; // the right answer of the question shown
+    // A file that refuses to mark questions as held is said so once a game, not at every
+    // question.
+    bool MarkRefusalTold = false;
     int QuestionCount = 0;
     int QuestionNumber = 0;
     int QuestionValue = 0;

@@ -11,6 +11,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
+#include "stores/QuizStore.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -92,7 +93,6 @@ void frmQuiz::EndGame()
 
     releaseDrawnQuestions();
     DrawnIDs.clear();
-    QuizTable.close();
     // The board offered is the one the entry went into, whichever quiz is current now.
     const Database gameFile = std::exchange(QuizFile, Database());
 
@@ -144,14 +144,14 @@ void frmQuiz::releaseDrawnQuestions()
 {
     if (DrawnIDs.isEmpty())
         return;
-    QList<qint64> missing;
-    if (!QuizFiles::releaseQuestions(QuizFile, QuizTable, DrawnIDs, &missing)) {
+    const Result<QList<qint64>> missing = QuizStore(QuizFile).releaseQuestions(DrawnIDs);
+    if (!missing) {
         MsgBox(QStringLiteral("The questions of this game could not be made available again.\n"
                               "Use Repair Quiz to repair the Quiz."),
                Vb::Exclamation | Vb::OKOnly);
         return;
     }
     // Questions deleted in the quiz editor during the game.
-    for (const qint64 id : std::as_const(missing))
+    for (const qint64 id : *missing)
         MsgBox(QStringLiteral("QArray: ") + withSignPlace(id), Vb::OKOnly, QString());
 }

@@ -1,6 +1,7 @@
 #include "frmQuizMaker.h"
 
 #include "QuizControls.h"
+#include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "QuizRules.h"
 #include "platform/fields/ControlEvents.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
+#include "stores/QuizStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -34,10 +36,7 @@ const char *const kFieldNames[] = {"Question", "Answer 1", "Answer 2", "Answer 3
 
 frmQuizMaker::frmQuizMaker()
     : RecordWindow(QString::fromLatin1(kName),
-                   {.name = QStringLiteral("Question"),
-                    .notStoredIcon = Vb::Exclamation,
-                    .saysDroppedOnClose = false,
-                    .file = QStringLiteral("Quiz")})
+                   {.name = QStringLiteral("Question"), .notStoredIcon = Vb::Exclamation, .saysDroppedOnClose = false})
 {
     setCaption(QStringLiteral(" QuizMaker"));
     Data1 = new DataControl(this);
@@ -191,39 +190,65 @@ void frmQuizMaker::Form_Resize()
         resizeTwips(kWidthTwips, kHeightTwips);
 }
 
-bool frmQuizMaker::isEmpty()
+Result<int> frmQuizMaker::questionCount() const
 {
-    if (!Data1->isOpen())
-        return true;
-    const Result<int> count = Data1->recordset().recordCount();
+    const Result<QuizStore::QuestionSpan> span = QuizStore(App().QuizDatabase).questionSpan();
+    if (!span)
+        return span.error();
+    return span->count;
+}
+
+bool frmQuizMaker::isEmpty() const
+{
+    const Result<int> count = questionCount();
     return count && *count == 0;
 }
+
+void frmQuizMaker::showNothing()
+{
+    Data1->clearControls();
+    txtQuestion->clear();
+    lblTotal->clear();
+    clearWinnerMarking();
+}
+
+void frmQuizMaker::tellUnreadable(const DbError &error) const { QuizFiles::tellUnreadable(error); }
 
 Result<RecordFollower::State> frmQuizMaker::shownNow()
 {
     // Opened again when a read before failed: the quiz may be readable now.
     if (!Data1->isOpen()) {
         Data1->setDatabaseName(App().QuizPathAndName);
-        if (const Outcome opened = Data1->Refresh(); !opened)
+        if (const Outcome opened = Data1->Refresh(); !opened) {
+            showNothing();
             return opened.error();
+        }
     }
-    const Result<int> count = Data1->recordset().recordCount();
-    if (!count)
+    // The quiz is read through first: its total may come from its index alone, beside
+    // questions that cannot be read. Nothing of one that cannot be read is shown.
+    const Outcome checked = QuizStore(App().QuizDatabase).check();
+    const Result<int> count = checked ? questionCount() : Result<int>(checked.error());
+    if (!count) {
+        showNothing();
         return count.error();
+    }
     return *count == 0 ? RecordFollower::State::Empty : RecordFollower::State::Shown;
 }
 
 void frmQuizMaker::showCurrentQuiz()
 {
-    (void)openRecords(App().QuizPathAndName); // told there when the quiz cannot be read
-    showQuizContent();
+    // A quiz that cannot be read is told by the opening, and shows nothing.
+    if (openRecords(App().QuizPathAndName))
+        showQuizContent();
 }
 
 void frmQuizMaker::showQuizContent()
 {
     // Everything shown comes from the quiz just bound, never from the one before it: an
-    // empty one has no star and a total of 0.
-    if (!isEmpty())
+    // empty one has no star and a total of 0; one that cannot be read shows nothing, as
+    // its reading showed.
+    const Result<int> count = questionCount();
+    if (!count.ok() || *count > 0)
         return;
     lblTotal->setText(QuizRules::totalText(0));
     clearWinnerMarking();
@@ -234,9 +259,10 @@ void frmQuizMaker::stateApplied()
     // The question is typed into its viewport, which the entry look leaves alone.
     txtQuestion->viewport()->setCursor(isEntering() ? Qt::IBeamCursor : Qt::ArrowCursor);
     lblTotal->setHidden(isEntering());
-    if (showsRecord())
-        if (const Result<int> count = Data1->recordset().recordCount())
-            lblTotal->setText(QuizRules::totalText(*count));
+    if (showsRecord()) {
+        const Result<int> count = questionCount();
+        lblTotal->setText(count ? QuizRules::totalText(*count) : QString());
+    }
 }
 
 // ---- the question shown ------------------------------------------------------------------

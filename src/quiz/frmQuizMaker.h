@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Result.h"
 #include "records/RecordWindow.h"
 
 #include <QList>
@@ -76,6 +77,8 @@ protected:
         return added && saved ? stored : QVariant();
     }
     void stateApplied() override;
+    // In the quiz's own words: the file is the quiz, not the catalogue.
+    void tellUnreadable(const DbError &error) const override;
 
 private:
     // The window (frmQuizMaker.cpp).
@@ -92,7 +95,13 @@ private:
     void showQuizContent();
     void box_GotFocus(int box);
     bool mandatoryFieldsFilled(int upTo);
-    bool isEmpty();
+    // How many questions the quiz holds, read from the file; the data control only shows
+    // them.
+    Result<int> questionCount() const;
+    // The quiz holds no question (one that cannot be read is not empty).
+    bool isEmpty() const;
+    // Nothing of a quiz that cannot be read stays on show.
+    void showNothing();
     // What is on show, read where it stands: the questions are read again by the save,
     // the cancel and the delete that change them.
     Result<RecordFollower::State> shownNow();

@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "stores/QuizStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -21,11 +22,17 @@ Result<bool> frmQuizMaker::startEntry(Mode mode)
     // A stored question is never changed: there is no edit, whoever asks for one.
     if (mode != Mode::Adding)
         return false;
-    if (isEmpty()) {
+    const Result<int> count = questionCount();
+    if (!count) {
+        showNothing();
+        return count.error();
+    }
+    if (*count == 0) {
         WinnerSlot = 1;
     } else {
         // The table's own order: the last row is the question added last.
-        (void)Data1->moveLast(); // an unreadable quiz fails the add that follows
+        if (const Outcome last = Data1->moveLast(); !last)
+            return last.error();
         WinnerSlot = QuizRules::nextWinnerSlot(Data1->recordset().value(QuizCol::Winner));
     }
     if (const Outcome started = Data1->addNew(); !started)
@@ -39,14 +46,12 @@ Result<RecordWindow::Stored> frmQuizMaker::storeEntry()
     Recordset &rs = Data1->recordset();
     // The question and the answers are stored as typed, not trimmed; the right answer is
     // the one in the starred box, and a new question has not been asked yet.
-    for (const auto &[field, value] : {std::pair<QString, QVariant>{QuizCol::Question, txtQuestion->toPlainText()},
-                                       {QuizCol::Winner, WinnerSlot},
-                                       {QuizCol::Used, 0}})
-        if (const Outcome set = rs.setValue(field, value); !set)
-            return set.error();
-    if (const Outcome updated = Data1->update(); !updated)
-        return updated.error();
-    return Stored{rs.lastModified()};
+    const std::pair<QString, QVariant> set[] = {
+        {QuizCol::Question, txtQuestion->toPlainText()}, {QuizCol::Winner, WinnerSlot}, {QuizCol::Used, 0}};
+    for (const auto &[field, value] : set)
+        if (const Outcome written = rs.setValue(field, value); !written)
+            return written.error();
+    return RecordWindow::storeEntry();
 }
 
 void frmQuizMaker::dropEntry()
@@ -54,9 +59,9 @@ void frmQuizMaker::dropEntry()
     for (QLabel *star : std::as_const(imgStar))
         star->hide();
     // Read again, the questions leave the new one out and show the first: still adding,
-    // it gets its answers' colours but no star until the next move.
-    if (!Data1->Refresh())
-        readAgain();
+    // it gets its answers' colours but no star until the next move. A quiz that cannot be
+    // read is said so as the window shows what is stored after the cancel.
+    static_cast<void>(Data1->Refresh());
 }
 
 // ---- deleting ------------------------------------------------------------------------------
@@ -66,19 +71,19 @@ bool frmQuizMaker::deleteShown()
     if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes)
         return false;
-    Recordset &rs = Data1->recordset();
-    if (const Outcome removed = rs.remove(); !removed) {
-        sayDeleteFailed(removed.error());
+    if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(shownId().toLongLong()); !deleted) {
+        sayDeleteFailed(deleted.error());
         return false;
     }
-    if (!Data1->Refresh())
-        readAgain();
     // The last question is shown, not a neighbour of the one deleted; the last one gone
-    // empties the total and keeps the deleted question's marking.
-    if (isEmpty())
-        lblTotal->clear();
-    else
-        (void)Data1->moveLast();
+    // empties the total and keeps the deleted question's marking. A quiz that cannot be
+    // read is said so as the window shows what is stored after the delete.
+    if (Data1->Refresh()) {
+        if (isEmpty())
+            lblTotal->clear();
+        else
+            (void)Data1->moveLast(); // a question that cannot be read shows as the window rereads
+    }
     return true;
 }
 

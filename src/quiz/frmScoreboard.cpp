@@ -177,8 +177,13 @@ void frmScoreboard::FillScoreboard()
     ClearScoreboard();
     m_rows.clear();
     const Result<QList<QuizStore::ScoreLine>> lines = QuizStore(m_quiz).scoreLines();
-    if (!lines || lines->isEmpty())
-        return; // an unreadable or empty table leaves the board empty
+    if (!lines) {
+        // An empty board would read as a top ten nobody has entered yet.
+        QuizFiles::tellUnreadable(lines.error());
+        return;
+    }
+    if (lines->isEmpty())
+        return;
     for (const QuizStore::ScoreLine &line : *lines)
         m_rows.append({line.name, line.score, line.correct, DateText::fromIso(line.date.left(10)), line.award});
     QuizRules::rankByScore(m_rows, [](const ScoreRow &r) { return r.Score; });

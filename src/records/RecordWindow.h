@@ -137,8 +137,9 @@ protected:
     // when the ID is invalid): one gone shows as gone, one that cannot be read is told.
     void showAgain(const QVariant &id);
     // Says that the window's records could not be read, in the noun's file's words: the
-    // one routine every hook's failure reaches.
-    void tellUnreadable(const DbError &error) const;
+    // one routine every hook's failure reaches, called by the base alone. A window whose
+    // records are kept in a file of its own says it in that file's words.
+    virtual void tellUnreadable(const DbError &error) const;
 
     void catalogChanged(const CatalogChanges &changes) override;
     // The standard life of a record window: the Window menu's items and the main window's

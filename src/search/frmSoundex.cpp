@@ -27,7 +27,8 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // A mode's search: the records it lists, the layout before and after a search, the result
-// columns shown and the one whose value the row keeps (-1: the record's own ID).
+// columns shown, the one whose value the row keeps (-1: the record's own ID) and the one
+// that holds the candidate's title.
 struct Search
 {
     SearchReads::SoundAlike kind;
@@ -36,6 +37,7 @@ struct Search
     bool align;
     QList<int> shown;
     int id;
+    int title;
     QString word;     // what the no-match message calls the records
     QString caption2; // Label(2)
 };
@@ -47,7 +49,7 @@ const Search kAlbums{
      {QStringLiteral("Medium"), 2100}, {QStringLiteral("Category"), 2100}},
     {{QStringLiteral("ID"), 600, kRight}, {QStringLiteral("Title*"), 2100, kLeft}, {QStringLiteral("Artist"), 2100, kLeft},
      {QStringLiteral("Medium"), 2100, kLeft}, {QStringLiteral("Category"), 2100, kLeft}},
-    true, {0, 1, 2, 3, 4}, -1, QStringLiteral("Albums"), QStringLiteral("Title")};
+    true, {0, 1, 2, 3, 4}, -1, 1, QStringLiteral("Albums"), QStringLiteral("Title")};
 
 const Search kArtists{
     SearchReads::SoundAlike::Artists,
@@ -55,7 +57,7 @@ const Search kArtists{
      {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
     {{QStringLiteral("ID"), 600}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
      {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
-    false, {0, 1, 2, 3, 4}, -1, QStringLiteral("Artists"), QStringLiteral("Artist")};
+    false, {0, 1, 2, 3, 4}, -1, 1, QStringLiteral("Artists"), QStringLiteral("Artist")};
 
 // A track whose album is missing shows empty album cells.
 const Search kTracks{
@@ -66,7 +68,7 @@ const Search kTracks{
     {{QStringLiteral("Title"), 2100, kLeft}, {QStringLiteral("Artist*"), 2100, kLeft},
      {QStringLiteral("Album"), 2100, kLeft}, {QStringLiteral("Album Artist"), 2100, kLeft},
      {QStringLiteral("Recorded As..."), 2100, kLeft}, {QStringLiteral("Album ID"), 900, kRight}},
-    true, {0, 1, 2, 3, 4, 5}, 5, QStringLiteral("Tracks"), QStringLiteral("Title")};
+    true, {0, 1, 2, 3, 4, 5}, 5, 0, QStringLiteral("Tracks"), QStringLiteral("Title")};
 
 const Search *searchFor(const QString &mode)
 {
@@ -96,6 +98,13 @@ void highlight(QLabel *label)
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, label->palette().color(QPalette::Highlight));
     label->setPalette(p);
+}
+
+// The labels of the candidate keep their places: a long text is cut short with an
+// ellipsis rather than run into the caption beside it or out of the window.
+void showWithin(QLabel *label, const QString &text)
+{
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width()));
 }
 
 } // namespace
@@ -184,8 +193,7 @@ void frmSoundex::clearGrid()
     txtSearch->clear();
     lblID->clear();
     lblSelectedItem->clear();
-    lblID->adjustSize();
-    lblSelectedItem->adjustSize();
+    m_candidates.reset();
     txtSearch->setEnabled(true);
     Label[3]->setEnabled(true);
     cmdOK->setEnabled(false);
@@ -213,6 +221,7 @@ bool frmSoundex::search(const QString &code)
     Grid1->setRows(1);
     ResultGrid::layOut(Grid1, s->found, s->align);
     ResultGrid::showNumberedRows(Grid1, rows, s->shown, s->id);
+    m_candidates = rows;
     Grid1->setRow(1);
     Grid1->setCol(1);
     m_chosenRow = 1;
@@ -238,7 +247,7 @@ void frmSoundex::cmdOK_Click()
     if (cmdClear->isEnabled()) { // a result list is shown: this is the accept
         // The record chosen goes back by ID: for a track, the album that holds it.
         bool chosen = false;
-        const qint64 id = (SearchMode == Table::Tracks ? lblAlbumID : lblID)->text().toLongLong(&chosen);
+        const qint64 id = Grid1->rowData(m_chosenRow).toLongLong(&chosen);
         if (chosen)
             handBackChosen(id);
         else
@@ -266,10 +275,13 @@ void frmSoundex::Grid1_Click()
         ResultGrid::chooseRow(Grid1, m_chosenRow);
     const int row = Grid1->row();
     m_chosenRow = row;
-    lblID->setText(Grid1->textMatrix(row, 1));
-    lblSelectedItem->setText(Grid1->textMatrix(row, 2));
-    lblID->adjustSize();
-    lblSelectedItem->adjustSize();
+    // The candidate's own ID and title, whichever columns the mode's layout shows them in:
+    // a track's ID is in no column.
+    const Search *s = searchFor(SearchMode);
+    const int candidate = row - Grid1->fixedRows();
+    const bool listed = s && m_candidates && candidate >= 0 && candidate < m_candidates->rowCount();
+    showWithin(lblID, listed ? m_candidates->rowValue(candidate).toString() : QString());
+    showWithin(lblSelectedItem, listed ? m_candidates->cell(candidate, s->title) : QString());
     lblAlbumID->setText(SearchMode == Table::Tracks ? Grid1->rowData(row).toString() : QString());
     for (int i : {0, 1, 2})
         Label[i]->setEnabled(true);

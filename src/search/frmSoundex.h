@@ -4,7 +4,10 @@
 
 #include <QList>
 
+#include <memory>
+
 class FlexGrid;
+class GridRowSource;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -51,4 +54,5 @@ private:
 
     bool NoMatchFound = false;
     int m_chosenRow = 1; // the candidate row last chosen, kept when the heading row is clicked
+    std::shared_ptr<GridRowSource> m_candidates; // the rows the grid lists; none before a search
 };

@@ -16,6 +16,7 @@
 #include "platform/profile/IniFile.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "stores/ListStore.h"
+#include "stores/QuizStore.h"
 #include "stores/Tables.h"
 #include "toolbar/ToolbarButtons.h"
 
@@ -413,6 +414,31 @@ bool frmMain::startBesideCatalogInUse(QString inUse)
     return true;
 }
 
+bool frmMain::openStartQuiz(IniFile &ini)
+{
+    AppState &app = App();
+    app.QuizPathAndName =
+        Settings::read(ini, app.ProgramFolder, QStringLiteral("Database"), QStringLiteral("QuizdbPathAndName"));
+    const QString &path = app.QuizPathAndName;
+    const FileKinds::Checked quiz = FileKinds::openQuiz(path);
+    // Only the layout was looked into: a damaged page shows when the file is read through.
+    const Outcome whole = quiz.ok() ? QuizStore(quiz.db).check() : Outcome();
+    app.QuizDatabase = whole ? quiz.db : Database();
+    if (quiz.ok() && whole)
+        return true;
+    // One that is there but cannot serve is told as such, not as moved.
+    const DbError &unread = whole.error();
+    const QString text = quiz.inUse || unread.number == DbError::Locked ? StartupMessages::quizInUse(path)
+        : unread.isError() ? StartupMessages::quizUnusable(path, QStringLiteral("It cannot be read: ") + unread.text)
+        : quiz.present     ? StartupMessages::quizUnusable(path, quiz.fault())
+        : IniWritten       ? StartupMessages::noIniNoQuiz()
+                           : StartupMessages::quizMoved(path);
+    if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
+        return false;
+    app.QuizAvailable = false;
+    return true;
+}
+
 bool frmMain::MDIForm_Load()
 {
     AppState &app = App();
@@ -437,19 +463,9 @@ bool frmMain::MDIForm_Load()
     if (!openStartCatalog(ini))
         return false;
 
-    // 7: the quiz file. One that is there but cannot serve is told as such, not as moved.
-    app.QuizPathAndName = Settings::read(ini, folder, QStringLiteral("Database"), QStringLiteral("QuizdbPathAndName"));
-    const FileKinds::Checked quiz = FileKinds::openQuiz(app.QuizPathAndName);
-    app.QuizDatabase = quiz.db;
-    if (!quiz.ok()) {
-        const QString text = quiz.inUse ? StartupMessages::quizInUse(app.QuizPathAndName)
-            : quiz.present              ? StartupMessages::quizUnusable(app.QuizPathAndName, quiz.fault())
-            : IniWritten                ? StartupMessages::noIniNoQuiz()
-                                        : StartupMessages::quizMoved(app.QuizPathAndName);
-        if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
-            return false;
-        app.QuizAvailable = false;
-    }
+    // 7: the quiz file.
+    if (!openStartQuiz(ini))
+        return false;
 
     // 8: the remaining keys.
     auto read = [&](const char *section, const char *key) {

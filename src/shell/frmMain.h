@@ -170,6 +170,10 @@ private:
     // default catalogue, the settings left as they are; false, after its message, when
     // there is none to work on.
     bool startBesideCatalogInUse(QString inUse);
+    // Start-up's step 7: the quiz file the settings name, read through before it is
+    // offered; false, after its message, when the user would rather stop than go on
+    // without the quiz.
+    bool openStartQuiz(IniFile &ini);
     void restoreToolbar(const QString &lastToolbar);
 
     // Opening windows of the other parts; nothing opens while a window is not built.

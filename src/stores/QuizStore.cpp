@@ -19,12 +19,89 @@ Result<QList<qint64>> ids(const QueryResult &r)
 
 } // namespace
 
+Outcome QuizStore::check() const
+{
+    // One row "ok" for a whole file; otherwise a row for each fault found, in the engine's
+    // terms of pages and cells, which say nothing to the user beyond "damaged".
+    const QueryResult r = m_db.query(QStringLiteral("PRAGMA quick_check"));
+    if (!r.ok())
+        return r.error;
+    if (r.rows.value(0).value(0).toString() != QLatin1String("ok"))
+        return DbError::make(DbError::CannotOpen);
+    return {};
+}
+
+Result<QuizStore::QuestionSpan> QuizStore::questionSpan() const
+{
+    static const QString sql =
+        QStringLiteral("SELECT count(*), min(%1), max(%1) FROM %2").arg(QuizCol::ID, QuizTable::Quiz);
+    const QueryResult r = m_db.query(sql);
+    if (!r.ok())
+        return r.error;
+    const QVariantList row = r.rows.value(0);
+    return QuestionSpan{row.value(0).toInt(), row.value(1).toLongLong(), row.value(2).toLongLong()};
+}
+
 Result<QList<qint64>> QuizStore::freeQuestionIds(qint64 firstId, qint64 lastId) const
 {
     static const QString sql = QStringLiteral(
                                    "SELECT %1 FROM %2 WHERE coalesce(%3, 0) = 0 AND %1 BETWEEN ? AND ? ORDER BY %1")
                                    .arg(QuizCol::ID, QuizTable::Quiz, QuizCol::Used);
     return ids(m_db.query(sql, {firstId, lastId}));
+}
+
+Result<std::optional<QuizStore::Question>> QuizStore::freeQuestion(qint64 id) const
+{
+    static const QString sql = QStringLiteral(
+                                   "SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ? AND coalesce(%9, 0) = 0")
+                                   .arg(QuizCol::Question, QuizCol::answer(1), QuizCol::answer(2), QuizCol::answer(3),
+                                        QuizCol::answer(4), QuizCol::Winner, QuizTable::Quiz, QuizCol::ID,
+                                        QuizCol::Used);
+    const QueryResult r = m_db.query(sql, {id});
+    if (!r.ok())
+        return r.error;
+    if (r.isEmpty())
+        return std::optional<Question>();
+    const QVariantList &row = r.rows.first();
+    Question q;
+    q.text = row.value(0).toString();
+    for (int i = 1; i <= 4; ++i)
+        q.answers << row.value(i).toString();
+    q.winner = row.value(5).toInt();
+    return std::optional<Question>(q);
+}
+
+Outcome QuizStore::markDrawn(qint64 id) const
+{
+    static const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = ?").arg(QuizTable::Quiz, QuizCol::Used, QuizCol::ID);
+    return m_db.exec(sql, {id});
+}
+
+Result<QList<qint64>> QuizStore::releaseQuestions(const QList<qint64> &ids) const
+{
+    static const QString sql = QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %3 = ? RETURNING %3")
+                                   .arg(QuizTable::Quiz, QuizCol::Used, QuizCol::ID);
+    Transaction transaction(m_db);
+    if (const Outcome opened = transaction.opened(); !opened)
+        return opened.error();
+    QList<qint64> missing;
+    for (const qint64 id : ids) {
+        const QueryResult r = m_db.query(sql, {id});
+        if (!r.ok())
+            return r.error;
+        if (r.isEmpty())
+            missing.append(id);
+    }
+    if (const Outcome committed = transaction.commit(); !committed)
+        return committed.error();
+    return missing;
+}
+
+Outcome QuizStore::deleteQuestion(qint64 id) const
+{
+    static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuizTable::Quiz, QuizCol::ID);
+    return m_db.exec(sql, {id});
 }
 
 Result<int> QuizStore::countLeftMarked() const
@@ -80,13 +157,14 @@ Outcome QuizStore::recordTopTen(const ScoreLine *entry, const QList<qint64> &dro
     Transaction transaction(m_db);
     if (const Outcome opened = transaction.opened(); !opened)
         return opened;
-    if (entry)
+    if (entry) {
         if (const Outcome added = m_db.exec(insert, {entry->name, entry->score, entry->correct, entry->award, entry->date});
             !added)
             return added;
+    }
     for (const qint64 id : dropped)
-        if (const Outcome removed = m_db.exec(remove, {id}); !removed)
-            return removed;
+        if (const Outcome deleted = m_db.exec(remove, {id}); !deleted)
+            return deleted;
     return transaction.commit();
 }
 

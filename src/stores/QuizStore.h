@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A quiz file's questions (Quiz) and its all-time top ten (Scores). Every answer that can
 // fail carries the engine's error, so a quiz that cannot be read is never taken for one
 // without questions or scores.
@@ -15,9 +17,38 @@ class QuizStore
 public:
     explicit QuizStore(Database db) : m_db(std::move(db)) {}
 
+    // Reads the whole file, page by page, as the engine checks it: a damaged page shows
+    // here even where the layout still reads. Done, or the engine's error: CannotOpen when
+    // it found the file damaged.
+    [[nodiscard]] Outcome check() const;
+
+    // How many questions the file holds, and the IDs of the first and the last.
+    struct QuestionSpan
+    {
+        int count = 0;
+        qint64 firstId = 0;
+        qint64 lastId = 0;
+    };
+    [[nodiscard]] Result<QuestionSpan> questionSpan() const;
+
+    // A question as the game asks it.
+    struct Question
+    {
+        QString text;
+        QStringList answers; // in the order Answer1 to Answer4
+        int winner = 0;
+    };
     // The questions of the ID range that no game holds, in ID order. A flag counts as set
     // whatever true value it holds; an empty one counts as clear.
     [[nodiscard]] Result<QList<qint64>> freeQuestionIds(qint64 firstId, qint64 lastId) const;
+    // The question with that ID while no game holds it; none when it is gone or held.
+    [[nodiscard]] Result<std::optional<Question>> freeQuestion(qint64 id) const;
+    // Marks the question as held by a game.
+    [[nodiscard]] Outcome markDrawn(qint64 id) const;
+    // Gives the questions a game held back, all or nothing: the IDs of those no longer
+    // stored (deleted during the game). Nothing changes on failure.
+    [[nodiscard]] Result<QList<qint64>> releaseQuestions(const QList<qint64> &ids) const;
+    [[nodiscard]] Outcome deleteQuestion(qint64 id) const;
     // The questions whose Used flag was left set by a game that never gave them back.
     [[nodiscard]] Result<int> countLeftMarked() const;
     // Clears every flag left set, in one statement.

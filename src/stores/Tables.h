@@ -36,8 +36,6 @@ inline const QString Winner = QStringLiteral("Winner");
 inline const QString Used = QStringLiteral("Used");
 // The answer in position k, 1 to 4.
 inline QString answer(int k) { return QStringLiteral("Answer%1").arg(k); }
-// The index the game opens the questions through and seeks on.
-inline const QString IdIndex = QStringLiteral("ID");
 } // namespace QuizCol
 
 // The columns of the quiz file's top ten.

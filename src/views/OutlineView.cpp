@@ -385,6 +385,14 @@ bool OutlineView::RereadList(const QList<QVariant> &openLetters, int itemsShown)
                 Outline1->setItemExpanded(i, true);
         }
     } else {
+        // The letter buttons follow the change as the list does: a letter that has just
+        // gained its first item can be pressed at once.
+        const auto groups = groupsWithItems(db(), *m_items);
+        if (!groups) {
+            TellUnreadable(groups.error());
+            return false;
+        }
+        enableLetters(*groups);
         int letter = 0;
         while (letter < 26 && !grp[letter]->value())
             ++letter;
@@ -440,13 +448,19 @@ bool OutlineView::BuildLetterTree()
         // A letter is listed also when nothing is under it; "Others" only when something is.
         if (i < 26 || groups[size_t(i)])
             letters.append({OutlineGroups::caption(i), i, groups[size_t(i)]});
-        // Once enabled, a letter stays enabled while the window lives.
-        if (i < 26 && groups[size_t(i)])
-            grp[i]->setEnabled(true);
     }
+    enableLetters(groups);
     Outline1->clear();
     Outline1->addItems(letters);
     return true;
+}
+
+void OutlineView::enableLetters(const std::array<bool, OutlineGroups::kCount> &groups)
+{
+    // Once enabled, a letter stays enabled while the window lives.
+    for (int i = 0; i < 26; ++i)
+        if (groups[size_t(i)])
+            grp[i]->setEnabled(true);
 }
 
 void OutlineView::ExpandAll()

@@ -135,6 +135,8 @@ private:
     int ShowItem(const QVariant &item);
     // The list index of the item with that value at that level; -1 when it is not listed.
     int listIndexOf(const QVariant &value, int level) const;
+    // Enables the letters that hold an item.
+    void enableLetters(const std::array<bool, OutlineGroups::kCount> &groups);
     void ExpandAll();
     void ArrangeListAndGrid();
     void applyColWidths();

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "grids/frmCustomColumns.h"
@@ -170,21 +171,29 @@ private slots:
             QCOMPARE(d->cboSort[1]->currentText(), QStringLiteral("Album"));
             QCOMPARE(d->cboSort[2]->currentText(), QStringLiteral("Track"));
             QVERIFY(d->optAsc[0]->isChecked() && d->optAsc[1]->isChecked() && d->optAsc[2]->isChecked());
-            d->cboSort[0]->setFocus(Qt::TabFocusReason);
-            d->cboSort[0]->lineEdit()->selectAll();
-            QTest::keyClicks(d->cboSort[0], QStringLiteral("c"));
+            // The first list takes the first character typed as a new choice, as does
+            // each list the focus reaches.
+            QCOMPARE(Keys::focus(), d->cboSort[0]);
+            Keys::type(QStringLiteral("t"));
+            QCOMPARE(d->cboSort[0]->currentText(), QStringLiteral("Track"));
+            Keys::press(Qt::Key_Backtab);
+            Keys::press(Qt::Key_Tab);
+            Keys::type(QStringLiteral("c"));
             QCOMPARE(d->cboSort[0]->currentText(), QStringLiteral("Chart"));
             QCOMPARE(d->cboSort[0]->lineEdit()->selectedText(), QStringLiteral("hart"));
-            d->cboSort[0]->lineEdit()->end(false);
-            QTest::keyClicks(d->cboSort[0], QStringLiteral(" "));
+            Keys::press(Qt::Key_End);
+            Keys::type(QStringLiteral(" "));
             QCOMPARE(d->cboSort[0]->currentText(), QStringLiteral("Chart Date"));
-            d->cboSort[1]->lineEdit()->selectAll();
-            QTest::keyClicks(d->cboSort[1], QStringLiteral("n"));
+            Keys::press(Qt::Key_Return);
+            QCOMPARE(Keys::focus(), d->cboSort[1]);
+            Keys::type(QStringLiteral("n"));
             QCOMPARE(d->cboSort[1]->currentText(), QStringLiteral("None"));
-            QTest::keyClick(d->cboSort[2], Qt::Key_Return); // to OK, which it does not press
+            Keys::press(Qt::Key_Return);
+            Keys::press(Qt::Key_Return); // to OK, which it does not press
+            QCOMPARE(Keys::focus(), d->cmdOK);
             QVERIFY(d->host()->isVisible());
             d->optDesc[0]->setChecked(true);
-            QTest::keyClick(d, Qt::Key_Escape);
+            Keys::press(Qt::Key_Escape);
         };
         w->cmdSort->click();
         QCOMPARE(w->OrderSql, QStringLiteral(" ORDER By Artist, AlbumTitle, Title"));

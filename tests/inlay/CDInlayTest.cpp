@@ -1,4 +1,5 @@
 #include "CDFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "inlay/InlayRules.h"
@@ -117,6 +118,31 @@ private slots:
         QVERIFY(p.itemEnabled("mnuPrint"));
         p.trigger(QStringLiteral("mnuCDInlay"));
         QCOMPARE(InlayFixture::windows<frmCDInlay>(), QList<frmCDInlay *>{w});
+    }
+
+    // The bold, underline and italic boxes show the tracks' font from the start, so each
+    // Space on one changes the tracks as they show, and the next one changes them back.
+    void eachFontBoxShowsTheTracksAndEveryPressChangesThem()
+    {
+        CDFixture p;
+        frmCDInlay *w = p.w;
+        QVERIFY(w);
+        w->txtTracks->setPlainText(QStringLiteral(" 1: Blue in Green\n 2: So What\n"));
+        const QFont font = w->txtTracks->font();
+        QCOMPARE(w->chkBold->isChecked(), font.bold());
+        QCOMPARE(w->chkUnderline->isChecked(), font.underline());
+        QCOMPARE(w->chkItalic->isChecked(), font.italic());
+        for (QCheckBox *box : {w->chkBold, w->chkUnderline, w->chkItalic}) {
+            QVERIFY2(Keys::tabTo(box), qPrintable(box->objectName()));
+            const bool was = box->isChecked();
+            const QImage before = p.image();
+            Keys::press(Qt::Key_Space);
+            QCOMPARE(box->isChecked(), !was);
+            QVERIFY2(p.image() != before, qPrintable(box->objectName()));
+            Keys::press(Qt::Key_Space);
+            QCOMPARE(box->isChecked(), was);
+            QCOMPARE(p.image(), before);
+        }
     }
 
     void fontListNamesEachFamilyOnce()

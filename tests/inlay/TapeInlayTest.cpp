@@ -1,4 +1,5 @@
 #include "InlayFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "inlay/frmInlay.h"
@@ -184,6 +185,55 @@ private slots:
         QVERIFY(p.w->lblNRA->width() < Twips::toPx(1524)); // sized to its text again
     }
 
+    // The notes from the keyboard: Tab stops after the track lists, each showing that it
+    // has the focus (on the screen, never on paper), Space and Enter stepping it on as a
+    // click does.
+    void noiseReductionNotesAreStepsOfTheKeyboard()
+    {
+        TapeFixture p;
+        frmInlay *w = p.w;
+        QVERIFY(w);
+        p.printToPdf();
+        QCOMPARE(Keys::focus(), w->txtOuter);
+        const QRect noteA = w->lblNRA->geometry();
+        QImage unfocused; // once the tracks are chosen, which restyles the notes
+        for (int i = 0; i < 8 && Keys::focus() != w->lblNRA; ++i) {
+            if (Keys::focus() == w->txtB)
+                unfocused = w->pnlInlay->grab(noteA).toImage();
+            Keys::press(Qt::Key_Tab);
+        }
+        QCOMPARE(Keys::focus(), w->lblNRA);
+        QVERIFY(!unfocused.isNull());
+        int strong = 0;
+        const QImage focused = w->pnlInlay->grab(noteA).toImage();
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                strong += qAbs(qGray(focused.pixel(x, y)) - qGray(unfocused.pixel(x, y))) > 96 ? 1 : 0;
+        QVERIFY2(strong * 3 >= noteA.width() + noteA.height(), qPrintable(QString::number(strong)));
+        w->PrintInlay();
+
+        Keys::press(Qt::Key_Space);
+        QCOMPARE(w->lblNRA->text(), QStringLiteral("Dolby B"));
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(w->lblNRA->text(), QStringLiteral("Dolby S"));
+        QCOMPARE(Keys::focus(), w->lblNRA);
+        Keys::press(Qt::Key_Tab);
+        QCOMPARE(Keys::focus(), w->lblNRB);
+        Keys::press(Qt::Key_Enter);
+        QCOMPARE(w->lblNRB->text(), QStringLiteral("Dolby B"));
+        QCOMPARE(w->lblNRA->text(), QStringLiteral("Dolby S"));
+        // Stepped back to where they were, with the focus on a control beside the face, the
+        // face prints as it did while a note had the focus.
+        for (QLabel *note : {w->lblNRA, w->lblNRB})
+            while (note->text() != QLatin1String("Dolby C"))
+                QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(2, 2));
+        Keys::press(Qt::Key_Tab);
+        QCOMPARE(Keys::focus(), w->optOuterFace);
+        w->PrintInlay();
+        QCOMPARE(p.printed.size(), 2);
+        QCOMPARE(p.printed[0], p.printed[1]);
+    }
+
     void innerFaceShowsTheListsAlone()
     {
         TapeFixture p;
@@ -321,11 +371,11 @@ private slots:
         frmInlay *w = p.w;
         w->txtOuter->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"txtOuter", "txtInner", "txtA", "txtB", "optOuterFace"}));
+        QCOMPARE(visited, (QStringList{"txtOuter", "txtInner", "txtA", "txtB", "lblNRA", "lblNRB", "optOuterFace"}));
         for (QTextEdit *box : {w->txtOuter, w->txtInner, w->txtA, w->txtB})
             QVERIFY(box->toPlainText().isEmpty());
     }

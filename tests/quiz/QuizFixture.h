@@ -50,6 +50,32 @@ inline QString scores(int n, int base = 0)
     return sql;
 }
 
+// Writes noise over the pages of a database file (counted from 1, as the engine counts
+// them). `whileOpen` also moves the file's change counter on, as another program's write
+// moves it, so that a connection that has the file open reads those pages again rather
+// than what it kept of them.
+inline bool damagePages(const QString &path, const QList<int> &pages, bool whileOpen)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int pageSize = (uchar(bytes.at(16)) << 8) | uchar(bytes.at(17));
+    quint32 noise = 0x2545f491;
+    for (const int page : pages) {
+        for (qsizetype i = qsizetype(page - 1) * pageSize; i < qsizetype(page) * pageSize && i < bytes.size(); ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            bytes[i] = char(noise >> 24);
+        }
+    }
+    if (whileOpen) {
+        // The change counter and the number of the change the page count belongs to.
+        for (const int at : {24, 92})
+            bytes[at + 3] = char(uchar(bytes.at(at + 3)) + 1);
+    }
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 // A started program whose current quiz is a small file made for the test; the main window
 // is shown and active, and today is fixed.
 struct QuizFixture : ProgramFixture, ModalDriver

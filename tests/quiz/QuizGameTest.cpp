@@ -380,7 +380,7 @@ private slots:
     }
 
     // The file refuses to mark drawn questions, so every question still reads as unused:
-    // the game itself remembers what it drew and asks each question once.
+    // the game says so once, and itself remembers what it drew and asks each question once.
     void aQuestionWhoseUsedFlagCannotBeWrittenIsNotAskedTwice()
     {
         QuizFixture p(questions(10)
@@ -392,6 +392,7 @@ private slots:
         w->cmdStart->click();
         QSet<qint64> asked;
         p.messages.answer(Vb::OK);
+        p.messages.answer(Vb::OK);
         for (int q = 1; q <= 10; ++q) {
             QVERIFY(w->gameInProgress());
             QCOMPARE(p.usedCount(), 0);
@@ -399,8 +400,10 @@ private slots:
             p.answer(w, true);
         }
         QCOMPARE(asked.size(), 10);
-        QCOMPARE(p.messages.shown.size(), 1);
-        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The Game is Over!\n")));
+        QCOMPARE(p.messages.shown.size(), 2);
+        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The Quiz could not mark this question as in use:\n")));
+        QVERIFY(p.messages.shown[0].text.contains(QLatin1String("refused")));
+        QVERIFY(p.messages.shown[1].text.startsWith(QStringLiteral("The Game is Over!\n")));
         QVERIFY(showsIdle(w));
     }
 

@@ -46,8 +46,9 @@ private slots:
         QuizFixture p;
         App().QuizDatabase = Database();
         p.trigger(QStringLiteral("mnuRepairQuiz"));
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The current Quiz could not be read.\n"
-                                                                "It has not been repaired.")});
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The current Quiz could not be read.\n")
+                                                 + DbError::make(DbError::ObjectNotSet).text
+                                                 + QStringLiteral("\nIt has not been repaired.")});
     }
 
     void aQuizFileThatCannotBeOpenedChangesNothing()

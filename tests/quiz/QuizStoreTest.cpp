@@ -76,6 +76,31 @@ private slots:
         QCOMPARE(shown(store.countLeftMarked(), [](int n) { return QString::number(n); }), QStringLiteral("0"));
     }
 
+    // A game gives back every question it held, or none when the file refuses one; the
+    // questions deleted meanwhile are named.
+    void questionsAreGivenBackAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("held"); // after the release
+        QTest::newRow("all given back") << QString() << QString();
+        QTest::newRow("one refused")
+            << QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Used ON Quiz WHEN OLD.ID = 3 "
+                              "BEGIN SELECT RAISE(ABORT, 'no'); END")
+            << QStringLiteral("1,2,3");
+    }
+    void questionsAreGivenBackAllOrNothing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, held);
+        SmallQuiz q(questions(4) + QStringLiteral("UPDATE Quiz SET Used = 1 WHERE ID <= 3;"));
+        QVERIFY(q.db.isOpen());
+        if (!fault.isEmpty())
+            QVERIFY(q.db.exec(fault));
+        const Result<QList<qint64>> missing = QuizStore(q.db).releaseQuestions({1, 2, 9, 3});
+        QCOMPARE(shown(missing, idsText), fault.isEmpty() ? QStringLiteral("9") : QStringLiteral("error"));
+        QCOMPARE(q.stored(QStringLiteral("SELECT ID FROM Quiz WHERE Used <> 0 ORDER BY ID")), held);
+    }
+
     void topTenIsWrittenAllOrNothing_data()
     {
         QTest::addColumn<QString>("fault"); // SQL that makes the file refuse part of the write
@@ -153,6 +178,15 @@ private slots:
         QTest::newRow("free questions") << QStringLiteral("Quiz") << Asked([](const QuizStore &s) {
             return shown(s.freeQuestionIds(1, 99), idsText);
         }) << QString();
+        QTest::newRow("question span") << QStringLiteral("Quiz") << Asked([](const QuizStore &s) {
+            return shown(s.questionSpan(), [](const QuizStore::QuestionSpan &q) { return QString::number(q.count); });
+        }) << QStringLiteral("0");
+        QTest::newRow("a free question") << QStringLiteral("Quiz") << Asked([](const QuizStore &s) {
+            return shown(s.freeQuestion(1), [](const auto &q) { return q ? q->text : QStringLiteral("none"); });
+        }) << QStringLiteral("none");
+        QTest::newRow("giving questions back") << QStringLiteral("Quiz") << Asked([](const QuizStore &s) {
+            return shown(s.releaseQuestions({4}), idsText);
+        }) << QStringLiteral("4");
         QTest::newRow("questions left marked")
             << QStringLiteral("Quiz")
             << Asked([count](const QuizStore &s) { return shown(s.countLeftMarked(), count); }) << QStringLiteral("0");

@@ -187,11 +187,53 @@ private slots:
         QCOMPARE(trackRows, (QStringList{"|Title|Artist*|Album|Album Artist|Recorded As...|Album ID",
                                          "001|Moonshadow|Cat Stevens|Teaser|Cat Stevens|Live|1",
                                          "002|Moonshadows|Yusuf||||9"})); // its album is missing
-        QCOMPARE(t->lblID->text(), QStringLiteral("Moonshadow"));
-        QCOMPARE(t->lblSelectedItem->text(), QStringLiteral("Cat Stevens"));
+        // The candidate shown is the track itself: its ID and its title.
+        QCOMPARE(t->lblID->text(), QStringLiteral("1"));
+        QCOMPARE(t->lblSelectedItem->text(), QStringLiteral("Moonshadow"));
         QCOMPARE(t->lblAlbumID->text(), QStringLiteral("1"));
         QCOMPARE(t->chosenId(), std::optional<qint64>(1)); // the album that holds the track
         t->Unload();
+    }
+
+    // A long title is cut short inside its label: neither label runs into the caption
+    // beside it or out of the window.
+    void theCandidateLabelsKeepTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("mode");
+        for (const char *mode : {"Albums", "Artists", "Tracks"})
+            QTest::newRow(mode) << mode;
+    }
+    void theCandidateLabelsKeepTheirPlaces()
+    {
+        QFETCH(QString, mode);
+        const QString title = QStringLiteral("Moonshadow") + QString(70, u'z');
+        SearchFixture p(QStringLiteral(R"(
+            INSERT INTO Albums (ID, Title, Artist, Soundex) VALUES (31, '%1', 'Cat Stevens', 'M523');
+            INSERT INTO Artists (ID, Artist, Soundex) VALUES (31, '%1', 'M523');
+            INSERT INTO Tracks (ID, Album, Title, Artist, Soundex) VALUES (31, 31, '%1', 'Cat Stevens', 'M523');
+        )").arg(title));
+        QString shownId, shownTitle;
+        QRect idBox, titleBox, titleCaption;
+        int textWidth = 0, window = 0;
+        p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
+            QTest::keyClicks(w->txtSearch, QStringLiteral("moonshadow"));
+            QTest::keyClick(w->txtSearch, Qt::Key_Return); // to OK, which searches
+            QTest::keyClick(w->cmdOK, Qt::Key_Return);
+            shownId = w->lblID->text();
+            shownTitle = w->lblSelectedItem->text();
+            idBox = w->lblID->geometry();
+            titleBox = w->lblSelectedItem->geometry();
+            titleCaption = w->Label[2]->geometry();
+            textWidth = w->lblSelectedItem->fontMetrics().horizontalAdvance(shownTitle);
+            window = w->width();
+        });
+        QCOMPARE(shownId, QStringLiteral("31"));
+        QVERIFY2(shownTitle.startsWith(QStringLiteral("Moonshadow")) && shownTitle.endsWith(QChar(0x2026)),
+                 qPrintable(shownTitle));
+        QVERIFY(textWidth <= titleBox.width());
+        QVERIFY(idBox.right() < titleCaption.left());
+        QVERIFY(titleCaption.right() < titleBox.left());
+        QVERIFY(titleBox.right() < window);
     }
 
     // A search that cannot read the catalogue says so; it is never told as no match.

@@ -154,6 +154,41 @@ private slots:
         QVERIFY2(showsAFocusFrame(button, buttonWithFocus, look(button)), qPrintable(button->objectName()));
     }
 
+    // Every stop shows that it has the focus: a notes list with no note in it, which has no
+    // line to frame, and the box a note is typed in, which would show no more than its
+    // cursor.
+    void anEmptyListAndABoxOfSeveralLinesShowTheirFocus()
+    {
+        KeyProgram p;
+        Form *artists = p.open(QStringLiteral("mnuArtists"));
+        auto *notes = control<QListWidget>(artists, "lstNotes");
+        QVERIFY(notes);
+        QCOMPARE(notes->count(), 0);
+        const QImage listWithout = look(notes);
+        QVERIFY(Keys::tabTo(notes));
+        QVERIFY(showsAFocusFrame(notes, look(notes), listWithout));
+
+        bool boxShows = false;
+        p.scripts["frmNotes"] = [&boxShows](Form *f) {
+            QWidget *box = control(f, "txtNote");
+            QVERIFY(Keys::tabTo(control(f, "cmdAdd")));
+            Keys::press(Qt::Key_Return);
+            Keys::type(QStringLiteral("Signed copy"));
+            QVERIFY(Keys::tabTo(box));
+            const QImage with = look(box);
+            Keys::press(Qt::Key_Tab);
+            QVERIFY(Keys::focus() != box);
+            boxShows = showsAFocusFrame(box, with, look(box));
+            QVERIFY(Keys::tabTo(control(f, "cmdCancel")));
+            Keys::press(Qt::Key_Return);
+        };
+        QVERIFY(Keys::tabTo(control(artists, "cmdNotes")));
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(p.modals, QStringList{"frmNotes"});
+        QVERIFY(boxShows);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
     // One press of Alt and a letter presses the active window's button with that access
     // key, even where a menu has the same letter.
     void oneAltPressPressesTheWindowsButton_data()

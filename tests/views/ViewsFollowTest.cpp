@@ -39,6 +39,14 @@ const QString kLongAlbum = QStringLiteral(R"(
     INSERT INTO Tracks (ID, Album, Title, Artist) SELECT i, 1, printf('Song %03d', i), 'Various' FROM n;
 )");
 
+// One item under "B" in every view: an album, an artist, a track title and a musician.
+const QString kOneOfEach = QStringLiteral(R"(
+    INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (1, 'Blue Train', 'Coltrane', 'CD');
+    INSERT INTO Artists (ID, Artist) VALUES (1, 'Bing Crosby');
+    INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'Blues Walk', 'Bing Crosby');
+    INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bud Powell');
+)");
+
 } // namespace
 
 class ViewsFollowTest : public QObject
@@ -94,6 +102,55 @@ private slots:
         // The details are the tracks credited to the name as stored now.
         const int credited = p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {picked})->toInt();
         QCOMPARE(p.v->detailSetOpen(), credited > 0);
+    }
+
+    // A letter that gains its first item while the view is open can be pressed at once,
+    // whether the view shows the tree or another letter's list.
+    void aLetterThatGainsItsFirstItemIsEnabled_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("item"); // as the letter's list shows it
+        QTest::addColumn<bool>("tree");
+        const struct
+        {
+            const char *menuItem, *elsewhere, *item;
+        } views[] = {
+            {"mnuViewAlbums", "UPDATE Albums SET Title = 'Quiet Nights' WHERE ID = 1",
+             "Quiet Nights (Artist: Coltrane - ID: 1)"},
+            {"mnuViewArtists", "UPDATE Artists SET Artist = 'Queen' WHERE ID = 1", "Queen"},
+            {"mnuViewTracks", "UPDATE Tracks SET Title = 'Quicksand' WHERE ID = 1", "Quicksand"},
+            {"mnuMusiciansView", "UPDATE TrackMusicians SET Name = 'Quincy Jones' WHERE TrackID = 1", "Quincy Jones"},
+        };
+        for (const auto &v : views)
+            for (bool tree : {false, true})
+                QTest::addRow("%s, %s", v.menuItem, tree ? "tree" : "letter")
+                    << v.menuItem << v.elsewhere << v.item << tree;
+    }
+    void aLetterThatGainsItsFirstItemIsEnabled()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, item);
+        QFETCH(bool, tree);
+        ViewsFixture p(kOneOfEach);
+        auto *v = p.open<OutlineView>(menuItem);
+        QVERIFY(v);
+        RibbonButton *b = v->grp['B' - 'A'];
+        RibbonButton *q = v->grp['Q' - 'A'];
+        QVERIFY(b->isEnabled());
+        QVERIFY(!q->isEnabled());
+        if (!tree) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            QVERIFY(!v->treeMode());
+        }
+
+        QVERIFY(p.db().exec(elsewhere));
+        ChangeNotices::instance().deliverPending();
+        QVERIFY(q->isEnabled());
+        QTest::mouseClick(q, Qt::LeftButton);
+        QVERIFY(!v->treeMode());
+        QCOMPARE(listTexts(v->Outline1), QStringList{item});
     }
 
     // The details read again while the user stands far down them: the row at its place (the

@@ -180,6 +180,17 @@ void TypeAheadCombo::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
+void TypeAheadCombo::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+    // The toolkit selects the text only for Tab; a list given the focus any other way
+    // would add the next character to the whole text and so find nothing. Its own
+    // drop-down closing hands the focus back without a new choice begun.
+    const Qt::FocusReason reason = event->reason();
+    if (lineEdit() && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+        lineEdit()->selectAll();
+}
+
 void TypeAheadCombo::focusOutEvent(QFocusEvent *event)
 {
     hidePopup();

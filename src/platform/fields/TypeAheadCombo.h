@@ -14,8 +14,11 @@
 // with the result (case ignored) is chosen, written as the entry is written, with its
 // untyped rest selected. A character that continues no entry changes nothing. Enter moves
 // to the next control; F2, Backspace and the Left arrow empty the text. Choosing an entry
-// or leaving the list closes it. The toolkit's own completer and the adding of typed text
-// on Enter are switched off: only this rule acts.
+// or leaving the list closes it. A list that receives the focus has its whole text
+// selected, however the focus came (Tab, Enter, the window opening or coming back), so the
+// first character typed starts a new choice; only a click places the caret where it lands.
+// The toolkit's own completer and the adding of typed text on Enter are switched off: only
+// this rule acts.
 class TypeAheadCombo : public QComboBox
 {
     Q_OBJECT
@@ -52,6 +55,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

@@ -1,9 +1,12 @@
 #include "FocusStyle.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextEdit>
 
 namespace {
 
@@ -29,6 +32,13 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element == PE_FrameFocusRect && (option->state & State_KeyboardFocusChange))
+        drawDottedFrame(painter, option->rect, option->palette.color(QPalette::WindowText));
+    // A list or a text box of several lines shows its focus on its own frame: an empty list
+    // has no entry to frame, and a text box would show no more than its cursor. (A grid
+    // shows its focus at its current cell.)
+    const bool framesItsFocus = qobject_cast<const QListView *>(widget) || qobject_cast<const QTextEdit *>(widget)
+                                || qobject_cast<const QPlainTextEdit *>(widget);
+    if (element == PE_Frame && framesItsFocus && showsKeyboardFocus(option))
         drawDottedFrame(painter, option->rect, option->palette.color(QPalette::WindowText));
 }
 

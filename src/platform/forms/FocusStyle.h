@@ -5,7 +5,8 @@
 // The toolkit's style with a focus frame that can be seen on any background: a dotted
 // rectangle inside the control that has the keyboard focus, as the platform the windows
 // were designed for draws it. The toolkit's own frame is a faint tint of the highlight
-// colour, lost on a window painted in that colour (the calculator).
+// colour, lost on a window painted in that colour (the calculator), and lists and text
+// boxes of several lines have none of their own.
 class FocusStyle : public QProxyStyle
 {
     Q_OBJECT

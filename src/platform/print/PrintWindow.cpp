@@ -28,14 +28,17 @@ Observer &observer()
     return o;
 }
 
-// A text box's cursor and its selection mark where the user types; they are no part of
-// what prints. Each box is held for the print as it shows when it takes no typing and
-// nothing is selected, and given back as it was, scrolled where it was.
+// A text box's cursor and its selection mark where the user types, and the frame that
+// shows which control has the keyboard's focus: they are no part of what prints. Each box
+// is held for the print as it shows when it takes no typing and nothing is selected, and
+// given back as it was, scrolled where it was; the focus frame comes back with the print.
 class EditingMarksHidden
 {
 public:
     explicit EditingMarksHidden(QWidget *window)
+        : m_topLevel(window->window()), m_focusShown(window->window()->testAttribute(Qt::WA_KeyboardFocusChange))
     {
+        m_topLevel->setAttribute(Qt::WA_KeyboardFocusChange, false);
         for (QTextEdit *box : window->findChildren<QTextEdit *>()) {
             const QTextCursor cursor = box->textCursor();
             m_boxes.append({box, box->textInteractionFlags(), cursor, scrolled(box)});
@@ -59,6 +62,8 @@ public:
             }
             b.box->setTextInteractionFlags(b.flags);
         }
+        if (m_topLevel && m_focusShown)
+            m_topLevel->setAttribute(Qt::WA_KeyboardFocusChange, true);
     }
 
 private:
@@ -80,6 +85,8 @@ private:
         QPoint scroll;
     };
     QList<Box> m_boxes;
+    QPointer<QWidget> m_topLevel;
+    bool m_focusShown;
 };
 
 } // namespace
