@@ -38,7 +38,7 @@ void tellUnreadable(const DbError &error, const QString &then)
 
 QString unreadableText(const DbError &error, const QString &then)
 {
-    QString text = QStringLiteral("The current Quiz could not be read.\n") + error.text;
+    QString text = QStringLiteral("The current Quiz could not be read.\n") + UnreadableWhy(error);
     if (!then.isEmpty())
         text += u'\n' + then;
     return text;

@@ -42,7 +42,21 @@ RecordFollower::State RecordWindow::shownState() const
     return shownId().isValid() ? RecordFollower::State::Shown : RecordFollower::State::Empty;
 }
 
-RecordCommands::State RecordWindow::recordState() const { return {showsRecord(), isEntering(), true}; }
+RecordCommands::State RecordWindow::recordState() const
+{
+    State state{showsRecord(), isEntering(), true};
+    offerAsButtons(state);
+    return state;
+}
+
+void RecordWindow::offerAsButtons(State &state) const
+{
+    // The main window offers what the window's own buttons do.
+    const RecordFollower::State shown = shownState();
+    state.moving = !isEntering() && shown != RecordFollower::State::Empty;
+    state.searching = searchOn();
+    state.adding = !isEntering() && shown != RecordFollower::State::Unreadable && canAdd();
+}
 
 void RecordWindow::declareControls(const ControlGroups &groups) { m_controls = groups; }
 
@@ -265,10 +279,10 @@ void RecordWindow::move(Outcome (DataControl::*step)())
 {
     // A move during an entry would leave the pending row and the window in entry on
     // another record.
-    if (isEntering() || !m_shown.data || !m_follower)
+    if (isEntering() || !m_follower)
         return;
     // A window that could not read tries again, and says so if it still cannot.
-    if (m_follower->retry(RecordFollower::Telling::Always))
+    if (m_follower->retry(RecordFollower::Telling::Always) || !m_shown.data)
         return;
     if (const Outcome moved = (m_shown.data->*step)(); !moved)
         (void)m_follower->reread(shownId(), RecordFollower::Telling::Always);

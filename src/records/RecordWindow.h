@@ -77,6 +77,8 @@ public:
 
     // Derived from the mode, never read back from the buttons.
     State recordState() const override;
+    // What the window's own buttons offer beside the record shown, for the main window.
+    void offerAsButtons(State &state) const;
 
 protected:
     RecordWindow(const QString &name, RecordNoun noun, Kind kind = Kind::Child);

@@ -34,22 +34,37 @@ Offer offer(Command command, Commands has, const RecordCommands::State &state)
             return state.browsing ? Offer::On : Offer::Hidden;
         case RecordCommands::Find:
         case RecordCommands::Like:
-            return ready ? Offer::On : (state.albumShown || state.entering) ? Offer::Off : Offer::Hidden;
+            return ready || state.searching ? Offer::On
+                   : (state.albumShown || state.entering) ? Offer::Off
+                                                          : Offer::Hidden;
+        case RecordCommands::Add:
+            return ready && state.adding ? Offer::On : Offer::Off;
         default:
-            return ready ? Offer::On : Offer::Off;
+            return ready || state.moving ? Offer::On : Offer::Off;
         }
     }
     // A window that offers Delete is browsing; else one that offers Save is editing; else
-    // it shows nothing and offers only Add.
+    // it shows no record and offers what its own buttons still do.
     const bool editing = !state.browsing && state.entering;
+    const auto shownOr = [&](bool still) {
+        return state.browsing || still ? Offer::On : editing ? Offer::Off : Offer::Hidden;
+    };
     switch (command) {
     case RecordCommands::Add:
-        return editing ? Offer::Off : Offer::On;
+        return editing || !state.adding ? Offer::Off : Offer::On;
     case RecordCommands::Confirm:
     case RecordCommands::Cancel:
         return editing ? Offer::On : Offer::Off;
+    case RecordCommands::First:
+    case RecordCommands::Previous:
+    case RecordCommands::Next:
+    case RecordCommands::Last:
+        return shownOr(state.moving);
+    case RecordCommands::Find:
+    case RecordCommands::Like:
+        return shownOr(state.searching);
     default:
-        return state.browsing ? Offer::On : editing ? Offer::Off : Offer::Hidden;
+        return shownOr(false);
     }
 }
 

@@ -28,7 +28,11 @@ bool frmTracksEntry::showsTrack() const
 RecordCommands::State frmTracksEntry::recordState() const
 {
     const bool album = shownState() == RecordFollower::State::Shown;
-    return {album && showsTrack(), isEntering(), album};
+    State state{album && showsTrack(), isEntering(), album};
+    offerAsButtons(state);
+    // Find and Like look for another album, whatever became of the one shown.
+    state.searching = !isEntering();
+    return state;
 }
 
 Result<bool> frmTracksEntry::startEntry(Mode mode)

@@ -3,7 +3,10 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -92,6 +95,26 @@ private slots:
         QVERIFY(rs.isBof() && rs.isEof());
         QCOMPARE(rs.recordCount().value(), 0);
         QCOMPARE(rs.moveFirst().error().number, int(DbError::NoCurrentRecord));
+    }
+
+    // A count the file refused (another program holds it) is no count: it is not kept, and
+    // the next call reads the file again.
+    void aCountThatCouldNotBeReadIsAskedAgain()
+    {
+        Fixture f;
+        f.db.setLockWait(20);
+        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums")).value();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(f.db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(rs.recordCount().error().number, int(DbError::Locked));
+        QCOMPARE(rs.recordCount().error().number, int(DbError::Locked));
+        // A table that is there is never "not found" while the file is held.
+        QCOMPARE(Recordset::open(f.db, QStringLiteral("Albums")).error().number, int(DbError::Locked));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(other);
+        QCOMPARE(rs.recordCount().value(), 5);
     }
 
     void missingTableOrFieldFailsAtOpen()

@@ -4,6 +4,7 @@
 
 #include "RecordFace.h"
 
+#include "common/FileFaults.h"
 #include "common/Keys.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
@@ -12,6 +13,7 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Forms.h"
+#include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
@@ -19,12 +21,14 @@
 #include <QAction>
 #include <QAbstractButton>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include <sqlite3.h>
 
 #include <memory>
+#include <tuple>
 
 Q_DECLARE_METATYPE(RecordFace)
 
@@ -33,14 +37,19 @@ namespace {
 // The program started on the face's catalogue, its window open as the user opens it.
 struct Opened
 {
-    // Opened `toAdd`: where an add can start.
-    explicit Opened(const RecordFace &shown, bool toAdd = false) : face(shown)
+    // Opened `toAdd`: where an add can start; `beforeOpen` runs once the program has
+    // started, just before the window opens.
+    explicit Opened(const RecordFace &shown, bool toAdd = false,
+                    const std::function<void(Opened &)> &beforeOpen = {})
+        : face(shown)
     {
         program.useCatalog(face.catalog);
         program.start();
         program.messages.clear();
         DateText::setToday(QDate(2026, 12, 12));
         program.showActive();
+        if (beforeOpen)
+            beforeOpen(*this);
         if (face.open)
             w = toAdd && face.openToAdd ? face.openToAdd(program) : face.open(program);
     }
@@ -61,13 +70,35 @@ struct Opened
         }));
     }
 
-    int count() const { return (face.records ? face.records() : App().CatalogDatabase).scalar(face.count)->toInt(); }
+    // The file that holds the window's records.
+    Database records() const { return face.records ? face.records() : App().CatalogDatabase; }
+    int count() const { return records().scalar(face.count)->toInt(); }
     QString focused() const { return Keys::focus() ? Keys::focus()->objectName() : QString(); }
     bool commandOffered(const char *item) const
     {
         const QAction *a = program.main()->menuItem(QString::fromLatin1(item));
         return a && a->isVisible() && a->isEnabled();
     }
+    // The main window's Data menu and toolbar offer the moves, Find and Like exactly as the
+    // window's own buttons do (where it has them).
+    void offersAsItsButtons() const
+    {
+        if (!face.mainMenus)
+            return;
+        IndexedToolbar *bar = program.main()->toolbar(0);
+        const std::tuple<const char *, const char *, const char *> commands[] = {
+            {"cmdFirst", "mnuFirst", "First"},   {"cmdPrevious", "mnuPrevious", "Previous"},
+            {"cmdNext", "mnuNext", "Next"},      {"cmdLast", "mnuLast", "Last"},
+            {"cmdFind", "mnuFind", "Find"},      {"cmdSoundex", "mnuLike", "Soundex"}};
+        for (const auto &[button, item, key] : commands) {
+            const auto *own = w->findChild<QAbstractButton *>(QString::fromLatin1(button));
+            if (!own)
+                continue;
+            QVERIFY2(commandOffered(item) == own->isEnabled(), item);
+            QVERIFY2(bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(key))) == own->isEnabled(), key);
+        }
+    }
+
     // Whether the main window offers the command as the window's state wants; a window
     // whose commands are its own buttons alone leaves the menus to the window under it.
     bool offeredAsWanted(const char *item, bool wanted) const
@@ -102,6 +133,15 @@ QString typedText(const QWidget *field)
 
 // The boxes a step shows: the text given, or none for an empty one.
 QStringList said(const QString &text) { return text.isEmpty() ? QStringList() : QStringList{text}; }
+
+// The name of the window the face opens, from a run of its own.
+QString windowOf(const RecordFace &face)
+{
+    QString name;
+    Opened o(face);
+    o.run([&] { name = o.w->name(); });
+    return name;
+}
 
 void addFaces()
 {
@@ -260,12 +300,75 @@ private slots:
             const int before = o.count();
             o.otherProgram(face.goneSql);
             QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
+            QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("no longer recorded)")), qPrintable(o.w->windowTitle()));
             QVERIFY(o.offeredAsWanted("mnuDelete", false));
+            o.offersAsItsButtons();
             invokeRecordCommand(o.w, "EditRecord");
             invokeRecordCommand(o.w, "DeleteRecord");
             QVERIFY(!o.w->isEntering());
             QVERIFY(o.program.messages.shown.isEmpty());
             QCOMPARE(o.count(), before - 1);
+        });
+    }
+
+    // Opened while another program holds its file locked, a window says once that it cannot
+    // read, shows that it cannot (never an empty catalogue) and offers no Add; once the lock
+    // is gone it reads again, on the next move or on a notice of a change, and shows its
+    // records.
+    void aWindowOpenedOnALockedFileSaysSoAndReadsAgain_data()
+    {
+        QTest::addColumn<RecordFace>("face");
+        QTest::addColumn<bool>("byMove"); // read again on a move, else on a notice of a change
+        for (const RecordFace &face : RecordFaces::all()) {
+            QTest::newRow(qPrintable(face.name + QStringLiteral(", a move"))) << face << true;
+            // A window on a file of its own hears no notice of the catalogue.
+            if (!face.records)
+                QTest::newRow(qPrintable(face.name + QStringLiteral(", a notice"))) << face << false;
+        }
+    }
+    void aWindowOpenedOnALockedFileSaysSoAndReadsAgain()
+    {
+        QFETCH(RecordFace, face);
+        QFETCH(bool, byMove);
+        const QString form = windowOf(face);
+        QVERIFY(!form.isEmpty());
+        const ShortLockWaits waits(50);
+        std::unique_ptr<HeldFile> lock;
+        // The lock is taken as the window itself is made: whatever opens it (another
+        // window, a record chosen there) still reads.
+        const Forms::Factory made = Forms::runtime().factory(form);
+        QVERIFY(made);
+        const auto restore = qScopeGuard([&] { Forms::runtime().registerFactory(form, made); });
+        Opened o(face, false, [&](Opened &opening) {
+            Forms::runtime().registerFactory(form, [&, made] {
+                if (!lock)
+                    lock = std::make_unique<HeldFile>(opening.records().path());
+                return made();
+            });
+        });
+        o.run([&] {
+            QVERIFY(lock && lock->isHeld());
+            const QStringList told = o.program.messages.texts();
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Unreadable);
+            QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("cannot be read)")), qPrintable(o.w->windowTitle()));
+            QVERIFY(o.offeredAsWanted("mnuAdd", false));
+            o.offersAsItsButtons();
+            Keys::alt(face.add);
+            QVERIFY(!o.w->isEntering());
+
+            lock->release();
+            if (byMove)
+                invokeRecordCommand(o.w, "MoveFirst");
+            else
+                o.otherProgram(QStringLiteral("CREATE TABLE LockGone (x); DROP TABLE LockGone;"));
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Shown);
+            QVERIFY(o.w->showsRecord());
+            QVERIFY2(!o.w->windowTitle().endsWith(QStringLiteral("cannot be read)")), qPrintable(o.w->windowTitle()));
+            QVERIFY(o.offeredAsWanted("mnuAdd", !face.openToAdd));
+            o.offersAsItsButtons();
+            QCOMPARE(o.program.messages.texts(), told);
         });
     }
 

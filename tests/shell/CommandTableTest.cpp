@@ -112,7 +112,8 @@ const StateCase kStates[] = {
     {"tracks, album shown", "mnuTracks", Full, Opened, "hhhh h ohhff s oo", "...", ". offfff ffff o.o"},
     {"tracks, track chosen", "mnuTracks", Full, Choose, "hhhh h ohoff s oo", "...", ". ofofff ffff o.o"},
     {"tracks adding", "mnuTracks", Full, Add, "hhhh h fhhoo s ff", "...", ". fffoof ffff f.f"},
-    {"tracks, no album", "mnuTracks", Full, AlbumGone, "hhhh h fhhff h hh", "...", ". ffffff ffff f.f"},
+    // Its album gone, the window still looks for another, as its own Find and Like do.
+    {"tracks, no album", "mnuTracks", Full, AlbumGone, "hhhh h fhhff s oo", "...", ". ffffff ffff o.o"},
     // The grids switch Select alone; the custom grid has no Select and no button at all.
     {"album grid", "mnuAlbumGrid", Full, Opened, "hhhh h hhhhh h hh", "oo.", ". ...... .... .o."},
     {"artist grid", "mnuArtistGrid", Full, Opened, "hhhh h hhhhh h hh", "oo.", ". ...... .... .o."},

@@ -357,11 +357,11 @@ private slots:
         QTest::addColumn<QString>("album");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("shown"); // the form's track afterwards
-        // The toolbar's Add, Delete, Save, Cancel, Find and Like (none of them with no album;
-        // the window's own Find and Like stay).
+        // The toolbar's Add, Delete, Save, Cancel, Find and Like (with no album, Find and Like
+        // alone, as the window's own buttons).
         QTest::addColumn<QString>("buttons");
         QTest::newRow("album deleted") << QByteArray("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1")
-                                       << "" << QStringList() << "" << "ffffff";
+                                       << "" << QStringList() << "" << "ffffoo";
         QTest::newRow("album retitled, shown track deleted")
             << QByteArray("UPDATE Albums SET Title = 'Kind of Blue (Mono)' WHERE ID = 1; DELETE FROM Tracks WHERE ID = 1")
             << "Kind of Blue (Mono)" << QStringList{"All Blues", "Blue in Green"} << "" << "offfoo";

@@ -79,6 +79,12 @@ void Forms::registerFactory(const QString &name, Factory factory) { m_factories[
 
 bool Forms::hasFactory(const QString &name) const { return m_factories.count(name) > 0; }
 
+Forms::Factory Forms::factory(const QString &name) const
+{
+    const auto it = m_factories.find(name);
+    return it == m_factories.end() ? Factory() : it->second;
+}
+
 Form *Forms::find(const QString &name) const
 {
     for (Form *f : m_loaded)

@@ -37,6 +37,8 @@ public:
     // Windows of the program are created by name; a later part registers its own.
     void registerFactory(const QString &name, Factory factory);
     bool hasFactory(const QString &name) const;
+    // The factory registered for that name (an empty one when there is none).
+    Factory factory(const QString &name) const;
     void unregisterFactory(const QString &name) { m_factories.erase(name); }
 
     // The loaded window of that name, or nullptr: never loads it.

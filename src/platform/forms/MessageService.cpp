@@ -83,14 +83,15 @@ int MsgBox(const QString &text, int flags, const QString &title)
     return MessageService::current().msgBox({text, flags, title});
 }
 
+QString UnreadableWhy(const DbError &error)
+{
+    return error.number == DbError::Locked ? QStringLiteral("It is in use by another program; try again when it is closed.")
+                                           : error.text;
+}
+
 void TellUnreadable(const DbError &error, const QString &file)
 {
-    // A file another program holds is in use, not damaged: said so, whatever the engine's
-    // own words for its lock.
-    const QString why = error.number == DbError::Locked
-        ? QStringLiteral("It is in use by another program; try again when it is closed.")
-        : error.text;
-    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + why, Vb::Exclamation | Vb::OKOnly);
+    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + UnreadableWhy(error), Vb::Exclamation | Vb::OKOnly);
 }
 
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
