@@ -362,12 +362,25 @@ QWidget *frmAlbumEntry::focusAfterEntry(bool saved, bool added)
 
 bool frmAlbumEntry::deleteShown()
 {
+    // An album another program has deleted is not asked about, and one deleted while the
+    // question was open is not deleted again as if it had been there: either is said to be
+    // no longer recorded (one that cannot be read now, the window tells as it finds it).
+    const auto stillShown = [this] {
+        const RecordFollower::State now = shownNow();
+        if (now == RecordFollower::State::Gone)
+            sayDeleteFailed(DbError::make(DbError::RecordDeleted));
+        return now == RecordFollower::State::Shown;
+    };
+    if (!stillShown())
+        return false;
+    const qint64 albumId = shownId().toLongLong();
     if (MsgBox(AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
+            != Vb::Yes
+        || !stillShown())
         return false;
     // The album with everything on it, all or nothing.
-    const Outcome deleted = DeleteAlbumCascade(App().CatalogDatabase, shownId().toLongLong());
+    const Outcome deleted = DeleteAlbumCascade(App().CatalogDatabase, albumId);
     if (!deleted)
         sayDeleteFailed(deleted.error());
     return deleted.ok();

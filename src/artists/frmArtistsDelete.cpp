@@ -16,8 +16,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace {
+
+void sayNotLocated()
+{
+    MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
+}
+
+} // namespace
+
 bool frmArtists::deleteShown()
 {
+    // An artist another program has deleted is not asked about: it cannot be located.
+    if (const RecordFollower::State now = shownNow(); now != RecordFollower::State::Shown) {
+        if (now == RecordFollower::State::Gone)
+            sayNotLocated();
+        return false;
+    }
     if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return false;
@@ -47,7 +62,7 @@ bool frmArtists::deleteShown()
         return false;
     }
     if (!*located) {
-        MsgBox(QStringLiteral("Artist cannot be located.\nNo deletion made."), Vb::Information | Vb::OKOnly);
+        sayNotLocated();
         return false;
     }
     Outcome deleted;

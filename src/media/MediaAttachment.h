@@ -32,6 +32,6 @@ const MediaKind *mediaKindOf(const QString &tag);
 // no such record, the engine's error when the catalogue could not be read.
 Lookup<Attachment> readAttachment(const Database &db, const MediaKind &kind, const QString &recordId);
 // Attaches a path to the record, or removes the attachment when the path is empty (the
-// field becomes Null); the engine's error when the write failed, or no current record when
-// no record took it.
+// field becomes Null); the engine's error when the write failed, RecordDeleted when the record
+// named is no longer stored, or no current record when none is named.
 [[nodiscard]] Outcome writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path);

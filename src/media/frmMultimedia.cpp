@@ -9,6 +9,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/PathLabel.h"
 #include "platform/forms/WindowPlacement.h"
+#include "records/RecordTexts.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/SharedWindows.h"
@@ -232,13 +233,23 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
     // The window shows what the record holds afterwards, never what was meant to be
     // stored. A write is followed through its notice, as every window follows it; a
     // refused write, or one to a record that has gone, brings none, and the record is read
-    // here: it must not look as if it had attached or removed the file.
-    if (writeAttachment(App().CatalogDatabase, kind, lblID->text(), path)) {
+    // here: it must not look as if it had attached or removed the file. A record that went
+    // while the file picker was open is written no more.
+    const Outcome written = recordGone() ? Outcome(DbError::make(DbError::RecordDeleted))
+                                         : writeAttachment(App().CatalogDatabase, kind, lblID->text(), path);
+    if (written) {
         followOwnWrite();
         return;
     }
-    MsgBox(failure, Vb::Exclamation | Vb::OKOnly);
-    (void)showStoredPath(kind); // one that cannot be read keeps the path shown
+    if (written.error().number != DbError::RecordDeleted) {
+        MsgBox(failure, Vb::Exclamation | Vb::OKOnly);
+        (void)showStoredPath(kind); // one that cannot be read keeps the path shown
+        return;
+    }
+    // Gone is said as every record window says it, and shown: nothing left that acts on it.
+    MsgBox(RecordTexts::gone(RecordNoun{QString::fromLatin1(kind.item)}), Vb::Exclamation | Vb::OKOnly);
+    if (!recordGone())
+        (void)m_follower->reread(RecordFollower::idOf(lblID->text()));
 }
 
 void frmMultimedia::cmdPlay_Click()

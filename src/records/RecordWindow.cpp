@@ -161,6 +161,13 @@ void RecordWindow::showAgain(const QVariant &id)
         (void)m_follower->reread(id); // a failure is told and shown by the follower
 }
 
+RecordFollower::State RecordWindow::shownNow()
+{
+    if (showsRecord())
+        showAgain(shownId());
+    return shownState();
+}
+
 void RecordWindow::tellUnreadable(const DbError &error) const { TellUnreadable(error, m_noun.file); }
 
 bool RecordWindow::seek(const QVariant &id)

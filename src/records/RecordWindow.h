@@ -138,6 +138,9 @@ protected:
     // Shows the record with that ID again as the catalogue holds it now (the first record
     // when the ID is invalid): one gone shows as gone, one that cannot be read is told.
     void showAgain(const QVariant &id);
+    // The record on show read again as a command is about to act on it, and what the window
+    // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
+    RecordFollower::State shownNow();
     // Says that the window's records could not be read, in the noun's file's words: the
     // one routine every hook's failure reaches, called by the base alone. A window whose
     // records are kept in a file of its own says it in that file's words.

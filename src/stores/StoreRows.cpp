@@ -46,7 +46,7 @@ Outcome setAttachment(const Database &db, const QString &table, Attached kind, q
     const Outcome done =
         run(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID), {value, id});
     if (done && db.changes() == 0)
-        return DbError::make(DbError::NoCurrentRecord);
+        return DbError::make(DbError::RecordDeleted);
     return done;
 }
 

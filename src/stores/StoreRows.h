@@ -83,8 +83,8 @@ const QString &attachedColumn(Attached kind);
 Lookup<Attachment> attachment(const Database &db, const QString &table, const QString &nameColumn, Attached kind,
                               qint64 id);
 // Attaches a path to the record, or removes the attachment when the path is empty (the
-// column becomes NULL); the engine's error when the write failed, or no current record when
-// no record took it.
+// column becomes NULL); the engine's error when the write failed, or RecordDeleted when no
+// record of that ID took it.
 Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path);
 
 // Runs a write: done, or the engine's error.

@@ -433,6 +433,58 @@ private slots:
         QVERIFY(artists->cmdEdit->isEnabled() && artists->cmdDelete->isEnabled());
     }
 
+    // Delete on a record another program has just deleted, before this program has heard
+    // of it, asks nothing: the album window says the album is no longer recorded, the artist
+    // window that the artist cannot be located. An album that goes while its question is
+    // open is said so after it. Either way the window shows the record gone, and nothing
+    // that hung on it is deleted behind the message.
+    void deleteOfWhatAnotherProgramJustDeletedAsksNothing_data()
+    {
+        QTest::addColumn<QString>("window"); // the Data Entry item that opens it
+        QTest::addColumn<QByteArray>("sql");
+        QTest::addColumn<bool>("whileAsked");
+        QTest::addColumn<QStringList>("said");
+        const QByteArray album("DELETE FROM Albums WHERE ID = 1");
+        const QString gone = QStringLiteral("This Album is no longer recorded in this Catalog.");
+        QTest::newRow("album") << "mnuAlbums" << album << false << QStringList{gone};
+        QTest::newRow("album, while asked")
+            << "mnuAlbums" << album << true
+            << QStringList{QStringLiteral("Are you sure you want to delete \n\"Debut\" by Björk?"), gone};
+        QTest::newRow("artist") << "mnuArtists" << QByteArray("DELETE FROM Artists WHERE ID = 1") << false
+                                << QStringList{QStringLiteral("Artist cannot be located.\nNo deletion made.")};
+    }
+    void deleteOfWhatAnotherProgramJustDeletedAsksNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QByteArray, sql);
+        QFETCH(bool, whileAsked);
+        QFETCH(QStringList, said);
+        AlbumFixture p(sharedCatalog(), false);
+        p.trigger(window);
+        auto *w = qobject_cast<RecordWindow *>(Forms::runtime().activeChild());
+        QVERIFY(w && w->showsRecord());
+        const auto otherProgramDeletes = [&] { QVERIFY(otherProgramRuns(p.db().path(), sql.constData())); };
+        if (whileAsked) {
+            p.messages.whileShown = [&](const MessageBoxRequest &) {
+                if (p.messages.shown.size() == 1)
+                    otherProgramDeletes();
+            };
+            p.messages.answer(Vb::Yes);
+        } else {
+            otherProgramDeletes();
+        }
+        p.messages.answer(Vb::OK);
+        Keys::alt('D');
+        QCOMPARE(p.messages.texts(), said);
+        QVERIFY(p.messages.unexpected.isEmpty());
+        QCOMPARE(w->shownState(), RecordFollower::State::Gone);
+        QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("cmdDelete"))->isEnabled());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
+                                              "Tracks) || '/' || (SELECT count(*) FROM AlbumMusicians)"))
+                     ->toString(),
+                 window == QLatin1String("mnuAlbums") ? QStringLiteral("3/4/1") : QStringLiteral("4/4/1"));
+    }
+
     // An album retitled in the album window: the artist's album list and the musicians
     // window open on it show the new title.
     void retitledAlbumReachesTheListsOnIt()

@@ -1,6 +1,7 @@
 #include "MediaFixture.h"
 #include "common/FileFaults.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "catalog/frmDBPath.h"
 #include "media/frmBMPViewer.h"
@@ -146,12 +147,17 @@ private slots:
     void aRecordThatIsGoneGetsNoPathShown_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::newRow("no track chosen") << QString();
-        QTest::newRow("deleted meanwhile") << QStringLiteral("9999");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("no track chosen") << QString() << "The file could not be attached to this record." << "off";
+        QTest::newRow("deleted meanwhile") << QStringLiteral("9999")
+                                           << "This Track is no longer recorded in this Catalog." << "fff";
     }
     void aRecordThatIsGoneGetsNoPathShown()
     {
         QFETCH(QString, id);
+        QFETCH(QString, said);
+        QFETCH(QString, enabled);
         MediaFixture p;
         p.addWave(QStringLiteral("take.wav"), 1000);
         p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), id, QStringLiteral("txtTrack"),
@@ -161,10 +167,47 @@ private slots:
             QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("take.wav"), true));
         }));
         // Nothing was stored, so nothing is shown as attached, and the user is told.
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The file could not be attached to this record.")});
+        QCOMPARE(p.messages.texts(), QStringList{said});
         QVERIFY(w->lblPath->text().isEmpty());
-        QCOMPARE(buttons(w), QStringLiteral("off"));
+        QCOMPARE(buttons(w), enabled);
         QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
+                     ->toInt(),
+                 0);
+    }
+
+    // The album goes (another program deletes it) while the file picker is open for it,
+    // whether or not this program has heard of the delete by the time a file is chosen:
+    // Add says so in the words every record window uses, and offers nothing more for it.
+    void anAlbumDeletedWhileTheFileIsChosenIsSaidGone_data()
+    {
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("heard") << true;
+        QTest::newRow("not yet heard") << false;
+    }
+    void anAlbumDeletedWhileTheFileIsChosenIsSaidGone()
+    {
+        QFETCH(bool, heard);
+        MediaFixture p;
+        writeBitmap(p.folder, QStringLiteral("sleeve.bmp"), QSize(8, 8));
+        Form *albums = p.openAlbums();
+        QVERIFY(albums);
+        button(albums, "cmdPhoto")->click();
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        p.messages.answer(Vb::OK);
+        QVERIFY(p.drive<frmDBPath>([&] { QTest::mouseClick(w->cmdAdd, Qt::LeftButton); }, [&](frmDBPath *d) {
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Albums WHERE ID = 1"));
+            if (heard) {
+                QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("sleeve.bmp"), true));
+        }));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Album is no longer recorded in this Catalog.")});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(w->lblID->text().isEmpty() && w->lblPath->text().isEmpty());
+        QCOMPARE(buttons(w), QStringLiteral("fff"));
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Photo IS NOT NULL"))
                      ->toInt(),
                  0);
     }
