@@ -6,6 +6,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/PlaceKeeper.h"
+#include "records/RecordTexts.h"
 #include "shell/MainMenus.h"
 #include "shell/SharedRoutines.h"
 
@@ -126,6 +127,14 @@ void ReferenceList::reportFailure(const QString &action, const QString &error)
 {
     MsgBox(QStringLiteral("This %1 could not be %2.\n%3").arg(QString::fromLatin1(m_texts.what), action, error),
            Vb::Exclamation | Vb::OKOnly);
+}
+
+void ReferenceList::reportDeleteFailure(const DbError &error)
+{
+    if (error.number == DbError::RecordDeleted)
+        MsgBox(RecordTexts::gone({QString::fromLatin1(m_texts.what)}), Vb::Exclamation | Vb::OKOnly);
+    else
+        reportFailure(QStringLiteral("deleted"), error.text);
 }
 
 void ReferenceList::AddNewRecord()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 
@@ -66,6 +67,9 @@ protected:
     // A blank box: emptied, the mandatory-field message, the focus back in it.
     static bool filled(QLineEdit *field, const QString &name);
     void reportFailure(const QString &action, const QString &error);
+    // A delete refused: the row gone meanwhile (its row id perhaps given to another row)
+    // is said to be no longer recorded.
+    void reportDeleteFailure(const DbError &error);
 
     void Form_Activate() override;
     void Form_Deactivate() override;

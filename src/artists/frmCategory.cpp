@@ -107,12 +107,13 @@ void frmCategory::DeleteRecord()
     const QString name = chosen ? chosen->text() : QString();
     if (MsgBox(ListRules::deleteQuestion(name), Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes
         && chosen) {
-        // Exactly the row of the chosen entry: no other row that reads alike.
+        // Exactly the row of the chosen entry, while it reads as listed: no other row that
+        // reads alike, nor one given its row id meanwhile.
         const Database &db = App().CatalogDatabase;
-        if (const Outcome removed = ListStore(db).removeCategory(chosen->data(Qt::UserRole).toLongLong()))
+        if (const Outcome removed = ListStore(db).removeCategory({chosen->data(Qt::UserRole).toLongLong(), name}))
             followOwnWrite();
         else
-            reportFailure(QStringLiteral("deleted"), removed.error().text);
+            reportDeleteFailure(removed.error());
     }
     setDeleteEnabled(false);
 }

@@ -178,14 +178,14 @@ void frmMedium::DeleteRecord()
                                              + BidiText::isolated(description)),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         == Vb::Yes) {
-        // Exactly the row shown on that grid line.
+        // Exactly the row shown on that grid line, while it holds what the line shows.
         const Database &db = App().CatalogDatabase;
         const QVariant id = Grid1->rowData(row);
-        const Outcome removed = id.isValid() ? ListStore(db).removeMedium(id.toLongLong()) : Outcome();
+        const Outcome removed = id.isValid() ? ListStore(db).removeMedium({id.toLongLong(), code, description}) : Outcome();
         if (!removed) {
             // Nothing changed: the grid goes on showing what is stored (a catalogue that
             // cannot be written may not be readable either, so it is not read again).
-            reportFailure(QStringLiteral("deleted"), removed.error().text);
+            reportDeleteFailure(removed.error());
         } else {
             followOwnWrite();
         }

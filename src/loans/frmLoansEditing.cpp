@@ -112,7 +112,10 @@ Result<RecordWindow::Stored> frmLoans::storeEntry()
                                txtBackDate->text().trimmed()};
     Database &db = App().CatalogDatabase;
     const LoanStore loans(db);
-    const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, loan);
+    // A change names the loan as it was read when the edit began: the loan control is not
+    // read again during an entry.
+    const Outcome stored =
+        isAdding() ? loans.lend(album, loan) : loans.change(album, LoanStore::rowOf(Data2->recordset()), loan);
     if (stored)
         return Stored{album};
     // The album to lend deleted meanwhile, or the loan being changed ended, is said
@@ -132,7 +135,8 @@ bool frmLoans::deleteShown()
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return false;
-    const Outcome ended = LoanStore(App().CatalogDatabase).endLoan(shownId().toLongLong());
+    const Outcome ended =
+        LoanStore(App().CatalogDatabase).endLoan(shownId().toLongLong(), LoanStore::rowOf(Data2->recordset()));
     if (!ended)
         sayDeleteFailed(ended.error());
     return ended.ok();

@@ -193,7 +193,7 @@ void MusiciansWindow::showGone()
 
 void MusiciansWindow::forgetChosen(bool typed)
 {
-    m_chosenRow = 0;
+    m_chosen = {};
     if (isEntering() && !typed)
         return;
     // Emptied quietly: the boxes' change rule would report the window's state, which the
@@ -278,7 +278,7 @@ Result<RecordWindow::Stored> MusiciansWindow::storeEntry()
 
 bool MusiciansWindow::deleteShown()
 {
-    if (Mandatory::isBlank(txtMusician) || m_chosenRow == 0) {
+    if (Mandatory::isBlank(txtMusician) || m_chosen.rowId == 0) {
         MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly);
         return false;
     }
@@ -287,9 +287,9 @@ bool MusiciansWindow::deleteShown()
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return false;
-    // Exactly the entry chosen, by its row id and only of this record: of two identical
-    // entries one goes, and no pattern can reach another.
-    if (const Outcome removed = MusicianStore(App().CatalogDatabase, m_owner).remove(m_chosenRow, m_record.toLongLong());
+    // Exactly the entry chosen, by its row id, only of this record and while it reads as
+    // listed: of two identical entries one goes, and no pattern can reach another.
+    if (const Outcome removed = MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), m_chosen);
         !removed) {
         // Nothing changed: the grid still shows what is stored, and the entry stays
         // chosen, to be deleted again.
@@ -313,5 +313,5 @@ void MusiciansWindow::Grid1_Click()
         return; // the headings name no musician
     txtMusician->setText(Grid1->textMatrix(row, 0));
     txtInstrument->setText(Grid1->textMatrix(row, 1));
-    m_chosenRow = Grid1->rowData(row).toLongLong();
+    m_chosen = {Grid1->rowData(row).toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)};
 }

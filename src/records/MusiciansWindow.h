@@ -124,5 +124,7 @@ private:
 
     MusicianStore::Owner m_owner;
     QVariant m_record;      // the record the window serves
-    qint64 m_chosenRow = 0; // the row id of the entry shown in the boxes
+    // The entry shown in the boxes, as the list showed it (row id 0: none), which a delete
+    // names: the boxes may not hold a long name whole.
+    MusicianStore::Musician m_chosen;
 };

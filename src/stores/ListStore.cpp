@@ -27,9 +27,13 @@ Result<bool> hasRows(const Database &db, const QString &table)
     return StoreRows::exists(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
 }
 
-Outcome removeRow(const Database &db, const QString &table, qint64 rowId)
+// The row of that id, only while it still reads as shown.
+Outcome removeRow(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
 {
-    return StoreRows::run(db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId), {rowId});
+    QVariantList params{rowId};
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId)
+        + StoreRows::stillShows(shown, &params);
+    return StoreRows::runOnShown(db, sql, params);
 }
 
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
@@ -62,7 +66,10 @@ Outcome ListStore::addCategory(const QString &name) const
                      {name});
 }
 
-Outcome ListStore::removeCategory(qint64 rowId) const { return removeRow(m_db, Table::Categories, rowId); }
+Outcome ListStore::removeCategory(const Category &shown) const
+{
+    return removeRow(m_db, Table::Categories, shown.rowId, {{CategoryCol::Category, shown.name}});
+}
 
 Result<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
 
@@ -90,7 +97,11 @@ Outcome ListStore::addMedium(const QString &description, const QString &code) co
         {description, code});
 }
 
-Outcome ListStore::removeMedium(qint64 rowId) const { return removeRow(m_db, Table::Medium, rowId); }
+Outcome ListStore::removeMedium(const Medium &shown) const
+{
+    return removeRow(m_db, Table::Medium, shown.rowId,
+                     {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}});
+}
 
 Result<QList<ListStore::Report>> ListStore::reports() const
 {

@@ -34,7 +34,9 @@ public:
     [[nodiscard]] Result<QList<Category>> categoryRows() const;
     // Stored as given, blanks around it included.
     [[nodiscard]] Outcome addCategory(const QString &name) const;
-    [[nodiscard]] Outcome removeCategory(qint64 rowId) const;
+    // Deletes the row shown, only while it still reads as shown: RecordDeleted when it has
+    // gone meanwhile (its row id may since have been given to another row).
+    [[nodiscard]] Outcome removeCategory(const Category &shown) const;
 
     [[nodiscard]] Result<bool> hasMedia() const;
     // The media's codes in order.
@@ -42,7 +44,8 @@ public:
     // The media in code order.
     [[nodiscard]] Result<QList<Medium>> media() const;
     [[nodiscard]] Outcome addMedium(const QString &description, const QString &code) const;
-    [[nodiscard]] Outcome removeMedium(qint64 rowId) const;
+    // Likewise: only while the row still holds the code and description shown.
+    [[nodiscard]] Outcome removeMedium(const Medium &shown) const;
 
     // The reports in the order they were stored: name, description and template file.
     struct Report

@@ -6,6 +6,7 @@
 #include "Tables.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 #include <optional>
@@ -42,7 +43,29 @@ QString firstLoanOfAlbum()
         .arg(Col::RowId, Table::Loans, Col::Album);
 }
 
+// The loan shown, or the album's loan, is no longer the one the register showed.
+DbError loanGone()
+{
+    return DbError{DbError::RecordDeleted, QStringLiteral("The Loan Record is no longer in this Catalog.")};
+}
+
+// " AND ..." : the loan row still holds what was read of it.
+QString stillHolds(const LoanStore::Row &shown, QVariantList *params)
+{
+    return StoreRows::stillShows({{Col::Borrower, shown.borrower},
+                                  {Col::LoanDate, shown.loanDate},
+                                  {Col::ExpectedBack, shown.expectedBack}},
+                                 params);
+}
+
 } // namespace
+
+std::optional<LoanStore::Row> LoanStore::rowOf(const Recordset &loans)
+{
+    if (!loans.isOpen() || !loans.hasCurrent())
+        return std::nullopt;
+    return Row{loans.text(Col::Borrower), loans.text(Col::LoanDate), loans.text(Col::ExpectedBack)};
+}
 
 QString LoanStore::albumsOnLoanSource()
 {
@@ -86,46 +109,63 @@ Outcome LoanStore::lend(qint64 albumId, const Loan &loan) const
     return tx.commit();
 }
 
-Outcome LoanStore::change(qint64 albumId, const Loan &loan) const
+Outcome LoanStore::change(qint64 albumId, const std::optional<Row> &shown, const Loan &loan) const
 {
     const Result<QVariantList> values = rowValues(loan);
     if (!values)
         return values.error();
-    if (const Outcome changed = StoreRows::run(
-            m_db,
-            QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = %6")
-                .arg(Table::Loans, Col::Borrower, Col::LoanDate, Col::ExpectedBack, Col::RowId, firstLoanOfAlbum()),
-            *values + QVariantList{albumId});
-        !changed)
-        return changed;
-    if (m_db.changes() != 1)
-        return refusal(QStringLiteral("The Loan Record is no longer in this Catalog."));
-    return {};
+    if (!shown)
+        return loanGone();
+    QVariantList params = *values + QVariantList{albumId};
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = %6")
+                            .arg(Table::Loans, Col::Borrower, Col::LoanDate, Col::ExpectedBack, Col::RowId,
+                                 firstLoanOfAlbum())
+        + stillHolds(*shown, &params);
+    const Outcome changed = StoreRows::runOnShown(m_db, sql, params);
+    if (!changed && changed.error().number == DbError::RecordDeleted)
+        return loanGone();
+    return changed;
 }
 
-Outcome LoanStore::endLoan(qint64 albumId) const
+Outcome LoanStore::endLoan(qint64 albumId, const std::optional<Row> &shown) const
 {
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
         return open;
-    if (const Outcome removed = removeLoan(albumId); !removed)
+    if (!shown) {
+        // An album shown lent without its loan row: a loan stored for it meanwhile is not
+        // the register's to end unseen.
+        const Result<bool> lent = hasLoan(albumId);
+        if (!lent.ok())
+            return lent.error();
+        if (*lent)
+            return loanGone();
+    }
+    if (const Outcome removed = removeLoan(albumId, shown); !removed)
         return removed;
     if (const Outcome returned = AlbumStore(m_db).markReturned(albumId); !returned)
         return returned;
     return tx.commit();
 }
 
-Outcome LoanStore::removeLoan(qint64 albumId) const
+Outcome LoanStore::removeLoan(qint64 albumId) const { return removeLoan(albumId, std::nullopt); }
+
+Outcome LoanStore::removeLoan(qint64 albumId, const std::optional<Row> &shown) const
 {
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
         return open;
     if (const Outcome notes = NoteStore(m_db, NoteStore::Owner::Loan).removeAllOf(AlbumStore::one(albumId)); !notes)
         return notes;
-    Outcome loan = StoreRows::run(
-        m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum()), {albumId});
-    if (!loan && loan.error().number != DbError::TableNotFound)
+    QVariantList params{albumId};
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum());
+    if (shown) {
+        if (const Outcome loan = StoreRows::runOnShown(m_db, sql + stillHolds(*shown, &params), params); !loan)
+            return loan.error().number == DbError::RecordDeleted ? Outcome(loanGone()) : loan;
+    } else if (const Outcome loan = StoreRows::run(m_db, sql, params);
+               !loan && loan.error().number != DbError::TableNotFound) {
         return loan;
+    }
     return tx.commit();
 }
 

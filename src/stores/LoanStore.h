@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class Recordset;
+
 // The loans register (Loans). A loan goes with its album's Loan flag, which the album store
 // writes: each write is one transaction, the loan and the flag written together or not at
 // all, and a failure leaves the catalogue as it was and carries why (the engine's error, or
@@ -25,6 +27,19 @@ public:
         QString expectedBack;
     };
 
+    // A loan's row as the register read it: the borrower and the dates as stored (ISO
+    // dates, a NULL read as empty text). A change or an end names the loan by it, so that
+    // a loan ended and lent again meanwhile, whose row id the new loan may have taken, is
+    // never taken for the loan shown.
+    struct Row
+    {
+        QString borrower;
+        QString loanDate;
+        QString expectedBack;
+    };
+    // The row a record set of loanOfAlbumSource() stands on; none when it stands on none.
+    static std::optional<Row> rowOf(const Recordset &loans);
+
     // The albums on loan, as an updatable record source.
     static QString albumsOnLoanSource();
     // An album's loans, as an updatable record source with the album's ID as its parameter.
@@ -39,17 +54,25 @@ public:
     // Lends the album: its Loans row, and its Loan flag set. Refused when the album is
     // already on loan or is no longer in the catalogue (one open loan per album).
     [[nodiscard]] Outcome lend(qint64 albumId, const Loan &loan) const;
-    // Changes the borrower and the dates of the album's loan.
-    [[nodiscard]] Outcome change(qint64 albumId, const Loan &loan) const;
-    // Ends the album's loan: its loan notes, its Loans row, and its Loan flag cleared.
-    [[nodiscard]] Outcome endLoan(qint64 albumId) const;
+    // Changes the borrower and the dates of the album's loan, only while it still holds
+    // what was read when the edit began (`shown`): RecordDeleted otherwise, or when none
+    // was shown.
+    [[nodiscard]] Outcome change(qint64 albumId, const std::optional<Row> &shown, const Loan &loan) const;
+    // Ends the album's loan as the register shows it: its loan notes, its Loans row, and
+    // its Loan flag cleared. RecordDeleted, nothing changed, when the album's loan no
+    // longer holds what is shown, or (none shown) when the album has been lent meanwhile.
+    [[nodiscard]] Outcome endLoan(qint64 albumId, const std::optional<Row> &shown) const;
 
-    // Every loan note of the album and one of its loans (the first stored), together; a
-    // table an older catalogue lacks counts as nothing to delete.
+    // Every loan note of the album and one of its loans (the first stored), together, as
+    // the album goes; a table an older catalogue lacks counts as nothing to delete.
     [[nodiscard]] Outcome removeLoan(qint64 albumId) const;
     // Every loan of the albums of the set (the rows of Loans alone).
     [[nodiscard]] Outcome removeAllOf(const KeySet &albums) const;
 
 private:
+    // The notes and the first loan of the album; with `shown`, that loan only while it
+    // still holds what is shown.
+    Outcome removeLoan(qint64 albumId, const std::optional<Row> &shown) const;
+
     Database m_db;
 };

@@ -45,8 +45,11 @@ Outcome MusicianStore::removeAllOf(const KeySet &owners) const
     return StoreRows::removeIn(m_db, table(), ownerColumn(), owners);
 }
 
-Outcome MusicianStore::remove(qint64 rowId, qint64 ownerId) const
+Outcome MusicianStore::remove(qint64 ownerId, const Musician &shown) const
 {
-    return StoreRows::run(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn()),
-                     {rowId, ownerId});
+    QVariantList params{shown.rowId, ownerId};
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn())
+        + StoreRows::stillShows({{Col::Name, shown.name}, {Col::Instrument, shown.instrument}}, &params);
+    return StoreRows::runOnShown(m_db, sql, params);
 }

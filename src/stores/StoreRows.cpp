@@ -52,6 +52,23 @@ Outcome setAttachment(const Database &db, const QString &table, Attached kind, q
 
 Outcome run(const Database &db, const QString &sql, const QVariantList &params) { return db.exec(sql, params); }
 
+QString stillShows(const ShownTexts &shown, QVariantList *params)
+{
+    QString sql;
+    for (const auto &[column, text] : shown) {
+        sql += QStringLiteral(" AND IFNULL(%1, '') = ? COLLATE BINARY").arg(column);
+        params->append(text);
+    }
+    return sql;
+}
+
+Outcome runOnShown(const Database &db, const QString &sql, const QVariantList &params)
+{
+    if (const Outcome done = run(db, sql, params); !done)
+        return done;
+    return db.changes() == 0 ? Outcome(DbError::make(DbError::RecordDeleted)) : Outcome();
+}
+
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)
 {
     const Outcome done = run(db, QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, set.sql), {set.key});

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 // The answer to a question about one row: the engine's error when the catalogue could not
 // be read, otherwise the row, or none when no row answers. A catalogue that cannot be read
@@ -89,6 +90,15 @@ Outcome setAttachment(const Database &db, const QString &table, Attached kind, q
 
 // Runs a write: done, or the engine's error.
 Outcome run(const Database &db, const QString &sql, const QVariantList &params = {});
+// A row kept by its row id (a table without a key of its own) is written or deleted only
+// while it still holds what the window showed of it: SQLite gives a deleted row's id to the
+// next row added, of whatever owner. " AND IFNULL(col, '') = ?" for each column shown, a
+// NULL shown as empty text and the texts compared exactly; each text goes into `params`.
+using ShownTexts = QList<std::pair<QString, QString>>;
+QString stillShows(const ShownTexts &shown, QVariantList *params);
+// Runs a write of one such row: done, the engine's error, or RecordDeleted when no row
+// answered (the row gone, or its id given to another row meanwhile).
+Outcome runOnShown(const Database &db, const QString &sql, const QVariantList &params);
 // Deletes the rows that hang on a set of records; a table the catalogue does not have (an
 // older catalogue) holds no such rows, so deletes nothing.
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set);

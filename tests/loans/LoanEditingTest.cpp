@@ -281,7 +281,7 @@ private slots:
         Keys::alt('L');
         QCOMPARE(p.messages.texts(), QStringList{"Loan Record has NOT been edited!"});
 
-        QVERIFY(LoanStore(p.db()).endLoan(1));
+        QVERIFY(LoanStore(p.db()).endLoan(1, LoanStore::Row{"Ann", "2026-11-01", "2026-12-24"}));
         ChangeNotices::instance().deliverPending();
         invokeRecordCommand(w, "EditRecord");
         QVERIFY(!w->isEditing());

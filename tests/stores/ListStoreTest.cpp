@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(c.stored(QStringLiteral("SELECT quote(Category) FROM Categories WHERE rowid = 6")),
                  QStringLiteral("' Soul '"));
         // One of two that read alike goes, and only that one.
-        QVERIFY(lists.removeCategory(4));
+        QVERIFY(lists.removeCategory({4, QStringLiteral("Jazz")}));
         QCOMPARE(categoryRows(lists), QStringList({"6: Soul ", "5:acid", "2:Blues", "3:jazz", "1:rock"}));
     }
 
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(lists.addMedium(QStringLiteral("Digital Audio Tape"), QStringLiteral("DAT")));
         QCOMPARE(c.stored(QStringLiteral("SELECT Medium || '/' || Code FROM Medium WHERE rowid = 4")),
                  QStringLiteral("Digital Audio Tape/DAT"));
-        QVERIFY(lists.removeMedium(3));
+        QVERIFY(lists.removeMedium({3, QStringLiteral("cs"), QStringLiteral("cassette")}));
         QCOMPARE(mediaRows(lists),
                  QStringList({"2:CD=Compact Disc", "4:DAT=Digital Audio Tape", "1:LP=Long Play Vinyl"}));
     }
@@ -118,8 +118,8 @@ private slots:
         QVERIFY(!lists.reports());
         QVERIFY(!lists.addCategory(QStringLiteral("Soul")));
         QVERIFY(!lists.addMedium(QStringLiteral("Digital Audio Tape"), QStringLiteral("DAT")));
-        QVERIFY(!lists.removeCategory(1));
-        QVERIFY(!lists.removeMedium(1));
+        QVERIFY(!lists.removeCategory({1, QStringLiteral("rock")}));
+        QVERIFY(!lists.removeMedium({1, QStringLiteral("LP"), QStringLiteral("Long Play Vinyl")}));
     }
 };
 

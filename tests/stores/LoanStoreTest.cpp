@@ -22,6 +22,9 @@ QString loanCatalog()
     )");
 }
 
+// The loan of album 1 as the register reads it.
+const LoanStore::Row kAnn{"Ann", "2026-11-01", "2026-12-24"};
+
 QString loansOf(const Catalogue &c, qint64 album)
 {
     return c.stored(QStringLiteral("SELECT group_concat(quote(Borrower)||quote(LoanDate)||quote(ExpectedBack), ' ') "
@@ -72,17 +75,33 @@ private slots:
     {
         Catalogue c(loanCatalog() + QStringLiteral("INSERT INTO Loans (Album, Borrower) VALUES (1, 'Second row');"));
         const LoanStore loans(c.db);
-        QVERIFY(loans.change(1, {QStringLiteral("Ann Smith"), QStringLiteral("02/11/2026"), QString()}));
+        QVERIFY(loans.change(1, kAnn, {QStringLiteral("Ann Smith"), QStringLiteral("02/11/2026"), QString()}));
         QCOMPARE(loansOf(c, 1), QStringLiteral("'Ann Smith''2026-11-02'NULL 'Second row'NULLNULL"));
-        const Outcome changed = loans.change(3, {QStringLiteral("Cy"), QString(), QString()});
+        const Outcome changed = loans.change(3, kAnn, {QStringLiteral("Cy"), QString(), QString()});
         QVERIFY(!changed);
         QCOMPARE(changed.error().text, QStringLiteral("The Loan Record is no longer in this Catalog."));
+    }
+
+    // The loan named is no longer the album's loan (ended and lent again elsewhere), or
+    // none was shown and the album has been lent meanwhile: nothing changes, its notes and
+    // flag included.
+    void aLoanNotAsShownIsNeitherChangedNorEnded()
+    {
+        Catalogue c(loanCatalog() + QStringLiteral("UPDATE Loans SET Borrower = 'Dee' WHERE Album = 1;"));
+        const QString before = loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|'
+            + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes"));
+        const LoanStore loans(c.db);
+        for (const Outcome &refused : {loans.change(1, kAnn, {QStringLiteral("Ann"), QString(), QString()}),
+                                       loans.endLoan(1, kAnn), loans.endLoan(1, std::nullopt)})
+            QCOMPARE(refused.error().number, int(DbError::RecordDeleted));
+        QCOMPARE(loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|' + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")),
+                 before);
     }
 
     void endingALoanTakesItsNotesItsRowAndTheFlag()
     {
         Catalogue c(loanCatalog());
-        QVERIFY(LoanStore(c.db).endLoan(1));
+        QVERIFY(LoanStore(c.db).endLoan(1, kAnn));
         QCOMPARE(loansOf(c, 1), QString());
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")), QStringLiteral("0"));
         QCOMPARE(flagOf(c, 1), QStringLiteral("0"));
@@ -94,7 +113,7 @@ private slots:
     void anOlderCatalogueWithoutLoanNotesStillEndsALoan()
     {
         Catalogue c(loanCatalog() + QStringLiteral("DROP TABLE LoanNotes;"));
-        QVERIFY(LoanStore(c.db).endLoan(1));
+        QVERIFY(LoanStore(c.db).endLoan(1, kAnn));
         QCOMPARE(loansOf(c, 1), QString());
         QCOMPARE(flagOf(c, 1), QStringLiteral("0"));
     }
@@ -113,12 +132,12 @@ private slots:
 
         QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER NoClear BEFORE UPDATE OF Loan ON Albums "
                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-        QVERIFY(!LoanStore(db).endLoan(1));
+        QVERIFY(!LoanStore(db).endLoan(1, kAnn));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1"))->toInt(), 2);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1"))->toInt(), 1);
 
         // A text that is no whole date is never stored as one.
-        QVERIFY(!LoanStore(db).change(1, {QStringLiteral("Ann"), QStringLiteral("5"), QString()}));
+        QVERIFY(!LoanStore(db).change(1, kAnn, {QStringLiteral("Ann"), QStringLiteral("5"), QString()}));
         QCOMPARE(db.scalar(QStringLiteral("SELECT LoanDate FROM Loans WHERE Album = 1"))->toString(),
                  QStringLiteral("2026-11-01"));
     }
@@ -147,7 +166,7 @@ private slots:
                               .arg(trigger)));
         const LoanStore loans(c.db);
         const Outcome done = lending ? loans.lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()})
-                                     : loans.endLoan(album);
+                                     : loans.endLoan(album, kAnn);
         QVERIFY(!done);
         QVERIFY2(done.error().text.contains(QStringLiteral("refused here")), qPrintable(done.error().text));
         QCOMPARE(loansOf(c, album) + u'|' + flagOf(c, album) + u'|'
@@ -184,8 +203,8 @@ private slots:
         const LoanStore loans(c.db);
         QVERIFY(!loans.hasLoan(1).ok());
         QVERIFY(loans.lend(3, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()}).error().isError());
-        QVERIFY(loans.change(1, {QStringLiteral("Ann"), QString(), QString()}).error().isError());
-        QVERIFY(loans.endLoan(1).error().isError());
+        QVERIFY(loans.change(1, kAnn, {QStringLiteral("Ann"), QString(), QString()}).error().isError());
+        QVERIFY(loans.endLoan(1, kAnn).error().isError());
     }
 };
 

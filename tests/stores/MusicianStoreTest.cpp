@@ -74,15 +74,15 @@ private slots:
     {
         Catalogue c(kMusicians);
         const MusicianStore album(c.db, MusicianStore::Owner::Album);
-        const qint64 second = album.musicians(1).value().at(1).rowId;
+        const MusicianStore::Musician second = album.musicians(1).value().at(1);
         // The row id of album 1's entry given with album 2 reaches nothing.
-        QVERIFY(album.remove(second, 2));
+        QCOMPARE(album.remove(2, second).error().number, int(DbError::RecordDeleted));
         QCOMPARE(entries(album, 1), QStringList({"bill evans/Piano", "bill evans/Piano", "Paul Chambers/Bass"}));
         // One of two identical entries goes, the other stays.
-        QVERIFY(album.remove(second, 1));
+        QVERIFY(album.remove(1, second));
         QCOMPARE(entries(album, 1), QStringList({"bill evans/Piano", "Paul Chambers/Bass"}));
         // The track's entry of the same row id stays where it is.
-        QVERIFY(album.remove(1, 1));
+        QVERIFY(album.remove(1, {1, QStringLiteral("Paul Chambers"), QStringLiteral("Bass")}));
         QCOMPARE(entries(album, 1), QStringList({"bill evans/Piano"}));
         QCOMPARE(entries(MusicianStore(c.db, MusicianStore::Owner::Track), 1), QStringList({"Jimmy Cobb/Drums"}));
     }
@@ -96,7 +96,7 @@ private slots:
         const MusicianStore album(c.db, MusicianStore::Owner::Album);
         QVERIFY(!album.musicians(1));
         QVERIFY(!album.add(1, {QStringLiteral("Cannonball"), QStringLiteral("Alto Sax"), QStringLiteral("C514")}));
-        QVERIFY(!album.remove(1, 1));
+        QVERIFY(!album.remove(1, {1, QStringLiteral("Paul Chambers"), QStringLiteral("Bass")}));
     }
 };
 

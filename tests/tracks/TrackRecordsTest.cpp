@@ -42,9 +42,11 @@ MusicianEntries::Rows trackMusicians(const Database &db, qint64 trackId)
     return MusicianEntries::rows(MusicianStore(db, MusicianStore::Owner::Track).musicians(trackId).value());
 }
 
-bool deleteTrackMusician(const Database &db, qint64 rowId, qint64 trackId)
+// The entry on line `line` of a track's list, deleted as from the window of `trackId`.
+bool deleteTrackMusician(const Database &db, const MusicianEntries::Rows &rows, size_t line, qint64 trackId)
 {
-    return MusicianStore(db, MusicianStore::Owner::Track).remove(rowId, trackId).ok();
+    const MusicianStore::Musician shown{rows.ids[line].toLongLong(), rows.cells[line][0], rows.cells[line][1]};
+    return MusicianStore(db, MusicianStore::Owner::Track).remove(trackId, shown).ok();
 }
 
 } // namespace
@@ -225,8 +227,8 @@ private slots:
             db.scalar(QStringLiteral("SELECT Soundex FROM TrackMusicians WHERE rowid = ?"), {rows.ids[2]})->toString(),
             SoundexCode(QStringLiteral("Cannonball [alto]*")));
         // One of two identical entries goes; another track's row id reaches nothing.
-        QVERIFY(deleteTrackMusician(db, rows.ids[1].toLongLong(), 1));
-        QVERIFY(deleteTrackMusician(db, rows.ids[0].toLongLong(), 2));
+        QVERIFY(deleteTrackMusician(db, rows, 1, 1));
+        QVERIFY(!deleteTrackMusician(db, rows, 0, 2));
         rows = trackMusicians(db, 1);
         QCOMPARE(rows.cells.size(), size_t(2));
         QCOMPARE(rows.cells[0], QStringList({"Bill Evans", "Piano"}));
