@@ -6,9 +6,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
-
-#include <QAction>
 
 namespace {
 
@@ -29,10 +26,6 @@ void openAlbumEntry()
     if (!window)
         return; // the item stays as it was
     window->Show();
-    // The item stays off while the window is open; the window turns it on as it unloads.
-    if (frmMain *m = frmMain::instance())
-        if (QAction *item = m->menuItem(QStringLiteral("mnuAlbums")))
-            item->setEnabled(false);
 }
 
 } // namespace

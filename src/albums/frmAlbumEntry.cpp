@@ -16,7 +16,6 @@
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
-#include "shell/MainMenus.h"
 #include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
 #include "shell/frmMain.h"
@@ -54,27 +53,35 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     buildControls();
     wireFields();
 
-    declareControls({.add = cmdAdd,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast, lstNotes},
-                     .record = {cmdDelete, cmdEdit, cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
-                     .search = {cmdFind, cmdSoundex},
-                     // The order of the Tab key; the chart boxes take their look from the
-                     // chart position (frmAlbumEntryFields.cpp).
-                     .fields = {cboCats, cboMedium, txtTitle, cboArtist, txtCatalog, txtLabel, txtPurchaseDate,
-                                txtReleaseYear, txtChart, txtCountry, txtLocation, txtCondition, txtRating,
-                                txtPurchasePrice, txtReplacementCost, txtProducer, txtEngineer},
-                     .swaps = {{txtCategory, cboCats}, {txtMedium, cboMedium}, {txtArtist, cboArtist}}});
+    declareControls(
+        {.add = cmdAdd,
+         .edit = cmdEdit,
+         .remove = cmdDelete,
+         .confirm = cmdConfirm,
+         .cancel = cmdCancel,
+         .close = cmdClose,
+         .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+         .browse = {lstNotes},
+         .record = {cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
+         .search = {cmdFind, cmdSoundex},
+         // The order of the Tab key; the chart boxes take their look from the chart
+         // position (frmAlbumEntryFields.cpp).
+         .fields = {cboCats, cboMedium, txtTitle, cboArtist, txtCatalog, txtLabel, txtPurchaseDate, txtReleaseYear,
+                    txtChart, txtCountry, txtLocation, txtCondition, txtRating, txtPurchasePrice, txtReplacementCost,
+                    txtProducer, txtEngineer},
+         .mandatory = {{cboCats, QStringLiteral("Category")},
+                       {cboMedium, QStringLiteral("Medium")},
+                       {txtTitle, QStringLiteral("Title")},
+                       {cboArtist, QStringLiteral("Artist")}},
+         .enterSteps = enterSteps(),
+         .swaps = {{txtCategory, cboCats}, {txtMedium, cboMedium}, {txtArtist, cboArtist}},
+         .menuItem = "mnuAlbums"});
     // The album shown is its row; its artist's name and its notes hang on it, and an entry
     // chooses from the artists, categories and media.
-    m_notes = new NotesList(lstNotes, cmdNotes, [this] {
-        return NoteOwner{NoteStore::Owner::Album, shownId(), txtTitle->text()};
-    }, [this] { return showsRecord(); });
     declareShown({.table = Table::Albums,
                   .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
                   .data = Data1,
-                  .notes = m_notes});
+                  .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, [this] { return txtTitle->text(); }}});
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
@@ -255,11 +262,6 @@ void frmAlbumEntry::buildControls()
                                             {txtReplacementCost, "ReplacementCost"}})
         Data1->bind(control, field, DataControl::Kind::Number);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmAlbumEntry::AddNewRecord);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmAlbumEntry::EditRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmAlbumEntry::DeleteRecord);
-    EntryFields::connectSave(cmdConfirm, [this] { ConfirmUpdate(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAlbumEntry::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmAlbumEntry::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmAlbumEntry::Soundex);
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
@@ -267,11 +269,6 @@ void frmAlbumEntry::buildControls()
     connect(cmdPhoto, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsPhoto")); });
     connect(cmdVideo, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsVideo")); });
     connect(cmdMusicians, &QPushButton::clicked, this, &frmAlbumEntry::cmdMusicians_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(cmdFirst, &QPushButton::clicked, this, &frmAlbumEntry::MoveFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmAlbumEntry::MovePrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &frmAlbumEntry::MoveNext);
-    connect(cmdLast, &QPushButton::clicked, this, &frmAlbumEntry::MoveLast);
     connect(cmdWeek, &QPushButton::clicked, this, &frmAlbumEntry::cmdWeek_Click);
 }
 
@@ -292,11 +289,6 @@ void frmAlbumEntry::Form_Activate()
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
-void frmAlbumEntry::Form_Unload(bool &cancel)
-{
-    EnableMainMenuItem("mnuAlbums");
-    RecordWindow::Form_Unload(cancel);
-}
 
 bool frmAlbumEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 

@@ -87,7 +87,7 @@ public:
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
     Q_INVOKABLE void GetNotes() { refillNotes(); }
-    Q_INVOKABLE void ShowNotes() { m_notes->open(); }
+    Q_INVOKABLE void ShowNotes() { openNotes(); }
 
     bool showsChartWeek() const;
 
@@ -97,7 +97,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
 
     Result<bool> startEntry(Mode mode) override; // frmAlbumEntryStates.cpp
     Result<bool> checkEntry() override;          // frmAlbumEntrySave.cpp
@@ -120,7 +119,8 @@ private:
     QLabel *captionBefore(const QString &caption, int left, int top, int fieldLeft);
     QPushButton *addButton(const char *name, const char *caption, int left, int top, const char *tip,
                            int width = 1455, int height = 360);
-    bool mandatoryFieldsFilled(int upTo, bool warnCategory = true);
+    void guardField(QWidget *field, const QList<Mandatory::Field> &before) override;
+    QList<std::pair<QWidget *, std::function<QWidget *()>>> enterSteps();
     void setChartDisplay(bool week);
     void txtChart_Change();
 
@@ -141,7 +141,6 @@ private:
     QList<QLineEdit *> chartSubFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
 
     EntryFields::ChartBoxes *m_chart = nullptr;
-    NotesList *m_notes = nullptr;
     // The artist Save's check found for the name chosen, for the store that follows it.
     QVariant m_artistId;
 };

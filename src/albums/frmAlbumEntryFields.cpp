@@ -1,6 +1,6 @@
-// The album window's fields: the rule on gaining the focus (browsing passes the focus to
-// the Add button; the mandatory fields are filled in their order first), the Enter chain,
-// the key filters, trimming on leave, the date fields and the chart position's rule.
+// The album window's fields beyond what every record window's fields do: the chart boxes,
+// the steps of Enter off the fields' order, the key filters, trimming on leave, the date
+// fields and the chart position's rule.
 
 #include "frmAlbumEntry.h"
 
@@ -17,73 +17,42 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-// The mandatory fields in their entry order.
-enum MandatoryUpTo { Category = 1, Medium = 2, Title = 3, Artist = 4 };
-} // namespace
-
-bool frmAlbumEntry::mandatoryFieldsFilled(int upTo, bool warnCategory)
+void frmAlbumEntry::guardField(QWidget *field, const QList<Mandatory::Field> &before)
 {
-    const QList<Mandatory::Field> fields = QList<Mandatory::Field>{{cboCats, QStringLiteral("Category")},
-                                                                   {cboMedium, QStringLiteral("Medium")},
-                                                                   {txtTitle, QStringLiteral("Title")},
-                                                                   {cboArtist, QStringLiteral("Artist")}}
-                                                .first(upTo);
-    // Category, the first field, is only led back to when the focus leaves it blank.
-    return Mandatory::filled(fields, warnCategory || Mandatory::firstBlank(fields) != fields.data());
+    // A blank Category sends the focus from the title back without a word.
+    Mandatory::filled(before, field != txtTitle || Mandatory::firstBlank(before) != before.data());
+}
+
+QList<std::pair<QWidget *, std::function<QWidget *()>>> frmAlbumEntry::enterSteps()
+{
+    // Enter follows the form's columns, not the Tab key, through the people and the
+    // purchase; the chart position goes on to the chart boxes shown.
+    const auto to = [](QWidget *target) { return [target] { return target; }; };
+    return {{txtLocation, to(txtProducer)},
+            {txtEngineer, to(txtCondition)},
+            {txtReplacementCost, to(cmdConfirm)},
+            {txtChart, [this]() -> QWidget * {
+                 if (txtChartDate->isVisible())
+                     return txtChartDate->isEnabled() ? txtChartDate : txtCountry;
+                 if (txtChartWeek->isVisible())
+                     return txtChartWeek->isEnabled() ? txtChartWeek : txtCountry;
+                 return txtCountry;
+             }}};
 }
 
 void frmAlbumEntry::wireFields()
 {
-    auto gotFocus = [this](QWidget *control, int mandatory, bool warnCategory = true) {
-        ControlEvents::of(control)->GotFocus = [this, control, mandatory, warnCategory] {
-            if (!isEntering()) {
-                ControlEvents::handOn(control, cmdAdd);
-                return;
-            }
-            if (mandatory > 0)
-                mandatoryFieldsFilled(mandatory, warnCategory);
+    // The chart boxes stand beside the fields: browsing they pass the focus to Add, and
+    // while entering they wait for the mandatory fields, as every field after them does.
+    for (QLineEdit *box : {txtChartDate, txtChartWeek, txtChartYear})
+        ControlEvents::of(box)->GotFocus = [this, box] {
+            if (!isEntering())
+                ControlEvents::handOn(box, cmdAdd);
+            else
+                mandatoryFilled();
         };
-    };
-    for (QWidget *display : {static_cast<QWidget *>(txtCategory), static_cast<QWidget *>(txtMedium),
-                             static_cast<QWidget *>(txtArtist)})
-        gotFocus(display, 0);
-    gotFocus(cboMedium, Category);
-    gotFocus(txtTitle, Medium, false); // a blank Category sends the focus back without a word
-    gotFocus(cboArtist, Title);
-    for (QWidget *w : {static_cast<QWidget *>(txtCatalog), static_cast<QWidget *>(txtLabel),
-                       static_cast<QWidget *>(txtPurchaseDate), static_cast<QWidget *>(txtReleaseYear),
-                       static_cast<QWidget *>(txtChart), static_cast<QWidget *>(txtChartDate),
-                       static_cast<QWidget *>(txtChartWeek), static_cast<QWidget *>(txtChartYear),
-                       static_cast<QWidget *>(txtCountry), static_cast<QWidget *>(txtLocation),
-                       static_cast<QWidget *>(txtProducer), static_cast<QWidget *>(txtEngineer),
-                       static_cast<QWidget *>(txtCondition), static_cast<QWidget *>(txtRating),
-                       static_cast<QWidget *>(txtPurchasePrice), static_cast<QWidget *>(txtReplacementCost)})
-        gotFocus(w, Artist);
-
-    // The lists and where Enter takes them.
-    cboCats->setNextControl(cboMedium);
-    cboMedium->setNextControl(txtTitle);
-    cboArtist->setNextControl(txtCatalog);
-
-    // The Enter chain of the text fields.
-    const QList<QPair<QLineEdit *, QWidget *>> chain{
-        {txtTitle, cboArtist},        {txtCatalog, txtLabel},          {txtLabel, txtPurchaseDate},
-        {txtPurchaseDate, txtReleaseYear}, {txtReleaseYear, txtChart}, {txtChartDate, txtCountry},
-        {txtChartYear, txtCountry},   {txtCountry, txtLocation},       {txtLocation, txtProducer},
-        {txtProducer, txtEngineer},   {txtEngineer, txtCondition},     {txtCondition, txtRating},
-        {txtRating, txtPurchasePrice}, {txtPurchasePrice, txtReplacementCost}, {txtReplacementCost, cmdConfirm}};
-    for (const auto &[from, to] : chain) {
-        QWidget *target = to;
-        EntryFields::enterMovesTo(from, [target] { return target; });
-    }
-    EntryFields::enterMovesTo(txtChart, [this]() -> QWidget * {
-        if (txtChartDate->isVisible())
-            return txtChartDate->isEnabled() ? txtChartDate : txtCountry;
-        if (txtChartWeek->isVisible())
-            return txtChartWeek->isEnabled() ? txtChartWeek : txtCountry;
-        return txtCountry;
-    });
+    for (QLineEdit *box : {txtChartDate, txtChartYear})
+        EntryFields::enterMovesTo(box, [this] { return txtCountry; });
     EntryFields::enterMovesTo(txtChartWeek, [this]() -> QWidget * {
         return txtChartYear->isVisible() ? static_cast<QWidget *>(txtChartYear) : txtCountry;
     });

@@ -17,7 +17,7 @@
 
 Result<bool> frmAlbumEntry::checkEntry()
 {
-    if (!mandatoryFieldsFilled(4))
+    if (!mandatoryFilled())
         return false;
     // Every field as leaving it leaves it (trimmed, a date completed, a number or a year
     // checked), whatever the focus did: Save from the menu or the toolbar leaves the focus

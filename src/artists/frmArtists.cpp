@@ -9,7 +9,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/MainMenus.h"
 #include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
 #include "shell/WaitText.h"
@@ -33,21 +32,23 @@ frmArtists::frmArtists()
     wireFields();
 
     declareControls({.add = cmdAdd,
+                     .edit = cmdEdit,
+                     .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                     .record = {cmdEdit, cmdDelete, cmdPhoto, cmdNotes, lstNotes},
+                     .close = cmdClose,
+                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                     .record = {cmdPhoto, cmdNotes, lstNotes},
                      .search = {cmdFind, cmdSoundex},
                      .fields = {txtName, txtAKA, txtRole, cboCats, txtDef},
-                     .swaps = {{txtCat, cboCats}}});
+                     .mandatory = {{txtName, QStringLiteral("Artist")}},
+                     .swaps = {{txtCat, cboCats}},
+                     .menuItem = "mnuArtists"});
     // The artist shown is its row; its notes hang on it, and an entry chooses a category.
-    m_notes = new NotesList(lstNotes, cmdNotes, [this] {
-        return NoteOwner{NoteStore::Owner::Artist, shownId(), txtName->text()};
-    }, [this] { return showsRecord(); });
     declareShown({.table = Table::Artists,
                   .reads = {Table::ArtistNotes, Table::Categories},
                   .data = Data1,
-                  .notes = m_notes});
+                  .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, [this] { return txtName->text(); }}});
 }
 
 frmArtists::~frmArtists() = default;
@@ -116,19 +117,9 @@ void frmArtists::buildControls()
     Data1->bind(txtCat, QStringLiteral("PrimaryCategory"));
     Data1->bind(txtDef, QStringLiteral("Definition"));
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmArtists::AddNewRecord);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmArtists::EditRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmArtists::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmArtists::ConfirmUpdate);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmArtists::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmArtists::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmArtists::Soundex);
     connect(cmdPhoto, &QPushButton::clicked, this, &frmArtists::cmdPhoto_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(cmdFirst, &QPushButton::clicked, this, &frmArtists::MoveFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmArtists::MovePrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &frmArtists::MoveNext);
-    connect(cmdLast, &QPushButton::clicked, this, &frmArtists::MoveLast);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -139,12 +130,6 @@ void frmArtists::Form_Load()
     CenterForm(this);
     (void)openRecords(); // told there when the catalogue cannot be read
     Show();
-}
-
-void frmArtists::Form_Unload(bool &cancel)
-{
-    EnableMainMenuItem("mnuArtists");
-    RecordWindow::Form_Unload(cancel);
 }
 
 void frmArtists::refreshLists(const CatalogChanges &changes)

@@ -55,7 +55,7 @@ public:
     // The record commands of its own.
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void Soundex();
-    Q_INVOKABLE void ShowNotes() { m_notes->open(); }
+    Q_INVOKABLE void ShowNotes() { openNotes(); }
     Q_INVOKABLE void GetNotes() { refillNotes(); }
 
     bool AddingArtist() const { return isAdding(); }
@@ -66,7 +66,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool &cancel) override;
 
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
@@ -79,7 +78,6 @@ protected:
 private:
     void buildControls();
     void wireFields(); // frmArtistsEntry.cpp
-    bool blankNameCheck();
     void cmdPhoto_Click();
     void FillCategoryList(const QStringList &categories);
     void showAlbumList(qint64 artistId);
@@ -90,5 +88,4 @@ private:
     // An edit that began on an artist with no category opens the list empty.
     bool BlankCategoryOnEdit = false;
     QString m_nameAtEdit; // the name shown when the edit began
-    NotesList *m_notes = nullptr;
 };

@@ -20,37 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-bool frmArtists::blankNameCheck()
-{
-    return Mandatory::filled({{txtName, QStringLiteral("Artist")}});
-}
-
 void frmArtists::wireFields()
 {
-    auto toAdd = [this](QWidget *field) { ControlEvents::handOn(field, cmdAdd); };
-    // Browsing, no field keeps the focus, so a shown artist cannot be typed over; while
-    // entering, a field after the name cannot be reached with the name blank.
-    ControlEvents::of(txtName)->GotFocus = [this, toAdd] {
-        if (!isEntering())
-            toAdd(txtName);
-    };
-    for (QLineEdit *e : {txtAKA, txtRole, txtDef})
-        ControlEvents::of(e)->GotFocus = [this, toAdd, e] {
-            if (isEntering())
-                blankNameCheck();
-            else
-                toAdd(e);
-        };
-    ControlEvents::of(txtCat)->GotFocus = [this, toAdd] { toAdd(txtCat); };
-    ControlEvents::of(cboCats)->GotFocus = [this] { blankNameCheck(); };
-
-    const QList<QPair<QWidget *, QWidget *>> chain{
-        {txtName, txtAKA}, {txtAKA, txtRole}, {txtRole, cboCats}, {txtCat, txtDef}, {txtDef, cmdConfirm}};
-    for (const auto &[from, to] : chain) {
-        QWidget *target = to;
-        EntryFields::enterMovesTo(from, [target] { return target; });
-    }
-    cboCats->setNextControl(txtDef);
     for (QLineEdit *e : {txtName, txtAKA, txtRole, txtDef})
         EntryFields::discardEnter(e);
     for (QLineEdit *e : {txtName, txtAKA, txtRole, txtCat, txtDef})
@@ -79,7 +50,7 @@ Result<bool> frmArtists::checkEntry()
     // A name emptied while editing is refused as one left blank while adding, and said;
     // then the fields as leaving them would have left them (Save from the menu leaves the
     // focus where it is).
-    return blankNameCheck() && EntryFields::applySaveRules(this);
+    return mandatoryFilled() && EntryFields::applySaveRules(this);
 }
 
 Result<RecordWindow::Stored> frmArtists::storeEntry()

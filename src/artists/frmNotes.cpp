@@ -45,11 +45,15 @@ frmNotes::frmNotes() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     setHelpContextID(22);
     connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
     declareControls({.add = cmdAdd,
+                     .edit = cmdEdit,
+                     .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                     .record = {cmdEdit, cmdDelete, lstNotes},
-                     .fields = {txtTitle, txtNote}});
+                     .close = cmdClose,
+                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                     .record = {lstNotes},
+                     .fields = {txtTitle, txtNote},
+                     .mandatory = {{txtTitle, QStringLiteral("Title")}, {txtNote, QStringLiteral("Note")}}});
 }
 
 frmNotes::~frmNotes() = default;
@@ -106,36 +110,12 @@ void frmNotes::buildControls()
     Data1->bind(lblDate, QStringLiteral("DateAdded"), DataControl::Kind::Date);
     Data1->bind(lblUpdated, QStringLiteral("LastUpdate"), DataControl::Kind::Date);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmNotes::AddNewRecord);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmNotes::EditRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmNotes::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmNotes::ConfirmUpdate);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmNotes::CancelUpdate);
-    connect(cmdFirst, &QPushButton::clicked, this, &frmNotes::MoveFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmNotes::MovePrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &frmNotes::MoveNext);
-    connect(cmdLast, &QPushButton::clicked, this, &frmNotes::MoveLast);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(lstNotes, &ListBox::Click, this, &frmNotes::lstNotes_Click);
 }
 
 void frmNotes::wireFields()
 {
-    auto toAdd = [this](QWidget *field) { ControlEvents::handOn(field, cmdAdd); };
-    ControlEvents::of(txtTitle)->GotFocus = [this, toAdd] {
-        if (!isEntering())
-            toAdd(txtTitle);
-    };
-    ControlEvents::of(txtNote)->GotFocus = [this, toAdd] {
-        if (!isEntering())
-            toAdd(txtNote);
-        else
-            Mandatory::filled({{txtTitle, QStringLiteral("Title")}});
-    };
-    EntryFields::viewOnlyWhileBrowsing(
-        txtNote, [this] { return isEntering(); }, [this] { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; });
-    EntryFields::enterMovesTo(txtTitle, [this] { return txtNote; });
-    EntryFields::enterMovesTo(txtNote, [this] { return cmdConfirm; });
+    EntryFields::viewOnlyWhileBrowsing(txtNote, [this] { return isEntering(); }, [this] { return browseFocus(); });
     EntryFields::discardEnter(txtTitle);
     EntryFields::trimOnLeave(txtTitle);
     ControlEvents::of(txtNote)->KeyPress = [](int &key) {
@@ -321,10 +301,9 @@ Result<bool> frmNotes::startEntry(Mode mode)
     return RecordWindow::startEntry(mode);
 }
 
-Result<bool> frmNotes::checkEntry()
-{
-    return Mandatory::filled({{txtTitle, QStringLiteral("Title")}, {txtNote, QStringLiteral("Note")}});
-}
+Result<bool> frmNotes::checkEntry() { return mandatoryFilled(); }
+
+QWidget *frmNotes::browseFocus() const { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; }
 
 Result<RecordWindow::Stored> frmNotes::storeEntry()
 {

@@ -66,6 +66,7 @@ protected:
     bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
+    QWidget *browseFocus() const override;
     Result<Stored> storeEntry() override;
     // After a save the window shows the last note, whichever note was saved (storeEntry
     // moved there); after a cancel the note it showed, as stored now.

@@ -7,7 +7,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/MainMenus.h"
 #include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
@@ -41,20 +40,29 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     buildControls();
     wireFields();
 
+    // Enter in the loan date fills in today (wireFields).
     declareControls({.add = cmdAdd,
+                     .edit = cmdEdit,
+                     .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .browse = {cmdClose, cmdFirst, cmdPrevious, cmdNext, cmdLast, lstNotes},
-                     .record = {cmdEdit, cmdDelete, cmdNotes},
+                     .close = cmdClose,
+                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                     .browse = {lstNotes},
+                     .record = {cmdNotes},
                      .search = {cmdFind},
-                     .fields = {txtBorrower, txtOutDate, txtBackDate}});
+                     .fields = {txtBorrower, txtOutDate, txtBackDate},
+                     .mandatory = {{txtBorrower, QStringLiteral("Borrower")}},
+                     .enterSteps = {{txtOutDate, {}}},
+                     .menuItem = "mnuLoans"});
     // The record shown is the lent album's row; its loan and the loan's notes are read
-    // beside it, and any album lent or returned elsewhere changes the register.
-    m_notes = new NotesList(lstNotes, cmdNotes, [this] { return noteOwner(); }, [this] { return showsRecord(); });
+    // beside it, and any album lent or returned elsewhere changes the register. A loan
+    // has no number of its own: its notes hang on the lent album's ID.
     declareShown({.table = Table::Albums,
                   .reads = {Table::Albums, Table::Loans, Table::LoanNotes},
                   .data = Data1,
-                  .notes = m_notes});
+                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, [this] { return lblAlbum->text(); },
+                                        [this] { return loanKey(); }}});
 }
 
 frmLoans::~frmLoans() = default;
@@ -118,17 +126,7 @@ void frmLoans::buildControls()
     Data2->bind(txtOutDate, QStringLiteral("LoanDate"), DataControl::Kind::Date);
     Data2->bind(txtBackDate, QStringLiteral("ExpectedBack"), DataControl::Kind::Date);
 
-    connect(cmdFirst, &QPushButton::clicked, this, &frmLoans::MoveFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmLoans::MovePrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &frmLoans::MoveNext);
-    connect(cmdLast, &QPushButton::clicked, this, &frmLoans::MoveLast);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmLoans::AddNewRecord);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmLoans::EditRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmLoans::DeleteRecord);
-    EntryFields::connectSave(cmdConfirm, [this] { ConfirmUpdate(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLoans::CancelUpdate);
     connect(cmdFind, &QPushButton::clicked, this, &frmLoans::FindRecord);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -139,12 +137,6 @@ void frmLoans::Form_Load()
     CalendarOpened = false;
     (void)openRecords(); // told there when the catalogue cannot be read
     Show();
-}
-
-void frmLoans::Form_Unload(bool &cancel)
-{
-    EnableMainMenuItem("mnuLoans");
-    RecordWindow::Form_Unload(cancel);
 }
 
 // ---- browsing ------------------------------------------------------------------------
@@ -161,13 +153,12 @@ Outcome frmLoans::readRelated()
     return Data2->Refresh();
 }
 
-NoteOwner frmLoans::noteOwner() const
+QVariant frmLoans::loanKey() const
 {
-    // A loan has no number of its own: its notes hang on the loaned album's ID.
     Recordset &loan = Data2->recordset();
     const bool shown = loan.isOpen() && loan.hasCurrent();
     const QVariant album = shown ? loan.value(QStringLiteral("Album")) : QVariant();
-    return {NoteStore::Owner::Loan, album.isNull() ? QVariant() : QVariant(album.toLongLong()), lblAlbum->text()};
+    return album.isNull() ? QVariant() : QVariant(album.toLongLong());
 }
 
 void frmLoans::stateApplied()

@@ -54,7 +54,7 @@ public:
     // The record commands of its own.
     Q_INVOKABLE void FindRecord();
     Q_INVOKABLE void GetNotes() { refillNotes(); }
-    Q_INVOKABLE void ShowNotes() { m_notes->open(); }
+    Q_INVOKABLE void ShowNotes() { openNotes(); }
 
     bool calendarOpened() const { return CalendarOpened; }
 
@@ -64,7 +64,6 @@ public:
 protected:
     void Form_Load() override;
     Outcome readRelated() override;
-    void Form_Unload(bool &cancel) override;
 
     // Entering a loan (frmLoansEditing.cpp): the loan is written through the loans store,
     // so no data control holds a pending row.
@@ -87,21 +86,23 @@ private:
     // Layout (frmLoans.cpp) and field rules (frmLoansFields.cpp).
     void buildControls();
     void wireFields();
-    bool borrowerMissing();
     void txtOutDate_LostFocus();
     void txtBackDate_LostFocus();
     void openCalendar(const QString &tag);
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 
-    NoteOwner noteOwner() const;
+    // The lent album's ID, as the loan shown holds it; none without a loan.
+    QVariant loanKey() const;
     // No loan shown: none left, or the one shown ended elsewhere.
     void ShowNoLoan();
     // The find window for its tag, modal: true when the user cancelled the choice.
     bool chooseInFind(const QString &tag);
     // The album whose loan an entry stores: the one chosen to lend, or the one shown.
     QVariant loanAlbum() const;
+    // The album chosen to lend, kept and shown.
+    void showAlbumToLend(qint64 albumId);
 
     bool CalendarOpened = false;
-    NotesList *m_notes = nullptr;
+    QVariant m_albumToLend; // adding: the album chosen to lend; invalid until one is
 };

@@ -17,22 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// The album chosen to lend, in the labels that show it; an album gone meanwhile, or one
-// that cannot be read now, fills nothing.
-void showAlbumToLend(qint64 albumId, QLabel *id, QLabel *medium, QLabel *title)
-{
-    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(albumId);
-    if (!album || !*album)
-        return;
-    id->setText(QString::number(albumId));
-    medium->setText((*album)->medium.toString());
-    title->setText((*album)->title.toString());
-}
-
-} // namespace
-
 void frmLoans::FindRecord()
 {
     // A search during an entry would move the register under what is typed.
@@ -57,8 +41,20 @@ bool frmLoans::chooseInFind(const QString &tag)
     const std::optional<qint64> album = find->chosenId();
     find->Unload();
     if (album)
-        showAlbumToLend(*album, lblID, lblMedium, lblAlbum);
+        showAlbumToLend(*album);
     return cancelled;
+}
+
+void frmLoans::showAlbumToLend(qint64 albumId)
+{
+    // An album gone meanwhile, or one that cannot be read now, is not taken.
+    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(albumId);
+    if (!album || !*album)
+        return;
+    m_albumToLend = albumId;
+    lblID->setText(QString::number(albumId));
+    lblMedium->setText((*album)->medium.toString());
+    lblAlbum->setText((*album)->title.toString());
 }
 
 Result<bool> frmLoans::startEntry(Mode mode)
@@ -68,6 +64,7 @@ Result<bool> frmLoans::startEntry(Mode mode)
         // album is chosen.
         for (QLabel *l : {lblID, lblMedium, lblAlbum})
             l->clear();
+        m_albumToLend.clear();
         Data2->clearControls();
     }
     return true;
@@ -87,12 +84,12 @@ void frmLoans::entryStarted(Mode mode)
 
 QVariant frmLoans::loanAlbum() const
 {
-    return isAdding() ? RecordFollower::idOf(lblID->text()) : shownId();
+    return isAdding() ? m_albumToLend : shownId();
 }
 
 Result<bool> frmLoans::checkEntry()
 {
-    if (borrowerMissing() || !settleDates())
+    if (!mandatoryFilled() || !settleDates())
         return false;
     if (Mandatory::isBlank(txtOutDate))
         txtOutDate->setText(DateText::toShort(DateText::today()));

@@ -24,25 +24,10 @@ QString today() { return DateText::toShort(DateText::today()); }
 
 void frmLoans::wireFields()
 {
-    // Outside an add or edit a field hands the focus on to Add: it cannot be typed into.
-    auto toAdd = [this](QWidget *field) { ControlEvents::handOn(field, cmdAdd); };
-
-    ControlEvents::of(txtBorrower)->GotFocus = [this, toAdd] {
-        if (!isEntering())
-            toAdd(txtBorrower);
-    };
     EntryFields::discardEnter(txtBorrower);
     EntryFields::trimOnLeave(txtBorrower);
-    EntryFields::enterMovesTo(txtBorrower, [this] { return txtOutDate; });
 
-    ControlEvents *out = ControlEvents::of(txtOutDate);
-    out->GotFocus = [this, toAdd] {
-        if (!isEntering())
-            toAdd(txtOutDate);
-        else
-            borrowerMissing();
-    };
-    out->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    ControlEvents::of(txtOutDate)->KeyDown = [this](int key, Qt::KeyboardModifiers) {
         if (!isEnter(key))
             return false;
         if (Mandatory::isBlank(txtOutDate))
@@ -50,18 +35,10 @@ void frmLoans::wireFields()
         txtBackDate->setFocus(Qt::TabFocusReason);
         return true;
     };
-    ControlEvents *back = ControlEvents::of(txtBackDate);
-    back->GotFocus = [this, toAdd] {
-        if (!isEntering())
-            toAdd(txtBackDate);
-        else if (!borrowerMissing() && Mandatory::isBlank(txtOutDate))
+    // The borrower named, the loan date is today unless typed.
+    ControlEvents::of(txtBackDate)->GotFocus = [this] {
+        if (!Mandatory::isBlank(txtBorrower) && Mandatory::isBlank(txtOutDate))
             txtOutDate->setText(today());
-    };
-    back->KeyDown = [this](int key, Qt::KeyboardModifiers) {
-        if (!isEnter(key))
-            return false;
-        cmdConfirm->setFocus(Qt::TabFocusReason);
-        return true;
     };
 
     // The date key mask of every date field; the loan dates have leave rules of their own.
@@ -77,11 +54,9 @@ void frmLoans::wireFields()
     };
     dateField(txtOutDate, "Loan Date", "LoansOutDate", txtBackDate);
     dateField(txtBackDate, "Expected Back Date", "LoansBackDate", cmdConfirm);
-    out->LostFocus = [this] { txtOutDate_LostFocus(); };
-    back->LostFocus = [this] { txtBackDate_LostFocus(); };
+    ControlEvents::of(txtOutDate)->LostFocus = [this] { txtOutDate_LostFocus(); };
+    ControlEvents::of(txtBackDate)->LostFocus = [this] { txtBackDate_LostFocus(); };
 }
-
-bool frmLoans::borrowerMissing() { return !Mandatory::filled({{txtBorrower, QStringLiteral("Borrower")}}); }
 
 bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
 {

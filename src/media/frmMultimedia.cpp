@@ -51,7 +51,7 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
             const MediaKind *kind = mediaKindOf(m_mediaTag);
             return kind ? kind->table() : QString();
         },
-        [this] { return RecordFollower::idOf(lblID->text()); });
+        [this] { return m_recordId; });
     setCaption(QStringLiteral(" Sound Sample"));
     setMinButton(false); // a fixed dialog border
     Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
@@ -109,6 +109,9 @@ void frmMultimedia::serve(const MediaKind &kind)
     lblItemName->setText(TrimBlanks(openerText(kind, kind.nameField)));
     lblItemName->adjustSize();
     lblID->setText(openerText(kind, kind.idLabel));
+    bool numbered = false;
+    const qint64 id = lblID->text().toLongLong(&numbered);
+    m_recordId = numbered ? QVariant(id) : QVariant();
     setCaption(QString::fromLatin1(kind.caption));
     follow(kind);
     setPath(QString()); // another record's path never stays shown for this one
@@ -123,7 +126,7 @@ void frmMultimedia::follow(const MediaKind &kind)
 {
     RecordFollower::Window w;
     w.table = kind.table();
-    w.shownId = [this] { return RecordFollower::idOf(lblID->text()); };
+    w.shownId = [this] { return m_recordId; };
     w.reread = [this, kind = &kind](const QVariant &id) -> Result<RecordFollower::State> {
         // The record's name and path as stored now; with no record served there is nothing
         // to read again.
@@ -182,6 +185,7 @@ void frmMultimedia::showNoRecord()
 {
     lblItemName->clear();
     lblID->clear();
+    m_recordId.clear();
     setPath(QString());
 }
 
@@ -249,7 +253,7 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
     // Gone is said as every record window says it, and shown: nothing left that acts on it.
     MsgBox(RecordTexts::gone(RecordNoun{QString::fromLatin1(kind.item)}), Vb::Exclamation | Vb::OKOnly);
     if (!recordGone())
-        (void)m_follower->reread(RecordFollower::idOf(lblID->text()));
+        (void)m_follower->reread(m_recordId);
 }
 
 void frmMultimedia::cmdPlay_Click()

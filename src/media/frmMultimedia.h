@@ -62,6 +62,7 @@ private:
     bool recordGone() const { return m_follower && m_follower->isGone(); }
 
     QString m_mediaTag;
+    QVariant m_recordId; // the record served, as its opener shows it; invalid: none
     bool m_busy = false; // the file picker or the picture viewer is open over it
     // Follows the record served, in its kind's table: one for each record asked for.
     std::optional<RecordFollower> m_follower;

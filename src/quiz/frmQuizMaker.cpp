@@ -44,12 +44,18 @@ frmQuizMaker::frmQuizMaker()
     buildControls();
     wireFocusRules();
 
+    QList<Mandatory::Field> mandatory;
+    for (int i = 0; i < entryBoxes().size(); ++i)
+        mandatory.append({entryBoxes().at(i), QString::fromLatin1(kFieldNames[i])});
     declareControls({.add = cmdAdd,
+                     .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .browse = {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOpen, cmdNew, cmdDestroy, cmdClose},
-                     .record = {cmdDelete},
-                     .fields = {txtQuestion, txtAns1, txtAns2, txtAns3, txtAns4}});
+                     .close = cmdClose,
+                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                     .browse = {cmdOpen, cmdNew, cmdDestroy},
+                     .fields = entryBoxes(),
+                     .mandatory = mandatory});
     connect(Data1, &DataControl::Reposition, this, &frmQuizMaker::Data1_Reposition);
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
@@ -93,18 +99,9 @@ void frmQuizMaker::buildButtons()
     cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 4650, 5325, " Use to Close this Screen ");
     setCancelButton(cmdClose);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmQuizMaker::AddNewRecord);
-    connect(cmdFirst, &QPushButton::clicked, this, &frmQuizMaker::MoveFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmQuizMaker::MovePrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &frmQuizMaker::MoveNext);
-    connect(cmdLast, &QPushButton::clicked, this, &frmQuizMaker::MoveLast);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmQuizMaker::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmQuizMaker::ConfirmUpdate);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmQuizMaker::CancelUpdate);
     connect(cmdOpen, &QPushButton::clicked, this, &frmQuizMaker::cmdOpen_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmQuizMaker::cmdNew_Click);
     connect(cmdDestroy, &QPushButton::clicked, this, &frmQuizMaker::cmdDestroy_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmQuizMaker::buildControls()
@@ -151,18 +148,9 @@ QList<QLineEdit *> frmQuizMaker::answerBoxes() const { return {txtAns1, txtAns2,
 
 void frmQuizMaker::wireFocusRules()
 {
-    const QList<QWidget *> boxes = entryBoxes();
-    for (int i = 0; i < boxes.size(); ++i) {
-        ControlEvents::of(boxes[i])->GotFocus = [this, i] { box_GotFocus(i); };
-        // Enter moves along the boxes to Confirm, whatever shift keys are held.
-        QWidget *next = i + 1 < boxes.size() ? boxes[i + 1] : static_cast<QWidget *>(cmdConfirm);
-        EntryFields::enterMovesTo(boxes[i], [next] { return next; });
-    }
     for (QLineEdit *answer : answerBoxes())
         EntryFields::discardEnter(answer);
-    EntryFields::viewOnlyWhileBrowsing(
-        txtQuestion, [this] { return isAdding(); },
-        [this]() -> QWidget * { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; });
+    EntryFields::viewOnlyWhileBrowsing(txtQuestion, [this] { return isAdding(); }, [this] { return browseFocus(); });
 }
 
 void frmQuizMaker::Form_Load()
@@ -327,23 +315,5 @@ int frmQuizMaker::shownStar() const
 
 // ---- focus rules -------------------------------------------------------------------------
 
-bool frmQuizMaker::mandatoryFieldsFilled(int upTo)
-{
-    // The first box before `upTo` that holds only blanks is emptied and gets the focus.
-    const QList<QWidget *> boxes = entryBoxes();
-    QList<Mandatory::Field> fields;
-    for (int i = 0; i < upTo; ++i)
-        fields.append({boxes[i], QString::fromLatin1(kFieldNames[i])});
-    return Mandatory::filled(fields);
-}
-
-void frmQuizMaker::box_GotFocus(int box)
-{
-    if (!isAdding()) {
-        // A stored question cannot be typed into: the focus moves on at once.
-        QPushButton *to = cmdAdd->isEnabled() ? cmdAdd : cmdClose;
-        ControlEvents::handOn(entryBoxes().at(box), to->isEnabled() ? to : nullptr);
-        return;
-    }
-    mandatoryFieldsFilled(box);
-}
+// A stored question cannot be typed into: the focus moves on at once.
+QWidget *frmQuizMaker::browseFocus() const { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; }

@@ -67,7 +67,8 @@ protected:
     void catalogChanged(const CatalogChanges &) override {}
 
     Result<bool> startEntry(Mode mode) override;            // frmQuizMakerCommands.cpp
-    Result<bool> checkEntry() override { return mandatoryFieldsFilled(5); }
+    Result<bool> checkEntry() override { return mandatoryFilled(); }
+    QWidget *browseFocus() const override;
     Result<Stored> storeEntry() override;           // frmQuizMakerCommands.cpp
     void dropEntry() override;                      // frmQuizMakerCommands.cpp
     bool deleteShown() override;                    // frmQuizMakerCommands.cpp
@@ -93,8 +94,6 @@ private:
     void markWinner(int k, bool stars);
     void clearWinnerMarking();
     void showQuizContent();
-    void box_GotFocus(int box);
-    bool mandatoryFieldsFilled(int upTo);
     // How many questions the quiz holds, read from the file; the data control only shows
     // them.
     Result<int> questionCount() const;

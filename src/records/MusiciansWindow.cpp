@@ -74,20 +74,17 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                                 5850, 5325);
     setCancelButton(cmdClose);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &MusiciansWindow::AddNewRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &MusiciansWindow::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &MusiciansWindow::ConfirmUpdate);
-    connect(cmdCancel, &QPushButton::clicked, this, &MusiciansWindow::CancelUpdate);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
     wireFields();
 
-    // Delete stands apart: it acts on the entry chosen in the list, not on the record.
+    // Delete acts on the entry chosen in the list, not on the record (deletable()).
     declareControls({.add = cmdAdd,
+                     .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .browse = {cmdClose},
-                     .fields = {txtMusician, txtInstrument}});
+                     .close = cmdClose,
+                     .fields = {txtMusician, txtInstrument},
+                     .mandatory = {{txtMusician, QStringLiteral("Musician")}, {txtInstrument, QStringLiteral("Instrument")}}});
     // The record's own row; its musicians; and what its heading reads besides.
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
                   .reads = QStringList{musiciansTable(m_owner)} + face.headingTables,
@@ -105,19 +102,6 @@ void MusiciansWindow::wireFields()
                 showDeletable();
         });
     }
-    EntryFields::enterMovesTo(txtMusician, [this] { return txtInstrument; });
-    EntryFields::enterMovesTo(txtInstrument, [this] { return cmdConfirm; });
-    // Browsing, the boxes cannot be typed into: they only show the entry clicked.
-    ControlEvents::of(txtMusician)->GotFocus = [this] {
-        if (!isEntering())
-            ControlEvents::handOn(txtMusician, cmdAdd);
-    };
-    ControlEvents::of(txtInstrument)->GotFocus = [this] {
-        if (!isEntering())
-            ControlEvents::handOn(txtInstrument, cmdAdd);
-        else
-            Mandatory::filled({{txtMusician, QStringLiteral("Musician")}});
-    };
 }
 
 void MusiciansWindow::clearHeading()
@@ -205,12 +189,12 @@ void MusiciansWindow::forgetChosen(bool typed)
     showDeletable();
 }
 
-void MusiciansWindow::stateApplied() { showDeletable(); }
+void MusiciansWindow::showDeletable() { cmdDelete->setEnabled(!isEntering() && deletable()); }
 
-void MusiciansWindow::showDeletable()
+bool MusiciansWindow::deletable() const
 {
     // Delete deletes the entry shown in the boxes, which a click on the list puts there.
-    cmdDelete->setEnabled(showsRecord() && !Mandatory::isBlank(txtMusician) && !Mandatory::isBlank(txtInstrument));
+    return showsRecord() && !Mandatory::isBlank(txtMusician) && !Mandatory::isBlank(txtInstrument);
 }
 
 void MusiciansWindow::ResetGrid()
@@ -249,8 +233,7 @@ Result<bool> MusiciansWindow::startEntry(Mode mode)
 
 Result<bool> MusiciansWindow::checkEntry()
 {
-    return Mandatory::filled(
-        {{txtMusician, QStringLiteral("Musician")}, {txtInstrument, QStringLiteral("Instrument")}});
+    return mandatoryFilled();
 }
 
 Result<RecordWindow::Stored> MusiciansWindow::storeEntry()

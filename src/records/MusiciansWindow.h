@@ -97,7 +97,9 @@ protected:
     QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
     bool deleteShown() override;
     bool deleteRemovesShown() const override { return false; }
-    void stateApplied() override;
+    bool deletable() const override;
+    // Delete follows the entry the boxes show as a click changes it.
+    void showDeletable();
     void refreshLists(const CatalogChanges &changes) override { followList(changes); }
     void refreshRelated(const CatalogChanges &changes) override { followList(changes); }
     // Cancel, and a close, drop the entry without a word.
@@ -114,7 +116,6 @@ private:
     void followList(const CatalogChanges &changes);
     void showGone();
     // Delete is on while browsing, for the entry a click on the list shows in the boxes.
-    void showDeletable();
     // The entry shown in the boxes is no longer one to delete (emptied), or, with `typed`,
     // the entry being typed is done with; an entry being typed stays otherwise.
     void forgetChosen(bool typed = false);

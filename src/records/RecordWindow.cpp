@@ -2,7 +2,9 @@
 
 #include "NotesList.h"
 #include "platform/db/ChangeNotices.h"
+#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -58,11 +60,94 @@ void RecordWindow::offerAsButtons(State &state) const
     state.adding = !isEntering() && shown != RecordFollower::State::Unreadable && canAdd();
 }
 
-void RecordWindow::declareControls(const ControlGroups &groups) { m_controls = groups; }
+void RecordWindow::declareControls(const ControlGroups &groups)
+{
+    m_controls = groups;
+    wireCommands();
+    installFieldRules();
+}
+
+void RecordWindow::wireCommands()
+{
+    const auto wire = [this](QAbstractButton *button, void (RecordWindow::*command)()) {
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, command);
+    };
+    wire(m_controls.add, &RecordWindow::AddNewRecord);
+    wire(m_controls.edit, &RecordWindow::EditRecord);
+    wire(m_controls.remove, &RecordWindow::DeleteRecord);
+    wire(m_controls.cancel, &RecordWindow::CancelUpdate);
+    if (m_controls.confirm)
+        EntryFields::connectSave(m_controls.confirm, [this] { ConfirmUpdate(); });
+    if (m_controls.close)
+        connect(m_controls.close, &QAbstractButton::clicked, this, [this] { Unload(); });
+    void (RecordWindow::*const moves[])() = {&RecordWindow::MoveFirst, &RecordWindow::MovePrevious,
+                                             &RecordWindow::MoveNext, &RecordWindow::MoveLast};
+    for (int i = 0; i < m_controls.moves.size() && i < 4; ++i)
+        wire(m_controls.moves.at(i), moves[i]);
+}
+
+void RecordWindow::installFieldRules()
+{
+    QList<QWidget *> boxes;
+    for (const auto &[box, list] : std::as_const(m_controls.swaps))
+        boxes << box;
+    // Browsing, no field keeps the focus, so a record shown cannot be typed over.
+    for (QWidget *field : boxes + m_controls.fields) {
+        ControlEvents *events = ControlEvents::of(field);
+        events->GotFocus = [this, field, previous = events->GotFocus] {
+            if (!isEntering()) {
+                ControlEvents::handOn(field, browseFocus());
+                return;
+            }
+            // The mandatory fields before it in the fields' order guard it.
+            QList<Mandatory::Field> before;
+            const qsizetype at = m_controls.fields.indexOf(field);
+            for (const Mandatory::Field &m : std::as_const(m_controls.mandatory))
+                if (at >= 0 && m_controls.fields.indexOf(m.control) < at)
+                    before << m;
+            if (!before.isEmpty())
+                guardField(field, before);
+            if (previous)
+                previous();
+        };
+    }
+    // Enter goes on along the fields, and from the last to Save.
+    for (int i = 0; i < m_controls.fields.size(); ++i) {
+        QWidget *field = m_controls.fields.at(i);
+        const auto own = std::find_if(m_controls.enterSteps.cbegin(), m_controls.enterSteps.cend(),
+                                      [field](const auto &step) { return step.first == field; });
+        std::function<QWidget *()> next;
+        if (own != m_controls.enterSteps.cend()) {
+            next = own->second;
+        } else {
+            QWidget *target = i + 1 < m_controls.fields.size() ? m_controls.fields.at(i + 1) : m_controls.confirm;
+            next = [target] { return target; };
+        }
+        if (!next)
+            continue;
+        if (auto *list = qobject_cast<TypeAheadCombo *>(field))
+            list->setNextControl(next());
+        else
+            EntryFields::enterMovesTo(field, next);
+    }
+}
+
+QWidget *RecordWindow::browseFocus() const { return m_controls.add; }
+
+void RecordWindow::guardField(QWidget *, const QList<Mandatory::Field> &before) { Mandatory::filled(before); }
 
 void RecordWindow::declareShown(Shown shown)
 {
     m_shown = std::move(shown);
+    if (const std::optional<Shown::Notes> &notes = m_shown.notes)
+        m_notes = new NotesList(
+            notes->list, notes->button,
+            [this, notes = *notes] {
+                return NoteOwner{notes.kind, notes.ownerKey ? notes.ownerKey() : shownId(),
+                                 notes.ownerName ? notes.ownerName() : QString()};
+            },
+            [this] { return showsRecord(); });
     const auto id = [this] { return shownId(); };
     followRow(m_shown.table, id);
     if (!m_shown.reads.isEmpty())
@@ -90,7 +175,7 @@ void RecordWindow::declareShown(Shown shown)
         [this](const CatalogChanges &changes) { refreshLists(changes); },
         [this](const CatalogChanges &changes) {
             refreshRelated(changes);
-            if (m_shown.notes && m_shown.notes->touchedBy(changes))
+            if (m_notes && m_notes->touchedBy(changes))
                 refillNotes();
         },
         [this](const DbError &error) { tellUnreadable(error); }});
@@ -114,7 +199,13 @@ Outcome RecordWindow::showRelated()
 {
     if (const Outcome related = readRelated(); !related)
         return related;
-    return m_shown.notes ? m_shown.notes->fill() : Outcome();
+    return m_notes ? m_notes->fill() : Outcome();
+}
+
+void RecordWindow::openNotes()
+{
+    if (m_notes)
+        m_notes->open();
 }
 
 void RecordWindow::readAgain(RecordFollower::Telling telling)
@@ -125,13 +216,13 @@ void RecordWindow::readAgain(RecordFollower::Telling telling)
 
 void RecordWindow::refillNotes()
 {
-    if (!m_shown.notes || isEntering())
+    if (!m_notes || isEntering())
         return;
     if (!showsRecord()) {
-        m_shown.notes->clear();
+        m_notes->clear();
         return;
     }
-    if (!m_shown.notes->fill())
+    if (!m_notes->fill())
         readAgain(RecordFollower::Telling::OnChange);
 }
 
@@ -217,8 +308,13 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     const RecordFollower::State shown = shownState();
     const bool readable = shown != RecordFollower::State::Unreadable;
     want(m_controls.add, !entering && readable && canAdd());
+    want(m_controls.close, !entering);
+    for (QWidget *w : std::as_const(m_controls.moves))
+        want(w, !entering);
     for (QWidget *w : std::as_const(m_controls.browse))
         want(w, !entering);
+    want(m_controls.edit, record);
+    want(m_controls.remove, !entering && deletable());
     for (QWidget *w : std::as_const(m_controls.record))
         want(w, record);
     for (QWidget *w : std::as_const(m_controls.search))
@@ -248,8 +344,8 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     for (QWidget *w : std::as_const(off))
         w->setEnabled(false);
     // Nothing hangs on a record that is not shown.
-    if (m_shown.notes && !entering && shown != RecordFollower::State::Shown)
-        m_shown.notes->clear();
+    if (m_notes && !entering && shown != RecordFollower::State::Shown)
+        m_notes->clear();
 
     stateApplied();
     Forms::runtime().reportState(this);
@@ -325,8 +421,8 @@ void RecordWindow::beginEntry(Mode mode)
     }
     // What hangs on the record follows the entry: a new record has no notes of its own
     // yet (a list that cannot be read lists none either).
-    if (m_shown.notes && mode == Mode::Adding)
-        (void)m_shown.notes->fill();
+    if (m_notes && mode == Mode::Adding)
+        (void)m_notes->fill();
     setControls([this] { return firstField(); });
     entryStarted(mode);
 }
@@ -467,6 +563,9 @@ void RecordWindow::Form_Activate()
     // gone meanwhile. Still unreadable, it says nothing more (the user was told).
     if (m_follower && !isEntering())
         m_follower->retry(RecordFollower::Telling::OnChange);
+    // The item that opens the window stays off while it is open.
+    if (m_controls.menuItem)
+        Forms::runtime().switchMenuItem(QString::fromLatin1(m_controls.menuItem), false);
     if (!recordCommands())
         return;
     Forms::runtime().showWindowMenus(true);
@@ -492,5 +591,7 @@ void RecordWindow::Form_Unload(bool &)
         if (m_noun.saysDroppedOnClose)
             sayNotStored(adding);
     }
+    if (m_controls.menuItem)
+        Forms::runtime().switchMenuItem(QString::fromLatin1(m_controls.menuItem), true);
     Form_Deactivate();
 }

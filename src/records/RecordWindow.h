@@ -2,9 +2,11 @@
 
 #include "RecordTexts.h"
 #include "platform/db/Result.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/RecordFollower.h"
+#include "stores/NoteStore.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include <utility>
 
 class DataControl;
+class ListBox;
 class NotesList;
 class QAbstractButton;
 
@@ -84,13 +87,21 @@ protected:
     RecordWindow(const QString &name, RecordNoun noun, Kind kind = Kind::Child);
     ~RecordWindow() override;
 
-    // The window's controls by what they do; each control in at most one group.
+    // The window's controls by what they do; each control in at most one group. The base
+    // wires the commands' buttons (Save as a save button is wired, a press that only
+    // refused a field's focus saving nothing) and sets every control for the state: a
+    // window connects only its own commands.
     struct ControlGroups
     {
         QAbstractButton *add = nullptr;     // on while browsing, when an add may start
+        QAbstractButton *edit = nullptr;    // on while a record is shown
+        QAbstractButton *remove = nullptr;  // Delete: on while deletable() says so
         QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
         QAbstractButton *cancel = nullptr;
-        // On while browsing whatever is shown: Close, the moves.
+        QAbstractButton *close = nullptr;   // on while browsing
+        // First, Previous, Next and Last, in that order: on while browsing.
+        QList<QAbstractButton *> moves = {};
+        // Other controls on while browsing whatever is shown.
         QList<QWidget *> browse = {};
         // Act on the record shown: on only while one is, and never during an entry.
         QList<QWidget *> record = {};
@@ -98,10 +109,21 @@ protected:
         // records, a gone one's too.
         QList<QWidget *> search = {};
         // The entry fields in the order the focus takes them: the first one shown takes
-        // the focus as an entry starts. Their look tells entry from browsing.
+        // the focus as an entry starts. Their look tells entry from browsing. Browsing, a
+        // field hands the focus on to Add (it cannot be typed into); Enter in a field goes
+        // to the next one, and from the last to Save.
         QList<QWidget *> fields = {};
+        // The fields a record cannot be saved without, in their order among the fields,
+        // named as the warning names them: while entering, a later field cannot take the
+        // focus while one of them before it is blank.
+        QList<Mandatory::Field> mandatory = {};
+        // Where Enter in a field does not simply go to the next: the step the window takes
+        // instead (none: the field handles Enter itself).
+        QList<std::pair<QWidget *, std::function<QWidget *()>>> enterSteps = {};
         // A box that shows a value, and the list that stands in its place during an entry.
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
+        // The main window's menu item that opens the window: off while it is open.
+        const char *menuItem = nullptr;
     };
     void declareControls(const ControlGroups &groups);
 
@@ -118,12 +140,26 @@ protected:
         // Where no data control holds the record: its ID, and how it is read again.
         std::function<QVariant()> id = {};
         std::function<Result<RecordFollower::State>(const QVariant &)> reread = {};
-        // The notes list of the record shown: filled as each record is shown, following
-        // every change to the notes, and empty while none is shown.
-        NotesList *notes = nullptr;
+        // The notes of the record shown, listed beside it: filled as each record is
+        // shown, following every change to the notes, and empty while none is shown.
+        struct Notes
+        {
+            NoteStore::Owner kind = NoteStore::Owner::Album;
+            ListBox *list = nullptr;
+            QAbstractButton *button = nullptr; // opens the notes window on the record
+            std::function<QString()> ownerName = {}; // as the notes window's caption names it
+            // The key the notes hang on; none: the ID of the record shown.
+            std::function<QVariant()> ownerKey = {};
+        };
+        std::optional<Notes> notes = {};
     };
     void declareShown(Shown shown);
     DataControl *data() const { return m_shown.data; }
+    // The notes window opened on the record shown (a window with notes).
+    void openNotes();
+    // Save's check of the mandatory fields: the first blank one warned of and given the
+    // focus; true when none is blank.
+    bool mandatoryFilled() { return Mandatory::filled(m_controls.mandatory); }
 
     // Opens the data control on the catalogue the windows show (or on `file`, for records
     // kept in a file of their own) and shows its first record (or none), as a window does
@@ -158,6 +194,16 @@ protected:
 
     // Whether an add may start now (there is a record to add to, say).
     virtual bool canAdd() const { return true; }
+    // Where a field passes the focus while browsing: by default Add (which passes it on
+    // when it is off).
+    virtual QWidget *browseFocus() const;
+    // Whether Delete is on: by default while a record is shown; a window that deletes an
+    // entry chosen beside the record says when one is.
+    virtual bool deletable() const { return showsRecord(); }
+    // While entering, the guard of a field taking the focus: the mandatory fields before it
+    // must be filled (`before`, in order; the first blank one takes the focus back, with
+    // the warning). A window may lead the focus back without a word where it chooses.
+    virtual void guardField(QWidget *field, const QList<Mandatory::Field> &before);
     // An entry starts: the pending row made (by default the data control's add or edit)
     // and the entry's lists filled. False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
@@ -236,6 +282,9 @@ protected:
 
 private:
     void move(Outcome (DataControl::*step)());
+    // The commands' buttons wired, and the fields' rules installed, once.
+    void wireCommands();
+    void installFieldRules();
     // What hangs on the record just shown, read: the window's own and the notes.
     Outcome showRelated();
     void beginEntry(Mode mode);
@@ -250,6 +299,7 @@ private:
     Mode m_mode = Mode::Browsing;
     ControlGroups m_controls;
     Shown m_shown;
+    NotesList *m_notes = nullptr;
     std::optional<RecordFollower> m_follower;
     QVariant m_returnTo; // the record shown when the entry started
     bool m_deleted = false;  // the record on show was just deleted here: show the first

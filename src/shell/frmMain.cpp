@@ -56,6 +56,10 @@ frmMain::frmMain()
         ToolbarCheck(window, activating);
     });
     Forms::runtime().setWindowMenus([this](bool shown) { shown ? EnableMenus() : DisableMenus(); });
+    Forms::runtime().setMenuItemSwitch([this](const QString &item, bool on) {
+        if (QAction *a = menuItem(item))
+            a->setEnabled(on);
+    });
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -72,6 +76,7 @@ frmMain::~frmMain()
     Forms::runtime().setHelpHandler({});
     Forms::runtime().setStateReporter({});
     Forms::runtime().setWindowMenus({});
+    Forms::runtime().setMenuItemSwitch({});
     if (g_main == this)
         g_main = nullptr;
 }

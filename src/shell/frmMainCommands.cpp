@@ -126,7 +126,7 @@ void frmMain::mnuAlbums_Click()
     Forms::runtime().runCommand(QStringLiteral("mnuAlbums_Click"));
 }
 
-void frmMain::mnuArtists_Click() { dataEntryItemOpened("mnuArtists", showSingle(QStringLiteral("frmArtists"))); }
+void frmMain::mnuArtists_Click() { showSingle(QStringLiteral("frmArtists")); }
 
 void frmMain::mnuCategories_Click()
 {
@@ -137,7 +137,7 @@ void frmMain::mnuLoans_Click()
 {
     if (!AlbumsRecordedFor(QStringLiteral("Loans screen")))
         return;
-    dataEntryItemOpened("mnuLoans", showSingle(QStringLiteral("frmLoans")));
+    showSingle(QStringLiteral("frmLoans"));
 }
 
 void frmMain::mnuMediums_Click() { dataEntryItemOpened("mnuMediums", showSingle(QStringLiteral("frmMedium"))); }
@@ -146,7 +146,7 @@ void frmMain::mnuTracks_Click()
 {
     if (!AlbumsRecordedFor(QStringLiteral("Tracks Data Entry screen")))
         return;
-    dataEntryItemOpened("mnuTracks", showSingle(QStringLiteral("frmTracksEntry")));
+    showSingle(QStringLiteral("frmTracksEntry"));
 }
 
 // ---- views, grids, graph, quiz -------------------------------------------------------

@@ -93,19 +93,17 @@ frmLyrics::frmLyrics()
     setCancelButton(cmdCancel);
     Controls::tabChain({cmdClose, cmdAdd, cmdDelete, cmdEdit, cmdConfirm, cmdCancel, rtb1});
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmLyrics::AddNewRecord);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmLyrics::EditRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmLyrics::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmLyrics::ConfirmUpdate);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLyrics::CancelUpdate);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-
     // Close stands in every state, apart from the groups.
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    // Enter in the box starts a new line.
     declareControls({.add = cmdAdd,
+                     .edit = cmdEdit,
+                     .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .record = {cmdEdit, cmdDelete},
-                     .fields = {rtb1}});
+                     .fields = {rtb1},
+                     .mandatory = {{rtb1, QStringLiteral("Lyrics")}},
+                     .enterSteps = {{rtb1, {}}}});
     // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
     // Lyrics rows, of which the window shows the first.
     declareShown({.table = Table::Tracks,
@@ -114,7 +112,7 @@ frmLyrics::frmLyrics()
                   .reread = [this](const QVariant &) { return readLyrics(); }});
 
     // The box is typed in only while entering; leaving it removes the blanks at both ends.
-    EntryFields::viewOnlyWhileBrowsing(rtb1, [this] { return isEntering(); }, [this] { return firstCommand(); });
+    EntryFields::viewOnlyWhileBrowsing(rtb1, [this] { return isEntering(); }, [this] { return browseFocus(); });
     ControlEvents::of(rtb1)->LostFocus = [this] { trimBlanks(rtb1); };
 }
 
@@ -280,7 +278,7 @@ Result<bool> frmLyrics::checkEntry()
 {
     // Save by its key leaves the focus in the box: the box's leaving rule runs first.
     trimBlanks(rtb1);
-    return Mandatory::filled({{rtb1, QStringLiteral("Lyrics")}});
+    return mandatoryFilled();
 }
 
 Result<RecordWindow::Stored> frmLyrics::storeEntry()

@@ -67,6 +67,7 @@ private:
     // The first command that is on, Close when no other is: where the focus goes from the
     // box while viewing.
     QWidget *firstCommand() const;
+    QWidget *browseFocus() const override { return firstCommand(); }
 
     QString LyricsTrackTitle;
     QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none

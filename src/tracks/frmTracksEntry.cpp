@@ -12,7 +12,6 @@
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "shell/MainMenus.h"
 #include "shell/SharedWindows.h"
 #include "stores/Tables.h"
 
@@ -24,7 +23,10 @@
 #include <QTimer>
 
 frmTracksEntry::frmTracksEntry()
-    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Track"), .owner = QStringLiteral("Album")})
+    // A track being typed as the window closes is dropped without a word: nothing of it
+    // has been written.
+    : RecordWindow(QString::fromLatin1(kName),
+                   {.name = QStringLiteral("Track"), .owner = QStringLiteral("Album"), .saysDroppedOnClose = false})
 {
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
     setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
@@ -40,14 +42,21 @@ frmTracksEntry::frmTracksEntry()
     wireFields();
 
     // Find and Like reach another album whatever is shown; Delete and the track's own
-    // buttons follow the track in the form (stateApplied).
+    // buttons follow the track in the form (deletable, stateApplied). A track is saved with its artist and title; the title comes first of the typed fields
+    // (the artist is filled in from the album as the focus reaches it), and the chart
+    // position goes on to the chart boxes shown.
     declareControls({.add = cmdAdd,
+                     .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .browse = {cmdFind, cmdSoundex, cmdClose},
+                     .close = cmdClose,
+                     .browse = {cmdFind, cmdSoundex},
                      .fields = {cboArtist, txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic,
                                 txtLyrics, txtChart},
-                     .swaps = {{txtTrackArtist, cboArtist}}});
+                     .mandatory = {{txtTrack, QStringLiteral("Track")}},
+                     .enterSteps = {{txtChart, [this] { return afterChartPosition(); }}},
+                     .swaps = {{txtTrackArtist, cboArtist}},
+                     .menuItem = "mnuTracks"});
     // The album shown is Data1's row; its tracks are listed beside it, and its heading and
     // the list of artists name artists.
     declareShown({.table = Table::Albums,
@@ -179,13 +188,8 @@ void frmTracksEntry::buildButtons()
     place(optTrack, 225, 600, 1065, 240);
     optAlbum->setChecked(true);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmTracksEntry::AddNewRecord);
-    EntryFields::connectSave(cmdConfirm, [this] { ConfirmUpdate(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmTracksEntry::CancelUpdate);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmTracksEntry::DeleteRecord);
     connect(cmdFind, &QPushButton::clicked, this, &frmTracksEntry::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmTracksEntry::Soundex);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdLyrics, &QPushButton::clicked, this, [this] { openTrackWindow(QString::fromLatin1(frmLyrics::kName)); });
     connect(cmdMusicians, &QPushButton::clicked, this,
             [this] { openTrackWindow(QString::fromLatin1(frmTrackMusicians::kName)); });
@@ -227,19 +231,13 @@ void frmTracksEntry::Form_Activate()
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
-void frmTracksEntry::Form_Unload(bool &)
-{
-    // A track being typed is dropped without a word: nothing of it has been written.
-    Timer1->stop();
-    EnableMainMenuItem("mnuTracks");
-    RecordWindow::Form_Deactivate();
-}
-
 void frmTracksEntry::Timer1_Timer()
 {
     // Opened from the album window: move to the album it shows, once, as that window
-    // tells it.
+    // tells it; a window closing meanwhile moves nowhere.
     Timer1->stop();
+    if (!isLoaded())
+        return;
     if (const Form *albums = Forms::runtime().find(QStringLiteral("frmAlbumEntry")))
         if (const QVariant albumId = albums->shownIdOf(Table::Albums); albumId.isValid())
             showRecord(albumId.toLongLong());

@@ -98,7 +98,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
 
     // A track is added to the album shown, and only then.
     bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
@@ -137,6 +136,9 @@ private:
     QList<QLineEdit *> trackFields() const;
     QList<QLineEdit *> chartFields() const;
     bool showsTrack() const;
+    bool deletable() const override { return showsTrack(); }
+    // Where Enter in the chart position goes: to the chart box shown, else to Save.
+    QWidget *afterChartPosition() const;
     void emptyForm() override;
     void emptyTrackForm(const QList<QWidget *> &fields);
     void emptyTrackForm();

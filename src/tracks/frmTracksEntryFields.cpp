@@ -18,39 +18,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+QWidget *frmTracksEntry::afterChartPosition() const
+{
+    if (!showsChartWeek())
+        return txtChartDate->isEnabled() ? static_cast<QWidget *>(txtChartDate) : cmdConfirm;
+    return txtChartWeek->isEnabled() ? static_cast<QWidget *>(txtChartWeek) : cmdConfirm;
+}
+
 void frmTracksEntry::wireFields()
 {
-    // Getting the focus: browsing hands it to Add; adding, the title field fills in the
-    // album's artist when none is chosen, and every later field wants a title first.
-    const QList<QLineEdit *> all = QList<QLineEdit *>{txtTrackArtist} + trackFields() + chartFields();
-    for (QLineEdit *e : all) {
+    // Adding, the title field fills in the album's artist when none is chosen.
+    ControlEvents::of(txtTrack)->GotFocus = [this] {
+        if (Mandatory::isBlank(cboArtist))
+            cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
+    };
+    // The chart boxes stand beside the fields: browsing they pass the focus to Add, and
+    // adding they want a title first, as every field after it does.
+    for (QLineEdit *e : chartFields())
         ControlEvents::of(e)->GotFocus = [this, e] {
-            if (!AddingTrack()) {
+            if (!isEntering())
                 ControlEvents::handOn(e, cmdAdd);
-            } else if (e == txtTrack) {
-                if (Mandatory::isBlank(cboArtist))
-                    cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
-            } else if (e != txtTrackArtist) {
-                Mandatory::filled({{txtTrack, QStringLiteral("Track")}});
-            }
+            else
+                mandatoryFilled();
         };
-    }
-
-    // Enter: the entry chain, with the chart boxes by the display shown.
-    cboArtist->setNextControl(txtTrack);
-    const QList<QPair<QLineEdit *, QWidget *>> chain{
-        {txtTrack, txtRecordedAs}, {txtRecordedAs, txtPosition}, {txtPosition, txtSide}, {txtSide, txtMins},
-        {txtMins, txtSecs},        {txtSecs, txtMusic},          {txtMusic, txtLyrics},  {txtLyrics, txtChart},
-        {txtChartDate, cmdConfirm}, {txtChartYear, cmdConfirm}};
-    for (const auto &[from, to] : chain) {
-        QWidget *target = to;
-        EntryFields::enterMovesTo(from, [target] { return target; });
-    }
-    EntryFields::enterMovesTo(txtChart, [this]() -> QWidget * {
-        if (!showsChartWeek())
-            return txtChartDate->isEnabled() ? static_cast<QWidget *>(txtChartDate) : cmdConfirm;
-        return txtChartWeek->isEnabled() ? static_cast<QWidget *>(txtChartWeek) : cmdConfirm;
-    });
+    for (QLineEdit *box : {txtChartDate, txtChartYear})
+        EntryFields::enterMovesTo(box, [this] { return cmdConfirm; });
     EntryFields::enterMovesTo(txtChartWeek, [this]() -> QWidget * {
         if (!showsChartWeek())
             return cmdConfirm;
@@ -87,13 +79,6 @@ void frmTracksEntry::wireFields()
         {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
 
     connect(txtChart, &QLineEdit::textChanged, this, &frmTracksEntry::txtChart_Change);
-    // Delete, the track's buttons and the main window's commands follow the track shown
-    // while browsing; while adding the entry has set them.
-    for (QLineEdit *e : {txtTrack, txtTrackArtist})
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (!isEntering())
-                applyState();
-        });
 }
 
 bool frmTracksEntry::secondsAccepted()

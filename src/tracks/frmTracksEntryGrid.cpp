@@ -245,4 +245,8 @@ void frmTracksEntry::setTrackInForm(const QVariant &id)
     // The label shows it for whoever looks; the window itself keeps the ID.
     m_trackInForm = id;
     lblTrackID->setText(id.isValid() ? QString::number(id.toLongLong()) : QString());
+    // Delete, the track's buttons and the main window's commands follow the track shown
+    // while browsing; while adding the entry has set them.
+    if (!isEntering())
+        applyState();
 }

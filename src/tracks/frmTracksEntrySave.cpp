@@ -37,7 +37,7 @@ Result<bool> frmTracksEntry::checkEntry()
     // Every field as leaving it leaves it (trimmed, the seconds and the chart date checked,
     // numbers checked), whatever the focus did: Save from the menu or the toolbar leaves
     // the focus where it is. The chart display shown gives the other one.
-    return Mandatory::filled({{txtTrack, QStringLiteral("Track")}}) && EntryFields::applySaveRules(this) && m_chart->settle();
+    return mandatoryFilled() && EntryFields::applySaveRules(this) && m_chart->settle();
 }
 
 Result<RecordWindow::Stored> frmTracksEntry::storeEntry()

@@ -21,8 +21,8 @@ QList<QLineEdit *> frmTracksEntry::chartFields() const { return {txtChartDate, t
 
 bool frmTracksEntry::showsTrack() const
 {
-    // A track is shown while the form holds its artist and title, outside an add.
-    return !isEntering() && !Mandatory::isBlank(txtTrackArtist) && !Mandatory::isBlank(txtTrack);
+    // A track is shown while the form holds one, outside an add.
+    return !isEntering() && m_trackInForm.isValid();
 }
 
 RecordCommands::State frmTracksEntry::recordState() const
@@ -54,9 +54,9 @@ Result<bool> frmTracksEntry::startEntry(Mode mode)
 
 void frmTracksEntry::stateApplied()
 {
-    // Delete and the track's own windows follow the track in the form.
+    // The track's own windows follow the track in the form.
     const bool track = showsTrack();
-    for (QPushButton *b : {cmdDelete, cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
+    for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
         b->setEnabled(track);
     if (isEntering())
         return;

@@ -106,7 +106,4 @@ void TestRecordWindow::Form_Unload(bool &)
         frmMain::instance()->ToolbarCheck(this, false);
         frmMain::instance()->DisableMenus();
     }
-    if (!menuItemToEnable.isEmpty() && frmMain::instance())
-        if (QAction *a = frmMain::instance()->menuItem(menuItemToEnable))
-            a->setEnabled(true);
 }

@@ -25,8 +25,6 @@ public:
     bool reportsState = false;
     // A window that refuses to unload.
     bool refuseUnload = false;
-    // The main-window menu item it enables again when it unloads.
-    QString menuItemToEnable;
 
     QStringList calls;
     QStringList events;

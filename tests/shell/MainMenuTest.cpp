@@ -136,11 +136,6 @@ private slots:
     void dataEntryItemDisablesItselfUntilItsWindowUnloads()
     {
         Started p;
-        FakeWindow artists(QStringLiteral("frmArtists"), [] {
-            auto *w = new TestRecordWindow("frmArtists");
-            w->menuItemToEnable = QStringLiteral("mnuArtists");
-            return w;
-        });
         p.trigger(QStringLiteral("mnuArtists"));
         Form *w = Forms::runtime().find(QStringLiteral("frmArtists"));
         QVERIFY(w);

@@ -93,6 +93,14 @@ public:
         if (m_windowMenus)
             m_windowMenus(shown);
     }
+    // Turns a main window's menu item on or off by name (a window's own item, off while it
+    // is open). Installed by the main window.
+    void setMenuItemSwitch(std::function<void(const QString &item, bool on)> turn) { m_menuItemSwitch = std::move(turn); }
+    void switchMenuItem(const QString &item, bool on) const
+    {
+        if (m_menuItemSwitch)
+            m_menuItemSwitch(item, on);
+    }
 
     // Tests answer modal windows through a hook, called once the window is up.
     void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
@@ -141,6 +149,7 @@ private:
     std::function<QString()> m_followedFile;
     std::function<void(Form *, bool)> m_stateReporter;
     std::function<void(bool)> m_windowMenus;
+    std::function<void(const QString &, bool)> m_menuItemSwitch;
     QPointer<QTimer> m_otherWriters;
 };
 

@@ -94,10 +94,3 @@ std::function<Result<RecordFollower::State>(const QVariant &)> RecordFollower::r
         return State::Shown;
     };
 }
-
-QVariant RecordFollower::idOf(const QString &labelText)
-{
-    bool ok = false;
-    const qint64 id = labelText.toLongLong(&ok);
-    return ok ? QVariant(id) : QVariant();
-}

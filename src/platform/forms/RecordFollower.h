@@ -79,8 +79,6 @@ public:
     // empty and the record set standing where the row stood, so that Next and Previous go
     // to its neighbours.
     static std::function<Result<State>(const QVariant &)> rereadOf(DataControl *data);
-    // The ID a reference label shows; invalid when it shows none.
-    static QVariant idOf(const QString &labelText);
 
 private:
     Window m_window;
