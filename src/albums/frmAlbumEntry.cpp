@@ -69,6 +69,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
          .fields = {cboCats, cboMedium, txtTitle, cboArtist, txtCatalog, txtLabel, txtPurchaseDate, txtReleaseYear,
                     txtChart, txtCountry, txtLocation, txtCondition, txtRating, txtPurchasePrice, txtReplacementCost,
                     txtProducer, txtEngineer},
+         .beside = {txtChartDate, txtChartWeek, txtChartYear},
          .mandatory = {{cboCats, QStringLiteral("Category")},
                        {cboMedium, QStringLiteral("Medium")},
                        {txtTitle, QStringLiteral("Title")},

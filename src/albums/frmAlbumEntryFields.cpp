@@ -42,15 +42,7 @@ QList<std::pair<QWidget *, std::function<QWidget *()>>> frmAlbumEntry::enterStep
 
 void frmAlbumEntry::wireFields()
 {
-    // The chart boxes stand beside the fields: browsing they pass the focus to Add, and
-    // while entering they wait for the mandatory fields, as every field after them does.
-    for (QLineEdit *box : {txtChartDate, txtChartWeek, txtChartYear})
-        ControlEvents::of(box)->GotFocus = [this, box] {
-            if (!isEntering())
-                ControlEvents::handOn(box, cmdAdd);
-            else
-                mandatoryFilled();
-        };
+    // Enter in the chart boxes goes on to the country.
     for (QLineEdit *box : {txtChartDate, txtChartYear})
         EntryFields::enterMovesTo(box, [this] { return txtCountry; });
     EntryFields::enterMovesTo(txtChartWeek, [this]() -> QWidget * {

@@ -93,7 +93,7 @@ void RecordWindow::installFieldRules()
     for (const auto &[box, list] : std::as_const(m_controls.swaps))
         boxes << box;
     // Browsing, no field keeps the focus, so a record shown cannot be typed over.
-    for (QWidget *field : boxes + m_controls.fields) {
+    for (QWidget *field : boxes + m_controls.fields + m_controls.beside) {
         ControlEvents *events = ControlEvents::of(field);
         events->GotFocus = [this, field, previous = events->GotFocus] {
             if (!isEntering()) {
@@ -102,7 +102,8 @@ void RecordWindow::installFieldRules()
             }
             // The mandatory fields before it in the fields' order guard it.
             QList<Mandatory::Field> before;
-            const qsizetype at = m_controls.fields.indexOf(field);
+            const qsizetype at =
+                m_controls.beside.contains(field) ? m_controls.fields.size() : m_controls.fields.indexOf(field);
             for (const Mandatory::Field &m : std::as_const(m_controls.mandatory))
                 if (at >= 0 && m_controls.fields.indexOf(m.control) < at)
                     before << m;

@@ -113,6 +113,10 @@ protected:
         // field hands the focus on to Add (it cannot be typed into); Enter in a field goes
         // to the next one, and from the last to Save.
         QList<QWidget *> fields = {};
+        // Boxes beside the fields, shown by one of them (the chart boxes by the chart
+        // position): browsing they pass the focus on, and while entering they wait for
+        // every mandatory field; Enter in them is the window's.
+        QList<QWidget *> beside = {};
         // The fields a record cannot be saved without, in their order among the fields,
         // named as the warning names them: while entering, a later field cannot take the
         // focus while one of them before it is blank.

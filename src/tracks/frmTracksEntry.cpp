@@ -53,6 +53,7 @@ frmTracksEntry::frmTracksEntry()
                      .browse = {cmdFind, cmdSoundex},
                      .fields = {cboArtist, txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic,
                                 txtLyrics, txtChart},
+                     .beside = {txtChartDate, txtChartWeek, txtChartYear},
                      .mandatory = {{txtTrack, QStringLiteral("Track")}},
                      .enterSteps = {{txtChart, [this] { return afterChartPosition(); }}},
                      .swaps = {{txtTrackArtist, cboArtist}},

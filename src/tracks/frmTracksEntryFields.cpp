@@ -32,15 +32,7 @@ void frmTracksEntry::wireFields()
         if (Mandatory::isBlank(cboArtist))
             cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
     };
-    // The chart boxes stand beside the fields: browsing they pass the focus to Add, and
-    // adding they want a title first, as every field after it does.
-    for (QLineEdit *e : chartFields())
-        ControlEvents::of(e)->GotFocus = [this, e] {
-            if (!isEntering())
-                ControlEvents::handOn(e, cmdAdd);
-            else
-                mandatoryFilled();
-        };
+    // Enter in the chart boxes goes on to Save.
     for (QLineEdit *box : {txtChartDate, txtChartYear})
         EntryFields::enterMovesTo(box, [this] { return cmdConfirm; });
     EntryFields::enterMovesTo(txtChartWeek, [this]() -> QWidget * {
