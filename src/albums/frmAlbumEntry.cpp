@@ -11,7 +11,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
@@ -29,8 +28,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <map>
-
 namespace {
 
 // Every text box and the notes list start on the button face; the chart boxes keep it
@@ -41,6 +38,61 @@ void designBackground(QWidget *w)
     p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
     w->setPalette(p);
 }
+
+// The captions and the text boxes, in the order they are made (the captions are Label_0 on).
+using Row = Controls::Field<frmAlbumEntry>;
+constexpr Row kFields[] = {
+    {.caption = "Reference", .captionLeft = 585, .captionTop = 225, .left = 1575}, // lblID's
+    {"Category", 705, 675, &frmAlbumEntry::txtCategory, "txtCategory", 35, 1500, 600, 2415,
+     " Currently Displayed Album's Category "},
+    {"Medium", 780, 1050, &frmAlbumEntry::txtMedium, "txtMedium", 35, 1500, 975, 2415,
+     " Currently Displayed Album's Medium "},
+    {"Title", 1050, 1425, &frmAlbumEntry::txtTitle, "txtTitle", 35, 1500, 1350, 3690,
+     " Currently Displayed Album's Title "},
+    {"Artist", 990, 1800, &frmAlbumEntry::txtArtist, "txtArtist", 38, 1500, 1725, 3690,
+     " Currently Displayed Album's Artist "},
+    {"Catalog No.", 525, 2175, &frmAlbumEntry::txtCatalog, "txtCatalog", 15, 1500, 2100, 2790,
+     " Currently Displayed Album's Catalog No. "},
+    {"Label", 975, 2550, &frmAlbumEntry::txtLabel, "txtLabel", 25, 1500, 2475, 2790,
+     " Currently Displayed Album's Recording Label "},
+    {"Purch. Date", 525, 2925, &frmAlbumEntry::txtPurchaseDate, "txtPurchaseDate", 35, 1500, 2850, 1590,
+     " Currently Displayed Album's Purchase Date "},
+    {"Rel.", 3420, 2925, &frmAlbumEntry::txtReleaseYear, "txtReleaseYear", 4, 3750, 2850, 540,
+     " Currently Displayed Album's Year of Release "},
+    {"Chart Position", 405, 3300, &frmAlbumEntry::txtChart, "txtChart", 3, 1500, 3225, 390,
+     " Highest Chart Position for Currently Displayed Album "},
+    // The chart boxes, of which the chart display shows the date or the week and year. The
+    // date box takes and shows a whole date with its four-digit year; the display toggle
+    // moves right to make room.
+    {"Chart Date", 2190, 3300, &frmAlbumEntry::txtChartDate, "txtChartDate", 10, 3000, 3225, 1050,
+     " Date of Highest Chart Position for Currently Displayed Album ", true, &frmAlbumEntry::lblChartDate,
+     "lblChartDate"},
+    {"Week", 2100, 3300, &frmAlbumEntry::txtChartWeek, "txtChartWeek", 2, 2625, 3225, 280,
+     " Week of Highest Chart Position for Currently Displayed Album ", true, &frmAlbumEntry::lblChartWeek,
+     "lblChartWeek"},
+    {"Year", 3075, 3300, &frmAlbumEntry::txtChartYear, "txtChartYear", 2, 3560, 3225, 280,
+     " Year of Highest Chart Position for Currently Displayed Album ", true, &frmAlbumEntry::lblChartYear,
+     "lblChartYear"},
+    {"Country", 825, 3675, &frmAlbumEntry::txtCountry, "txtCountry", 20, 1500, 3600, 2340,
+     " Currently Displayed Album's Country of Release "},
+    {"Location", 750, 4050, &frmAlbumEntry::txtLocation, "txtLocation", 35, 1500, 3975, 2340,
+     " Currently Displayed Album's physical Location "},
+    {"Condition", 4920, 2175, &frmAlbumEntry::txtCondition, "txtCondition", 12, 5700, 2100, 1590,
+     " Currently Displayed Album's Condition "},
+    {"Rating", 5100, 2550, &frmAlbumEntry::txtRating, "txtRating", 12, 5700, 2475, 1590,
+     " Currently Displayed Album's Rating "},
+    // The money boxes hold every amount the program stores (an adjusted cost has more
+    // figures than a typed one), so that an amount is shown, and kept, whole.
+    {"Purchase Price", 5100, 2925, &frmAlbumEntry::txtPurchasePrice, "txtPurchasePrice", FieldRules::kMoneyLength, 6300,
+     2850, 990, " Currently Displayed Album's Purchase Price ", true},
+    {"Replacement Cost", 4875, 3300, &frmAlbumEntry::txtReplacementCost, "txtReplacementCost", FieldRules::kMoneyLength,
+     6300, 3225, 990, " Currently Displayed Album's Current Value ", true},
+    {"Producer", 750, 4425, &frmAlbumEntry::txtProducer, "txtProducer", 22, 1500, 4350, 2340,
+     " Currently Displayed Album's Producer "},
+    {"Engineer", 750, 4800, &frmAlbumEntry::txtEngineer, "txtEngineer", 22, 1500, 4725, 2340,
+     " Currently Displayed Album's Engineer "},
+    {.caption = "Notes", .captionLeft = 4350, .captionTop = 3900, .left = 4875}, // lstNotes'
+};
 
 } // namespace
 
@@ -87,32 +139,6 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
 
 frmAlbumEntry::~frmAlbumEntry() = default;
 
-QLabel *frmAlbumEntry::captionBefore(const QString &caption, int left, int top, int fieldLeft)
-{
-    // A caption right-aligned to end just before its field, however wide the font draws it.
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
-    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    const int right = Twips::toPx(fieldLeft) - 4;
-    const int width = qMax(right - Twips::toPx(left), l->sizeHint().width());
-    l->setGeometry(right - width, Twips::toPx(top), width, l->sizeHint().height());
-    return l;
-}
-
-QLineEdit *frmAlbumEntry::addField(const char *name, const char *label, int labelLeft, int labelTop, int maxLength,
-                                   int left, int top, int width, const char *tip)
-{
-    if (label)
-        Label.append(captionBefore(QString::fromLatin1(label), labelLeft, labelTop, left));
-    auto *e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    e->setToolTip(QString::fromLatin1(tip));
-    designBackground(e);
-    place(e, left, top, width, 315);
-    return e;
-}
-
 QPushButton *frmAlbumEntry::addButton(const char *name, const char *caption, int left, int top, const char *tip,
                                       int width, int height)
 {
@@ -122,7 +148,6 @@ QPushButton *frmAlbumEntry::addButton(const char *name, const char *caption, int
 void frmAlbumEntry::buildControls()
 {
     // The reference label, in the highlight colour.
-    Label.append(captionBefore(QStringLiteral("Reference"), 585, 225, 1575));
     lblID = new QLabel(this);
     lblID->setObjectName(QStringLiteral("lblID"));
     lblID->setToolTip(QStringLiteral(" Currently Displayed Album's ID "));
@@ -130,60 +155,10 @@ void frmAlbumEntry::buildControls()
     idPalette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
     lblID->setPalette(idPalette);
     place(lblID, 1575, 225, 900, 195);
-
-    txtCategory = addField("txtCategory", "Category", 705, 675, 35, 1500, 600, 2415,
-                           " Currently Displayed Album's Category ");
-    txtMedium = addField("txtMedium", "Medium", 780, 1050, 35, 1500, 975, 2415, " Currently Displayed Album's Medium ");
-    txtTitle = addField("txtTitle", "Title", 1050, 1425, 35, 1500, 1350, 3690, " Currently Displayed Album's Title ");
-    txtArtist = addField("txtArtist", "Artist", 990, 1800, 38, 1500, 1725, 3690, " Currently Displayed Album's Artist ");
-    txtCatalog = addField("txtCatalog", "Catalog No.", 525, 2175, 15, 1500, 2100, 2790,
-                          " Currently Displayed Album's Catalog No. ");
-    txtLabel = addField("txtLabel", "Label", 975, 2550, 25, 1500, 2475, 2790,
-                        " Currently Displayed Album's Recording Label ");
-    txtPurchaseDate = addField("txtPurchaseDate", "Purch. Date", 525, 2925, 35, 1500, 2850, 1590,
-                               " Currently Displayed Album's Purchase Date ");
-    txtReleaseYear = addField("txtReleaseYear", "Rel.", 3420, 2925, 4, 3750, 2850, 540,
-                              " Currently Displayed Album's Year of Release ");
-    txtChart = addField("txtChart", "Chart Position", 405, 3300, 3, 1500, 3225, 390,
-                        " Highest Chart Position for Currently Displayed Album ");
-    // The chart date box takes and shows a whole date with its four-digit year; the
-    // display toggle moves right to make room.
-    txtChartDate = addField("txtChartDate", nullptr, 0, 0, 10, 3000, 3225, 1050,
-                            " Date of Highest Chart Position for Currently Displayed Album ");
-    txtChartWeek = addField("txtChartWeek", nullptr, 0, 0, 2, 2625, 3225, 280,
-                            " Week of Highest Chart Position for Currently Displayed Album ");
-    txtChartYear = addField("txtChartYear", nullptr, 0, 0, 2, 3560, 3225, 280,
-                            " Year of Highest Chart Position for Currently Displayed Album ");
-    for (QLineEdit *e : {txtChartDate, txtChartWeek, txtChartYear})
-        e->setAlignment(Qt::AlignRight);
-    auto chartLabel = [this](const char *name, const char *caption, int left, int fieldLeft) {
-        QLabel *l = captionBefore(QString::fromLatin1(caption), left, 3300, fieldLeft);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    lblChartDate = chartLabel("lblChartDate", "Chart Date", 2190, 3000);
-    lblChartWeek = chartLabel("lblChartWeek", "Week", 2100, 2625);
-    lblChartYear = chartLabel("lblChartYear", "Year", 3075, 3560);
-    txtCountry = addField("txtCountry", "Country", 825, 3675, 20, 1500, 3600, 2340,
-                          " Currently Displayed Album's Country of Release ");
-    txtLocation = addField("txtLocation", "Location", 750, 4050, 35, 1500, 3975, 2340,
-                           " Currently Displayed Album's physical Location ");
-    txtCondition = addField("txtCondition", "Condition", 4920, 2175, 12, 5700, 2100, 1590,
-                            " Currently Displayed Album's Condition ");
-    txtRating = addField("txtRating", "Rating", 5100, 2550, 12, 5700, 2475, 1590, " Currently Displayed Album's Rating ");
-    // The money boxes hold every amount the program stores (an adjusted cost has more
-    // figures than a typed one), so that an amount is shown, and kept, whole.
-    txtPurchasePrice = addField("txtPurchasePrice", "Purchase Price", 5100, 2925, FieldRules::kMoneyLength, 6300,
-                                2850, 990, " Currently Displayed Album's Purchase Price ");
-    txtReplacementCost = addField("txtReplacementCost", "Replacement Cost", 4875, 3300, FieldRules::kMoneyLength,
-                                  6300, 3225, 990, " Currently Displayed Album's Current Value ");
-    txtPurchasePrice->setAlignment(Qt::AlignRight);
-    txtReplacementCost->setAlignment(Qt::AlignRight);
-    txtProducer = addField("txtProducer", "Producer", 750, 4425, 22, 1500, 4350, 2340,
-                           " Currently Displayed Album's Producer ");
-    txtEngineer = addField("txtEngineer", "Engineer", 750, 4800, 22, 1500, 4725, 2340,
-                           " Currently Displayed Album's Engineer ");
-    Label.append(captionBefore(QStringLiteral("Notes"), 4350, 3900, 4875));
+    Controls::captionedFields(this, kFields, {}, Label);
+    for (const Row &row : kFields)
+        if (row.box)
+            designBackground(this->*row.box);
     lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Album "));
@@ -231,21 +206,15 @@ void frmAlbumEntry::buildControls()
     // The tab order of the window (not the Enter chain). The notes list, a browse control,
     // comes with the browse buttons: among the fields, which hand the focus on to Add
     // while browsing, Tab could never come to it.
-    const std::map<int, QWidget *> tabs{
-        {0, cmdAdd}, {1, cmdDelete}, {2, cmdConfirm}, {3, cmdCancel}, {4, cmdFind}, {5, cmdSoundex},
-        {6, cmdNotes}, {7, cmdTracks}, {8, cmdSample}, {9, cmdClose}, {10, cmdFirst}, {11, cmdPrevious},
-        {12, cmdNext}, {13, cmdLast}, {14, lstNotes}, {15, txtCategory}, {16, cboCats}, {17, txtMedium},
-        {18, cboMedium}, {19, txtTitle}, {20, txtArtist}, {21, cboArtist}, {22, txtCatalog}, {23, txtLabel},
-        {24, txtPurchaseDate}, {25, txtReleaseYear}, {26, txtChart}, {27, txtChartDate}, {28, txtChartWeek},
-        {29, txtChartYear}, {30, txtCountry}, {31, txtLocation}, {32, txtCondition}, {33, txtRating},
-        {34, txtPurchasePrice}, {35, txtReplacementCost}, {53, cmdVideo}, {54, cmdMusicians}, {57, txtProducer},
-        {58, txtEngineer}, {59, cmdEdit}, {60, cmdPhoto}, {63, cmdWeek}};
-    QWidget *previous = nullptr;
-    for (const auto &[index, w] : tabs) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+    Controls::tabChain(
+        {cmdAdd,          cmdDelete,      cmdConfirm,   cmdCancel,    cmdFind,          cmdSoundex,
+         cmdNotes,        cmdTracks,      cmdSample,    cmdClose,     cmdFirst,         cmdPrevious,
+         cmdNext,         cmdLast,        lstNotes,     txtCategory,  cboCats,          txtMedium,
+         cboMedium,       txtTitle,       txtArtist,    cboArtist,    txtCatalog,       txtLabel,
+         txtPurchaseDate, txtReleaseYear, txtChart,     txtChartDate, txtChartWeek,     txtChartYear,
+         txtCountry,      txtLocation,    txtCondition, txtRating,    txtPurchasePrice, txtReplacementCost,
+         cmdVideo,        cmdMusicians,   txtProducer,  txtEngineer,  cmdEdit,          cmdPhoto,
+         cmdWeek});
 
     Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
     const QList<QPair<QLineEdit *, QString>> text{

@@ -114,9 +114,6 @@ private:
     // Layout and wiring (frmAlbumEntry.cpp, frmAlbumEntryFields.cpp).
     void buildControls();
     void wireFields();
-    QLineEdit *addField(const char *name, const char *label, int labelLeft, int labelTop, int maxLength,
-                        int left, int top, int width, const char *tip);
-    QLabel *captionBefore(const QString &caption, int left, int top, int fieldLeft);
     QPushButton *addButton(const char *name, const char *caption, int left, int top, const char *tip,
                            int width = 1455, int height = 360);
     void guardField(QWidget *field, const QList<Mandatory::Field> &before) override;

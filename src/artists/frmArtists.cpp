@@ -3,7 +3,6 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
-#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -19,6 +18,26 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace {
+
+// The captions (Label_0 to Label_5, and Label_7) and the text boxes, in the order they are
+// made; each caption grows to its text in the window's font.
+using Row = Controls::Field<frmArtists>;
+constexpr Row kFields[] = {
+    {.caption = "Reference", .captionTop = 225}, // lblID's
+    {"Artist", 0, 750, &frmArtists::txtName, "txtName", 38, 1575, 675, 3690, " Currently Displayed Artist's Name  "},
+    {"A.K.A.", 0, 1200, &frmArtists::txtAKA, "txtAKA", 38, 1575, 1125, 3690, " Artist Also Known As... "},
+    {"Primary Role", 0, 1650, &frmArtists::txtRole, "txtRole", 20, 1575, 1575, 3690,
+     " Examples: \"Singer\", \"Guitarist\", etc. "},
+    {"Primary Category", 0, 2100, &frmArtists::txtCat, "txtCat", 0, 1575, 2025, 3690,
+     " Artist's usual Musical Category "},
+    {"Definition", 0, 2550, &frmArtists::txtDef, "txtDef", 20, 1575, 2475, 3690,
+     " Examples: \"Solo Artist\", \"3 Piece Group\", etc. "},
+    {.caption = "Notes", .captionTop = 3075, .captionIndex = 7}, // lstNotes'; there is no Label_6
+};
+
+} // namespace
 
 frmArtists::frmArtists()
     : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Artist"), .numberedErrors = true})
@@ -75,17 +94,11 @@ void frmArtists::buildControls()
     setCancelButton(cmdClose);
 
     lblID = Controls::valueLabel(this, "lblID", " Currently Displayed Artist's ID ", 1650, 225, 2000);
-    txtName = Controls::textBox(this, "txtName", 38, 1575, 675, 3690, 315, " Currently Displayed Artist's Name  ");
-    txtAKA = Controls::textBox(this, "txtAKA", 38, 1575, 1125, 3690, 315, " Artist Also Known As... ");
-    txtRole = Controls::textBox(this, "txtRole", 20, 1575, 1575, 3690, 315,
-                                 " Examples: \"Singer\", \"Guitarist\", etc. ");
-    txtCat = Controls::textBox(this, "txtCat", 0, 1575, 2025, 3690, 315, " Artist's usual Musical Category ");
+    Controls::captionedFields(this, kFields, {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
     cboCats = new TypeAheadCombo(this);
     cboCats->setObjectName(QStringLiteral("cboCats"));
     place(cboCats, 1575, 2025, 3705, 315);
     cboCats->hide();
-    txtDef = Controls::textBox(this, "txtDef", 20, 1575, 2475, 3690, 315,
-                                " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ");
     lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Artist "));
@@ -93,18 +106,6 @@ void frmArtists::buildControls()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     lstNotes->setPalette(face);
     place(lstNotes, 1575, 2925, 2415, 1230);
-
-    const QList<QPair<int, const char *>> captions{{225, "Reference"},        {750, "Artist"},
-                                                   {1200, "A.K.A."},          {1650, "Primary Role"},
-                                                   {2100, "Primary Category"}, {2550, "Definition"}};
-    for (const auto &[top, text] : captions)
-        Label.append(
-            Controls::arrayLabel(this, int(Label.size()), QString::fromLatin1(text), 0, top, 1485, 195, true));
-    Label.append(nullptr);
-    Label.append(Controls::arrayLabel(this, 7, QStringLiteral("Notes"), 0, 3075, 1485, 195, true));
-    for (QLabel *caption : std::as_const(Label))
-        if (caption)
-            FitCaption(caption);
 
     Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdSoundex, cmdClose, cmdFirst, cmdPrevious, cmdNext,
                          cmdLast, txtName, txtAKA, txtRole, txtCat, cboCats, txtDef, cmdConfirm, cmdCancel, lstNotes,

@@ -26,6 +26,20 @@ constexpr int kHeight = 5040;
 constexpr int kCaptionRight = 1545;
 constexpr int kValueLeft = 1725;
 
+// The captions (Label_0 on) and the boxes the user types in, in the order they are made.
+using Row = Controls::Field<frmLoans>;
+constexpr Row kFields[] = {
+    {.caption = "Reference", .captionTop = 750}, // lblID's
+    {.caption = "Medium", .captionTop = 1200},   // lblMedium's
+    {.caption = "Title", .captionTop = 1650},    // lblAlbum's
+    {"Borrower", 0, 2085, &frmLoans::txtBorrower, "txtBorrower", 18, kValueLeft, 2025, 2415, " Borrower's Name "},
+    {"Loan Date", 0, 2610, &frmLoans::txtOutDate, "txtOutDate", 0, kValueLeft, 2550, 2415,
+     " Double-Click to display Calendar "},
+    {"Expected Back", 0, 3135, &frmLoans::txtBackDate, "txtBackDate", 0, kValueLeft, 3075, 2415,
+     " Double-Click to display Calendar "},
+    {.caption = "Notes", .captionTop = 3600}, // lstNotes'
+};
+
 } // namespace
 
 frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Loan Record")})
@@ -91,11 +105,7 @@ void frmLoans::buildControls()
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
 
-    const int tops[] = {750, 1200, 1650, 2085, 2610, 3135, 3600};
-    const char *const captions[] = {"Reference", "Medium", "Title", "Borrower", "Loan Date", "Expected Back", "Notes"};
-    for (int i = 0; i < 7; ++i)
-        Label.append(
-            Controls::arrayLabel(this, i, QString::fromLatin1(captions[i]), 0, tops[i], kCaptionRight, 255, true));
+    Controls::captionedFields(this, kFields, {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
     lblID = Controls::valueLabel(this, "lblID", QStringLiteral(" Album ID for Currently Displayed Loan Record "),
                                  kValueLeft, 750, 2500);
     lblMedium =
@@ -103,11 +113,6 @@ void frmLoans::buildControls()
                              kValueLeft, 1200, 2500);
     lblAlbum = Controls::valueLabel(
         this, "lblAlbum", QStringLiteral(" Album Title for Currently Displayed Loan Record "), kValueLeft, 1650, 2500);
-    const QString calendarTip = QStringLiteral(" Double-Click to display Calendar ");
-    txtBorrower =
-        Controls::textBox(this, "txtBorrower", 18, kValueLeft, 2025, 2415, 315, QStringLiteral(" Borrower's Name "));
-    txtOutDate = Controls::textBox(this, "txtOutDate", 0, kValueLeft, 2550, 2415, 315, calendarTip);
-    txtBackDate = Controls::textBox(this, "txtBackDate", 0, kValueLeft, 3075, 2415, 315, calendarTip);
     lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Loan Record "));

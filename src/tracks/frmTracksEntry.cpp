@@ -8,7 +8,6 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
@@ -72,76 +71,55 @@ frmTracksEntry::~frmTracksEntry() = default;
 
 // ---- layout --------------------------------------------------------------------------
 
-QLabel *frmTracksEntry::captionBefore(const QString &caption, int top, int fieldLeft, const char *name)
-{
-    // Right-aligned to end just before its field, however wide the font draws it.
-    auto *l = new QLabel(caption, this);
-    if (name) {
-        l->setObjectName(QString::fromLatin1(name));
-    } else {
-        l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
-        Label.append(l);
-    }
-    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    const int right = Twips::toPx(fieldLeft) - 4;
-    const int width = l->sizeHint().width();
-    l->setGeometry(right - width, Twips::toPx(top + 75), width, l->sizeHint().height());
-    return l;
-}
+namespace {
 
-QLineEdit *frmTracksEntry::addField(const char *name, const char *label, int left, int top, int width, int maxLength,
-                                    const char *tip)
-{
-    if (label)
-        captionBefore(QString::fromLatin1(label), top, left);
-    auto *e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    if (tip)
-        e->setToolTip(QString::fromLatin1(tip));
-    place(e, left, top, width, 315);
-    return e;
-}
+// The captions and the text boxes, in the order they are made (the captions are Label_0 on);
+// each caption as wide as its text.
+using Row = Controls::Field<frmTracksEntry>;
+constexpr Row kFields[] = {
+    {.caption = "Album", .captionTop = 225, .left = 1650},          // lblAlbum's
+    {.caption = "Artist (Album)", .captionTop = 600, .left = 1650}, // lblArtist's
+    {"Artist (Track)", 0, 1050, &frmTracksEntry::txtTrackArtist, "txtTrackArtist", 38, 1650, 975, 3690,
+     " Artist for Currently Displayed Track "},
+    {"Track", 0, 1425, &frmTracksEntry::txtTrack, "txtTrack", 38, 1650, 1350, 3690, " Currently Displayed Track "},
+    {"Recorded As", 0, 1800, &frmTracksEntry::txtRecordedAs, "txtRecordedAs", 38, 1650, 1725, 3690,
+     " Track Recorded under this Pseudonym "},
+    {"Position", 0, 2175, &frmTracksEntry::txtPosition, "txtPosition", 3, 1650, 2100, 540, " Track Position on Album ",
+     true},
+    {"Music By", 0, 2550, &frmTracksEntry::txtMusic, "txtMusic", 22, 1650, 2475, 2265,
+     " Composer for Currently Displayed Track "},
+    {"Side", 0, 2175, &frmTracksEntry::txtSide, "txtSide", 2, 2925, 2100, 540, " Side of Album for Track ", true},
+    {"Mins.", 0, 2175, &frmTracksEntry::txtMins, "txtMins", 3, 4275, 2100, 540, " Track Number of Minutes ", true},
+    {"Secs.", 0, 2175, &frmTracksEntry::txtSecs, "txtSecs", 2, 5550, 2100, 540, " Track Number of Seconds ", true},
+    {"Lyrics By", 0, 2550, &frmTracksEntry::txtLyrics, "txtLyrics", 22, 5025, 2475, 2265,
+     " Lyricist for Currently Displayed Track "},
+    {"Chart Position", 0, 2925, &frmTracksEntry::txtChart, "txtChart", 3, 1650, 2850, 390,
+     " Highest Chart Position for Currently Displayed Track "},
+    // The chart date, or its week and year, as the chart display shows; the date box holds
+    // a whole date with its four-digit year (the toggle moves right to make room).
+    {"Chart Date", 0, 2925, &frmTracksEntry::txtChartDate, "txtChartDate", 10, 3075, 2850, 1050,
+     " Date of Highest Chart Position for Currently Displayed Track ", false, &frmTracksEntry::lblChartDate,
+     "lblChartDate"},
+    {"Week", 0, 2925, &frmTracksEntry::txtChartWeek, "txtChartWeek", 2, 2775, 2850, 280, nullptr, true,
+     &frmTracksEntry::lblChartWeek, "lblChartWeek"},
+    {"Year", 0, 2925, &frmTracksEntry::txtChartYear, "txtChartYear", 2, 3620, 2850, 280, nullptr, true,
+     &frmTracksEntry::lblChartYear, "lblChartYear"},
+};
+
+} // namespace
 
 void frmTracksEntry::buildControls()
 {
-    captionBefore(QStringLiteral("Album"), 150, 1650);
     lblAlbum = Controls::valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 4125);
-    captionBefore(QStringLiteral("Artist (Album)"), 525, 1650);
-    lblArtist =
-        Controls::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 4125);
+    lblArtist = Controls::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 4125);
     // Titles and names are shown as typed, never read as markup.
     lblAlbum->setTextFormat(Qt::PlainText);
     lblArtist->setTextFormat(Qt::PlainText);
-
-    txtTrackArtist =
-        addField("txtTrackArtist", "Artist (Track)", 1650, 975, 3690, 38, " Artist for Currently Displayed Track ");
+    Controls::captionedFields(this, kFields, {}, Label);
     cboArtist = new TypeAheadCombo(this);
     cboArtist->setObjectName(QStringLiteral("cboArtist"));
     place(cboArtist, 1650, 975, 4005, 315);
     cboArtist->hide();
-    txtTrack = addField("txtTrack", "Track", 1650, 1350, 3690, 38, " Currently Displayed Track ");
-    txtRecordedAs = addField("txtRecordedAs", "Recorded As", 1650, 1725, 3690, 38,
-                             " Track Recorded under this Pseudonym ");
-    txtPosition = addField("txtPosition", "Position", 1650, 2100, 540, 3, " Track Position on Album ");
-    txtMusic = addField("txtMusic", "Music By", 1650, 2475, 2265, 22, " Composer for Currently Displayed Track ");
-    txtSide = addField("txtSide", "Side", 2925, 2100, 540, 2, " Side of Album for Track ");
-    txtMins = addField("txtMins", "Mins.", 4275, 2100, 540, 3, " Track Number of Minutes ");
-    txtSecs = addField("txtSecs", "Secs.", 5550, 2100, 540, 2, " Track Number of Seconds ");
-    txtLyrics = addField("txtLyrics", "Lyrics By", 5025, 2475, 2265, 22, " Lyricist for Currently Displayed Track ");
-    txtChart = addField("txtChart", "Chart Position", 1650, 2850, 390, 3,
-                        " Highest Chart Position for Currently Displayed Track ");
-    // The chart date box takes and shows a whole date with its four-digit year; the
-    // display toggle moves right to make room.
-    txtChartDate = addField("txtChartDate", nullptr, 3075, 2850, 1050, 10,
-                            " Date of Highest Chart Position for Currently Displayed Track ");
-    txtChartWeek = addField("txtChartWeek", nullptr, 2775, 2850, 280, 2, nullptr);
-    txtChartYear = addField("txtChartYear", nullptr, 3620, 2850, 280, 2, nullptr);
-    for (QLineEdit *e : {txtPosition, txtSide, txtMins, txtSecs, txtChartWeek, txtChartYear})
-        e->setAlignment(Qt::AlignRight);
-    lblChartDate = captionBefore(QStringLiteral("Chart Date"), 2850, 3075, "lblChartDate");
-    lblChartWeek = captionBefore(QStringLiteral("Week"), 2850, 2775, "lblChartWeek");
-    lblChartYear = captionBefore(QStringLiteral("Year"), 2850, 3620, "lblChartYear");
 
     lblTracks = new QLabel(QStringLiteral("Tracks"), this);
     lblTracks->setObjectName(QStringLiteral("lblTracks"));

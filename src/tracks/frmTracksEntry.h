@@ -123,9 +123,6 @@ private:
     void buildControls();
     void buildButtons();
     void setTabs();
-    QLabel *captionBefore(const QString &caption, int top, int fieldLeft, const char *name = nullptr);
-    QLineEdit *addField(const char *name, const char *label, int left, int top, int width, int maxLength,
-                        const char *tip);
     void setChartDisplay(bool week);
     void cmdWeek_Click();
     void Timer1_Timer();

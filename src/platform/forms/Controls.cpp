@@ -1,7 +1,9 @@
 #include "Controls.h"
 
+#include "CaptionFit.h"
 #include "ElidedLabel.h"
 #include "Form.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,6 +75,44 @@ QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int le
     l->setPalette(p);
     Form::place(l, left, top, width, 195);
     return l;
+}
+
+QLabel *caption(QWidget *parent, const char *text, int left, int top, int fieldLeft, const CaptionStyle &style,
+                const char *name, int index, QList<QLabel *> &labels)
+{
+    auto *l = new QLabel(QString::fromUtf8(text), parent);
+    if (name) {
+        l->setObjectName(QString::fromLatin1(name));
+    } else {
+        if (index < 0)
+            index = int(labels.size());
+        while (labels.size() <= index)
+            labels.append(nullptr);
+        labels[index] = l;
+        l->setObjectName(QStringLiteral("Label_%1").arg(index));
+    }
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    if (style.place == CaptionStyle::InColumn) {
+        Form::place(l, left, top, style.width, style.height);
+        if (style.fit)
+            FitCaption(l);
+        return l;
+    }
+    // However wide the font draws the caption, it ends just before its field.
+    const QSize drawn = l->sizeHint();
+    const int right = Twips::toPx(fieldLeft) - 4;
+    const int width = left > 0 ? qMax(right - Twips::toPx(left), drawn.width()) : drawn.width();
+    l->setGeometry(right - width, Twips::toPx(top), width, drawn.height());
+    return l;
+}
+
+QLineEdit *fieldBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, const char *tip,
+                    bool figures)
+{
+    QLineEdit *e = textBox(parent, name, maxLength, left, top, width, 315, QString::fromUtf8(tip));
+    if (figures)
+        e->setAlignment(Qt::AlignRight);
+    return e;
 }
 
 void tabChain(const QList<QWidget *> &controls)

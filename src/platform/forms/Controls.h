@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +33,73 @@ struct RecordMoves
     QPushButton *last;
 };
 RecordMoves recordMoveButtons(QWidget *parent, int left, int top, int size);
-// The tab order, in the order given.
+
+// Captions and the text boxes they name, laid out together from a window's table of fields
+// (all in twips). Every caption is right-aligned, at the top of its place.
+struct CaptionStyle
+{
+    enum Place {
+        // Each caption ends just before its field (4 pixels), as tall as its text; it reaches
+        // left to the row's caption left (0: no further than its text), never narrower
+        // than its text.
+        BeforeField,
+        // Each caption fills a place of its own at the row's caption left and top, `width`
+        // wide and `height` high; with `fit`, grown to its text, keeping its right edge.
+        InColumn,
+    };
+    Place place = BeforeField;
+    int width = 0;
+    int height = 0;
+    bool fit = false;
+};
+
+// A row of the table: a caption, a text box, or both. A row without a box captions a control
+// the window makes itself, at the left the row gives.
+template<class Window> struct Field
+{
+    const char *caption = nullptr; // none: a box without caption
+    int captionLeft = 0;
+    int captionTop = 0;
+    QLineEdit *Window::*box = nullptr;
+    const char *name = nullptr;
+    int maxLength = 0; // 0: no limit of its own
+    int left = 0;
+    int top = 0;
+    int width = 0; // a box is 315 high
+    const char *tip = nullptr;
+    bool figures = false; // right-aligned text
+    // A caption of its own name, kept in that member; any other is the next of the window's
+    // Label array (Label_<n>), or the one at captionIndex, the places before it left empty.
+    QLabel *Window::*captionBox = nullptr;
+    const char *captionName = nullptr;
+    int captionIndex = -1;
+};
+
+// One caption of the table, beside the field at fieldLeft.
+QLabel *caption(QWidget *parent, const char *text, int left, int top, int fieldLeft, const CaptionStyle &style,
+                const char *name, int index, QList<QLabel *> &labels);
+QLineEdit *fieldBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, const char *tip,
+                    bool figures);
+
+// Lays out the rows in their order, each caption before its box, into the window's members
+// and its Label array.
+template<class Window, std::size_t N>
+void captionedFields(Window *window, const Field<Window> (&rows)[N], const CaptionStyle &style, QList<QLabel *> &labels)
+{
+    for (const Field<Window> &row : rows) {
+        if (row.caption) {
+            QLabel *l = caption(window, row.caption, row.captionLeft, row.captionTop, row.left, style, row.captionName,
+                                row.captionIndex, labels);
+            if (row.captionBox)
+                window->*row.captionBox = l;
+        }
+        if (row.box)
+            window->*row.box = fieldBox(window, row.name, row.maxLength, row.left, row.top, row.width, row.tip,
+                                        row.figures);
+    }
+}
+
+// The tab order, in the order given: the one way a window sets it.
 void tabChain(const QList<QWidget *> &controls);
 
 } // namespace Controls
