@@ -1,176 +1,189 @@
 #include "ReferenceList.h"
 
+#include "ListRules.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/PlaceKeeper.h"
-#include "records/RecordTexts.h"
 #include "shell/MainMenus.h"
-#include "shell/SharedRoutines.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-
-// The rows filled again where they stood; false when the row chosen is no longer stored.
-template <typename Rows>
-bool refilledInPlace(Rows *rows, const std::function<void()> &fill)
-{
-    const PlaceKeeper place(rows);
-    fill();
-    return place.restore(rows);
-}
+// The list is the window's one record, read whole: it names no row of its table (no row
+// id is 0), so that a change to any of its rows reads it again as a change beside it.
+const QVariant kWholeList = qint64(0);
 
 } // namespace
 
 ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop)
-    : Form(QString::fromLatin1(name)), m_texts(texts)
+    : RecordWindow(QString::fromLatin1(name), {.name = QString::fromLatin1(texts.what), .saysDroppedOnClose = false}),
+      m_texts(texts)
 {
     cmdAdd = Controls::button(this, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150);
     cmdDelete = Controls::button(this, "cmdDelete", "&Delete", texts.deleteTip, buttonLeft, 600);
-    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050, 1455, 360);
-    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500, 1455, 360);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop, 1455, 360);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050);
+    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500);
+    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop);
     for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
         b->setEnabled(false);
     setCancelButton(cmdClose);
     connect(cmdAdd, &QPushButton::clicked, this, &ReferenceList::AddNewRecord);
+    connect(cmdDelete, &QPushButton::clicked, this, &ReferenceList::DeleteRecord);
+    connect(cmdConfirm, &QPushButton::clicked, this, &ReferenceList::ConfirmUpdate);
     connect(cmdCancel, &QPushButton::clicked, this, &ReferenceList::CancelUpdate);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
-void ReferenceList::setEntryFields(const QList<QLineEdit *> &fields)
-{
-    m_fields = fields;
-    for (QLineEdit *e : fields)
-        EntryFields::setEntryLook(e, false);
-}
-
-void ReferenceList::showRowsIn(QListWidget *list, std::function<void()> fill)
+void ReferenceList::declareRows(const QString &table, const QList<QLineEdit *> &fields, QListWidget *list,
+                                std::function<Outcome()> fill)
 {
     m_list = list;
-    m_fill = std::move(fill);
+    declareFields(table, fields, std::move(fill));
 }
 
-void ReferenceList::showRowsIn(FlexGrid *grid, std::function<void()> fill)
+void ReferenceList::declareRows(const QString &table, const QList<QLineEdit *> &fields, FlexGrid *grid,
+                                std::function<Outcome()> fill)
 {
     m_grid = grid;
+    declareFields(table, fields, std::move(fill));
+}
+
+void ReferenceList::declareFields(const QString &table, const QList<QLineEdit *> &fields, std::function<Outcome()> fill)
+{
+    m_fields = fields;
     m_fill = std::move(fill);
-}
-
-void ReferenceList::catalogChanged(const CatalogChanges &)
-{
-    const bool kept = m_list ? refilledInPlace(m_list, m_fill) : refilledInPlace(m_grid, m_fill);
-    if (!kept)
-        setDeleteEnabled(false);
-}
-
-void ReferenceList::checkMenus() { Forms::runtime().reportState(this); }
-
-RecordCommands::State ReferenceList::recordState() const { return {m_rowChosen && !m_adding, m_adding, true}; }
-
-void ReferenceList::setDeleteEnabled(bool enabled)
-{
-    m_rowChosen = enabled;
-    cmdDelete->setEnabled(enabled);
-    checkMenus();
-}
-
-void ReferenceList::BeginAddMode()
-{
-    for (QLineEdit *e : std::as_const(m_fields))
-        EntryFields::setEntryLook(e, true);
-    // Save comes on before Add goes off, so the focus of a disabled Add lands on a button.
-    cmdConfirm->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    cmdAdd->setEnabled(false);
-    cmdClose->setEnabled(false);
-    // The row chosen before is chosen no more once the add ends: Delete waits for a click.
-    m_rowChosen = false;
-    cmdDelete->setEnabled(false);
-    checkMenus();
-    if (!m_fields.isEmpty())
-        m_fields.first()->setFocus(Qt::OtherFocusReason);
-}
-
-void ReferenceList::EndAddMode()
-{
-    m_adding = false;
-    for (QLineEdit *e : std::as_const(m_fields))
+    for (QLineEdit *e : fields)
         EntryFields::setEntryLook(e, false);
-    cmdAdd->setEnabled(true);
-    cmdClose->setEnabled(true);
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    checkMenus();
+    // Delete stands apart: it acts on the row chosen in the list, not on the list.
+    declareControls({.add = cmdAdd,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .browse = {cmdClose},
+                     .fields = QList<QWidget *>(fields.cbegin(), fields.cend())});
+    declareShown({.table = table,
+                  .reads = {table},
+                  .id = [] { return kWholeList; },
+                  .reread = [this](const QVariant &) { return readRows(); }});
 }
 
-void ReferenceList::finishAdd()
+RecordCommands::State ReferenceList::recordState() const
+{
+    State state = RecordWindow::recordState();
+    // The Data menu's Delete acts on the row chosen, as the window's own Delete does.
+    state.browsing = state.browsing && m_chosen;
+    return state;
+}
+
+void ReferenceList::Form_Load()
+{
+    CenterForm(this);
+    // Read as every later read is: a catalogue that cannot be read now is said so, and
+    // read again until it can.
+    showAgain(kWholeList);
+}
+
+void ReferenceList::Form_Unload(bool &cancel)
+{
+    // A row being added is dropped without a word: nothing was stored before Save.
+    EnableMainMenuItem(m_texts.menuItem);
+    RecordWindow::Form_Unload(cancel);
+}
+
+Result<RecordFollower::State> ReferenceList::readRows()
+{
+    const PlaceKeeper place = m_list ? PlaceKeeper(m_list) : PlaceKeeper(m_grid);
+    if (const Outcome filled = m_fill(); !filled)
+        return filled.error(); // what is shown stays, and the window says it cannot read
+    // Rows never read before have no place to keep: they stand as the fill put them. The
+    // row chosen that has gone meanwhile is chosen no more: Delete goes off with it.
+    if (m_listed && !(m_list ? place.restore(m_list) : place.restore(m_grid)))
+        m_chosen = false;
+    m_listed = true;
+    return RecordFollower::State::Shown;
+}
+
+void ReferenceList::followRows()
+{
+    // Read as the list is, so that rows that cannot be read are said so; an entry being
+    // typed stays.
+    showAgain(kWholeList);
+}
+
+void ReferenceList::rowClicked()
+{
+    // A list that could not be read reads again as the user turns to it: a row of what it
+    // showed then names nothing to delete.
+    if (shownState() == RecordFollower::State::Unreadable) {
+        readAgain(RecordFollower::Telling::Always);
+        return;
+    }
+    // Chosen during an add too: Delete comes on once the add has ended.
+    m_chosen = true;
+    applyState();
+}
+
+void ReferenceList::forgetChosen()
+{
+    m_chosen = false;
+    applyState();
+}
+
+void ReferenceList::stateApplied() { cmdDelete->setEnabled(showsRecord() && m_chosen); }
+
+Result<bool> ReferenceList::startEntry(Mode mode)
+{
+    // A stored row is never edited: a wrong one is deleted and added again.
+    if (mode != Mode::Adding)
+        return false;
+    // The row chosen before is chosen no more once the add ends: Delete waits for a click.
+    m_chosen = false;
+    return true;
+}
+
+void ReferenceList::dropEntry()
 {
     for (QLineEdit *e : std::as_const(m_fields))
         e->clear();
-    EndAddMode();
-    m_adding = false;
-    cmdAdd->setFocus(Qt::OtherFocusReason);
 }
 
-bool ReferenceList::filled(QLineEdit *field, const QString &name)
+Result<RecordWindow::Stored> ReferenceList::stored(const Outcome &added)
 {
-    return Mandatory::filled({{field, name}});
+    if (!added)
+        return added.error();
+    dropEntry(); // every way out of an add empties its boxes
+    return Stored{kWholeList};
 }
 
-void ReferenceList::reportFailure(const QString &action, const QString &error)
+RecordWindow::Stored ReferenceList::refused(const QString &why)
 {
-    MsgBox(QStringLiteral("This %1 could not be %2.\n%3").arg(QString::fromLatin1(m_texts.what), action, error),
-           Vb::Exclamation | Vb::OKOnly);
+    MsgBox(why, Vb::Exclamation | Vb::OKOnly);
+    return dropped();
 }
 
-void ReferenceList::reportDeleteFailure(const DbError &error)
+bool ReferenceList::deleteShown()
 {
-    if (error.number == DbError::RecordDeleted)
-        MsgBox(RecordTexts::gone({QString::fromLatin1(m_texts.what)}), Vb::Exclamation | Vb::OKOnly);
-    else
-        reportFailure(QStringLiteral("deleted"), error.text);
-}
-
-void ReferenceList::AddNewRecord()
-{
-    if (m_adding)
-        return;
-    m_adding = true;
-    BeginAddMode();
-}
-
-void ReferenceList::CancelUpdate()
-{
-    if (!m_adding)
-        return;
-    EndAddMode();
-    m_adding = false;
-    MsgBox(QStringLiteral("%1 has NOT been added!").arg(QString::fromLatin1(m_texts.what)),
-           Vb::Information | Vb::OKOnly);
-    finishAdd();
-}
-
-void ReferenceList::Form_Activate()
-{
-    Forms::runtime().showWindowMenus(true);
-    checkMenus();
-}
-
-void ReferenceList::Form_Deactivate()
-{
-    Forms::runtime().reportState(this, false);
-    Forms::runtime().showWindowMenus(false);
-}
-
-void ReferenceList::Form_Unload(bool &)
-{
-    // A name being added is dropped: nothing was stored before Save.
-    EnableMainMenuItem(m_texts.menuItem);
-    Form_Deactivate();
+    if (!m_chosen)
+        return false;
+    bool deleted = false;
+    if (MsgBox(ListRules::deleteQuestion(chosenName()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes) {
+        // Nothing changed on a refusal: the list goes on showing what is stored (a
+        // catalogue that cannot be written may not be readable either, so it is not read
+        // again).
+        if (const Outcome removed = removeChosen(); !removed) {
+            if (removed.error().number == DbError::RecordDeleted)
+                sayDeleteFailed(removed.error());
+            else
+                MsgBox(QStringLiteral("This %1 could not be deleted.\n%2").arg(noun().name, removed.error().text),
+                       Vb::Exclamation | Vb::OKOnly);
+        } else {
+            deleted = true;
+        }
+    }
+    // Either answer leaves no row chosen: Delete waits for the next click.
+    forgetChosen();
+    return deleted;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/db/DbError.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/RecordCommands.h"
+#include "records/RecordWindow.h"
 
 #include <QList>
 #include <QPushButton>
@@ -13,11 +11,12 @@ class FlexGrid;
 class QLineEdit;
 class QListWidget;
 
-// What the category and medium lists have in common: a list of rows that are added and
-// deleted, never edited, shown as stored while other windows write to them; the browse and
-// add states; the Add, Delete, Save, Cancel and Close buttons; and the main window's Data
-// menu and record buttons kept in step.
-class ReferenceList : public Form, public RecordCommands
+// What the category and medium lists have in common: the rows of one table, added and
+// deleted but never edited, shown as stored while other windows write to them. The record
+// the window shows is the list itself, read whole: a row of it is chosen by a click, for
+// Delete alone, and the Data menu offers Delete just while one is. A list that cannot be
+// read is the window's unreadable state, never an empty list.
+class ReferenceList : public RecordWindow
 {
     Q_OBJECT
 
@@ -28,59 +27,65 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void CancelUpdate();
-
-    bool isAdding() const { return m_adding; }
-
-    // What the main window offers for it on the Data menu and toolbar, and when.
+    // Add, Delete, Save and Cancel, on the Data menu and the toolbar.
     Commands recordCommands() const override { return Entry; }
-    // Delete while a row is chosen and no add is open; Save while one is.
     State recordState() const override;
 
 protected:
     struct Texts
     {
-        const char *what;      // "Category", "Medium"
-        const char *menuItem;  // the Data Entry item the window enables again
+        const char *what;     // "Category", "Medium"
+        const char *menuItem; // the Data Entry item the window enables again
         const char *addTip;
         const char *deleteTip;
     };
     ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop);
 
-    // The text boxes of a new row, first the one an add starts in.
-    void setEntryFields(const QList<QLineEdit *> &fields);
-    // The list or the grid that shows the rows, each carrying its row's ID, and what fills
-    // it from the catalogue (rows that cannot be read stay as they were).
-    void showRowsIn(QListWidget *list, std::function<void()> fill);
-    void showRowsIn(FlexGrid *grid, std::function<void()> fill);
-    // The rows as stored now, in place: the row chosen stays chosen while it is stored,
-    // and Delete goes off with it when it is gone.
-    void catalogChanged(const CatalogChanges &changes) override;
-    void BeginAddMode();
-    void EndAddMode();
-    // Leaves the add state: the boxes emptied, the focus on Add.
-    void finishAdd();
-    // A row chosen, or a delete answered: Delete follows, and the main window with it.
-    void setDeleteEnabled(bool enabled);
-    void checkMenus();
-    // A blank box: emptied, the mandatory-field message, the focus back in it.
-    static bool filled(QLineEdit *field, const QString &name);
-    void reportFailure(const QString &action, const QString &error);
-    // A delete refused: the row gone meanwhile (its row id perhaps given to another row)
-    // is said to be no longer recorded.
-    void reportDeleteFailure(const DbError &error);
+    // Declared by each list once its controls are built: its table, the text boxes of a
+    // new row (first the one an add starts in), and the list or the grid that shows the
+    // rows, each carrying its row id, with what fills it from the catalogue (rows that
+    // cannot be read stay as they were, and the window says it cannot read).
+    void declareRows(const QString &table, const QList<QLineEdit *> &fields, QListWidget *list,
+                     std::function<Outcome()> fill);
+    void declareRows(const QString &table, const QList<QLineEdit *> &fields, FlexGrid *grid,
+                     std::function<Outcome()> fill);
+    // A row clicked: chosen for Delete. A list that could not be read reads again instead.
+    void rowClicked();
 
-    void Form_Activate() override;
-    void Form_Deactivate() override;
+    // A new row is stored: its fields emptied, the list kept on show. `added` is the
+    // catalogue's answer to the insert.
+    Result<Stored> stored(const Outcome &added);
+    // The new row clashes with a stored one: said, and the add abandoned.
+    static Stored refused(const QString &why);
+    // The chosen row's name in Delete's question, and its delete from the catalogue.
+    virtual QString chosenName() const = 0;
+    virtual Outcome removeChosen() = 0;
+
+    void Form_Load() override;
     void Form_Unload(bool &cancel) override;
 
+    Result<bool> startEntry(Mode mode) override;
+    void dropEntry() override;
+    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
+    bool deleteShown() override;
+    bool deleteRemovesShown() const override { return false; }
+    void stateApplied() override;
+    // Any change to the table, browsing or adding, reads the rows again.
+    void refreshLists(const CatalogChanges &) override { followRows(); }
+    void refreshRelated(const CatalogChanges &) override { followRows(); }
+
 private:
+    void declareFields(const QString &table, const QList<QLineEdit *> &fields, std::function<Outcome()> fill);
+    // The rows as stored now, in place: the row chosen stays chosen while it is stored.
+    Result<RecordFollower::State> readRows();
+    void followRows();
+    void forgetChosen();
+
     Texts m_texts;
     QList<QLineEdit *> m_fields;
     QListWidget *m_list = nullptr;
     FlexGrid *m_grid = nullptr;
-    std::function<void()> m_fill;
-    bool m_adding = false;
-    bool m_rowChosen = false; // a row clicked and still stored
+    std::function<Outcome()> m_fill;
+    bool m_listed = false; // the rows on show were read from the catalogue
+    bool m_chosen = false; // a row clicked, for Delete, and still stored
 };

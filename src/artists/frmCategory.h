@@ -16,12 +16,12 @@ public:
     ListBox *List1 = nullptr;
     QLineEdit *txtCategory = nullptr;
 
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-
 protected:
-    void Form_Load() override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
+    QString chosenName() const override;
+    Outcome removeChosen() override;
 
 private:
-    void FillList();
+    Outcome FillList();
 };

@@ -3,12 +3,10 @@
 #include "ListRules.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Forms.h"
-#include "platform/forms/MessageService.h"
-#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
@@ -18,19 +16,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-
-namespace {
-
-
-} // namespace
 
 frmMedium::frmMedium()
     : ReferenceList(kName,
                     {"Medium", "mnuMediums", " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
                     3900, 3975)
 {
-    followTables({Table::Medium});
     setCaption(QStringLiteral(" Mediums"));
     setFixedClientSizeTwips(5505, 4440);
     setHelpContextID(20);
@@ -39,19 +30,15 @@ frmMedium::frmMedium()
     place(Grid1, 150, 150, 3615, 3090);
     Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Description"), 225, 3525, 795, 195, false));
     txtMedium = Controls::textBox(this, "txtMedium", 20, 1350, 3450, 2415, 315,
-                                   " Description for Currently Selected Medium ");
+                                  " Description for Currently Selected Medium ");
     Label.append(Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
     txtCode = Controls::textBox(this, "txtCode", 5, 1350, 3975, 840, 315, " Code for Currently Selected Medium ");
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
-    setEntryFields({txtMedium, txtCode});
-    showRowsIn(Grid1, [this] { FillGrid(); });
+    declareRows(Table::Medium, {txtMedium, txtCode}, Grid1, [this] { return FillGrid(); });
     Controls::tabChain({cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, txtMedium, txtCode, Grid1});
 
-    connect(cmdDelete, &QPushButton::clicked, this, &frmMedium::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmMedium::ConfirmUpdate);
     connect(Grid1, &FlexGrid::Click, this, &frmMedium::Grid1_Click);
-
     // Browsing, the boxes cannot be typed in; adding, the code waits for a description.
     ControlEvents::of(txtMedium)->GotFocus = [this] {
         if (!isAdding())
@@ -61,7 +48,7 @@ frmMedium::frmMedium()
         if (!isAdding())
             ControlEvents::handOn(txtCode, cmdClose);
         else
-            filled(txtMedium, QStringLiteral("Medium"));
+            Mandatory::filled({{txtMedium, QStringLiteral("Medium")}});
     };
     EntryFields::enterMovesTo(txtMedium, [this] { return txtCode; });
     EntryFields::enterMovesTo(txtCode, [this] { return cmdConfirm; });
@@ -73,13 +60,8 @@ frmMedium::frmMedium()
 
 void frmMedium::Form_Load()
 {
-    CenterForm(this);
-    ResetGrid();
-    // A list that cannot be read is shown as it stands, empty.
-    if (const Result<bool> any = ListStore(App().CatalogDatabase).hasMedia(); any.ok() && *any) {
-        FillGrid();
-        Forms::runtime().showWindowMenus(true);
-    }
+    ResetGrid(); // the headings stand even when no medium can be read
+    ReferenceList::Form_Load();
 }
 
 void frmMedium::ResetGrid()
@@ -98,17 +80,16 @@ void frmMedium::ResetGrid()
     Grid1->setCol(1);
 }
 
-void frmMedium::FillGrid()
+Outcome frmMedium::FillGrid()
 {
     const WaitCursor wait;
     // The media in code order (the engine's text order, case ignored), each with its row.
-    // A list that cannot be read stays as it was, until the next write.
     const Result<QList<ListStore::Medium>> media = ListStore(App().CatalogDatabase).media();
     if (!media)
-        return;
+        return media.error();
     ResetGrid();
     if (media->isEmpty())
-        return;
+        return {};
     std::vector<QStringList> rows;
     std::vector<QVariant> ids;
     rows.reserve(size_t(media->size()));
@@ -119,12 +100,13 @@ void frmMedium::FillGrid()
     Grid1->addRows(rows, ids);
     Grid1->setRow(1);
     Grid1->setCol(1);
-    m_dataRow = Grid1->row();
+    return {};
 }
 
-void frmMedium::catalogChanged(const CatalogChanges &changes)
+void frmMedium::stateApplied()
 {
-    ReferenceList::catalogChanged(changes);
+    ReferenceList::stateApplied();
+    // Wherever a read or a click left the grid's current row.
     if (Grid1->row() >= Grid1->fixedRows())
         m_dataRow = Grid1->row();
 }
@@ -133,62 +115,46 @@ void frmMedium::Grid1_Click()
 {
     if (Grid1->row() < Grid1->fixedRows())
         Grid1->setRow(m_dataRow); // the headings name no medium
-    else
-        m_dataRow = Grid1->row();
-    setDeleteEnabled(true);
+    rowClicked();
 }
 
-void frmMedium::ConfirmUpdate()
+Result<bool> frmMedium::checkEntry()
 {
-    if (!isAdding() || !filled(txtMedium, QStringLiteral("Medium")) || !filled(txtCode, QStringLiteral("Code")))
-        return;
+    return Mandatory::filled({{txtMedium, QStringLiteral("Medium")}, {txtCode, QStringLiteral("Code")}});
+}
+
+Result<RecordWindow::Stored> frmMedium::storeEntry()
+{
     const QString description = TrimBlanks(txtMedium->text());
     const QString code = TrimBlanks(txtCode->text());
-    const Database &db = App().CatalogDatabase;
-    const ListStore lists(db);
+    const ListStore lists(App().CatalogDatabase);
     // Not knowing what is recorded is a failed save, never taken for "not recorded".
     const Result<QList<ListStore::Medium>> media = lists.media();
-    if (!media) {
-        reportFailure(QStringLiteral("saved"), media.error().text);
-        return;
-    }
-    QList<ListRules::Medium> stored;
+    if (!media)
+        return media.error();
+    QList<ListRules::Medium> recorded;
     for (const ListStore::Medium &medium : *media)
-        stored.append({medium.code, medium.description});
-    const ListRules::MediumClash clash = ListRules::mediumClash(stored, code, description);
-    if (clash != ListRules::MediumClash::None) {
-        MsgBox(ListRules::mediumRecorded(clash, code, description), Vb::Exclamation | Vb::OKOnly);
-        finishAdd();
-        return;
-    }
-    if (const Outcome added = lists.addMedium(description, code); !added) {
-        reportFailure(QStringLiteral("saved"), added.error().text);
-        return;
-    }
-    followOwnWrite();
-    finishAdd();
+        recorded.append({medium.code, medium.description});
+    if (const ListRules::MediumClash clash = ListRules::mediumClash(recorded, code, description);
+        clash != ListRules::MediumClash::None)
+        return refused(ListRules::mediumRecorded(clash, code, description));
+    return stored(lists.addMedium(description, code));
 }
 
-void frmMedium::DeleteRecord()
+QString frmMedium::chosenName() const
 {
     const int row = Grid1->row();
-    const QString description = Grid1->textMatrix(row, 1);
-    const QString code = Grid1->textMatrix(row, 0);
-    if (MsgBox(ListRules::deleteQuestion(BidiText::isolated(code) + QStringLiteral(" - ")
-                                             + BidiText::isolated(description)),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        == Vb::Yes) {
-        // Exactly the row shown on that grid line, while it holds what the line shows.
-        const Database &db = App().CatalogDatabase;
-        const QVariant id = Grid1->rowData(row);
-        const Outcome removed = id.isValid() ? ListStore(db).removeMedium({id.toLongLong(), code, description}) : Outcome();
-        if (!removed) {
-            // Nothing changed: the grid goes on showing what is stored (a catalogue that
-            // cannot be written may not be readable either, so it is not read again).
-            reportDeleteFailure(removed.error());
-        } else {
-            followOwnWrite();
-        }
-    }
-    setDeleteEnabled(false);
+    return BidiText::isolated(Grid1->textMatrix(row, 0)) + QStringLiteral(" - ")
+           + BidiText::isolated(Grid1->textMatrix(row, 1));
+}
+
+Outcome frmMedium::removeChosen()
+{
+    // Exactly the row shown on that grid line, while it holds what the line shows.
+    const int row = Grid1->row();
+    const QVariant id = Grid1->rowData(row);
+    if (!id.isValid())
+        return {};
+    return ListStore(App().CatalogDatabase)
+        .removeMedium({id.toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)});
 }

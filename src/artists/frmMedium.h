@@ -20,16 +20,17 @@ public:
     QLineEdit *txtMedium = nullptr;
     QLineEdit *txtCode = nullptr;
 
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-
 protected:
     void Form_Load() override;
-    void catalogChanged(const CatalogChanges &changes) override;
+    Result<bool> checkEntry() override;
+    Result<Stored> storeEntry() override;
+    QString chosenName() const override;
+    Outcome removeChosen() override;
+    void stateApplied() override;
 
 private:
     void ResetGrid();
-    void FillGrid();
+    Outcome FillGrid();
     void Grid1_Click();
 
     int m_dataRow = 1; // the grid's current data row: a click on the headings keeps it

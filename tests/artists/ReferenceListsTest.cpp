@@ -1,6 +1,9 @@
 #include "ArtistFixture.h"
 #include "common/BidiOrder.h"
+#include "common/FileFaults.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "artists/frmCategory.h"
 #include "artists/frmMedium.h"
@@ -10,6 +13,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -148,6 +155,33 @@ private slots:
         QVERIFY(c->List1->findItems(QStringLiteral("ROCK"), Qt::MatchExactly).isEmpty());
         QCOMPARE(c->List1->count(), 4);
         QCOMPARE(listMenu(p), QStringLiteral("ohff"));
+    }
+
+    // A row clicked during an add is chosen, but nothing is deleted while the add is open,
+    // by any route: Delete comes on for that row once the add has ended.
+    void aRowClickedDuringAnAddWaitsForTheAddToEnd()
+    {
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        c->cmdAdd->click();
+        ArtistFixture::clickLine(c->List1, 2);
+        QCOMPARE(c->List1->selectedItems().value(0)->text(), QStringLiteral("Jazz"));
+        QVERIFY(c->isAdding() && !c->cmdDelete->isEnabled());
+        QCOMPARE(listMenu(p), QStringLiteral("ffoo"));
+        QTest::mouseClick(c->cmdDelete, Qt::LeftButton);
+        p.main()->mnuDelete_Click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(c->isAdding());
+
+        p.messages.answer(Vb::OK);
+        Keys::alt('L');
+        QCOMPARE(p.messages.texts(), QStringList{"Category has NOT been added!"});
+        QVERIFY(c->cmdDelete->isEnabled());
+        QCOMPARE(listMenu(p), QStringLiteral("ooff"));
+        p.messages.answer(Vb::Yes);
+        Keys::alt('D');
+        QCOMPARE(p.messages.texts().value(1), QStringLiteral("Do you wish to delete \"Jazz\"?"));
+        QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "rock"}));
     }
 
     void cancelSaysNothingWasAdded()
@@ -452,7 +486,97 @@ private slots:
     }
 };
 
+// Opened while another program holds the catalogue locked, a list says once that the
+// Catalog cannot be read and shows that it cannot (never an empty list that passes for one
+// without rows), offers no Add, and shows its rows once the lock has gone: on a notice of
+// another program's write, as the window comes back to the front, or at a click on the
+// grid (the category list, empty, has no entry to click).
+class ReferenceListsLockedTest : public QObject
+{
+    Q_OBJECT
+
+    // What the list shows: the categories, or the media's codes and descriptions.
+    static QStringList rowsOf(Form *w)
+    {
+        if (auto *c = qobject_cast<frmCategory *>(w))
+            return ArtistFixture::lines(c->List1);
+        return gridRows(qobject_cast<frmMedium *>(w)->Grid1).mid(1);
+    }
+
+private slots:
+    void aListOpenedOnALockedCatalogueSaysSoAndReadsAgain_data()
+    {
+        QTest::addColumn<bool>("categories");
+        QTest::addColumn<QString>("then"); // what comes once the lock has gone
+        QTest::newRow("categories, a notice") << true << "notice";
+        QTest::newRow("categories, back in front") << true << "front";
+        QTest::newRow("media, a notice") << false << "notice";
+        QTest::newRow("media, back in front") << false << "front";
+        QTest::newRow("media, a click") << false << "click";
+    }
+    void aListOpenedOnALockedCatalogueSaysSoAndReadsAgain()
+    {
+        QFETCH(bool, categories);
+        QFETCH(QString, then);
+        const ShortLockWaits waits(50);
+        ArtistFixture p(kLists, false);
+        const QString form = QString::fromLatin1(categories ? frmCategory::kName : frmMedium::kName);
+        // The lock is taken as the window itself is made, after the main window has read.
+        std::unique_ptr<HeldFile> lock;
+        const Forms::Factory made = Forms::runtime().factory(form);
+        QVERIFY(made);
+        const auto restore = qScopeGuard([&] { Forms::runtime().registerFactory(form, made); });
+        Forms::runtime().registerFactory(form, [&, made] {
+            if (!lock)
+                lock = std::make_unique<HeldFile>(App().CatalogDatabase.path());
+            return made();
+        });
+        p.trigger(QLatin1String(categories ? "mnuCategories" : "mnuMediums"));
+        auto *w = qobject_cast<ReferenceList *>(Forms::runtime().find(form));
+        QVERIFY(w && lock && lock->isHeld());
+
+        const QStringList told = p.messages.texts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("The Catalog could not be read:\n")), qPrintable(told.first()));
+        QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
+        QVERIFY(rowsOf(w).isEmpty());
+        QVERIFY2(w->windowTitle().endsWith(QStringLiteral(" - (the Catalog cannot be read)")),
+                 qPrintable(w->windowTitle()));
+        QVERIFY(!w->cmdAdd->isEnabled() && !w->cmdDelete->isEnabled());
+        QCOMPARE(listMenu(p), QStringLiteral("fhff"));
+        Keys::alt('A');
+        QVERIFY(!w->isAdding());
+
+        lock->release();
+        QStringList stored = categories ? QStringList{" Soul ", "blues", "Jazz", "rock"}
+                                        : QStringList{"CD/Compact Disc", "LP/Long Play Vinyl", "mc/Cassette"};
+        if (then == QLatin1String("notice")) {
+            // Another program adds a row, and the program's look for other writers comes.
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), categories
+                                        ? "INSERT INTO Categories VALUES ('Funk')"
+                                        : "INSERT INTO Medium VALUES ('Minidisc', 'MD')"));
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+            QCoreApplication::processEvents();
+            stored.insert(categories ? 2 : 3, QLatin1String(categories ? "Funk" : "MD/Minidisc"));
+        } else if (then == QLatin1String("click")) {
+            clickRow(qobject_cast<frmMedium *>(w)->Grid1, 0);
+        } else {
+            // Another window in front, closed again from the Window menu.
+            p.trigger(QLatin1String(categories ? "mnuMediums" : "mnuCategories"));
+            QVERIFY(Forms::runtime().activeChild() != w);
+            p.trigger(QStringLiteral("mnuCloseActive"));
+            QCOMPARE(Forms::runtime().activeChild(), w);
+        }
+        QCOMPARE(rowsOf(w), stored);
+        QVERIFY2(!w->windowTitle().contains(QStringLiteral("cannot be read")), qPrintable(w->windowTitle()));
+        QVERIFY(w->cmdAdd->isEnabled());
+        QCOMPARE(listMenu(p), QStringLiteral("ohff"));
+        QCOMPARE(p.messages.texts(), told);
+    }
+};
+
 SONDRILLA_TEST(CategoryTest)
 SONDRILLA_TEST(MediumTest)
 SONDRILLA_TEST(ReferenceListsFollowTest)
+SONDRILLA_TEST(ReferenceListsLockedTest)
 #include "ReferenceListsTest.moc"

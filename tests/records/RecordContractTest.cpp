@@ -163,7 +163,7 @@ void addFollowingFaces()
 {
     QTest::addColumn<RecordFace>("face");
     for (const RecordFace &face : RecordFaces::all())
-        if (!face.records)
+        if (!face.records && !face.goneSql.isEmpty())
             QTest::newRow(qPrintable(face.name)) << face;
 }
 

@@ -30,7 +30,8 @@ struct RecordFace
     std::function<void()> typeNew;
     QString afterAdd;    // the control that has the focus once an add is saved
     QString afterEntry;  // once an entry is cancelled, or an edit saved
-    QString goneSql;     // deletes the record shown, as another program does
+    QString goneSql;     // deletes the record shown, as another program does; empty: nothing can
+                         // (a list read whole is the record, and no row of it)
     QString goneAtSave;  // what Save says of an edit whose record has gone
     QString notAdded;    // what Cancel says of an add (empty: it says nothing)
     QString notEdited;   // and of an edit
