@@ -6,7 +6,6 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/PlaceKeeper.h"
-#include "shell/MainMenus.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,11 +30,9 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
     for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
         b->setEnabled(false);
     setCancelButton(cmdClose);
-    connect(cmdAdd, &QPushButton::clicked, this, &ReferenceList::AddNewRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &ReferenceList::DeleteRecord);
-    connect(cmdConfirm, &QPushButton::clicked, this, &ReferenceList::ConfirmUpdate);
-    connect(cmdCancel, &QPushButton::clicked, this, &ReferenceList::CancelUpdate);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    // Delete acts on the row chosen in the list, not on the list, and a row clicked while
+    // adding may be deleted with the add still open.
+    connect(cmdDelete, &QPushButton::clicked, this, &ReferenceList::deleteChosen);
 }
 
 void ReferenceList::declareRows(const QString &table, const QList<QLineEdit *> &fields, QListWidget *list,
@@ -58,12 +55,12 @@ void ReferenceList::declareFields(const QString &table, const QList<QLineEdit *>
     m_fill = std::move(fill);
     for (QLineEdit *e : fields)
         EntryFields::setEntryLook(e, false);
-    // Delete stands apart: it acts on the row chosen in the list, not on the list.
     declareControls({.add = cmdAdd,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
-                     .browse = {cmdClose},
-                     .fields = QList<QWidget *>(fields.cbegin(), fields.cend())});
+                     .close = cmdClose,
+                     .fields = QList<QWidget *>(fields.cbegin(), fields.cend()),
+                     .menuItem = m_texts.menuItem});
     declareShown({.table = table,
                   .reads = {table},
                   .id = [] { return kWholeList; },
@@ -84,13 +81,6 @@ void ReferenceList::Form_Load()
     // Read as every later read is: a catalogue that cannot be read now is said so, and
     // read again until it can.
     showAgain(kWholeList);
-}
-
-void ReferenceList::Form_Unload(bool &cancel)
-{
-    // A row being added is dropped without a word: nothing was stored before Save.
-    EnableMainMenuItem(m_texts.menuItem);
-    RecordWindow::Form_Unload(cancel);
 }
 
 Result<RecordFollower::State> ReferenceList::readRows()
@@ -121,7 +111,7 @@ void ReferenceList::rowClicked()
         readAgain(RecordFollower::Telling::Always);
         return;
     }
-    // Chosen during an add too: Delete comes on once the add has ended.
+    // Chosen during an add too, and deletable at once: the add goes on.
     m_chosen = true;
     applyState();
 }
@@ -132,7 +122,22 @@ void ReferenceList::forgetChosen()
     applyState();
 }
 
-void ReferenceList::stateApplied() { cmdDelete->setEnabled(showsRecord() && m_chosen); }
+void ReferenceList::stateApplied()
+{
+    const bool listed = shownState() == RecordFollower::State::Shown;
+    cmdDelete->setEnabled(listed && m_chosen && (!isEntering() || isAdding()));
+}
+
+void ReferenceList::deleteChosen()
+{
+    if (!isAdding()) {
+        DeleteRecord();
+        return;
+    }
+    // During an add the row goes and the add goes on, with what is typed.
+    if (cmdDelete->isEnabled() && deleteShown())
+        followOwnWrite();
+}
 
 Result<bool> ReferenceList::startEntry(Mode mode)
 {

@@ -35,7 +35,7 @@ protected:
     struct Texts
     {
         const char *what;     // "Category", "Medium"
-        const char *menuItem; // the Data Entry item the window enables again
+        const char *menuItem; // the Data Entry item that opens the window
         const char *addTip;
         const char *deleteTip;
     };
@@ -62,7 +62,6 @@ protected:
     virtual Outcome removeChosen() = 0;
 
     void Form_Load() override;
-    void Form_Unload(bool &cancel) override;
 
     Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;
@@ -70,6 +69,8 @@ protected:
     bool deleteShown() override;
     bool deleteRemovesShown() const override { return false; }
     void stateApplied() override;
+    // Delete by its button: the row chosen, while browsing or while adding.
+    void deleteChosen();
     // Any change to the table, browsing or adding, reads the rows again.
     void refreshLists(const CatalogChanges &) override { followRows(); }
     void refreshRelated(const CatalogChanges &) override { followRows(); }

@@ -183,7 +183,6 @@ private:
     void sendToActiveChild(RecordCommands::Command command);
     void togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal);
     void toggleToolbar(const char *item);
-    void dataEntryItemOpened(const char *item, Form *window);
 
     // Toolbar and window state.
     void setButton(const char *key, bool enabled);

@@ -51,14 +51,6 @@ Form *frmMain::showNew(const QString &name)
     return f;
 }
 
-void frmMain::dataEntryItemOpened(const char *item, Form *window)
-{
-    // The item stays disabled while its window is open; the window enables it again when
-    // it unloads. A window that could not open leaves the item as it was.
-    if (window)
-        menuItem(QString::fromLatin1(item))->setEnabled(false);
-}
-
 void frmMain::mnuNewCat_Click() { showModal(QStringLiteral("frmCreateDB")); }
 
 void frmMain::mnuOpenCat_Click()
@@ -130,7 +122,7 @@ void frmMain::mnuArtists_Click() { showSingle(QStringLiteral("frmArtists")); }
 
 void frmMain::mnuCategories_Click()
 {
-    dataEntryItemOpened("mnuCategories", showSingle(QStringLiteral("frmCategory")));
+    showSingle(QStringLiteral("frmCategory"));
 }
 
 void frmMain::mnuLoans_Click()
@@ -140,7 +132,7 @@ void frmMain::mnuLoans_Click()
     showSingle(QStringLiteral("frmLoans"));
 }
 
-void frmMain::mnuMediums_Click() { dataEntryItemOpened("mnuMediums", showSingle(QStringLiteral("frmMedium"))); }
+void frmMain::mnuMediums_Click() { showSingle(QStringLiteral("frmMedium")); }
 
 void frmMain::mnuTracks_Click()
 {

@@ -159,29 +159,25 @@ private slots:
 
     // A row clicked during an add is chosen, but nothing is deleted while the add is open,
     // by any route: Delete comes on for that row once the add has ended.
-    void aRowClickedDuringAnAddWaitsForTheAddToEnd()
+    // A row clicked while adding may be deleted at once, and the add goes on with what
+    // was typed; the Data menu's Delete stays with the browsing window.
+    void aRowClickedDuringAnAddMayBeDeletedAndTheAddGoesOn()
     {
         ArtistFixture p(kLists, false);
         auto *c = openList<frmCategory>(p, "mnuCategories");
         c->cmdAdd->click();
+        Keys::type(QStringLiteral("Funk"));
         ArtistFixture::clickLine(c->List1, 2);
         QCOMPARE(c->List1->selectedItems().value(0)->text(), QStringLiteral("Jazz"));
-        QVERIFY(c->isAdding() && !c->cmdDelete->isEnabled());
+        QVERIFY(c->isAdding() && c->cmdDelete->isEnabled());
         QCOMPARE(listMenu(p), QStringLiteral("ffoo"));
-        QTest::mouseClick(c->cmdDelete, Qt::LeftButton);
-        p.main()->mnuDelete_Click();
-        QVERIFY(p.messages.shown.isEmpty());
-        QVERIFY(c->isAdding());
-
-        p.messages.answer(Vb::OK);
-        Keys::alt('L');
-        QCOMPARE(p.messages.texts(), QStringList{"Category has NOT been added!"});
-        QVERIFY(c->cmdDelete->isEnabled());
-        QCOMPARE(listMenu(p), QStringLiteral("ooff"));
         p.messages.answer(Vb::Yes);
-        Keys::alt('D');
-        QCOMPARE(p.messages.texts().value(1), QStringLiteral("Do you wish to delete \"Jazz\"?"));
+        QTest::mouseClick(c->cmdDelete, Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList{"Do you wish to delete \"Jazz\"?"});
         QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "rock"}));
+        QVERIFY(c->isAdding() && !c->cmdDelete->isEnabled());
+        QCOMPARE(c->txtCategory->text(), QStringLiteral("Funk"));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Categories")), 3);
     }
 
     void cancelSaysNothingWasAdded()
