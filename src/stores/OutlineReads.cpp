@@ -2,6 +2,8 @@
 
 #include "Tables.h"
 
+#include "platform/db/Statement.h"
+
 namespace {
 
 // Whether the statement gives a row.

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+class Statement;
+
 // What the outline views read: the items of each letter group, and the statements of each
 // view's detail grid. Every value reaches a statement as a parameter.
 //

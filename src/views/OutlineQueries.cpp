@@ -1,5 +1,6 @@
 #include "OutlineQueries.h"
 
+#include "platform/db/Statement.h"
 #include "platform/grid/QueryRowSource.h"
 #include "platform/text/BidiText.h"
 #include "shell/SharedRoutines.h"

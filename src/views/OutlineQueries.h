@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+class Statement;
+
 // What the outline views make of what their read class reads: the items of each letter
 // group as the outline lists them, and the rows of each view's detail grid.
 

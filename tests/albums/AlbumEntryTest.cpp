@@ -8,6 +8,7 @@
 
 #include "artists/frmArtists.h"
 #include "platform/db/ChangeNotices.h"
+#include "platform/db/DatabaseTestHooks.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
@@ -404,7 +405,7 @@ private slots:
                  SQLITE_OK);
         const auto closeOther = qScopeGuard([&] { sqlite3_close_v2(other); });
         QCOMPARE(sqlite3_exec(other, lock.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        p.db().setLockWait(200); // the program's patience, shortened for the test
+        DatabaseTestHooks::setLockWait(p.db(), 200); // the program's patience, shortened for the test
         QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
         QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 

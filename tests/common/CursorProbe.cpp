@@ -37,7 +37,7 @@ CursorProbe::~CursorProbe()
                                nullptr);
 }
 
-LockWaitWatch::LockWaitWatch() : m_before(Database::lockWaitCount())
+LockWaitWatch::LockWaitWatch() : m_before(DatabaseTestHooks::lockWaitCount())
 {
     FileLayer::install();
     FileLayer::setSleepHook([this] { whileWaiting << pointerShown(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseTestHooks.h"
 
 #include <QList>
 
@@ -37,7 +38,7 @@ public:
     LockWaitWatch(const LockWaitWatch &) = delete;
     LockWaitWatch &operator=(const LockWaitWatch &) = delete;
 
-    int waits() const { return Database::lockWaitCount() - m_before; }
+    int waits() const { return DatabaseTestHooks::lockWaitCount() - m_before; }
     // Whether the hourglass showed all through the waits (and there was a wait at all).
     bool hourglassThroughout() const;
     QList<Qt::CursorShape> whileWaiting;

@@ -1,6 +1,8 @@
 #include "FileFaults.h"
 #include "FileLayer.h"
 
+#include "platform/db/DatabaseTestHooks.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -78,9 +80,9 @@ void HeldFile::release()
     m_other = nullptr;
 }
 
-ShortLockWaits::ShortLockWaits(int ms) { Database::setNewConnectionLockWait(ms); }
+ShortLockWaits::ShortLockWaits(int ms) { DatabaseTestHooks::setNewConnectionLockWait(ms); }
 
-ShortLockWaits::~ShortLockWaits() { Database::setNewConnectionLockWait(0); }
+ShortLockWaits::~ShortLockWaits() { DatabaseTestHooks::setNewConnectionLockWait(0); }
 
 void FileFault::installFileLayer()
 {
@@ -108,7 +110,7 @@ FileFault::FileFault(Kind kind, const Database &db) : m_kind(kind), m_db(db)
     case Lock: {
         // The program waits a moment for the lock, not its full patience, then gives up
         // as it would after it.
-        m_db.setLockWait(50);
+        DatabaseTestHooks::setLockWait(m_db, 50);
         m_held = std::make_unique<HeldFile>(m_db.path());
         if (!m_held->isHeld())
             return;

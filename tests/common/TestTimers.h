@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/PulseClock.h"
+#include "platform/db/DatabaseTestHooks.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -36,8 +36,8 @@ inline bool fireTimer(QTimer *timer)
 class EveryPulseDue
 {
 public:
-    EveryPulseDue() { PulseClock::set([] { return qint64(24) * 3600 * 1000; }); }
-    ~EveryPulseDue() { PulseClock::set({}); }
+    EveryPulseDue() { DatabaseTestHooks::setPulseClock([] { return qint64(24) * 3600 * 1000; }); }
+    ~EveryPulseDue() { DatabaseTestHooks::setPulseClock({}); }
     EveryPulseDue(const EveryPulseDue &) = delete;
     EveryPulseDue &operator=(const EveryPulseDue &) = delete;
 };

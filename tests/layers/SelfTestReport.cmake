@@ -1,5 +1,6 @@
 # What both self-tests share: run a check on its small tree, and compare the lines it
-# reports (those that begin with "src/" or "TABLE: ") with exactly the lines expected.
+# reports (those that begin with "src/" or "TABLE: ") with exactly the lines expected. The
+# whole output, the table named TABLE, is left in report_output.
 #     include(SelfTestReport.cmake)
 #     expect_report(<check script> <src folder> <table file> <what the tree breaks> <expected lines...>)
 
@@ -15,6 +16,7 @@ function(expect_report check src table breaks)
     endif()
 
     string(REPLACE "${table}" "TABLE" output "${output}")
+    set(report_output "${output}" PARENT_SCOPE)
     string(REPLACE ";" "<sc>" output "${output}")
     string(REPLACE "\n" ";" lines "${output}")
     set(reported "")

@@ -3,6 +3,7 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
@@ -181,10 +182,10 @@ private slots:
                  SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; DELETE FROM Albums WHERE ID = 2", nullptr, nullptr, nullptr),
                  SQLITE_OK);
-        const int waitsBefore = Database::lockWaitCount();
+        const int waitsBefore = DatabaseTestHooks::lockWaitCount();
         Database::noticeOtherWriters();
         QCoreApplication::processEvents();
-        QCOMPARE(Database::lockWaitCount(), waitsBefore);
+        QCOMPARE(DatabaseTestHooks::lockWaitCount(), waitsBefore);
         QCOMPARE(log.heard.size(), 0);
         QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close_v2(other);

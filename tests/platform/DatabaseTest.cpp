@@ -4,6 +4,8 @@
 #include "common/TestTimers.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseTestHooks.h"
+#include "platform/db/ProgressPulse.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
@@ -80,19 +82,19 @@ private slots:
     {
         TestFolder folder;
         const QString path = folder.copyShipped(QStringLiteral("template.mdb"));
-        const int before = Database::openConnectionCount();
+        const int before = DatabaseTestHooks::openConnectionCount();
         {
             Database a = Database::open(path).value();
             // Another spelling of the same file reaches the same connection.
             Database b = Database::open(folder.path() + QStringLiteral("/./template.mdb")).value();
             QVERIFY(a.isOpen() && b.isOpen());
             QVERIFY(a == b);
-            QCOMPARE(Database::openConnectionCount(), before + 1);
+            QCOMPARE(DatabaseTestHooks::openConnectionCount(), before + 1);
             a.close();
             QVERIFY(b.isOpen());
             QVERIFY(b.exec(QStringLiteral("DELETE FROM Albums")));
         }
-        QCOMPARE(Database::openConnectionCount(), before);
+        QCOMPARE(DatabaseTestHooks::openConnectionCount(), before);
     }
 
     void aReaderOfItsOwnSeesTheFileButNeverWritesIt()
@@ -102,12 +104,12 @@ private slots:
         const QString path = folder.copyShipped(QStringLiteral("template.mdb"));
         Database shared = Database::open(path).value();
         QVERIFY(shared.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES ('Jazz')")));
-        const int before = Database::openConnectionCount();
+        const int before = DatabaseTestHooks::openConnectionCount();
         {
             Database reader = Database::openReader(path).value();
             QVERIFY(reader.isOpen());
             QVERIFY(!(reader == shared));
-            QCOMPARE(Database::openConnectionCount(), before); // never handed out by open()
+            QCOMPARE(DatabaseTestHooks::openConnectionCount(), before); // never handed out by open()
             QCOMPARE(reader.scalar(QStringLiteral("SELECT Category FROM Categories"))->toString(),
                      QStringLiteral("Jazz"));
             QCOMPARE(reader.exec(QStringLiteral("DELETE FROM Categories")).error().number, int(DbError::ReadOnly));
@@ -231,15 +233,15 @@ private slots:
         TestFolder folder;
         const QString existing = folder.copyShipped(QStringLiteral("template.mdb"));
         const QString created = folder.file(QStringLiteral("new.mdb"));
-        Database::setFunctionRegistration([](sqlite3 *) { return false; });
-        auto restore = qScopeGuard([] { Database::setFunctionRegistration({}); });
+        DatabaseTestHooks::setFunctionRegistration([](sqlite3 *) { return false; });
+        auto restore = qScopeGuard([] { DatabaseTestHooks::setFunctionRegistration({}); });
         QVERIFY(Database::open(existing).error().isError());
         QVERIFY(Database::openReader(existing).error().isError());
         QVERIFY(Database::create(created).error().isError());
         QVERIFY(!QFile::exists(created));
-        QCOMPARE(Database::openConnectionCount(), 0);
+        QCOMPARE(DatabaseTestHooks::openConnectionCount(), 0);
         restore.dismiss();
-        Database::setFunctionRegistration({});
+        DatabaseTestHooks::setFunctionRegistration({});
         Database db = Database::create(created).value();
         QVERIFY(db.isOpen());
         QCOMPARE(db.scalar(QStringLiteral("SELECT jetlike('Blue Train', 'blue*')"))->toInt(), 1);

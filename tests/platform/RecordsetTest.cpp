@@ -1,6 +1,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
+#include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/Recordset.h"
 
 #include <QFile>
@@ -102,7 +103,7 @@ private slots:
     void aCountThatCouldNotBeReadIsAskedAgain()
     {
         Fixture f;
-        f.db.setLockWait(20);
+        DatabaseTestHooks::setLockWait(f.db, 20);
         Recordset rs = Recordset::open(f.db, QStringLiteral("Albums")).value();
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(f.db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),

@@ -2,6 +2,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
+#include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/Transaction.h"
 #include "shell/CascadeDeletes.h"
 
@@ -187,7 +188,7 @@ private slots:
         TestFolder folder;
         const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums));
         Database db = Database::open(path).value();
-        db.setLockWait(50);
+        DatabaseTestHooks::setLockWait(db, 50);
         {
             HeldFile other(path);
             QVERIFY(other.isHeld());

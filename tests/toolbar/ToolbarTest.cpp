@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -18,6 +20,18 @@
 namespace {
 
 const QList<int> kSeparators{1, 5, 7, 14, 19, 23, 30, 33, 36, 42, 46, 52};
+
+// Whether the icon shows anything: a picture missing from the program's resources is drawn
+// as a blank square of the right size.
+bool drawn(const QIcon &icon, QSize size)
+{
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
 
 // The 43 push buttons, written here from the toolbar's own table rather than taken from
 // the program's, so that a slip in either shows: index, key, tool tip (blanks and all),
@@ -150,7 +164,7 @@ private slots:
         // Every picture rendered.
         for (int k = 1; k <= 55; ++k)
             if (!tb->button(k).separator)
-                QVERIFY2(!tb->action(k)->icon().isNull(), qPrintable(tb->button(k).key));
+                QVERIFY2(drawn(tb->action(k)->icon(), tb->iconSize()), qPrintable(tb->button(k).key));
     }
 
     void everyButtonHasItsKeyTipAndPicture()

@@ -1,6 +1,7 @@
 #include "Recordset.h"
 
 #include "SqlText.h"
+#include "Statement.h"
 
 #include <QRegularExpression>
 #include <QSet>

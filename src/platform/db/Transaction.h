@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Connection.h"
 #include "Database.h"
 #include "Result.h"
 

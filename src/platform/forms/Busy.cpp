@@ -1,5 +1,8 @@
 #include "Busy.h"
 
+#include "platform/db/ProgressPulse.h"
+#include "platform/db/Statement.h"
+
 #include <QApplication>
 #include <QThread>
 

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class ProgressPulse;
+
 // The program's wait state during a long job (a report, the graphs, a search, a list filled
 // from the catalogue): the hourglass at once, and the windows kept painted while the job runs.
 

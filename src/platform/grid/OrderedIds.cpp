@@ -1,5 +1,6 @@
 #include "OrderedIds.h"
 
+#include "platform/db/Statement.h"
 #include "platform/forms/Busy.h"
 
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 #include "platform/forms/Busy.h"
 
 #include <QRegularExpression>

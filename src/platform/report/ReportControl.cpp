@@ -2,6 +2,7 @@
 
 #include "ReportPainter.h"
 
+#include "platform/db/ProgressPulse.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Forms.h"
 

@@ -1,6 +1,7 @@
 #include "ReportDocument.h"
 
 #include "platform/db/DateText.h"
+#include "platform/db/Statement.h"
 
 #include <QTemporaryFile>
 

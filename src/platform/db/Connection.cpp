@@ -1,0 +1,252 @@
+#include "Connection.h"
+
+#include "ChangeNotices.h"
+#include "LockWait.h"
+#include "Statement.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace {
+
+// The shared connections by key. The registry is never destroyed: a handle kept in an
+// object that outlives it at the program's end (the application state, a window's static)
+// still closes its connection and leaves the registry, whatever order the program's
+// objects are destroyed in.
+QHash<QString, std::weak_ptr<Connection>> &registry()
+{
+    static auto *connections = new QHash<QString, std::weak_ptr<Connection>>;
+    return *connections;
+}
+
+// More rows than this in one transaction are told as their whole table: a bulk write of a
+// million rows keeps no list of them.
+constexpr qsizetype kMaxListedRows = 2000;
+
+bool startsWithWord(const char *sql, const char *word)
+{
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r')
+        ++sql;
+    return sqlite3_strnicmp(sql, word, int(strlen(word))) == 0;
+}
+
+} // namespace
+
+std::shared_ptr<Connection> Connection::shared(const QString &key) { return registry().value(key).lock(); }
+
+void Connection::share(const std::shared_ptr<Connection> &conn) { registry().insert(conn->key(), conn); }
+
+QList<std::shared_ptr<Connection>> Connection::allShared()
+{
+    QList<std::shared_ptr<Connection>> open;
+    for (const auto &weak : std::as_const(registry()))
+        if (auto conn = weak.lock())
+            open << conn;
+    return open;
+}
+
+Connection::Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait)
+    : m_db(db), m_path(std::move(path)), m_key(std::move(key)), m_lockWait(std::move(lockWait))
+{
+    // Only a shared connection writes; a reader of its own has nothing to tell.
+    if (!m_key.isEmpty()) {
+        sqlite3_update_hook(m_db, &Connection::onRowChanged, this);
+        sqlite3_rollback_hook(m_db, &Connection::onRollback, this);
+        changedElsewhere(); // what others wrote before the file was opened is read anyway
+    }
+}
+
+Connection::~Connection()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    sqlite3_close_v2(m_db);
+    if (m_key.isEmpty())
+        return; // a reader of its own, never shared
+    auto &reg = registry();
+    auto it = reg.find(m_key);
+    if (it != reg.end() && it->expired())
+        reg.erase(it);
+}
+
+sqlite3_stmt *Connection::acquire(const QString &sql, bool *owned)
+{
+    *owned = false;
+    sqlite3_stmt *cached = m_statements.value(sql);
+    if (cached && !m_inUse.contains(cached)) {
+        m_inUse.insert(cached);
+        return cached;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), cached ? 0 : SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, nullptr);
+    lockWaitOver(); // reading the schema may wait
+    if (rc != SQLITE_OK) {
+        setSqliteError(rc);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    if (!stmt) { // an empty text or a comment only
+        setError(DbError::make(DbError::SyntaxError, QStringLiteral("empty statement")));
+        return nullptr;
+    }
+    if (cached) {
+        *owned = true;
+        return stmt;
+    }
+    if (m_statements.size() >= 512) { // keep the cache bounded: drop the idle statements
+        for (auto it = m_statements.begin(); it != m_statements.end();) {
+            if (m_inUse.contains(*it)) {
+                ++it;
+            } else {
+                sqlite3_finalize(*it);
+                it = m_statements.erase(it);
+            }
+        }
+    }
+    m_statements.insert(sql, stmt);
+    m_inUse.insert(stmt);
+    return stmt;
+}
+
+void Connection::release(sqlite3_stmt *stmt, bool owned)
+{
+    if (owned) {
+        sqlite3_finalize(stmt);
+        noticeIfCommitted();
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    m_inUse.remove(stmt);
+    noticeIfCommitted();
+}
+
+void Connection::onRowChanged(void *self, int op, const char *database, const char *table, long long rowid)
+{
+    Q_UNUSED(op);
+    auto *conn = static_cast<Connection *>(self);
+    ++conn->m_hookCalls;
+    if (strcmp(database, "main") != 0)
+        return; // a temporary work table: no window shows it
+    if (table != conn->m_lastTableName) {
+        const QString name = QString::fromUtf8(table);
+        int index = int(conn->m_changedTables.indexOf(name));
+        if (index < 0) {
+            index = int(conn->m_changedTables.size());
+            conn->m_changedTables << name;
+        }
+        conn->m_lastTableName = table;
+        conn->m_lastTable = index;
+    }
+    if (conn->m_wholeTables.contains(conn->m_lastTable))
+        return;
+    if (conn->m_changedRows.size() >= kMaxListedRows) {
+        for (const ChangedRow &row : std::as_const(conn->m_changedRows))
+            conn->m_wholeTables.insert(row.table);
+        conn->m_wholeTables.insert(conn->m_lastTable);
+        conn->m_changedRows.clear();
+        return;
+    }
+    conn->m_changedRows.append({conn->m_lastTable, qint64(rowid)});
+}
+
+void Connection::onRollback(void *self)
+{
+    auto *conn = static_cast<Connection *>(self);
+    conn->m_changedRows.clear();
+    conn->m_changedTables.clear();
+    conn->m_wholeTables.clear();
+    conn->m_changedEverything = false;
+    conn->m_lastTableName = nullptr;
+}
+
+Connection::ChangeMark Connection::changeMark() const
+{
+    // The lists are shared, not copied, until a write after the mark changes them.
+    return {m_changedRows, m_wholeTables, m_changedEverything};
+}
+
+void Connection::forgetChangesSince(const ChangeMark &mark)
+{
+    m_changedRows = mark.rows;
+    m_wholeTables = mark.wholeTables;
+    m_changedEverything = mark.everything;
+}
+
+void Connection::statementFinished(sqlite3_stmt *stmt, int hookCallsBefore)
+{
+    // A table's name may be freed with the statement's schema change: name it afresh.
+    m_lastTableName = nullptr;
+    if (m_key.isEmpty() || sqlite3_stmt_readonly(stmt) || m_hookCalls != hookCallsBefore)
+        return;
+    // A statement that wrote without naming a row: a table dropped or altered, or emptied
+    // in one step.
+    const char *sql = sqlite3_sql(stmt);
+    if (!sql)
+        return;
+    if (startsWithWord(sql, "DROP TABLE") || startsWithWord(sql, "ALTER TABLE")
+        || (startsWithWord(sql, "DELETE") && sqlite3_changes(m_db) > 0))
+        m_changedEverything = true;
+}
+
+void Connection::scriptFinished(int hookCallsBefore)
+{
+    m_lastTableName = nullptr;
+    if (m_key.isEmpty())
+        return;
+    if (m_hookCalls != hookCallsBefore)
+        m_changedEverything = true;
+    noticeIfCommitted();
+}
+
+void Connection::noticeIfCommitted()
+{
+    if (m_key.isEmpty() || !sqlite3_get_autocommit(m_db))
+        return;
+    if (m_changedRows.isEmpty() && m_wholeTables.isEmpty() && !m_changedEverything)
+        return;
+    CatalogChanges changes;
+    changes.path = m_path;
+    changes.everything = m_changedEverything;
+    for (int table : std::as_const(m_wholeTables))
+        changes.addTable(m_changedTables.at(table));
+    for (const ChangedRow &row : std::as_const(m_changedRows))
+        changes.addRow(m_changedTables.at(row.table), row.rowid);
+    onRollback(this); // nothing is waiting any more
+    ChangeNotices::instance().post(changes);
+}
+
+bool Connection::changedElsewhere()
+{
+    if (m_key.isEmpty() || !sqlite3_get_autocommit(m_db))
+        return false;
+    qint64 version = -1;
+    {
+        const DbError kept = m_lastError; // a question of our own leaves the caller's error
+        m_lockWait->setPatient(false);
+        Statement pragma(this, QStringLiteral("PRAGMA data_version"));
+        if (pragma.isValid() && pragma.step())
+            version = pragma.integer(0);
+        m_lockWait->setPatient(true);
+        m_lastError = kept;
+    }
+    if (version < 0)
+        return false; // unreadable now: asked again next time
+    const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
+    m_dataVersion = version;
+    return changed;
+}
+
+void Connection::lockWaitOver() { m_lockWait->over(); }
+
+void Connection::setLockWait(int ms) { m_lockWait->setPatience(ms); }
+
+void Connection::setSqliteError(int rc)
+{
+    const int extended = sqlite3_extended_errcode(m_db);
+    m_lastError = DbError::fromSqlite(extended ? extended : rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    m_lastError.offset = sqlite3_error_offset(m_db);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "DbError.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class LockWait;
+
+// The connection behind every handle on one file. Statements are prepared once, kept and
+// reset after each use, so they hold no lock between calls.
+class Connection
+{
+public:
+    Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // One connection per file, shared by every handle on it; `key` is the file's canonical
+    // path. The connection already open on that file, or none.
+    static std::shared_ptr<Connection> shared(const QString &key);
+    // Makes `conn` the connection that the handles opened on its file from now on share.
+    static void share(const std::shared_ptr<Connection> &conn);
+    // Every shared connection still open.
+    static QList<std::shared_ptr<Connection>> allShared();
+
+    // A statement ready to bind. A kept statement that is already in use (a nested call
+    // with the same text) is not shared: a fresh one is made and finalized on release.
+    sqlite3_stmt *acquire(const QString &sql, bool *owned);
+    void release(sqlite3_stmt *stmt, bool owned);
+    // After each engine call that may have waited for another connection's lock.
+    void lockWaitOver();
+    void setLockWait(int ms);
+
+    sqlite3 *db() const { return m_db; }
+    const QString &path() const { return m_path; }
+    const QString &key() const { return m_key; }
+    int &savepointDepth() { return m_savepointDepth; }
+
+    // What the writes since the last notice have marked: a transaction keeps the mark it
+    // began at, and a rollback restores it whole, so that a table told whole or
+    // "everything" by the writes it takes back is forgotten with their rows.
+    struct ChangedRow
+    {
+        int table; // an index into the changed tables' names
+        qint64 rowid;
+    };
+    struct ChangeMark
+    {
+        QList<ChangedRow> rows;
+        QSet<int> wholeTables;
+        bool everything = false;
+    };
+    ChangeMark changeMark() const;
+    void forgetChangesSince(const ChangeMark &mark);
+    // Called once a statement that may write has run to its end.
+    void statementFinished(sqlite3_stmt *stmt, int hookCallsBefore);
+    int hookCalls() const { return m_hookCalls; }
+    // A script of several statements wrote: every window reads the file again.
+    void scriptFinished(int hookCallsBefore);
+    // After a statement is put away: once no transaction is open, what it wrote is told.
+    void noticeIfCommitted();
+    // Whether another connection committed to the file since the last asking (never while
+    // a transaction of this connection is open, and never on a reader of its own).
+    bool changedElsewhere();
+
+private:
+    // The engine's error of the call just made: read only by the layer's own classes, each
+    // of which hands it back with that call's answer.
+    friend class Statement;
+    friend class Database;
+    void setError(const DbError &error) { m_lastError = error; }
+    void setSqliteError(int rc);
+    void clearError() { m_lastError = DbError(); }
+    DbError lastError() const { return m_lastError; }
+
+    static void onRowChanged(void *self, int op, const char *database, const char *table, long long rowid);
+    static void onRollback(void *self);
+
+    sqlite3 *m_db;
+    QString m_path;
+    QString m_key;
+    std::unique_ptr<LockWait> m_lockWait;
+    DbError m_lastError;
+    int m_savepointDepth = 0;
+    QHash<QString, sqlite3_stmt *> m_statements;
+    QSet<sqlite3_stmt *> m_inUse;
+    QStringList m_changedTables; // the tables m_changedRows names by index
+    QList<ChangedRow> m_changedRows;
+    QSet<int> m_wholeTables;          // too many rows to list, or a statement that gave none
+    bool m_changedEverything = false; // a table dropped or altered
+    int m_hookCalls = 0;
+    qint64 m_dataVersion = -1; // the engine's count of others' commits, as last read
+    const char *m_lastTableName = nullptr;
+    int m_lastTable = -1;
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "side/a/A.h"
