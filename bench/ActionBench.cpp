@@ -1,10 +1,10 @@
 // What a collector waits for at the window, on the synthetic catalogue (SONDRILLA_BENCH_ALBUMS
 // albums of ten tracks, 100,000 by default): start-up, the four outline views (opening and a
 // letter), a musician pick, the selection dialogs, the value adjuster, the check of an
-// artist's name on saving and deleting the artist with the most albums. Each runs the program's own code and stands beside plain
-// SQLite doing the same work ("sqlite") and beside the least a window could read to show
-// what it shows ("minimum"), both with their statements prepared once. A window's memory
-// is reported as what it holds while open and what it leaves behind when closed.
+// artist's name on saving and deleting the artist with the most albums. Each runs the program's own code and stands
+// beside plain SQLite doing the same work ("sqlite") and beside the least a window could read to show what it shows
+// ("minimum"), both with their statements prepared once. A window's memory is reported as what it holds while open and
+// what it leaves behind when closed.
 
 #include "BenchRun.h"
 
@@ -28,11 +28,11 @@
 #include "views/frmTrackView.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -46,12 +46,12 @@
 namespace {
 
 using BenchRun::closeWindow;
+using BenchRun::heapMb;
 using BenchRun::openWindow;
 using BenchRun::Plain;
 using BenchRun::plain;
 using BenchRun::plainExec;
 using BenchRun::reportMemory;
-using BenchRun::heapMb;
 
 // ---------------------------------------------------------------------------------------
 // Start-up: the main window made, its load run (settings, catalogue, quiz file), shown and
@@ -120,8 +120,7 @@ struct ViewCase
 };
 ViewCase g_views[4];
 
-template <typename T>
-OutlineView *openView()
+template<typename T> OutlineView *openView()
 {
     auto *w = openWindow<T>();
     benchmark::DoNotOptimize(w->Outline1->grab());
@@ -176,8 +175,8 @@ void viewExpandAll(benchmark::State &state, int view)
 QByteArray letterRange(const ItemSource &s, int letter)
 {
     return QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 >= '%5' AND %4 < '%6' ORDER BY %7")
-        .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), QLatin1String(s.columns), s.table,
-             QLatin1String(s.key), QChar(u'a' + letter), QChar(u'a' + letter + 1),
+        .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), QLatin1String(s.columns), s.table, QLatin1String(s.key),
+             QChar(u'a' + letter), QChar(u'a' + letter + 1),
              s.tiebreak ? QLatin1String(s.key) + QLatin1String(", ") + QLatin1String(s.tiebreak) : QLatin1String(s.key))
         .toUtf8();
 }
@@ -189,17 +188,17 @@ void viewOpenPlain(benchmark::State &state, int view)
     Plain any(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(s.table).toUtf8().constData());
     std::vector<std::unique_ptr<Plain>> probes;
     for (int g = 0; g < 26; ++g)
-        probes.push_back(std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= '%3' AND %2 < '%4' LIMIT 1")
-                                                     .arg(s.table, QLatin1String(s.key), QChar(u'a' + g),
-                                                          QChar(u'a' + g + 1))
-                                                     .toUtf8()
-                                                     .constData()));
+        probes.push_back(
+            std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= '%3' AND %2 < '%4' LIMIT 1")
+                                        .arg(s.table, QLatin1String(s.key), QChar(u'a' + g), QChar(u'a' + g + 1))
+                                        .toUtf8()
+                                        .constData()));
     for (const char *others : {"%2 IS NULL", "%2 < 'a'", "%2 >= '{'"})
-        probes.push_back(std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                                                     .arg(s.table,
-                                                          QString::fromLatin1(others).arg(QLatin1String(s.key)))
-                                                     .toUtf8()
-                                                     .constData()));
+        probes.push_back(
+            std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                        .arg(s.table, QString::fromLatin1(others).arg(QLatin1String(s.key)))
+                                        .toUtf8()
+                                        .constData()));
     for (auto _ : state) {
         benchmark::DoNotOptimize(any.run());
         for (auto &p : probes)
@@ -237,8 +236,7 @@ PickCase g_titles[2];    // the commonest track title, a typical one
 PickCase g_artists[2];   // the artist credited on most tracks, a typical one
 
 // Opens the view on the item's letter and clicks the item, as often as the benchmark asks.
-template <typename View>
-void pickInView(benchmark::State &state, const PickCase &pick)
+template<typename View> void pickInView(benchmark::State &state, const PickCase &pick)
 {
     const int letter = pick.item.isEmpty() ? -1 : pick.item[0].toUpper().unicode() - 'A';
     if (letter < 0 || letter >= 26) {
@@ -325,8 +323,8 @@ void artistPickPlain(benchmark::State &state, int which)
 {
     BenchRun::PlainLazyList list(QStringLiteral("Tracks t"), QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album"),
                                  QStringLiteral("t.Artist = ") + QLatin1String(kArtistName),
-                                 QStringLiteral("t.Title, t.rowid"), QStringLiteral("t.Title, a.Title, a.Medium, a.Artist"),
-                                 QStringLiteral("t.rowid"));
+                                 QStringLiteral("t.Title, t.rowid"),
+                                 QStringLiteral("t.Title, a.Title, a.Medium, a.Artist"), QStringLiteral("t.rowid"));
     const QByteArray artist = g_artists[which].item.toUtf8();
     for (auto _ : state)
         benchmark::DoNotOptimize(list.open(artist));
@@ -344,8 +342,7 @@ void artistPickMinimum(benchmark::State &state, int which)
 // ---------------------------------------------------------------------------------------
 // The selection dialogs, opened from their grid as Data > Select does and closed again.
 
-template <typename Grid>
-void selectionDialog(benchmark::State &state, const char *dialog)
+template<typename Grid> void selectionDialog(benchmark::State &state, const char *dialog)
 {
     auto *grid = openWindow<Grid>();
     QPixmap shown;
@@ -391,8 +388,8 @@ void ValueAdjust_ours(benchmark::State &state)
 {
     bool up = true;
     for (auto _ : state) {
-        if (const Outcome adjusted =
-                ValueAdjustment::apply(App().CatalogDatabase, QStringLiteral("1"), up, QDate(2026, 1, 2));
+        if (const Outcome adjusted = ValueAdjustment::apply(App().CatalogDatabase, QStringLiteral("1"), up,
+                                                            QDate(2026, 1, 2));
             !adjusted)
             state.SkipWithError(adjusted.error().text.toUtf8().constData());
         up = !up;
@@ -401,8 +398,10 @@ void ValueAdjust_ours(benchmark::State &state)
 // The same writes: the change recorded and every cost rewritten, rounded, never below 0.
 void ValueAdjust_sqlite(benchmark::State &state)
 {
-    Plain record("UPDATE RateIncrease SET Date = ?, Rate = '1', Increase = 1 WHERE rowid = (SELECT min(rowid) FROM RateIncrease)");
-    Plain rewrite("UPDATE Albums SET ReplacementCost = max(round(ReplacementCost * ?1, 2), 0) WHERE ReplacementCost IS NOT NULL");
+    Plain record("UPDATE RateIncrease SET Date = ?, Rate = '1', Increase = 1 WHERE rowid = (SELECT min(rowid) FROM "
+                 "RateIncrease)");
+    Plain rewrite(
+        "UPDATE Albums SET ReplacementCost = max(round(ReplacementCost * ?1, 2), 0) WHERE ReplacementCost IS NOT NULL");
     Plain begin("BEGIN"), commit("COMMIT");
     bool up = true;
     for (auto _ : state) {
@@ -456,7 +455,8 @@ void ArtistNameCheck_sqlite(benchmark::State &state)
         for (const QVariant &v : same.values)
             values.push_back(v.toString().toUtf8());
         statements.emplace_back(
-            std::make_unique<Plain>(QStringLiteral("SELECT ID FROM Artists WHERE %1 AND ID <> ? LIMIT 1").arg(same.sql)),
+            std::make_unique<Plain>(
+                QStringLiteral("SELECT ID FROM Artists WHERE %1 AND ID <> ? LIMIT 1").arg(same.sql)),
             std::move(values));
     }
     size_t next = 0;
@@ -524,7 +524,10 @@ void keepArtistCopy()
                       .arg(table)
                       .toUtf8()
                       .constData());
-        Plain(QStringLiteral("INSERT INTO temp.keep_%1 SELECT rowid, * FROM main.%1 WHERE %2").arg(table, condition).toUtf8().constData())
+        Plain(QStringLiteral("INSERT INTO temp.keep_%1 SELECT rowid, * FROM main.%1 WHERE %2")
+                  .arg(table, condition)
+                  .toUtf8()
+                  .constData())
             .bind(1, g_biggestArtist)
             .run();
     }
@@ -537,8 +540,9 @@ void restoreArtist()
     for (const QString &del : artistDeletes()) {
         const QString table = tableAndCondition(del).first;
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(plain(), QStringLiteral("SELECT * FROM temp.keep_%1 LIMIT 0").arg(table).toUtf8().constData(),
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(plain(),
+                           QStringLiteral("SELECT * FROM temp.keep_%1 LIMIT 0").arg(table).toUtf8().constData(), -1,
+                           &st, nullptr);
         QStringList columns;
         for (int c = 1; c < sqlite3_column_count(st); ++c)
             columns << QString::fromUtf8(sqlite3_column_name(st, c));
@@ -627,8 +631,9 @@ void setUp(const QString &programFolder)
                        "GROUP BY Name ORDER BY count(*) DESC, Name");
     cases(g_titles, "SELECT Title, count(*) FROM Tracks WHERE upper(substr(Title, 1, 1)) BETWEEN 'A' AND 'Z' "
                     "GROUP BY Title ORDER BY count(*) DESC, Title");
-    cases(g_artists, "SELECT a.Artist, count(*) FROM Artists a JOIN Tracks t ON t.Artist = trim(a.Artist) "
-                     "WHERE upper(substr(a.Artist, 1, 1)) BETWEEN 'A' AND 'Z' GROUP BY a.ID ORDER BY count(*) DESC, a.Artist");
+    cases(g_artists,
+          "SELECT a.Artist, count(*) FROM Artists a JOIN Tracks t ON t.Artist = trim(a.Artist) "
+          "WHERE upper(substr(a.Artist, 1, 1)) BETWEEN 'A' AND 'Z' GROUP BY a.ID ORDER BY count(*) DESC, a.Artist");
 
     // Two hundred artists spread over the table, their names in capitals.
     const QueryResult names = db.query(QStringLiteral(
@@ -642,7 +647,8 @@ void setUp(const QString &programFolder)
         qFatal("The value adjuster's last change could not be written to the bench catalogue.");
 
     const QVariantList artist =
-        db.query(QStringLiteral("SELECT ArtistID, count(*) FROM Albums GROUP BY ArtistID ORDER BY count(*) DESC LIMIT 1"))
+        db.query(
+              QStringLiteral("SELECT ArtistID, count(*) FROM Albums GROUP BY ArtistID ORDER BY count(*) DESC LIMIT 1"))
             .rows.value(0);
     g_biggestArtist = artist.value(0).toLongLong();
     g_biggestArtistAlbums = artist.value(1).toInt();
@@ -660,15 +666,19 @@ SIDE(StartUp_sqlite, "StartUp", "sqlite", kMillisecond);
 SIDE(StartUp_minimum, "StartUp", "minimum", kMillisecond);
 
 // View 0 albums, 1 artists, 2 track titles, 3 musicians.
-#define VIEW(label, n)                                                                                                \
-    BENCHMARK_CAPTURE(viewOpen, , n)->Name(label "Open/ours")->Unit(benchmark::kMillisecond);                         \
-    BENCHMARK_CAPTURE(viewOpenPlain, , n)->Name(label "Open/sqlite")->Unit(benchmark::kMillisecond);                  \
-    BENCHMARK_CAPTURE(viewLetterPlain, , n, 1)->Name(label "Open/minimum")->Unit(benchmark::kMillisecond);            \
-    BENCHMARK_CAPTURE(viewLetter, , n)->Name(label "Letter/ours")->Unit(benchmark::kMillisecond);                     \
-    BENCHMARK_CAPTURE(viewLetterPlain, , n, Outline::kPageSize)->Name(label "Letter/sqlite")->Unit(benchmark::kMillisecond); \
-    BENCHMARK_CAPTURE(viewLetterPlain, , n, 40)->Name(label "Letter/minimum")->Unit(benchmark::kMillisecond);         \
+#define VIEW(label, n)                                                                                                 \
+    BENCHMARK_CAPTURE(viewOpen, , n)->Name(label "Open/ours")->Unit(benchmark::kMillisecond);                          \
+    BENCHMARK_CAPTURE(viewOpenPlain, , n)->Name(label "Open/sqlite")->Unit(benchmark::kMillisecond);                   \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, 1)->Name(label "Open/minimum")->Unit(benchmark::kMillisecond);             \
+    BENCHMARK_CAPTURE(viewLetter, , n)->Name(label "Letter/ours")->Unit(benchmark::kMillisecond);                      \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, Outline::kPageSize)                                                        \
+        ->Name(label "Letter/sqlite")                                                                                  \
+        ->Unit(benchmark::kMillisecond);                                                                               \
+    BENCHMARK_CAPTURE(viewLetterPlain, , n, 40)->Name(label "Letter/minimum")->Unit(benchmark::kMillisecond);          \
     BENCHMARK_CAPTURE(viewExpandAll, , n)->Name(label "ExpandAll/ours")->Unit(benchmark::kMillisecond);                \
-    BENCHMARK_CAPTURE(viewExpandAllPlain, , n, Outline::kPageSize)->Name(label "ExpandAll/sqlite")->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(viewExpandAllPlain, , n, Outline::kPageSize)                                                     \
+        ->Name(label "ExpandAll/sqlite")                                                                               \
+        ->Unit(benchmark::kMillisecond);                                                                               \
     BENCHMARK_CAPTURE(viewLetterPlain, , n, 40)->Name(label "ExpandAll/minimum")->Unit(benchmark::kMillisecond)
 VIEW("AlbumView", 0);
 VIEW("ArtistView", 1);

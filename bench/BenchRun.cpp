@@ -139,8 +139,7 @@ QString pageSql(const QString &from, const QString &joins, const QString &column
 
 PlainPage::PlainPage(const QString &from, const QString &joins, const QString &columns, const QString &rowid)
     : m_page(pageSql(from, joins, columns, rowid))
-{
-}
+{}
 
 size_t PlainPage::read(const std::vector<qint64> &ids)
 {
@@ -161,8 +160,7 @@ PlainLazyList::PlainLazyList(const QString &from, const QString &joins, const QS
                 .arg(rowid, from, whereText(where), order)
                 .arg(OrderedIds::kChunk)),
       m_page(from, joins, columns, rowid), m_bound(where.contains(u'?')), m_counted(counted)
-{
-}
+{}
 
 size_t PlainLazyList::open(const QByteArray &value)
 {

@@ -42,8 +42,7 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
         const std::function<void()> &setUp = {});
 
 // A window of the program, loaded as its menu item loads it; and closed, its memory let go.
-template <typename T>
-T *openWindow()
+template<typename T> T *openWindow()
 {
     auto *w = new T;
     w->Load();

@@ -27,8 +27,7 @@ struct Lcg
     }
     int below(int n) { return int(next() % quint32(n)); }
     bool percent(int p) { return below(100) < p; }
-    template <typename T>
-    const T &pick(const std::vector<T> &list) { return list[size_t(below(int(list.size())))]; }
+    template<typename T> const T &pick(const std::vector<T> &list) { return list[size_t(below(int(list.size())))]; }
 };
 
 // Draws ranks 0..n-1 with weights 1/(rank+1)^s: a few common, most rare.
@@ -88,64 +87,126 @@ std::vector<int> albumsPerArtist(int total, int artists, int top)
     return c;
 }
 
-const QStringList kWords = QStringLiteral(
-    "Love Night Blue Road River Fire Heart Rain Summer Dream Golden Stone Moon Highway Morning Shadow Silver Dance "
-    "Home Wild Ocean Little Broken City Garden Angel Thunder Velvet Midnight Sun Star Time World Girl Boy Baby Song "
-    "Blues Train Town Street Light Dark Cold Hot Sweet Lonely Crazy Free Happy Sad Long Lost Last First Black White "
-    "Red Green Yellow Wind Water Sky Sea Mountain Valley Desert Island Paradise Heaven Hell Devil Soul Spirit Ghost "
-    "Memory Tears Smile Kiss Eyes Hands Mind Body Blood Bones Glass Paper Diamond Gold Iron Steel Honey Sugar Wine "
-    "Whiskey Coffee Cherry Rose Lily Daisy Violet Jasmine Autumn Winter Spring Holiday Sunday Monday Friday Saturday "
-    "Tonight Tomorrow Yesterday Forever Never Always Again Alone Together Away Back Down Up Over Under Inside Outside "
-    "Running Falling Flying Dancing Dreaming Waiting Walking Talking Crying Burning Shining Rolling Rising Fading "
-    "Hold Stay Leave Come Go Run Fly Fall Rise Shine Burn Cry Sing Play Pray Wait Walk Talk Call Need Want Give Take "
-    "Queen King Prince Lady Man Woman Child Mother Father Brother Sister Friend Stranger Lover Rebel Soldier Sailor "
-    "Cowboy Gypsy Hero Fool Saint Sinner Thief Magic Mystery Secret Promise Story Letter Message Radio Telephone "
-    "Television Machine Engine Rocket Satellite Planet Galaxy Universe Echo Thunderbird Hurricane Tornado Storm "
-    "Lightning Snow Ice Frost Flame Ember Ash Smoke Dust Sand Shore Harbour Bridge Tower Castle Palace Chapel Church "
-    "Hotel Motel Cafe Bar Club Party Carnival Circus Parade Revolution Freedom Justice Glory Victory Harmony Melody "
-    "Rhythm Groove Funk Soul Swing Boogie Rock Roll Jazz Country Western Southern Northern Eastern Electric Atomic "
-    "Cosmic Digital Analog Neon Plastic Chrome Velvet Satin Silk Leather Denim Lace Ribbon Feather Butterfly Bird "
-    "Eagle Raven Dove Sparrow Wolf Tiger Lion Horse Dog Cat Fox Snake Dragon Unicorn Mermaid Siren Pirate Ship Anchor")
-                                   .split(u' ');
+const QStringList kWords =
+    QStringLiteral(
+        "Love Night Blue Road River Fire Heart Rain Summer Dream Golden Stone Moon Highway Morning Shadow Silver Dance "
+        "Home Wild Ocean Little Broken City Garden Angel Thunder Velvet Midnight Sun Star Time World Girl Boy Baby "
+        "Song "
+        "Blues Train Town Street Light Dark Cold Hot Sweet Lonely Crazy Free Happy Sad Long Lost Last First Black "
+        "White "
+        "Red Green Yellow Wind Water Sky Sea Mountain Valley Desert Island Paradise Heaven Hell Devil Soul Spirit "
+        "Ghost "
+        "Memory Tears Smile Kiss Eyes Hands Mind Body Blood Bones Glass Paper Diamond Gold Iron Steel Honey Sugar Wine "
+        "Whiskey Coffee Cherry Rose Lily Daisy Violet Jasmine Autumn Winter Spring Holiday Sunday Monday Friday "
+        "Saturday "
+        "Tonight Tomorrow Yesterday Forever Never Always Again Alone Together Away Back Down Up Over Under Inside "
+        "Outside "
+        "Running Falling Flying Dancing Dreaming Waiting Walking Talking Crying Burning Shining Rolling Rising Fading "
+        "Hold Stay Leave Come Go Run Fly Fall Rise Shine Burn Cry Sing Play Pray Wait Walk Talk Call Need Want Give "
+        "Take "
+        "Queen King Prince Lady Man Woman Child Mother Father Brother Sister Friend Stranger Lover Rebel Soldier "
+        "Sailor "
+        "Cowboy Gypsy Hero Fool Saint Sinner Thief Magic Mystery Secret Promise Story Letter Message Radio Telephone "
+        "Television Machine Engine Rocket Satellite Planet Galaxy Universe Echo Thunderbird Hurricane Tornado Storm "
+        "Lightning Snow Ice Frost Flame Ember Ash Smoke Dust Sand Shore Harbour Bridge Tower Castle Palace Chapel "
+        "Church "
+        "Hotel Motel Cafe Bar Club Party Carnival Circus Parade Revolution Freedom Justice Glory Victory Harmony "
+        "Melody "
+        "Rhythm Groove Funk Soul Swing Boogie Rock Roll Jazz Country Western Southern Northern Eastern Electric Atomic "
+        "Cosmic Digital Analog Neon Plastic Chrome Velvet Satin Silk Leather Denim Lace Ribbon Feather Butterfly Bird "
+        "Eagle Raven Dove Sparrow Wolf Tiger Lion Horse Dog Cat Fox Snake Dragon Unicorn Mermaid Siren Pirate Ship "
+        "Anchor")
+        .split(u' ');
 
-const QStringList kSyllables = QStringLiteral(
-    "ka lo mi ra ne to su vi da be la ri po zu fe ga ho ju ki le mo nu pa qui re sa ti ul va wo xe yo ze an el in "
-    "or us ar en is ol um bra cre dri fla glo pri stra tro")
-                                     .split(u' ');
+const QStringList kSyllables =
+    QStringLiteral(
+        "ka lo mi ra ne to su vi da be la ri po zu fe ga ho ju ki le mo nu pa qui re sa ti ul va wo xe yo ze an el in "
+        "or us ar en is ol um bra cre dri fla glo pri stra tro")
+        .split(u' ');
 
-const QStringList kFirstNames = QStringLiteral(
-    "John Paul George Mary Anne Peter David Susan Linda James Robert Karen Joan Neil Bob Nina Ella Billie Aretha "
-    "Otis Marvin Stevie Joni Carole Elton Freddie Kate Tina Diana Ray Chuck Buddy Patsy Dolly Willie Johnny Emmylou "
-    "Gram Townes Lucinda Tom Bruce Bonnie Van Sam Al Etta Dusty Sandy Nick Leonard Suzanne Judy Cat Richard Lou "
-    "Iggy Patti Debbie Chrissie Siouxsie Morrissey Billy Shane Kirsty Sinead Dolores Bjork Tori Alanis Sheryl Fiona "
-    "Norah Amy Adele Regina Feist Laura Beth Gillian Alison Rhiannon Maria Carlos Jorge Astrud Antonio Caetano Gal "
-    "Miles Dizzy Charlie Thelonious Duke Count Oscar Herbie Wayne Chick Keith Pat Jaco Bill Chet Stan Art Dexter")
-                                      .split(u' ');
+const QStringList kFirstNames =
+    QStringLiteral(
+        "John Paul George Mary Anne Peter David Susan Linda James Robert Karen Joan Neil Bob Nina Ella Billie Aretha "
+        "Otis Marvin Stevie Joni Carole Elton Freddie Kate Tina Diana Ray Chuck Buddy Patsy Dolly Willie Johnny "
+        "Emmylou "
+        "Gram Townes Lucinda Tom Bruce Bonnie Van Sam Al Etta Dusty Sandy Nick Leonard Suzanne Judy Cat Richard Lou "
+        "Iggy Patti Debbie Chrissie Siouxsie Morrissey Billy Shane Kirsty Sinead Dolores Bjork Tori Alanis Sheryl "
+        "Fiona "
+        "Norah Amy Adele Regina Feist Laura Beth Gillian Alison Rhiannon Maria Carlos Jorge Astrud Antonio Caetano Gal "
+        "Miles Dizzy Charlie Thelonious Duke Count Oscar Herbie Wayne Chick Keith Pat Jaco Bill Chet Stan Art Dexter")
+        .split(u' ');
 
-const QStringList kSurnames = QStringLiteral(
-    "Adams Baker Carter Dawson Ellis Fisher Grant Hughes Irwin Jackson Kelly Lloyd Mitchell Norris Owens Parker "
-    "Quinn Robertson Stevens Turner Underwood Vaughan Walker Young Armstrong Brown Clarke Davies Evans Foster Green "
-    "Harris Ingram Jones Knight Lewis Morgan Nelson Oliver Price Reed Smith Taylor Upton Vincent Wilson Wright "
-    "Allen Bell Cooper Dixon Edwards Ford Gray Hall Hill Hunt James King Lee Martin Moore Murphy Phillips Roberts "
-    "Scott Shaw Thomas Thompson Ward Watson White Williams Wood Anderson Bailey Barnes Brooks Butler Campbell Cole "
-    "Collins Cook Cox Crawford Cunningham Davis Duncan Fletcher Gibson Gordon Graham Hamilton Harrison Hayes Henderson "
-    "Holmes Howard Hudson Hunter Johnson Kennedy Lawrence Marshall Mason Matthews Miller Mills Morris Murray Palmer "
-    "Patterson Pearson Perry Powell Richards Richardson Rogers Russell Simpson Spencer Stewart Sullivan Wallace "
-    "Webb Wells West Wheeler Wood O'Brien O'Connor O'Neill McCartney MacDonald DeLuca")
-                                    .split(u' ');
+const QStringList kSurnames =
+    QStringLiteral(
+        "Adams Baker Carter Dawson Ellis Fisher Grant Hughes Irwin Jackson Kelly Lloyd Mitchell Norris Owens Parker "
+        "Quinn Robertson Stevens Turner Underwood Vaughan Walker Young Armstrong Brown Clarke Davies Evans Foster "
+        "Green "
+        "Harris Ingram Jones Knight Lewis Morgan Nelson Oliver Price Reed Smith Taylor Upton Vincent Wilson Wright "
+        "Allen Bell Cooper Dixon Edwards Ford Gray Hall Hill Hunt James King Lee Martin Moore Murphy Phillips Roberts "
+        "Scott Shaw Thomas Thompson Ward Watson White Williams Wood Anderson Bailey Barnes Brooks Butler Campbell Cole "
+        "Collins Cook Cox Crawford Cunningham Davis Duncan Fletcher Gibson Gordon Graham Hamilton Harrison Hayes "
+        "Henderson "
+        "Holmes Howard Hudson Hunter Johnson Kennedy Lawrence Marshall Mason Matthews Miller Mills Morris Murray "
+        "Palmer "
+        "Patterson Pearson Perry Powell Richards Richardson Rogers Russell Simpson Spencer Stewart Sullivan Wallace "
+        "Webb Wells West Wheeler Wood O'Brien O'Connor O'Neill McCartney MacDonald DeLuca")
+        .split(u' ');
 
 // The titles every large collection holds many times over, most common first.
-const QStringList kStandards{
-    "Love", "Intro", "Home", "Yesterday", "Summertime", "Without You", "Crazy", "Hallelujah", "Life", "Live",
-    "Leave", "Stay", "Tonight", "Forever", "Angel", "Hold On", "Outro", "Blue", "Alone", "Heaven", "Runaway",
-    "Smile", "Dreams", "Happy", "Hello", "Goodbye", "Fever", "Tainted Love", "Imagine", "Let It Be", "Help!",
-    "Something", "Stand by Me", "My Way", "Georgia on My Mind", "Autumn Leaves", "Body and Soul", "Misty",
-    "Over the Rainbow", "Amazing Grace", "Silent Night", "White Christmas", "Auld Lang Syne", "Danny Boy",
-    "Greensleeves", "House of the Rising Sun", "Blowin' in the Wind", "Hey Jude", "Satisfaction", "Respect"};
+const QStringList kStandards{"Love",
+                             "Intro",
+                             "Home",
+                             "Yesterday",
+                             "Summertime",
+                             "Without You",
+                             "Crazy",
+                             "Hallelujah",
+                             "Life",
+                             "Live",
+                             "Leave",
+                             "Stay",
+                             "Tonight",
+                             "Forever",
+                             "Angel",
+                             "Hold On",
+                             "Outro",
+                             "Blue",
+                             "Alone",
+                             "Heaven",
+                             "Runaway",
+                             "Smile",
+                             "Dreams",
+                             "Happy",
+                             "Hello",
+                             "Goodbye",
+                             "Fever",
+                             "Tainted Love",
+                             "Imagine",
+                             "Let It Be",
+                             "Help!",
+                             "Something",
+                             "Stand by Me",
+                             "My Way",
+                             "Georgia on My Mind",
+                             "Autumn Leaves",
+                             "Body and Soul",
+                             "Misty",
+                             "Over the Rainbow",
+                             "Amazing Grace",
+                             "Silent Night",
+                             "White Christmas",
+                             "Auld Lang Syne",
+                             "Danny Boy",
+                             "Greensleeves",
+                             "House of the Rising Sun",
+                             "Blowin' in the Wind",
+                             "Hey Jude",
+                             "Satisfaction",
+                             "Respect"};
 
-const QStringList kAlbumStandards{"Greatest Hits", "Live", "The Best Of", "Anthology", "The Collection", "Unplugged",
-                                  "Gold", "Essential", "Christmas", "Rarities", "B-Sides", "Live at the BBC",
-                                  "The Singles", "Love Songs", "Demos"};
+const QStringList kAlbumStandards{
+    "Greatest Hits", "Live",     "The Best Of", "Anthology",       "The Collection", "Unplugged",  "Gold", "Essential",
+    "Christmas",     "Rarities", "B-Sides",     "Live at the BBC", "The Singles",    "Love Songs", "Demos"};
 
 const QStringList kMediumCodes{"CD", "LP", "PRT", "Tape", "2CD", "2LP", "SCD", "DAT"};
 const QStringList kConditions{"Mint", "Good", "Fair", "Worn", "Poor"};
@@ -229,9 +290,9 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
 
     std::vector<QString> categoryNames, labelNames, sharedTitles, composers;
     for (int c = 0; c < categories; ++c)
-        categoryNames.push_back(c < 8 ? QStringList{"Rock", "Pop", "Jazz", "Folk", "Blues", "Country", "Soul",
-                                                   "Classical"}[c]
-                                      : phrase(rng, words, 1, 2) + QStringLiteral(" %1").arg(c));
+        categoryNames.push_back(
+            c < 8 ? QStringList{"Rock", "Pop", "Jazz", "Folk", "Blues", "Country", "Soul", "Classical"}[c]
+                  : phrase(rng, words, 1, 2) + QStringLiteral(" %1").arg(c));
     for (int l = 0; l < labels; ++l)
         labelNames.push_back(word(rng, words) + QStringLiteral(" Records %1").arg(l));
     for (int t = 0; t < pool; ++t)
@@ -295,22 +356,38 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
         const QString title = rng.percent(5) ? kAlbumStandards[rng.below(int(kAlbumStandards.size()))]
                                              : phrase(rng, words, 1, 3);
         const Chart chart = rng.percent(10) ? chartEntry(rng, chartPositions) : Chart{};
-        const QString category = categoryNames[size_t(rng.percent(70) ? artistCategory[size_t(artist)]
-                                                                      : categoryUse.draw(rng))];
+        const QString category =
+            categoryNames[size_t(rng.percent(70) ? artistCategory[size_t(artist)] : categoryUse.draw(rng))];
         const int year = 1950 + rng.below(72);
-        if (!db.exec(QStringLiteral("INSERT INTO Albums (ID, Title, Artist, ArtistID, Category, Medium, CatalogNumber, "
-                                    "Label, PurchaseDate, PurchasePrice, ReplacementCost, YearReleased, CountryReleased, "
-                                    "Location, Condition, Rating, Producer, Chart, ChartDate, ChartWeek, ChartYear, "
-                                    "Soundex, Loan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "?, ?, ?)"),
-                     {album, title, artistName, artist + 1, category, kMediumCodes[rng.below(int(kMediumCodes.size()))],
-                      QStringLiteral("CAT %1").arg(rng.below(100000)), labelNames[size_t(labelUse.draw(rng))],
-                      QDate(year, 1, 1).addDays(rng.below(3000)).toString(Qt::ISODate), 1 + rng.below(2000) / 100.0,
-                      rng.percent(80) ? QVariant(1 + rng.below(5000) / 100.0) : QVariant(), year,
-                      kCountries[rng.below(int(kCountries.size()))], QStringLiteral("Shelf %1").arg(rng.below(400)),
-                      kConditions[rng.below(int(kConditions.size()))], kRatings[rng.below(int(kRatings.size()))],
-                      composers[size_t(composerUse.draw(rng))], chart.position, chart.date, chart.week, chart.year,
-                      SoundexCode(title), album % 100 == 0 ? 1 : 0}))
+        if (!db.exec(
+                QStringLiteral("INSERT INTO Albums (ID, Title, Artist, ArtistID, Category, Medium, CatalogNumber, "
+                               "Label, PurchaseDate, PurchasePrice, ReplacementCost, YearReleased, CountryReleased, "
+                               "Location, Condition, Rating, Producer, Chart, ChartDate, ChartWeek, ChartYear, "
+                               "Soundex, Loan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?)"),
+                {album,
+                 title,
+                 artistName,
+                 artist + 1,
+                 category,
+                 kMediumCodes[rng.below(int(kMediumCodes.size()))],
+                 QStringLiteral("CAT %1").arg(rng.below(100000)),
+                 labelNames[size_t(labelUse.draw(rng))],
+                 QDate(year, 1, 1).addDays(rng.below(3000)).toString(Qt::ISODate),
+                 1 + rng.below(2000) / 100.0,
+                 rng.percent(80) ? QVariant(1 + rng.below(5000) / 100.0) : QVariant(),
+                 year,
+                 kCountries[rng.below(int(kCountries.size()))],
+                 QStringLiteral("Shelf %1").arg(rng.below(400)),
+                 kConditions[rng.below(int(kConditions.size()))],
+                 kRatings[rng.below(int(kRatings.size()))],
+                 composers[size_t(composerUse.draw(rng))],
+                 chart.position,
+                 chart.date,
+                 chart.week,
+                 chart.year,
+                 SoundexCode(title),
+                 album % 100 == 0 ? 1 : 0}))
             return false;
         for (int t = 1; t <= tracksPerAlbum; ++t) {
             const QString track = rng.percent(sharedTitlePercent) ? sharedTitles[size_t(standardUse.draw(rng))]
@@ -319,15 +396,16 @@ bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
             const Chart trackChart = rng.percent(7) ? chartEntry(rng, chartPositions) : Chart{};
             const bool composed = rng.percent(40);
             ++trackId;
-            if (!db.exec(QStringLiteral("INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, RecordedAs, Position, "
-                                        "Side, Minutes, Seconds, MusicBy, LyricsBy, Chart, ChartDate, ChartWeek, "
-                                        "ChartYear, Soundex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {trackId, album, title, track, trackArtist,
-                          rng.percent(5) ? QVariant(artistNames[size_t(rng.below(artistCount))]) : QVariant(), t,
-                          t <= tracksPerAlbum / 2 ? QStringLiteral("A") : QStringLiteral("B"), 2 + rng.below(5),
-                          rng.below(60), composed ? QVariant(composers[size_t(composerUse.draw(rng))]) : QVariant(),
-                          composed && rng.percent(75) ? QVariant(composers[size_t(composerUse.draw(rng))]) : QVariant(),
-                          trackChart.position, trackChart.date, trackChart.week, trackChart.year, SoundexCode(track)}))
+            if (!db.exec(
+                    QStringLiteral("INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, RecordedAs, Position, "
+                                   "Side, Minutes, Seconds, MusicBy, LyricsBy, Chart, ChartDate, ChartWeek, "
+                                   "ChartYear, Soundex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {trackId, album, title, track, trackArtist,
+                     rng.percent(5) ? QVariant(artistNames[size_t(rng.below(artistCount))]) : QVariant(), t,
+                     t <= tracksPerAlbum / 2 ? QStringLiteral("A") : QStringLiteral("B"), 2 + rng.below(5),
+                     rng.below(60), composed ? QVariant(composers[size_t(composerUse.draw(rng))]) : QVariant(),
+                     composed && rng.percent(75) ? QVariant(composers[size_t(composerUse.draw(rng))]) : QVariant(),
+                     trackChart.position, trackChart.date, trackChart.week, trackChart.year, SoundexCode(track)}))
                 return false;
             if (t == 1) {
                 const QString musician = composers[size_t(composerUse.draw(rng))];

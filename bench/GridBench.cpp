@@ -36,8 +36,8 @@
 namespace {
 
 using BenchRun::closeWindow;
-using BenchRun::openWindow;
 using BenchRun::jsonIds;
+using BenchRun::openWindow;
 using BenchRun::Plain;
 using BenchRun::PlainLazyList;
 using BenchRun::PlainPage;
@@ -92,8 +92,7 @@ void customSortBy(const QStringList &keys)
 }
 
 // A grid window opened and its first screen drawn.
-template <typename T>
-T *openDrawn(FlexGrid *T::*grid)
+template<typename T> T *openDrawn(FlexGrid *T::*grid)
 {
     auto *w = openWindow<T>();
     benchmark::DoNotOptimize((w->*grid)->grab());
@@ -102,16 +101,14 @@ T *openDrawn(FlexGrid *T::*grid)
 
 // The same with its rows counted, as the window counts them once the screen is drawn (for
 // its caption and scroll range): the whole of what opening reads.
-template <typename T>
-T *openCounted(FlexGrid *T::*grid)
+template<typename T> T *openCounted(FlexGrid *T::*grid)
 {
     auto *w = openDrawn<T>(grid);
     benchmark::DoNotOptimize((w->*grid)->rows());
     return w;
 }
 
-template <typename T>
-void openGrid(benchmark::State &state, FlexGrid *T::*grid)
+template<typename T> void openGrid(benchmark::State &state, FlexGrid *T::*grid)
 {
     for (auto _ : state)
         closeWindow(openCounted<T>(grid));
@@ -127,8 +124,7 @@ void openGrid(benchmark::State &state, FlexGrid *T::*grid)
 // paint with next to nothing to read. The goal: ours within the empty window plus 25
 // times SQLite's screen.
 
-template <typename T>
-void firstScreen(benchmark::State &state, FlexGrid *T::*grid, bool captionCounts = true)
+template<typename T> void firstScreen(benchmark::State &state, FlexGrid *T::*grid, bool captionCounts = true)
 {
     bool countedFirst = false;
     for (auto _ : state) {
@@ -142,8 +138,7 @@ void firstScreen(benchmark::State &state, FlexGrid *T::*grid, bool captionCounts
         state.counters["countedFirst"] = countedFirst;
 }
 
-template <typename T>
-void emptyFirstScreen(benchmark::State &state, FlexGrid *T::*grid)
+template<typename T> void emptyFirstScreen(benchmark::State &state, FlexGrid *T::*grid)
 {
     const QString big = App().CatalogPathAndName;
     App().CatalogPathAndName = BenchRun::smallCatalogPath();
@@ -158,18 +153,12 @@ void plainFirstScreen(benchmark::State &state, const QString &table, const QStri
         benchmark::DoNotOptimize(screen.run());
 }
 
-void TrackGridFirstScreen_ours(benchmark::State &state)
-{
-    firstScreen<frmTGrid>(state, &frmTGrid::grdDate);
-}
+void TrackGridFirstScreen_ours(benchmark::State &state) { firstScreen<frmTGrid>(state, &frmTGrid::grdDate); }
 void TrackGridFirstScreen_sqlite(benchmark::State &state)
 {
     plainFirstScreen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Title"));
 }
-void TrackGridFirstScreen_empty(benchmark::State &state)
-{
-    emptyFirstScreen<frmTGrid>(state, &frmTGrid::grdDate);
-}
+void TrackGridFirstScreen_empty(benchmark::State &state) { emptyFirstScreen<frmTGrid>(state, &frmTGrid::grdDate); }
 
 // The first screen straight from the table, and the count the caption shows.
 void minimumOpen(benchmark::State &state, const QString &table, const QString &columns, const QString &order)
@@ -190,14 +179,20 @@ void sameOpen(benchmark::State &state, const QString &table, const QString &colu
 }
 
 void AlbumGridOpen_ours(benchmark::State &state) { openGrid<frmAGrid>(state, &frmAGrid::grdDate); }
-void AlbumGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Title")); }
+void AlbumGridOpen_sqlite(benchmark::State &state)
+{
+    sameOpen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Title"));
+}
 void AlbumGridOpen_minimum(benchmark::State &state)
 {
     minimumOpen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Title"));
 }
 
 void TrackGridOpen_ours(benchmark::State &state) { openGrid<frmTGrid>(state, &frmTGrid::grdDate); }
-void TrackGridOpen_sqlite(benchmark::State &state) { sameOpen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Title")); }
+void TrackGridOpen_sqlite(benchmark::State &state)
+{
+    sameOpen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Title"));
+}
 void TrackGridOpen_minimum(benchmark::State &state)
 {
     minimumOpen(state, QStringLiteral("Tracks"), kTrackColumns(), QStringLiteral("Title"));
@@ -211,25 +206,20 @@ void CustomGridOpen_sqlite(benchmark::State &state)
 void CustomGridOpen_minimum(benchmark::State &state)
 {
     // The custom grid shows no count: only its first screen.
-    Plain screen(QStringLiteral("SELECT %1 FROM Tracks ORDER BY Artist, AlbumTitle, Title LIMIT 40").arg(kCustomColumns));
+    Plain screen(
+        QStringLiteral("SELECT %1 FROM Tracks ORDER BY Artist, AlbumTitle, Title LIMIT 40").arg(kCustomColumns));
     for (auto _ : state)
         benchmark::DoNotOptimize(screen.run());
 }
 
 void minimumSort(benchmark::State &state, const QString &columns, const QString &tableAndOrder);
 
-void AlbumGridFirstScreen_ours(benchmark::State &state)
-{
-    firstScreen<frmAGrid>(state, &frmAGrid::grdDate);
-}
+void AlbumGridFirstScreen_ours(benchmark::State &state) { firstScreen<frmAGrid>(state, &frmAGrid::grdDate); }
 void AlbumGridFirstScreen_sqlite(benchmark::State &state)
 {
     plainFirstScreen(state, QStringLiteral("Albums"), kAlbumColumns(), QStringLiteral("Title"));
 }
-void AlbumGridFirstScreen_empty(benchmark::State &state)
-{
-    emptyFirstScreen<frmAGrid>(state, &frmAGrid::grdDate);
-}
+void AlbumGridFirstScreen_empty(benchmark::State &state) { emptyFirstScreen<frmAGrid>(state, &frmAGrid::grdDate); }
 
 void CustomGridFirstScreen_ours(benchmark::State &state)
 {
@@ -254,10 +244,7 @@ void ArtistGridOpen_minimum(benchmark::State &state)
 {
     minimumOpen(state, QStringLiteral("Artists"), kArtistColumns(), QStringLiteral("Artist"));
 }
-void ArtistGridFirstScreen_ours(benchmark::State &state)
-{
-    firstScreen<frmArtistGrid>(state, &frmArtistGrid::Grid1);
-}
+void ArtistGridFirstScreen_ours(benchmark::State &state) { firstScreen<frmArtistGrid>(state, &frmArtistGrid::Grid1); }
 void ArtistGridFirstScreen_sqlite(benchmark::State &state)
 {
     plainFirstScreen(state, QStringLiteral("Artists"), kArtistColumns(), QStringLiteral("Artist"));
@@ -289,7 +276,7 @@ void TrackRowsByChart_minimum(benchmark::State &state)
 }
 
 // Sorting an open grid through its sort dialog, as the user does, and drawing the result.
-template <typename T>
+template<typename T>
 void sortOpenGrid(benchmark::State &state, const std::function<void()> &answerDialog, FlexGrid *T::*grid)
 {
     auto *w = openWindow<T>();
@@ -312,7 +299,8 @@ void minimumSort(benchmark::State &state, const QString &columns, const QString 
 
 void AlbumGridSort_ours(benchmark::State &state)
 {
-    sortOpenGrid<frmAGrid>(state, [] { sortBy(QStringLiteral("Artist")); }, &frmAGrid::grdDate);
+    sortOpenGrid<frmAGrid>(
+        state, [] { sortBy(QStringLiteral("Artist")); }, &frmAGrid::grdDate);
 }
 void AlbumGridSort_sqlite(benchmark::State &state)
 {
@@ -326,7 +314,8 @@ void AlbumGridSort_minimum(benchmark::State &state)
 
 void TrackGridSort_ours(benchmark::State &state)
 {
-    sortOpenGrid<frmTGrid>(state, [] { sortBy(QStringLiteral("Chart Position")); }, &frmTGrid::grdDate);
+    sortOpenGrid<frmTGrid>(
+        state, [] { sortBy(QStringLiteral("Chart Position")); }, &frmTGrid::grdDate);
 }
 void TrackGridSort_sqlite(benchmark::State &state)
 {
@@ -340,7 +329,12 @@ void TrackGridSort_minimum(benchmark::State &state)
 // The custom grid's own three keys: artist, album and track, as its dialog offers them.
 void CustomGridSort_ours(benchmark::State &state)
 {
-    sortOpenGrid<frmCustomGrid>(state, [] { customSortBy({"Artist", "Album", "Track"}); }, &frmCustomGrid::grd);
+    sortOpenGrid<frmCustomGrid>(
+        state,
+        [] {
+            customSortBy({"Artist", "Album", "Track"});
+        },
+        &frmCustomGrid::grd);
 }
 void CustomGridSort_sqlite(benchmark::State &state)
 {
@@ -355,7 +349,12 @@ void CustomGridSort_minimum(benchmark::State &state)
 // would sort every track without one before giving the first row.
 void CustomGridSortChart_ours(benchmark::State &state)
 {
-    sortOpenGrid<frmCustomGrid>(state, [] { customSortBy({"Chart", "Artist", "Track"}); }, &frmCustomGrid::grd);
+    sortOpenGrid<frmCustomGrid>(
+        state,
+        [] {
+            customSortBy({"Chart", "Artist", "Track"});
+        },
+        &frmCustomGrid::grd);
 }
 void CustomGridSortChart_sqlite(benchmark::State &state)
 {
@@ -424,7 +423,7 @@ public:
     QString inputBox(const InputBoxRequest &) override { return QString(); }
 };
 
-template <typename T>
+template<typename T>
 void selectInGrid(benchmark::State &state, const Selection &c, DataControl *T::*data, FlexGrid *T::*grid)
 {
     auto *w = openWindow<T>();
@@ -450,9 +449,11 @@ void plainSelect(benchmark::State &state, const Selection &c)
     PlainLazyList chunks(c.table, QString(), c.where, QStringLiteral("Title, rowid"), c.columns());
     Plain found(QStringLiteral("SELECT rowid FROM %1%2").arg(c.table, where));
     Plain sorted(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) "
-                                "ORDER BY +Title, rowid").arg(c.table));
+                                "ORDER BY +Title, rowid")
+                     .arg(c.table));
     Plain chunk(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY Title, rowid LIMIT %3")
-                    .arg(c.table, where).arg(OrderedIds::kChunk));
+                    .arg(c.table, where)
+                    .arg(OrderedIds::kChunk));
     for (auto _ : state) {
         switch (c.read) {
         case IdRead::InOrder: benchmark::DoNotOptimize(page.read(inOrder.ids())); break;
@@ -469,7 +470,8 @@ void plainSelect(benchmark::State &state, const Selection &c)
 void minimumSelect(benchmark::State &state, const Selection &c)
 {
     Plain count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(c.table, c.where));
-    Plain screen(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY Title LIMIT 40").arg(c.columns(), c.table, c.where));
+    Plain screen(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY Title LIMIT 40").arg(c.columns(), c.table, c.where));
     for (auto _ : state) {
         benchmark::DoNotOptimize(count.first());
         if (c.matches)
@@ -479,7 +481,9 @@ void minimumSelect(benchmark::State &state, const Selection &c)
 
 const std::vector<Selection> &selections()
 {
-    static const auto title = [](const char *text, const char *op) { return typed("txtTitle", "cboTitleCriteria", text, op); };
+    static const auto title = [](const char *text, const char *op) {
+        return typed("txtTitle", "cboTitleCriteria", text, op);
+    };
     static const auto artist = [](const char *text, const char *op) {
         return typed("txtArtist", "cboArtistCriteria", text, op);
     };
@@ -519,10 +523,12 @@ const bool selectionsRegistered = [] {
             benchmark::RegisterBenchmark((action + "/ours").c_str(), [&c](benchmark::State &state) {
                 selectInGrid<frmTGrid>(state, c, &frmTGrid::datDate, &frmTGrid::grdDate);
             })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((action + "/sqlite").c_str(), [&c](benchmark::State &state) { plainSelect(state, c); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((action + "/minimum").c_str(), [&c](benchmark::State &state) { minimumSelect(state, c); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((action + "/sqlite").c_str(), [&c](benchmark::State &state) {
+            plainSelect(state, c);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((action + "/minimum").c_str(), [&c](benchmark::State &state) {
+            minimumSelect(state, c);
+        })->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
@@ -534,7 +540,8 @@ const bool selectionsRegistered = [] {
 // The ids of the first rows in title order, whose pages the search reads as shown.
 std::vector<qint64> firstIdsByTitle()
 {
-    return Plain(QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1").arg(4 * QueryRowSource::kPageRows))
+    return Plain(QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1")
+                     .arg(4 * QueryRowSource::kPageRows))
         .ids();
 }
 
@@ -603,8 +610,9 @@ void TrackGridFindFar_sqlite(benchmark::State &state)
     PlainPage page(QStringLiteral("Tracks"), QString(), kTrackColumns());
     const std::vector<qint64> near = firstIdsByTitle();
     Plain scan("SELECT rowid FROM Tracks WHERE Artist LIKE ?");
-    Plain first("SELECT Title, rowid FROM Tracks WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY +Title, rowid "
-                "LIMIT 1");
+    Plain first(
+        "SELECT Title, rowid FROM Tracks WHERE rowid IN (SELECT value FROM json_each(?)) ORDER BY +Title, rowid "
+        "LIMIT 1");
     Plain before("SELECT count(*) FROM Tracks WHERE Title < ?");
     const QByteArray pattern = '%' + farArtist() + '%';
     for (auto _ : state) {
@@ -650,8 +658,7 @@ QString changedColumn(const QString &table)
     return table == QLatin1String("Albums") ? QStringLiteral("Rating") : QStringLiteral("Side");
 }
 
-template <typename T>
-void oneChanged(benchmark::State &state, FlexGrid *T::*grid, const QString &table)
+template<typename T> void oneChanged(benchmark::State &state, FlexGrid *T::*grid, const QString &table)
 {
     auto *w = openWindow<T>();
     (w->*grid)->chooseRow(50000);

@@ -64,8 +64,9 @@ void RatioReporter::Finalize()
         }
         std::printf("\n");
     }
-    std::printf("(ours: the program's code; sqlite: plain SQLite doing the same work; minimum: plain SQLite reading "
-                "only what the window shows; statements prepared once on both sides; memory as the window reported it)\n");
+    std::printf(
+        "(ours: the program's code; sqlite: plain SQLite doing the same work; minimum: plain SQLite reading "
+        "only what the window shows; statements prepared once on both sides; memory as the window reported it)\n");
     reportFirstScreens();
 }
 
@@ -86,7 +87,9 @@ void RatioReporter::reportFirstScreens() const
         const double goal = empty->second + 25 * sqlite->second;
         std::printf("%-30s %10.2f %10.2f %10.3f %10.2f %10.1f %8s %6s\n", name.c_str(), ours->second, empty->second,
                     sqlite->second, goal, sqlite->second > 0 ? ours->second / sqlite->second : 0.0,
-                    action.countedFirst < 0 ? "-" : action.countedFirst > 0 ? "first" : "after",
+                    action.countedFirst < 0   ? "-"
+                    : action.countedFirst > 0 ? "first"
+                                              : "after",
                     ours->second <= goal ? "met" : "MISSED");
     }
     if (heading)

@@ -20,9 +20,9 @@ public:
 private:
     struct Action
     {
-        std::map<std::string, double> ms; // side -> milliseconds per iteration
+        std::map<std::string, double> ms;     // side -> milliseconds per iteration
         std::map<std::string, double> memory; // counter -> MB, from our side
-        double countedFirst = -1;              // 1: the rows were counted before the screen
+        double countedFirst = -1;             // 1: the rows were counted before the screen
     };
     void reportFirstScreens() const;
     std::map<std::string, Action> m_actions;

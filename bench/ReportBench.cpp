@@ -130,8 +130,8 @@ void Graphs_minimum(benchmark::State &state)
 
 // The three measurements of one shipped report.
 #define REPORT_FUNCTIONS(name, file)                                                                                   \
-    void name##_ours(benchmark::State &state) { report_ours(state, file); }                                           \
-    void name##_sqlite(benchmark::State &state) { report_sqlite(state, file); }                                       \
+    void name##_ours(benchmark::State &state) { report_ours(state, file); }                                            \
+    void name##_sqlite(benchmark::State &state) { report_sqlite(state, file); }                                        \
     void name##_minimum(benchmark::State &state) { report_minimum(state, file); }
 
 REPORT_FUNCTIONS(ReportAlbums, "albums.rpt")

@@ -76,7 +76,8 @@ void FindTracksOpen_minimum(benchmark::State &state) { findOpenMinimum(state, "I
 // the cells of a first screen read, as the grid's drawing reads them.
 void FindTrackRows_ours(benchmark::State &state)
 {
-    const RowQuery query{QStringLiteral("ID, Title, Artist"), QStringLiteral("Tracks"), {}, {}, {QStringLiteral("Title")}, {}};
+    const RowQuery query{
+        QStringLiteral("ID, Title, Artist"), QStringLiteral("Tracks"), {}, {}, {QStringLiteral("Title")}, {}};
     for (auto _ : state) {
         auto rows = QueryRowSource::open(App().CatalogDatabase, query);
         for (int r = 0; r < 40; ++r)
@@ -132,11 +133,13 @@ void FindTracksSearch_ours(benchmark::State &state)
 void FindTracksSearch_sqlite(benchmark::State &state)
 {
     const std::vector<QByteArray> titles = spreadTitles();
-    Plain found("SELECT rowid, Title FROM Tracks WHERE (Title = ? AND Title = ? COLLATE BINARY) ORDER BY Title, rowid LIMIT 1");
+    Plain found(
+        "SELECT rowid, Title FROM Tracks WHERE (Title = ? AND Title = ? COLLATE BINARY) ORDER BY Title, rowid LIMIT 1");
     Plain nulls("SELECT count(*) FROM Tracks WHERE Title IS NULL");
     Plain smaller("SELECT count(*) FROM Tracks WHERE Title < ?");
     Plain equal("SELECT count(*) FROM Tracks WHERE Title = ? AND rowid < ?");
-    Plain chunk(QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1 OFFSET ?").arg(OrderedIds::kChunk));
+    Plain chunk(
+        QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1 OFFSET ?").arg(OrderedIds::kChunk));
     QString marks = QStringLiteral("?,").repeated(QueryRowSource::kPageRows);
     marks.chop(1);
     Plain page(QStringLiteral("SELECT rowid, ID, Title, Artist FROM Tracks WHERE rowid IN (%1)").arg(marks));

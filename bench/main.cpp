@@ -86,8 +86,8 @@ void JetLike1M_ours(benchmark::State &state)
 {
     Database db = ours();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            db.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE jetlike(Title, ?)"), {QStringLiteral("*love*")}));
+        benchmark::DoNotOptimize(db.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE jetlike(Title, ?)"),
+                                           {QStringLiteral("*love*")}));
     state.counters["rows"] = double(BenchRun::albums()) * 10;
 }
 void JetLike1M_sqlite(benchmark::State &state)

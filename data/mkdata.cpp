@@ -57,8 +57,8 @@ int main(int argc, char **argv)
                 return fail(exists.error().text);
             if (!*exists)
                 continue;
-            if (const Outcome filled =
-                    db.exec(QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field));
+            if (const Outcome filled = db.exec(
+                    QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field));
                 !filled)
                 return fail(filled.error().text);
         }

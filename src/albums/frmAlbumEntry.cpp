@@ -105,36 +105,36 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     buildControls();
     wireFields();
 
-    declareControls(
-        {.add = cmdAdd,
-         .edit = cmdEdit,
-         .remove = cmdDelete,
-         .confirm = cmdConfirm,
-         .cancel = cmdCancel,
-         .close = cmdClose,
-         .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-         .browse = {lstNotes},
-         .record = {cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
-         .search = {cmdFind, cmdSoundex},
-         // The order of the Tab key; the chart boxes take their look from the chart
-         // position (frmAlbumEntryFields.cpp).
-         .fields = {cboCats, cboMedium, txtTitle, cboArtist, txtCatalog, txtLabel, txtPurchaseDate, txtReleaseYear,
-                    txtChart, txtCountry, txtLocation, txtCondition, txtRating, txtPurchasePrice, txtReplacementCost,
-                    txtProducer, txtEngineer},
-         .beside = {txtChartDate, txtChartWeek, txtChartYear},
-         .mandatory = {{cboCats, QStringLiteral("Category")},
-                       {cboMedium, QStringLiteral("Medium")},
-                       {txtTitle, QStringLiteral("Title")},
-                       {cboArtist, QStringLiteral("Artist")}},
-         .enterSteps = enterSteps(),
-         .swaps = {{txtCategory, cboCats}, {txtMedium, cboMedium}, {txtArtist, cboArtist}},
-         .menuItem = "mnuAlbums"});
+    declareControls({.add = cmdAdd,
+                     .edit = cmdEdit,
+                     .remove = cmdDelete,
+                     .confirm = cmdConfirm,
+                     .cancel = cmdCancel,
+                     .close = cmdClose,
+                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                     .browse = {lstNotes},
+                     .record = {cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
+                     .search = {cmdFind, cmdSoundex},
+                     // The order of the Tab key; the chart boxes take their look from the chart
+                     // position (frmAlbumEntryFields.cpp).
+                     .fields = {cboCats, cboMedium, txtTitle, cboArtist, txtCatalog, txtLabel, txtPurchaseDate,
+                                txtReleaseYear, txtChart, txtCountry, txtLocation, txtCondition, txtRating,
+                                txtPurchasePrice, txtReplacementCost, txtProducer, txtEngineer},
+                     .beside = {txtChartDate, txtChartWeek, txtChartYear},
+                     .mandatory = {{cboCats, QStringLiteral("Category")},
+                                   {cboMedium, QStringLiteral("Medium")},
+                                   {txtTitle, QStringLiteral("Title")},
+                                   {cboArtist, QStringLiteral("Artist")}},
+                     .enterSteps = enterSteps(),
+                     .swaps = {{txtCategory, cboCats}, {txtMedium, cboMedium}, {txtArtist, cboArtist}},
+                     .menuItem = "mnuAlbums"});
     // The album shown is its row; its artist's name and its notes hang on it, and an entry
     // chooses from the artists, categories and media.
-    declareShown({.table = Table::Albums,
-                  .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
-                  .data = Data1,
-                  .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, [this] { return txtTitle->text(); }}});
+    declareShown(
+        {.table = Table::Albums,
+         .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
+         .data = Data1,
+         .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, [this] { return txtTitle->text(); }}});
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
@@ -218,7 +218,7 @@ void frmAlbumEntry::buildControls()
 
     Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
     const QList<QPair<QLineEdit *, QString>> text{
-        {txtCategory, "Category"}, {txtMedium, "Medium"},           {txtTitle, "Title"},
+        {txtCategory, "Category"},     {txtMedium, "Medium"},       {txtTitle, "Title"},
         {txtCatalog, "CatalogNumber"}, {txtLabel, "Label"},         {txtCountry, "CountryReleased"},
         {txtLocation, "Location"},     {txtCondition, "Condition"}, {txtRating, "Rating"},
         {txtProducer, "Producer"},     {txtEngineer, "Engineer"},   {txtChartYear, "ChartYear"}};
@@ -226,10 +226,11 @@ void frmAlbumEntry::buildControls()
         Data1->bind(control, field);
     Data1->bind(txtPurchaseDate, QStringLiteral("PurchaseDate"), DataControl::Kind::Date);
     Data1->bind(txtChartDate, QStringLiteral("ChartDate"), DataControl::Kind::Date);
-    for (const auto &[control, field] :
-         QList<QPair<QLineEdit *, QString>>{{txtReleaseYear, "YearReleased"}, {txtChart, "Chart"},
-                                            {txtChartWeek, "ChartWeek"}, {txtPurchasePrice, "PurchasePrice"},
-                                            {txtReplacementCost, "ReplacementCost"}})
+    for (const auto &[control, field] : QList<QPair<QLineEdit *, QString>>{{txtReleaseYear, "YearReleased"},
+                                                                           {txtChart, "Chart"},
+                                                                           {txtChartWeek, "ChartWeek"},
+                                                                           {txtPurchasePrice, "PurchasePrice"},
+                                                                           {txtReplacementCost, "ReplacementCost"}})
         Data1->bind(control, field, DataControl::Kind::Number);
 
     connect(cmdFind, &QPushButton::clicked, this, &frmAlbumEntry::FindRecord);
@@ -258,7 +259,6 @@ void frmAlbumEntry::Form_Activate()
     // A display chosen with the toggle lasts until the window comes to the front again.
     setChartDisplay(App().EntryShowsChartWeek);
 }
-
 
 bool frmAlbumEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 

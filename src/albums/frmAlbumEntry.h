@@ -114,8 +114,8 @@ private:
     // Layout and wiring (frmAlbumEntry.cpp, frmAlbumEntryFields.cpp).
     void buildControls();
     void wireFields();
-    QPushButton *addButton(const char *name, const char *caption, int left, int top, const char *tip,
-                           int width = 1455, int height = 360);
+    QPushButton *addButton(const char *name, const char *caption, int left, int top, const char *tip, int width = 1455,
+                           int height = 360);
     void guardField(QWidget *field, const QList<Mandatory::Field> &before) override;
     QList<std::pair<QWidget *, std::function<QWidget *()>>> enterSteps();
     void setChartDisplay(bool week);
@@ -130,8 +130,7 @@ private:
 
     // The entry's lists (frmAlbumEntryStates.cpp): a catalogue that cannot be read (no
     // entries) leaves a list as it was, and gives the error.
-    Outcome fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
-                     bool selectShown);
+    Outcome fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown, bool selectShown);
     // The artist list, remembering which artist each name is, so that a rename elsewhere
     // carries a chosen name over to the new one.
     void fillArtistList(const QString &shown, bool selectShown, bool keepChoice = false);

@@ -50,8 +50,8 @@ void frmAlbumEntry::wireFields()
     });
 
     // Plain text fields: Enter never reaches the text; blanks around go when left.
-    for (QLineEdit *e : {txtCatalog, txtCondition, txtCountry, txtEngineer, txtLabel, txtLocation, txtProducer,
-                         txtRating, txtTitle})
+    for (QLineEdit *e :
+         {txtCatalog, txtCondition, txtCountry, txtEngineer, txtLabel, txtLocation, txtProducer, txtRating, txtTitle})
         EntryFields::discardEnter(e);
     for (QLineEdit *e : {txtCatalog, txtChart, txtCondition, txtCountry, txtEngineer, txtLabel, txtLocation,
                          txtProducer, txtPurchasePrice, txtRating, txtReplacementCost, txtTitle})
@@ -80,9 +80,14 @@ void frmAlbumEntry::wireFields()
                                     txtPurchaseDate->setText(DateText::toShort(DateText::today()));
                                     txtReleaseYear->setFocus(Qt::TabFocusReason);
                                 }});
-    auto *chartDate = new EntryFields::DateField(
-        txtChartDate, {QStringLiteral("Chart Date"), txtCountry, QStringLiteral("AlbumsChart"), editing,
-                       tag(QStringLiteral("AlbumsChart")), calendar(QStringLiteral("AlbumsChart")), toAdd, {}});
+    auto *chartDate = new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"),
+                                                                txtCountry,
+                                                                QStringLiteral("AlbumsChart"),
+                                                                editing,
+                                                                tag(QStringLiteral("AlbumsChart")),
+                                                                calendar(QStringLiteral("AlbumsChart")),
+                                                                toAdd,
+                                                                {}});
     m_chart = new EntryFields::ChartBoxes(
         {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
 

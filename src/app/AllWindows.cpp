@@ -1,18 +1,18 @@
 #include "AllWindows.h"
 
 #include "albums/AlbumWindows.h"
-#include "tracks/TrackWindows.h"
 #include "artists/ArtistWindows.h"
-#include "search/SearchWindows.h"
-#include "grids/GridWindows.h"
-#include "views/ViewWindows.h"
-#include "loans/LoanWindows.h"
-#include "quiz/QuizWindows.h"
-#include "inlay/InlayWindows.h"
-#include "media/MediaWindows.h"
 #include "catalog/CatalogWindows.h"
-#include "shell/ShellWindows.h"
+#include "grids/GridWindows.h"
+#include "inlay/InlayWindows.h"
+#include "loans/LoanWindows.h"
+#include "media/MediaWindows.h"
 #include "platform/forms/MessageService.h"
+#include "quiz/QuizWindows.h"
+#include "search/SearchWindows.h"
+#include "shell/ShellWindows.h"
+#include "tracks/TrackWindows.h"
+#include "views/ViewWindows.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 // SONDRILLA: a catalogue of a personal music collection.
 
-#include "shell/AppState.h"
 #include "app/AllWindows.h"
+#include "shell/AppState.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

@@ -64,10 +64,11 @@ frmArtists::frmArtists()
                      .swaps = {{txtCat, cboCats}},
                      .menuItem = "mnuArtists"});
     // The artist shown is its row; its notes hang on it, and an entry chooses a category.
-    declareShown({.table = Table::Artists,
-                  .reads = {Table::ArtistNotes, Table::Categories},
-                  .data = Data1,
-                  .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, [this] { return txtName->text(); }}});
+    declareShown(
+        {.table = Table::Artists,
+         .reads = {Table::ArtistNotes, Table::Categories},
+         .data = Data1,
+         .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, [this] { return txtName->text(); }}});
 }
 
 frmArtists::~frmArtists() = default;
@@ -75,12 +76,16 @@ frmArtists::~frmArtists() = default;
 void frmArtists::buildControls()
 {
     cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150, 1455, 360);
-    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600, 1455, 360);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050, 1455, 360);
-    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500, 1455, 360);
+    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600, 1455,
+                               360);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050,
+                                 1455, 360);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500, 1455,
+                                  360);
     cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950, 1455, 360);
     cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700, 1455, 360);
-    cmdSoundex = Controls::button(this, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150, 1455, 360);
+    cmdSoundex = Controls::button(this, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150,
+                                  1455, 360);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825, 1455, 360);
     const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3300, 150, 375);
     cmdFirst = moves.first;
@@ -88,7 +93,8 @@ void frmArtists::buildControls()
     cmdNext = moves.next;
     cmdLast = moves.last;
     cmdPhoto = Controls::button(this, "cmdPhoto", "&Photos...", QString(), 5475, 150, 1455, 360);
-    cmdNotes = Controls::button(this, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600, 1455, 360);
+    cmdNotes = Controls::button(this, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475,
+                                600, 1455, 360);
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdClose);
@@ -107,9 +113,9 @@ void frmArtists::buildControls()
     lstNotes->setPalette(face);
     place(lstNotes, 1575, 2925, 2415, 1230);
 
-    Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdFind, cmdSoundex, cmdClose, cmdFirst, cmdPrevious, cmdNext,
-                         cmdLast, txtName, txtAKA, txtRole, txtCat, cboCats, txtDef, cmdConfirm, cmdCancel, lstNotes,
-                         cmdPhoto, cmdNotes});
+    Controls::tabChain({cmdAdd,      cmdEdit, cmdDelete,  cmdFind,   cmdSoundex, cmdClose, cmdFirst,
+                        cmdPrevious, cmdNext, cmdLast,    txtName,   txtAKA,     txtRole,  txtCat,
+                        cboCats,     txtDef,  cmdConfirm, cmdCancel, lstNotes,   cmdPhoto, cmdNotes});
 
     Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
     Data1->bind(txtName, QStringLiteral("Artist"));

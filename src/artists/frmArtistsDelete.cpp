@@ -33,8 +33,7 @@ bool frmArtists::deleteShown()
             sayNotLocated();
         return false;
     }
-    if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
+    if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
         return false;
     const qint64 artistId = shownId().toLongLong();
     Database &db = App().CatalogDatabase;
@@ -52,8 +51,7 @@ bool frmArtists::deleteShown()
                 showAlbumList(artistId);
             return false;
         }
-        if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2)
-            != Vb::Yes)
+        if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
             return false;
     }
     const Result<bool> located = Data1->findEqual(Column::Artists::ID, artistId);

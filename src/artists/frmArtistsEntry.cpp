@@ -3,9 +3,9 @@
 #include "frmArtists.h"
 
 #include "ArtistRules.h"
+#include "platform/db/Transaction.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/db/Transaction.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"

@@ -63,9 +63,12 @@ QSize frmNotes::sizeHint() const { return Twips::size(kClientWidth, 4710); }
 void frmNotes::buildControls()
 {
     cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Note ", 5625, 150, 1455, 360);
-    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Note ", 5625, 600, 1455, 360);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050, 1455, 360);
-    cmdConfirm = Controls::button(this, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500, 1455, 360);
+    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Note ", 5625, 600, 1455,
+                               360);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050,
+                                 1455, 360);
+    cmdConfirm = Controls::button(this, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500, 1455,
+                                  360);
     cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5625, 1950, 1455, 360);
     const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3450, 150, 360);
     cmdFirst = moves.first;
@@ -104,7 +107,7 @@ void frmNotes::buildControls()
     lstNotes->setPalette(face);
 
     Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdClose, cmdFirst, cmdPrevious, cmdNext,
-                         cmdLast, txtTitle, txtNote, lstNotes});
+                        cmdLast, txtTitle, txtNote, lstNotes});
 
     Data1->bind(txtTitle, QStringLiteral("Title"));
     Data1->bind(lblDate, QStringLiteral("DateAdded"), DataControl::Kind::Date);
@@ -115,7 +118,8 @@ void frmNotes::buildControls()
 
 void frmNotes::wireFields()
 {
-    EntryFields::viewOnlyWhileBrowsing(txtNote, [this] { return isEntering(); }, [this] { return browseFocus(); });
+    EntryFields::viewOnlyWhileBrowsing(
+        txtNote, [this] { return isEntering(); }, [this] { return browseFocus(); });
     EntryFields::discardEnter(txtTitle);
     EntryFields::trimOnLeave(txtTitle);
     ControlEvents::of(txtNote)->KeyPress = [](int &key) {
@@ -242,7 +246,7 @@ void frmNotes::Data1_Reposition()
     // does not.
     const Recordset &rs = Data1->recordset();
     txtNote->setPlainText(rs.editMode() == Recordset::EditNone && rs.hasCurrent() ? rs.text(Column::Notes::Note)
-                                                                                 : QString());
+                                                                                  : QString());
 }
 
 Outcome frmNotes::FillNotesList()
@@ -285,8 +289,8 @@ void frmNotes::stateApplied()
     Recordset &rs = Data1->recordset();
     if (isEntering() || (rs.isOpen() && rs.recordCount().value_or(0) > 0))
         return;
-    for (QWidget *w : {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete),
-                       static_cast<QWidget *>(lstNotes)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete), static_cast<QWidget *>(lstNotes)})
         w->setEnabled(false);
     lstNotes->clear();
 }
@@ -346,8 +350,8 @@ bool frmNotes::deleteShown()
     Recordset &rs = Data1->recordset();
     if (!rs.hasCurrent())
         return false;
-    const QString question = QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ")
-                                 .arg(txtTitle->text());
+    const QString question =
+        QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(txtTitle->text());
     if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
         if (!FillNotesList())
             readAgain();

@@ -15,8 +15,8 @@ bool hasKind(const Database &db, FileKind kind)
 {
     if (!db.isOpen())
         return false;
-    const Result<FileKinds::Lacks> lacks =
-        kind == FileKind::Catalog ? FileKinds::catalogLacks(db) : FileKinds::quizLacks(db);
+    const Result<FileKinds::Lacks> lacks = kind == FileKind::Catalog ? FileKinds::catalogLacks(db)
+                                                                     : FileKinds::quizLacks(db);
     return lacks.ok() && lacks->isEmpty();
 }
 
@@ -48,8 +48,9 @@ QString wrongKindMessage(FileKind expected, bool isOtherKind, const FileKinds::L
     }
     if (!lacking.isEmpty())
         lines << lacking;
-    lines << (expected == FileKind::Catalog ? kSelectCatalog
-                                            : QStringLiteral("Please select a .mdb file that is a valid Quiz Database."));
+    lines << (expected == FileKind::Catalog
+                  ? kSelectCatalog
+                  : QStringLiteral("Please select a .mdb file that is a valid Quiz Database."));
     return lines.join(u'\n');
 }
 

@@ -35,9 +35,9 @@ inline const QString kSelectCatalog = QStringLiteral("Please select a .mdb file 
 // settings lines of its own when the path is written back at exit, so the choosers refuse
 // such a path (with the message below) before anything changes.
 bool isKeepablePath(const QString &path);
-inline const QString kPathWithLineBreak =
-    QStringLiteral("The path of this file holds a line break, which the program's settings cannot keep.\n"
-                   "Please use a file whose folder and name hold no line break.");
+inline const QString kPathWithLineBreak = QStringLiteral(
+    "The path of this file holds a line break, which the program's settings cannot keep.\n"
+    "Please use a file whose folder and name hold no line break.");
 
 // The template is refused as a catalogue by its name alone, in any folder and letter case.
 bool isTemplateName(const QString &path);

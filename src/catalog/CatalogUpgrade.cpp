@@ -29,8 +29,9 @@ const ChartProbe kChartProbes[] = {
 };
 
 const char *const kWorkTableProbe = "SELECT Track FROM wtblMusicians";
-const char *const kCreateWorkTable = "CREATE TABLE wtblMusicians (Track TEXT COLLATE NOCASE, Album TEXT COLLATE NOCASE, "
-                                     "Medium TEXT COLLATE NOCASE, Artist TEXT COLLATE NOCASE)";
+const char *const kCreateWorkTable =
+    "CREATE TABLE wtblMusicians (Track TEXT COLLATE NOCASE, Album TEXT COLLATE NOCASE, "
+    "Medium TEXT COLLATE NOCASE, Artist TEXT COLLATE NOCASE)";
 const char *const kCreateReports = "CREATE TABLE Reports (ID TEXT, Name TEXT COLLATE NOCASE, "
                                    "Description TEXT COLLATE NOCASE, filename TEXT)";
 
@@ -75,7 +76,8 @@ bool addChartFields(const Database &db, const ChartProbe &probe)
         const QString name = QString::fromLatin1(field.name);
         if (present->contains(name, Qt::CaseInsensitive))
             continue;
-        if (!db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, QString::fromLatin1(field.type))))
+        if (!db.exec(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, QString::fromLatin1(field.type))))
             return false;
     }
     return true;

@@ -14,17 +14,27 @@
 namespace NewCatalog {
 
 const DefaultMedium kDefaultMedia[8] = {
-    {"Compact Disc", "CD"},      {"Digital Tape", "DAT"},       {"Long Play Vinyl", "LP"}, {"Pre-recorded Tape", "PRT"},
-    {"Single (CD)", "SCD"},      {"Home-recorded Tape", "Tape"}, {"Double CD", "2CD"},     {"Double LP", "2LP"},
+    {"Compact Disc", "CD"}, {"Digital Tape", "DAT"},        {"Long Play Vinyl", "LP"}, {"Pre-recorded Tape", "PRT"},
+    {"Single (CD)", "SCD"}, {"Home-recorded Tape", "Tape"}, {"Double CD", "2CD"},      {"Double LP", "2LP"},
 };
 
 const char *const kDefaultCategories[32] = {
-    "Blues",   "Christmas Music", "Classical",    "Contemporary Folk", "Country",          "Dance",
-    "Easy Listening", "Film or TV", "Folk",       "Folk Rock",         "Funk",             "Gothic",
-    "Heavy Metal", "Hip Hop",     "House",        "Indie",             "Instrumental",     "Jazz",
-    "Motown",  "New Age",         "New Wave",     "Pop",               "Punk",             "Rap",
-    "Reggae",  "Rhythm and Blues", "Rock 'n' Roll", "Rock",            "Seventies",        "Sixties",
-    "Soul",    "World or Traditional",
+    "Blues",          "Christmas Music",
+    "Classical",      "Contemporary Folk",
+    "Country",        "Dance",
+    "Easy Listening", "Film or TV",
+    "Folk",           "Folk Rock",
+    "Funk",           "Gothic",
+    "Heavy Metal",    "Hip Hop",
+    "House",          "Indie",
+    "Instrumental",   "Jazz",
+    "Motown",         "New Age",
+    "New Wave",       "Pop",
+    "Punk",           "Rap",
+    "Reggae",         "Rhythm and Blues",
+    "Rock 'n' Roll",  "Rock",
+    "Seventies",      "Sixties",
+    "Soul",           "World or Traditional",
 };
 
 bool isNameCharacter(QChar c)
@@ -155,9 +165,11 @@ Outcome create(const QString &templatePath, const QString &target, bool withMedi
     {
         const Database db = Database::open(building).value_or(Database());
         if (!CatalogFiles::hasKind(db, FileKind::Catalog))
-            outcome.failure = QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath);
+            outcome.failure =
+                QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath);
         else if (!addRows(db, withMedia, withCategories))
-            outcome.failure = QStringLiteral("The default Mediums and Categories could not be added to \"%1\".").arg(target);
+            outcome.failure =
+                QStringLiteral("The default Mediums and Categories could not be added to \"%1\".").arg(target);
     } // the file is released before it is renamed or removed
     // Only a finished catalogue takes the name; an existing file of that name is never
     // replaced.

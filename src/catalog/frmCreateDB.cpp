@@ -76,15 +76,9 @@ void frmCreateDB::Form_Load()
     txtDBName->setFocus();
 }
 
-void frmCreateDB::Form_Activate()
-{
-    Forms::runtime().showWindowMenus(true);
-}
+void frmCreateDB::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmCreateDB::Form_Unload(bool &)
-{
-    Forms::runtime().showWindowMenus(false);
-}
+void frmCreateDB::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 bool frmCreateDB::eventFilter(QObject *watched, QEvent *event)
 {
@@ -156,9 +150,9 @@ void frmCreateDB::cmdCreate_Click()
     {
         // The hourglass from the copy until the dialog closes, whatever way the command ends.
         const WaitCursor wait;
-        const NewCatalog::Outcome outcome =
-            NewCatalog::create(FileLists::joinPath(folder, QStringLiteral("template.mdb")), path,
-                               chkMediums->isChecked(), chkCategories->isChecked());
+        const NewCatalog::Outcome outcome = NewCatalog::create(
+            FileLists::joinPath(folder, QStringLiteral("template.mdb")), path, chkMediums->isChecked(),
+            chkCategories->isChecked());
         if (outcome.created)
             offerSwitch(QStringLiteral("The New Catalog \"%1\" has been created.").arg(typed), path);
         else

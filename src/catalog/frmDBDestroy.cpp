@@ -46,15 +46,9 @@ void frmDBDestroy::Form_Load()
     Forms::runtime().showWindowMenus(true);
 }
 
-void frmDBDestroy::Form_Activate()
-{
-    Forms::runtime().showWindowMenus(true);
-}
+void frmDBDestroy::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmDBDestroy::Form_Unload(bool &)
-{
-    Forms::runtime().showWindowMenus(false);
-}
+void frmDBDestroy::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 bool frmDBDestroy::refused(const QString &path, bool quiz) const
 {

@@ -80,15 +80,9 @@ void frmDBPath::Form_Load()
     Forms::runtime().showWindowMenus(true);
 }
 
-void frmDBPath::Form_Activate()
-{
-    Forms::runtime().showWindowMenus(true);
-}
+void frmDBPath::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
-void frmDBPath::Form_Unload(bool &)
-{
-    Forms::runtime().showWindowMenus(false);
-}
+void frmDBPath::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmDBPath::fileClicked(const QString &folder, const QString &fileName)
 {
@@ -135,8 +129,9 @@ void frmDBPath::checkQuizFile(const QString &path)
 void frmDBPath::changeCatalog(const QString &path)
 {
     if (CatalogFiles::isTemplateName(txtPath->text())) {
-        MsgBox(QStringLiteral("The Template Catalog is used by the program to create new Catalogs and cannot be opened."),
-               Vb::Information | Vb::OKOnly);
+        MsgBox(
+            QStringLiteral("The Template Catalog is used by the program to create new Catalogs and cannot be opened."),
+            Vb::Information | Vb::OKOnly);
         txtPath->clear();
         return;
     }

@@ -16,7 +16,7 @@ namespace {
 
 const char *const kPositions[4] = {"Top", "Left", "Right", "Bottom"};
 
-template <typename T>
+template<typename T>
 T *control(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height)
 {
     auto *c = new T(QString::fromLatin1(caption), parent);
@@ -65,7 +65,8 @@ frmOptions::frmOptions() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(chkToolbarColor, &QCheckBox::clicked, this, &frmOptions::chkToolbarColor_Click);
     connect(chkToolbarVisible, &QCheckBox::clicked, this, &frmOptions::chkToolbarVisible_Click);
     for (int i = 0; i < 4; ++i)
-        connect(optToolbarPosition[size_t(i)], &QRadioButton::clicked, this, [this, i] { optToolbarPosition_Click(i); });
+        connect(optToolbarPosition[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { optToolbarPosition_Click(i); });
     connect(cmdCustomize, &QPushButton::clicked, this, &frmOptions::cmdCustomize_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmOptions::ApplyOptions);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
@@ -100,8 +101,10 @@ void frmOptions::buildGeneralTab()
     Frame5 = new QFrame(Frame4);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     place(Frame5, 0, 1260, 3615, 975);
-    optDataEntryWeeks = control<QRadioButton>(Frame5, "optDataEntryWeeks", "Data Entry Chart Weeks", 240, 120, 3135, 255);
-    optDataEntryDates = control<QRadioButton>(Frame5, "optDataEntryDates", "Data Entry Chart Dates", 240, 480, 3135, 255);
+    optDataEntryWeeks = control<QRadioButton>(Frame5, "optDataEntryWeeks", "Data Entry Chart Weeks", 240, 120, 3135,
+                                              255);
+    optDataEntryDates = control<QRadioButton>(Frame5, "optDataEntryDates", "Data Entry Chart Dates", 240, 480, 3135,
+                                              255);
     optDataEntryWeeks->setChecked(true);
 }
 
@@ -158,10 +161,7 @@ void frmOptions::Form_Activate()
     (app.RestrictedDeletes ? optRestrictedDeletes : optCascadingDeletes)->setChecked(true);
 }
 
-void frmOptions::Form_Unload(bool &)
-{
-    Forms::runtime().showWindowMenus(false);
-}
+void frmOptions::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 int frmOptions::selectedPosition() const
 {

@@ -36,8 +36,7 @@ bool cameBack(const QPointer<Form> &dialog)
     return true;
 }
 
-template <typename T>
-T *control(Form *dialog, const char *name)
+template<typename T> T *control(Form *dialog, const char *name)
 {
     return dialog->findChild<T *>(QString::fromLatin1(name));
 }

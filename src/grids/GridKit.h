@@ -59,7 +59,6 @@ bool leaveWhenEmpty(Form *window, const DataControl &rows, const Outcome &read, 
 // failed.
 bool tellIfUnreadable(const Outcome &read);
 
-
 // The grid search dialog filled with the items (the one at index 1 chosen) under the
 // caption: the item and the value typed, or nothing when cancelled.
 struct SearchRequest
@@ -85,8 +84,8 @@ struct LayoutPair
     // The same for a new selection, only when it finds rows: false, with nothing changed,
     // when it finds none, the engine's error when it cannot be read. The WHERE text and its
     // values are taken when it does.
-    Result<bool> requeryWithRows(const Criteria &criteria, const QString &order, QString &where,
-                                 QVariantList &params, QString &dateSql, QString &weekSql) const;
+    Result<bool> requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
+                                 QString &dateSql, QString &weekSql) const;
     // Shows the layout's control and hides the other's, then lays out the shown layout's
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,

@@ -160,16 +160,22 @@ const QList<SortKey> &sortKeys()
 // In the order the grid adds them to the search dialog.
 static const QList<SearchItem> &searchTable()
 {
-    static const QList<SearchItem> items{
-        {QStringLiteral("Album"), 2, 2},          {QStringLiteral("Album Artist"), 3, 3},
-        {QStringLiteral("Album ID"), 0, 0, GridMatch::Exact},
-        {QStringLiteral("Category"), 4, 4},       {QStringLiteral("Chart Date"), 7, -1},
-        {QStringLiteral("Chart Week"), -1, 7},    {QStringLiteral("Chart Year"), -1, 8},
-        {QStringLiteral("Chart Position"), 6, 6}, {QStringLiteral("Condition"), 11, 12},
-        {QStringLiteral("Country"), 16, 17},      {QStringLiteral("Label"), 14, 15},
-        {QStringLiteral("Loan Marker"), 1, 1, GridMatch::Exact},
-        {QStringLiteral("Location"), 17, 18},     {QStringLiteral("Medium"), 5, 5},
-        {QStringLiteral("Rating"), 12, 13},       {QStringLiteral("Year"), 15, 16}};
+    static const QList<SearchItem> items{{QStringLiteral("Album"), 2, 2},
+                                         {QStringLiteral("Album Artist"), 3, 3},
+                                         {QStringLiteral("Album ID"), 0, 0, GridMatch::Exact},
+                                         {QStringLiteral("Category"), 4, 4},
+                                         {QStringLiteral("Chart Date"), 7, -1},
+                                         {QStringLiteral("Chart Week"), -1, 7},
+                                         {QStringLiteral("Chart Year"), -1, 8},
+                                         {QStringLiteral("Chart Position"), 6, 6},
+                                         {QStringLiteral("Condition"), 11, 12},
+                                         {QStringLiteral("Country"), 16, 17},
+                                         {QStringLiteral("Label"), 14, 15},
+                                         {QStringLiteral("Loan Marker"), 1, 1, GridMatch::Exact},
+                                         {QStringLiteral("Location"), 17, 18},
+                                         {QStringLiteral("Medium"), 5, 5},
+                                         {QStringLiteral("Rating"), 12, 13},
+                                         {QStringLiteral("Year"), 15, 16}};
     return items;
 }
 
@@ -216,13 +222,13 @@ namespace ArtistGrid {
 
 GridLayout layout()
 {
-    return {sortedColumn(QStringLiteral("Artist"), 3000, kLeft, QStringLiteral("Artist")),
-            sortedColumn(QStringLiteral("A.K.A."), 1500, kLeft, QStringLiteral("AKA")),
-            sortedColumn(QStringLiteral("Primary Role"), 1500, kLeft, QStringLiteral("PrimaryRole")),
-            wholeValues(
-                sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, QStringLiteral("PrimaryCategory"))),
-            sortedColumn(QStringLiteral("Definition"), 1500, kLeft, QStringLiteral("Definition")),
-            plainColumn(QStringLiteral("Photo"), 1500, kLeft)};
+    return {
+        sortedColumn(QStringLiteral("Artist"), 3000, kLeft, QStringLiteral("Artist")),
+        sortedColumn(QStringLiteral("A.K.A."), 1500, kLeft, QStringLiteral("AKA")),
+        sortedColumn(QStringLiteral("Primary Role"), 1500, kLeft, QStringLiteral("PrimaryRole")),
+        wholeValues(sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, QStringLiteral("PrimaryCategory"))),
+        sortedColumn(QStringLiteral("Definition"), 1500, kLeft, QStringLiteral("Definition")),
+        plainColumn(QStringLiteral("Photo"), 1500, kLeft)};
 }
 
 const QList<SortKey> &sortKeys()
@@ -264,10 +270,11 @@ GridLayout layout(bool week)
         columns << plainColumn(QStringLiteral("Week"), 530, kRight) << plainColumn(QStringLiteral("Year"), 530, kRight);
     else
         columns << sortedColumn(QStringLiteral("Date"), 530, kRight, QStringLiteral("ChartDate"));
-    columns << plainColumn(QStringLiteral("Recorded As..."), 1900, kLeft) << plainColumn(QStringLiteral("Album"), 2150, kLeft)
-            << plainColumn(QStringLiteral("Side"), 700, kRight) << plainColumn(QStringLiteral("Position"), 700, kRight)
-            << plainColumn(QStringLiteral("Mins."), 700, kRight) << plainColumn(QStringLiteral("Secs."), 550, kRight)
-            << plainColumn(QStringLiteral("Video"), 1200, kLeft) << plainColumn(QStringLiteral("Sound"), 500, kLeft);
+    columns << plainColumn(QStringLiteral("Recorded As..."), 1900, kLeft)
+            << plainColumn(QStringLiteral("Album"), 2150, kLeft) << plainColumn(QStringLiteral("Side"), 700, kRight)
+            << plainColumn(QStringLiteral("Position"), 700, kRight) << plainColumn(QStringLiteral("Mins."), 700, kRight)
+            << plainColumn(QStringLiteral("Secs."), 550, kRight) << plainColumn(QStringLiteral("Video"), 1200, kLeft)
+            << plainColumn(QStringLiteral("Sound"), 500, kLeft);
     return columns;
 }
 
@@ -282,10 +289,11 @@ const QList<SortKey> &sortKeys()
 
 static const QList<SearchItem> &searchTable()
 {
-    static const QList<SearchItem> items{{QStringLiteral("Album"), 5, 6},          {QStringLiteral("Artist"), 1, 1},
-                                         {QStringLiteral("Chart Date"), 3, 3},     {QStringLiteral("Chart Position"), 2, 2},
-                                         {QStringLiteral("Chart Week"), 0, 3},     {QStringLiteral("Chart Year"), 0, 4},
-                                         {QStringLiteral("Recorded As..."), 4, 5}, {QStringLiteral("Track"), 0, 0}};
+    static const QList<SearchItem> items{
+        {QStringLiteral("Album"), 5, 6},          {QStringLiteral("Artist"), 1, 1},
+        {QStringLiteral("Chart Date"), 3, 3},     {QStringLiteral("Chart Position"), 2, 2},
+        {QStringLiteral("Chart Week"), 0, 3},     {QStringLiteral("Chart Year"), 0, 4},
+        {QStringLiteral("Recorded As..."), 4, 5}, {QStringLiteral("Track"), 0, 0}};
     return items;
 }
 
@@ -300,6 +308,9 @@ QStringList searchItems(bool week)
     return items;
 }
 
-SearchColumn searchColumn(const QString &item, bool week) { return lookUp(searchTable(), item, week, GridMatch::Contains); }
+SearchColumn searchColumn(const QString &item, bool week)
+{
+    return lookUp(searchTable(), item, week, GridMatch::Contains);
+}
 
 } // namespace TrackGrid

@@ -21,7 +21,7 @@ struct GridColumn
     QString heading;
     int widthTwips;
     Qt::Alignment alignment;
-    QString ascending;  // the order text that marks the column, empty for none
+    QString ascending; // the order text that marks the column, empty for none
     QString descending;
     bool whole = false; // codes and short words (category, medium, condition, rating, place): shown whole
 };
@@ -61,7 +61,8 @@ struct SearchColumn
     GridMatch how;
 };
 
-inline const QString kNoMatchingRecords = QStringLiteral("The database holds no records that match the selected criteria.");
+inline const QString kNoMatchingRecords = QStringLiteral(
+    "The database holds no records that match the selected criteria.");
 
 // The questions of an in-grid search that found nothing: from the top, or further down.
 QString notFoundQuestion(const QString &word, const QString &field, const QString &sought);

@@ -19,7 +19,8 @@ RecordGridWindow::RecordGridWindow(const char *name, const GridButtonPanel &pane
     cmdNext = Controls::button(pnlButtons, "cmdNext", QStringLiteral("&Next"),
                                QStringLiteral(" Use to Find Next Matching Record "), 0, top);
     cmdNext->setEnabled(false);
-    cmdFind = Controls::button(pnlButtons, "cmdFind", QStringLiteral("&Find..."), panel.findTip ? QString::fromLatin1(panel.findTip) : QString(), 1650, top);
+    cmdFind = Controls::button(pnlButtons, "cmdFind", QStringLiteral("&Find..."),
+                               panel.findTip ? QString::fromLatin1(panel.findTip) : QString(), 1650, top);
     cmdSelect = Controls::button(pnlButtons, "cmdSelect", QStringLiteral("&Select..."),
                                  QString::fromLatin1(panel.selectTip), 3390, top);
     cmdSort = Controls::button(pnlButtons, "cmdSort", QString::fromLatin1(panel.sortCaption),

@@ -21,8 +21,13 @@
 
 namespace {
 
-const GridButtonPanel kPanel{4950, 735, 375, "So&rt...", " Use to Select Data for the Grid ",
-                                   " Use to Order the Data in the Grid ", " Use to Find Albums in Grid "};
+const GridButtonPanel kPanel{4950,
+                             735,
+                             375,
+                             "So&rt...",
+                             " Use to Select Data for the Grid ",
+                             " Use to Order the Data in the Grid ",
+                             " Use to Find Albums in Grid "};
 
 } // namespace
 
@@ -83,8 +88,10 @@ void frmAGrid::buildPane(Pane &pane, const char *frame, const char *grid, const 
     pane.tracks = {pane.trackGrid};
     pane.tracks.move(0, 2400, 8205, 2340);
     connect(pane.albumGrid, &FlexGrid::Click, this, [this, &pane] { albumClicked(pane); });
-    connect(pane.albumGrid, &FlexGrid::DragDrop, this, [this, &pane](QWidget *, int, int y) { albumsDragDrop(pane, y); });
-    connect(pane.trackGrid, &FlexGrid::DragDrop, this, [this, &pane](QWidget *, int, int y) { tracksDragDrop(pane, y); });
+    connect(pane.albumGrid, &FlexGrid::DragDrop, this,
+            [this, &pane](QWidget *, int, int y) { albumsDragDrop(pane, y); });
+    connect(pane.trackGrid, &FlexGrid::DragDrop, this,
+            [this, &pane](QWidget *, int, int y) { tracksDragDrop(pane, y); });
 }
 
 void frmAGrid::buildButtonPanel()
@@ -100,7 +107,8 @@ void frmAGrid::buildButtonPanel()
         place(box, left, 0, width, 195);
         return box;
     };
-    chkTracks = checkBox("chkTracks", QStringLiteral("Show Tracks"), QStringLiteral(" Use to Display Tracks Grid "), 3375, 1560);
+    chkTracks = checkBox("chkTracks", QStringLiteral("Show Tracks"), QStringLiteral(" Use to Display Tracks Grid "),
+                         3375, 1560);
     chkAlphaTracks = checkBox("chkAlphaTracks", QStringLiteral("Tracks Alpha Sort"),
                               QStringLiteral(" Use to Sort Tracks Alphabetically  "), 5325, 2085);
     chkAlphaTracks->setChecked(true);
@@ -110,7 +118,8 @@ void frmAGrid::buildButtonPanel()
 
 void frmAGrid::Form_Load()
 {
-    std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Album Grid Screen is loading..."));
+    std::optional<WaitText> wait(std::in_place,
+                                 QStringLiteral(" Please wait while the Album Grid Screen is loading..."));
     resizeTwips(GridKit::kMinWidthTwips, GridKit::kMinHeightTwips);
     CenterForm(this);
     WhereText.clear();
@@ -158,7 +167,8 @@ void frmAGrid::FormatWeekGrid()
 
 void frmAGrid::showLayout()
 {
-    GridKit::LayoutPair::show(fraDate, fraWeek, [this] { FormatDateGrid(); }, [this] { FormatWeekGrid(); });
+    GridKit::LayoutPair::show(
+        fraDate, fraWeek, [this] { FormatDateGrid(); }, [this] { FormatWeekGrid(); });
 }
 
 void frmAGrid::afterActivate() { showLayout(); }
@@ -168,7 +178,8 @@ void frmAGrid::catalogChanged(const CatalogChanges &changes)
     if (changes.touches(Table::Albums)) {
         // Both layouts are read again under the selection and order in use, each back on
         // its album where it is still listed.
-        if (layouts().reread(grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
+        if (layouts().reread(
+                grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
             return; // once is enough: the tracks pane stays as it is too
         showCount();
     }

@@ -19,8 +19,13 @@
 
 namespace {
 
-const GridButtonPanel kPanel{5325, 375, 0, "&Sort...", "Use to Select Data for the Grid",
-                             "Use to Order the Data in the Grid", " Use to Find Albums in Grid "};
+const GridButtonPanel kPanel{5325,
+                             375,
+                             0,
+                             "&Sort...",
+                             "Use to Select Data for the Grid",
+                             "Use to Order the Data in the Grid",
+                             " Use to Find Albums in Grid "};
 
 } // namespace
 
@@ -41,7 +46,8 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
 
 void frmArtistGrid::Form_Load()
 {
-    std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Artist Grid Screen is loading..."));
+    std::optional<WaitText> wait(std::in_place,
+                                 QStringLiteral(" Please wait while the Artist Grid Screen is loading..."));
     // Below the minimum height: the first resize raises it.
     resizeTwips(9000, 5784);
     CenterForm(this);
@@ -50,8 +56,7 @@ void frmArtistGrid::Form_Load()
     GridParams.clear();
     Data1->setDatabaseName(App().CatalogPathAndName);
     const Outcome read = requery();
-    if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."),
-                                wait))
+    if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."), wait))
         return;
     showCount();
     Forms::runtime().showWindowMenus(true);
@@ -94,8 +99,8 @@ void frmArtistGrid::SelectRecords()
 {
     // Built on the grid's bare statement: a selection replaces the one before, never narrows it.
     const auto narrowTo = [this](const GridKit::Criteria &criteria) {
-        const Result<bool> shown =
-            Data1->RefreshUnlessEmpty(ArtistGridReads::select() + criteria.where + OrderByText, criteria.params);
+        const Result<bool> shown = Data1->RefreshUnlessEmpty(ArtistGridReads::select() + criteria.where + OrderByText,
+                                                             criteria.params);
         if (shown.ok() && *shown) {
             GridSql = ArtistGridReads::select() + criteria.where;
             GridParams = criteria.params;

@@ -27,8 +27,7 @@ namespace {
 constexpr int kColumns = 16;
 
 // A dialog of this window, new for every use and shown modally.
-template <typename T>
-QPointer<T> showDialog()
+template<typename T> QPointer<T> showDialog()
 {
     QPointer<T> d = qobject_cast<T *>(Forms::runtime().create(QString::fromLatin1(T::kName)));
     if (d)
@@ -76,7 +75,8 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
 
 void frmCustomGrid::Form_Load()
 {
-    std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Custom Grid Screen is loading..."));
+    std::optional<WaitText> wait(std::in_place,
+                                 QStringLiteral(" Please wait while the Custom Grid Screen is loading..."));
     ColumnsSql = CustomGridReads::defaultSelect();
     OrderSql = CustomGridReads::firstOrder();
     GridSql = ColumnsSql + OrderSql;
@@ -84,8 +84,7 @@ void frmCustomGrid::Form_Load()
     Data1->setDatabaseName(App().CatalogPathAndName);
     Data1->setRecordSource(GridSql);
     const Outcome read = refreshRows();
-    if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records to display."),
-                                wait))
+    if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records to display."), wait))
         return;
     for (int c = 0; c < kColumns; ++c)
         grd->setMergeCol(c, true);

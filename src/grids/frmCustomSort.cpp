@@ -38,10 +38,10 @@ frmCustomSort::frmCustomSort() : HandBackDialog(QString::fromLatin1(kName))
         optDesc << desc;
         chain << list << asc << desc;
     }
-    cmdOK = Controls::button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Apply the Selected Sort Criteria "),
-                             2250, 3375);
-    cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("&Cancel"), QStringLiteral(" Use to Close this Screen "),
-                                 3900, 3375);
+    cmdOK = Controls::button(this, "cmdOK", QStringLiteral("&OK"),
+                             QStringLiteral(" Use to Apply the Selected Sort Criteria "), 2250, 3375);
+    cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("&Cancel"),
+                                 QStringLiteral(" Use to Close this Screen "), 3900, 3375);
     // Enter moves from list to list and then to OK, which it never presses.
     cboSort[0]->setNextControl(cboSort[1]);
     cboSort[1]->setNextControl(cboSort[2]);

@@ -18,8 +18,8 @@
 
 namespace {
 
-const GridButtonPanel kPanel{5550, 375, 0, "&Sort...", "Use to Select Data for the Grid",
-                             "Use to Order the Data in the Grid", nullptr};
+const GridButtonPanel kPanel{
+    5550, 375, 0, "&Sort...", "Use to Select Data for the Grid", "Use to Order the Data in the Grid", nullptr};
 
 FlexGrid *makeGrid(QWidget *parent, const char *name)
 {
@@ -51,7 +51,8 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
 
 void frmTGrid::Form_Load()
 {
-    std::optional<WaitText> wait(std::in_place, QStringLiteral(" Please wait while the Track Grid Screen is loading..."));
+    std::optional<WaitText> wait(std::in_place,
+                                 QStringLiteral(" Please wait while the Track Grid Screen is loading..."));
     resizeTwips(9000, 6405);
     CenterForm(this);
     WhereClause.clear();
@@ -77,13 +78,15 @@ Outcome frmTGrid::requery() { return layouts().requery(WhereClause, WhereParams,
 
 void frmTGrid::catalogChanged(const CatalogChanges &)
 {
-    if (!layouts().reread(grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
+    if (!layouts().reread(
+            grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
         showCount();
 }
 
 void frmTGrid::showLayout()
 {
-    GridKit::LayoutPair::show(grdDate, grdWeek, [this] { FormatDateGrid(); }, [this] { FormatWeekGrid(); });
+    GridKit::LayoutPair::show(
+        grdDate, grdWeek, [this] { FormatDateGrid(); }, [this] { FormatWeekGrid(); });
 }
 
 void frmTGrid::FormatDateGrid() { applyLayout(grdDate, TrackGrid::layout(false), OrderClause); }

@@ -31,14 +31,10 @@ namespace {
 int vbButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
     }
 }
 
@@ -59,8 +55,7 @@ void setColour(QWidget *w, std::initializer_list<QPalette::ColorRole> roles, con
     w->setPalette(p);
 }
 
-template <typename Change>
-void changeFont(QWidget *w, Change change)
+template<typename Change> void changeFont(QWidget *w, Change change)
 {
     QFont f = w->font();
     change(f);
@@ -158,10 +153,7 @@ bool CommonDialog::ShowColor(QWidget *parent)
 
 // ---- LineControl ---------------------------------------------------------------------
 
-LineControl::LineControl(QWidget *container) : QWidget(container)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+LineControl::LineControl(QWidget *container) : QWidget(container) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineControl::setEnds(int x1, int y1, int x2, int y2)
 {
@@ -189,7 +181,8 @@ void LineControl::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setPen(QPen(m_colour, 1, m_style));
     const QPoint origin = geometry().topLeft();
-    p.drawLine(QPoint(Twips::toPx(m_x1), Twips::toPx(m_y1)) - origin, QPoint(Twips::toPx(m_x2), Twips::toPx(m_y2)) - origin);
+    p.drawLine(QPoint(Twips::toPx(m_x1), Twips::toPx(m_y1)) - origin,
+               QPoint(Twips::toPx(m_x2), Twips::toPx(m_y2)) - origin);
 }
 
 // ---- TrackListCopy -------------------------------------------------------------------
@@ -380,7 +373,10 @@ QFont designFont(double points, bool bold)
 
 QColor buttonFace() { return QPalette().color(QPalette::Active, QPalette::Window); }
 
-QColor toggledBlackWhite(const QColor &colour) { return colour == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white); }
+QColor toggledBlackWhite(const QColor &colour)
+{
+    return colour == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 } // namespace InlayStyle
 
@@ -455,7 +451,8 @@ StyleControls buildStyleControls(QWidget *box, const StylePlaces &at)
     FitCaption(c.lblFontSize);
     c.cboFontSize = inlayControl<QComboBox>(box, "cboFontSize", at.size.x(), at.size.y(), 840, 315,
                                             " Use to Select Font Size ");
-    c.chkBold = inlayControl<QCheckBox>(box, "chkBold", "B", at.bold.x(), at.bold.y(), 465, 192, " Check for Bold Text ");
+    c.chkBold = inlayControl<QCheckBox>(box, "chkBold", "B", at.bold.x(), at.bold.y(), 465, 192,
+                                        " Check for Bold Text ");
     c.chkBold->setChecked(true);
     InlayStyle::setBold(c.chkBold, true);
     c.chkUnderline = inlayControl<QCheckBox>(box, "chkUnderline", "&U", at.underline.x(), at.underline.y(), 465, 192,
@@ -464,7 +461,8 @@ StyleControls buildStyleControls(QWidget *box, const StylePlaces &at)
                                           " Check for Italicised Text ");
     InlayStyle::setItalic(c.chkItalic, true);
     c.chkTransparent = inlayControl<QCheckBox>(box, "chkTransparent", "Transparent", at.transparent.x(),
-                                               at.transparent.y(), 1290, 192, " Check for Transparent Tracks Background ");
+                                               at.transparent.y(), 1290, 192,
+                                               " Check for Transparent Tracks Background ");
     c.pnlColor = inlayControl<Panel3D>(box, "pnlColor", "Background", at.background.x(), at.background.y(), 1440, 315,
                                        " Click to change Background Color ");
     c.pnlColor->setFill(Qt::white);

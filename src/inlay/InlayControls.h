@@ -21,9 +21,8 @@ class QPushButton;
 // elements: font name, size, bold, italic, underline, colours, border, transparency.
 
 // A control of a designer made, named and placed in twips in one step.
-template <typename T>
-T *inlayControl(QWidget *parent, const char *name, int left, int top, int width, int height,
-                const char *tip = nullptr)
+template<typename T>
+T *inlayControl(QWidget *parent, const char *name, int left, int top, int width, int height, const char *tip = nullptr)
 {
     auto *c = new T(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -34,7 +33,7 @@ T *inlayControl(QWidget *parent, const char *name, int left, int top, int width,
 }
 
 // The same with a caption (buttons, options, check boxes, labels).
-template <typename T>
+template<typename T>
 T *inlayControl(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height,
                 const char *tip = nullptr)
 {

@@ -12,7 +12,7 @@ namespace InlayRules {
 QString albumLine(const QVariant &title, const QVariant &artist, qint64 id)
 {
     return BidiText::isolated(title.toString()) + QStringLiteral(" (Artist: ") + BidiText::isolated(artist.toString())
-        + QStringLiteral(" - ID: ") + QString::number(id) + u')';
+           + QStringLiteral(" - ID: ") + QString::number(id) + u')';
 }
 
 QString trackLine(int place, const QVariant &title)
@@ -62,8 +62,12 @@ std::optional<double> leadingNumber(const QString &text)
 
 std::optional<QString> nextNoiseReduction(const QString &text)
 {
-    static const QStringList cycle{QStringLiteral("Dolby C"), QStringLiteral("Dolby B"), QStringLiteral("Dolby S"),
-                                   QStringLiteral("NO NR"), QStringLiteral("No Noise Reduction"), QString()};
+    static const QStringList cycle{QStringLiteral("Dolby C"),
+                                   QStringLiteral("Dolby B"),
+                                   QStringLiteral("Dolby S"),
+                                   QStringLiteral("NO NR"),
+                                   QStringLiteral("No Noise Reduction"),
+                                   QString()};
     const int at = text.isEmpty() ? int(cycle.size()) - 1 : int(cycle.indexOf(text));
     if (at < 0)
         return std::nullopt;

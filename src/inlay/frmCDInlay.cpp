@@ -43,8 +43,7 @@ protected:
 };
 
 // A line of the inlay: its text shows as it was typed, never read as markup.
-template <typename T = QLabel>
-T *inlayLine(QWidget *frame, const char *name, int top)
+template<typename T = QLabel> T *inlayLine(QWidget *frame, const char *name, int top)
 {
     auto *l = inlayControl<T>(frame, name, 0, top, 7590, 840);
     l->setTextFormat(Qt::PlainText);
@@ -123,9 +122,17 @@ void frmCDInlay::buildControls()
     optOuterFace->setChecked(true);
     cmdRemove = inlayControl<QPushButton>(box, "cmdRemove", "&Remove", 75, 600, 1455, 375, " Use to Remove Picture ");
     cmdRemove->setEnabled(false);
-    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 1650, 600, 1455, 375, " use to Add a Picture ");
-    const StyleControls c = buildStyleControls(box, {{75, 1050}, {150, 1425}, {525, 1425}, {300, 1800}, {1200, 1800},
-                                                      {2175, 1800}, {300, 2175}, {75, 2475}, {1650, 2475}});
+    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 1650, 600, 1455, 375,
+                                           " use to Add a Picture ");
+    const StyleControls c = buildStyleControls(box, {{75, 1050},
+                                                     {150, 1425},
+                                                     {525, 1425},
+                                                     {300, 1800},
+                                                     {1200, 1800},
+                                                     {2175, 1800},
+                                                     {300, 2175},
+                                                     {75, 2475},
+                                                     {1650, 2475}});
     cboFont = c.cboFont;
     lblFontSize = c.lblFontSize;
     cboFontSize = c.cboFontSize;
@@ -139,11 +146,15 @@ void frmCDInlay::buildControls()
     chkBorder->setEnabled(false);
     SSPanel3 = inlayControl<Panel3D>(box, "SSPanel3", 75, 2925, 3015, 690);
     SSPanel3->setFill(InlayStyle::buttonFace());
-    optSpine = inlayControl<QRadioButton>(SSPanel3, "optSpine", "Spine", 375, 75, 1050, 192, " Use to Work on Outer Label ");
-    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192, " Use to Work on Main Label ");
+    optSpine = inlayControl<QRadioButton>(SSPanel3, "optSpine", "Spine", 375, 75, 1050, 192,
+                                          " Use to Work on Outer Label ");
+    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192,
+                                          " Use to Work on Main Label ");
     optSongs->setChecked(true);
-    optArtist = inlayControl<QRadioButton>(SSPanel3, "optArtist", "Artist", 375, 375, 1050, 192, " Use to Work on Outer Label ");
-    optTitle = inlayControl<QRadioButton>(SSPanel3, "optTitle", "Title", 1875, 375, 1050, 192, " Use to Work on Outer Label ");
+    optArtist = inlayControl<QRadioButton>(SSPanel3, "optArtist", "Artist", 375, 375, 1050, 192,
+                                           " Use to Work on Outer Label ");
+    optTitle = inlayControl<QRadioButton>(SSPanel3, "optTitle", "Title", 1875, 375, 1050, 192,
+                                          " Use to Work on Outer Label ");
     sldHorizontal = inlayControl<QSlider>(box, "sldHorizontal", 75, 3750, 2940, 465);
     sldHorizontal->setOrientation(Qt::Horizontal);
     sldHorizontal->setRange(0, 7000);
@@ -157,7 +168,8 @@ void frmCDInlay::buildControls()
         s->setTickInterval(250);
         s->setTickPosition(QSlider::TicksBelow);
     }
-    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 75, 4425, 1455, 375, " Click to Select Tracks ");
+    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 75, 4425, 1455, 375,
+                                          " Click to Select Tracks ");
     cmdText = inlayControl<QPushButton>(box, "cmdText", "Te&xt...", 75, 4875, 1440, 390);
     cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 75, 5850, 1455, 375);
     cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 75, 6300, 1455, 375, " Use to Close this Screen ");
@@ -276,9 +288,9 @@ void frmCDInlay::chooseElement(Element element)
         sldVertical->setEnabled(false);
         sldHorizontal->setEnabled(false);
     }
-    for (QWidget *w : {static_cast<QWidget *>(cboFont), static_cast<QWidget *>(chkTransparent),
-                       static_cast<QWidget *>(chkBold), static_cast<QWidget *>(chkUnderline),
-                       static_cast<QWidget *>(chkItalic)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(cboFont), static_cast<QWidget *>(chkTransparent), static_cast<QWidget *>(chkBold),
+          static_cast<QWidget *>(chkUnderline), static_cast<QWidget *>(chkItalic)})
         w->setEnabled(!spine);
     chkBorder->setEnabled(element == Element::Artist || element == Element::Title);
     pnlColor->setFill(elementColour(true));
@@ -302,12 +314,9 @@ void frmCDInlay::chooseElement(Element element)
 QList<QWidget *> frmCDInlay::movedElements() const
 {
     switch (chosenElement()) {
-    case Element::Artist:
-        return {lblArtist};
-    case Element::Title:
-        return {lblTitle};
-    default:
-        return {txtTracks, lblTracks};
+    case Element::Artist: return {lblArtist};
+    case Element::Title: return {lblTitle};
+    default: return {txtTracks, lblTracks};
     }
 }
 

@@ -17,14 +17,10 @@
 QWidget *frmCDInlay::styleTarget() const
 {
     switch (chosenElement()) {
-    case Element::Artist:
-        return lblArtist;
-    case Element::Title:
-        return lblTitle;
-    case Element::Songs:
-        return txtTracks;
-    case Element::Spine:
-        break;
+    case Element::Artist: return lblArtist;
+    case Element::Title: return lblTitle;
+    case Element::Songs: return txtTracks;
+    case Element::Spine: break;
     }
     return nullptr;
 }

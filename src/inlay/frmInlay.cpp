@@ -34,7 +34,7 @@ constexpr int kPrintWidth = kFaceWidth + Form::kBorderWidthTwips;
 constexpr int kListsLeft = 75;
 constexpr int kListsWidth = 2925 + 2790 - kListsLeft;
 
-template <typename Box = QTextEdit>
+template<typename Box = QTextEdit>
 Box *textBox(QWidget *face, const char *name, int left, int top, int width, int height, double points,
              bool centred = false)
 {
@@ -55,7 +55,7 @@ Box *textBox(QWidget *face, const char *name, int left, int top, int width, int 
     return t;
 }
 
-template <typename Label = QLabel>
+template<typename Label = QLabel>
 Label *faceLabel(QWidget *face, const char *name, const char *caption, int left, int top, int width, int height,
                  const QFont &font)
 {
@@ -140,7 +140,8 @@ void frmInlay::buildControls()
     optOuterFace->setChecked(true);
     cmdRemove = inlayControl<QPushButton>(box, "cmdRemove", "&Remove", 5925, 525, 1455, 375, " Use to Remove Picture ");
     cmdRemove->setEnabled(false);
-    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 7500, 525, 1455, 375, " use to Add a Picture ");
+    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 7500, 525, 1455, 375,
+                                           " use to Add a Picture ");
 
     SSPanel2 = inlayControl<Panel3D>(box, "SSPanel2", 5925, 975, 3015, 915);
     chkDivideLine = inlayControl<QCheckBox>(SSPanel2, "chkDivideLine", "Divide Line", 225, 150, 1215, 240,
@@ -165,22 +166,33 @@ void frmInlay::buildControls()
     buildStyleControls(box);
 
     SSPanel3 = inlayControl<Panel3D>(box, "SSPanel3", 5925, 4125, 3015, 390);
-    optInner = inlayControl<QRadioButton>(SSPanel3, "optInner", "Lbl 1", 150, 75, 690, 192, " Use to Work on Spine Label ");
-    optOuter = inlayControl<QRadioButton>(SSPanel3, "optOuter", "Lbl2", 1050, 75, 690, 192, " Use to Work on Outer Label ");
+    optInner = inlayControl<QRadioButton>(SSPanel3, "optInner", "Lbl 1", 150, 75, 690, 192,
+                                          " Use to Work on Spine Label ");
+    optOuter = inlayControl<QRadioButton>(SSPanel3, "optOuter", "Lbl2", 1050, 75, 690, 192,
+                                          " Use to Work on Outer Label ");
     optOuter->setChecked(true);
-    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192, " Use to Work on Main Label ");
-    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 5925, 4575, 1455, 375, " Click to Select Tracks ");
+    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192,
+                                          " Use to Work on Main Label ");
+    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 5925, 4575, 1455, 375,
+                                          " Click to Select Tracks ");
     cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 5925, 5025, 1455, 375);
-    cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 7500, 5025, 1455, 375, " Use to Close this Screen ");
+    cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 7500, 5025, 1455, 375,
+                                         " Use to Close this Screen ");
     setCancelButton(cmdClose);
     FitCaptions(box);
 }
 
 void frmInlay::buildStyleControls(QWidget *box)
 {
-    const StyleControls c = ::buildStyleControls(box, {{5925, 2700}, {5925, 3225}, {6300, 3150}, {7275, 3150},
-                                                      {7875, 3150}, {8475, 3150}, {7275, 3450}, {5925, 3750},
-                                                      {7500, 3750}});
+    const StyleControls c = ::buildStyleControls(box, {{5925, 2700},
+                                                       {5925, 3225},
+                                                       {6300, 3150},
+                                                       {7275, 3150},
+                                                       {7875, 3150},
+                                                       {8475, 3150},
+                                                       {7275, 3450},
+                                                       {5925, 3750},
+                                                       {7500, 3750}});
     cboFont = c.cboFont;
     lblFontSize = c.lblFontSize;
     cboFontSize = c.cboFontSize;
@@ -197,12 +209,11 @@ void frmInlay::setTabChain()
 {
     // The noise-reduction notes follow the track lists: a keyboard reaches them as the
     // mouse does.
-    const QList<QWidget *> chain{txtOuter,     txtInner,      txtA,          txtB,           lblNRA,
-                                 lblNRB,       optOuterFace,  optInnerFace,  cmdRemove,      cmdPicture,
-                                 chkDivideLine, pnlDLineColor, optLine,      optDot,         optDashDot,
-                                 chkSideMarks, chkSideMarkLeft, chkBorders,  cboFont,        cboFontSize,
-                                 chkBold,      chkUnderline,  chkItalic,     chkTransparent, pnlColor,
-                                 pnlFontColor, optInner,      optOuter,      optSongs,       cmdTracks,
+    const QList<QWidget *> chain{txtOuter,     txtInner,     txtA,       txtB,         lblNRA,          lblNRB,
+                                 optOuterFace, optInnerFace, cmdRemove,  cmdPicture,   chkDivideLine,   pnlDLineColor,
+                                 optLine,      optDot,       optDashDot, chkSideMarks, chkSideMarkLeft, chkBorders,
+                                 cboFont,      cboFontSize,  chkBold,    chkUnderline, chkItalic,       chkTransparent,
+                                 pnlColor,     pnlFontColor, optInner,   optOuter,     optSongs,        cmdTracks,
                                  cmdClose,     cmdPrint};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -218,9 +229,18 @@ void frmInlay::wire()
     };
     onSelected(optInnerFace, &frmInlay::optInnerFace_Click);
     onSelected(optOuterFace, &frmInlay::optOuterFace_Click);
-    connect(optInner, &QRadioButton::toggled, this, [this](bool on) { if (on) selectElement(Element::Inner); });
-    connect(optOuter, &QRadioButton::toggled, this, [this](bool on) { if (on) selectElement(Element::Outer); });
-    connect(optSongs, &QRadioButton::toggled, this, [this](bool on) { if (on) selectElement(Element::Songs); });
+    connect(optInner, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            selectElement(Element::Inner);
+    });
+    connect(optOuter, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            selectElement(Element::Outer);
+    });
+    connect(optSongs, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            selectElement(Element::Songs);
+    });
     ControlEvents::of(txtInner)->GotFocus = [this] { optInner->setChecked(true); };
     ControlEvents::of(txtOuter)->GotFocus = [this] { optOuter->setChecked(true); };
     ControlEvents::of(txtA)->GotFocus = [this] { optSongs->setChecked(true); };
@@ -238,10 +258,18 @@ void frmInlay::wire()
 
     connect(pnlDLineColor, &Panel3D::Click, this, &frmInlay::pnlDLineColor_Click);
     connect(chkDivideLine, &QCheckBox::toggled, Line1, &QWidget::setVisible);
-    connect(optLine, &QRadioButton::toggled, this, [this](bool on) { if (on) Line1->setBorderStyle(Qt::SolidLine); });
-    connect(optDot, &QRadioButton::toggled, this, [this](bool on) { if (on) Line1->setBorderStyle(Qt::DotLine); });
-    connect(optDashDot, &QRadioButton::toggled, this,
-            [this](bool on) { if (on) Line1->setBorderStyle(Qt::DashDotDotLine); });
+    connect(optLine, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Line1->setBorderStyle(Qt::SolidLine);
+    });
+    connect(optDot, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Line1->setBorderStyle(Qt::DotLine);
+    });
+    connect(optDashDot, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Line1->setBorderStyle(Qt::DashDotDotLine);
+    });
     connect(chkSideMarks, &QCheckBox::toggled, this, &frmInlay::chkSideMarks_Click);
     connect(chkBorders, &QCheckBox::toggled, this, &frmInlay::chkBorders_Click);
     connect(chkSideMarkLeft, &QCheckBox::toggled, this, &frmInlay::chkSideMarkLeft_Click);
@@ -313,8 +341,8 @@ void frmInlay::optOuterFace_Click()
 
 void frmInlay::offerLabels(bool offered)
 {
-    for (QWidget *w : {static_cast<QWidget *>(optInner), static_cast<QWidget *>(optOuter),
-                       static_cast<QWidget *>(cmdPicture)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(optInner), static_cast<QWidget *>(optOuter), static_cast<QWidget *>(cmdPicture)})
         w->setEnabled(offered);
     txtInner->setVisible(offered);
     txtOuter->setVisible(offered);
@@ -344,8 +372,8 @@ void frmInlay::cmdTracks_Click()
 {
     if (!ChooseInlayTracks())
         return;
-    QPointer<frmSidePicker> picker =
-        qobject_cast<frmSidePicker *>(Forms::runtime().get(QString::fromLatin1(frmSidePicker::kName)));
+    QPointer<frmSidePicker> picker = qobject_cast<frmSidePicker *>(
+        Forms::runtime().get(QString::fromLatin1(frmSidePicker::kName)));
     if (picker)
         picker->ShowModal();
     const bool sideA = picker && picker->optA->isChecked();

@@ -25,12 +25,9 @@ frmInlay::Element frmInlay::selectedElement() const
 QTextEdit *frmInlay::sourceOf(Element element) const
 {
     switch (element) {
-    case Element::Inner:
-        return txtInner;
-    case Element::Outer:
-        return txtOuter;
-    case Element::Songs:
-        break;
+    case Element::Inner: return txtInner;
+    case Element::Outer: return txtOuter;
+    case Element::Songs: break;
     }
     return txtA;
 }
@@ -43,22 +40,13 @@ QList<QWidget *> frmInlay::targets(Property property) const
     // The members of the tracks that each control reaches.
     QList<QWidget *> members{txtA, txtB};
     switch (property) {
-    case Property::FontName:
-        members << lblAMark << lblBMark;
-        break;
-    case Property::FontSize:
-        break;
+    case Property::FontName: members << lblAMark << lblBMark; break;
+    case Property::FontSize: break;
     case Property::Bold:
     case Property::Italic:
-    case Property::ForeColor:
-        members << lblAMark << lblBMark << lblNRA << lblNRB;
-        break;
-    case Property::Underline:
-        members << lblNRA << lblNRB;
-        break;
-    case Property::BackColor:
-        members << lblAMark << lblBMark << pnlInlay;
-        break;
+    case Property::ForeColor: members << lblAMark << lblBMark << lblNRA << lblNRB; break;
+    case Property::Underline: members << lblNRA << lblNRB; break;
+    case Property::BackColor: members << lblAMark << lblBMark << pnlInlay; break;
     }
     return members;
 }

@@ -135,10 +135,7 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
         App().InlayTracksChosen = false;
 }
 
-void frmTrkInlay::Form_Unload(bool &)
-{
-    Forms::runtime().showWindowMenus(false);
-}
+void frmTrkInlay::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmTrkInlay::lstAlbums_Click()
 {

@@ -230,16 +230,12 @@ std::optional<Decimal> adjustedCost(const QVariant &cost, const Decimal &factor)
     std::optional<Decimal> amount;
     switch (cost.typeId()) {
     case QMetaType::LongLong:
-    case QMetaType::Int:
-        amount = Decimal::fromInteger(cost.toLongLong());
-        break;
+    case QMetaType::Int: amount = Decimal::fromInteger(cost.toLongLong()); break;
     case QMetaType::Double:
         // The shortest text that reads back as the stored number: the amount as written.
         amount = Decimal::parse(QString::number(cost.toDouble(), 'g', QLocale::FloatingPointShortest));
         break;
-    default:
-        amount = Decimal::parse(cost.toString());
-        break;
+    default: amount = Decimal::parse(cost.toString()); break;
     }
     if (!amount)
         return std::nullopt;

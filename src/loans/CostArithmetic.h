@@ -40,7 +40,7 @@ public:
 private:
     bool m_negative = false;
     std::string m_digits = "0"; // no leading zeros
-    int m_scale = 0; // value = digits / 10^scale, scale >= 0
+    int m_scale = 0;            // value = digits / 10^scale, scale >= 0
 
     void normalize();
     Decimal withScale(int scale) const;
@@ -84,7 +84,7 @@ public:
 private:
     Decimal m_exact;
     bool m_integral = false; // the factor fits the integer path
-    Wide m_numerator = 0; // factor = m_numerator / m_denominator
+    Wide m_numerator = 0;    // factor = m_numerator / m_denominator
     Wide m_denominator = 1;
 };
 

@@ -18,9 +18,10 @@ const QList<Graph> &all()
             return Graph{QString::fromLatin1(title), q.sql, q.valueField, q.labelField};
         };
         using C = CountReads::Count;
-        return QList<Graph>{graph("Artists by Category", C::ArtistsByCategory), graph("Artists by Role", C::ArtistsByRole),
-                            graph("Albums by Category", C::AlbumsByCategory), graph("Albums by Medium", C::AlbumsByMedium),
-                            graph("Tracks by Category", C::TracksByCategory), graph("Tracks by Medium", C::TracksByMedium)};
+        return QList<Graph>{
+            graph("Artists by Category", C::ArtistsByCategory), graph("Artists by Role", C::ArtistsByRole),
+            graph("Albums by Category", C::AlbumsByCategory),   graph("Albums by Medium", C::AlbumsByMedium),
+            graph("Tracks by Category", C::TracksByCategory),   graph("Tracks by Medium", C::TracksByMedium)};
     }();
     return graphs;
 }

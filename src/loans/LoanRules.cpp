@@ -21,8 +21,7 @@ DateLeave leaveLoanDate(const QString &trimmed, const QDate &today)
         return refuse(FieldRules::notADateMessage(QStringLiteral("Loan Date"), completed));
     case FieldRules::DateVerdict::AfterToday:
         return refuse(FieldRules::afterTodayMessage(QStringLiteral("Loan Date"), completed));
-    case FieldRules::DateVerdict::Accepted:
-        break;
+    case FieldRules::DateVerdict::Accepted: break;
     }
     return {DateLeave::Write, DateText::toShort(date), QString()};
 }

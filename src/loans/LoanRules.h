@@ -14,7 +14,7 @@ struct DateLeave
 {
     enum Kind { Keep, Write, Refuse };
     Kind kind = Keep;
-    QString text; // Write: the date as the field shows it
+    QString text;    // Write: the date as the field shows it
     QString message; // Refuse
 };
 

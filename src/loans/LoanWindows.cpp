@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename T>
-void registerWindow(Forms &forms)
+template<typename T> void registerWindow(Forms &forms)
 {
     forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }

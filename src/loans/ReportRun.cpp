@@ -21,8 +21,9 @@ QString fileNameFault(const QString &filename)
         fault = QStringLiteral("This report cannot be run: its file name \"%1\" holds \"..\".").arg(filename);
     if (fault.isEmpty())
         return fault;
-    return fault + QStringLiteral("\nA report's file name names a template in the program's folder: it may not be "
-                                  "empty or hold \"/\", \"\\\" or \"..\".");
+    return fault
+           + QStringLiteral("\nA report's file name names a template in the program's folder: it may not be "
+                            "empty or hold \"/\", \"\\\" or \"..\".");
 }
 
 QString templatePath(const QString &programFolder, const QString &filename)

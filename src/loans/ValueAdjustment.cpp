@@ -22,12 +22,9 @@ using CostArithmetic::Decimal;
 QVariant valueOf(sqlite3_value *v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_value_double(v));
-    case SQLITE_NULL:
-        return QVariant();
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
+    case SQLITE_NULL: return QVariant();
     default:
         return QVariant(
             QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
@@ -59,12 +56,9 @@ void resultCents(sqlite3_context *ctx, qint64 cents)
 std::optional<qint64> storedCents(sqlite3_value *v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return CostFactor::centsOf(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT:
-        return CostFactor::centsOf(sqlite3_value_double(v));
-    default:
-        return std::nullopt;
+    case SQLITE_INTEGER: return CostFactor::centsOf(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return CostFactor::centsOf(sqlite3_value_double(v));
+    default: return std::nullopt;
     }
 }
 

@@ -17,9 +17,9 @@ namespace ValueAdjustment {
 // cannot be read, which is never taken for no change.
 struct LastChange
 {
-    QString rate; // the typed rate and "%", or "No Previous Change"
+    QString rate;      // the typed rate and "%", or "No Previous Change"
     QString direction; // "Increase" or "Decrease", empty when there was none
-    QString date; // day first, empty when there was none
+    QString date;      // day first, empty when there was none
 };
 Result<LastChange> lastChange(const Database &db);
 

@@ -108,9 +108,9 @@ void frmLoans::buildControls()
     Controls::captionedFields(this, kFields, {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
     lblID = Controls::valueLabel(this, "lblID", QStringLiteral(" Album ID for Currently Displayed Loan Record "),
                                  kValueLeft, 750, 2500);
-    lblMedium =
-        Controls::valueLabel(this, "lblMedium", QStringLiteral(" Album Medium for Currently Displayed Loan Record "),
-                             kValueLeft, 1200, 2500);
+    lblMedium = Controls::valueLabel(this, "lblMedium",
+                                     QStringLiteral(" Album Medium for Currently Displayed Loan Record "), kValueLeft,
+                                     1200, 2500);
     lblAlbum = Controls::valueLabel(
         this, "lblAlbum", QStringLiteral(" Album Title for Currently Displayed Loan Record "), kValueLeft, 1650, 2500);
     lstNotes = new ListBox(this);

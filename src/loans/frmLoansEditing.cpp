@@ -82,10 +82,7 @@ void frmLoans::entryStarted(Mode mode)
         txtBorrower->setFocus(Qt::OtherFocusReason);
 }
 
-QVariant frmLoans::loanAlbum() const
-{
-    return isAdding() ? m_albumToLend : shownId();
-}
+QVariant frmLoans::loanAlbum() const { return isAdding() ? m_albumToLend : shownId(); }
 
 Result<bool> frmLoans::checkEntry()
 {
@@ -111,8 +108,8 @@ Result<RecordWindow::Stored> frmLoans::storeEntry()
     const LoanStore loans(db);
     // A change names the loan as it was read when the edit began: the loan control is not
     // read again during an entry.
-    const Outcome stored =
-        isAdding() ? loans.lend(album, loan) : loans.change(album, LoanStore::rowOf(Data2->recordset()), loan);
+    const Outcome stored = isAdding() ? loans.lend(album, loan)
+                                      : loans.change(album, LoanStore::rowOf(Data2->recordset()), loan);
     if (stored)
         return Stored{album};
     // The album to lend deleted meanwhile, or the loan being changed ended, is said

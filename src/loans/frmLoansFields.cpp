@@ -61,13 +61,9 @@ void frmLoans::wireFields()
 bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
 {
     switch (leave.kind) {
-    case LoanRules::DateLeave::Keep:
-        return true;
-    case LoanRules::DateLeave::Write:
-        field->setText(leave.text);
-        return true;
-    case LoanRules::DateLeave::Refuse:
-        break;
+    case LoanRules::DateLeave::Keep: return true;
+    case LoanRules::DateLeave::Write: field->setText(leave.text); return true;
+    case LoanRules::DateLeave::Refuse: break;
     }
     MsgBox(leave.message, Vb::Information | Vb::OKOnly);
     field->clear();
@@ -117,7 +113,7 @@ bool frmLoans::settleDates()
         return false;
     const QString back = txtBackDate->text().trimmed();
     return back.isEmpty()
-        || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
+           || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
 }
 
 void frmLoans::openCalendar(const QString &tag)

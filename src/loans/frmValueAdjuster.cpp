@@ -19,8 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 frmValueAdjuster::frmValueAdjuster() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
@@ -55,8 +54,8 @@ void frmValueAdjuster::buildControls()
     for (int i = 0; i < 3; ++i)
         Label.append(
             Controls::arrayLabel(Frame1, i, QString::fromLatin1(captions[i]), 0, 375 + 450 * i, 1410, 255, true));
-    lblLastRate =
-        Controls::valueLabel(Frame1, "lblLastRate", QStringLiteral(" Rate for Last Change "), 1725, 375, 2500);
+    lblLastRate = Controls::valueLabel(Frame1, "lblLastRate", QStringLiteral(" Rate for Last Change "), 1725, 375,
+                                       2500);
     lblDirection = Controls::valueLabel(
         Frame1, "lblDirection", QStringLiteral(" Last Change Increase or Decrease Indicator "), 1725, 825, 2500);
     lblDate = Controls::valueLabel(Frame1, "lblDate", QStringLiteral(" Date of Last Change "), 1725, 1275, 2500);
@@ -65,8 +64,8 @@ void frmValueAdjuster::buildControls()
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     place(Line1, 375, 1935, 4200, 30);
-    QLabel *rateCaption =
-        Controls::arrayLabel(this, 3, QStringLiteral("New Adjustment Rate"), 750, 2175, 1545, 255, true);
+    QLabel *rateCaption = Controls::arrayLabel(this, 3, QStringLiteral("New Adjustment Rate"), 750, 2175, 1545, 255,
+                                               true);
     // A font that draws wider than the design's: the caption grows to the left, still
     // ending before the rate box.
     const int needed = Twips::fromPx(rateCaption->sizeHint().width());
@@ -74,8 +73,8 @@ void frmValueAdjuster::buildControls()
         place(rateCaption, 2295 - needed, 2175, needed, 255);
     Label.append(rateCaption);
 
-    txtNewRate =
-        Controls::textBox(this, "txtNewRate", 0, 2400, 2100, 615, 315, QStringLiteral(" Rate for New Change "));
+    txtNewRate = Controls::textBox(this, "txtNewRate", 0, 2400, 2100, 615, 315,
+                                   QStringLiteral(" Rate for New Change "));
     optIncrease = new QRadioButton(QStringLiteral("Increase"), this);
     optIncrease->setObjectName(QStringLiteral("optIncrease"));
     optIncrease->setToolTip(QStringLiteral(" Use to Increase (Current Change) "));
@@ -123,8 +122,7 @@ void frmValueAdjuster::cmdConfirm_Click()
     }
     const QString rate = *number;
     const bool increase = optIncrease->isChecked();
-    if (MsgBox(ValueAdjustment::question(rate, increase), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
-        != Vb::Yes) {
+    if (MsgBox(ValueAdjustment::question(rate, increase), Vb::Question | Vb::YesNo | Vb::DefaultButton1) != Vb::Yes) {
         txtNewRate->clear();
         txtNewRate->setFocus(Qt::OtherFocusReason);
         return;

@@ -10,18 +10,18 @@ namespace {
 using Owner = MediaKind::Owner;
 
 const MediaKind kKinds[] = {
-    {"AlbumsPhoto", " Album Photo", "Album", "frmAlbumEntry", "lblID", "txtTitle",
-     Owner::Album, Attached::Photo, "frmBMPViewer"},
-    {"AlbumsSound", " Sound Sample", "Album", "frmAlbumEntry", "lblID", "txtTitle",
-     Owner::Album, Attached::Sound, "frmWave"},
-    {"AlbumsVideo", " Video", "Album", "frmAlbumEntry", "lblID", "txtTitle",
-     Owner::Album, Attached::Video, "frmVPlayer"},
-    {"ArtistsPhoto", " Artist Photo", "Artist", "frmArtists", "lblID", "txtName",
-     Owner::Artist, Attached::Photo, "frmBMPViewer"},
-    {"TracksSound", " Sound Sample", "Track", "frmTracksEntry", "lblTrackID", "txtTrack",
-     Owner::Track, Attached::Sound, "frmWave"},
-    {"TracksVideo", " Video", "Track", "frmTracksEntry", "lblTrackID", "txtTrack",
-     Owner::Track, Attached::Video, "frmVPlayer"},
+    {"AlbumsPhoto", " Album Photo", "Album", "frmAlbumEntry", "lblID", "txtTitle", Owner::Album, Attached::Photo,
+     "frmBMPViewer"},
+    {"AlbumsSound", " Sound Sample", "Album", "frmAlbumEntry", "lblID", "txtTitle", Owner::Album, Attached::Sound,
+     "frmWave"},
+    {"AlbumsVideo", " Video", "Album", "frmAlbumEntry", "lblID", "txtTitle", Owner::Album, Attached::Video,
+     "frmVPlayer"},
+    {"ArtistsPhoto", " Artist Photo", "Artist", "frmArtists", "lblID", "txtName", Owner::Artist, Attached::Photo,
+     "frmBMPViewer"},
+    {"TracksSound", " Sound Sample", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", Owner::Track, Attached::Sound,
+     "frmWave"},
+    {"TracksVideo", " Video", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", Owner::Track, Attached::Video,
+     "frmVPlayer"},
 };
 
 // The record's ID as the opener shows it; a caption that is no number names no record.

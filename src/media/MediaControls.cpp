@@ -37,8 +37,7 @@ QLabel *addReadout(QWidget *parent, const char *name, const char *tip, int left,
     return l;
 }
 
-MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, int left, int top, int width,
-                           int height)
+MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height)
 {
     auto *control = new MMControl(parent);
     control->setObjectName(QString::fromLatin1(name));

@@ -9,8 +9,7 @@
 #include "platform/forms/Forms.h"
 
 namespace {
-template <typename T>
-void registerWindow(Forms &forms)
+template<typename T> void registerWindow(Forms &forms)
 {
     forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }

@@ -1,8 +1,8 @@
 #include "frmCD.h"
 
 #include "MediaControls.h"
-#include "platform/forms/Controls.h"
 #include "PlayerReadouts.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/media/MMControl.h"

@@ -1,8 +1,8 @@
 #include "frmCalculator.h"
 
 #include "MediaControls.h"
-#include "platform/forms/Controls.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
@@ -28,7 +28,7 @@ struct KeyPlace
     int top;
 };
 
-const KeyPlace kNumbers[] = {{7, 150, 600},  {8, 750, 600},  {9, 1350, 600}, {4, 150, 1200}, {5, 756, 1200},
+const KeyPlace kNumbers[] = {{7, 150, 600},   {8, 750, 600},  {9, 1350, 600}, {4, 150, 1200},  {5, 756, 1200},
                              {6, 1344, 1200}, {1, 150, 1800}, {2, 756, 1800}, {3, 1344, 1800}, {0, 150, 2400}};
 
 struct OperatorKey
@@ -43,7 +43,7 @@ struct OperatorKey
 };
 
 const OperatorKey kOperators[] = {
-    {"/", 2640, 1800, 480, "MS Sans Serif", 12, true}, {"+", 2040, 1200, 480, "MS Sans Serif", 18, false},
+    {"/", 2640, 1800, 480, "MS Sans Serif", 12, true},  {"+", 2040, 1200, 480, "MS Sans Serif", 18, false},
     {"X", 2040, 1800, 1080, "MS Sans Serif", 12, true}, {"-", 2640, 1200, 480, "Arial", 18, true},
     {"=", 1344, 2400, 480, nullptr, 9.75, true},
 };
@@ -78,8 +78,8 @@ void frmCalculator::buildKeys()
 {
     const QFont systemBold = keyFont(font().family().toLatin1().constData(), 9.75, true);
     auto key = [&](const QString &name, const QString &caption, int left, int top, int height) {
-        QPushButton *b = Controls::button(this, name.toLatin1().constData(), caption.toUtf8().constData(), nullptr, left,
-                                   top, 480, height);
+        QPushButton *b = Controls::button(this, name.toLatin1().constData(), caption.toUtf8().constData(), nullptr,
+                                          left, top, 480, height);
         b->setFont(systemBold);
         return b;
     };

@@ -2,9 +2,9 @@
 
 #include "MediaAttachment.h"
 #include "MediaControls.h"
+#include "frmBMPViewer.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
-#include "frmBMPViewer.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/PathLabel.h"
@@ -71,10 +71,12 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
     for (QLabel *l : {Label1, lblItem, lblItemName})
         l->adjustSize();
 
-    cmdAdd = Controls::button(this, "cmdAdd", "&Add...", " Use to Assocaite Multimedia File with Record ", 225, 1050, 1455, 360);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Break Multimedia File Association ", 1800, 1050, 1455,
-                          360);
-    cmdPlay = Controls::button(this, "cmdPlay", "&Play...", " Use to Play or View Multimedia File ", 3375, 1050, 1455, 360);
+    cmdAdd = Controls::button(this, "cmdAdd", "&Add...", " Use to Assocaite Multimedia File with Record ", 225, 1050,
+                              1455, 360);
+    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Break Multimedia File Association ", 1800, 1050,
+                                 1455, 360);
+    cmdPlay = Controls::button(this, "cmdPlay", "&Play...", " Use to Play or View Multimedia File ", 3375, 1050, 1455,
+                               360);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4950, 1050, 1455, 360);
     setTabOrder(cmdAdd, cmdDelete);
     setTabOrder(cmdDelete, cmdPlay);

@@ -1,9 +1,9 @@
 #include "frmVPlayer.h"
 
 #include "MediaControls.h"
+#include "PlayVideo.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
-#include "PlayVideo.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
@@ -32,9 +32,10 @@ frmVPlayer::frmVPlayer() : Form(QString::fromLatin1(kName))
     picAVI->setAutoFillBackground(true);
     picAVI->installEventFilter(this);
     place(picAVI, 720, 240, 4815, 3540);
-    cmdFile = Controls::button(this, "cmdFile", "&Open File...", " Use to Open a new Video File  ", 2400, 3960, 1455, 375);
-    cmdFullScreen = Controls::button(this, "cmdFullScreen", "&Full Screen", " Use to View Video Full Screen ", 4080, 3960,
-                              1455, 375);
+    cmdFile = Controls::button(this, "cmdFile", "&Open File...", " Use to Open a new Video File  ", 2400, 3960, 1455,
+                               375);
+    cmdFullScreen = Controls::button(this, "cmdFullScreen", "&Full Screen", " Use to View Video Full Screen ", 4080,
+                                     3960, 1455, 375);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4080, 4440, 1455, 375);
     cmdPlay = Controls::button(this, "cmdPlay", "&Play >>", nullptr, 720, 4440, 3135, 375);
     setTabOrder(picAVI, cmdFile);
@@ -65,8 +66,8 @@ void frmVPlayer::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); 
 bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == picAVI && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && picAVI->rect().contains(
-               static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+        && picAVI->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
         picAVI_Click();
         return true;
     }

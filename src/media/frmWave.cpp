@@ -1,9 +1,9 @@
 #include "frmWave.h"
 
 #include "MediaControls.h"
+#include "PlayerReadouts.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
-#include "PlayerReadouts.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/VolumeControl.h"
@@ -62,7 +62,8 @@ frmWave::frmWave() : Form(QString::fromLatin1(kName))
     VolumeControl1->setToolTip(QStringLiteral(" Slide to Right to Increase Volume "));
     place(VolumeControl1, 150, 375, 5265, 465);
 
-    cmdGetWave = Controls::button(this, "cmdGetWave", "&Get Wav...", " Use to Select .wav File ", 2550, 3675, 1455, 360);
+    cmdGetWave = Controls::button(this, "cmdGetWave", "&Get Wav...", " Use to Select .wav File ", 2550, 3675, 1455,
+                                  360);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4200, 3675, 1455, 360);
     setCancelButton(cmdClose);
 

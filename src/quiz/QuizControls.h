@@ -11,4 +11,3 @@ inline QPushButton *quizButton(QWidget *parent, const char *name, const QString 
 {
     return Controls::button(parent, name, caption, QString::fromLatin1(tip), left, top, width);
 }
-

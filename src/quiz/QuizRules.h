@@ -38,7 +38,7 @@ QString EndOfGameComment(int correct, int questionCount, double r);
 // Sorts highest score first by selection with exchange, as the score board and the
 // top-ten update both rank: a later entry is taken only when strictly greater, so the
 // order of equal scores is whatever the exchanges leave.
-template <typename T, typename ScoreOf> void rankByScore(QList<T> &entries, ScoreOf scoreOf)
+template<typename T, typename ScoreOf> void rankByScore(QList<T> &entries, ScoreOf scoreOf)
 {
     for (qsizetype i = 0; i + 1 < entries.size(); ++i) {
         qsizetype best = i;

@@ -1,7 +1,7 @@
 #include "frmQuiz.h"
 
-#include "QuizFiles.h"
 #include "QuizControls.h"
+#include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Forms.h"
@@ -132,8 +132,8 @@ void frmQuiz::buildResultArea()
     place(lblMedalType, 60, 1650, 1335, 195);
 
     // Both captions end at the right edge of the boxes below them, however wide the font.
-    for (const auto &[caption, left, top] : {std::tuple{"Question's Current Value:", 3525, 2175},
-                                             std::tuple{"Score:", 4845, 2925}}) {
+    for (const auto &[caption, left, top] :
+         {std::tuple{"Question's Current Value:", 3525, 2175}, std::tuple{"Score:", 4845, 2925}}) {
         QLabel *l = label(this, nullptr, QString::fromLatin1(caption), Qt::AlignRight);
         l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
         const int right = Twips::toPx(5340);
@@ -165,8 +165,8 @@ void frmQuiz::buildAnswers()
     }
 
     cmdScoreBoard = quizButton(this, "cmdScoreBoard", QStringLiteral("Score&board..."), 5880, 4320, nullptr);
-    cmdOpen =
-        quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 7500, 4320, " Use to Open an Existing Quiz ");
+    cmdOpen = quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 7500, 4320,
+                         " Use to Open an Existing Quiz ");
     cmdStart = quizButton(this, "cmdStart", QStringLiteral("&Start"), 4200, 4815, " Use to Start a New Game ");
     cmdQuit = quizButton(this, "cmdQuit", QStringLiteral("&Quit"), 5850, 4815, " Use to End Current Game ");
     cmdQuit->setEnabled(false);

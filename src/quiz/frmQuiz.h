@@ -107,7 +107,7 @@ private:
     void releaseDrawnQuestions();
 
     bool GameInProgress = false;
-    Database QuizFile; // the file the running game was started on
+    Database QuizFile;   // the file the running game was started on
     int ShownWinner = 0; // the right answer of the question shown
     // A file that refuses to mark questions as held is said so once a game, not at every
     // question.

@@ -87,13 +87,13 @@ void frmQuizMaker::buildButtons()
 
     cmdDelete = quizButton(this, "cmdDelete", QStringLiteral("&Delete"), 4650, 600,
                            " Use to Delete Currently Displayed Question ");
-    cmdConfirm =
-        quizButton(this, "cmdConfirm", QStringLiteral("&Confirm"), 4650, 1050, " Use to Confirm Current Update ");
+    cmdConfirm = quizButton(this, "cmdConfirm", QStringLiteral("&Confirm"), 4650, 1050,
+                            " Use to Confirm Current Update ");
     cmdCancel = quizButton(this, "cmdCancel", QStringLiteral("Cance&l"), 4650, 1500, " Use to Cancel Current Update ");
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
-    cmdOpen =
-        quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 4650, 2400, " Use to Open an Existing Quiz ");
+    cmdOpen = quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 4650, 2400,
+                         " Use to Open an Existing Quiz ");
     cmdNew = quizButton(this, "cmdNew", QStringLiteral("&New Quiz..."), 4650, 2850, " Use to Create a New Quiz ");
     cmdDestroy = quizButton(this, "cmdDestroy", QStringLiteral("Destroy &Quiz..."), 3000, 5325, nullptr);
     cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 4650, 5325, " Use to Close this Screen ");
@@ -138,8 +138,8 @@ void frmQuizMaker::buildControls()
         imgStar.append(img);
     }
 
-    Controls::tabChain({cmdAdd, cmdFirst, cmdPrevious, cmdNext, cmdLast, txtQuestion, txtAns1, txtAns2, txtAns3, txtAns4,
-                        cmdDelete, cmdConfirm, cmdCancel, cmdOpen, cmdNew, cmdDestroy, cmdClose});
+    Controls::tabChain({cmdAdd, cmdFirst, cmdPrevious, cmdNext, cmdLast, txtQuestion, txtAns1, txtAns2, txtAns3,
+                        txtAns4, cmdDelete, cmdConfirm, cmdCancel, cmdOpen, cmdNew, cmdDestroy, cmdClose});
 }
 
 QList<QWidget *> frmQuizMaker::entryBoxes() const { return {txtQuestion, txtAns1, txtAns2, txtAns3, txtAns4}; }
@@ -150,7 +150,8 @@ void frmQuizMaker::wireFocusRules()
 {
     for (QLineEdit *answer : answerBoxes())
         EntryFields::discardEnter(answer);
-    EntryFields::viewOnlyWhileBrowsing(txtQuestion, [this] { return isAdding(); }, [this] { return browseFocus(); });
+    EntryFields::viewOnlyWhileBrowsing(
+        txtQuestion, [this] { return isAdding(); }, [this] { return browseFocus(); });
 }
 
 void frmQuizMaker::Form_Load()

@@ -66,12 +66,12 @@ protected:
     // The questions are in the quiz file, of which no notice of the catalogue speaks.
     void catalogChanged(const CatalogChanges &) override {}
 
-    Result<bool> startEntry(Mode mode) override;            // frmQuizMakerCommands.cpp
+    Result<bool> startEntry(Mode mode) override; // frmQuizMakerCommands.cpp
     Result<bool> checkEntry() override { return mandatoryFilled(); }
     QWidget *browseFocus() const override;
-    Result<Stored> storeEntry() override;           // frmQuizMakerCommands.cpp
-    void dropEntry() override;                      // frmQuizMakerCommands.cpp
-    bool deleteShown() override;                    // frmQuizMakerCommands.cpp
+    Result<Stored> storeEntry() override; // frmQuizMakerCommands.cpp
+    void dropEntry() override;            // frmQuizMakerCommands.cpp
+    bool deleteShown() override;          // frmQuizMakerCommands.cpp
     // A cancelled question leaves the first question of the quiz on show.
     QVariant shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &) const override
     {

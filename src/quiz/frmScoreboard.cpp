@@ -139,8 +139,8 @@ void frmScoreboard::buildControls()
         Line.append(rule);
     }
 
-    cmdOpen =
-        quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 5175, 5280, " Use to Open an Existing Quiz ");
+    cmdOpen = quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 5175, 5280,
+                         " Use to Open an Existing Quiz ");
     cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 6885, 5280, " Use to Close this Screen ");
     setCancelButton(cmdClose);
     connect(cmdOpen, &QPushButton::clicked, this, &frmScoreboard::cmdOpen_Click);

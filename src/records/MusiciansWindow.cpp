@@ -70,21 +70,22 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                                   QStringLiteral(" Use to Confirm Current Update "), 5850, 1050);
     cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("Cance&l"),
                                  QStringLiteral(" Use to Cancel Current Update "), 5850, 1500);
-    cmdClose = Controls::button(this, "cmdClose", QStringLiteral("&Close"), QStringLiteral(" Use to Close this Screen "),
-                                5850, 5325);
+    cmdClose = Controls::button(this, "cmdClose", QStringLiteral("&Close"),
+                                QStringLiteral(" Use to Close this Screen "), 5850, 5325);
     setCancelButton(cmdClose);
 
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
     wireFields();
 
     // Delete acts on the entry chosen in the list, not on the record (deletable()).
-    declareControls({.add = cmdAdd,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .fields = {txtMusician, txtInstrument},
-                     .mandatory = {{txtMusician, QStringLiteral("Musician")}, {txtInstrument, QStringLiteral("Instrument")}}});
+    declareControls(
+        {.add = cmdAdd,
+         .remove = cmdDelete,
+         .confirm = cmdConfirm,
+         .cancel = cmdCancel,
+         .close = cmdClose,
+         .fields = {txtMusician, txtInstrument},
+         .mandatory = {{txtMusician, QStringLiteral("Musician")}, {txtInstrument, QStringLiteral("Instrument")}}});
     // The record's own row; its musicians; and what its heading reads besides.
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
                   .reads = QStringList{musiciansTable(m_owner)} + face.headingTables,
@@ -231,10 +232,7 @@ Result<bool> MusiciansWindow::startEntry(Mode mode)
     return true;
 }
 
-Result<bool> MusiciansWindow::checkEntry()
-{
-    return mandatoryFilled();
-}
+Result<bool> MusiciansWindow::checkEntry() { return mandatoryFilled(); }
 
 Result<RecordWindow::Stored> MusiciansWindow::storeEntry()
 {
@@ -248,8 +246,9 @@ Result<RecordWindow::Stored> MusiciansWindow::storeEntry()
         showGone();
         return ownerGone();
     }
-    if (const Outcome added = MusicianStore(db, m_owner).add(
-            m_record.toLongLong(), MusicianEntries::entry(txtMusician->text(), txtInstrument->text()));
+    if (const Outcome added = MusicianStore(db, m_owner)
+                                  .add(m_record.toLongLong(),
+                                       MusicianEntries::entry(txtMusician->text(), txtInstrument->text()));
         !added)
         return added.error();
     // The list as the notice brings it, the new entry at its place in name order, none

@@ -61,14 +61,14 @@ protected:
         MusicianStore::Owner owner;
         QStringList headingTables; // read by the heading besides the record's own row
         QString caption;
-        int helpContextId;          // 0: none
-        QList<Caption> labels;      // Label(0), Label(1), ... right-aligned
-        int headingWidth;           // lblAlbum, lblArtist
-        int idWidth;                // lblID, hidden
+        int helpContextId;     // 0: none
+        QList<Caption> labels; // Label(0), Label(1), ... right-aligned
+        int headingWidth;      // lblAlbum, lblArtist
+        int idWidth;           // lblID, hidden
         int musicianTop;
         int instrumentTop;
-        Place count;                // lblMusicians
-        const char *countCaption;   // what lblMusicians says until the list is read
+        Place count;              // lblMusicians
+        const char *countCaption; // what lblMusicians says until the list is read
         Place grid;
         const char *addTip;
     };
@@ -124,7 +124,7 @@ private:
     void Grid1_Click();
 
     MusicianStore::Owner m_owner;
-    QVariant m_record;      // the record the window serves
+    QVariant m_record; // the record the window serves
     // The entry shown in the boxes, as the list showed it (row id 0: none), which a delete
     // names: the boxes may not hold a long name whole.
     MusicianStore::Musician m_chosen;

@@ -44,8 +44,7 @@ class NotesList : public QObject
 public:
     // `owner` names the record shown, or none; `mayOpen` whether the notes window may open
     // now (a record shown, no entry open).
-    NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner,
-              std::function<bool()> mayOpen);
+    NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner, std::function<bool()> mayOpen);
 
     // The owner's notes as stored now; none without an owner. A catalogue that cannot be
     // read leaves the list empty (never another owner's notes) and gives the error.

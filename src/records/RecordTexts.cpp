@@ -4,7 +4,8 @@ namespace RecordTexts {
 
 QString notStored(const RecordNoun &noun, bool adding)
 {
-    return QStringLiteral("%1 has NOT been %2!").arg(noun.name, adding ? QStringLiteral("added") : QStringLiteral("edited"));
+    return QStringLiteral("%1 has NOT been %2!")
+        .arg(noun.name, adding ? QStringLiteral("added") : QStringLiteral("edited"));
 }
 
 QString saveFailed(const RecordNoun &noun, const DbError &error)
@@ -28,9 +29,9 @@ QString gone(const RecordNoun &noun, const QString &record)
 QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
 {
     return gone(noun, record)
-        + QStringLiteral("\nThe %1 %2 not been %3.")
-              .arg(noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
-                   adding ? QStringLiteral("added") : QStringLiteral("saved"));
+           + QStringLiteral("\nThe %1 %2 not been %3.")
+                 .arg(noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
+                      adding ? QStringLiteral("added") : QStringLiteral("saved"));
 }
 
 QString goneNote(const RecordNoun &noun)
@@ -40,10 +41,7 @@ QString goneNote(const RecordNoun &noun)
              noun.plural ? QStringLiteral("are") : QStringLiteral("is"));
 }
 
-QString unreadableNote(const RecordNoun &noun)
-{
-    return QStringLiteral(" - (the %1 cannot be read)").arg(noun.file);
-}
+QString unreadableNote(const RecordNoun &noun) { return QStringLiteral(" - (the %1 cannot be read)").arg(noun.file); }
 
 QString deleteFailed(const RecordNoun &noun, const DbError &error)
 {

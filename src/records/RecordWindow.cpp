@@ -11,10 +11,8 @@
 
 #include <QAbstractButton>
 
-RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
-    : Form(name, kind), m_noun(std::move(noun))
-{
-}
+RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind) : Form(name, kind), m_noun(std::move(noun))
+{}
 
 RecordWindow::~RecordWindow() = default;
 
@@ -102,8 +100,8 @@ void RecordWindow::installFieldRules()
             }
             // The mandatory fields before it in the fields' order guard it.
             QList<Mandatory::Field> before;
-            const qsizetype at =
-                m_controls.beside.contains(field) ? m_controls.fields.size() : m_controls.fields.indexOf(field);
+            const qsizetype at = m_controls.beside.contains(field) ? m_controls.fields.size()
+                                                                   : m_controls.fields.indexOf(field);
             for (const Mandatory::Field &m : std::as_const(m_controls.mandatory))
                 if (at >= 0 && m_controls.fields.indexOf(m.control) < at)
                     before << m;
@@ -154,32 +152,31 @@ void RecordWindow::declareShown(Shown shown)
     if (!m_shown.reads.isEmpty())
         followTables(m_shown.reads);
     auto reread = m_shown.reread ? m_shown.reread : RecordFollower::rereadOf(m_shown.data);
-    m_follower.emplace(RecordFollower::Window{
-        m_shown.table, id, [this] { return isEntering(); },
-        [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
-            // Read again on purpose: the record this window deleted is no longer the one
-            // to look for.
-            m_deleted = false;
-            const Result<RecordFollower::State> state = reread(shownId);
-            if (!state || *state != RecordFollower::State::Shown || isEntering())
-                return state;
-            // What hangs on it is read with it: one that cannot be read makes the whole
-            // window one that cannot read.
-            if (const Outcome related = showRelated(); !related)
-                return related.error();
-            return state;
-        },
-        [this](RecordFollower::State) {
-            if (!m_settling)
-                applyState();
-        },
-        [this](const CatalogChanges &changes) { refreshLists(changes); },
-        [this](const CatalogChanges &changes) {
-            refreshRelated(changes);
-            if (m_notes && m_notes->touchedBy(changes))
-                refillNotes();
-        },
-        [this](const DbError &error) { tellUnreadable(error); }});
+    m_follower.emplace(RecordFollower::Window{m_shown.table, id, [this] { return isEntering(); },
+                                              [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
+                                                  // Read again on purpose: the record this window deleted is no longer
+                                                  // the one to look for.
+                                                  m_deleted = false;
+                                                  const Result<RecordFollower::State> state = reread(shownId);
+                                                  if (!state || *state != RecordFollower::State::Shown || isEntering())
+                                                      return state;
+                                                  // What hangs on it is read with it: one that cannot be read makes the
+                                                  // whole window one that cannot read.
+                                                  if (const Outcome related = showRelated(); !related)
+                                                      return related.error();
+                                                  return state;
+                                              },
+                                              [this](RecordFollower::State) {
+                                                  if (!m_settling)
+                                                      applyState();
+                                              },
+                                              [this](const CatalogChanges &changes) { refreshLists(changes); },
+                                              [this](const CatalogChanges &changes) {
+                                                  refreshRelated(changes);
+                                                  if (m_notes && m_notes->touchedBy(changes))
+                                                      refillNotes();
+                                              },
+                                              [this](const DbError &error) { tellUnreadable(error); }});
     if (m_shown.data)
         connect(m_shown.data, &DataControl::Reposition, this, [this] {
             if (isEntering())
@@ -321,7 +318,7 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     for (QWidget *w : std::as_const(m_controls.search))
         want(w, searchOn());
     // A record gone, and a catalogue that cannot be read, never look like an empty one.
-    setCaptionNote(entering ? QString()
+    setCaptionNote(entering                               ? QString()
                    : shown == RecordFollower::State::Gone ? RecordTexts::goneNote(m_noun)
                    : readable                             ? QString()
                                                           : RecordTexts::unreadableNote(m_noun));
@@ -466,15 +463,13 @@ void RecordWindow::ConfirmUpdate()
     // again, copied or cancelled.
     if (!stored) {
         const QString text = stored.error().number == DbError::RecordDeleted
-            ? RecordTexts::goneAtSave(m_noun, QString(), adding)
-            : RecordTexts::saveFailed(m_noun, stored.error());
+                                 ? RecordTexts::goneAtSave(m_noun, QString(), adding)
+                                 : RecordTexts::saveFailed(m_noun, stored.error());
         MsgBox(text, Vb::Exclamation | Vb::OKOnly);
         return;
     }
     switch (stored->fate) {
-    case Stored::Fate::Stored:
-        endEntry(shownAfterEntry(adding, true, stored->id, m_returnTo), true, adding);
-        return;
+    case Stored::Fate::Stored: endEntry(shownAfterEntry(adding, true, stored->id, m_returnTo), true, adding); return;
     case Stored::Fate::Dropped:
         // The window refused the entry for good and said why: nothing of it is kept.
         dropEntry();
@@ -552,7 +547,8 @@ void RecordWindow::saySaveFailed(const DbError &error) const
 
 void RecordWindow::sayDeleteFailed(const DbError &error) const
 {
-    MsgBox(error.number == DbError::RecordDeleted ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error),
+    MsgBox(error.number == DbError::RecordDeleted ? RecordTexts::gone(m_noun)
+                                                  : RecordTexts::deleteFailed(m_noun, error),
            Vb::Exclamation | Vb::OKOnly);
 }
 

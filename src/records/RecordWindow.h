@@ -98,7 +98,7 @@ protected:
         QAbstractButton *remove = nullptr;  // Delete: on while deletable() says so
         QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
         QAbstractButton *cancel = nullptr;
-        QAbstractButton *close = nullptr;   // on while browsing
+        QAbstractButton *close = nullptr; // on while browsing
         // First, Previous, Next and Last, in that order: on while browsing.
         QList<QAbstractButton *> moves = {};
         // Other controls on while browsing whatever is shown.
@@ -150,7 +150,7 @@ protected:
         {
             NoteStore::Owner kind = NoteStore::Owner::Album;
             ListBox *list = nullptr;
-            QAbstractButton *button = nullptr; // opens the notes window on the record
+            QAbstractButton *button = nullptr;       // opens the notes window on the record
             std::function<QString()> ownerName = {}; // as the notes window's caption names it
             // The key the notes hang on; none: the ID of the record shown.
             std::function<QVariant()> ownerKey = {};
@@ -305,7 +305,7 @@ private:
     Shown m_shown;
     NotesList *m_notes = nullptr;
     std::optional<RecordFollower> m_follower;
-    QVariant m_returnTo; // the record shown when the entry started
+    QVariant m_returnTo;     // the record shown when the entry started
     bool m_deleted = false;  // the record on show was just deleted here: show the first
     bool m_settling = false; // an entry is ending: its state is applied once, at the end
 };

@@ -39,9 +39,7 @@ Outcome key(QString &text, int key)
         else
             return accept;
         return discard;
-    case 2:
-        text += u'-';
-        return isDigit(key) ? accept : discard;
+    case 2: text += u'-'; return isDigit(key) ? accept : discard;
     case 3: return isDigit(key) ? accept : discard;
     case 4: return isDigit(key) ? Outcome{true, true} : discard;
     default: return {true, true}; // the box's length limit decides
@@ -50,15 +48,14 @@ Outcome key(QString &text, int key)
 
 } // namespace ChartMonthMask
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 ChartDateGroup::ChartDateGroup(QWidget *window, TypeAheadCombo *cboDate, QLineEdit *txtChartDate,
                                QLineEdit *txtChartDateTo, QWidget *cmdOK)
     : QObject(window), m_op(cboDate), m_from(txtChartDate), m_to(txtChartDateTo), m_ok(cmdOK)
 {
-    SearchControls::fillInOrder(m_op, {DateOperator::kAfter, DateOperator::kBetween, DateOperator::kEqual,
-                                       DateOperator::kBefore});
+    SearchControls::fillInOrder(
+        m_op, {DateOperator::kAfter, DateOperator::kBetween, DateOperator::kEqual, DateOperator::kBefore});
     m_op->setNextControl(m_from);
     wireBox(m_from, true);
     wireBox(m_to, false);
@@ -176,7 +173,4 @@ void ChartDateGroup::clear()
     SearchControls::selectFirst(m_op);
 }
 
-ChartDateCriterion ChartDateGroup::criterion() const
-{
-    return {m_op->currentText(), m_from->text(), m_to->text()};
-}
+ChartDateCriterion ChartDateGroup::criterion() const { return {m_op->currentText(), m_from->text(), m_to->text()}; }

@@ -42,8 +42,7 @@ class NumberedRows : public GridRowSource
 public:
     NumberedRows(std::shared_ptr<GridRowSource> rows, QList<int> shown, int valueColumn)
         : m_rows(std::move(rows)), m_shown(std::move(shown)), m_valueColumn(valueColumn)
-    {
-    }
+    {}
     int rowCount() const override { return m_rows->rowCount(); }
     QStringList columnNames() const override
     {

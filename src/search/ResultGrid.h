@@ -36,7 +36,8 @@ void layOut(FlexGrid *grid, const QList<Column> &columns, bool align);
 // the running number, then the source's columns `shown`; each row's value is its source
 // column `valueColumn`, or the source's own row value (the record's ID) when it is -1.
 // The number column is widened for the count.
-void showNumberedRows(FlexGrid *grid, std::shared_ptr<GridRowSource> rows, const QList<int> &shown, int valueColumn = -1);
+void showNumberedRows(FlexGrid *grid, std::shared_ptr<GridRowSource> rows, const QList<int> &shown,
+                      int valueColumn = -1);
 // Makes the row current and shows it selected, scrolling (row above at the top) when it
 // is out of view.
 void chooseRow(FlexGrid *grid, int row);

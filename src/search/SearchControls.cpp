@@ -19,8 +19,8 @@
 
 namespace SearchControls {
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left,
-                    int top, int width, int height)
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left, int top,
+                    int width, int height)
 {
     QPushButton *b = Controls::button(parent, name, caption, tip, left, top, width, height);
     enterClicks(b);

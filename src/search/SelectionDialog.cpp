@@ -57,7 +57,7 @@ QLabel *SelectionDialog::addCaption(int index, const QString &caption, int rowTo
 QLabel *SelectionDialog::addAnd(int index, int left, int top)
 {
     return labelSlot(index) = SearchControls::label(Frame1, QStringLiteral("Label_%1").arg(index),
-                                                     QStringLiteral("and"), left, top, 270);
+                                                    QStringLiteral("and"), left, top, 270);
 }
 
 TypeAheadCombo *SelectionDialog::addOperatorList(const char *name, const QString &tip, int left, int top, int width,
@@ -69,9 +69,8 @@ TypeAheadCombo *SelectionDialog::addOperatorList(const char *name, const QString
     return list;
 }
 
-TypeAheadCombo *SelectionDialog::addTextRow(const char *listName, const char *boxName, QLineEdit *&box,
-                                            int labelIndex, const QString &caption, const QString &what,
-                                            const TextRow &row)
+TypeAheadCombo *SelectionDialog::addTextRow(const char *listName, const char *boxName, QLineEdit *&box, int labelIndex,
+                                            const QString &caption, const QString &what, const TextRow &row)
 {
     addCaption(labelIndex, caption, row.top);
     box = addCriteriaBox(boxName, QStringLiteral(" Criteria for %1 Selection ").arg(what), row.boxLeft,
@@ -92,9 +91,8 @@ QLineEdit *SelectionDialog::addPositionRow(int labelIndex, int listLeft, int box
                                            const QStringList &operators, TypeAheadCombo *&list)
 {
     addCaption(labelIndex, QStringLiteral("Chart Position"), top);
-    QLineEdit *box = SearchControls::textBox(Frame1, "txtPosition",
-                                             QStringLiteral(" Criteria for Chart Position Selection "), boxLeft, top,
-                                             540, 3);
+    QLineEdit *box = SearchControls::textBox(
+        Frame1, "txtPosition", QStringLiteral(" Criteria for Chart Position Selection "), boxLeft, top, 540, 3);
     box->setAlignment(Qt::AlignRight);
     EntryFields::attachNumberField(box, QStringLiteral("Chart Position"), false);
     EntryFields::trimOnLeave(box);

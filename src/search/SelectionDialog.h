@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/forms/HandBackDialog.h"
 #include "SelectionCriteria.h"
 #include "platform/db/Result.h"
+#include "platform/forms/HandBackDialog.h"
 
 #include <QList>
 #include <QRect>
@@ -46,11 +46,11 @@ protected:
     {
         QString caption;
         int clientWidth, clientHeight;
-        QRect frame;               // Frame1 inside fraTracks
+        QRect frame; // Frame1 inside fraTracks
         int buttonsTop;
         int okLeft, cancelLeft, closeLeft;
-        int labelsEndAt;           // the captions end just before the lists
-        int labelDrop;             // how far a caption stands below its row's top
+        int labelsEndAt; // the captions end just before the lists
+        int labelDrop;   // how far a caption stands below its row's top
     };
     SelectionDialog(const char *name, const Layout &layout);
 

@@ -32,9 +32,27 @@ frmAlbumSelect::frmAlbumSelect()
                               .labelDrop = 75})
 {
     buildRows();
-    setTabChain({cmdCancel, cmdOK, cmdClose, cboCats, txtArtist, txtTitle, cboMedium, txtLabel, txtProducer,
-                 txtEngineer, txtLocation, chkLoan, cboTitleCriteria, cboArtistCriteria, cboEngineerCriteria,
-                 cboProducerCriteria, cboLabelCriteria, cboPosition, txtPosition, cboDate, txtChartDate,
+    setTabChain({cmdCancel,
+                 cmdOK,
+                 cmdClose,
+                 cboCats,
+                 txtArtist,
+                 txtTitle,
+                 cboMedium,
+                 txtLabel,
+                 txtProducer,
+                 txtEngineer,
+                 txtLocation,
+                 chkLoan,
+                 cboTitleCriteria,
+                 cboArtistCriteria,
+                 cboEngineerCriteria,
+                 cboProducerCriteria,
+                 cboLabelCriteria,
+                 cboPosition,
+                 txtPosition,
+                 cboDate,
+                 txtChartDate,
                  txtChartDateTo});
 }
 
@@ -81,8 +99,8 @@ void frmAlbumSelect::Form_Load()
 
 QList<TypeAheadCombo *> frmAlbumSelect::lists() const
 {
-    return {cboCats, cboMedium, cboTitleCriteria, cboArtistCriteria, cboLabelCriteria, cboProducerCriteria,
-            cboEngineerCriteria, cboPosition};
+    return {cboCats,          cboMedium,           cboTitleCriteria,    cboArtistCriteria,
+            cboLabelCriteria, cboProducerCriteria, cboEngineerCriteria, cboPosition};
 }
 
 void frmAlbumSelect::cmdOK_Click()

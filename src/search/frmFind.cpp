@@ -99,8 +99,8 @@ frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
     cboSearch = typeAhead(pnlButtons, "cboSearch", QString(), 0, 0, 4455);
     cmdOK = button(pnlButtons, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Accept Located Record   "), 4650,
                    0);
-    cmdCancel = button(pnlButtons, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Close this Screen  "),
-                       4650, 525);
+    cmdCancel = button(pnlButtons, "cmdCancel", QStringLiteral("Cance&l"),
+                       QStringLiteral(" Use to Close this Screen  "), 4650, 525);
     cmdSearch = button(pnlButtons, "cmdSearch", QStringLiteral("&Search"),
                        QStringLiteral(" Use to Locate Selected Record   "), 3000, 525);
     lblTotal = label(pnlButtons, QStringLiteral("lblTotal"), QString(), 75, 525, 0);

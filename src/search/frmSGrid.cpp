@@ -16,7 +16,8 @@ frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
     using namespace SearchControls;
     setCaption(QStringLiteral(" Search Grid"));
     setFixedClientSizeTwips(3930, 2640);
-    for (const QString &caption : {QStringLiteral(" Select Search Parameter... "), QStringLiteral(" Enter Search Value... ")}) {
+    for (const QString &caption :
+         {QStringLiteral(" Select Search Parameter... "), QStringLiteral(" Enter Search Value... ")}) {
         auto *frame = new QGroupBox(caption, this);
         frame->setObjectName(QStringLiteral("fra_%1").arg(fra.size()));
         place(frame, 150, fra.isEmpty() ? 150 : 1125, 3615, 915);
@@ -24,9 +25,10 @@ frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
     }
     cboSearchField = typeAhead(fra[0], "cboSearchField", QStringLiteral(" Use to Select Parameter for Grid Search "),
                                300, 375, 3090);
-    txtCriteria = textBox(fra[1], "txtCriteria", QStringLiteral(" Use to set Criteria for Grid Search "), 300, 300, 3015);
-    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Search Grid for Stated Criteria "), 750,
-                   2175);
+    txtCriteria = textBox(fra[1], "txtCriteria", QStringLiteral(" Use to set Criteria for Grid Search "), 300, 300,
+                          3015);
+    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Search Grid for Stated Criteria "),
+                   750, 2175);
     cmdOK->setEnabled(false);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Cancel Search "), 2325,
                        2175);

@@ -48,9 +48,9 @@ frmSort::frmSort() : HandBackDialog(QString::fromLatin1(kName))
 QStringList frmSort::keysFor(const QString &openerTag)
 {
     if (openerTag == Table::Albums)
-        return {QStringLiteral("Album"),      QStringLiteral("Artist"),           QStringLiteral("Category"),
+        return {QStringLiteral("Album"),          QStringLiteral("Artist"),     QStringLiteral("Category"),
                 QStringLiteral("Chart Position"), QStringLiteral("Chart Date"), QStringLiteral("ID"),
-                QStringLiteral("Medium"),     QStringLiteral("Rating"),           QStringLiteral("Replacement Cost"),
+                QStringLiteral("Medium"),         QStringLiteral("Rating"),     QStringLiteral("Replacement Cost"),
                 QStringLiteral("Year Released")};
     if (openerTag == Table::Artists)
         return {QStringLiteral("AKA"), QStringLiteral("Artist"), QStringLiteral("Category"),

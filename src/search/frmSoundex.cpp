@@ -43,32 +43,62 @@ struct Search
 };
 
 // The code is compared whole, as a value: a quote or a wildcard in it is a character.
-const Search kAlbums{
-    SearchReads::SoundAlike::Albums,
-    {{QStringLiteral("ID"), 600}, {QStringLiteral("Title*"), 2100}, {QStringLiteral("Artist"), 2100},
-     {QStringLiteral("Medium"), 2100}, {QStringLiteral("Category"), 2100}},
-    {{QStringLiteral("ID"), 600, kRight}, {QStringLiteral("Title*"), 2100, kLeft}, {QStringLiteral("Artist"), 2100, kLeft},
-     {QStringLiteral("Medium"), 2100, kLeft}, {QStringLiteral("Category"), 2100, kLeft}},
-    true, {0, 1, 2, 3, 4}, -1, 1, QStringLiteral("Albums"), QStringLiteral("Title")};
+const Search kAlbums{SearchReads::SoundAlike::Albums,
+                     {{QStringLiteral("ID"), 600},
+                      {QStringLiteral("Title*"), 2100},
+                      {QStringLiteral("Artist"), 2100},
+                      {QStringLiteral("Medium"), 2100},
+                      {QStringLiteral("Category"), 2100}},
+                     {{QStringLiteral("ID"), 600, kRight},
+                      {QStringLiteral("Title*"), 2100, kLeft},
+                      {QStringLiteral("Artist"), 2100, kLeft},
+                      {QStringLiteral("Medium"), 2100, kLeft},
+                      {QStringLiteral("Category"), 2100, kLeft}},
+                     true,
+                     {0, 1, 2, 3, 4},
+                     -1,
+                     1,
+                     QStringLiteral("Albums"),
+                     QStringLiteral("Title")};
 
-const Search kArtists{
-    SearchReads::SoundAlike::Artists,
-    {{QStringLiteral("ID"), 400}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
-     {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
-    {{QStringLiteral("ID"), 600}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Also Known As..."), 2100},
-     {QStringLiteral("Role"), 2100}, {QStringLiteral("Category"), 2100}},
-    false, {0, 1, 2, 3, 4}, -1, 1, QStringLiteral("Artists"), QStringLiteral("Artist")};
+const Search kArtists{SearchReads::SoundAlike::Artists,
+                      {{QStringLiteral("ID"), 400},
+                       {QStringLiteral("Artist*"), 2100},
+                       {QStringLiteral("Also Known As..."), 2100},
+                       {QStringLiteral("Role"), 2100},
+                       {QStringLiteral("Category"), 2100}},
+                      {{QStringLiteral("ID"), 600},
+                       {QStringLiteral("Artist*"), 2100},
+                       {QStringLiteral("Also Known As..."), 2100},
+                       {QStringLiteral("Role"), 2100},
+                       {QStringLiteral("Category"), 2100}},
+                      false,
+                      {0, 1, 2, 3, 4},
+                      -1,
+                      1,
+                      QStringLiteral("Artists"),
+                      QStringLiteral("Artist")};
 
 // A track whose album is missing shows empty album cells.
-const Search kTracks{
-    SearchReads::SoundAlike::Tracks,
-    {{QStringLiteral("Title"), 2100}, {QStringLiteral("Artist*"), 2100}, {QStringLiteral("Album"), 2100},
-     {QStringLiteral("Album Artist"), 2100}, {QStringLiteral("Recorded As..."), 2100},
-     {QStringLiteral("Album ID"), 900}},
-    {{QStringLiteral("Title"), 2100, kLeft}, {QStringLiteral("Artist*"), 2100, kLeft},
-     {QStringLiteral("Album"), 2100, kLeft}, {QStringLiteral("Album Artist"), 2100, kLeft},
-     {QStringLiteral("Recorded As..."), 2100, kLeft}, {QStringLiteral("Album ID"), 900, kRight}},
-    true, {0, 1, 2, 3, 4, 5}, 5, 0, QStringLiteral("Tracks"), QStringLiteral("Title")};
+const Search kTracks{SearchReads::SoundAlike::Tracks,
+                     {{QStringLiteral("Title"), 2100},
+                      {QStringLiteral("Artist*"), 2100},
+                      {QStringLiteral("Album"), 2100},
+                      {QStringLiteral("Album Artist"), 2100},
+                      {QStringLiteral("Recorded As..."), 2100},
+                      {QStringLiteral("Album ID"), 900}},
+                     {{QStringLiteral("Title"), 2100, kLeft},
+                      {QStringLiteral("Artist*"), 2100, kLeft},
+                      {QStringLiteral("Album"), 2100, kLeft},
+                      {QStringLiteral("Album Artist"), 2100, kLeft},
+                      {QStringLiteral("Recorded As..."), 2100, kLeft},
+                      {QStringLiteral("Album ID"), 900, kRight}},
+                     true,
+                     {0, 1, 2, 3, 4, 5},
+                     5,
+                     0,
+                     QStringLiteral("Tracks"),
+                     QStringLiteral("Title")};
 
 const Search *searchFor(const QString &mode)
 {

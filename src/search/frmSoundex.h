@@ -53,6 +53,6 @@ private:
     bool txtSearch_KeyDown(int key);
 
     bool NoMatchFound = false;
-    int m_chosenRow = 1; // the candidate row last chosen, kept when the heading row is clicked
+    int m_chosenRow = 1;                         // the candidate row last chosen, kept when the heading row is clicked
     std::shared_ptr<GridRowSource> m_candidates; // the rows the grid lists; none before a search
 };

@@ -27,10 +27,10 @@ frmTrackSelect::frmTrackSelect()
     // Here the two boxes lose the blanks around their text when they are left.
     EntryFields::trimOnLeave(txtTitle);
     EntryFields::trimOnLeave(txtArtist);
-    txtPosition = addPositionRow(2, 1350, 3150, 1200,
-                                 {QStringLiteral("Is greater than"), QStringLiteral("Is equal to"),
-                                  QStringLiteral("Is less than")},
-                                 cboPosition);
+    txtPosition = addPositionRow(
+        2, 1350, 3150, 1200,
+        {QStringLiteral("Is greater than"), QStringLiteral("Is equal to"), QStringLiteral("Is less than")},
+        cboPosition);
     m_chartDate = addChartDateRow(3, 4, {1575, 1350, 3150, 3975, 1575, 4425}, cboDate, txtChartDate, txtChartDateTo);
     setTabChain({cboTitleCriteria, txtTitle, cboArtistCriteria, txtArtist, cboPosition, txtPosition, cboDate,
                  txtChartDate, cmdOK, cmdCancel, cmdClose, txtChartDateTo});

@@ -39,7 +39,6 @@ struct AppState
     QString VideoFilePath;
     QStringList InlayTracks;
     bool InlayTracksChosen = false;
-
 };
 
 // The one application-wide state.

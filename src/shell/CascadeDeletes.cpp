@@ -33,18 +33,17 @@ Outcome allOrNothing(const Database &db, std::initializer_list<Step> steps)
 Outcome deleteAlbums(const Database &db, const KeySet &albums)
 {
     const KeySet tracks = TrackStore::ofAlbums(albums);
-    return allOrNothing(
-        db, {
-                [&] { return MusicianStore(db, MusicianStore::Owner::Track).removeAllOf(tracks); },
-                [&] { return TrackStore(db).removeLyricsOf(tracks); },
-                [&] { return TrackStore(db).removeAllOfAlbums(albums); },
-                // A loan's notes carry the ID of the album that is lent.
-                [&] { return NoteStore(db, NoteStore::Owner::Loan).removeAllOf(albums); },
-                [&] { return LoanStore(db).removeAllOf(albums); },
-                [&] { return NoteStore(db, NoteStore::Owner::Album).removeAllOf(albums); },
-                [&] { return MusicianStore(db, MusicianStore::Owner::Album).removeAllOf(albums); },
-                [&] { return AlbumStore(db).removeAll(albums); },
-            });
+    return allOrNothing(db, {
+                                [&] { return MusicianStore(db, MusicianStore::Owner::Track).removeAllOf(tracks); },
+                                [&] { return TrackStore(db).removeLyricsOf(tracks); },
+                                [&] { return TrackStore(db).removeAllOfAlbums(albums); },
+                                // A loan's notes carry the ID of the album that is lent.
+                                [&] { return NoteStore(db, NoteStore::Owner::Loan).removeAllOf(albums); },
+                                [&] { return LoanStore(db).removeAllOf(albums); },
+                                [&] { return NoteStore(db, NoteStore::Owner::Album).removeAllOf(albums); },
+                                [&] { return MusicianStore(db, MusicianStore::Owner::Album).removeAllOf(albums); },
+                                [&] { return AlbumStore(db).removeAll(albums); },
+                            });
 }
 
 } // namespace

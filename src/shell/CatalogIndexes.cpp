@@ -57,7 +57,8 @@ std::vector<const Index *> missing(const Database &db)
     std::vector<const Index *> absent;
     for (const Index &index : kIndexes) {
         const Result<bool> there = db.hasRow(
-            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"), {QString::fromLatin1(index.name)});
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+            {QString::fromLatin1(index.name)});
         if (there.ok() && !*there && hasColumns(db, index))
             absent.push_back(&index);
     }

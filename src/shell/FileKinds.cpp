@@ -77,8 +77,7 @@ Checked check(const QString &path, const QList<Needed> &needed)
     }
     // The layout, as far as it can be read: the tables not read when another program's
     // lock (or damage) stopped the reading are not counted as lacking.
-    const Result<Lacks> lacks =
-        error.isError() ? Result<Lacks>(error) : lacksOf(*opened, needed);
+    const Result<Lacks> lacks = error.isError() ? Result<Lacks>(error) : lacksOf(*opened, needed);
     if (!lacks)
         error = lacks.error();
     c.inUse = error.number == DbError::Locked;
@@ -106,7 +105,8 @@ QString describe(const Lacks &lacks)
             items << QStringLiteral("the table ") + lack.table;
         else
             items << QStringLiteral("the field%1 %2 of the table %3")
-                         .arg(lack.fields.size() > 1 ? QStringLiteral("s") : QString(), listed(lack.fields), lack.table);
+                         .arg(lack.fields.size() > 1 ? QStringLiteral("s") : QString(), listed(lack.fields),
+                              lack.table);
     }
     return listed(items);
 }

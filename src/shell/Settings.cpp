@@ -77,8 +77,8 @@ QList<IniFile::Entry> writeBackEntries(const AppState &s, bool withCatalogPath)
     };
     QList<IniFile::Entry> entries;
     if (withCatalogPath)
-        entries.append({"Database", "dbPathAndName",
-                        s.KeptCatalogPath.isEmpty() ? s.CatalogPathAndName : s.KeptCatalogPath});
+        entries.append(
+            {"Database", "dbPathAndName", s.KeptCatalogPath.isEmpty() ? s.CatalogPathAndName : s.KeptCatalogPath});
     entries += QList<IniFile::Entry>{
         {"Database", "QuizdbPathAndName", s.QuizPathAndName},
         {"ChartDisplay", "GridChartDate", flag(s.GridShowsChartWeek, "F", "T")},

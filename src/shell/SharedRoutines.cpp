@@ -9,11 +9,23 @@ namespace {
 char soundexDigit(QChar c)
 {
     switch (c.unicode()) {
-    case 'B': case 'F': case 'P': case 'V': return '1';
-    case 'C': case 'G': case 'J': case 'K': case 'Q': case 'S': case 'X': case 'Z': return '2';
-    case 'D': case 'T': return '3';
+    case 'B':
+    case 'F':
+    case 'P':
+    case 'V': return '1';
+    case 'C':
+    case 'G':
+    case 'J':
+    case 'K':
+    case 'Q':
+    case 'S':
+    case 'X':
+    case 'Z': return '2';
+    case 'D':
+    case 'T': return '3';
     case 'L': return '4';
-    case 'M': case 'N': return '5';
+    case 'M':
+    case 'N': return '5';
     case 'R': return '6';
     default: return 0;
     }
@@ -83,6 +95,6 @@ QString SoundexCode(const QString &text)
 
 QString NotesListLine(const QVariant &dateAdded, const QVariant &title)
 {
-    return QStringLiteral(" %1:  %2").arg(DateText::isoToShort(dateAdded.toString()),
-                                          BidiText::isolated(title.toString()));
+    return QStringLiteral(" %1:  %2")
+        .arg(DateText::isoToShort(dateAdded.toString()), BidiText::isolated(title.toString()));
 }

@@ -32,4 +32,7 @@ Outcome RegisterSqlFunction(const Database &db, const char *name, int arguments,
     return DbError::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(db.handle())));
 }
 
-Outcome RegisterSoundexFunction(const Database &db) { return RegisterSqlFunction(db, "soundexcode", 1, soundexFunction); }
+Outcome RegisterSoundexFunction(const Database &db)
+{
+    return RegisterSqlFunction(db, "soundexcode", 1, soundexFunction);
+}

@@ -5,11 +5,11 @@
 // The messages of start-up, exactly as the user reads them; lines joined with "\n".
 namespace StartupMessages {
 
-QString iniUnreadable();                       // A
-QString noIniNoCatalog();                      // B
+QString iniUnreadable();                        // A
+QString noIniNoCatalog();                       // B
 QString catalogMoved(const QString &firstPath); // C
-QString noIniNoQuiz();                         // D
-QString quizMoved(const QString &quizPath);    // E
+QString noIniNoQuiz();                          // D
+QString quizMoved(const QString &quizPath);     // E
 // A file that is there but cannot serve, with the reason (FileKinds::Checked::fault): a
 // catalogue the program starts without (going on with the default one) or ends on, and a
 // quiz file, with the question whether to go on without the quiz.

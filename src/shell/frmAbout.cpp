@@ -92,9 +92,7 @@ bool frmAbout::GetKeyValue(const QString &root, const QString &keyName, const QS
         out = text;
         break;
     }
-    case Registry::Type::DWord:
-        out = QStringLiteral("&h") + QString::number(value.data.toUInt(), 16).toUpper();
-        break;
+    case Registry::Type::DWord: out = QStringLiteral("&h") + QString::number(value.data.toUInt(), 16).toUpper(); break;
     case Registry::Type::Other: break;
     }
     return true;

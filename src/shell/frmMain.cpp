@@ -150,24 +150,23 @@ void frmMain::buildMenus()
            {"mnuExitSep", sep, nullptr, 0},
            {"mnuExit", "E&xit", &frmMain::mnuExit_Click, 0}});
     build("mnuReports", "&Reports",
-          {{"mnuViewReports", "Reports", &frmMain::mnuViewReports_Click, 0},
-           {"mnuGraphs", "Graphs", nullptr, Hidden}});
+          {{"mnuViewReports", "Reports", &frmMain::mnuViewReports_Click, 0}, {"mnuGraphs", "Graphs", nullptr, Hidden}});
     QMenu *dataMenu = build("mnuData", "&Data",
-                        {{"mnuFirst", "First", &frmMain::mnuFirst_Click, 0},
-                         {"mnuPrevious", "Previous", &frmMain::mnuPrevious_Click, 0},
-                         {"mnuNext", "Next", &frmMain::mnuNext_Click, 0},
-                         {"mnuLast", "Last", &frmMain::mnuLast_Click, 0},
-                         {"mnuLastSep", sep, nullptr, 0},
-                         {"mnuAdd", "Add", &frmMain::mnuAdd_Click, 0},
-                         {"mnuEdit", "Edit", &frmMain::mnuEdit_Click, 0},
-                         {"mnuDelete", "Delete", &frmMain::mnuDelete_Click, 0},
-                         {"mnuConfirm", "Confirm", &frmMain::mnuConfirm_Click, Disabled},
-                         {"mnuCancel", "Cancel", &frmMain::mnuCancel_Click, Disabled},
-                         {"mnuFindSep", sep, nullptr, 0},
-                         {"mnuFind", "Find...", &frmMain::mnuFind_Click, 0},
-                         {"mnuLike", "Like...", &frmMain::mnuLike_Click, 0},
-                         {"mnuSelect", "Select...", &frmMain::mnuSelect_Click, Disabled},
-                         {"mnuSort", "Sort...", &frmMain::mnuSort_Click, Disabled}});
+                            {{"mnuFirst", "First", &frmMain::mnuFirst_Click, 0},
+                             {"mnuPrevious", "Previous", &frmMain::mnuPrevious_Click, 0},
+                             {"mnuNext", "Next", &frmMain::mnuNext_Click, 0},
+                             {"mnuLast", "Last", &frmMain::mnuLast_Click, 0},
+                             {"mnuLastSep", sep, nullptr, 0},
+                             {"mnuAdd", "Add", &frmMain::mnuAdd_Click, 0},
+                             {"mnuEdit", "Edit", &frmMain::mnuEdit_Click, 0},
+                             {"mnuDelete", "Delete", &frmMain::mnuDelete_Click, 0},
+                             {"mnuConfirm", "Confirm", &frmMain::mnuConfirm_Click, Disabled},
+                             {"mnuCancel", "Cancel", &frmMain::mnuCancel_Click, Disabled},
+                             {"mnuFindSep", sep, nullptr, 0},
+                             {"mnuFind", "Find...", &frmMain::mnuFind_Click, 0},
+                             {"mnuLike", "Like...", &frmMain::mnuLike_Click, 0},
+                             {"mnuSelect", "Select...", &frmMain::mnuSelect_Click, Disabled},
+                             {"mnuSort", "Sort...", &frmMain::mnuSort_Click, Disabled}});
     dataMenu->menuAction()->setVisible(false);
     build("mnuDataEntry", "&Data Entry",
           {{"mnuAlbums", "Albums", &frmMain::mnuAlbums_Click, 0},
@@ -194,28 +193,27 @@ void frmMain::buildMenus()
            {"mnuScoreboard", "Scoreboard", &frmMain::mnuScoreboard_Click, 0},
            {"mnuScoreboardSep", sep, nullptr, 0},
            {"mnuRepairQuiz", "Repair Quiz", &frmMain::mnuRepairQuiz_Click, 0}});
-    QMenu *window = build("mnuWindow", "&Window",
-                          {{"mnuCascade", "Cascade", &frmMain::mnuCascade_Click, Hidden},
-                           {"mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click, Hidden},
-                           {"mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click, Hidden},
-                           {"mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click, Hidden},
-                           {"mnuCloseSep", sep, nullptr, Hidden},
-                           {"mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click, Hidden},
-                           {"mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click, Hidden},
-                           {"mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click,
-                            Hidden},
-                           {"mnuShowToolbarSep", sep, nullptr, Hidden},
-                           {"mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click, Checked},
-                           {"mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click, Checked}});
+    QMenu *window = build(
+        "mnuWindow", "&Window",
+        {{"mnuCascade", "Cascade", &frmMain::mnuCascade_Click, Hidden},
+         {"mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click, Hidden},
+         {"mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click, Hidden},
+         {"mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click, Hidden},
+         {"mnuCloseSep", sep, nullptr, Hidden},
+         {"mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click, Hidden},
+         {"mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click, Hidden},
+         {"mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click, Hidden},
+         {"mnuShowToolbarSep", sep, nullptr, Hidden},
+         {"mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click, Checked},
+         {"mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click, Checked}});
     connect(window, &QMenu::aboutToShow, this, &frmMain::fillWindowList);
 
     // The toolbar menu never stands on the menu bar: it is the toolbar's pop-up.
     QMenu *toolbar = build("mnuToolbar", "&Toolbar", {}, false);
     for (const auto &set : ToolbarButtons::sets()) {
         const bool shipping = QLatin1String(set.item) == QLatin1String("mnuShippingButtons");
-        QAction *a = addItem(toolbar, set.item, QString::fromLatin1(set.caption), [this, set] {
-            toggleButtonSet(set.item, set.buttons);
-        });
+        QAction *a = addItem(toolbar, set.item, QString::fromLatin1(set.caption),
+                             [this, set] { toggleButtonSet(set.item, set.buttons); });
         a->setCheckable(true);
         a->setChecked(true);
         a->setVisible(!shipping);
@@ -285,9 +283,12 @@ void frmMain::buildStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    static const char *tips[] = {"This panel displays Help Information", "This panel displays the Caps Lock State",
-                                 "This panel displays the Num Lock State", "This panel displays the Scroll Lock State",
-                                 "Current Date", "Current Time"};
+    static const char *tips[] = {"This panel displays Help Information",
+                                 "This panel displays the Caps Lock State",
+                                 "This panel displays the Num Lock State",
+                                 "This panel displays the Scroll Lock State",
+                                 "Current Date",
+                                 "Current Time"};
     for (int i = 0; i < 6; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
@@ -403,8 +404,8 @@ bool frmMain::openStartCatalog(IniFile &ini)
 bool frmMain::startBesideCatalogInUse(QString inUse)
 {
     AppState &app = App();
-    const QString standIn =
-        Settings::defaultValue(app.ProgramFolder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
+    const QString standIn = Settings::defaultValue(app.ProgramFolder, QStringLiteral("Database"),
+                                                   QStringLiteral("dbPathAndName"));
     // The default catalogue may be the very file in use: its lock is not waited for twice.
     const bool same = QFileInfo(standIn).canonicalFilePath() == QFileInfo(inUse).canonicalFilePath();
     const FileKinds::Checked other = same ? FileKinds::Checked() : openCatalog(standIn);
@@ -422,8 +423,8 @@ bool frmMain::startBesideCatalogInUse(QString inUse)
 bool frmMain::openStartQuiz(IniFile &ini)
 {
     AppState &app = App();
-    app.QuizPathAndName =
-        Settings::read(ini, app.ProgramFolder, QStringLiteral("Database"), QStringLiteral("QuizdbPathAndName"));
+    app.QuizPathAndName = Settings::read(ini, app.ProgramFolder, QStringLiteral("Database"),
+                                         QStringLiteral("QuizdbPathAndName"));
     const QString &path = app.QuizPathAndName;
     const FileKinds::Checked quiz = FileKinds::openQuiz(path);
     // Only the layout was looked into: a damaged page shows when the file is read through.
@@ -434,10 +435,11 @@ bool frmMain::openStartQuiz(IniFile &ini)
     // One that is there but cannot serve is told as such, not as moved.
     const DbError &unread = whole.error();
     const QString text = quiz.inUse || unread.number == DbError::Locked ? StartupMessages::quizInUse(path)
-        : unread.isError() ? StartupMessages::quizUnusable(path, QStringLiteral("It cannot be read: ") + unread.text)
-        : quiz.present     ? StartupMessages::quizUnusable(path, quiz.fault())
-        : IniWritten       ? StartupMessages::noIniNoQuiz()
-                           : StartupMessages::quizMoved(path);
+                         : unread.isError()
+                             ? StartupMessages::quizUnusable(path, QStringLiteral("It cannot be read: ") + unread.text)
+                         : quiz.present ? StartupMessages::quizUnusable(path, quiz.fault())
+                         : IniWritten   ? StartupMessages::noIniNoQuiz()
+                                        : StartupMessages::quizMoved(path);
     if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
         return false;
     app.QuizAvailable = false;
@@ -507,7 +509,7 @@ bool frmMain::MDIForm_Load()
 bool ConfirmExit()
 {
     return MsgBox(QStringLiteral("Are you sure you want to exit from\n  SONDRILLA?"), Vb::Question | Vb::YesNo)
-        == Vb::Yes;
+           == Vb::Yes;
 }
 
 bool frmMain::MDIForm_QueryUnload() { return ConfirmExit(); }

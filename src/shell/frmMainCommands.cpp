@@ -19,9 +19,7 @@
 
 namespace {
 
-
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
-
 
 } // namespace
 
@@ -67,18 +65,19 @@ void frmMain::mnuDestroyCat_Click() { showModal(QStringLiteral("frmDBDestroy"));
 
 void frmMain::mnuUpdateDB_Click()
 {
-    const QString text = QStringList{
-        QStringLiteral("You MUST update the database before using a new version of") + QString(10, u' '),
-        QStringLiteral("SONDRILLA with ANY Catalogs created or"),
-        QStringLiteral("supplied with an earlier version of the program."),
-        QString(),
-        QStringLiteral("You must individually select and update EACH old Catalog"),
-        QStringLiteral("you wish to use."),
-        QString(),
-        QStringLiteral("(You do not need to update Catalogs supplied with or created by"),
-        QStringLiteral("this version of SONDRILLA)"),
-        QString(),
-        QStringLiteral("Do you need to update an old Catalog?")}.join(u'\n');
+    const QString text = QStringList{QStringLiteral("You MUST update the database before using a new version of")
+                                         + QString(10, u' '),
+                                     QStringLiteral("SONDRILLA with ANY Catalogs created or"),
+                                     QStringLiteral("supplied with an earlier version of the program."),
+                                     QString(),
+                                     QStringLiteral("You must individually select and update EACH old Catalog"),
+                                     QStringLiteral("you wish to use."),
+                                     QString(),
+                                     QStringLiteral("(You do not need to update Catalogs supplied with or created by"),
+                                     QStringLiteral("this version of SONDRILLA)"),
+                                     QString(),
+                                     QStringLiteral("Do you need to update an old Catalog?")}
+                             .join(u'\n');
     if (MsgBox(text, Vb::Exclamation | Vb::YesNo) == Vb::Yes)
         showModal(QStringLiteral("frmDBUpdate"));
 }
@@ -120,10 +119,7 @@ void frmMain::mnuAlbums_Click()
 
 void frmMain::mnuArtists_Click() { showSingle(QStringLiteral("frmArtists")); }
 
-void frmMain::mnuCategories_Click()
-{
-    showSingle(QStringLiteral("frmCategory"));
-}
+void frmMain::mnuCategories_Click() { showSingle(QStringLiteral("frmCategory")); }
 
 void frmMain::mnuLoans_Click()
 {

@@ -34,21 +34,36 @@ void frmMain::buildToolbars()
 void frmMain::MainToolbar_ButtonClick(const QString &key)
 {
     static const QHash<QString, void (frmMain::*)()> run{
-        {"New Catalog", &frmMain::mnuNewCat_Click},      {"Open Catalog", &frmMain::mnuOpenCat_Click},
-        {"Destroy Catalog", &frmMain::mnuDestroyCat_Click}, {"Print", &frmMain::mnuPrint_Click},
-        {"Select", &frmMain::mnuSelect_Click},           {"AlbumEntry", &frmMain::mnuAlbums_Click},
-        {"ArtistEntry", &frmMain::mnuArtists_Click},     {"Categories", &frmMain::mnuCategories_Click},
-        {"Loans", &frmMain::mnuLoans_Click},             {"Mediums", &frmMain::mnuMediums_Click},
-        {"TracksEntry", &frmMain::mnuTracks_Click},      {"Import", &frmMain::mnuImport_Click},
-        {"Export", &frmMain::mnuExport_Click},           {"Reports", &frmMain::mnuViewReports_Click},
-        {"AlbumGrid", &frmMain::mnuAlbumGrid_Click},     {"TrackGrid", &frmMain::mnuTrackGrid_Click},
-        {"AlbumView", &frmMain::mnuViewAlbums_Click},    {"ArtistView", &frmMain::mnuViewArtists_Click},
-        {"TracksView", &frmMain::mnuViewTracks_Click},   {"Quiz", &frmMain::mnuStartQuiz_Click},
-        {"QuizMaker", &frmMain::mnuQuizMaker_Click},     {"Scoreboard", &frmMain::mnuScoreboard_Click},
-        {"Calculator", &frmMain::mnuCalculator_Click},   {"CDInlay", &frmMain::mnuCDInlay_Click},
-        {"CDPlayer", &frmMain::mnuCDPlayer_Click},       {"TapeInlay", &frmMain::mnuInlayMaker_Click},
-        {"Video", &frmMain::mnuVideoPlayer_Click},       {"Options", &frmMain::mnuOptions_Click},
-        {"Toolbar", &frmMain::mnuShowToolbar_Click},     {"Help", &frmMain::mnuContents_Click},
+        {"New Catalog", &frmMain::mnuNewCat_Click},
+        {"Open Catalog", &frmMain::mnuOpenCat_Click},
+        {"Destroy Catalog", &frmMain::mnuDestroyCat_Click},
+        {"Print", &frmMain::mnuPrint_Click},
+        {"Select", &frmMain::mnuSelect_Click},
+        {"AlbumEntry", &frmMain::mnuAlbums_Click},
+        {"ArtistEntry", &frmMain::mnuArtists_Click},
+        {"Categories", &frmMain::mnuCategories_Click},
+        {"Loans", &frmMain::mnuLoans_Click},
+        {"Mediums", &frmMain::mnuMediums_Click},
+        {"TracksEntry", &frmMain::mnuTracks_Click},
+        {"Import", &frmMain::mnuImport_Click},
+        {"Export", &frmMain::mnuExport_Click},
+        {"Reports", &frmMain::mnuViewReports_Click},
+        {"AlbumGrid", &frmMain::mnuAlbumGrid_Click},
+        {"TrackGrid", &frmMain::mnuTrackGrid_Click},
+        {"AlbumView", &frmMain::mnuViewAlbums_Click},
+        {"ArtistView", &frmMain::mnuViewArtists_Click},
+        {"TracksView", &frmMain::mnuViewTracks_Click},
+        {"Quiz", &frmMain::mnuStartQuiz_Click},
+        {"QuizMaker", &frmMain::mnuQuizMaker_Click},
+        {"Scoreboard", &frmMain::mnuScoreboard_Click},
+        {"Calculator", &frmMain::mnuCalculator_Click},
+        {"CDInlay", &frmMain::mnuCDInlay_Click},
+        {"CDPlayer", &frmMain::mnuCDPlayer_Click},
+        {"TapeInlay", &frmMain::mnuInlayMaker_Click},
+        {"Video", &frmMain::mnuVideoPlayer_Click},
+        {"Options", &frmMain::mnuOptions_Click},
+        {"Toolbar", &frmMain::mnuShowToolbar_Click},
+        {"Help", &frmMain::mnuContents_Click},
     };
     if (auto it = run.constFind(key); it != run.constEnd())
         (this->**it)();
@@ -277,15 +292,15 @@ void frmMain::enable(std::initializer_list<const char *> items, bool enabled)
 void frmMain::EnableMenus()
 {
     showItems({"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrangeIcons", "mnuCloseSep", "mnuCloseActive", "mnuCloseAll",
-          "mnuCloseAllDisplayed", "mnuShowToolbarSep"},
-         true);
+               "mnuCloseAllDisplayed", "mnuShowToolbarSep"},
+              true);
 }
 
 void frmMain::DisableMenus()
 {
     showItems({"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrangeIcons", "mnuCloseSep", "mnuCloseActive", "mnuCloseAll",
-          "mnuCloseAllDisplayed", "mnuShowToolbarSep"},
-         false);
+               "mnuCloseAllDisplayed", "mnuShowToolbarSep"},
+              false);
 }
 
 namespace {

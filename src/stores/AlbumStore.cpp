@@ -24,7 +24,8 @@ const QString Artist = QStringLiteral("Artist");
 
 Result<bool> AlbumStore::isStored(qint64 albumId) const
 {
-    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ID), {albumId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ID),
+                             {albumId});
 }
 
 Result<bool> AlbumStore::hasAlbums() const
@@ -37,8 +38,8 @@ Result<bool> AlbumStore::hasAlbums() const
 
 Result<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const
 {
-    const QueryResult r =
-        m_db.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Table::Albums, Col::ArtistID), {artistId});
+    const QueryResult r = m_db.query(
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Table::Albums, Col::ArtistID), {artistId});
     if (!r.ok())
         return r.error;
     return !r.isEmpty();
@@ -71,11 +72,12 @@ Result<QStringList> AlbumStore::titlesBy(qint64 artistId) const
 
 Result<QList<AlbumStore::Titled>> AlbumStore::albumsBy(qint64 artistId) const
 {
-    return StoreRows::all<Titled>(
-        m_db,
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2")
-            .arg(Col::ID, Col::Title, Table::Albums, Col::ArtistID),
-        {artistId}, [](const QVariantList &row) { return Titled{row.value(0).toLongLong(), row.value(1).toString()}; });
+    return StoreRows::all<Titled>(m_db,
+                                  QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2")
+                                      .arg(Col::ID, Col::Title, Table::Albums, Col::ArtistID),
+                                  {artistId}, [](const QVariantList &row) {
+                                      return Titled{row.value(0).toLongLong(), row.value(1).toString()};
+                                  });
 }
 
 Result<QList<AlbumStore::Listed>> AlbumStore::all() const
@@ -123,8 +125,8 @@ Result<bool> AlbumStore::markLent(qint64 albumId) const
 
 Outcome AlbumStore::markReturned(qint64 albumId) const
 {
-    return StoreRows::run(m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Table::Albums, Col::Loan, Col::ID),
-                          {0, albumId});
+    return StoreRows::run(
+        m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Table::Albums, Col::Loan, Col::ID), {0, albumId});
 }
 
 Outcome AlbumStore::adjustReplacementCosts(const QString &function, const QString &factor) const

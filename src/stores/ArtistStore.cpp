@@ -17,7 +17,8 @@ ArtistStore::Choice choiceOf(const QVariantList &row) { return {row.value(0).toL
 
 Result<bool> ArtistStore::isStored(qint64 artistId) const
 {
-    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID), {artistId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID),
+                             {artistId});
 }
 
 Result<bool> ArtistStore::hasArtists() const

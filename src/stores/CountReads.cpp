@@ -16,7 +16,8 @@ CountReads::Query CountReads::query(Count count)
     const QString category = QStringLiteral("Category");
     const QString medium = QStringLiteral("Medium");
     switch (count) {
-    case Count::ArtistsByCategory: return byColumn("Artist", "TotalArtist", Table::Artists, QStringLiteral("PrimaryCategory"));
+    case Count::ArtistsByCategory:
+        return byColumn("Artist", "TotalArtist", Table::Artists, QStringLiteral("PrimaryCategory"));
     case Count::ArtistsByRole: return byColumn("Artist", "TotalArtist", Table::Artists, QStringLiteral("PrimaryRole"));
     case Count::AlbumsByCategory: return byColumn("ID", "TotalAlbum", Table::Albums, category);
     case Count::AlbumsByMedium: return byColumn("ID", "TotalAlbum", Table::Albums, medium);

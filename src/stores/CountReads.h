@@ -12,7 +12,14 @@
 class CountReads
 {
 public:
-    enum class Count { ArtistsByCategory, ArtistsByRole, AlbumsByCategory, AlbumsByMedium, TracksByCategory, TracksByMedium };
+    enum class Count {
+        ArtistsByCategory,
+        ArtistsByRole,
+        AlbumsByCategory,
+        AlbumsByMedium,
+        TracksByCategory,
+        TracksByMedium
+    };
     // The counted tables, in the order the graphs take them.
     enum Counted { Artists, Albums, Tracks, kCounted };
 

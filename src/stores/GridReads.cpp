@@ -76,8 +76,8 @@ namespace ArtistGridReads {
 
 QString select()
 {
-    static const QString sql =
-        selectFrom(QStringLiteral("Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo"), Table::Artists);
+    static const QString sql = selectFrom(
+        QStringLiteral("Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo"), Table::Artists);
     return sql;
 }
 
@@ -92,9 +92,10 @@ QString select(bool week)
     static const QString date = selectFrom(QStringLiteral("Title, Artist, Chart, ChartDate, RecordedAs, AlbumTitle, "
                                                           "Side, Position, Minutes, Seconds, Video, Sound"),
                                            Table::Tracks);
-    static const QString weekly = selectFrom(QStringLiteral("Title, Artist, Chart, ChartWeek, ChartYear, RecordedAs, "
-                                                            "AlbumTitle, Side, Position, Minutes, Seconds, Video, Sound"),
-                                             Table::Tracks);
+    static const QString weekly = selectFrom(
+        QStringLiteral("Title, Artist, Chart, ChartWeek, ChartYear, RecordedAs, "
+                       "AlbumTitle, Side, Position, Minutes, Seconds, Video, Sound"),
+        Table::Tracks);
     return week ? weekly : date;
 }
 
@@ -107,19 +108,25 @@ namespace CustomGridReads {
 QString defaultSelect()
 {
     // The grid's first columns carry names of their own, which its headings show.
-    static const QString sql = QStringLiteral(
-        "Select Artist, AlbumTitle As Album, Title As Track, RecordedAs As Credit, Chart, ChartDate, ChartWeek as "
-        "Week, ChartYear as Year, Position, Side, Minutes as Mins, Seconds as Secs, MusicBy as Music, LyricsBy as "
-        "Lyrics, Video, Sound FROM ") + Table::Tracks;
+    static const QString sql =
+        QStringLiteral(
+            "Select Artist, AlbumTitle As Album, Title As Track, RecordedAs As Credit, Chart, ChartDate, ChartWeek as "
+            "Week, ChartYear as Year, Position, Side, Minutes as Mins, Seconds as Secs, MusicBy as Music, LyricsBy as "
+            "Lyrics, Video, Sound FROM ")
+        + Table::Tracks;
     return sql;
 }
 
 QString firstOrder()
 {
-    static const QString order = QStringLiteral(" ORDER By ") + StoreRows::list({Col::Artist, Col::AlbumTitle, Col::Title});
+    static const QString order = QStringLiteral(" ORDER By ")
+                                 + StoreRows::list({Col::Artist, Col::AlbumTitle, Col::Title});
     return order;
 }
 
-QString select(const QStringList &columns) { return selectFrom(StoreRows::list(QStringList{Col::Title} + columns), Table::Tracks); }
+QString select(const QStringList &columns)
+{
+    return selectFrom(StoreRows::list(QStringList{Col::Title} + columns), Table::Tracks);
+}
 
 } // namespace CustomGridReads

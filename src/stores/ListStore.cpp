@@ -32,7 +32,7 @@ Outcome removeRow(const Database &db, const QString &table, qint64 rowId, const 
 {
     QVariantList params{rowId};
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId)
-        + StoreRows::stillShows(shown, &params);
+                        + StoreRows::stillShows(shown, &params);
     return StoreRows::runOnShown(db, sql, params);
 }
 
@@ -62,8 +62,8 @@ Result<QList<ListStore::Category>> ListStore::categoryRows() const
 
 Outcome ListStore::addCategory(const QString &name) const
 {
-    return StoreRows::run(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category),
-                     {name});
+    return StoreRows::run(
+        m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category), {name});
 }
 
 Outcome ListStore::removeCategory(const Category &shown) const
@@ -92,7 +92,8 @@ Result<QList<ListStore::Medium>> ListStore::media() const
 
 Outcome ListStore::addMedium(const QString &description, const QString &code) const
 {
-    return StoreRows::run(m_db, 
+    return StoreRows::run(
+        m_db,
         QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(Table::Medium, MediumCol::Medium, MediumCol::Code),
         {description, code});
 }

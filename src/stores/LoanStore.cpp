@@ -52,10 +52,9 @@ DbError loanGone()
 // " AND ..." : the loan row still holds what was read of it.
 QString stillHolds(const LoanStore::Row &shown, QVariantList *params)
 {
-    return StoreRows::stillShows({{Col::Borrower, shown.borrower},
-                                  {Col::LoanDate, shown.loanDate},
-                                  {Col::ExpectedBack, shown.expectedBack}},
-                                 params);
+    return StoreRows::stillShows(
+        {{Col::Borrower, shown.borrower}, {Col::LoanDate, shown.loanDate}, {Col::ExpectedBack, shown.expectedBack}},
+        params);
 }
 
 } // namespace
@@ -83,7 +82,8 @@ QString LoanStore::notOnLoanCondition() { return AlbumStore::lentCondition(false
 
 Result<bool> LoanStore::hasLoan(qint64 albumId) const
 {
-    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album), {albumId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album),
+                             {albumId});
 }
 
 Outcome LoanStore::lend(qint64 albumId, const Loan &loan) const
@@ -120,7 +120,7 @@ Outcome LoanStore::change(qint64 albumId, const std::optional<Row> &shown, const
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = %6")
                             .arg(Table::Loans, Col::Borrower, Col::LoanDate, Col::ExpectedBack, Col::RowId,
                                  firstLoanOfAlbum())
-        + stillHolds(*shown, &params);
+                        + stillHolds(*shown, &params);
     const Outcome changed = StoreRows::runOnShown(m_db, sql, params);
     if (!changed && changed.error().number == DbError::RecordDeleted)
         return loanGone();
@@ -158,7 +158,8 @@ Outcome LoanStore::removeLoan(qint64 albumId, const std::optional<Row> &shown) c
     if (const Outcome notes = NoteStore(m_db, NoteStore::Owner::Loan).removeAllOf(AlbumStore::one(albumId)); !notes)
         return notes;
     QVariantList params{albumId};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum());
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum());
     if (shown) {
         if (const Outcome loan = StoreRows::runOnShown(m_db, sql + stillHolds(*shown, &params), params); !loan)
             return loan.error().number == DbError::RecordDeleted ? Outcome(loanGone()) : loan;

@@ -35,9 +35,10 @@ Result<QList<MusicianStore::Musician>> MusicianStore::musicians(qint64 ownerId) 
 
 Outcome MusicianStore::add(qint64 ownerId, const Entry &entry) const
 {
-    return StoreRows::run(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
-                         .arg(table(), StoreRows::list({ownerColumn(), Col::Name, Col::Instrument, Col::Soundex})),
-                     {ownerId, entry.name, entry.instrument, entry.soundex});
+    return StoreRows::run(m_db,
+                          QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
+                              .arg(table(), StoreRows::list({ownerColumn(), Col::Name, Col::Instrument, Col::Soundex})),
+                          {ownerId, entry.name, entry.instrument, entry.soundex});
 }
 
 Outcome MusicianStore::removeAllOf(const KeySet &owners) const
@@ -48,8 +49,8 @@ Outcome MusicianStore::removeAllOf(const KeySet &owners) const
 Outcome MusicianStore::remove(qint64 ownerId, const Musician &shown) const
 {
     QVariantList params{shown.rowId, ownerId};
-    const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn())
-        + StoreRows::stillShows({{Col::Name, shown.name}, {Col::Instrument, shown.instrument}}, &params);
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn())
+                        + StoreRows::stillShows({{Col::Name, shown.name}, {Col::Instrument, shown.instrument}},
+                                                &params);
     return StoreRows::runOnShown(m_db, sql, params);
 }

@@ -106,8 +106,8 @@ Result<std::array<bool, OutlineReads::kGroups>> OutlineReads::groupsWithItems() 
 
 Result<int> OutlineReads::groupOf(const QVariant &item) const
 {
-    const QString same =
-        QStringLiteral("%1 = ?").arg(QString::fromLatin1(m_items->tiebreak ? m_items->tiebreak : m_items->key));
+    const QString same = QStringLiteral("%1 = ?").arg(
+        QString::fromLatin1(m_items->tiebreak ? m_items->tiebreak : m_items->key));
     for (int g = 0; g < kGroups; ++g) {
         const Result<bool> holds = groupHolds(g, same, {item});
         if (!holds.ok())
@@ -120,8 +120,7 @@ Result<int> OutlineReads::groupOf(const QVariant &item) const
 
 OutlineReads::Pages::Pages(Database db, const Items &items, int group)
     : m_db(std::move(db)), m_items(&items), m_ranges(rangesOf(items, group))
-{
-}
+{}
 
 Outcome OutlineReads::Pages::read(int count, const std::function<void(const Statement &)> &take)
 {
@@ -143,7 +142,8 @@ Outcome OutlineReads::Pages::read(int count, const std::function<void(const Stat
                 where += QStringLiteral(" AND %1 > ?").arg(QLatin1String(m_items->tiebreak));
                 params << m_last.value(1);
             } else if (m_items->tiebreak) {
-                where += QStringLiteral(" AND %1 >= ? AND (%1 > ? OR %2 > ?)").arg(key, QLatin1String(m_items->tiebreak));
+                where +=
+                    QStringLiteral(" AND %1 >= ? AND (%1 > ? OR %2 > ?)").arg(key, QLatin1String(m_items->tiebreak));
                 params << m_last.value(0) << m_last.value(0) << m_last.value(1);
             } else {
                 where += QStringLiteral(" AND %1 > ?").arg(key);
@@ -184,8 +184,12 @@ OutlineReads::Query OutlineReads::albumTracks(const QVariant &albumId)
 
 OutlineReads::Parts OutlineReads::artistTracks(const QVariant &artistId)
 {
-    return {QStringLiteral("t.Title, a.Title, a.Medium, a.Artist"), QStringLiteral("Tracks t"), kTracksWithAlbums,
-            QStringLiteral("t.Artist = ") + kArtistName, {QStringLiteral("t.Title")}, {artistId}};
+    return {QStringLiteral("t.Title, a.Title, a.Medium, a.Artist"),
+            QStringLiteral("Tracks t"),
+            kTracksWithAlbums,
+            QStringLiteral("t.Artist = ") + kArtistName,
+            {QStringLiteral("t.Title")},
+            {artistId}};
 }
 
 OutlineReads::Query OutlineReads::artistAlbums(const QVariant &artistId)
@@ -200,8 +204,12 @@ OutlineReads::Parts OutlineReads::titleTracks(const QString &title)
 {
     // In track order, which is the title index's own: the first screen of the commonest
     // title is read without looking at the others.
-    return {QStringLiteral("a.Title, a.Medium, t.Artist, t.Chart, t.ChartDate, a.Artist"), QStringLiteral("Tracks t"),
-            kTracksWithAlbums, QStringLiteral("t.Title = ?"), {}, {title}};
+    return {QStringLiteral("a.Title, a.Medium, t.Artist, t.Chart, t.ChartDate, a.Artist"),
+            QStringLiteral("Tracks t"),
+            kTracksWithAlbums,
+            QStringLiteral("t.Title = ?"),
+            {},
+            {title}};
 }
 
 QString OutlineReads::chartDateColumn() { return QStringLiteral("ChartDate"); }

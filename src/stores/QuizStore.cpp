@@ -158,7 +158,8 @@ Outcome QuizStore::recordTopTen(const ScoreLine *entry, const QList<qint64> &dro
     if (const Outcome opened = transaction.opened(); !opened)
         return opened;
     if (entry) {
-        if (const Outcome added = m_db.exec(insert, {entry->name, entry->score, entry->correct, entry->award, entry->date});
+        if (const Outcome added = m_db.exec(insert,
+                                            {entry->name, entry->score, entry->correct, entry->award, entry->date});
             !added)
             return added;
     }

@@ -15,9 +15,9 @@ const QString RowId = QStringLiteral("rowid");
 
 Result<std::optional<RateStore::Change>> RateStore::last() const
 {
-    const QueryResult r = m_db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
-                                         .arg(StoreRows::list({Col::Date, Col::Rate, Col::Increase}),
-                                              Table::RateIncrease, Col::RowId));
+    const QueryResult r = m_db.query(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
+            .arg(StoreRows::list({Col::Date, Col::Rate, Col::Increase}), Table::RateIncrease, Col::RowId));
     if (!r.ok())
         return r.error;
     if (r.isEmpty())
@@ -29,12 +29,12 @@ Result<std::optional<RateStore::Change>> RateStore::last() const
 Outcome RateStore::record(const QString &isoDate, const QString &rate, bool increase) const
 {
     const QVariantList change{isoDate, rate, increase ? 1 : 0};
-    if (const Outcome kept = StoreRows::run(m_db,
-                                            QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = "
-                                                           "(SELECT min(%5) FROM %1)")
-                                                .arg(Table::RateIncrease, Col::Date, Col::Rate, Col::Increase,
-                                                     Col::RowId),
-                                            change);
+    if (const Outcome kept = StoreRows::run(
+            m_db,
+            QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = "
+                           "(SELECT min(%5) FROM %1)")
+                .arg(Table::RateIncrease, Col::Date, Col::Rate, Col::Increase, Col::RowId),
+            change);
         !kept || m_db.changes() > 0)
         return kept;
     return StoreRows::run(m_db,

@@ -1,6 +1,5 @@
 #include "StoreRows.h"
 
-
 namespace StoreRows {
 
 namespace {
@@ -43,8 +42,8 @@ Lookup<Attachment> attachment(const Database &db, const QString &table, const QS
 Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path)
 {
     const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
-    const Outcome done =
-        run(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID), {value, id});
+    const Outcome done = run(
+        db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID), {value, id});
     if (done && db.changes() == 0)
         return DbError::make(DbError::RecordDeleted);
     return done;
@@ -71,7 +70,8 @@ Outcome runOnShown(const Database &db, const QString &sql, const QVariantList &p
 
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)
 {
-    const Outcome done = run(db, QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, set.sql), {set.key});
+    const Outcome done = run(db, QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, set.sql),
+                             {set.key});
     // Only the table deleted from may be missing: when the set names a table that cannot
     // be found (the records the rows hang on), what hangs on them is not known, and a
     // delete that went on would leave their rows behind.

@@ -13,8 +13,7 @@
 // The answer to a question about one row: the engine's error when the catalogue could not
 // be read, otherwise the row, or none when no row answers. A catalogue that cannot be read
 // is never taken for a row that is gone.
-template <typename T>
-using Lookup = Result<std::optional<T>>;
+template<typename T> using Lookup = Result<std::optional<T>>;
 
 // The files a record can have attached. Albums, artists and tracks keep each kind in a
 // column of the same name.
@@ -46,7 +45,7 @@ inline QString list(const QStringList &names) { return names.join(QStringLiteral
 
 // Every row of a query made into a value by `make`; the engine's error when it could not
 // be run.
-template <typename T, typename Make>
+template<typename T, typename Make>
 Result<QList<T>> all(const Database &db, const QString &sql, const QVariantList &params, Make make)
 {
     const QueryResult r = db.query(sql, params);
@@ -61,7 +60,7 @@ Result<QList<T>> all(const Database &db, const QString &sql, const QVariantList 
 
 // The first row made into a value; none when there is no row, the engine's error when the
 // query could not be run.
-template <typename T, typename Make>
+template<typename T, typename Make>
 Lookup<T> first(const Database &db, const QString &sql, const QVariantList &params, Make make)
 {
     const QueryResult r = db.query(sql, params);
@@ -102,6 +101,5 @@ Outcome runOnShown(const Database &db, const QString &sql, const QVariantList &p
 // Deletes the rows that hang on a set of records; a table the catalogue does not have (an
 // older catalogue) holds no such rows, so deletes nothing.
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set);
-
 
 } // namespace StoreRows

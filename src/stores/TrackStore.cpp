@@ -65,12 +65,12 @@ Result<QVariantList> TrackStore::titlesOf(qint64 albumId) const
 
 Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) const
 {
-    static const QString sql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
-            .arg(StoreRows::list({Col::ID, Col::Artist, Col::Title, Col::RecordedAs, Col::Position, Col::Side,
-                                  Col::Minutes, Col::Seconds, Col::MusicBy, Col::LyricsBy, Col::Chart, Col::ChartDate,
-                                  Col::ChartWeek, Col::ChartYear}),
-                 Table::Tracks, Col::ID, Col::Album);
+    static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+                                   .arg(StoreRows::list({Col::ID, Col::Artist, Col::Title, Col::RecordedAs,
+                                                         Col::Position, Col::Side, Col::Minutes, Col::Seconds,
+                                                         Col::MusicBy, Col::LyricsBy, Col::Chart, Col::ChartDate,
+                                                         Col::ChartWeek, Col::ChartYear}),
+                                        Table::Tracks, Col::ID, Col::Album);
     return StoreRows::first<Track>(m_db, sql, {trackId, albumId}, [](const QVariantList &row) {
         Track t;
         t.id = row.value(0).toLongLong();
@@ -93,13 +93,22 @@ Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) cons
 
 Result<qint64> TrackStore::add(const NewTrack &t) const
 {
-    const std::pair<const QString &, const QVariant &> fields[] = {
-        {Col::ChartDate, t.chartDate},   {Col::ChartWeek, t.chartWeek}, {Col::ChartYear, t.chartYear},
-        {Col::Artist, t.artist},         {Col::Soundex, t.soundex},     {Col::Title, t.title},
-        {Col::Album, t.album},           {Col::AlbumTitle, t.albumTitle}, {Col::RecordedAs, t.recordedAs},
-        {Col::Position, t.position},     {Col::Side, t.side},           {Col::Minutes, t.minutes},
-        {Col::Seconds, t.seconds},       {Col::MusicBy, t.musicBy},     {Col::LyricsBy, t.lyricsBy},
-        {Col::Chart, t.chart}};
+    const std::pair<const QString &, const QVariant &> fields[] = {{Col::ChartDate, t.chartDate},
+                                                                   {Col::ChartWeek, t.chartWeek},
+                                                                   {Col::ChartYear, t.chartYear},
+                                                                   {Col::Artist, t.artist},
+                                                                   {Col::Soundex, t.soundex},
+                                                                   {Col::Title, t.title},
+                                                                   {Col::Album, t.album},
+                                                                   {Col::AlbumTitle, t.albumTitle},
+                                                                   {Col::RecordedAs, t.recordedAs},
+                                                                   {Col::Position, t.position},
+                                                                   {Col::Side, t.side},
+                                                                   {Col::Minutes, t.minutes},
+                                                                   {Col::Seconds, t.seconds},
+                                                                   {Col::MusicBy, t.musicBy},
+                                                                   {Col::LyricsBy, t.lyricsBy},
+                                                                   {Col::Chart, t.chart}};
     QStringList names;
     QStringList marks;
     QVariantList values;
@@ -117,7 +126,8 @@ Result<qint64> TrackStore::add(const NewTrack &t) const
 
 Result<bool> TrackStore::isStored(qint64 trackId) const
 {
-    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Tracks, Col::ID), {trackId});
+    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Tracks, Col::ID),
+                             {trackId});
 }
 
 Lookup<TrackStore::Heading> TrackStore::heading(qint64 trackId) const
@@ -145,12 +155,12 @@ Lookup<TrackStore::Heading> TrackStore::heading(qint64 trackId) const
 Result<QList<TrackStore::AlbumOfTrack>> TrackStore::albumsHoldingTrack(qint64 trackId) const
 {
     // The stored texts are compared whole, so no character in them acts as a pattern.
-    static const QString sql =
-        QStringLiteral("SELECT t.%1, a.%2 FROM %3 chosen JOIN %3 t ON t.%4 IS chosen.%4 "
-                       "LEFT JOIN %5 a ON a.%6 = t.%1 WHERE chosen.%7 = ? "
-                       "AND IFNULL(t.%8, '') = IFNULL(chosen.%8, '') COLLATE NOCASE ORDER BY t.%7")
-            .arg(Col::Album, AlbumCol::Title, Table::Tracks, Col::Title, Table::Albums, AlbumCol::ID, Col::ID,
-                 Col::Artist);
+    static const QString sql = QStringLiteral(
+                                   "SELECT t.%1, a.%2 FROM %3 chosen JOIN %3 t ON t.%4 IS chosen.%4 "
+                                   "LEFT JOIN %5 a ON a.%6 = t.%1 WHERE chosen.%7 = ? "
+                                   "AND IFNULL(t.%8, '') = IFNULL(chosen.%8, '') COLLATE NOCASE ORDER BY t.%7")
+                                   .arg(Col::Album, AlbumCol::Title, Table::Tracks, Col::Title, Table::Albums,
+                                        AlbumCol::ID, Col::ID, Col::Artist);
     return StoreRows::all<AlbumOfTrack>(m_db, sql, {trackId}, [](const QVariantList &row) {
         return AlbumOfTrack{row.value(0), row.value(1)};
     });
@@ -175,7 +185,10 @@ Outcome TrackStore::removeLyricsOf(const KeySet &tracks) const
     return StoreRows::removeIn(m_db, Table::Lyrics, kLyricsTrack, tracks);
 }
 
-Outcome TrackStore::removeAll(const KeySet &tracks) const { return StoreRows::removeIn(m_db, Table::Tracks, Col::ID, tracks); }
+Outcome TrackStore::removeAll(const KeySet &tracks) const
+{
+    return StoreRows::removeIn(m_db, Table::Tracks, Col::ID, tracks);
+}
 
 Outcome TrackStore::removeAllOfAlbums(const KeySet &albums) const
 {
@@ -198,10 +211,10 @@ Result<Recordset> TrackStore::lyrics(qint64 trackId) const
 TrackStore::LyricsWrite TrackStore::addLyrics(qint64 trackId, const QString &text) const
 {
     // One statement checks and adds; when it added nothing, the same transaction tells why.
-    static const QString add =
-        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM %4 WHERE %5 = ?) "
-                       "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
-            .arg(Table::Lyrics, kLyricsTrack, kLyricsText, Table::Tracks, Col::ID);
+    static const QString add = QStringLiteral(
+                                   "INSERT INTO %1 (%2, %3) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM %4 WHERE %5 = ?) "
+                                   "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+                                   .arg(Table::Lyrics, kLyricsTrack, kLyricsText, Table::Tracks, Col::ID);
     return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, true);
 }
 

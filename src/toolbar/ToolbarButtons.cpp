@@ -16,61 +16,61 @@ QList<IndexedToolbar::Button> buttons()
     auto separator = [](bool visible = true) { return B{QString(), QString(), 0, true, visible, visible}; };
     const bool greyed = false, hidden = false;
     return {
-        separator(),                                                            // 1
-        button("New Catalog", " Create New Catalog ", 1),                       // 2
-        button("Open Catalog", " Open Existing Catalog ", 2),                   // 3
-        button("Destroy Catalog", " Destroy Catalog ", 3),                      // 4
-        separator(),                                                            // 5
-        button("Print", " Print ", 45, greyed),                                 // 6
-        separator(),                                                            // 7
-        button("Add New", " Add New Record ", 4, greyed),                       // 8
-        button("Edit Record", " Edit Current Record", 5, greyed),               // 9
-        button("Delete Record", " Delete Current Record ", 6, greyed),          // 10
-        button("Save Record", " Save Record ", 7, greyed),                      // 11
+        separator(),                                                             // 1
+        button("New Catalog", " Create New Catalog ", 1),                        // 2
+        button("Open Catalog", " Open Existing Catalog ", 2),                    // 3
+        button("Destroy Catalog", " Destroy Catalog ", 3),                       // 4
+        separator(),                                                             // 5
+        button("Print", " Print ", 45, greyed),                                  // 6
+        separator(),                                                             // 7
+        button("Add New", " Add New Record ", 4, greyed),                        // 8
+        button("Edit Record", " Edit Current Record", 5, greyed),                // 9
+        button("Delete Record", " Delete Current Record ", 6, greyed),           // 10
+        button("Save Record", " Save Record ", 7, greyed),                       // 11
         button("Cancel Update", " Cancel Current Update Operation ", 8, greyed), // 12
-        button("Notes", " Display Notes Screen ", 9, greyed),                   // 13
-        separator(),                                                            // 14
-        button("First", " Display First Record ", 10, greyed),                  // 15
-        button("Previous", " Display Previous Record ", 11, greyed),            // 16
-        button("Next", " Display Next Record ", 12, greyed),                    // 17
-        button("Last", " Display Last Record ", 13, greyed),                    // 18
-        separator(),                                                            // 19
-        button("Find", " Find Record ", 14, greyed),                            // 20
-        button("Select", " Set Criteria for Record Selection ", 15, greyed),    // 21
-        button("Soundex", " Find Record that Sounds Like... ", 16, greyed),     // 22
-        separator(),                                                            // 23
-        button("AlbumEntry", " Albums (Data Entry) ", 17),                      // 24
-        button("ArtistEntry", " Artists (Data Entry) ", 18),                    // 25
-        button("Categories", " Categories (Data Entry) ", 19),                  // 26
-        button("Loans", " Loans (Data Entry) ", 20),                            // 27
-        button("Mediums", " Mediums (Data Entry) ", 21),                        // 28
-        button("TracksEntry", " Tracks (Data Entry) ", 22),                     // 29
-        separator(),                                                            // 30
-        button("Import", " Import External Data... ", 23, false, hidden),       // 31
-        button("Export", " Export Data... ", 24, false, hidden),                // 32
-        separator(hidden),                                                      // 33
-        button("Reports", " Display Reports ", 25),                             // 34
-        button("Graphs", " Display Graphs ", 26, false, hidden),                // 35
-        separator(),                                                            // 36
-        button("AlbumGrid", " Albums (Grid) ", 27),                             // 37
-        button("TrackGrid", " Tracks (Grid) ", 28),                             // 38
-        button("AlbumView", " Albums (View)", 29),                              // 39
-        button("ArtistView", " Artists (View) ", 30),                           // 40
-        button("TracksView", " Tracks (View) ", 31),                            // 41
-        separator(),                                                            // 42
-        button("Quiz", " Quiz ", 32),                                           // 43
-        button("QuizMaker", " QuizMaker ", 33),                                 // 44
-        button("Scoreboard", " Quiz Scoreboard ", 34),                          // 45
-        separator(),                                                            // 46
-        button("Calculator", " Calculator ", 37),                               // 47
-        button("CDPlayer", " CD Player ", 38),                                  // 48
-        button("TapeInlay", " Tape Inlay Maker ", 39),                          // 49
-        button("CDInlay", " CD Inlay Maker ", 40),                              // 50
-        button("Video", " Video Player ", 41),                                  // 51
-        separator(),                                                            // 52
-        button("Options", " Options ", 42),                                     // 53
-        button("Toolbar", " Hide Toolbar ", 43),                                // 54
-        button("Help", " Help ", 44),                                           // 55
+        button("Notes", " Display Notes Screen ", 9, greyed),                    // 13
+        separator(),                                                             // 14
+        button("First", " Display First Record ", 10, greyed),                   // 15
+        button("Previous", " Display Previous Record ", 11, greyed),             // 16
+        button("Next", " Display Next Record ", 12, greyed),                     // 17
+        button("Last", " Display Last Record ", 13, greyed),                     // 18
+        separator(),                                                             // 19
+        button("Find", " Find Record ", 14, greyed),                             // 20
+        button("Select", " Set Criteria for Record Selection ", 15, greyed),     // 21
+        button("Soundex", " Find Record that Sounds Like... ", 16, greyed),      // 22
+        separator(),                                                             // 23
+        button("AlbumEntry", " Albums (Data Entry) ", 17),                       // 24
+        button("ArtistEntry", " Artists (Data Entry) ", 18),                     // 25
+        button("Categories", " Categories (Data Entry) ", 19),                   // 26
+        button("Loans", " Loans (Data Entry) ", 20),                             // 27
+        button("Mediums", " Mediums (Data Entry) ", 21),                         // 28
+        button("TracksEntry", " Tracks (Data Entry) ", 22),                      // 29
+        separator(),                                                             // 30
+        button("Import", " Import External Data... ", 23, false, hidden),        // 31
+        button("Export", " Export Data... ", 24, false, hidden),                 // 32
+        separator(hidden),                                                       // 33
+        button("Reports", " Display Reports ", 25),                              // 34
+        button("Graphs", " Display Graphs ", 26, false, hidden),                 // 35
+        separator(),                                                             // 36
+        button("AlbumGrid", " Albums (Grid) ", 27),                              // 37
+        button("TrackGrid", " Tracks (Grid) ", 28),                              // 38
+        button("AlbumView", " Albums (View)", 29),                               // 39
+        button("ArtistView", " Artists (View) ", 30),                            // 40
+        button("TracksView", " Tracks (View) ", 31),                             // 41
+        separator(),                                                             // 42
+        button("Quiz", " Quiz ", 32),                                            // 43
+        button("QuizMaker", " QuizMaker ", 33),                                  // 44
+        button("Scoreboard", " Quiz Scoreboard ", 34),                           // 45
+        separator(),                                                             // 46
+        button("Calculator", " Calculator ", 37),                                // 47
+        button("CDPlayer", " CD Player ", 38),                                   // 48
+        button("TapeInlay", " Tape Inlay Maker ", 39),                           // 49
+        button("CDInlay", " CD Inlay Maker ", 40),                               // 50
+        button("Video", " Video Player ", 41),                                   // 51
+        separator(),                                                             // 52
+        button("Options", " Options ", 42),                                      // 53
+        button("Toolbar", " Hide Toolbar ", 43),                                 // 54
+        button("Help", " Help ", 44),                                            // 55
     };
 }
 

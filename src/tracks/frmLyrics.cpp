@@ -60,7 +60,8 @@ void trimBlanks(QTextEdit *box)
 } // namespace
 
 frmLyrics::frmLyrics()
-    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Lyrics"), .plural = true, .owner = QStringLiteral("Track")})
+    : RecordWindow(QString::fromLatin1(kName),
+                   {.name = QStringLiteral("Lyrics"), .plural = true, .owner = QStringLiteral("Track")})
 {
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
@@ -83,9 +84,10 @@ frmLyrics::frmLyrics()
     fraButtons->resize(Twips::size(7275, 480));
     // Add, Edit, Delete, Save and Cancel in a row on the panel; Close apart beside it.
     cmdAdd = Controls::button(fraButtons, "cmdAdd", "&Add", " Use to Add a Lyrics  ", 60, 60, 1395);
-    cmdEdit = Controls::button(fraButtons, "cmdEdit", "&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60, 1395);
-    cmdDelete = Controls::button(fraButtons, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940, 60,
-                          1395);
+    cmdEdit = Controls::button(fraButtons, "cmdEdit", "&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60,
+                               1395);
+    cmdDelete = Controls::button(fraButtons, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940,
+                                 60, 1395);
     cmdConfirm = Controls::button(fraButtons, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4380, 60, 1395);
     cmdCancel = Controls::button(fraButtons, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395);
@@ -112,7 +114,8 @@ frmLyrics::frmLyrics()
                   .reread = [this](const QVariant &) { return readLyrics(); }});
 
     // The box is typed in only while entering; leaving it removes the blanks at both ends.
-    EntryFields::viewOnlyWhileBrowsing(rtb1, [this] { return isEntering(); }, [this] { return browseFocus(); });
+    EntryFields::viewOnlyWhileBrowsing(
+        rtb1, [this] { return isEntering(); }, [this] { return browseFocus(); });
     ControlEvents::of(rtb1)->LostFocus = [this] { trimBlanks(rtb1); };
 }
 
@@ -124,13 +127,13 @@ void frmLyrics::Form_Load()
     CenterForm(this);
     // The track is the one the track window shows now, whatever it shows later; its title
     // is read with its lyrics.
-    if (auto *tracks =
-            qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName))))
+    if (auto *tracks = qobject_cast<frmTracksEntry *>(
+            Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName))))
         LyricsTrackID = tracks->trackInFormId();
     showAgain(LyricsTrackID);
     applyState();
     cmdClose->setFocus(Qt::OtherFocusReason); // first in the tab order: never the box while viewing
-    Form_Resize(); // as when the window is first displayed: the title centred
+    Form_Resize();                            // as when the window is first displayed: the title centred
 }
 
 Result<RecordFollower::State> frmLyrics::readLyrics()
@@ -182,7 +185,8 @@ void frmLyrics::showStored(bool keepWhatIsShown)
 void frmLyrics::refreshLists(const CatalogChanges &changes)
 {
     // Lyrics being typed stay whatever the track read again shows; its title heads them.
-    if ((changes.everything || changes.touches(Table::Tracks, LyricsTrackID.toLongLong())) && readTitle().value_or(false))
+    if ((changes.everything || changes.touches(Table::Tracks, LyricsTrackID.toLongLong()))
+        && readTitle().value_or(false))
         setTitle(LyricsTrackTitle);
 }
 
@@ -292,13 +296,14 @@ Result<RecordWindow::Stored> frmLyrics::storeEntry()
     // An edit writes only over the lyrics it began from: lyrics deleted meanwhile, their
     // row taken by another track's, are no longer recorded.
     const TrackStore::LyricsWrite written = isAdding()
-        ? store.addLyrics(track, text)
-        : store.storeLyrics(track, LyricsRecordset.bookmark().toLongLong(),
-                            LyricsRecordset.text(Column::Lyrics::Lyrics), text);
+                                                ? store.addLyrics(track, text)
+                                                : store.storeLyrics(track, LyricsRecordset.bookmark().toLongLong(),
+                                                                    LyricsRecordset.text(Column::Lyrics::Lyrics), text);
     if (written.trackGone)
         return ownerGone();
     if (written.alreadyRecorded)
-        return DbError{DbError::DuplicateKey, QStringLiteral("This Track already has Lyrics recorded in this Catalog.")};
+        return DbError{DbError::DuplicateKey,
+                       QStringLiteral("This Track already has Lyrics recorded in this Catalog.")};
     if (written.error)
         return written.error;
     return Stored{LyricsTrackID};

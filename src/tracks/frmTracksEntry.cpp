@@ -41,9 +41,9 @@ frmTracksEntry::frmTracksEntry()
     wireFields();
 
     // Find and Like reach another album whatever is shown; Delete and the track's own
-    // buttons follow the track in the form (deletable, stateApplied). A track is saved with its artist and title; the title comes first of the typed fields
-    // (the artist is filled in from the album as the focus reaches it), and the chart
-    // position goes on to the chart boxes shown.
+    // buttons follow the track in the form (deletable, stateApplied). A track is saved with its artist and title; the
+    // title comes first of the typed fields (the artist is filled in from the album as the focus reaches it), and the
+    // chart position goes on to the chart boxes shown.
     declareControls({.add = cmdAdd,
                      .remove = cmdDelete,
                      .confirm = cmdConfirm,
@@ -143,14 +143,16 @@ void frmTracksEntry::buildButtons()
     cmdSample = Controls::button(this, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150);
     cmdVideo = Controls::button(this, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600);
     cmdLyrics = Controls::button(this, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050);
-    cmdMusicians = Controls::button(this, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850, 1500);
+    cmdMusicians = Controls::button(this, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850,
+                                    1500);
     cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150);
     cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600);
     cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050);
     cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500);
-    cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ", 7500,
-                        2100);
-    cmdSoundex = Controls::button(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550);
+    cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ",
+                               7500, 2100);
+    cmdSoundex = Controls::button(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500,
+                                  2550);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250);
     setCancelButton(cmdClose);
 
@@ -179,11 +181,11 @@ void frmTracksEntry::buildButtons()
 
 void frmTracksEntry::setTabs()
 {
-    Controls::tabChain({cmdAdd,      cmdDelete,     cmdConfirm,   cmdCancel,    cmdFind,      cmdSoundex,
-                                 optAlbum,    optTrack,      cmdClose,     txtTrackArtist, cboArtist,  txtTrack,
-                                 txtRecordedAs, txtPosition, txtSide,      txtMins,      txtSecs,      txtMusic,
-                                 txtLyrics,   txtChart,      txtChartDate, txtChartWeek, txtChartYear, cmdSample,
-                                 cmdVideo,    cmdLyrics,     cmdMusicians, Grid1,        cmdWeek});
+    Controls::tabChain({cmdAdd,        cmdDelete,   cmdConfirm,   cmdCancel,      cmdFind,      cmdSoundex,
+                        optAlbum,      optTrack,    cmdClose,     txtTrackArtist, cboArtist,    txtTrack,
+                        txtRecordedAs, txtPosition, txtSide,      txtMins,        txtSecs,      txtMusic,
+                        txtLyrics,     txtChart,    txtChartDate, txtChartWeek,   txtChartYear, cmdSample,
+                        cmdVideo,      cmdLyrics,   cmdMusicians, Grid1,          cmdWeek});
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -238,7 +240,4 @@ void frmTracksEntry::openTrackWindow(const QString &name)
         f->Show();
 }
 
-void frmTracksEntry::openMedia(const QString &tag)
-{
-    ShowLoadingWithTag(QStringLiteral("frmMultimedia"), tag);
-}
+void frmTracksEntry::openMedia(const QString &tag) { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), tag); }

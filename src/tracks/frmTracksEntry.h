@@ -4,8 +4,8 @@
 #include "stores/AlbumStore.h"
 #include "stores/TrackStore.h"
 
-#include <QList>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 
 class DataControl;
@@ -166,6 +166,6 @@ private:
 
     QString m_tag;
     QVariant m_trackInForm;
-    int m_currentRow = 0;     // the grid's current data row: a click on the headings keeps it
+    int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;
 };

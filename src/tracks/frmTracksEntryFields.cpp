@@ -62,11 +62,14 @@ void frmTracksEntry::wireFields()
     EntryFields::addSaveRule(txtSecs, seconds);
 
     auto *chartDate = new EntryFields::DateField(
-        txtChartDate,
-        {QStringLiteral("Chart Date"), cmdConfirm, QStringLiteral("TracksChart"), [this] { return AddingTrack(); },
-         [] { return CalendarCallerTag(QStringLiteral("TracksChart")); },
-         [] { OpenSharedWindow(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
-         [this] { cmdAdd->setFocus(Qt::OtherFocusReason); }, {}});
+        txtChartDate, {QStringLiteral("Chart Date"),
+                       cmdConfirm,
+                       QStringLiteral("TracksChart"),
+                       [this] { return AddingTrack(); },
+                       [] { return CalendarCallerTag(QStringLiteral("TracksChart")); },
+                       [] { OpenSharedWindow(QStringLiteral("frmDate"), QStringLiteral("TracksChart"), false); },
+                       [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
+                       {}});
     m_chart = new EntryFields::ChartBoxes(
         {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
 

@@ -81,8 +81,8 @@ void frmTracksEntry::showTracks(const QList<TrackStore::Listed> &tracks)
 {
     const TrackRecords::GridRows rows = TrackRecords::trackRows(tracks);
     if (!rows.cells.empty()) {
-        lblTracks->setText(TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Track"),
-                                                   QStringLiteral("Tracks")));
+        lblTracks->setText(
+            TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Track"), QStringLiteral("Tracks")));
         Grid1->addRows(rows.cells, rows.ids);
         Grid1->setRow(1);
         Grid1->setCol(1);
@@ -171,7 +171,7 @@ void frmTracksEntry::refreshLists(const CatalogChanges &changes)
     // meanwhile shows as none, and Save says so.
     // What cannot be read now stays as it is shown; Save finds out for itself.
     const bool gone = (changes.touches(Table::Albums, shownAlbumId()) || changes.touches(Table::Artists))
-        && !refreshHeading().value_or(true);
+                      && !refreshHeading().value_or(true);
     if (changes.touches(Table::Artists))
         refreshArtistList();
     if (gone)
@@ -206,8 +206,7 @@ Outcome frmTracksEntry::refreshTracks(bool reloadShown)
 {
     // The album's tracks as stored now, on the row the user had while it is still listed;
     // a grid that had none (filled afresh) starts on its first row.
-    const Result<QList<TrackStore::Listed>> listed =
-        TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
+    const Result<QList<TrackStore::Listed>> listed = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
     if (!listed)
         return listed.error(); // the grid and the form stay as they are
     const PlaceKeeper place(Grid1);

@@ -28,7 +28,7 @@ struct ResizeMetrics
 {
     int heightBelowPanel; // the inner height less the main panel's height
     int listWidth;
-    int buttonsGap;       // from the main panel's height to the button panel's top
+    int buttonsGap; // from the main panel's height to the button panel's top
     int gridLeft;
 };
 struct ResizeLayout

@@ -97,13 +97,13 @@ Result<int> groupOfItem(const Database &db, const ItemSource &source, const QVar
 
 GroupPages::GroupPages(const Database &db, const ItemSource &source, int group)
     : m_source(&source), m_pages(std::make_shared<OutlineReads::Pages>(db, source, group))
-{
-}
+{}
 
 QList<OutlineItem> GroupPages::operator()(int count)
 {
     QList<OutlineItem> items;
-    const Outcome read = m_pages->read(count, [this, &items](const Statement &row) { items.append(m_source->make(row)); });
+    const Outcome read = m_pages->read(count,
+                                       [this, &items](const Statement &row) { items.append(m_source->make(row)); });
     m_error = read.error();
     return items;
 }

@@ -100,8 +100,9 @@ void OutlineView::buildControls()
     look.setColor(QPalette::Text, look.color(QPalette::ButtonText));
     Outline1->setPalette(look);
     layout->addWidget(Outline1);
-    Outline1->setSubItemLoader(
-        [this](const OutlineItem &letter) { return Outline::ItemPages(GroupPages(db(), *m_items, letter.data.toInt())); });
+    Outline1->setSubItemLoader([this](const OutlineItem &letter) {
+        return Outline::ItemPages(GroupPages(db(), *m_items, letter.data.toInt()));
+    });
 
     Picture1 = new DragBar(pnlMain);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -120,8 +120,8 @@ private:
     void Picture1_Dropped(const QPoint &position);
     // False when the window closed itself because nothing is left to list.
     bool BuildLetterTree();
-    // The letter's items afresh, a page at a time. Lists the letter's first items; false when it has none, or when they cannot be read:
-    // then the user is told, `unreadable` is set and the list stays as it is.
+    // The letter's items afresh, a page at a time. Lists the letter's first items; false when it has none, or when they
+    // cannot be read: then the user is told, `unreadable` is set and the list stays as it is.
     bool ShowLetter(int index, bool *unreadable = nullptr);
     // The list read again as the catalogue is now, as the user left it: the letters open,
     // the items read, the scroll and the item picked. False when the window closed itself,

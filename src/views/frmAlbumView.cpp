@@ -21,8 +21,7 @@ const QStringList kHeadings{QStringLiteral("Title*"), QStringLiteral("Med."), QS
 frmAlbumView::frmAlbumView()
     : OutlineView(kName, kTexts, albumItems(), ResizeMetrics{1300, 4380, 278, 4472}, "pnlAlbums"),
       pnlAlbums(listPanel())
-{
-}
+{}
 
 QList<int> frmAlbumView::columnWidths() const
 {

@@ -57,9 +57,9 @@ frmArtistView::frmArtistView()
     optAlbums = option("optAlbums", "Show Albums", 6375, 1815, " Select to Display an Artist's Albums ");
     optTracks->setChecked(true);
 
-    setTabChain(QList<QWidget *>{pnlMain, pnlButtons} + letterButtons()
-                + QList<QWidget *>{grp[26], pnlArtists, Outline1, Picture1, cmdExpand, cmdClose, optTracks, optAlbums,
-                                   Grid1});
+    setTabChain(
+        QList<QWidget *>{pnlMain, pnlButtons} + letterButtons()
+        + QList<QWidget *>{grp[26], pnlArtists, Outline1, Picture1, cmdExpand, cmdClose, optTracks, optAlbums, Grid1});
 }
 
 bool frmArtistView::tracksMode() const { return optTracks->isChecked(); }
@@ -79,10 +79,10 @@ void frmArtistView::ResetDetailGrid() { resetGrid(5, {1500, 1500, 1500, 1500, 15
 void frmArtistView::FillDetailGrid()
 {
     if (tracksMode()) {
-        fillGrid(5, layoutWidths(),
-                 {QStringLiteral("Track*"), QStringLiteral("Album"), QStringLiteral("Med."),
-                  QStringLiteral("Album Artist")},
-                 1);
+        fillGrid(
+            5, layoutWidths(),
+            {QStringLiteral("Track*"), QStringLiteral("Album"), QStringLiteral("Med."), QStringLiteral("Album Artist")},
+            1);
         Grid1->setToolTip(QStringLiteral(" Tracks for Currently Selected Artist "));
         return;
     }

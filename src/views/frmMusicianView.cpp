@@ -42,10 +42,9 @@ void frmMusicianView::ResetDetailGrid()
 void frmMusicianView::FillDetailGrid()
 {
     const int w = shareWidth();
-    fillGrid(5, {400, w, w, 600, w},
-             {QStringLiteral("Track*"), QStringLiteral("Album"), QStringLiteral("Med."),
-              QStringLiteral("Album Artist")},
-             1);
+    fillGrid(
+        5, {400, w, w, 600, w},
+        {QStringLiteral("Track*"), QStringLiteral("Album"), QStringLiteral("Med."), QStringLiteral("Album Artist")}, 1);
     Grid1->setToolTip(QStringLiteral(" Tracks for Currently Selected Musician "));
 }
 
@@ -67,8 +66,6 @@ void frmMusicianView::fillDetail(const QVariant &name)
         MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + picked.why,
                Vb::Exclamation | Vb::OKOnly);
         return;
-    case MusicianTracks::Listed:
-        takeDetail(std::move(picked.rows), false);
-        return;
+    case MusicianTracks::Listed: takeDetail(std::move(picked.rows), false); return;
     }
 }

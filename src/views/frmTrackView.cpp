@@ -16,7 +16,7 @@ const OutlineView::Texts kTexts{
     "The database contains no Tracks to view.",
 };
 
-const QStringList kHeadings{QStringLiteral("Album*"), QStringLiteral("Med."),  QStringLiteral("Artist (Track)"),
+const QStringList kHeadings{QStringLiteral("Album*"), QStringLiteral("Med."), QStringLiteral("Artist (Track)"),
                             QStringLiteral("Chart"),  QStringLiteral("Date"), QStringLiteral("Artist (Album)")};
 
 } // namespace
@@ -24,8 +24,7 @@ const QStringList kHeadings{QStringLiteral("Album*"), QStringLiteral("Med."),  Q
 frmTrackView::frmTrackView()
     : OutlineView(kName, kTexts, trackTitleItems(), ResizeMetrics{1250, 4380, 228, 4472}, "pnlTracks"),
       pnlTracks(listPanel())
-{
-}
+{}
 
 void frmTrackView::ResetDetailGrid()
 {

@@ -1,19 +1,19 @@
 #include "AlbumFixture.h"
+#include "common/ControlText.h"
 #include "common/FileFaults.h"
 #include "common/FileLayer.h"
-#include "common/ControlText.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
 #include "artists/frmArtists.h"
+#include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/frmDate.h"
-#include "grids/frmTGrid.h"
 #include "tracks/frmTracksEntry.h"
 
 #include <QAction>
@@ -180,9 +180,10 @@ private slots:
         QCOMPARE(p.albums(), 3);
         const qint64 id = p.w->lblID->text().toLongLong();
         QCOMPARE(id, 3);
-        QCOMPARE(p.row(id), QStringLiteral(
-            "3'Wild Is the Wind''Nina Simone'2'Rock''LP''PHS 600-207''Philips''1998-01-14'9.9915"
-            "1966'USA''Shelf B''Good''*****''Hal Mooney''Someone'3'1998-01-08'2'98''W432'0NULLNULLNULL"));
+        QCOMPARE(p.row(id),
+                 QStringLiteral(
+                     "3'Wild Is the Wind''Nina Simone'2'Rock''LP''PHS 600-207''Philips''1998-01-14'9.9915"
+                     "1966'USA''Shelf B''Good''*****''Hal Mooney''Someone'3'1998-01-08'2'98''W432'0NULLNULLNULL"));
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("08/01/1998"));
         QCOMPARE(p.w->focusWidget(), p.w->cmdTracks);
         QVERIFY(!p.w->cboCats->isVisible() && p.w->txtCategory->isVisible());
@@ -198,7 +199,9 @@ private slots:
             const char *field;
             QWidget *focus;
         };
-        const Step steps[] = {{"Category", p.w->cboCats}, {"Medium", p.w->cboMedium}, {"Title", p.w->txtTitle},
+        const Step steps[] = {{"Category", p.w->cboCats},
+                              {"Medium", p.w->cboMedium},
+                              {"Title", p.w->txtTitle},
                               {"Artist", p.w->cboArtist}};
         for (const Step &s : steps) {
             p.messages.clear();
@@ -243,29 +246,60 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("weekText");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("stored");   // ChartDate|ChartWeek|ChartYear, or the message
-        QTest::newRow("date 14/01/1998") << false << "14/01/1998" << "" << "" << "'1998-01-08'|2|'98'";
-        QTest::newRow("date empty empties all") << false << "" << "7" << "98" << "NULL|NULL|NULL";
-        QTest::newRow("week 53 of 98") << true << "" << "53" << "98" << "'1998-12-31'|53|'98'";
-        QTest::newRow("week 53 of 00") << true << "" << "53" << "00" << "'2000-12-30'|53|'00'";
-        QTest::newRow("week 05 stored as 5") << true << "" << "05" << "98" << "'1998-01-29'|5|'98'";
-        QTest::newRow("week and year empty empty all") << true << "01/01/1998" << "" << "" << "NULL|NULL|NULL";
-        QTest::newRow("not a date") << false << "31/02/98" << "" << ""
+        QTest::addColumn<QString>("stored"); // ChartDate|ChartWeek|ChartYear, or the message
+        QTest::newRow("date 14/01/1998") << false << "14/01/1998"
+                                         << ""
+                                         << ""
+                                         << "'1998-01-08'|2|'98'";
+        QTest::newRow("date empty empties all") << false << ""
+                                                << "7"
+                                                << "98"
+                                                << "NULL|NULL|NULL";
+        QTest::newRow("week 53 of 98") << true << ""
+                                       << "53"
+                                       << "98"
+                                       << "'1998-12-31'|53|'98'";
+        QTest::newRow("week 53 of 00") << true << ""
+                                       << "53"
+                                       << "00"
+                                       << "'2000-12-30'|53|'00'";
+        QTest::newRow("week 05 stored as 5") << true << ""
+                                             << "05"
+                                             << "98"
+                                             << "'1998-01-29'|5|'98'";
+        QTest::newRow("week and year empty empty all") << true << "01/01/1998"
+                                                       << ""
+                                                       << ""
+                                                       << "NULL|NULL|NULL";
+        QTest::newRow("not a date") << false << "31/02/98"
+                                    << ""
+                                    << ""
                                     << "The value entered into the Chart Date field - \"31/02/98\" - is not a valid "
                                        "date.\nPlease re-enter.";
         // Completed as leaving the box completes it (today is 12 December 2026).
-        QTest::newRow("partial date") << false << "07-" << "" << "" << "'2026-12-03'|49|'26'";
-        QTest::newRow("week 54") << true << "" << "54" << "98"
+        QTest::newRow("partial date") << false << "07-"
+                                      << ""
+                                      << ""
+                                      << "'2026-12-03'|49|'26'";
+        QTest::newRow("week 54") << true << ""
+                                 << "54"
+                                 << "98"
                                  << "The value entered into the Chart Week field ('54') is not an acceptable week."
                                     "\nPlease re-enter.";
-        QTest::newRow("week 0") << true << "" << "0" << "98"
+        QTest::newRow("week 0") << true << ""
+                                << "0"
+                                << "98"
                                 << "The value entered into the Chart Week field ('0') is not an acceptable week."
                                    "\nPlease re-enter.";
         QTest::newRow("week without year")
-            << true << "" << "5" << ""
+            << true << ""
+            << "5"
+            << ""
             << "The Year must be entered into the Chart Year field (if you wish to enter the Week Number).";
         QTest::newRow("year without week")
-            << true << "" << "" << "98"
+            << true << ""
+            << ""
+            << "98"
             << "The Week Number must be entered into the Chart Week field (if you wish to enter the Chart Year).";
     }
 
@@ -284,8 +318,9 @@ private slots:
         p.w->txtChartWeek->setText(weekText);
         p.w->txtChartYear->setText(year);
         p.w->ConfirmUpdate();
-        const QString now = p.db().scalar(QStringLiteral("SELECT quote(ChartDate)||'|'||quote(ChartWeek)||'|'||"
-                                                         "quote(ChartYear) FROM Albums WHERE ID = 1"))
+        const QString now = p.db()
+                                .scalar(QStringLiteral("SELECT quote(ChartDate)||'|'||quote(ChartWeek)||'|'||"
+                                                       "quote(ChartYear) FROM Albums WHERE ID = 1"))
                                 ->toString();
         if (stored.startsWith(u'\'') || stored.startsWith(QLatin1String("NULL"))) {
             QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
@@ -318,10 +353,11 @@ private slots:
 
     void editOpensTheListsOnTheShownValues()
     {
-        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Albums SET Category = 'jazz', Medium = 'Wax' WHERE ID = 1;"));
+        AlbumFixture p(smallCatalog()
+                       + QStringLiteral("UPDATE Albums SET Category = 'jazz', Medium = 'Wax' WHERE ID = 1;"));
         p.w->EditRecord();
-        QCOMPARE(p.w->cboCats->currentText(), QStringLiteral("Jazz")); // matched whatever the case
-        QCOMPARE(p.w->cboMedium->currentText(), QStringLiteral("Wax"));  // gone from the list: kept
+        QCOMPARE(p.w->cboCats->currentText(), QStringLiteral("Jazz"));  // matched whatever the case
+        QCOMPARE(p.w->cboMedium->currentText(), QStringLiteral("Wax")); // gone from the list: kept
         QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Miles Davis"));
         p.w->ConfirmUpdate();
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT Category || '/' || Medium FROM Albums WHERE ID = 1"))->toString(),
@@ -411,7 +447,8 @@ private slots:
 
         QVERIFY(!whileWaiting.isEmpty());
         QCOMPARE(whileWaiting.count(Qt::WaitCursor), whileWaiting.size());
-        QCOMPARE(p.messages.texts(), QStringList{"This Album could not be saved.\nCould not update; currently locked."});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"This Album could not be saved.\nCould not update; currently locked."});
         QCOMPARE(whileTold, QList<Qt::CursorShape>{Qt::ArrowCursor}); // the wait is over before the box
         QVERIFY(p.w->isEntering() && p.w->cmdConfirm->isEnabled());
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue (Legacy)"));
@@ -530,7 +567,8 @@ private slots:
         AlbumFixture p(smallCatalog());
         p.messages.answer(Vb::No);
         p.w->DeleteRecord();
-        QCOMPARE(p.messages.shown[0].text, QStringLiteral("Are you sure you want to delete \n\"Kind of Blue\" by Miles Davis?"));
+        QCOMPARE(p.messages.shown[0].text,
+                 QStringLiteral("Are you sure you want to delete \n\"Kind of Blue\" by Miles Davis?"));
         QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
         QCOMPARE(p.albums(), 2);
 
@@ -561,8 +599,12 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("category");
-        QTest::newRow("Add by Alt+A") << "A" << "B" << "Blues";
-        QTest::newRow("Edit by Alt+E") << "E" << "" << "Jazz";
+        QTest::newRow("Add by Alt+A") << "A"
+                                      << "B"
+                                      << "Blues";
+        QTest::newRow("Edit by Alt+E") << "E"
+                                       << ""
+                                       << "Jazz";
     }
     void anEntryByItsAccessKeyStartsInTheCategoryList()
     {
@@ -646,8 +688,8 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("saved") << "";
-        QTest::newRow("the copies refused")
-            << "CREATE TRIGGER refuse BEFORE UPDATE OF AlbumTitle ON Tracks BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
+        QTest::newRow("the copies refused") << "CREATE TRIGGER refuse BEFORE UPDATE OF AlbumTitle ON Tracks BEGIN "
+                                               "SELECT RAISE(ABORT, 'disk full'); END;";
         QTest::newRow("the album's row refused")
             << "CREATE TRIGGER refuse BEFORE UPDATE ON Albums BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
     }
@@ -660,8 +702,10 @@ private slots:
                        + fault);
         QVERIFY(p.w && p.activeOk);
         const auto copies = [&] {
-            return p.db().scalar(QStringLiteral("SELECT group_concat(AlbumTitle, '|') FROM "
-                                                "(SELECT AlbumTitle FROM Tracks ORDER BY ID)"))->toString();
+            return p.db()
+                .scalar(QStringLiteral("SELECT group_concat(AlbumTitle, '|') FROM "
+                                       "(SELECT AlbumTitle FROM Tracks ORDER BY ID)"))
+                ->toString();
         };
         p.w->cmdTracks->click();
         auto *tracks = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
@@ -716,8 +760,10 @@ private slots:
         QTest::addColumn<bool>("fromWeek");
         QTest::addColumn<QString>("typed"); // keys into the date box, or "week/year"
         QTest::addColumn<QString>("stored");
-        QTest::newRow("date to week") << false << "140198" << "'1998-01-08'|2|'98'";
-        QTest::newRow("week to date") << true << "10/98" << "'1998-03-05'|10|'98'";
+        QTest::newRow("date to week") << false << "140198"
+                                      << "'1998-01-08'|2|'98'";
+        QTest::newRow("week to date") << true << "10/98"
+                                      << "'1998-03-05'|10|'98'";
     }
     void aTypedChartDateOutlivesTheSwitch()
     {

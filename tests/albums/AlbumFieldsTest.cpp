@@ -96,18 +96,18 @@ private slots:
         AlbumFixture p(smallCatalog());
         p.w->AddNewRecord();
         p.fillMandatory();
-        const QList<QWidget *> chain{p.w->cboCats,    p.w->cboMedium,       p.w->txtTitle,       p.w->cboArtist,
-                                     p.w->txtCatalog, p.w->txtLabel,        p.w->txtPurchaseDate, p.w->txtReleaseYear,
-                                     p.w->txtChart,   p.w->txtCountry,      p.w->txtLocation,    p.w->txtProducer,
-                                     p.w->txtEngineer, p.w->txtCondition,   p.w->txtRating,      p.w->txtPurchasePrice,
-                                     p.w->txtReplacementCost, p.w->cmdConfirm};
+        const QList<QWidget *> chain{
+            p.w->cboCats,          p.w->cboMedium,          p.w->txtTitle,       p.w->cboArtist,    p.w->txtCatalog,
+            p.w->txtLabel,         p.w->txtPurchaseDate,    p.w->txtReleaseYear, p.w->txtChart,     p.w->txtCountry,
+            p.w->txtLocation,      p.w->txtProducer,        p.w->txtEngineer,    p.w->txtCondition, p.w->txtRating,
+            p.w->txtPurchasePrice, p.w->txtReplacementCost, p.w->cmdConfirm};
         p.w->cboCats->setFocus();
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), chain[i]);
             QTest::keyClick(chain[i], Qt::Key_Return, i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
         }
         QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
-        QCOMPARE(p.albums(), 2); // the chain ends on Save without saving
+        QCOMPARE(p.albums(), 2);                                         // the chain ends on Save without saving
         QVERIFY(p.w->txtTitle->text() == QLatin1String("Kind of Blue")); // Enter never reached a text
 
         // With a chart position the chain goes through the chart date, or week and year.
@@ -144,16 +144,24 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("day only") << "7" << "07/12/2026" << "";
-        QTest::newRow("day to come: last month") << "15" << "15/11/2026" << "";
-        QTest::newRow("day and month this year") << "0103" << "01/03/2026" << "";
+        QTest::newRow("day only") << "7"
+                                  << "07/12/2026"
+                                  << "";
+        QTest::newRow("day to come: last month") << "15"
+                                                 << "15/11/2026"
+                                                 << "";
+        QTest::newRow("day and month this year") << "0103"
+                                                 << "01/03/2026"
+                                                 << "";
         QTest::newRow("day and month to come")
-            << "2412" << ""
+            << "2412"
+            << ""
             << "The date entered into the Purchase Date field - \"24-12/2026\" - is later than the current date.\n"
                "Please re-enter a date that is not later than the current date.";
-        QTest::newRow("31 in a 30-day month")
-            << "3104" << ""
-            << "The value entered into the Purchase Date field - \"31-04/2026\" - is not a valid date.\nPlease re-enter.";
+        QTest::newRow("31 in a 30-day month") << "3104"
+                                              << ""
+                                              << "The value entered into the Purchase Date field - \"31-04/2026\" - is "
+                                                 "not a valid date.\nPlease re-enter.";
     }
 
     void typedDateIsCompletedOnLeaving()
@@ -208,22 +216,34 @@ private slots:
             "The date entered into the Purchase Date field - \"24-12/2026\" - is later than the current date.\n"
             "Please re-enter a date that is not later than the current date.";
         QTest::newRow("purchase date after today, Save clicked")
-            << "txtPurchaseDate" << true << "2412" << laterPurchase << "0103" << "PurchaseDate" << "2026-03-01";
+            << "txtPurchaseDate" << true << "2412" << laterPurchase << "0103"
+            << "PurchaseDate"
+            << "2026-03-01";
         QTest::newRow("purchase date after today, Save on the toolbar")
-            << "txtPurchaseDate" << false << "2412" << laterPurchase << "0103" << "PurchaseDate" << "2026-03-01";
+            << "txtPurchaseDate" << false << "2412" << laterPurchase << "0103"
+            << "PurchaseDate"
+            << "2026-03-01";
         QTest::newRow("chart date that is no date, Save clicked")
             << "txtChartDate" << true << "310298"
             << "The value entered into the Chart Date field - \"31-02-98\" - is not a valid date.\nPlease re-enter."
-            << "140198" << "ChartDate" << "1998-01-08";
+            << "140198"
+            << "ChartDate"
+            << "1998-01-08";
         QTest::newRow("chart date that is no date, Save on the toolbar")
             << "txtChartDate" << false << "310298"
             << "The value entered into the Chart Date field - \"31-02-98\" - is not a valid date.\nPlease re-enter."
-            << "140198" << "ChartDate" << "1998-01-08";
+            << "140198"
+            << "ChartDate"
+            << "1998-01-08";
         const QString shortYear = "19 is not a valid year.  Please re-enter.";
         QTest::newRow("release year of two digits, Save clicked")
-            << "txtReleaseYear" << true << "19" << shortYear << "98" << "YearReleased" << "1998";
+            << "txtReleaseYear" << true << "19" << shortYear << "98"
+            << "YearReleased"
+            << "1998";
         QTest::newRow("release year of two digits, Save on the toolbar")
-            << "txtReleaseYear" << false << "19" << shortYear << "98" << "YearReleased" << "1998";
+            << "txtReleaseYear" << false << "19" << shortYear << "98"
+            << "YearReleased"
+            << "1998";
     }
     void aRefusedFieldIsNeverSaved()
     {
@@ -272,18 +292,30 @@ private slots:
         QTest::addColumn<QString>("typed"); // the box right after the keys
         QTest::addColumn<QString>("focus"); // where the keys left the focus
         QTest::addColumn<QString>("left");  // the box once left
-        QTest::newRow("whole purchase date")
-            << "txtPurchaseDate" << 0 << "290224" << "29-02-24" << "txtPurchaseDate" << "29/02/2024";
-        QTest::newRow("whole purchase date, four-digit year")
-            << "txtPurchaseDate" << 0 << "29022024" << "29/02/2024" << "txtReleaseYear" << "29/02/2024";
-        QTest::newRow("whole chart date")
-            << "txtChartDate" << 0 << "140198" << "14-01-98" << "txtChartDate" << "14/01/1998";
-        QTest::newRow("whole chart date, four-digit year")
-            << "txtChartDate" << 0 << "14011998" << "14-01-1998" << "txtChartDate" << "14/01/1998";
-        QTest::newRow("the year of the purchase date")
-            << "txtPurchaseDate" << 6 << "9" << "05/03/9" << "txtPurchaseDate" << "05/03/2009";
-        QTest::newRow("a refused key keeps the selection")
-            << "txtPurchaseDate" << 0 << "/x" << "05/03/2001" << "txtPurchaseDate" << "05/03/2001";
+        QTest::newRow("whole purchase date") << "txtPurchaseDate" << 0 << "290224"
+                                             << "29-02-24"
+                                             << "txtPurchaseDate"
+                                             << "29/02/2024";
+        QTest::newRow("whole purchase date, four-digit year") << "txtPurchaseDate" << 0 << "29022024"
+                                                              << "29/02/2024"
+                                                              << "txtReleaseYear"
+                                                              << "29/02/2024";
+        QTest::newRow("whole chart date") << "txtChartDate" << 0 << "140198"
+                                          << "14-01-98"
+                                          << "txtChartDate"
+                                          << "14/01/1998";
+        QTest::newRow("whole chart date, four-digit year") << "txtChartDate" << 0 << "14011998"
+                                                           << "14-01-1998"
+                                                           << "txtChartDate"
+                                                           << "14/01/1998";
+        QTest::newRow("the year of the purchase date") << "txtPurchaseDate" << 6 << "9"
+                                                       << "05/03/9"
+                                                       << "txtPurchaseDate"
+                                                       << "05/03/2009";
+        QTest::newRow("a refused key keeps the selection") << "txtPurchaseDate" << 0 << "/x"
+                                                           << "05/03/2001"
+                                                           << "txtPurchaseDate"
+                                                           << "05/03/2001";
     }
     void typingOverASelectedDate()
     {

@@ -38,15 +38,16 @@ struct AlbumFixture : ProgramFixture
     // One row of Albums, every column quoted, for byte-for-byte comparisons.
     QString row(qint64 id) const
     {
-        return db().scalar(QStringLiteral("SELECT quote(ID)||quote(Title)||quote(Artist)||quote(ArtistID)||"
-                                          "quote(Category)||quote(Medium)||quote(CatalogNumber)||quote(Label)||"
-                                          "quote(PurchaseDate)||quote(PurchasePrice)||quote(ReplacementCost)||"
-                                          "quote(YearReleased)||quote(CountryReleased)||quote(Location)||"
-                                          "quote(Condition)||quote(Rating)||quote(Producer)||quote(Engineer)||"
-                                          "quote(Chart)||quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||"
-                                          "quote(Soundex)||quote(Loan)||quote(Photo)||quote(Sound)||quote(Video) "
-                                          "FROM Albums WHERE ID = ?"),
-                           {id})
+        return db()
+            .scalar(QStringLiteral("SELECT quote(ID)||quote(Title)||quote(Artist)||quote(ArtistID)||"
+                                   "quote(Category)||quote(Medium)||quote(CatalogNumber)||quote(Label)||"
+                                   "quote(PurchaseDate)||quote(PurchasePrice)||quote(ReplacementCost)||"
+                                   "quote(YearReleased)||quote(CountryReleased)||quote(Location)||"
+                                   "quote(Condition)||quote(Rating)||quote(Producer)||quote(Engineer)||"
+                                   "quote(Chart)||quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||"
+                                   "quote(Soundex)||quote(Loan)||quote(Photo)||quote(Sound)||quote(Video) "
+                                   "FROM Albums WHERE ID = ?"),
+                    {id})
             ->toString();
     }
     int albums() const { return db().scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt(); }

@@ -53,8 +53,8 @@ struct MusiciansFixture : AlbumFixture
 };
 
 // Album 2 with a musician of its own.
-const QString kPastelBluesDrummer =
-    QStringLiteral("INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) VALUES (2, 'Art Blakey', 'Drums');");
+const QString kPastelBluesDrummer = QStringLiteral(
+    "INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) VALUES (2, 'Art Blakey', 'Drums');");
 
 } // namespace
 
@@ -72,8 +72,9 @@ private slots:
         QCOMPARE(p.m->lblArtist->text(), QStringLiteral("Miles Davis"));
         QCOMPARE(p.m->Grid1->textMatrix(0, 0), QStringLiteral("Musician*"));
         QCOMPARE(p.m->Grid1->textMatrix(0, 1), QStringLiteral("Instrument(s)"));
-        QCOMPARE(p.gridRows(), (QStringList{"Cannonball Adderley/Alto Sax", "Jimmy [Cobb]*/Drums", "Jimmy [Cobb]*/Drums",
-                                            "Jimmy Cobb/Drums", "John Coltrane/Tenor Sax", "Paul Chambers/Bass"}));
+        QCOMPARE(p.gridRows(),
+                 (QStringList{"Cannonball Adderley/Alto Sax", "Jimmy [Cobb]*/Drums", "Jimmy [Cobb]*/Drums",
+                              "Jimmy Cobb/Drums", "John Coltrane/Tenor Sax", "Paul Chambers/Bass"}));
         QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 6 Musicians"));
         QVERIFY(!p.m->cmdDelete->isEnabled());
         QCOMPARE(QApplication::focusWidget(), p.m->cmdAdd); // the boxes pass it on
@@ -102,8 +103,9 @@ private slots:
         p.m->cmdConfirm->click();
         QCOMPARE(p.messages.shown.size(), 2);
         QVERIFY(!p.m->isAdding());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Name||'|'||Instrument||'|'||Soundex FROM AlbumMusicians "
-                                              "WHERE Name LIKE 'Bill%'"))
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT Name||'|'||Instrument||'|'||Soundex FROM AlbumMusicians "
+                                            "WHERE Name LIKE 'Bill%'"))
                      ->toString(),
                  QStringLiteral("Bill O'Evans|Piano|B415"));
         QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 7 Musicians"));
@@ -227,8 +229,9 @@ private slots:
         QTest::mouseClick(p.m->cmdConfirm, Qt::LeftButton);
         QCOMPARE(p.messages.texts(), QStringList());
         QVERIFY(!p.m->isAdding());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(AlbumID) FROM AlbumMusicians WHERE Name = ?"),
-                               {QStringLiteral("Wynton Kelly")})
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT group_concat(AlbumID) FROM AlbumMusicians WHERE Name = ?"),
+                             {QStringLiteral("Wynton Kelly")})
                      ->toString(),
                  QStringLiteral("2"));
         QCOMPARE(p.gridRows(), (QStringList{"Art Blakey/Drums", "Wynton Kelly/Piano"}));

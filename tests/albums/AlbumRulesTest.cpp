@@ -18,17 +18,23 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("artist");
         QTest::addColumn<QString>("question");
-        QTest::newRow("an artist") << "Kind of Blue" << "Miles Davis"
+        QTest::newRow("an artist") << "Kind of Blue"
+                                   << "Miles Davis"
                                    << "Are you sure you want to delete \n\"Kind of Blue\" by Miles Davis?";
-        QTest::newRow("various artists") << "Jazz at the Plaza" << "various"
+        QTest::newRow("various artists") << "Jazz at the Plaza"
+                                         << "various"
                                          << "Are you sure you want to delete \n\"Jazz at the Plaza\" by various "
                                             "artists?";
         // Only the word as it is written, lower case and nothing around it, is the rule's.
-        QTest::newRow("Various with a capital") << "Hits" << "Various"
+        QTest::newRow("Various with a capital") << "Hits"
+                                                << "Various"
                                                 << "Are you sure you want to delete \n\"Hits\" by Various?";
-        QTest::newRow("various with a blank") << "Hits" << "various "
+        QTest::newRow("various with a blank") << "Hits"
+                                              << "various "
                                               << "Are you sure you want to delete \n\"Hits\" by various ?";
-        QTest::newRow("no artist") << "" << "" << "Are you sure you want to delete \n\"\" by ?";
+        QTest::newRow("no artist") << ""
+                                   << ""
+                                   << "Are you sure you want to delete \n\"\" by ?";
     }
     void deleteQuestion()
     {
@@ -62,10 +68,9 @@ private slots:
             << medium
             << "New Albums may not be added because...\nThere must be at least one Category.\n"
                "There must be at least one Artist";
-        QTest::newRow("none of them")
-            << ""
-            << "New Albums may not be added because...\nThere must be at least one Medium.\n"
-               "There must be at least one Category.\nThere must be at least one Artist";
+        QTest::newRow("none of them") << ""
+                                      << "New Albums may not be added because...\nThere must be at least one Medium.\n"
+                                         "There must be at least one Category.\nThere must be at least one Artist";
         // A table that cannot be read is no table to choose from.
         QTest::newRow("the medium table removed") << category + artist + QStringLiteral("DROP TABLE Medium;")
                                                   << "There must be at least one Medium before you are able to "

@@ -78,21 +78,44 @@ private slots:
         QTest::addColumn<QString>("focus"); // where the keys left the focus
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("result"); // the stored value, or the message of a refusal
-        QTest::newRow("purchase date, four-digit year")
-            << "txtPurchaseDate" << "15/03/1998" << "15/03/1998" << "txtReleaseYear" << "PurchaseDate"
-            << "'1998-03-15'";
-        QTest::newRow("purchase date, two-digit year")
-            << "txtPurchaseDate" << "15/03/98" << "15-03-98" << "txtPurchaseDate" << "PurchaseDate" << "'1998-03-15'";
-        QTest::newRow("purchase date, 30 is 1930")
-            << "txtPurchaseDate" << "01/01/30" << "01-01-30" << "txtPurchaseDate" << "PurchaseDate" << "'1930-01-01'";
+        QTest::newRow("purchase date, four-digit year") << "txtPurchaseDate"
+                                                        << "15/03/1998"
+                                                        << "15/03/1998"
+                                                        << "txtReleaseYear"
+                                                        << "PurchaseDate"
+                                                        << "'1998-03-15'";
+        QTest::newRow("purchase date, two-digit year") << "txtPurchaseDate"
+                                                       << "15/03/98"
+                                                       << "15-03-98"
+                                                       << "txtPurchaseDate"
+                                                       << "PurchaseDate"
+                                                       << "'1998-03-15'";
+        QTest::newRow("purchase date, 30 is 1930") << "txtPurchaseDate"
+                                                   << "01/01/30"
+                                                   << "01-01-30"
+                                                   << "txtPurchaseDate"
+                                                   << "PurchaseDate"
+                                                   << "'1930-01-01'";
         QTest::newRow("purchase date, 29 is 2029")
-            << "txtPurchaseDate" << "15/03/29" << "15-03-29" << "txtPurchaseDate" << "PurchaseDate"
+            << "txtPurchaseDate"
+            << "15/03/29"
+            << "15-03-29"
+            << "txtPurchaseDate"
+            << "PurchaseDate"
             << "The date entered into the Purchase Date field - \"15-03-29\" - is later than the current date.\n"
                "Please re-enter a date that is not later than the current date.";
-        QTest::newRow("chart date, four-digit year")
-            << "txtChartDate" << "15/03/1998" << "15-03-1998" << "txtChartDate" << "ChartDate" << "'1998-03-12'";
-        QTest::newRow("chart date, two-digit year")
-            << "txtChartDate" << "15/03/98" << "15-03-98" << "txtChartDate" << "ChartDate" << "'1998-03-12'";
+        QTest::newRow("chart date, four-digit year") << "txtChartDate"
+                                                     << "15/03/1998"
+                                                     << "15-03-1998"
+                                                     << "txtChartDate"
+                                                     << "ChartDate"
+                                                     << "'1998-03-12'";
+        QTest::newRow("chart date, two-digit year") << "txtChartDate"
+                                                    << "15/03/98"
+                                                    << "15-03-98"
+                                                    << "txtChartDate"
+                                                    << "ChartDate"
+                                                    << "'1998-03-12'";
     }
     void aDateIsStoredAsTyped()
     {
@@ -140,22 +163,38 @@ private slots:
         QTest::addColumn<QString>("left");  // the box once left
         QTest::addColumn<QString>("chartDate");
         QTest::addColumn<QString>("chartYear");
-        QTest::newRow("digits only, Enter") << "01031999" << int(Qt::Key_Return) << "01-03-1999" << "01/03/1999"
-                                            << "'1999-02-26'" << "'99'";
-        QTest::newRow("digits only, Tab") << "01031999" << int(Qt::Key_Tab) << "01-03-1999" << "01/03/1999"
-                                          << "'1999-02-26'" << "'99'";
+        QTest::newRow("digits only, Enter") << "01031999" << int(Qt::Key_Return) << "01-03-1999"
+                                            << "01/03/1999"
+                                            << "'1999-02-26'"
+                                            << "'99'";
+        QTest::newRow("digits only, Tab") << "01031999" << int(Qt::Key_Tab) << "01-03-1999"
+                                          << "01/03/1999"
+                                          << "'1999-02-26'"
+                                          << "'99'";
         QTest::newRow("as the box shows it, Enter") << "01/03/1999" << int(Qt::Key_Return) << "01-03-1999"
-                                                    << "01/03/1999" << "'1999-02-26'" << "'99'";
+                                                    << "01/03/1999"
+                                                    << "'1999-02-26'"
+                                                    << "'99'";
         QTest::newRow("as the box shows it, Tab") << "01/03/1999" << int(Qt::Key_Tab) << "01-03-1999"
-                                                  << "01/03/1999" << "'1999-02-26'" << "'99'";
+                                                  << "01/03/1999"
+                                                  << "'1999-02-26'"
+                                                  << "'99'";
         QTest::newRow("a key past the whole date") << "010319995" << int(Qt::Key_Return) << "01-03-1999"
-                                                   << "01/03/1999" << "'1999-02-26'" << "'99'";
-        QTest::newRow("a two-digit year") << "010399" << int(Qt::Key_Return) << "01-03-99" << "01/03/1999"
-                                          << "'1999-02-26'" << "'99'";
-        QTest::newRow("a two-digit year, 2019") << "4519" << int(Qt::Key_Tab) << "04-05-19" << "04/05/2019"
-                                                << "'2019-04-30'" << "'19'";
-        QTest::newRow("a day and month") << "0103" << int(Qt::Key_Return) << "01-03" << "01/03/2026"
-                                         << "'2026-02-26'" << "'26'";
+                                                   << "01/03/1999"
+                                                   << "'1999-02-26'"
+                                                   << "'99'";
+        QTest::newRow("a two-digit year") << "010399" << int(Qt::Key_Return) << "01-03-99"
+                                          << "01/03/1999"
+                                          << "'1999-02-26'"
+                                          << "'99'";
+        QTest::newRow("a two-digit year, 2019") << "4519" << int(Qt::Key_Tab) << "04-05-19"
+                                                << "04/05/2019"
+                                                << "'2019-04-30'"
+                                                << "'19'";
+        QTest::newRow("a day and month") << "0103" << int(Qt::Key_Return) << "01-03"
+                                         << "01/03/2026"
+                                         << "'2026-02-26'"
+                                         << "'26'";
     }
     void theChartDateKeepsTheFocusUntilEnterOrTab()
     {
@@ -201,17 +240,39 @@ private slots:
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("result");
-        QTest::newRow("title") << "txtTitle" << "  Knockin  " << false << "Title" << "'Knockin'";
-        QTest::newRow("catalog number") << "txtCatalog" << " CK 123 " << false << "CatalogNumber" << "'CK 123'";
-        QTest::newRow("label") << "txtLabel" << "  Columbia " << false << "Label" << "'Columbia'";
-        QTest::newRow("country") << "txtCountry" << " UK " << false << "CountryReleased" << "'UK'";
-        QTest::newRow("location") << "txtLocation" << " Shelf 2 " << false << "Location" << "'Shelf 2'";
-        QTest::newRow("producer") << "txtProducer" << " Teo Macero " << false << "Producer" << "'Teo Macero'";
-        QTest::newRow("engineer") << "txtEngineer" << " Fred Plaut " << false << "Engineer" << "'Fred Plaut'";
-        QTest::newRow("condition") << "txtCondition" << " Mint " << false << "Condition" << "'Mint'";
-        QTest::newRow("rating") << "txtRating" << " 5 stars " << false << "Rating" << "'5 stars'";
-        QTest::newRow("category pasted") << "cboCats" << " rock " << true << "Category" << "'rock'";
-        QTest::newRow("artist pasted") << "cboArtist" << "nina simone " << true << "Artist" << "'Nina Simone'";
+        QTest::newRow("title") << "txtTitle"
+                               << "  Knockin  " << false << "Title"
+                               << "'Knockin'";
+        QTest::newRow("catalog number") << "txtCatalog"
+                                        << " CK 123 " << false << "CatalogNumber"
+                                        << "'CK 123'";
+        QTest::newRow("label") << "txtLabel"
+                               << "  Columbia " << false << "Label"
+                               << "'Columbia'";
+        QTest::newRow("country") << "txtCountry"
+                                 << " UK " << false << "CountryReleased"
+                                 << "'UK'";
+        QTest::newRow("location") << "txtLocation"
+                                  << " Shelf 2 " << false << "Location"
+                                  << "'Shelf 2'";
+        QTest::newRow("producer") << "txtProducer"
+                                  << " Teo Macero " << false << "Producer"
+                                  << "'Teo Macero'";
+        QTest::newRow("engineer") << "txtEngineer"
+                                  << " Fred Plaut " << false << "Engineer"
+                                  << "'Fred Plaut'";
+        QTest::newRow("condition") << "txtCondition"
+                                   << " Mint " << false << "Condition"
+                                   << "'Mint'";
+        QTest::newRow("rating") << "txtRating"
+                                << " 5 stars " << false << "Rating"
+                                << "'5 stars'";
+        QTest::newRow("category pasted") << "cboCats"
+                                         << " rock " << true << "Category"
+                                         << "'rock'";
+        QTest::newRow("artist pasted") << "cboArtist"
+                                       << "nina simone " << true << "Artist"
+                                       << "'Nina Simone'";
     }
     void saveAppliesEveryFieldsRule()
     {
@@ -232,10 +293,12 @@ private slots:
         saveFromTheToolbar(p);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!p.w->isEntering());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = (SELECT max(ID) FROM Albums)")
-                                   .arg(column))
-                     ->toString(),
-                 result);
+        QCOMPARE(
+            p.db()
+                .scalar(
+                    QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = (SELECT max(ID) FROM Albums)").arg(column))
+                ->toString(),
+            result);
     }
 
     // An amount the program stored, by the value adjuster or otherwise, shows whole in its
@@ -246,21 +309,30 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("before"); // the amount stored at first
-        QTest::addColumn<QString>("rate"); // the value adjuster's rate, none when empty
+        QTest::addColumn<QString>("rate");   // the value adjuster's rate, none when empty
         QTest::addColumn<bool>("increase");
         QTest::addColumn<QString>("amount"); // stored before the save, and shown
         QTest::addColumn<bool>("changeLabel");
-        QTest::newRow("cost raised by the adjuster, label changed")
-            << "txtReplacementCost" << "ReplacementCost" << "1234.5" << "10" << true << "1357.95" << true;
-        QTest::newRow("cost lowered by the adjuster, nothing changed")
-            << "txtReplacementCost" << "ReplacementCost" << "1357.9" << "10" << false << "1222.11" << false;
-        QTest::newRow("purchase price, label changed")
-            << "txtPurchasePrice" << "PurchasePrice" << "1357.95" << "" << true << "1357.95" << true;
-        QTest::newRow("purchase price, nothing changed")
-            << "txtPurchasePrice" << "PurchasePrice" << "1222.11" << "" << true << "1222.11" << false;
-        QTest::newRow("an amount of many figures, nothing changed")
-            << "txtPurchasePrice" << "PurchasePrice" << "1234567890123456.5" << "" << true << "1234567890123456.5"
-            << false;
+        QTest::newRow("cost raised by the adjuster, label changed") << "txtReplacementCost"
+                                                                    << "ReplacementCost"
+                                                                    << "1234.5"
+                                                                    << "10" << true << "1357.95" << true;
+        QTest::newRow("cost lowered by the adjuster, nothing changed") << "txtReplacementCost"
+                                                                       << "ReplacementCost"
+                                                                       << "1357.9"
+                                                                       << "10" << false << "1222.11" << false;
+        QTest::newRow("purchase price, label changed") << "txtPurchasePrice"
+                                                       << "PurchasePrice"
+                                                       << "1357.95"
+                                                       << "" << true << "1357.95" << true;
+        QTest::newRow("purchase price, nothing changed") << "txtPurchasePrice"
+                                                         << "PurchasePrice"
+                                                         << "1222.11"
+                                                         << "" << true << "1222.11" << false;
+        QTest::newRow("an amount of many figures, nothing changed") << "txtPurchasePrice"
+                                                                    << "PurchasePrice"
+                                                                    << "1234567890123456.5"
+                                                                    << "" << true << "1234567890123456.5" << false;
     }
     void anAmountShowsWholeAndAnUntouchedSaveKeepsIt()
     {
@@ -306,9 +378,10 @@ private slots:
     {
         const QString title = QStringLiteral("Kind of Blue (Legacy Edition, Remastered 2009)");
         const QString producer = QStringLiteral("Teo Macero and Irving Townsend");
-        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Albums SET Title = '%1', Producer = '%2' WHERE ID = 1;")
-                                            .arg(title, producer),
-                       false);
+        AlbumFixture p(
+            smallCatalog()
+                + QStringLiteral("UPDATE Albums SET Title = '%1', Producer = '%2' WHERE ID = 1;").arg(title, producer),
+            false);
         p.open();
         QVERIFY(title.size() > p.w->txtTitle->maxLength() && producer.size() > p.w->txtProducer->maxLength());
         p.main()->mnuEdit_Click();
@@ -339,19 +412,30 @@ private slots:
                 .arg(QLatin1String(field), QLatin1String(text));
         };
         QTest::newRow("purchase price with two points")
-            << "txtPurchasePrice" << "8.5.5" << false << notANumber("Purchase Price", "8.5.5") << "8.55"
-            << "PurchasePrice" << "8.55";
+            << "txtPurchasePrice"
+            << "8.5.5" << false << notANumber("Purchase Price", "8.5.5") << "8.55"
+            << "PurchasePrice"
+            << "8.55";
         QTest::newRow("replacement cost in three parts")
-            << "txtReplacementCost" << "1.2.3" << false << notANumber("Replacement Cost", "1.2.3") << "12"
-            << "ReplacementCost" << "12";
-        QTest::newRow("purchase price of a point alone")
-            << "txtPurchasePrice" << "." << false << notANumber("Purchase Price", ".") << ".5" << "PurchasePrice"
-            << "0.5";
+            << "txtReplacementCost"
+            << "1.2.3" << false << notANumber("Replacement Cost", "1.2.3") << "12"
+            << "ReplacementCost"
+            << "12";
+        QTest::newRow("purchase price of a point alone") << "txtPurchasePrice"
+                                                         << "." << false << notANumber("Purchase Price", ".") << ".5"
+                                                         << "PurchasePrice"
+                                                         << "0.5";
         QTest::newRow("chart position pasted with a letter")
-            << "txtChart" << "1a" << true << notANumber("Chart Position", "1a") << "3" << "Chart" << "3";
+            << "txtChart"
+            << "1a" << true << notANumber("Chart Position", "1a") << "3"
+            << "Chart"
+            << "3";
         QTest::newRow("release year pasted with a letter")
-            << "txtReleaseYear" << "19x8" << true << "19x8 is not a valid year.  Please re-enter." << "1998"
-            << "YearReleased" << "1998";
+            << "txtReleaseYear"
+            << "19x8" << true << "19x8 is not a valid year.  Please re-enter."
+            << "1998"
+            << "YearReleased"
+            << "1998";
     }
     void aNumberFieldStoresOneNumberOrSaysWhy()
     {

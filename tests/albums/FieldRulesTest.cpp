@@ -21,17 +21,26 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("movedAt"); // 1-based key that moved the focus, 0 none
-        QTest::newRow("a four-digit year is kept, and moves on at its last digit")
-            << "15031998" << "15-03-1998" << 8;
-        QTest::newRow("the date as it shows, its slashes typed") << "15/03/1998" << "15-03-1998" << 10;
-        QTest::newRow("a two-digit year stays, with the focus") << "4519" << "04-05-19" << 0;
-        QTest::newRow("a whole date takes no more") << "4519980" << "04-05-1998" << 6;
-        QTest::newRow("separators typed do nothing") << "1-/2" << "12" << 0;
-        QTest::newRow("a letter in an empty field") << "a1" << "1" << 0;
-        QTest::newRow("3 takes only 0 or 1") << "3531" << "31" << 0;
-        QTest::newRow("7 then 1, 5 refused, 2 taken") << "7152" << "07-12" << 0;
-        QTest::newRow("1 2 5 gives a leading zero month") << "125" << "12-05" << 0;
-        QTest::newRow("a sixth digit after the month") << "1257" << "12-05-7" << 0;
+        QTest::newRow("a four-digit year is kept, and moves on at its last digit") << "15031998"
+                                                                                   << "15-03-1998" << 8;
+        QTest::newRow("the date as it shows, its slashes typed") << "15/03/1998"
+                                                                 << "15-03-1998" << 10;
+        QTest::newRow("a two-digit year stays, with the focus") << "4519"
+                                                                << "04-05-19" << 0;
+        QTest::newRow("a whole date takes no more") << "4519980"
+                                                    << "04-05-1998" << 6;
+        QTest::newRow("separators typed do nothing") << "1-/2"
+                                                     << "12" << 0;
+        QTest::newRow("a letter in an empty field") << "a1"
+                                                    << "1" << 0;
+        QTest::newRow("3 takes only 0 or 1") << "3531"
+                                             << "31" << 0;
+        QTest::newRow("7 then 1, 5 refused, 2 taken") << "7152"
+                                                      << "07-12" << 0;
+        QTest::newRow("1 2 5 gives a leading zero month") << "125"
+                                                          << "12-05" << 0;
+        QTest::newRow("a sixth digit after the month") << "1257"
+                                                       << "12-05-7" << 0;
     }
 
     void dateMaskBuildsTheDate()
@@ -62,19 +71,30 @@ private slots:
         QTest::addColumn<QString>("completed");
         QTest::addColumn<int>("verdict");
         const QDate april10(2024, 4, 10);
-        QTest::newRow("lone digit is a day") << april10 << "7" << "07/04/2024" << int(DateVerdict::Accepted);
-        QTest::newRow("day still to come: last month") << april10 << "12" << "12/03/2024" << int(DateVerdict::Accepted);
-        QTest::newRow("January goes back a year") << QDate(2024, 1, 10) << "12" << "12/12/2023"
-                                                  << int(DateVerdict::Accepted);
-        QTest::newRow("today passes") << april10 << "10" << "10/04/2024" << int(DateVerdict::Accepted);
-        QTest::newRow("day the month lacks") << april10 << "31" << "31/04/2024" << int(DateVerdict::NotADate);
-        QTest::newRow("day with the mask's dash") << april10 << "07-" << "07-04/2024" << int(DateVerdict::Accepted);
-        QTest::newRow("day and month") << april10 << "07-03" << "07-03/2024" << int(DateVerdict::Accepted);
-        QTest::newRow("day and month to come") << april10 << "07-12" << "07-12/2024" << int(DateVerdict::AfterToday);
-        QTest::newRow("day, month and dash") << april10 << "07-03-" << "07-03-2024" << int(DateVerdict::Accepted);
-        QTest::newRow("two-digit year") << april10 << "07-03-98" << "07-03-98" << int(DateVerdict::Accepted);
-        QTest::newRow("tomorrow") << april10 << "11/04/2024" << "11/04/2024" << int(DateVerdict::AfterToday);
-        QTest::newRow("not a date") << april10 << "1x-4" << "1x-4" << int(DateVerdict::NotADate);
+        QTest::newRow("lone digit is a day") << april10 << "7"
+                                             << "07/04/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day still to come: last month") << april10 << "12"
+                                                       << "12/03/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("January goes back a year") << QDate(2024, 1, 10) << "12"
+                                                  << "12/12/2023" << int(DateVerdict::Accepted);
+        QTest::newRow("today passes") << april10 << "10"
+                                      << "10/04/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day the month lacks") << april10 << "31"
+                                             << "31/04/2024" << int(DateVerdict::NotADate);
+        QTest::newRow("day with the mask's dash") << april10 << "07-"
+                                                  << "07-04/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day and month") << april10 << "07-03"
+                                       << "07-03/2024" << int(DateVerdict::Accepted);
+        QTest::newRow("day and month to come") << april10 << "07-12"
+                                               << "07-12/2024" << int(DateVerdict::AfterToday);
+        QTest::newRow("day, month and dash") << april10 << "07-03-"
+                                             << "07-03-2024" << int(DateVerdict::Accepted);
+        QTest::newRow("two-digit year") << april10 << "07-03-98"
+                                        << "07-03-98" << int(DateVerdict::Accepted);
+        QTest::newRow("tomorrow") << april10 << "11/04/2024"
+                                  << "11/04/2024" << int(DateVerdict::AfterToday);
+        QTest::newRow("not a date") << april10 << "1x-4"
+                                    << "1x-4" << int(DateVerdict::NotADate);
     }
 
     void completionFromToday()

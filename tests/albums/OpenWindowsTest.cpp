@@ -18,10 +18,10 @@
 #include "shell/CascadeDeletes.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QMenu>
-#include <QListWidget>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include <sqlite3.h>
@@ -58,8 +58,8 @@ void settle() { ChangeNotices::instance().deliverPending(); }
 bool otherProgramRuns(const QString &catalog, const char *sql)
 {
     sqlite3 *other = nullptr;
-    const bool opened =
-        sqlite3_open_v2(QFile::encodeName(catalog).constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const bool opened = sqlite3_open_v2(QFile::encodeName(catalog).constData(), &other, SQLITE_OPEN_READWRITE, nullptr)
+                        == SQLITE_OK;
     const bool ran = opened && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(other);
     return ran;
@@ -164,13 +164,15 @@ private slots:
         QTest::newRow("album lent") << QStringLiteral("mnuAlbums")
                                     << QStringLiteral("UPDATE Albums SET Loan = 1, Title = 'Debut (Lent)' WHERE ID = 1")
                                     << QStringLiteral("1/Debut") << QStringLiteral("1/Debut (Lent)");
-        QTest::newRow("album deleted") << QStringLiteral("mnuAlbums") << QStringLiteral("DELETE FROM Albums WHERE ID = 1")
-                                       << QStringLiteral("1/Debut") << QStringLiteral("/");
+        QTest::newRow("album deleted") << QStringLiteral("mnuAlbums")
+                                       << QStringLiteral("DELETE FROM Albums WHERE ID = 1") << QStringLiteral("1/Debut")
+                                       << QStringLiteral("/");
         // The lists' chosen entry deleted elsewhere: its Delete goes off.
-        QTest::newRow("category deleted") << QStringLiteral("mnuCategories")
-                                          << QStringLiteral("DELETE FROM Categories WHERE Category = 'Jazz'")
-                                          << QStringLiteral("Blues,Jazz") << QStringLiteral("Blues");
-        QTest::newRow("medium deleted") << QStringLiteral("mnuMediums") << QStringLiteral("DELETE FROM Medium WHERE Code = 'LP'")
+        QTest::newRow("category deleted")
+            << QStringLiteral("mnuCategories") << QStringLiteral("DELETE FROM Categories WHERE Category = 'Jazz'")
+            << QStringLiteral("Blues,Jazz") << QStringLiteral("Blues");
+        QTest::newRow("medium deleted") << QStringLiteral("mnuMediums")
+                                        << QStringLiteral("DELETE FROM Medium WHERE Code = 'LP'")
                                         << QStringLiteral("CD,LP") << QStringLiteral("CD");
     }
     void aWindowBehindLeavesTheMenusToTheOneInFront()
@@ -234,7 +236,7 @@ private slots:
         QObject listening;
         connect(&ChangeNotices::instance(), &ChangeNotices::changed, &listening, [&heard] { ++heard; });
         QVERIFY(fireTimer(lookForWriters));
-        QTRY_COMPARE(heard, 1); // the windows were told to read everything
+        QTRY_COMPARE(heard, 1);             // the windows were told to read everything
         QVERIFY(fireTimer(lookForWriters)); // and the next look finds nothing new
         QCoreApplication::processEvents();
         QCOMPARE(heard, 1);
@@ -255,16 +257,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("renamed");
         QTest::newRow("renamed") << QStringLiteral("Björk (Iceland)") << QString() << QString() << true;
-        QTest::newRow("same name in another case")
-            << QStringLiteral("BJöRK") << QString() << QString() << true;
+        QTest::newRow("same name in another case") << QStringLiteral("BJöRK") << QString() << QString() << true;
         QTest::newRow("tracks refuse the new name")
             << QStringLiteral("Björk (Iceland)")
             << QStringLiteral("CREATE TRIGGER NoRename BEFORE UPDATE OF Artist ON Tracks "
                               "BEGIN SELECT RAISE(ABORT, 'tracks are read-only'); END")
             << QStringLiteral("The following error has occurred") << false;
         QTest::newRow("a recorded name") << QStringLiteral("Nina Simone") << QString()
-                                         << QStringLiteral("This Artist is already recorded in this Catalog.")
-                                         << false;
+                                         << QStringLiteral("This Artist is already recorded in this Catalog.") << false;
     }
     void renameCarriesEveryCopyOrNothing()
     {
@@ -284,7 +284,8 @@ private slots:
         if (renamed) {
             QCOMPARE(p.messages.texts(), QStringList());
             QString expected = before;
-            expected.replace(QStringLiteral("=Björk"), u'=' + newName).replace(QStringLiteral("=björk"), u'=' + newName);
+            expected.replace(QStringLiteral("=Björk"), u'=' + newName)
+                .replace(QStringLiteral("=björk"), u'=' + newName);
             QCOMPARE(names(p.db()), expected);
             QCOMPARE(artists->txtName->text(), newName);
         } else {
@@ -323,9 +324,11 @@ private slots:
         settle();
         QCOMPARE(p.messages.texts(), QStringList());
         QVERIFY(!p.w->isEntering());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Title || '/' || Artist || '/' || ArtistID FROM Albums WHERE ID = 1"))
-                     ->toString(),
-                 QStringLiteral("Debut (Remaster)/Guðmundsdóttir/1"));
+        QCOMPARE(
+            p.db()
+                .scalar(QStringLiteral("SELECT Title || '/' || Artist || '/' || ArtistID FROM Albums WHERE ID = 1"))
+                ->toString(),
+            QStringLiteral("Debut (Remaster)/Guðmundsdóttir/1"));
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
         QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Guðmundsdóttir"));
     }
@@ -348,7 +351,8 @@ private slots:
         click(artists->cmdDelete);
         settle();
         QCOMPARE(p.messages.shown.size(), 2);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums"))->toString(), QStringLiteral("3,4"));
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums"))->toString(),
+                 QStringLiteral("3,4"));
 
         QCOMPARE(p.w->lblID->text(), QString());
         QCOMPARE(p.w->txtTitle->text(), QString());
@@ -406,7 +410,8 @@ private slots:
                                                  "The Album has not been saved."});
         QVERIFY(p.w->isEntering());
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT group_concat(Title) FROM (SELECT Title FROM Albums ORDER BY ID)"))
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT group_concat(Title) FROM (SELECT Title FROM Albums ORDER BY ID)"))
                      ->toString(),
                  QStringLiteral("Post,Pastel Blues,Mixed"));
     }
@@ -479,8 +484,9 @@ private slots:
         QVERIFY(p.messages.unexpected.isEmpty());
         QCOMPARE(w->shownState(), RecordFollower::State::Gone);
         QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("cmdDelete"))->isEnabled());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
-                                              "Tracks) || '/' || (SELECT count(*) FROM AlbumMusicians)"))
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
+                                            "Tracks) || '/' || (SELECT count(*) FROM AlbumMusicians)"))
                      ->toString(),
                  window == QLatin1String("mnuAlbums") ? QStringLiteral("3/4/1") : QStringLiteral("4/4/1"));
     }
@@ -557,8 +563,7 @@ private slots:
         Forms::runtime().setModalHook({});
         QCOMPARE(seen, QStringList({QStringLiteral("2 notes, title 'Voice', add 1 edit 1 delete 1"),
                                     QStringLiteral("1 notes, title 'Early', add 1 edit 1 delete 1"),
-                                    QStringLiteral("1"),
-                                    QStringLiteral("0 notes, title '', add 0 edit 0 delete 0")}));
+                                    QStringLiteral("1"), QStringLiteral("0 notes, title '', add 0 edit 0 delete 0")}));
     }
 
     void aNoteOfAnOwnerDeletedMeanwhileIsRefused()

@@ -157,7 +157,7 @@ private slots:
         p.messages.answer(Vb::Yes);
         p.messages.answer(Vb::Yes);
         p.w->DeleteRecord();
-        QCOMPARE(p.messages.shown.size(), 4); // no word after a completed delete
+        QCOMPARE(p.messages.shown.size(), 4);                              // no word after a completed delete
         QCOMPARE(pointer.seen, QList<Qt::CursorShape>(2, Qt::WaitCursor)); // the hourglass while the albums go
         QVERIFY(!QApplication::overrideCursor());
         // Miles Davis's two albums went with their tracks, musicians, lyrics, loan, loan
@@ -181,10 +181,11 @@ private slots:
     void failedDeleteChangesNothingAndSaysSo()
     {
         QFETCH(QString, table);
-        ArtistFixture p(artistCatalog()
-                        + QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 WHEN (SELECT count(*) FROM %1) < %2 "
-                                         "BEGIN SELECT RAISE(ABORT, 'kept'); END;")
-                              .arg(table, table == QLatin1String("Albums") ? QStringLiteral("4") : QStringLiteral("99")));
+        ArtistFixture p(
+            artistCatalog()
+            + QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 WHEN (SELECT count(*) FROM %1) < %2 "
+                             "BEGIN SELECT RAISE(ABORT, 'kept'); END;")
+                  .arg(table, table == QLatin1String("Albums") ? QStringLiteral("4") : QStringLiteral("99")));
         App().RestrictedDeletes = false;
         p.messages.answer(Vb::Yes);
         p.messages.answer(Vb::Yes);
@@ -231,7 +232,8 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 0);
         QVERIFY(p.w->txtName->text().isEmpty() && p.w->lblID->text().isEmpty());
         QCOMPARE(p.w->lstNotes->count(), 0);
-        for (QPushButton *b : {p.w->cmdEdit, p.w->cmdDelete, p.w->cmdFind, p.w->cmdSoundex, p.w->cmdPhoto, p.w->cmdNotes})
+        for (QPushButton *b :
+             {p.w->cmdEdit, p.w->cmdDelete, p.w->cmdFind, p.w->cmdSoundex, p.w->cmdPhoto, p.w->cmdNotes})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffhh"));
     }

@@ -55,9 +55,9 @@ private slots:
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
         QCOMPARE(p.w->txtCat->text(), QStringLiteral("Jazz"));
-        QCOMPARE(ArtistFixture::lines(p.w->lstNotes),
-                 (QStringList{" 05/03/2001:  Early years", " 01/01/2002:  Quote: the best",
-                              " 07/06/2004:  Early years"}));
+        QCOMPARE(
+            ArtistFixture::lines(p.w->lstNotes),
+            (QStringList{" 05/03/2001:  Early years", " 01/01/2002:  Quote: the best", " 07/06/2004:  Early years"}));
         QVERIFY(p.main()->statusText().startsWith(QStringLiteral("Catalog: "))); // the wait text is gone
         QVERIFY(!p.menuEnabled("mnuArtists"));
         QCOMPARE(p.dataMenu(), QStringLiteral("ooooffoo"));
@@ -248,7 +248,7 @@ private slots:
         p.w->AddNewRecord();
         p.w->txtName->setText(QStringLiteral("Chet"));
         const QList<QWidget *> chain{p.w->txtName, p.w->txtAKA, p.w->txtRole,
-                                     p.w->cboCats,  p.w->txtDef, p.w->cmdConfirm};
+                                     p.w->cboCats, p.w->txtDef, p.w->cmdConfirm};
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), chain[i]);
             QTest::keyClick(chain[i], Qt::Key_Return);
@@ -315,10 +315,14 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("listed") << "Blues" << "Blues";
-        QTest::newRow("blank starts empty") << " " << "";
-        QTest::newRow("other case is kept") << "BLUES" << "BLUES";
-        QTest::newRow("no longer listed is kept") << "Funk" << "Funk";
+        QTest::newRow("listed") << "Blues"
+                                << "Blues";
+        QTest::newRow("blank starts empty") << " "
+                                            << "";
+        QTest::newRow("other case is kept") << "BLUES"
+                                            << "BLUES";
+        QTest::newRow("no longer listed is kept") << "Funk"
+                                                  << "Funk";
     }
     void editOpensTheCategoryListOnTheStoredCategory()
     {

@@ -52,20 +52,21 @@ private slots:
     {
         ArtistFixture p(artistCatalog()
                         + QStringLiteral("UPDATE Artists SET Artist = 'Simon & Garfunkel' WHERE ID = 1;"));
-        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); }, [&](frmNotes *n) {
-            QCOMPARE(n->caption(), QStringLiteral(" Artist Notes (Simon & Garfunkel)"));
-            QVERIFY(App().CallerTag.isEmpty());
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Born in Alton."));
-            QCOMPARE(n->lblDate->text(), QStringLiteral("05/03/2001"));
-            QCOMPARE(ArtistFixture::lines(n->lstNotes), ArtistFixture::lines(p.w->lstNotes));
-            n->cmdPrevious->click(); // on the first it stays
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Born in Alton."));
-            n->cmdLast->click();
-            n->cmdNext->click(); // on the last it stays
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
-            QVERIFY(n->lblUpdated->text().isEmpty());
-            n->cmdClose->click();
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); },
+                                  [&](frmNotes *n) {
+                                      QCOMPARE(n->caption(), QStringLiteral(" Artist Notes (Simon & Garfunkel)"));
+                                      QVERIFY(App().CallerTag.isEmpty());
+                                      QCOMPARE(noteText(n), QStringLiteral("Early years/Born in Alton."));
+                                      QCOMPARE(n->lblDate->text(), QStringLiteral("05/03/2001"));
+                                      QCOMPARE(ArtistFixture::lines(n->lstNotes), ArtistFixture::lines(p.w->lstNotes));
+                                      n->cmdPrevious->click(); // on the first it stays
+                                      QCOMPARE(noteText(n), QStringLiteral("Early years/Born in Alton."));
+                                      n->cmdLast->click();
+                                      n->cmdNext->click(); // on the last it stays
+                                      QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+                                      QVERIFY(n->lblUpdated->text().isEmpty());
+                                      n->cmdClose->click();
+                                  }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
     }
 
@@ -83,8 +84,9 @@ private slots:
     {
         QFETCH(int, line);
         QFETCH(QString, shown);
-        ArtistFixture p(artistCatalog() + QStringLiteral("INSERT INTO ArtistNotes (ArtistID, Title, Note) VALUES "
-                                                         "(1, 'Abc', 'Letters.'), (1, 'A_c', 'Underscore.');"));
+        ArtistFixture p(artistCatalog()
+                        + QStringLiteral("INSERT INTO ArtistNotes (ArtistID, Title, Note) VALUES "
+                                         "(1, 'Abc', 'Letters.'), (1, 'A_c', 'Underscore.');"));
         // The list keeps the line it was filled with until it is next refilled.
         QVERIFY(p.db().exec(QStringLiteral("UPDATE ArtistNotes SET Title = 'Renamed' WHERE Title = 'Abc'")));
         QString seen;
@@ -103,10 +105,11 @@ private slots:
     {
         QFETCH(QString, owner);
         // Two notes of one title on the album Kind of Blue and on its loan.
-        ArtistFixture p(artistCatalog() + QStringLiteral(
-            "INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (2, 'Bought', 'Second hand.');"
-            "INSERT INTO LoanNotes (LoanID, Title, Note) VALUES (2, 'Scratched', 'Side one too.');"
-            "UPDATE Albums SET Loan = 1 WHERE ID IN (2, 4);"));
+        ArtistFixture p(
+            artistCatalog()
+            + QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (2, 'Bought', 'Second hand.');"
+                             "INSERT INTO LoanNotes (LoanID, Title, Note) VALUES (2, 'Scratched', 'Side one too.');"
+                             "UPDATE Albums SET Loan = 1 WHERE ID IN (2, 4);"));
         p.trigger(owner == QLatin1String("frmLoans") ? QStringLiteral("mnuLoans") : QStringLiteral("mnuAlbums"));
         Form *w = Forms::runtime().find(owner);
         QVERIFY(w);
@@ -120,8 +123,8 @@ private slots:
         QString seen;
         QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(list, 1); },
                                   [&](frmNotes *n) { seen = n->txtNote->toPlainText(); }));
-        QCOMPARE(seen, owner == QLatin1String("frmLoans") ? QStringLiteral("Side one too.")
-                                                          : QStringLiteral("Second hand."));
+        QCOMPARE(seen,
+                 owner == QLatin1String("frmLoans") ? QStringLiteral("Side one too.") : QStringLiteral("Second hand."));
     }
 
     // A right-to-left album title or note title keeps its place in the lines that join it
@@ -160,10 +163,11 @@ private slots:
         QVERIFY(isolatedIn(line, note));
         QVERIFY2(readsLeftToRight(line, {QStringLiteral("05/03/2001"), note}, &why), qPrintable(why));
         QString caption, shown;
-        QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(list, row); }, [&](frmNotes *n) {
-            caption = n->caption();
-            shown = n->txtTitle->text() + u'/' + n->txtNote->toPlainText();
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(list, row); },
+                                  [&](frmNotes *n) {
+                                      caption = n->caption();
+                                      shown = n->txtTitle->text() + u'/' + n->txtNote->toPlainText();
+                                  }));
         QVERIFY(isolatedIn(caption, album));
         QVERIFY2(readsLeftToRight(caption, {QStringLiteral("Album Notes"), album}, &why), qPrintable(why));
         QCOMPARE(shown, note + QStringLiteral("/Second hand."));
@@ -173,39 +177,42 @@ private slots:
     void ownListFindsTheClickedNoteItself()
     {
         ArtistFixture p;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            ArtistFixture::clickLine(n->lstNotes, 2);
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
-            ArtistFixture::clickLine(n->lstNotes, 1);
-            QCOMPARE(noteText(n), QStringLiteral("Quote: the best/So what."));
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      ArtistFixture::clickLine(n->lstNotes, 2);
+                                      QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+                                      ArtistFixture::clickLine(n->lstNotes, 1);
+                                      QCOMPARE(noteText(n), QStringLiteral("Quote: the best/So what."));
+                                  }));
     }
 
     void addingANoteListsItWithTheOwner()
     {
         ArtistFixture p;
         p.w->MoveNext(); // Nina Simone
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            n->cmdAdd->click();
-            QVERIFY(n->txtTitle->text().isEmpty() && n->txtNote->toPlainText().isEmpty()
-                    && n->lblDate->text().isEmpty());
-            QCOMPARE(QApplication::focusWidget(), n->txtTitle);
-            QVERIFY(!n->cmdClose->isEnabled() && !n->lstNotes->isEnabled() && n->cmdConfirm->isEnabled());
-            n->cmdConfirm->click();
-            QCOMPARE(p.messages.texts(), QStringList{mandatory("Title")});
-            n->txtTitle->setText(QStringLiteral("  Live  "));
-            n->txtNote->setPlainText(QStringLiteral("   "));
-            n->ConfirmUpdate();
-            QCOMPARE(p.messages.texts().value(1), mandatory("Note"));
-            QCOMPARE(QApplication::focusWidget(), n->txtNote);
-            n->txtNote->setPlainText(QStringLiteral(" At Town Hall. "));
-            n->ConfirmUpdate();
-            QCOMPARE(p.messages.shown.size(), 2);
-            QVERIFY(!n->isEntering() && n->cmdClose->isEnabled());
-            QCOMPARE(noteText(n), QStringLiteral("Live/At Town Hall.")); // the last note is shown
-            QCOMPARE(n->lblDate->text(), QStringLiteral("12/12/2026"));
-            QCOMPARE(n->lstNotes->count(), 2); // its own list follows the note stored
-        }));
+        QVERIFY(p.drive<frmNotes>(
+            [&] { p.w->ShowNotes(); },
+            [&](frmNotes *n) {
+                n->cmdAdd->click();
+                QVERIFY(n->txtTitle->text().isEmpty() && n->txtNote->toPlainText().isEmpty()
+                        && n->lblDate->text().isEmpty());
+                QCOMPARE(QApplication::focusWidget(), n->txtTitle);
+                QVERIFY(!n->cmdClose->isEnabled() && !n->lstNotes->isEnabled() && n->cmdConfirm->isEnabled());
+                n->cmdConfirm->click();
+                QCOMPARE(p.messages.texts(), QStringList{mandatory("Title")});
+                n->txtTitle->setText(QStringLiteral("  Live  "));
+                n->txtNote->setPlainText(QStringLiteral("   "));
+                n->ConfirmUpdate();
+                QCOMPARE(p.messages.texts().value(1), mandatory("Note"));
+                QCOMPARE(QApplication::focusWidget(), n->txtNote);
+                n->txtNote->setPlainText(QStringLiteral(" At Town Hall. "));
+                n->ConfirmUpdate();
+                QCOMPARE(p.messages.shown.size(), 2);
+                QVERIFY(!n->isEntering() && n->cmdClose->isEnabled());
+                QCOMPARE(noteText(n), QStringLiteral("Live/At Town Hall.")); // the last note is shown
+                QCOMPARE(n->lblDate->text(), QStringLiteral("12/12/2026"));
+                QCOMPARE(n->lstNotes->count(), 2); // its own list follows the note stored
+            }));
         QCOMPARE(p.text(QStringLiteral("SELECT ArtistID||'|'||Title||'|'||Note||'|'||DateAdded||'|'||LastUpdate "
                                        "FROM ArtistNotes WHERE Title = 'Live'")),
                  QStringLiteral("2|Live|At Town Hall.|2026-12-12|2026-12-12"));
@@ -215,13 +222,15 @@ private slots:
     void editingANoteKeepsItsDateAndBothLists()
     {
         ArtistFixture p;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            n->cmdEdit->click();
-            n->txtTitle->setText(QStringLiteral("Childhood"));
-            n->cmdConfirm->click();
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // moved to the last note
-            QCOMPARE(n->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Childhood"));
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      n->cmdEdit->click();
+                                      n->txtTitle->setText(QStringLiteral("Childhood"));
+                                      n->cmdConfirm->click();
+                                      QCOMPARE(noteText(n),
+                                               QStringLiteral("Early years/Juilliard.")); // moved to the last note
+                                      QCOMPARE(n->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Childhood"));
+                                  }));
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.text(QStringLiteral("SELECT Title||'|'||DateAdded||'|'||LastUpdate FROM ArtistNotes "
                                        "WHERE rowid = 1")),
@@ -233,25 +242,27 @@ private slots:
     void cancelledEntryStoresNothingAndBrowsesAgain()
     {
         ArtistFixture p;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            n->cmdLast->click();
-            n->cmdAdd->click();
-            n->txtTitle->setText(QStringLiteral("Dropped"));
-            QTest::mouseClick(n->cmdCancel, Qt::LeftButton);
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // the note shown before
-            clickInto(n->txtTitle);
-            QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
-            n->EditRecord();
-            clickInto(n->txtNote);
-            QTest::keyClicks(n->txtNote, QStringLiteral("Changed"));
-            QTest::keyClick(n->txtNote, Qt::Key_L, Qt::AltModifier);
-            QTRY_VERIFY(!n->isEntering());
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
-            // Browsing again, the next keys find Add, not the note shown.
-            QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("more"));
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      n->cmdLast->click();
+                                      n->cmdAdd->click();
+                                      n->txtTitle->setText(QStringLiteral("Dropped"));
+                                      QTest::mouseClick(n->cmdCancel, Qt::LeftButton);
+                                      QCOMPARE(noteText(n),
+                                               QStringLiteral("Early years/Juilliard.")); // the note shown before
+                                      clickInto(n->txtTitle);
+                                      QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
+                                      n->EditRecord();
+                                      clickInto(n->txtNote);
+                                      QTest::keyClicks(n->txtNote, QStringLiteral("Changed"));
+                                      QTest::keyClick(n->txtNote, Qt::Key_L, Qt::AltModifier);
+                                      QTRY_VERIFY(!n->isEntering());
+                                      QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+                                      // Browsing again, the next keys find Add, not the note shown.
+                                      QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
+                                      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("more"));
+                                      QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+                                  }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4);
         QCOMPARE(p.text(QStringLiteral("SELECT Note FROM ArtistNotes WHERE rowid = 3")), QStringLiteral("Juilliard."));
         QVERIFY(p.messages.shown.isEmpty());
@@ -262,20 +273,22 @@ private slots:
     void aNoteDeletedDuringItsEditIsNotShownAfterCancel()
     {
         ArtistFixture p;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            n->cmdLast->click();
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
-            n->cmdEdit->click();
-            QVERIFY(n->isEntering());
-            QVERIFY(p.db().exec(QStringLiteral("DELETE FROM ArtistNotes WHERE Note = 'Juilliard.'")));
-            ChangeNotices::instance().deliverPending();
-            QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // what is typed stays
-            QTest::mouseClick(n->cmdCancel, Qt::LeftButton);
-            QVERIFY(!n->isEntering());
-            QVERIFY(noteText(n) != QStringLiteral("Early years/Juilliard."));
-            QVERIFY(!ArtistFixture::lines(n->lstNotes).join(u'|').contains(QStringLiteral("Juilliard")));
-            QCOMPARE(n->lstNotes->count(), 2);
-        }));
+        QVERIFY(p.drive<frmNotes>(
+            [&] { p.w->ShowNotes(); },
+            [&](frmNotes *n) {
+                n->cmdLast->click();
+                QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+                n->cmdEdit->click();
+                QVERIFY(n->isEntering());
+                QVERIFY(p.db().exec(QStringLiteral("DELETE FROM ArtistNotes WHERE Note = 'Juilliard.'")));
+                ChangeNotices::instance().deliverPending();
+                QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard.")); // what is typed stays
+                QTest::mouseClick(n->cmdCancel, Qt::LeftButton);
+                QVERIFY(!n->isEntering());
+                QVERIFY(noteText(n) != QStringLiteral("Early years/Juilliard."));
+                QVERIFY(!ArtistFixture::lines(n->lstNotes).join(u'|').contains(QStringLiteral("Juilliard")));
+                QCOMPARE(n->lstNotes->count(), 2);
+            }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")), 2);
     }
 
@@ -300,44 +313,48 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, said);
         ArtistFixture p;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); }, [&](frmNotes *n) {
-            Keys::alt(entry);
-            clickInto(n->txtTitle);
-            Keys::type(QStringLiteral("Tone"));
-            Keys::press(Qt::Key_Return);
-            Keys::type(QStringLiteral("Warm."));
-            const QString typed = noteText(n);
-            anotherProgram(p, sql);
-            p.messages.answer(Vb::OK);
-            Keys::alt('C');
-            QCOMPARE(p.messages.texts(), QStringList{said});
-            QVERIFY(n->isEntering());
-            QCOMPARE(noteText(n), typed);
-            QCOMPARE(n->lstNotes->count(),
-                     p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")));
-            QVERIFY(!ArtistFixture::lines(n->lstNotes).join(u'|').contains(QStringLiteral("05/03/2001")));
-        }));
+        QVERIFY(p.drive<frmNotes>(
+            [&] { p.w->cmdNotes->click(); },
+            [&](frmNotes *n) {
+                Keys::alt(entry);
+                clickInto(n->txtTitle);
+                Keys::type(QStringLiteral("Tone"));
+                Keys::press(Qt::Key_Return);
+                Keys::type(QStringLiteral("Warm."));
+                const QString typed = noteText(n);
+                anotherProgram(p, sql);
+                p.messages.answer(Vb::OK);
+                Keys::alt('C');
+                QCOMPARE(p.messages.texts(), QStringList{said});
+                QVERIFY(n->isEntering());
+                QCOMPARE(noteText(n), typed);
+                QCOMPARE(n->lstNotes->count(),
+                         p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")));
+                QVERIFY(!ArtistFixture::lines(n->lstNotes).join(u'|').contains(QStringLiteral("05/03/2001")));
+            }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE Title LIKE '%Tone'")), 0);
     }
 
     void noteBoxWaitsForATitle()
     {
         ArtistFixture p;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            clickInto(n->txtNote); // browsing: on to Add
-            QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
-            n->AddNewRecord();
-            clickInto(n->txtNote);
-            QCOMPARE(p.messages.texts(), QStringList{mandatory("Title")});
-            QCOMPARE(QApplication::focusWidget(), n->txtTitle);
-            n->txtTitle->setText(QStringLiteral("T"));
-            QTest::keyClick(n->txtTitle, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), n->txtNote);
-            QTest::keyClicks(n->txtNote, QStringLiteral("ab"));
-            QTest::keyClick(n->txtNote, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), n->cmdConfirm);
-            QCOMPARE(n->txtNote->toPlainText(), QStringLiteral("ab")); // Enter starts no new line
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      clickInto(n->txtNote); // browsing: on to Add
+                                      QCOMPARE(QApplication::focusWidget(), n->cmdAdd);
+                                      n->AddNewRecord();
+                                      clickInto(n->txtNote);
+                                      QCOMPARE(p.messages.texts(), QStringList{mandatory("Title")});
+                                      QCOMPARE(QApplication::focusWidget(), n->txtTitle);
+                                      n->txtTitle->setText(QStringLiteral("T"));
+                                      QTest::keyClick(n->txtTitle, Qt::Key_Return);
+                                      QCOMPARE(QApplication::focusWidget(), n->txtNote);
+                                      QTest::keyClicks(n->txtNote, QStringLiteral("ab"));
+                                      QTest::keyClick(n->txtNote, Qt::Key_Return);
+                                      QCOMPARE(QApplication::focusWidget(), n->cmdConfirm);
+                                      QCOMPARE(n->txtNote->toPlainText(),
+                                               QStringLiteral("ab")); // Enter starts no new line
+                                  }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4); // closed while adding
         QCOMPARE(p.messages.texts().last(), QStringLiteral("Note has NOT been added!"));
     }
@@ -357,14 +374,15 @@ private slots:
         const QString sql = QStringLiteral("SELECT group_concat(Title || '/' || Note, '|') FROM ArtistNotes");
         const QString stored = p.text(sql);
         p.messages.answer(Vb::OK);
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            (editing ? n->cmdEdit : n->cmdAdd)->click();
-            clickInto(n->txtTitle);
-            QTest::keyClicks(n->txtTitle, QStringLiteral("Typed"));
-            clickInto(n->txtNote);
-            QTest::keyClicks(n->txtNote, QStringLiteral("Not kept."));
-            n->host()->close(); // the window's close box
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      (editing ? n->cmdEdit : n->cmdAdd)->click();
+                                      clickInto(n->txtTitle);
+                                      QTest::keyClicks(n->txtTitle, QStringLiteral("Typed"));
+                                      clickInto(n->txtNote);
+                                      QTest::keyClicks(n->txtNote, QStringLiteral("Not kept."));
+                                      n->host()->close(); // the window's close box
+                                  }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmNotes")));
         QCOMPARE(p.messages.texts(), QStringList{said});
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
@@ -386,15 +404,18 @@ private slots:
         ArtistFixture p;
         p.w->MoveNext();
         p.messages.answer(answer);
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            n->cmdDelete->click();
-            QCOMPARE(p.messages.texts(), QStringList{"Are you sure you want to delete the note\nentitled \"Voice\"? "});
-            QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
-            QCOMPARE(n->lstNotes->count(), left);
-            QCOMPARE(n->cmdEdit->isEnabled(), left > 0);
-            QCOMPARE(n->lstNotes->isEnabled(), left > 0);
-            QVERIFY(n->cmdAdd->isEnabled() && n->cmdClose->isEnabled());
-        }));
+        QVERIFY(p.drive<frmNotes>(
+            [&] { p.w->ShowNotes(); },
+            [&](frmNotes *n) {
+                n->cmdDelete->click();
+                QCOMPARE(p.messages.texts(),
+                         QStringList{"Are you sure you want to delete the note\nentitled \"Voice\"? "});
+                QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
+                QCOMPARE(n->lstNotes->count(), left);
+                QCOMPARE(n->cmdEdit->isEnabled(), left > 0);
+                QCOMPARE(n->lstNotes->isEnabled(), left > 0);
+                QVERIFY(n->cmdAdd->isEnabled() && n->cmdClose->isEnabled());
+            }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 2")), left);
         QCOMPARE(p.w->lstNotes->count(), left);
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 3 + left);
@@ -402,17 +423,21 @@ private slots:
 
     void refusedSaveIsReportedAndKeepsTheEntry()
     {
-        ArtistFixture p(artistCatalog() + QStringLiteral(
-            "CREATE TRIGGER full BEFORE INSERT ON ArtistNotes BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            n->AddNewRecord();
-            n->txtTitle->setText(QStringLiteral("Lost?"));
-            n->txtNote->setPlainText(QStringLiteral("Not silently."));
-            n->ConfirmUpdate();
-            QCOMPARE(p.messages.shown.size(), 1);
-            QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("This Note could not be saved.\n")));
-            QVERIFY(n->isEntering() && n->cmdConfirm->isEnabled());
-        }));
+        ArtistFixture p(
+            artistCatalog()
+            + QStringLiteral(
+                "CREATE TRIGGER full BEFORE INSERT ON ArtistNotes BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      n->AddNewRecord();
+                                      n->txtTitle->setText(QStringLiteral("Lost?"));
+                                      n->txtNote->setPlainText(QStringLiteral("Not silently."));
+                                      n->ConfirmUpdate();
+                                      QCOMPARE(p.messages.shown.size(), 1);
+                                      QVERIFY(p.messages.shown[0].text.startsWith(
+                                          QStringLiteral("This Note could not be saved.\n")));
+                                      QVERIFY(n->isEntering() && n->cmdConfirm->isEnabled());
+                                  }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 4);
         QCOMPARE(p.w->lstNotes->count(), 3);
     }
@@ -431,13 +456,12 @@ private slots:
                 qobject_cast<frmNotes *>(notes)->serveOwner(NoteOwner{NoteStore::Owner::Artist, {}, {}}, {}, {});
                 notes->ShowModal();
             },
-                                  [&](frmNotes *n) {
-                                      QVERIFY(!n->cmdAdd->isEnabled() && !n->cmdEdit->isEnabled()
-                                              && !n->lstNotes->isEnabled());
-                                      QVERIFY(n->cmdClose->isEnabled() && n->cmdFirst->isEnabled());
-                                      n->AddNewRecord();
-                                      QVERIFY(!n->isEntering());
-                                  }));
+            [&](frmNotes *n) {
+                QVERIFY(!n->cmdAdd->isEnabled() && !n->cmdEdit->isEnabled() && !n->lstNotes->isEnabled());
+                QVERIFY(n->cmdClose->isEnabled() && n->cmdFirst->isEnabled());
+                n->AddNewRecord();
+                QVERIFY(!n->isEntering());
+            }));
     }
 
     void servesTheAlbumWindow()
@@ -447,14 +471,15 @@ private slots:
         auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
         QVERIFY(album);
         album->MoveNext(); // Kind of Blue, with one note
-        QVERIFY(p.drive<frmNotes>([&] { album->cmdNotes->click(); }, [&](frmNotes *n) {
-            QCOMPARE(n->caption(), QStringLiteral(" Album Notes (Kind of Blue)"));
-            QCOMPARE(noteText(n), QStringLiteral("Bought/In a sale."));
-            n->AddNewRecord();
-            n->txtTitle->setText(QStringLiteral("Sleeve"));
-            n->txtNote->setPlainText(QStringLiteral("Worn."));
-            n->ConfirmUpdate();
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { album->cmdNotes->click(); },
+                                  [&](frmNotes *n) {
+                                      QCOMPARE(n->caption(), QStringLiteral(" Album Notes (Kind of Blue)"));
+                                      QCOMPARE(noteText(n), QStringLiteral("Bought/In a sale."));
+                                      n->AddNewRecord();
+                                      n->txtTitle->setText(QStringLiteral("Sleeve"));
+                                      n->txtNote->setPlainText(QStringLiteral("Worn."));
+                                      n->ConfirmUpdate();
+                                  }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM AlbumNotes WHERE AlbumID = 2 AND Title = 'Sleeve'")), 1);
         QCOMPARE(album->lstNotes->count(), 2);
         QString seen;
@@ -488,17 +513,18 @@ private slots:
     void keepsItsWidthAndAMinimumHeight()
     {
         ArtistFixture p;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); }, [&](frmNotes *n) {
-            QCOMPARE(n->widthTwips(), 7320);
-            QCOMPARE(n->heightTwips(), 5115);
-            const QRect designed = n->fraData->geometry();
-            n->host()->resize(n->host()->width() + 200, n->host()->height() + 100);
-            QCOMPARE(n->widthTwips(), 7320);
-            QCOMPARE(n->txtNote->height(), Twips::toPx(1890) + 100);
-            QCOMPARE(n->fraData->y(), designed.y() + 100);
-            n->host()->resize(n->host()->width(), 10);
-            QVERIFY(n->heightTwips() >= 4830);
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      QCOMPARE(n->widthTwips(), 7320);
+                                      QCOMPARE(n->heightTwips(), 5115);
+                                      const QRect designed = n->fraData->geometry();
+                                      n->host()->resize(n->host()->width() + 200, n->host()->height() + 100);
+                                      QCOMPARE(n->widthTwips(), 7320);
+                                      QCOMPARE(n->txtNote->height(), Twips::toPx(1890) + 100);
+                                      QCOMPARE(n->fraData->y(), designed.y() + 100);
+                                      n->host()->resize(n->host()->width(), 10);
+                                      QVERIFY(n->heightTwips() >= 4830);
+                                  }));
     }
 };
 

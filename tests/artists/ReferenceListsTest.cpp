@@ -26,8 +26,7 @@ const QString kLists = QStringLiteral(R"(
     INSERT INTO Medium VALUES ('Long Play Vinyl','LP'), ('Compact Disc','CD'), ('Cassette','mc');
 )");
 
-template <typename T>
-T *openList(ArtistFixture &p, const char *item)
+template<typename T> T *openList(ArtistFixture &p, const char *item)
 {
     p.trigger(QString::fromLatin1(item));
     return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(T::kName)));
@@ -106,8 +105,12 @@ private slots:
         QTest::newRow("other case") << "ROCK" << recorded << "" << false;
         QTest::newRow("typed with blanks") << "  jazz " << recorded << "" << false;
         QTest::newRow("blanks only") << "   " << mandatory("Category") << "" << true;
-        QTest::newRow("stored as typed") << " Funk " << "" << "' Funk '" << false;
-        QTest::newRow("stored blanks are compared untrimmed") << "Soul" << "" << "'Soul'" << false;
+        QTest::newRow("stored as typed") << " Funk "
+                                         << ""
+                                         << "' Funk '" << false;
+        QTest::newRow("stored blanks are compared untrimmed") << "Soul"
+                                                              << ""
+                                                              << "'Soul'" << false;
     }
     void namesAreTestedBeforeTheyAreStored()
     {
@@ -195,9 +198,11 @@ private slots:
 
     void refusedRowIsReportedAndKeepsTheAdd()
     {
-        ArtistFixture p(kLists + QStringLiteral(
-                            "CREATE TRIGGER full BEFORE INSERT ON Categories BEGIN SELECT RAISE(ABORT, 'full'); END;"),
-                        false);
+        ArtistFixture p(
+            kLists
+                + QStringLiteral(
+                    "CREATE TRIGGER full BEFORE INSERT ON Categories BEGIN SELECT RAISE(ABORT, 'full'); END;"),
+            false);
         auto *c = openList<frmCategory>(p, "mnuCategories");
         c->AddNewRecord();
         c->txtCategory->setText(QStringLiteral("Funk"));
@@ -246,8 +251,8 @@ private slots:
         QCOMPARE(m->widthTwips(), 5625);
         QCOMPARE(m->heightTwips(), 4845);
         QVERIFY(!p.menuEnabled("mnuMediums"));
-        QCOMPARE(gridRows(m->Grid1), (QStringList{"Code*/Description", "CD/Compact Disc", "LP/Long Play Vinyl",
-                                                  "mc/Cassette"}));
+        QCOMPARE(gridRows(m->Grid1),
+                 (QStringList{"Code*/Description", "CD/Compact Disc", "LP/Long Play Vinyl", "mc/Cassette"}));
         QCOMPARE(m->Grid1->row(), 1);
         QCOMPARE(m->Grid1->col(), 1);
         for (QLineEdit *e : {m->txtMedium, m->txtCode}) {
@@ -458,8 +463,10 @@ private slots:
             del->click();
         QStringList left;
         for (const QVariantList &row :
-             p.db().query(categories ? QStringLiteral("SELECT Category FROM Categories ORDER BY Category, rowid")
-                                     : QStringLiteral("SELECT Code FROM Medium ORDER BY Code, rowid")).rows)
+             p.db()
+                 .query(categories ? QStringLiteral("SELECT Category FROM Categories ORDER BY Category, rowid")
+                                   : QStringLiteral("SELECT Code FROM Medium ORDER BY Code, rowid"))
+                 .rows)
             left << row.value(0).toString();
         QCOMPARE(left, afterDelete);
     }
@@ -548,9 +555,9 @@ private slots:
                                         : QStringList{"CD/Compact Disc", "LP/Long Play Vinyl", "mc/Cassette"};
         if (then == QLatin1String("notice")) {
             // Another program adds a row, and the program's look for other writers comes.
-            QVERIFY(otherConnection(App().CatalogDatabase.path(), categories
-                                        ? "INSERT INTO Categories VALUES ('Funk')"
-                                        : "INSERT INTO Medium VALUES ('Minidisc', 'MD')"));
+            QVERIFY(otherConnection(App().CatalogDatabase.path(),
+                                    categories ? "INSERT INTO Categories VALUES ('Funk')"
+                                               : "INSERT INTO Medium VALUES ('Minidisc', 'MD')"));
             QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
             QCoreApplication::processEvents();
             stored.insert(categories ? 2 : 3, QLatin1String(categories ? "Funk" : "MD/Minidisc"));

@@ -19,9 +19,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("empty") << "" << " ";
-        QTest::newRow("blanks") << "   " << " ";
-        QTest::newRow("text kept as it stands") << " Singer " << " Singer ";
+        QTest::newRow("empty") << ""
+                               << " ";
+        QTest::newRow("blanks") << "   "
+                                << " ";
+        QTest::newRow("text kept as it stands") << " Singer "
+                                                << " Singer ";
     }
     void singleBlank()
     {
@@ -41,8 +44,10 @@ private slots:
         QTest::newRow("colon in the title comes back whole")
             << QVariant("2002-01-01") << QVariant("Quote: the best") << " 01/01/2002:  Quote: the best"
             << "Quote: the best";
-        QTest::newRow("no date") << QVariant() << QVariant("Undated") << " :  Undated" << "Undated";
-        QTest::newRow("no title") << QVariant("2002-01-01") << QVariant() << " 01/01/2002:  " << "";
+        QTest::newRow("no date") << QVariant() << QVariant("Undated") << " :  Undated"
+                                 << "Undated";
+        QTest::newRow("no title") << QVariant("2002-01-01") << QVariant() << " 01/01/2002:  "
+                                  << "";
     }
     void noteLines()
     {
@@ -92,12 +97,17 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<int>("clash");
         using C = ListRules::MediumClash;
-        QTest::newRow("new") << "MC" << "Cassette" << int(C::None);
-        QTest::newRow("code") << "LP" << "Vinyl" << int(C::Code);
-        QTest::newRow("description") << "XX" << "Compact Disc" << int(C::Description);
-        QTest::newRow("case counts") << "cd" << "compact disc" << int(C::None);
+        QTest::newRow("new") << "MC"
+                             << "Cassette" << int(C::None);
+        QTest::newRow("code") << "LP"
+                              << "Vinyl" << int(C::Code);
+        QTest::newRow("description") << "XX"
+                                     << "Compact Disc" << int(C::Description);
+        QTest::newRow("case counts") << "cd"
+                                     << "compact disc" << int(C::None);
         // The description of an earlier row comes before the code of a later one.
-        QTest::newRow("earlier row decides") << "LP" << "Compact Disc" << int(C::Description);
+        QTest::newRow("earlier row decides") << "LP"
+                                             << "Compact Disc" << int(C::Description);
     }
     void mediumClash()
     {
@@ -130,9 +140,10 @@ private slots:
         )"));
         Database db = Database::open(path).value();
         auto snapshot = [&db] {
-            return db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
-                                            "Tracks) || '/' || (SELECT count(*) FROM ArtistNotes) || '/' || "
-                                            "(SELECT count(*) FROM Artists)"))
+            return db
+                .scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
+                                       "Tracks) || '/' || (SELECT count(*) FROM ArtistNotes) || '/' || "
+                                       "(SELECT count(*) FROM Artists)"))
                 ->toString();
         };
         QVERIFY(!ArtistRules::deleteArtist(db, 1, true));

@@ -93,21 +93,22 @@ private slots:
         QVERIFY(p.activeOk && p.w);
         std::unique_ptr<LeaveSpy> spy;
         QPointer<Form> window;
-        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); }, [&](frmNotes *n) {
-            QTest::mouseClick(n->cmdAdd, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), n->txtTitle);
-            QTest::keyClicks(n->txtTitle, QStringLiteral("Later years"));
-            QTest::keyClick(n->txtTitle, Qt::Key_Return); // on to the note
-            QCOMPARE(QApplication::focusWidget(), n->txtNote);
-            QTest::keyClicks(n->txtNote, QStringLiteral("Paris.  "));
-            auto *target = n->findChild<QWidget *>(field);
-            if (target != n->txtNote)
-                QTest::mouseClick(target, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), target);
-            spy = std::make_unique<LeaveSpy>(target);
-            window = n;
-            n->host()->close();
-        }));
+        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); },
+                                  [&](frmNotes *n) {
+                                      QTest::mouseClick(n->cmdAdd, Qt::LeftButton);
+                                      QCOMPARE(QApplication::focusWidget(), n->txtTitle);
+                                      QTest::keyClicks(n->txtTitle, QStringLiteral("Later years"));
+                                      QTest::keyClick(n->txtTitle, Qt::Key_Return); // on to the note
+                                      QCOMPARE(QApplication::focusWidget(), n->txtNote);
+                                      QTest::keyClicks(n->txtNote, QStringLiteral("Paris.  "));
+                                      auto *target = n->findChild<QWidget *>(field);
+                                      if (target != n->txtNote)
+                                          QTest::mouseClick(target, Qt::LeftButton);
+                                      QCOMPARE(QApplication::focusWidget(), target);
+                                      spy = std::make_unique<LeaveSpy>(target);
+                                      window = n;
+                                      n->host()->close();
+                                  }));
         takeDownClosedWindows();
         QVERIFY(spy && !window);
         QCOMPARE(spy->runs, 0);

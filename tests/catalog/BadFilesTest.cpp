@@ -5,9 +5,9 @@
 #include "catalog/frmDBPath.h"
 #include "catalog/frmDBUpdate.h"
 #include "loans/frmReports.h"
+#include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportControl.h"
-#include "platform/forms/MessageService.h"
 #include "quiz/frmQuiz.h"
 #include "shell/StartupMessages.h"
 
@@ -157,15 +157,17 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QStringList, fields);
         QFETCH(QString, lacks);
-        const QString refusal = CatalogFiles::kNotCatalog + (lacks.isEmpty() ? QString() : "\n(It lacks " + lacks + ".)")
-            + u'\n' + CatalogFiles::kSelectCatalog;
+        const QString refusal = CatalogFiles::kNotCatalog
+                                + (lacks.isEmpty() ? QString() : "\n(It lacks " + lacks + ".)") + u'\n'
+                                + CatalogFiles::kSelectCatalog;
         // Chosen with File > Open Catalog: refused, the open catalogue kept.
         {
             CatalogFixture p;
-            const QString bad =
-                makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql, fields);
+            const QString bad = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql,
+                                            fields);
             const QByteArray before = bytesOf(bad);
-            refusedByTheChooser(p, [&] { p.trigger(QStringLiteral("mnuOpenCat")); }, refusal);
+            refusedByTheChooser(
+                p, [&] { p.trigger(QStringLiteral("mnuOpenCat")); }, refusal);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(App().CatalogPathAndName, p.catalogPath());
@@ -175,14 +177,15 @@ private slots:
         // Chosen with File > Update Database: refused before the upgrade writes anything.
         {
             CatalogFixture p;
-            const QString bad =
-                makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql, fields);
+            const QString bad = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql,
+                                            fields);
             const QByteArray before = bytesOf(bad);
             p.messages.answer(Vb::Yes); // "...update a catalog?"
-            QVERIFY(p.drive<frmDBUpdate>([&] { p.trigger(QStringLiteral("mnuUpdateDB")); }, [&](frmDBUpdate *d) {
-                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Bad.mdb")));
-                d->cmdUpdate->click();
-            }));
+            QVERIFY(p.drive<frmDBUpdate>([&] { p.trigger(QStringLiteral("mnuUpdateDB")); },
+                                         [&](frmDBUpdate *d) {
+                                             QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Bad.mdb")));
+                                             d->cmdUpdate->click();
+                                         }));
             QCOMPARE(p.messages.texts().mid(1), QStringList{refusal});
             QCOMPARE(p.messages.shown.last().flags, Vb::Exclamation | Vb::OKOnly);
             QCOMPARE(bytesOf(bad), before);
@@ -190,8 +193,8 @@ private slots:
         // Named by the settings at start-up: told at once, and the program starts on its
         // default catalogue with the default settings, as for a catalogue that moved.
         ProgramFixture p;
-        const QString bad =
-            makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql, fields);
+        const QString bad = makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Bad.mdb"), how, sql,
+                                        fields);
         const QByteArray before = bytesOf(bad);
         QVERIFY(startOn(p, bad, p.folder.file(QStringLiteral("British.mdb"))));
         QCOMPARE(p.messages.texts(), QStringList{StartupMessages::catalogUnusable(bad, faultOf(lacks), true)});
@@ -210,10 +213,14 @@ private slots:
         QTest::addColumn<bool>("withSettings"); // a settings file names Bad.mdb
         QTest::addColumn<QString>("sample");    // what becomes of the default catalogue
         QTest::addColumn<QString>("named");     // the file the message names
-        QTest::newRow("the default catalogue lacks its albums") << false << "lacking" << "Sample.mdb";
-        QTest::newRow("stored catalogue lacks its albums, no default") << true << "missing" << "Bad.mdb";
-        QTest::newRow("both lack their albums") << true << "lacking" << "Bad.mdb";
-        QTest::newRow("stored catalogue missing, default lacks its albums") << true << "lacking" << "Sample.mdb";
+        QTest::newRow("the default catalogue lacks its albums") << false << "lacking"
+                                                                << "Sample.mdb";
+        QTest::newRow("stored catalogue lacks its albums, no default") << true << "missing"
+                                                                       << "Bad.mdb";
+        QTest::newRow("both lack their albums") << true << "lacking"
+                                                << "Bad.mdb";
+        QTest::newRow("stored catalogue missing, default lacks its albums") << true << "lacking"
+                                                                            << "Sample.mdb";
     }
 
     void unusableCatalogueWithNoOtherToStartOn()
@@ -230,14 +237,15 @@ private slots:
         if (sample == QLatin1String("missing"))
             QFile::remove(sampleFile);
         else
-            makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Sample.mdb"), QStringLiteral("sql"), drop);
+            makeDamaged(p.folder, QStringLiteral("Sample.mdb"), QStringLiteral("Sample.mdb"), QStringLiteral("sql"),
+                        drop);
         const QByteArray storedBefore = bytesOf(stored);
         const QByteArray sampleBefore = bytesOf(sampleFile);
         if (withSettings)
             p.writeIni("[Database]\ndbPathAndName=" + stored.toUtf8() + "\n");
         QVERIFY(!p.start());
-        QCOMPARE(p.messages.texts(),
-                 QStringList{StartupMessages::catalogUnusable(p.folder.file(named), faultOf("the table Albums"), false)});
+        QCOMPARE(p.messages.texts(), QStringList{StartupMessages::catalogUnusable(p.folder.file(named),
+                                                                                  faultOf("the table Albums"), false)});
         QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::OKOnly);
         QCOMPARE(bytesOf(stored), storedBefore);
         QCOMPARE(bytesOf(sampleFile), sampleBefore);
@@ -246,8 +254,10 @@ private slots:
     void quizFiles_data()
     {
         addDamageRows();
-        QTest::newRow("score board missing") << "sql" << "DROP TABLE Scores;" << QStringList() << "the table Scores";
-        QTest::newRow("questions missing") << "sql" << "DROP TABLE Quiz;" << QStringList() << "the table Quiz";
+        QTest::newRow("score board missing") << "sql"
+                                             << "DROP TABLE Scores;" << QStringList() << "the table Scores";
+        QTest::newRow("questions missing") << "sql"
+                                           << "DROP TABLE Quiz;" << QStringList() << "the table Quiz";
     }
 
     void quizFiles()
@@ -258,13 +268,15 @@ private slots:
         // Chosen with the quiz window's Open: refused, the quiz file kept.
         {
             CatalogFixture p;
-            const QString bad = makeDamaged(p.folder, QStringLiteral("British.mdb"), QStringLiteral("Bad.mdb"), how, sql);
+            const QString bad = makeDamaged(p.folder, QStringLiteral("British.mdb"), QStringLiteral("Bad.mdb"), how,
+                                            sql);
             const QByteArray before = bytesOf(bad);
             const QString quiz = App().QuizPathAndName;
             p.trigger(QStringLiteral("mnuStartQuiz"));
             auto *w = qobject_cast<frmQuiz *>(Forms::runtime().find(QStringLiteral("frmQuiz")));
             QVERIFY(w);
-            refusedByTheChooser(p, [&] { w->cmdOpen->click(); }, kQuizRefused);
+            refusedByTheChooser(
+                p, [&] { w->cmdOpen->click(); }, kQuizRefused);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(App().QuizPathAndName, quiz);
@@ -332,15 +344,13 @@ private slots:
         QTest::newRow("noise") << noise(4096) << false;
         QTest::newRow("noise around the settings") << noise(2048) + "\n" + good + noise(2048) << true;
         QTest::newRow("a 10 MB line") << "[Notes]\nold=" + QByteArray(10 << 20, 'x') + "\n" + good << true;
-        QTest::newRow("a 10 MB line with no break")
-            << good + "[Notes]\nold=" + QByteArray(10 << 20, 'y') << true;
+        QTest::newRow("a 10 MB line with no break") << good + "[Notes]\nold=" + QByteArray(10 << 20, 'y') << true;
         QTest::newRow("duplicate keys and sections: the first counts")
             << good + "[Database]\ndbPathAndName=/elsewhere/Other.mdb\n[Deletes]\nDeleteType=Restricted\n"
             << true;
-        QTest::newRow("NUL bytes")
-            << "[Database]\ndbPathAndName=@/Mine.mdb\n;" + QByteArray(3, '\0') + "\n[Deletes]\nDeleteType=Cas"
-                   + QByteArray(1, '\0') + "cading\n"
-            << true;
+        QTest::newRow("NUL bytes") << "[Database]\ndbPathAndName=@/Mine.mdb\n;" + QByteArray(3, '\0')
+                                          + "\n[Deletes]\nDeleteType=Cas" + QByteArray(1, '\0') + "cading\n"
+                                   << true;
         QTest::newRow("CR LF line ends") << QByteArray(good).replace("\n", "\r\n") << true;
         QTest::newRow("CR line ends: one line, no setting") << QByteArray(good).replace('\n', '\r') << false;
     }

@@ -63,8 +63,8 @@ QString contents(const QString &path)
 {
     const Database db = Database::open(path).value();
     QStringList lines;
-    const QueryResult objects =
-        db.query(QStringLiteral("SELECT type, name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name"));
+    const QueryResult objects = db.query(
+        QStringLiteral("SELECT type, name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name"));
     if (!objects.ok())
         return QStringLiteral("(unreadable)");
     for (const QVariantList &object : objects.rows) {
@@ -169,14 +169,9 @@ Sweep killAtEveryOperation(const QString &fixture, const QString &work, const st
         }
         ++sweep.killed;
         switch (states.match(left)) {
-        case States::Before:
-            ++sweep.leftAsBefore;
-            return true;
-        case States::After:
-            ++sweep.leftChanged;
-            return true;
-        case States::Neither:
-            break;
+        case States::Before: ++sweep.leftAsBefore; return true;
+        case States::After: ++sweep.leftChanged; return true;
+        case States::Neither: break;
         }
         sweep.failure = QStringLiteral("stopped at operation %1, the file holds part of the change").arg(n);
         return false;
@@ -206,8 +201,10 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("layout");
-        QTest::newRow("value adjuster") << "adjuster" << "";
-        QTest::newRow("cascading artist delete") << "artist delete" << "";
+        QTest::newRow("value adjuster") << "adjuster"
+                                        << "";
+        QTest::newRow("cascading artist delete") << "artist delete"
+                                                 << "";
         QTest::newRow("Update Database") << "upgrade" << kOldLayout;
         // Packed first, so that the upgrade's new table and rows make the file longer: a
         // kill after the first page is written leaves a header counting pages the file
@@ -220,7 +217,8 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, layout);
         TestFolder folder;
-        const QString fixture = folder.makeCatalog(QStringLiteral("Fixture.mdb"), QString::fromLatin1(kCatalogue) + layout);
+        const QString fixture = folder.makeCatalog(QStringLiteral("Fixture.mdb"),
+                                                   QString::fromLatin1(kCatalogue) + layout);
         const QString work = folder.file(QStringLiteral("Work.mdb"));
         const Sweep sweep = killAtEveryOperation(fixture, work, [&] { return write(what, work); });
         QVERIFY2(sweep.failure.isEmpty(), qPrintable(sweep.failure));
@@ -269,16 +267,17 @@ private slots:
         for (int n : {0, 4, 8})
             QCOMPARE(KillPoint::run(n, [&] { return NewCatalog::create(templ, target, true, true).created; }),
                      KillPoint::Outcome::Killed);
-        QVERIFY(QDir(p.folder.path()).entryList({QStringLiteral(".Jazz.mdb*")}, QDir::Files | QDir::Hidden).size() >= 3);
+        QVERIFY(QDir(p.folder.path()).entryList({QStringLiteral(".Jazz.mdb*")}, QDir::Files | QDir::Hidden).size()
+                >= 3);
 
-        QVERIFY(p.drive<frmDBPath>([&] { p.trigger(QStringLiteral("mnuOpenCat")); }, [&](frmDBPath *d) {
-            QCOMPARE(CatalogFixture::listed(d->File1), catalogues);
-        }));
+        QVERIFY(p.drive<frmDBPath>([&] { p.trigger(QStringLiteral("mnuOpenCat")); },
+                                   [&](frmDBPath *d) { QCOMPARE(CatalogFixture::listed(d->File1), catalogues); }));
         p.messages.answer(Vb::No);
-        QVERIFY(p.drive<frmCreateDB>([&] { p.trigger(QStringLiteral("mnuNewCat")); }, [&](frmCreateDB *d) {
-            QTest::keyClicks(d->txtDBName, QStringLiteral("Jazz"));
-            d->cmdCreate->click();
-        }));
+        QVERIFY(p.drive<frmCreateDB>([&] { p.trigger(QStringLiteral("mnuNewCat")); },
+                                     [&](frmCreateDB *d) {
+                                         QTest::keyClicks(d->txtDBName, QStringLiteral("Jazz"));
+                                         d->cmdCreate->click();
+                                     }));
         QCOMPARE(p.messages.texts(), QStringList{"The New Catalog \"Jazz\" has been created.\n"
                                                  "Change the current Catalog to the new Catalog?"});
         QVERIFY(CatalogFiles::fileHasKind(target, FileKind::Catalog));

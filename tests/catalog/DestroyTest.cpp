@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("template") << "template.mdb" << false << "The Template Catalog may NOT be destroyed.";
         QTest::newRow("MyAlbums") << "MyAlbums.mdb" << false << "The MyAlbums Catalog may NOT be destroyed.";
         QTest::newRow("British") << "British.mdb" << true << "The Supplied Quiz BRITISH may NOT be destroyed.";
-        QTest::newRow("ends with British") << "OldBRITISH.mdb" << true << "The Supplied Quiz BRITISH may NOT be destroyed.";
+        QTest::newRow("ends with British")
+            << "OldBRITISH.mdb" << true << "The Supplied Quiz BRITISH may NOT be destroyed.";
     }
 
     void protectedNamesAreKept()
@@ -100,9 +101,10 @@ private slots:
     {
         QTest::addColumn<bool>("quiz");
         QTest::addColumn<QString>("message");
-        QTest::newRow("catalogue") << false
-                                   << "The selected Catalog may not be destroyed\nbecause it is the currently opened Catalog.";
-        QTest::newRow("quiz") << true << "The selected Quiz may not be destroyed\nbecause it is the currently opened Quiz.";
+        QTest::newRow("catalogue")
+            << false << "The selected Catalog may not be destroyed\nbecause it is the currently opened Catalog.";
+        QTest::newRow("quiz") << true
+                              << "The selected Quiz may not be destroyed\nbecause it is the currently opened Quiz.";
     }
 
     void openFileIsKeptWhateverTheSpelling()

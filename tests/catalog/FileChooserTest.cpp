@@ -24,8 +24,8 @@ struct ChooserFixture : CatalogFixture
     bool stillOnSample() const
     {
         return App().CatalogPathAndName == catalogPath() && App().CatalogDatabase.path() == catalogPath()
-            && App().CatalogDatabase.query(QStringLiteral("SELECT Code FROM Medium")).ok()
-            && main()->statusText() == QStringLiteral("Catalog: ") + catalogPath();
+               && App().CatalogDatabase.query(QStringLiteral("SELECT Code FROM Medium")).ok()
+               && main()->statusText() == QStringLiteral("Catalog: ") + catalogPath();
     }
 };
 
@@ -67,7 +67,8 @@ private slots:
         QFETCH(bool, pathKept);
         ChooserFixture p;
         p.folder.writeFile(QStringLiteral("Notes.mdb"), "Albums I own\n");
-        p.folder.makeCatalog(QStringLiteral("Broken.mdb"), QStringLiteral("ALTER TABLE TrackMusicians DROP COLUMN Instrument;"));
+        p.folder.makeCatalog(QStringLiteral("Broken.mdb"),
+                             QStringLiteral("ALTER TABLE TrackMusicians DROP COLUMN Instrument;"));
         p.folder.makeCatalog(QStringLiteral("MyTemplate.MDB"));
         QVERIFY(p.openCatalog([&](frmDBPath *d) {
             QVERIFY(App().CallerTag.isEmpty());
@@ -93,7 +94,8 @@ private slots:
     {
         QFETCH(bool, doubleClick);
         ChooserFixture p;
-        const QString other = p.folder.makeCatalog(QStringLiteral("Other.mdb"), QStringLiteral("INSERT INTO Medium VALUES ('Cassette','MC');"));
+        const QString other = p.folder.makeCatalog(QStringLiteral("Other.mdb"),
+                                                   QStringLiteral("INSERT INTO Medium VALUES ('Cassette','MC');"));
         QVERIFY(p.openCatalog([&](frmDBPath *d) {
             QVERIFY(!d->cmdOK->isEnabled());
             QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Other.mdb"), doubleClick));
@@ -106,7 +108,8 @@ private slots:
         }));
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(App().CatalogPathAndName, other);
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT Code FROM Medium"))->toString(), QStringLiteral("MC"));
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT Code FROM Medium"))->toString(),
+                 QStringLiteral("MC"));
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + other);
     }
 
@@ -147,20 +150,22 @@ private slots:
         QVERIFY(picture.save(p.folder.file(QStringLiteral("Cover.BMP")), "BMP"));
         p.folder.writeFile(QStringLiteral("broken.bmp"), "no picture");
         QString chosen = QStringLiteral("not run");
-        QVERIFY(p.drive<frmDBPath>([&] { chosen = PickFile(tag); }, [&](frmDBPath *d) {
-            QCOMPARE(d->caption(), tag == QLatin1String("Inlay") ? QStringLiteral(" Select Bitmap (.bmp) File...")
-                                                                  : QStringLiteral(" Select BMP (.bmp) File..."));
-            QCOMPARE(d->lblPath->text(), QStringLiteral("BMP File"));
-            QCOMPARE(CatalogFixture::listed(d->File1), (QStringList{"broken.bmp", "Cover.BMP"}));
-            QCOMPARE(d->Image1->geometry().right() < d->width(), wide);
-            QCOMPARE(d->pnlButtons->geometry().right() < d->width(), true);
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover.BMP")));
-            QCOMPARE(d->Image1->pixmap().size(), QSize(8, 8));
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("broken.bmp"))); // keeps the last picture
-            QVERIFY(!d->Image1->pixmap().isNull());
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover.BMP")));
-            d->cmdOK->click();
-        }));
+        QVERIFY(p.drive<frmDBPath>(
+            [&] { chosen = PickFile(tag); },
+            [&](frmDBPath *d) {
+                QCOMPARE(d->caption(), tag == QLatin1String("Inlay") ? QStringLiteral(" Select Bitmap (.bmp) File...")
+                                                                     : QStringLiteral(" Select BMP (.bmp) File..."));
+                QCOMPARE(d->lblPath->text(), QStringLiteral("BMP File"));
+                QCOMPARE(CatalogFixture::listed(d->File1), (QStringList{"broken.bmp", "Cover.BMP"}));
+                QCOMPARE(d->Image1->geometry().right() < d->width(), wide);
+                QCOMPARE(d->pnlButtons->geometry().right() < d->width(), true);
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover.BMP")));
+                QCOMPARE(d->Image1->pixmap().size(), QSize(8, 8));
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("broken.bmp"))); // keeps the last picture
+                QVERIFY(!d->Image1->pixmap().isNull());
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover.BMP")));
+                d->cmdOK->click();
+            }));
         QCOMPARE(chosen, p.folder.file(QStringLiteral("Cover.BMP")));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
         QVERIFY(p.messages.shown.isEmpty());
@@ -179,13 +184,14 @@ private slots:
         CatalogFixture p;
         p.folder.writeFile(QStringLiteral("song.wav"), "RIFF");
         QString chosen = QStringLiteral("not run");
-        QVERIFY(p.drive<frmDBPath>([&] { chosen = PickFile(QStringLiteral("Wave")); }, [&](frmDBPath *d) {
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("song.wav")));
-            if (escape)
-                QTest::keyClick(d->File1, Qt::Key_Escape);
-            else
-                d->cmdClose->click();
-        }));
+        QVERIFY(p.drive<frmDBPath>([&] { chosen = PickFile(QStringLiteral("Wave")); },
+                                   [&](frmDBPath *d) {
+                                       QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("song.wav")));
+                                       if (escape)
+                                           QTest::keyClick(d->File1, Qt::Key_Escape);
+                                       else
+                                           d->cmdClose->click();
+                                   }));
         QVERIFY(chosen.isEmpty());
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
     }
@@ -194,16 +200,19 @@ private slots:
     {
         CatalogFixture p;
         QString chosen;
-        QVERIFY(p.drive<frmDBPath>([&] { chosen = PickFile(QStringLiteral("QuizMaker")); }, [&](frmDBPath *d) {
-            QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Sample.mdb")));
-            d->cmdOK->click();
-            QCOMPARE(p.messages.texts(),
-                     QStringList{"The selected .mdb file is NOT a Quiz Database.\n(This file is a SONDRILLA Catalog.)\n"
-                                 "Please select a .mdb file that is a valid Quiz Database."});
-            QVERIFY(d->isVisible());
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("British.mdb"), true));
-        }));
+        QVERIFY(p.drive<frmDBPath>(
+            [&] { chosen = PickFile(QStringLiteral("QuizMaker")); },
+            [&](frmDBPath *d) {
+                QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Sample.mdb")));
+                d->cmdOK->click();
+                QCOMPARE(
+                    p.messages.texts(),
+                    QStringList{"The selected .mdb file is NOT a Quiz Database.\n(This file is a SONDRILLA Catalog.)\n"
+                                "Please select a .mdb file that is a valid Quiz Database."});
+                QVERIFY(d->isVisible());
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("British.mdb"), true));
+            }));
         QCOMPARE(chosen, p.folder.file(QStringLiteral("British.mdb")));
         QCOMPARE(App().CatalogPathAndName, p.catalogPath()); // a quiz choice never touches the catalogue
     }

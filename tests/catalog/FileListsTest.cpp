@@ -21,12 +21,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("same case") << "Sample.mdb" << "*.mdb" << true;
-        QTest::newRow("upper-case extension") << "SAMPLE.MDB" << "*.mdb" << true;
-        QTest::newRow("longer extension") << "notes.mdbx" << "*.mdb" << false;
-        QTest::newRow("extension inside the name") << "catalog.mdb.txt" << "*.mdb" << false;
-        QTest::newRow("second of two patterns") << "Clip.AVI" << "*.bmp;*.avi" << true;
-        QTest::newRow("single-character wildcard") << "a1.wav" << "a?.wav" << true;
+        QTest::newRow("same case") << "Sample.mdb"
+                                   << "*.mdb" << true;
+        QTest::newRow("upper-case extension") << "SAMPLE.MDB"
+                                              << "*.mdb" << true;
+        QTest::newRow("longer extension") << "notes.mdbx"
+                                          << "*.mdb" << false;
+        QTest::newRow("extension inside the name") << "catalog.mdb.txt"
+                                                   << "*.mdb" << false;
+        QTest::newRow("second of two patterns") << "Clip.AVI"
+                                                << "*.bmp;*.avi" << true;
+        QTest::newRow("single-character wildcard") << "a1.wav"
+                                                   << "a?.wav" << true;
     }
 
     void patternIgnoresLetterCase()
@@ -47,7 +53,8 @@ private slots:
         QCOMPARE(FileLists::driveOf(QStringLiteral("/homework"), roots), QStringLiteral("/"));
         QCOMPARE(FileLists::mountedDrives().value(0), QStringLiteral("/"));
         QCOMPARE(FileLists::joinPath(QStringLiteral("/"), QStringLiteral("a.mdb")), QStringLiteral("/a.mdb"));
-        QCOMPARE(FileLists::joinPath(QStringLiteral("/music"), QStringLiteral("a.mdb")), QStringLiteral("/music/a.mdb"));
+        QCOMPARE(FileLists::joinPath(QStringLiteral("/music"), QStringLiteral("a.mdb")),
+                 QStringLiteral("/music/a.mdb"));
     }
 
     void fileListShowsTheMatchingFilesOfItsFolder()

@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kInUse =
-    QStringLiteral("The selected .mdb file is in use by another program; try again when it is closed.");
+const QString kInUse = QStringLiteral(
+    "The selected .mdb file is in use by another program; try again when it is closed.");
 
 // Shows the dialog that the opener names, as the user reaches it, and runs the script on it.
 bool openDialog(CatalogFixture &p, const QString &opener, const std::function<void(FileListDialog *)> &script)
@@ -45,12 +45,18 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("file");
-        QTest::newRow("Open Catalog: another catalogue") << "mnuOpenCat" << "Other.mdb";
-        QTest::newRow("Open Catalog: the open catalogue") << "mnuOpenCat" << "Sample.mdb";
-        QTest::newRow("Destroy Catalog") << "mnuDestroyCat" << "Other.mdb";
-        QTest::newRow("Update Database: an old catalogue") << "mnuUpdateDB" << "Old.mdb";
-        QTest::newRow("Update Database: the open catalogue") << "mnuUpdateDB" << "Sample.mdb";
-        QTest::newRow("the quiz window's Open") << "quiz" << "Quiz2.mdb";
+        QTest::newRow("Open Catalog: another catalogue") << "mnuOpenCat"
+                                                         << "Other.mdb";
+        QTest::newRow("Open Catalog: the open catalogue") << "mnuOpenCat"
+                                                          << "Sample.mdb";
+        QTest::newRow("Destroy Catalog") << "mnuDestroyCat"
+                                         << "Other.mdb";
+        QTest::newRow("Update Database: an old catalogue") << "mnuUpdateDB"
+                                                           << "Old.mdb";
+        QTest::newRow("Update Database: the open catalogue") << "mnuUpdateDB"
+                                                             << "Sample.mdb";
+        QTest::newRow("the quiz window's Open") << "quiz"
+                                                << "Quiz2.mdb";
     }
 
     void heldFileIsRefusedAndKept()
@@ -74,7 +80,7 @@ private slots:
 
         QVERIFY(openDialog(p, opener, [&](FileListDialog *d) {
             QVERIFY(CatalogFixture::clickFile(d, file, true)); // a double-click runs the command at once
-            QVERIFY(d->isLoaded()); // left up for another choice
+            QVERIFY(d->isLoaded());                            // left up for another choice
             QCOMPARE(d->chosenPath(), path);
         }));
         QCOMPARE(p.messages.texts().mid(update ? 1 : 0), QStringList{kInUse});
@@ -101,17 +107,17 @@ private slots:
         ProgramFixture p;
         const QString mine = p.folder.makeCatalog(QStringLiteral("Mine.mdb"));
         const QString other = p.folder.makeCatalog(QStringLiteral("Other.mdb"));
-        p.writeIni("[Database]\ndbPathAndName=" + mine.toUtf8() + "\nQuizdbPathAndName="
-                   + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        p.writeIni("[Database]\ndbPathAndName=" + mine.toUtf8()
+                   + "\nQuizdbPathAndName=" + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
         {
             const HeldFile held(mine);
             QVERIFY(held.isHeld());
             QVERIFY(p.start());
         }
         QCOMPARE(App().CatalogPathAndName, p.folder.file(QStringLiteral("Sample.mdb")));
-        QVERIFY(driveModal<frmDBPath>([&] { p.trigger(QStringLiteral("mnuOpenCat")); }, [&](frmDBPath *d) {
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Other.mdb"), true));
-        }));
+        QVERIFY(driveModal<frmDBPath>(
+            [&] { p.trigger(QStringLiteral("mnuOpenCat")); },
+            [&](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Other.mdb"), true)); }));
         QCOMPARE(App().CatalogPathAndName, other);
         p.messages.answer(Vb::Yes);
         p.main()->close();

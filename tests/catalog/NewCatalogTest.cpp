@@ -126,11 +126,22 @@ private slots:
                  (QStringList{"Compact Disc=CD", "Digital Tape=DAT", "Long Play Vinyl=LP", "Pre-recorded Tape=PRT",
                               "Single (CD)=SCD", "Home-recorded Tape=Tape", "Double CD=2CD", "Double LP=2LP"}));
         QCOMPARE(p.column(file, QStringLiteral("SELECT Category FROM Categories ORDER BY rowid")),
-                 (QStringList{"Blues", "Christmas Music", "Classical", "Contemporary Folk", "Country", "Dance",
-                              "Easy Listening", "Film or TV", "Folk", "Folk Rock", "Funk", "Gothic", "Heavy Metal",
-                              "Hip Hop", "House", "Indie", "Instrumental", "Jazz", "Motown", "New Age", "New Wave",
-                              "Pop", "Punk", "Rap", "Reggae", "Rhythm and Blues", "Rock 'n' Roll", "Rock",
-                              "Seventies", "Sixties", "Soul", "World or Traditional"}));
+                 (QStringList{"Blues",          "Christmas Music",
+                              "Classical",      "Contemporary Folk",
+                              "Country",        "Dance",
+                              "Easy Listening", "Film or TV",
+                              "Folk",           "Folk Rock",
+                              "Funk",           "Gothic",
+                              "Heavy Metal",    "Hip Hop",
+                              "House",          "Indie",
+                              "Instrumental",   "Jazz",
+                              "Motown",         "New Age",
+                              "New Wave",       "Pop",
+                              "Punk",           "Rap",
+                              "Reggae",         "Rhythm and Blues",
+                              "Rock 'n' Roll",  "Rock",
+                              "Seventies",      "Sixties",
+                              "Soul",           "World or Traditional"}));
         const Database created = Database::open(p.folder.file(file)).value();
         QVERIFY(CatalogFiles::hasKind(created, FileKind::Catalog));
         QVERIFY(created.query(QStringLiteral("SELECT DISTINCT Code FROM Medium")).ok());
@@ -155,8 +166,8 @@ private slots:
             d->chkMediums->click();
             d->cmdCreate->click();
         }));
-        const QString reports =
-            QStringLiteral("SELECT ID || '|' || Name || '|' || Description || '|' || filename FROM Reports ORDER BY rowid");
+        const QString reports = QStringLiteral(
+            "SELECT ID || '|' || Name || '|' || Description || '|' || filename FROM Reports ORDER BY rowid");
         QCOMPARE(p.column(QStringLiteral("Plain.mdb"), reports), p.column(QStringLiteral("Old.mdb"), reports));
         QCOMPARE(p.column(QStringLiteral("Plain.mdb"), reports).size(), 4);
         QVERIFY(p.column(QStringLiteral("template.mdb"), reports).isEmpty());
@@ -197,7 +208,8 @@ private slots:
         }));
         const QString created = p.folder.file(QStringLiteral("Rock70s.mdb"));
         QCOMPARE(p.messages.shown.size(), 1);
-        QCOMPARE(p.messages.shown[0].text.startsWith(QStringLiteral("The New Catalog \"Rock70s\" has been created.")), true);
+        QCOMPARE(p.messages.shown[0].text.startsWith(QStringLiteral("The New Catalog \"Rock70s\" has been created.")),
+                 true);
         QCOMPARE(p.messages.shown[0].icon(), otherWindow ? Vb::Information : Vb::Question);
         QCOMPARE(App().CatalogPathAndName, switched ? created : p.catalogPath());
         QCOMPARE(App().CatalogDatabase.path(), App().CatalogPathAndName);
@@ -211,8 +223,10 @@ private slots:
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("createdFile");
-        const QString reserved = QStringLiteral("'Sample' or 'Template' cannot be used as names for new catalogs.") + kAnotherName;
-        const QString rule = QStringLiteral("The name of a new Catalog may only hold one to eight letters and digits.") + kAnotherName;
+        const QString reserved = QStringLiteral("'Sample' or 'Template' cannot be used as names for new catalogs.")
+                                 + kAnotherName;
+        const QString rule = QStringLiteral("The name of a new Catalog may only hold one to eight letters and digits.")
+                             + kAnotherName;
         QTest::newRow("Sample") << "Sample" << false << reserved << "";
         QTest::newRow("sample") << "sample" << false << reserved << "";
         QTest::newRow("TEMPLATE") << "TEMPLATE" << false << reserved << "";
@@ -220,10 +234,12 @@ private slots:
             << "Mine" << false << "The Catalog \"Mine\" already exists." + kAnotherName << "";
         QTest::newRow("pasted path out of the folder") << "../Evil" << true << rule << "";
         QTest::newRow("pasted separator") << "a/b" << true << rule << "";
-        QTest::newRow("begins with a reserved name") << "Samples" << false
-                                                     << "The New Catalog \"Samples\" has been created." << "Samples.mdb";
+        QTest::newRow("begins with a reserved name")
+            << "Samples" << false << "The New Catalog \"Samples\" has been created."
+            << "Samples.mdb";
         QTest::newRow("pasted with blanks: built from the trimmed name")
-            << " Abc " << true << "The New Catalog \" Abc \" has been created." << "Abc.mdb";
+            << " Abc " << true << "The New Catalog \" Abc \" has been created."
+            << "Abc.mdb";
     }
 
     void nameIsCheckedWhenCreateIsPressed()
@@ -265,14 +281,19 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("template missing") << "missing" << "The template catalog \"%1/template.mdb\" could not be read.";
+        QTest::newRow("template missing") << "missing"
+                                          << "The template catalog \"%1/template.mdb\" could not be read.";
         QTest::newRow("template cut short")
-            << "cut" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
+            << "cut"
+            << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
         QTest::newRow("template no database")
-            << "text" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
+            << "text"
+            << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
         QTest::newRow("template without its albums")
-            << "no albums" << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
-        QTest::newRow("name taken by a folder") << "folder" << "The file \"%1/Jazz.mdb\" could not be written.";
+            << "no albums"
+            << "The template catalog \"%1/template.mdb\" is not a valid SONDRILLA Catalog.";
+        QTest::newRow("name taken by a folder") << "folder"
+                                                << "The file \"%1/Jazz.mdb\" could not be written.";
     }
 
     void failedCopyIsReportedAndOffersNothing()
@@ -307,7 +328,8 @@ private slots:
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(QFileInfo(p.folder.file(QStringLiteral("Jazz.mdb"))).isFile(), false);
         // Nothing of the build is left behind either.
-        QCOMPARE(QDir(p.folder.path()).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(p.folder.path()).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
         QVERIFY(App().CatalogDatabase == open);
         QCOMPARE(App().CatalogPathAndName, p.catalogPath());
         QVERIFY(!QApplication::overrideCursor());

@@ -18,8 +18,7 @@ const QString kOldLayout = QStringLiteral(
     "ALTER TABLE Tracks DROP COLUMN ChartWeek; ALTER TABLE Tracks DROP COLUMN ChartYear;"
     "DROP TABLE wtblMusicians;"
     "INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');");
-const QString kOneReport =
-    QStringLiteral("INSERT INTO Reports VALUES ('9', 'Loans', 'Albums on loan', 'loans');");
+const QString kOneReport = QStringLiteral("INSERT INTO Reports VALUES ('9', 'Loans', 'Albums on loan', 'loans');");
 
 struct UpgradeFixture : CatalogFixture
 {
@@ -42,7 +41,8 @@ struct UpgradeFixture : CatalogFixture
 QStringList columnsOf(const Database &db, const QString &table)
 {
     QStringList columns;
-    for (const QVariantList &row : db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}).rows)
+    for (const QVariantList &row :
+         db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}).rows)
         columns << row[0].toString() + u' ' + row[1].toString();
     return columns;
 }
@@ -100,7 +100,8 @@ private slots:
         QTest::newRow("only the report list empty") << "" << int(CatalogUpgrade::Outcome::Updated) << "NUMERIC" << 4;
         QTest::newRow("chart kept, its date missing")
             << "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums ADD COLUMN Chart VARCHAR(3);"
-               "ALTER TABLE Albums DROP COLUMN ChartDate;" + kOneReport
+               "ALTER TABLE Albums DROP COLUMN ChartDate;"
+                   + kOneReport
             << int(CatalogUpgrade::Outcome::Updated) << "VARCHAR(3)" << 1;
         QTest::newRow("no report list at all")
             << "DROP TABLE Reports;" << int(CatalogUpgrade::Outcome::Updated) << "NUMERIC" << 4;
@@ -114,13 +115,15 @@ private slots:
         QFETCH(int, reportRows);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql)).value();
-        const QString schemaBefore = db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString();
+        const QString schemaBefore =
+            db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString();
         QCOMPARE(int(CatalogUpgrade::UpgradeCatalog(db)), outcome);
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart ") + albumChart));
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("ChartDate TEXT")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Reports"))->toInt(), reportRows);
         if (outcome == int(CatalogUpgrade::Outcome::NotNeeded))
-            QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString(), schemaBefore);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString(),
+                     schemaBefore);
         QVERIFY(CatalogUpgrade::isCurrent(db));
     }
 
@@ -130,8 +133,9 @@ private slots:
         // A report list that cannot take rows: the last step fails after the chart fields
         // went in, and they must go again.
         p.folder.makeCatalog(QStringLiteral("Stuck.mdb"),
-                             kOldLayout + "DROP TABLE Reports; CREATE VIEW Reports AS SELECT '1' AS ID, 'a' AS Name, "
-                                          "'b' AS Description, 'c' AS filename WHERE 0;");
+                             kOldLayout
+                                 + "DROP TABLE Reports; CREATE VIEW Reports AS SELECT '1' AS ID, 'a' AS Name, "
+                                   "'b' AS Description, 'c' AS filename WHERE 0;");
         QVERIFY(p.update([&](frmDBUpdate *d) {
             UpgradeFixture::updateFile(d, QStringLiteral("Stuck.mdb"));
             QCOMPARE(d->chosenPath(), p.folder.file(QStringLiteral("Stuck.mdb")));

@@ -50,9 +50,9 @@ int fault(FileLayer::Op op, const char *name)
 bool otherConnection(const QString &path, const char *sql)
 {
     sqlite3 *other = nullptr;
-    const bool ok =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-        && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr)
+                        == SQLITE_OK
+                    && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(other);
     return ok;
 }

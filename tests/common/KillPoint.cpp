@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace KillPoint {
 
@@ -44,16 +44,14 @@ bool readByte(int fd)
 {
     char c = 0;
     ssize_t got = 0;
-    while ((got = ::read(fd, &c, 1)) < 0 && errno == EINTR) {
-    }
+    while ((got = ::read(fd, &c, 1)) < 0 && errno == EINTR) {}
     return got == 1;
 }
 
 bool writeByte(int fd)
 {
     ssize_t put = 0;
-    while ((put = ::write(fd, "-", 1)) < 0 && errno == EINTR) {
-    }
+    while ((put = ::write(fd, "-", 1)) < 0 && errno == EINTR) {}
     return put == 1;
 }
 

@@ -13,8 +13,7 @@ void bringUp(Form *window);
 bool driveModal(const std::function<void()> &open, const std::function<bool(Form *)> &matches,
                 const std::function<void(Form *)> &script);
 
-template <typename T>
-bool driveModal(const std::function<void()> &open, const std::function<void(T *)> &script)
+template<typename T> bool driveModal(const std::function<void()> &open, const std::function<void(T *)> &script)
 {
     return driveModal(
         open, [](Form *f) { return qobject_cast<T *>(f) != nullptr; },
@@ -24,8 +23,7 @@ bool driveModal(const std::function<void()> &open, const std::function<void(T *)
 // For a fixture whose tests drive one modal window at a time: p.drive<frmDBPath>(open, script).
 struct ModalDriver
 {
-    template <typename T>
-    static bool drive(const std::function<void()> &open, const std::function<void(T *)> &script)
+    template<typename T> static bool drive(const std::function<void()> &open, const std::function<void(T *)> &script)
     {
         return driveModal<T>(open, script);
     }

@@ -44,7 +44,7 @@ inline QList<PrintedWord> printedWords(const QString &pdf, QString *error = null
             .replace(QLatin1String("&gt;"), QLatin1String(">"))
             .replace(QLatin1String("&amp;"), QLatin1String("&"));
         words.append({text, QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
-                                                     QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+                                   QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
     }
     return words;
 }

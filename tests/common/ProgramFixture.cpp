@@ -1,11 +1,11 @@
 #include "ProgramFixture.h"
 
 #include "FileFaults.h"
+#include "app/AllWindows.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
-#include "app/AllWindows.h"
 #include "shell/frmMain.h"
 
 #include <QAbstractButton>
@@ -40,8 +40,8 @@ void ProgramFixture::useCatalog(const QString &rows)
     if (rows.isNull())
         return;
     const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
-    writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-             + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+    writeIni("[Database]\ndbPathAndName=" + cat.toUtf8()
+             + "\nQuizdbPathAndName=" + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
 }
 
 bool ProgramFixture::start() { return m_main->MDIForm_Load(); }

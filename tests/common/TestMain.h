@@ -13,10 +13,12 @@ using Factory = std::function<QObject *()>;
 void registerClass(const char *name, Factory factory);
 int run(int argc, char **argv, bool withGui);
 
-template <typename T>
-struct Registrar
+template<typename T> struct Registrar
 {
-    explicit Registrar(const char *name) { registerClass(name, [] { return new T; }); }
+    explicit Registrar(const char *name)
+    {
+        registerClass(name, [] { return new T; });
+    }
 };
 
 } // namespace TestMain

@@ -36,7 +36,10 @@ inline bool fireTimer(QTimer *timer)
 class EveryPulseDue
 {
 public:
-    EveryPulseDue() { DatabaseTestHooks::setPulseClock([] { return qint64(24) * 3600 * 1000; }); }
+    EveryPulseDue()
+    {
+        DatabaseTestHooks::setPulseClock([] { return qint64(24) * 3600 * 1000; });
+    }
     ~EveryPulseDue() { DatabaseTestHooks::setPulseClock({}); }
     EveryPulseDue(const EveryPulseDue &) = delete;
     EveryPulseDue &operator=(const EveryPulseDue &) = delete;

@@ -22,8 +22,8 @@ TestRecordWindow::TestRecordWindow(const QString &name, bool withControls) : For
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     lblAlbum = new QLabel(this);
     lblAlbum->setObjectName(QStringLiteral("lblAlbum"));
-    for (const char *field : {"txtPurchaseDate", "txtChartDate", "txtReleaseYear", "txtCountry", "txtOutDate",
-                              "txtBackDate"}) {
+    for (const char *field :
+         {"txtPurchaseDate", "txtChartDate", "txtReleaseYear", "txtCountry", "txtOutDate", "txtBackDate"}) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(field));
     }

@@ -52,10 +52,7 @@ void clickRow(FlexGrid *g, int row)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
 }
 
-void activate(Form *w)
-{
-    Forms::runtime().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->host()));
-}
+void activate(Form *w) { Forms::runtime().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->host())); }
 
 QRect twipsRect(int left, int top, int width, int height) { return Twips::rect(left, top, width, height); }
 
@@ -173,25 +170,25 @@ private slots:
         QTest::addColumn<QString>("orderBy");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("marks");
-        QTest::newRow("album descending") << "Album" << false << " ORDER BY Title Desc"
-                                          << QStringList{"Zebra", "O'Brien Live", "Middle", "Love Songs", "blue lovers"}
-                                          << QStringList{"Album*"};
+        QTest::newRow("album descending")
+            << "Album" << false << " ORDER BY Title Desc"
+            << QStringList{"Zebra", "O'Brien Live", "Middle", "Love Songs", "blue lovers"} << QStringList{"Album*"};
         QTest::newRow("artist: no mark") << "Artist" << true << " ORDER BY Artist"
                                          << QStringList{"Love Songs", "blue lovers", "Zebra", "O'Brien Live", "Middle"}
                                          << QStringList{};
         QTest::newRow("id descending") << "ID" << false << " ORDER BY ID Desc"
                                        << QStringList{"Middle", "O'Brien Live", "Zebra", "blue lovers", "Love Songs"}
                                        << QStringList{"ID*"};
-        QTest::newRow("chart date, latest first") << "Chart Date" << false << " ORDER BY ChartDate Desc"
-                                                  << QStringList{"Love Songs", "O'Brien Live", "blue lovers"}
-                                                  << QStringList{"Date*"};
-        QTest::newRow("chart position as numbers") << "Chart Position" << false << " ORDER BY Chart Desc"
-                                                   << QStringList{"O'Brien Live", "Love Songs", "blue lovers"}
-                                                   << QStringList{"Chart*"};
+        QTest::newRow("chart date, latest first")
+            << "Chart Date" << false << " ORDER BY ChartDate Desc"
+            << QStringList{"Love Songs", "O'Brien Live", "blue lovers"} << QStringList{"Date*"};
+        QTest::newRow("chart position as numbers")
+            << "Chart Position" << false << " ORDER BY Chart Desc"
+            << QStringList{"O'Brien Live", "Love Songs", "blue lovers"} << QStringList{"Chart*"};
         QTest::newRow("year released") << "Year Released" << true << " ORDER BY YearReleased"
                                        << QStringList{"Middle", "blue lovers"} << QStringList{"Year*"};
-        QTest::newRow("emptied key keeps the order") << "" << false << " ORDER BY Title"
-                                                     << QStringList{"blue lovers", "Love Songs"} << QStringList{"Album*"};
+        QTest::newRow("emptied key keeps the order")
+            << "" << false << " ORDER BY Title" << QStringList{"blue lovers", "Love Songs"} << QStringList{"Album*"};
     }
 
     void sortOrdersBothLayouts()
@@ -273,14 +270,24 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("expected"); // sorted titles; none: the no-match message
-        QTest::newRow("equal: any day of the month") << "Is equal to" << "0599" << "" << QStringList{"Love Songs"};
-        QTest::newRow("between: to the last day of the second month")
-            << "Is between" << "0199" << "0599" << QStringList{"Love Songs"};
-        QTest::newRow("between one month") << "Is between" << "0270" << "0270" << QStringList{"blue lovers"};
-        QTest::newRow("after: from the next month")
-            << "Is after" << "0270" << "" << QStringList{"Love Songs", "O'Brien Live"};
-        QTest::newRow("before: before its first day") << "Is before" << "0185" << "" << QStringList{"blue lovers"};
-        QTest::newRow("equal to a month with none") << "Is equal to" << "0685" << "" << QStringList{};
+        QTest::newRow("equal: any day of the month") << "Is equal to"
+                                                     << "0599"
+                                                     << "" << QStringList{"Love Songs"};
+        QTest::newRow("between: to the last day of the second month") << "Is between"
+                                                                      << "0199"
+                                                                      << "0599" << QStringList{"Love Songs"};
+        QTest::newRow("between one month") << "Is between"
+                                           << "0270"
+                                           << "0270" << QStringList{"blue lovers"};
+        QTest::newRow("after: from the next month") << "Is after"
+                                                    << "0270"
+                                                    << "" << QStringList{"Love Songs", "O'Brien Live"};
+        QTest::newRow("before: before its first day") << "Is before"
+                                                      << "0185"
+                                                      << "" << QStringList{"blue lovers"};
+        QTest::newRow("equal to a month with none") << "Is equal to"
+                                                    << "0685"
+                                                    << "" << QStringList{};
     }
     void chartDateCriteriaTakeWholeMonths()
     {
@@ -473,9 +480,10 @@ private slots:
 
     void longTrackListsWidenTheNumberColumn()
     {
-        GridFixture p(QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Box Set');"
-                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-                                     "INSERT INTO Tracks (Album, Title, Seconds) SELECT 1, printf('T%04d', i), i % 60 FROM n;"));
+        GridFixture p(
+            QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Box Set');"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                           "INSERT INTO Tracks (Album, Title, Seconds) SELECT 1, printf('T%04d', i), i % 60 FROM n;"));
         auto *w = p.open<frmAGrid>("mnuAlbumGrid");
         clickRow(w->grdDate, 1);
         QCOMPARE(w->grdDateTracks->rows(), 1001);
@@ -504,7 +512,8 @@ private slots:
         w->grdDate->dropControl(w->picDate, QPoint(0, 0));
         w->grdDateTracks->dropControl(w->picDate, QPoint(0, w->grdDateTracks->height() + 1));
         QTest::mousePress(w->picDate, Qt::LeftButton, {}, QPoint(5, 2));
-        QTest::mouseRelease(w->picDate, Qt::LeftButton, {}, w->picDate->mapFromGlobal(w->cmdClose->mapToGlobal(QPoint(3, 3))));
+        QTest::mouseRelease(w->picDate, Qt::LeftButton, {},
+                            w->picDate->mapFromGlobal(w->cmdClose->mapToGlobal(QPoint(3, 3))));
         QCOMPARE(w->picDate->geometry(), before);
         // A resize puts the bar back just above the middle.
         w->resizeTwips(10005, 7005);
@@ -540,9 +549,9 @@ private slots:
         w->cmdFind->click();
         QCOMPARE(p.searchCaption, QStringLiteral(" Search Grid (ALBUMS)"));
         QCOMPARE(p.chosenAtOpen, QStringLiteral("Album Artist"));
-        QCOMPARE(p.offered, (QStringList{"Album", "Album Artist", "Album ID", "Category", "Chart Date", "Chart Position",
-                                         "Condition", "Country", "Label", "Loan Marker", "Location", "Medium", "Rating",
-                                         "Year"}));
+        QCOMPARE(p.offered,
+                 (QStringList{"Album", "Album Artist", "Album ID", "Category", "Chart Date", "Chart Position",
+                              "Condition", "Country", "Label", "Loan Marker", "Location", "Medium", "Rating", "Year"}));
         QCOMPARE(w->grdDate->row(), 1); // blue lovers
         QVERIFY(w->grdDate->selectionModel()->isRowSelected(1, {}));
         QVERIFY(w->cmdNext->isEnabled());
@@ -572,13 +581,20 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("next");
-        QTest::newRow("an ID is compared whole") << false << "Album ID" << "1" << 2 << false;
-        QTest::newRow("an ID of two digits") << false << "Album ID" << "12" << 3 << false;
-        QTest::newRow("loan marker") << false << "Loan Marker" << "1" << 2 << true;
-        QTest::newRow("chart date as shown") << false << "Chart Date" << "/1985" << 4 << true;
-        QTest::newRow("chart year, week layout") << true << "Chart Year" << "85" << 4 << true;
-        QTest::newRow("country, week layout") << true << "Country" << "uk" << 2 << true;
-        QTest::newRow("rating") << false << "Rating" << "**" << 1 << true;
+        QTest::newRow("an ID is compared whole") << false << "Album ID"
+                                                 << "1" << 2 << false;
+        QTest::newRow("an ID of two digits") << false << "Album ID"
+                                             << "12" << 3 << false;
+        QTest::newRow("loan marker") << false << "Loan Marker"
+                                     << "1" << 2 << true;
+        QTest::newRow("chart date as shown") << false << "Chart Date"
+                                             << "/1985" << 4 << true;
+        QTest::newRow("chart year, week layout") << true << "Chart Year"
+                                                 << "85" << 4 << true;
+        QTest::newRow("country, week layout") << true << "Country"
+                                              << "uk" << 2 << true;
+        QTest::newRow("rating") << false << "Rating"
+                                << "**" << 1 << true;
     }
 
     void findVariants()

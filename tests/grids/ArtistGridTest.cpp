@@ -21,8 +21,9 @@ const QString kArtists = QStringLiteral(R"(
 )");
 
 // An artist with one album of one track: something in every table the grids read.
-const QString kOneOfEach = kArtists + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
-                                                     "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');");
+const QString kOneOfEach = kArtists
+                           + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Abba');"
+                                            "INSERT INTO Tracks (Album, Title, Artist) VALUES (1, 'T', 'Abba');");
 
 QStringList names(const FlexGrid *g) { return gridColumn(g, 0); }
 
@@ -96,10 +97,18 @@ private slots:
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("table");
-        QTest::newRow("artists") << "mnuArtistGrid" << "frmArtistGrid" << "Artists";
-        QTest::newRow("albums") << "mnuAlbumGrid" << "frmAGrid" << "Albums";
-        QTest::newRow("tracks") << "mnuTrackGrid" << "frmTGrid" << "Tracks";
-        QTest::newRow("custom") << "mnuCustomGrid" << "frmCustomGrid" << "Tracks";
+        QTest::newRow("artists") << "mnuArtistGrid"
+                                 << "frmArtistGrid"
+                                 << "Artists";
+        QTest::newRow("albums") << "mnuAlbumGrid"
+                                << "frmAGrid"
+                                << "Albums";
+        QTest::newRow("tracks") << "mnuTrackGrid"
+                                << "frmTGrid"
+                                << "Tracks";
+        QTest::newRow("custom") << "mnuCustomGrid"
+                                << "frmCustomGrid"
+                                << "Tracks";
     }
     void aCatalogueThatCannotBeReadIsSaidByEveryGrid()
     {
@@ -153,9 +162,21 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("field");
-        QTest::newRow("artists") << "mnuArtistGrid" << "frmArtistGrid" << "Artists" << "frmArtistSelect" << "txtArtist";
-        QTest::newRow("albums") << "mnuAlbumGrid" << "frmAGrid" << "Albums" << "frmAlbumSelect" << "txtTitle";
-        QTest::newRow("tracks") << "mnuTrackGrid" << "frmTGrid" << "Tracks" << "frmTrackSelect" << "txtTitle";
+        QTest::newRow("artists") << "mnuArtistGrid"
+                                 << "frmArtistGrid"
+                                 << "Artists"
+                                 << "frmArtistSelect"
+                                 << "txtArtist";
+        QTest::newRow("albums") << "mnuAlbumGrid"
+                                << "frmAGrid"
+                                << "Albums"
+                                << "frmAlbumSelect"
+                                << "txtTitle";
+        QTest::newRow("tracks") << "mnuTrackGrid"
+                                << "frmTGrid"
+                                << "Tracks"
+                                << "frmTrackSelect"
+                                << "txtTitle";
     }
     void aSelectionThatCannotBeReadIsSaidNotShownAsNoMatch()
     {
@@ -191,10 +212,11 @@ private slots:
         p.trigger(QStringLiteral("mnuSelect"));
         QCOMPARE(names(w->Grid1), QStringList{"Sunflower Bean"});
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (1 Artists)"));
-        QCOMPARE(w->GridSql, ArtistGridReads::select() + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
-                                                                  "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
-                                                                  "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
-                                                                  "jetlike(PrimaryRole, ?)"));
+        QCOMPARE(w->GridSql, ArtistGridReads::select()
+                                 + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
+                                                  "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
+                                                  "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
+                                                  "jetlike(PrimaryRole, ?)"));
         // A new selection replaces the last one, and a sort keeps the selection.
         selectArtists(p, QString(), QString(), QStringLiteral("Jazz"));
         w->cmdSelect->click();
@@ -230,8 +252,9 @@ private slots:
         QCOMPARE(w->Grid1->row(), 4);
         p.messages.answer(Vb::No);
         w->cmdNext->click();
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("No further Artist found with a Definition of 'group'.\n"
-                                                                "Do you wish to re-start from the top of the grid?")});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("No further Artist found with a Definition of 'group'.\n"
+                                            "Do you wish to re-start from the top of the grid?")});
         QVERIFY(!w->cmdNext->isEnabled());
     }
 

@@ -24,8 +24,8 @@ const QString kRows = QStringLiteral(R"(
 QStringList everyRow(const Database &db)
 {
     QStringList rows;
-    const QueryResult tables =
-        db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+    const QueryResult tables = db.query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
     for (const QVariantList &table : tables.rows) {
         const QString name = table[0].toString();
         for (const QVariantList &row : db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name)).rows) {
@@ -104,14 +104,16 @@ private slots:
     // that still lacks indexes.
     void olderLayoutGetsTheIndexesItsColumnsAllow()
     {
-        GridFixture p(QStringLiteral("ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"));
+        GridFixture p(
+            QStringLiteral("ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"));
         QVERIFY(p.started);
         QVERIFY(p.startMessages.isEmpty());
         const Database &db = App().CatalogDatabase;
         QVERIFY(!CatalogIndexesMissing(db));
         auto has = [&](const char *index) {
-            return db.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                             {QString::fromLatin1(index)})
+            return db
+                .scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                        {QString::fromLatin1(index)})
                 ->isValid();
         };
         QVERIFY(has("AlbumsByChartDate") && has("TracksByChart") && has("AlbumsByLoanTitle"));
@@ -130,9 +132,10 @@ private slots:
             reads << QStringLiteral("SELECT rowid FROM Tracks ORDER BY %1 DESC, rowid DESC").arg(key.field);
         // The custom grid's first key; "Album" there is the album title it shows.
         for (const QString &key : CustomGrid::firstKeys()) {
-            const QString order = CustomGrid::sortText({{{key, true}, {CustomGrid::kNone, true}, {CustomGrid::kNone, true}}});
-            reads << QStringLiteral("SELECT rowid FROM Tracks") + QString(order).replace(QStringLiteral("BY Album"),
-                                                                                          QStringLiteral("BY AlbumTitle"))
+            const QString order = CustomGrid::sortText(
+                {{{key, true}, {CustomGrid::kNone, true}, {CustomGrid::kNone, true}}});
+            reads << QStringLiteral("SELECT rowid FROM Tracks")
+                         + QString(order).replace(QStringLiteral("BY Album"), QStringLiteral("BY AlbumTitle"))
                          + QStringLiteral(", rowid");
         }
         // The find window's loan lists and the sound-alike lists, each in title order.

@@ -68,8 +68,9 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->caption(), QStringLiteral(" Custom Viewing Grid  ( Albums & Tracks )"));
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
-        QCOMPARE(gridRow(w->grd, 0), (QStringList{"Artist", "Album", "Track", "Credit", "Chart", "ChartDate", "Week", "Year",
-                                                  "Position", "Side", "Mins", "Secs", "Music", "Lyrics", "Video", "Sound"}));
+        QCOMPARE(gridRow(w->grd, 0),
+                 (QStringList{"Artist", "Album", "Track", "Credit", "Chart", "ChartDate", "Week", "Year", "Position",
+                              "Side", "Mins", "Secs", "Music", "Lyrics", "Video", "Sound"}));
         QCOMPARE(column(w->grd, 2), (QStringList{"Kilo", "Zulu", "Echo", "Bravo"}));
         QCOMPARE(gridRow(w->grd, 2).mid(4, 4), (QStringList{"3", "06/05/1999", "18", "99"}));
         QCOMPARE(w->grd->rowHeight(0), Twips::toPx(450));
@@ -136,11 +137,12 @@ private slots:
         QTest::addColumn<QStringList>("tracks");
         QTest::newRow("untouched") << QStringList{"Artist", "Album", "Track"} << QList<bool>{true, true, true}
                                    << " ORDER BY Artist, Album, Title" << QStringList{"Kilo", "Zulu", "Echo", "Bravo"};
-        QTest::newRow("artist down, chart") << QStringList{"Artist", "Chart", "Chart"} << QList<bool>{false, true, true}
-                                            << " ORDER BY Artist Desc, Chart" << QStringList{"Bravo", "Kilo", "Echo", "Zulu"};
-        QTest::newRow("first key emptied") << QStringList{"", "Credit", "Track"} << QList<bool>{true, false, false}
-                                           << " ORDER BY RecordedAs Desc, Title Desc"
-                                           << QStringList{"Zulu", "Kilo", "Echo", "Bravo"};
+        QTest::newRow("artist down, chart")
+            << QStringList{"Artist", "Chart", "Chart"} << QList<bool>{false, true, true}
+            << " ORDER BY Artist Desc, Chart" << QStringList{"Bravo", "Kilo", "Echo", "Zulu"};
+        QTest::newRow("first key emptied")
+            << QStringList{"", "Credit", "Track"} << QList<bool>{true, false, false}
+            << " ORDER BY RecordedAs Desc, Title Desc" << QStringList{"Zulu", "Kilo", "Echo", "Bravo"};
     }
 
     void sortOrdersByUpToThreeKeys()

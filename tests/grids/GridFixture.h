@@ -44,8 +44,7 @@ struct GridFixture : ProgramFixture, DialogScripts
     }
 
     // A grid window opened from its Grids menu item; nullptr when it did not stay open.
-    template <typename T>
-    T *open(const char *menuItem)
+    template<typename T> T *open(const char *menuItem)
     {
         trigger(QString::fromLatin1(menuItem));
         return qobject_cast<T *>(Forms::runtime().activeChild());
@@ -69,7 +68,8 @@ struct GridFixture : ProgramFixture, DialogScripts
     {
         scripts[QStringLiteral("frmSort")] = [key, ascending](Form *d) {
             d->findChild<QComboBox *>(QStringLiteral("cboSort1"))->setEditText(key);
-            d->findChild<QRadioButton *>(ascending ? QStringLiteral("optAsc1") : QStringLiteral("optDesc1"))->setChecked(true);
+            d->findChild<QRadioButton *>(ascending ? QStringLiteral("optAsc1") : QStringLiteral("optDesc1"))
+                ->setChecked(true);
             d->findChild<QAbstractButton *>(QStringLiteral("cmdOK"))->click();
         };
     }

@@ -76,7 +76,8 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QVariantList>("ids");
         QTest::newRow("by title") << true << QStringList{"Alpha", "b-side", "Zulu"} << QVariantList{12, 10, 11};
-        QTest::newRow("by side and position") << false << QStringList{"Alpha", "Zulu", "b-side"} << QVariantList{12, 11, 10};
+        QTest::newRow("by side and position")
+            << false << QStringList{"Alpha", "Zulu", "b-side"} << QVariantList{12, 11, 10};
     }
     void tracksPaneRowsComeInTheOrderChosen()
     {

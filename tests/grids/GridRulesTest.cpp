@@ -19,17 +19,27 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("ascending");
         QTest::addColumn<QString>("orderBy");
-        QTest::newRow("album title") << "albums" << "Album" << true << " ORDER BY Title";
-        QTest::newRow("replacement cost down") << "albums" << "Replacement Cost" << false << " ORDER BY ReplacementCost Desc";
-        QTest::newRow("album chart position") << "albums" << "Chart Position" << true << " ORDER BY Chart";
-        QTest::newRow("artist category") << "artists" << "Category" << false << " ORDER BY PrimaryCategory Desc";
-        QTest::newRow("artist role") << "artists" << "Role" << true << " ORDER BY PrimaryRole";
-        QTest::newRow("track chart date") << "tracks" << "Chart Date" << false << " ORDER BY ChartDate Desc";
+        QTest::newRow("album title") << "albums"
+                                     << "Album" << true << " ORDER BY Title";
+        QTest::newRow("replacement cost down") << "albums"
+                                               << "Replacement Cost" << false << " ORDER BY ReplacementCost Desc";
+        QTest::newRow("album chart position") << "albums"
+                                              << "Chart Position" << true << " ORDER BY Chart";
+        QTest::newRow("artist category") << "artists"
+                                         << "Category" << false << " ORDER BY PrimaryCategory Desc";
+        QTest::newRow("artist role") << "artists"
+                                     << "Role" << true << " ORDER BY PrimaryRole";
+        QTest::newRow("track chart date") << "tracks"
+                                          << "Chart Date" << false << " ORDER BY ChartDate Desc";
         // Text that names no key of the grid keeps the order: typed text never reaches SQL.
-        QTest::newRow("emptied list") << "albums" << "" << true << " ORDER BY Current";
-        QTest::newRow("another grid's key") << "tracks" << "Rating" << true << " ORDER BY Current";
-        QTest::newRow("case counts") << "artists" << "artist" << true << " ORDER BY Current";
-        QTest::newRow("an attempt at SQL") << "albums" << "Title; DROP TABLE Albums" << true << " ORDER BY Current";
+        QTest::newRow("emptied list") << "albums"
+                                      << "" << true << " ORDER BY Current";
+        QTest::newRow("another grid's key") << "tracks"
+                                            << "Rating" << true << " ORDER BY Current";
+        QTest::newRow("case counts") << "artists"
+                                     << "artist" << true << " ORDER BY Current";
+        QTest::newRow("an attempt at SQL") << "albums"
+                                           << "Title; DROP TABLE Albums" << true << " ORDER BY Current";
     }
 
     void sortKeysGiveFixedFields()
@@ -108,13 +118,14 @@ private slots:
     {
         QCOMPARE(TrackGrid::searchItems(false),
                  (QStringList{"Album", "Artist", "Chart Date", "Chart Position", "Recorded As...", "Track"}));
-        QCOMPARE(TrackGrid::searchItems(true), (QStringList{"Album", "Artist", "Chart Position", "Chart Week", "Chart Year",
-                                                            "Recorded As...", "Track"}));
+        QCOMPARE(TrackGrid::searchItems(true), (QStringList{"Album", "Artist", "Chart Position", "Chart Week",
+                                                            "Chart Year", "Recorded As...", "Track"}));
         const QStringList weekAlbums = AlbumGrid::searchItems(true);
         QCOMPARE(weekAlbums.mid(0, 7), (QStringList{"Album", "Album Artist", "Album ID", "Category", "Chart Week",
                                                     "Chart Year", "Chart Position"}));
         QVERIFY(!weekAlbums.contains(QStringLiteral("Chart Date")));
-        QCOMPARE(ArtistGrid::searchItems(), (QStringList{"Also Known As...", "Artist", "Category", "Definition", "Role"}));
+        QCOMPARE(ArtistGrid::searchItems(),
+                 (QStringList{"Also Known As...", "Artist", "Category", "Definition", "Role"}));
     }
 
     void customSortText_data()
@@ -124,14 +135,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("untouched") << QStringList{"Artist", "Album", "Track"} << QList<bool>{true, true, true}
                                    << " ORDER BY Artist, Album, Title";
-        QTest::newRow("track down, none, artist") << QStringList{"Track", "None", "Artist"} << QList<bool>{false, true, true}
-                                                  << " ORDER BY Title Desc, Artist";
-        QTest::newRow("one key three times") << QStringList{"Artist", "Artist", "Artist"} << QList<bool>{true, true, true}
-                                             << " ORDER BY Artist";
+        QTest::newRow("track down, none, artist") << QStringList{"Track", "None", "Artist"}
+                                                  << QList<bool>{false, true, true} << " ORDER BY Title Desc, Artist";
+        QTest::newRow("one key three times")
+            << QStringList{"Artist", "Artist", "Artist"} << QList<bool>{true, true, true} << " ORDER BY Artist";
         QTest::newRow("second key twice") << QStringList{"Artist", "Chart", "Chart"} << QList<bool>{true, false, true}
                                           << " ORDER BY Artist, Chart Desc";
-        QTest::newRow("third against the first") << QStringList{"Credit", "None", "Credit"}
-                                                 << QList<bool>{true, true, false} << " ORDER BY RecordedAs";
+        QTest::newRow("third against the first")
+            << QStringList{"Credit", "None", "Credit"} << QList<bool>{true, true, false} << " ORDER BY RecordedAs";
         QTest::newRow("chart alone") << QStringList{"Chart", "None", "None"} << QList<bool>{true, true, true}
                                      << " ORDER BY Chart";
         QTest::newRow("every field") << QStringList{"Lyrics", "Music", "Chart Date"} << QList<bool>{true, false, true}
@@ -159,13 +170,14 @@ private slots:
     {
         QCOMPARE(CustomGrid::columnsSql({}), QStringLiteral("SELECT Title FROM Tracks"));
         QCOMPARE(CustomGrid::columnsSql(QList<bool>(15, true)),
-                 QStringLiteral("SELECT Title, AlbumTitle, Artist, Chart, ChartDate, ChartWeek, ChartYear, LyricsBy, Minutes, "
-                                "MusicBy, Position, RecordedAs, Seconds, Side, Sound, Video FROM Tracks"));
+                 QStringLiteral(
+                     "SELECT Title, AlbumTitle, Artist, Chart, ChartDate, ChartWeek, ChartYear, LyricsBy, Minutes, "
+                     "MusicBy, Position, RecordedAs, Seconds, Side, Sound, Video FROM Tracks"));
         QList<bool> some(15, false);
         some[10] = some[1] = true;
         QCOMPARE(CustomGrid::columnsSql(some), QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
-        QCOMPARE(CustomGrid::laterKeys(), (QStringList{"Album", "Artist", "Chart", "Chart Date", "Credit", "Lyrics", "Music",
-                                                       "None", "Track"}));
+        QCOMPARE(CustomGrid::laterKeys(),
+                 (QStringList{"Album", "Artist", "Chart", "Chart Date", "Credit", "Lyrics", "Music", "None", "Track"}));
     }
 };
 

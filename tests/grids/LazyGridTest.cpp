@@ -78,9 +78,10 @@ private slots:
         lazy.setCols(5);
         lazy.setRowSource(rows);
         FlexGrid eager;
-        fillEager(eager, cat.db,
-                  QStringLiteral("SELECT ID, Title, Artist, Minutes, Seconds, ChartDate FROM Tracks WHERE Artist = 'Zed' "
-                                 "ORDER BY Title Desc"));
+        fillEager(
+            eager, cat.db,
+            QStringLiteral("SELECT ID, Title, Artist, Minutes, Seconds, ChartDate FROM Tracks WHERE Artist = 'Zed' "
+                           "ORDER BY Title Desc"));
         QVERIFY(lazy.isLazy());
         QCOMPARE(lazy.rows(), 1001);
         QCOMPARE(lazy.rows(), eager.rows());
@@ -132,8 +133,8 @@ private slots:
         // and a source that opens leaves no error behind from the attempt.
         DbError none;
         auto named = QueryRowSource::open(
-            cat.db, QStringLiteral("SELECT Title AS Name FROM Tracks WHERE ID < 4 ORDER BY Name COLLATE NOCASE DESC"), {},
-            {}, &none);
+            cat.db, QStringLiteral("SELECT Title AS Name FROM Tracks WHERE ID < 4 ORDER BY Name COLLATE NOCASE DESC"),
+            {}, {}, &none);
         QVERIFY(named);
         QVERIFY(!named->isPaged());
         QCOMPARE(named->cell(0, 0), QStringLiteral("Track 0003"));
@@ -183,11 +184,16 @@ private slots:
     {
         QTest::addColumn<QString>("tail"); // the condition and order of the rows
         QTest::addColumn<QString>("tieBreak");
-        QTest::newRow("dates downwards, most of them empty") << " ORDER BY ChartDate Desc" << ", ID Desc";
-        QTest::newRow("under a condition, titles downwards") << " WHERE Artist = 'Amy' ORDER BY Title Desc" << ", ID Desc";
-        QTest::newRow("two keys, the second downwards") << " ORDER BY Minutes, Title Desc" << ", ID Desc";
-        QTest::newRow("a key of many equal values") << " ORDER BY Artist" << ", ID";
-        QTest::newRow("empty keys after the others, downwards") << " ORDER BY nullif(Minutes, 0) Desc" << ", ID Desc";
+        QTest::newRow("dates downwards, most of them empty") << " ORDER BY ChartDate Desc"
+                                                             << ", ID Desc";
+        QTest::newRow("under a condition, titles downwards") << " WHERE Artist = 'Amy' ORDER BY Title Desc"
+                                                             << ", ID Desc";
+        QTest::newRow("two keys, the second downwards") << " ORDER BY Minutes, Title Desc"
+                                                        << ", ID Desc";
+        QTest::newRow("a key of many equal values") << " ORDER BY Artist"
+                                                    << ", ID";
+        QTest::newRow("empty keys after the others, downwards") << " ORDER BY nullif(Minutes, 0) Desc"
+                                                                << ", ID Desc";
     }
 
     void searchAgreesWithAWalkDownTheRows()
@@ -199,7 +205,9 @@ private slots:
         lazy.setCols(5);
         lazy.setRowSource(openRows(cat.db, kSelect + tail));
         FlexGrid eager;
-        fillEager(eager, cat.db, QStringLiteral("SELECT ID, Title, Artist, Minutes, Seconds, ChartDate FROM Tracks") + tail + tieBreak);
+        fillEager(eager, cat.db,
+                  QStringLiteral("SELECT ID, Title, Artist, Minutes, Seconds, ChartDate FROM Tracks") + tail
+                      + tieBreak);
         QCOMPARE(lazy.rows(), eager.rows());
         struct Search
         {
@@ -289,7 +297,8 @@ private slots:
         FlexGrid grid;
         grid.setCols(2);
         grid.setTextMatrix(0, 0, QStringLiteral("Heading"));
-        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title, Artist FROM Tracks WHERE ID <= 3 ORDER BY ID")));
+        grid.setRowSource(
+            openRows(cat.db, QStringLiteral("SELECT Title, Artist FROM Tracks WHERE ID <= 3 ORDER BY ID")));
         grid.addItem(QStringLiteral("Added\tBy hand"), 99);
         QCOMPARE(grid.rows(), 5);
         QCOMPARE(gridCells(grid, 0), (QStringList{"Heading", ""}));
@@ -381,7 +390,8 @@ private slots:
         const QString where = QStringLiteral(" WHERE Artist = ? ORDER BY Title");
         date.setRecordSource(QStringLiteral("SELECT Title, ChartDate FROM Tracks") + where, {QStringLiteral("Zed")});
         QVERIFY(date.Refresh());
-        week.setRecordSource(QStringLiteral("SELECT Title, ChartWeek, ChartYear FROM Tracks") + where, {QStringLiteral("Zed")});
+        week.setRecordSource(QStringLiteral("SELECT Title, ChartWeek, ChartYear FROM Tracks") + where,
+                             {QStringLiteral("Zed")});
         QVERIFY(week.RefreshAlong(date));
         QCOMPARE(date.gridRowCount(), 1000);
         QCOMPARE(week.gridRowCount(), 1000);
@@ -411,7 +421,7 @@ private slots:
         grid.setCols(1);
         grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks ORDER BY ID")));
         grid.setFollowsKeyboard(true);
-        grid.chooseRow(3); // in view: no scroll
+        grid.chooseRow(3);          // in view: no scroll
         QCOMPARE(grid.topRow(), 1); // the first row under the heading
         QCOMPARE(grid.row(), 3);
         QVERIFY(grid.selectionModel()->isRowSelected(3, {}));
@@ -420,7 +430,7 @@ private slots:
         QVERIFY(grid.rowIsVisible(2000));
         QTest::keyClick(&grid, Qt::Key_Down);
         QCOMPARE(grid.row(), 2001); // the current cell follows the keyboard
-        grid.chooseRow(1); // back to the first row, right under the heading
+        grid.chooseRow(1);          // back to the first row, right under the heading
         QCOMPARE(grid.topRow(), 1);
         grid.setTopRow(1500); // scrolled away, the first row still current
         grid.chooseRow(1);

@@ -40,8 +40,7 @@ const QString kCatalog = QStringLiteral(R"(
     INSERT INTO Loans (Album, Borrower, LoanDate) VALUES (1, 'Ann', '2026-01-01'), (2, 'Bob', '2026-02-01');
 )");
 
-template <typename T>
-T *openNew(GridFixture &p, const char *menuItem)
+template<typename T> T *openNew(GridFixture &p, const char *menuItem)
 {
     const QList<Form *> before = Forms::runtime().loadedForms();
     p.trigger(QString::fromLatin1(menuItem));
@@ -57,10 +56,7 @@ void clickRow(FlexGrid *g, int row)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 0)).center());
 }
 
-int rowWith(const FlexGrid *g, int col, const QString &text)
-{
-    return int(gridColumn(g, col).indexOf(text)) + 1;
-}
+int rowWith(const FlexGrid *g, int col, const QString &text) { return int(gridColumn(g, col).indexOf(text)) + 1; }
 
 int indexOf(const Outline *o, const QString &text)
 {
@@ -107,11 +103,7 @@ QString enabled(const QList<QWidget *> &buttons)
     return s;
 }
 
-template <typename T>
-T *loaded()
-{
-    return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(T::kName)));
-}
+template<typename T> T *loaded() { return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(T::kName))); }
 
 // The other windows hear of the write once the writing window has returned.
 void told() { ChangeNotices::instance().deliverPending(); }
@@ -185,8 +177,10 @@ private slots:
         // new letter opened), its details the tracks now credited to that name; gone, the
         // view lists it nowhere and shows no details.
         const int credited = gone ? 0
-                                  : App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"),
-                                                                 {name})->toInt();
+                                  : App()
+                                        .CatalogDatabase
+                                        .scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {name})
+                                        ->toInt();
         if (gone) {
             QCOMPARE(indexOf(artists->Outline1, QStringLiteral("Björk")), -1);
             QVERIFY(!pickedItem(artists->Outline1).isValid());
@@ -382,8 +376,9 @@ private slots:
         // The track window and the windows of its track.
         QVERIFY(tracks->lblAlbum->text().isEmpty() && tracks->lblTrackID->text().isEmpty());
         QCOMPARE(tracks->Grid1->rows(), 1);
-        QCOMPARE(enabled({tracks->cmdAdd, tracks->cmdDelete, tracks->cmdSample, tracks->cmdLyrics, tracks->cmdMusicians}),
-                 QStringLiteral("fffff"));
+        QCOMPARE(
+            enabled({tracks->cmdAdd, tracks->cmdDelete, tracks->cmdSample, tracks->cmdLyrics, tracks->cmdMusicians}),
+            QStringLiteral("fffff"));
         QCOMPARE(trackMusicians->Grid1->rows(), 1);
         QCOMPARE(enabled({trackMusicians->cmdAdd, trackMusicians->cmdDelete}), QStringLiteral("ff"));
         QVERIFY(media->lblPath->text().isEmpty());
@@ -406,7 +401,8 @@ private slots:
         QCOMPARE(indexOf(artistView->Outline1, QStringLiteral("Björk")) < 0, artistDeleted);
         // The loans window: no loan shown, nothing to act on one; moved on, it ends the
         // loan it shows and only that one.
-        QVERIFY(loans->lblID->text().isEmpty() && loans->txtBorrower->text().isEmpty() && loans->lstNotes->count() == 0);
+        QVERIFY(loans->lblID->text().isEmpty() && loans->txtBorrower->text().isEmpty()
+                && loans->lstNotes->count() == 0);
         QCOMPARE(enabled({loans->cmdEdit, loans->cmdDelete, loans->cmdNotes}), QStringLiteral("fff"));
         loans->cmdFirst->click();
         QCOMPARE(loans->lblAlbum->text(), QStringLiteral("Believe"));
@@ -414,7 +410,9 @@ private slots:
         loans->cmdDelete->click();
         told();
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Loans")), QStringList{"0"});
-        QCOMPARE(stored(QStringLiteral("SELECT group_concat(ID || ':' || Loan) FROM (SELECT * FROM Albums ORDER BY ID)")), QStringList{"2:0,3:0"});
+        QCOMPARE(
+            stored(QStringLiteral("SELECT group_concat(ID || ':' || Loan) FROM (SELECT * FROM Albums ORDER BY ID)")),
+            QStringList{"2:0,3:0"});
         QCOMPARE(gridColumn(albumGrid->grdDate, 1), (QStringList{"0", "0"})); // the album grid shows it ended
         QCOMPARE(p.messages.unexpected, QStringList());
     }
@@ -480,7 +478,8 @@ private slots:
 
         QVERIFY(App().CatalogDatabase.exec(elsewhere));
         told();
-        QCOMPARE(gridColumn(tracks, 1), stored(QStringLiteral("SELECT Title FROM Tracks WHERE Album = 1 ORDER BY Title")));
+        QCOMPARE(gridColumn(tracks, 1),
+                 stored(QStringLiteral("SELECT Title FROM Tracks WHERE Album = 1 ORDER BY Title")));
         QCOMPARE(tracks->row(), row);
         if (row) {
             QCOMPARE(tracks->textMatrix(row, 1), QStringLiteral("Venus as a Boy"));

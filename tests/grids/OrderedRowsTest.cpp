@@ -71,7 +71,8 @@ private slots:
         QTest::newRow("titles downwards") << "" << none << QStringList{"Title Desc"} << false;
         QTest::newRow("a mostly empty key alone") << "" << none << QStringList{"Chart"} << false;
         QTest::newRow("mostly empty, then another key") << "" << none << QStringList{"Chart", "Artist Desc"} << false;
-        QTest::newRow("mostly empty downwards, then another") << "" << none << QStringList{"Chart Desc", "Title"} << false;
+        QTest::newRow("mostly empty downwards, then another")
+            << "" << none << QStringList{"Chart Desc", "Title"} << false;
         QTest::newRow("two mostly empty keys, then a third")
             << "" << none << QStringList{"MusicBy", "Chart", "Title Desc"} << false;
         QTest::newRow("under a condition, sorted after")
@@ -81,10 +82,11 @@ private slots:
         QTest::newRow("a range of the order's index")
             << "Title >= ?" << QVariant(QStringLiteral("T15")) << QStringList{"Title"} << false;
         QTest::newRow("narrowed by another index, sorted a chunk at a time")
-            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << QStringList{"Title"} << false;
-        QTest::newRow("narrowed by another index, mostly empty first key")
-            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << QStringList{"Chart", "Title Desc"}
+            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << QStringList{"Title"}
             << false;
+        QTest::newRow("narrowed by another index, mostly empty first key")
+            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1"))
+            << QStringList{"Chart", "Title Desc"} << false;
         QTest::newRow("a range of another index")
             << "Artist < ?" << QVariant(QStringLiteral("Artist 5")) << QStringList{"Title Desc"} << true;
         QTest::newRow("nothing found") << "jetlike(Artist, ?)" << QVariant(QStringLiteral("*none*"))
@@ -129,7 +131,8 @@ private slots:
         QTest::newRow("titles downwards") << QStringList{"Title Desc"} << 10000 << true << true;
         QTest::newRow("a filled key, then another") << QStringList{"Artist", "Title Desc"} << 10000 << true << false;
         QTest::newRow("a mostly empty key alone") << QStringList{"Chart"} << 10000 << true << true;
-        QTest::newRow("mostly empty, then another key") << QStringList{"Chart", "Artist Desc"} << 10000 << false << true;
+        QTest::newRow("mostly empty, then another key")
+            << QStringList{"Chart", "Artist Desc"} << 10000 << false << true;
         QTest::newRow("fewer rows than a chunk") << QStringList{"Title"} << 100 << false << false;
         QTest::newRow("exactly a chunk") << QStringList{"Title"} << OrderedIds::kChunk << false << true;
     }
@@ -142,8 +145,8 @@ private slots:
         QFETCH(bool, byRow);
         Catalog cat;
         QVERIFY(cat.db.exec(QStringLiteral("DELETE FROM Tracks WHERE ID > ?"), {rows}));
-        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), order, {}}, nullptr,
-                                    OrderedIds::Counting::Later);
+        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), order, {}},
+                                    nullptr, OrderedIds::Counting::Later);
         QVERIFY(ids);
         const QList<qint64> expected = wholeOrder(cat.db, QString(), order, {});
         QCOMPARE(int(expected.size()), rows);
@@ -182,9 +185,13 @@ private slots:
     {
         Catalog cat;
         QVERIFY(cat.db.exec(QStringLiteral("BEGIN")));
-        QVERIFY(cat.db.exec(QStringLiteral("INSERT INTO Tracks (ID, Title, Artist) VALUES (20001, 'Unsaved', 'Artist 7')")));
-        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QStringLiteral("jetlike(Title, ?)"),
-                                             {QStringLiteral("Title")}, {QStringLiteral("*saved")}});
+        QVERIFY(cat.db.exec(
+            QStringLiteral("INSERT INTO Tracks (ID, Title, Artist) VALUES (20001, 'Unsaved', 'Artist 7')")));
+        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"),
+                                             QStringLiteral("rowid"),
+                                             QStringLiteral("jetlike(Title, ?)"),
+                                             {QStringLiteral("Title")},
+                                             {QStringLiteral("*saved")}});
         QVERIFY(ids);
         QCOMPARE(ids->count(), 1);
         QCOMPARE(ids->at(0), qint64(20001));
@@ -196,13 +203,20 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("value");
-        QTest::newRow("exact title") << QStringList{"Title"} << "Title = ? COLLATE BINARY" << "t0042";
-        QTest::newRow("exact title, other case") << QStringList{"Title"} << "Title = ? COLLATE BINARY" << "T0043";
-        QTest::newRow("a prefix") << QStringList{"Title"} << "Title >= ?" << "T15";
-        QTest::newRow("downwards") << QStringList{"Title Desc"} << "Title = ?" << "T0100";
-        QTest::newRow("after the empty ones") << QStringList{"Chart Desc", "Title"} << "Title = ?" << "T2999";
-        QTest::newRow("among the empty ones") << QStringList{"Chart", "Artist"} << "Artist = ?" << "Artist 49";
-        QTest::newRow("nothing") << QStringList{"Title"} << "Title = ?" << "No such";
+        QTest::newRow("exact title") << QStringList{"Title"} << "Title = ? COLLATE BINARY"
+                                     << "t0042";
+        QTest::newRow("exact title, other case") << QStringList{"Title"} << "Title = ? COLLATE BINARY"
+                                                 << "T0043";
+        QTest::newRow("a prefix") << QStringList{"Title"} << "Title >= ?"
+                                  << "T15";
+        QTest::newRow("downwards") << QStringList{"Title Desc"} << "Title = ?"
+                                   << "T0100";
+        QTest::newRow("after the empty ones") << QStringList{"Chart Desc", "Title"} << "Title = ?"
+                                              << "T2999";
+        QTest::newRow("among the empty ones") << QStringList{"Chart", "Artist"} << "Artist = ?"
+                                              << "Artist 49";
+        QTest::newRow("nothing") << QStringList{"Title"} << "Title = ?"
+                                 << "No such";
     }
 
     void firstRowWhereIsTheFirstInTheOrder()
@@ -211,15 +225,17 @@ private slots:
         QFETCH(QString, condition);
         QFETCH(QString, value);
         Catalog cat;
-        RowQuery query{QStringLiteral("Title, Artist"), QStringLiteral("Tracks"), QString(),
-                       QStringLiteral("Artist <> ?"), order, {QStringLiteral("Artist 3")}};
+        RowQuery query{
+            QStringLiteral("Title, Artist"), QStringLiteral("Tracks"), QString(), QStringLiteral("Artist <> ?"), order,
+            {QStringLiteral("Artist 3")}};
         auto rows = QueryRowSource::open(cat.db, query);
         QVERIFY(rows);
         const QList<qint64> ordered = wholeOrder(cat.db, query.where, order, query.params);
         QSet<qint64> meeting;
         for (const QVariantList &row :
-             cat.db.query(QStringLiteral("SELECT rowid FROM Tracks WHERE Artist <> ? AND ") + condition,
-                          {QStringLiteral("Artist 3"), value})
+             cat.db
+                 .query(QStringLiteral("SELECT rowid FROM Tracks WHERE Artist <> ? AND ") + condition,
+                        {QStringLiteral("Artist 3"), value})
                  .rows)
             meeting.insert(row[0].toLongLong());
         int expected = -1;

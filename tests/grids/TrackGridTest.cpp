@@ -25,8 +25,9 @@ const QString kTracks = QStringLiteral(R"(
 QStringList titles(const FlexGrid *g) { return gridColumn(g, 0); }
 
 // More tracks than the grid reads at once (T00001 to T10000 in title order).
-const QString kManyTracks = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-                                           "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), 'Ann' FROM n;");
+const QString kManyTracks = QStringLiteral(
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+    "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), 'Ann' FROM n;");
 
 // The counts of every track that the catalogue's connection runs, from now on.
 class TrackCounts
@@ -110,10 +111,10 @@ private slots:
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
         QVERIFY(w->grdDate->isVisible());
         QVERIFY(!w->grdWeek->isVisible());
-        QCOMPARE(gridRow(w->grdDate, 0), (QStringList{"Track*", "Artist", "Chart", "Date", "Recorded As...", "Album", "Side",
-                                                      "Position", "Mins.", "Secs.", "Video", "Sound"}));
-        QCOMPARE(gridRow(w->grdDate, 1), (QStringList{"Alpha", "Ann", "5", "06/05/1999", "A1", "LP One", "A", "1", "3", "7",
-                                                      "v.avi", "s.wav"}));
+        QCOMPARE(gridRow(w->grdDate, 0), (QStringList{"Track*", "Artist", "Chart", "Date", "Recorded As...", "Album",
+                                                      "Side", "Position", "Mins.", "Secs.", "Video", "Sound"}));
+        QCOMPARE(gridRow(w->grdDate, 1), (QStringList{"Alpha", "Ann", "5", "06/05/1999", "A1", "LP One", "A", "1", "3",
+                                                      "7", "v.avi", "s.wav"}));
         QCOMPARE(gridRow(w->grdWeek, 0).mid(2, 4), (QStringList{"Chart", "Week", "Year", "Recorded As..."}));
         QCOMPARE(gridRow(w->grdWeek, 1).mid(3, 2), (QStringList{"18", "99"}));
         QCOMPARE(titles(w->grdDate), (QStringList{"Alpha", "beta", "Don't Stop", "Gamma"}));
@@ -174,7 +175,8 @@ private slots:
         QCOMPARE(titles(w->grdDate), QStringList{"Don't Stop"});
         QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (1 Tracks)"));
         // "Begins with" bounds the title to a range of its index, then tests the pattern.
-        QCOMPARE(w->WhereParams, (QVariantList{QStringLiteral("don't"), QStringLiteral("don'u"), QStringLiteral("don't*")}));
+        QCOMPARE(w->WhereParams,
+                 (QVariantList{QStringLiteral("don't"), QStringLiteral("don'u"), QStringLiteral("don't*")}));
     }
 
     // The track grid's chart date takes the whole month, as the album grid's does.
@@ -199,9 +201,10 @@ private slots:
     void selectionWaitsWithTheWindowPainted()
     {
         // Long titles and a pattern the engine must try at every character of each.
-        GridFixture p(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
-                                     "INSERT INTO Tracks (Title, Artist) SELECT replace(hex(zeroblob(150)), '0', 'a') || i, "
-                                     "'Ann' FROM n; UPDATE Tracks SET Title = 'aaaaaaaaaaaab' WHERE ID = 15000;"));
+        GridFixture p(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                           "INSERT INTO Tracks (Title, Artist) SELECT replace(hex(zeroblob(150)), '0', 'a') || i, "
+                           "'Ann' FROM n; UPDATE Tracks SET Title = 'aaaaaaaaaaaab' WHERE ID = 15000;"));
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
         // The engine serves the windows at every beat, not once its interval has gone by on
         // the machine's clock; the tick runs each time the program serves its timers.
@@ -254,9 +257,11 @@ private slots:
             d->findChild<QAbstractButton *>(QStringLiteral("cmdCancel"))->click();
         };
         w->cmdNext->click();
-        QCOMPARE(p.messages.texts(),
-                 (QStringList{"No further Track found with a Chart Week of '18'.\nDo you wish to re-start from the top of the grid?",
-                              "No Track found with a Chart Week of '18'.\nDo you wish to make another search?"}));
+        QCOMPARE(
+            p.messages.texts(),
+            (QStringList{
+                "No further Track found with a Chart Week of '18'.\nDo you wish to re-start from the top of the grid?",
+                "No Track found with a Chart Week of '18'.\nDo you wish to make another search?"}));
         QCOMPARE(dialogs, 1);
         QVERIFY(!w->cmdNext->isEnabled());
         QCOMPARE(w->SearchField, QStringLiteral("Chart Week"));
@@ -351,7 +356,8 @@ private slots:
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
         QVERIFY(w);
         QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)"));
-        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("INSERT INTO Tracks (Title, Artist) VALUES ('A Late One', 'Bo')")));
+        QVERIFY(App().CatalogDatabase.exec(
+            QStringLiteral("INSERT INTO Tracks (Title, Artist) VALUES ('A Late One', 'Bo')")));
         ChangeNotices::instance().deliverPending();
         QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10001 Tracks)"));
         // What the event loop brings next, brought now rather than after a while: the grid
@@ -369,10 +375,14 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("row");
-        QTest::newRow("album") << "Album" << "two" << 3;
-        QTest::newRow("recorded as") << "Recorded As..." << "lee" << 4;
-        QTest::newRow("chart date") << "Chart Date" << "02/1970" << 2;
-        QTest::newRow("track") << "Track" << "STOP" << 3;
+        QTest::newRow("album") << "Album"
+                               << "two" << 3;
+        QTest::newRow("recorded as") << "Recorded As..."
+                                     << "lee" << 4;
+        QTest::newRow("chart date") << "Chart Date"
+                                    << "02/1970" << 2;
+        QTest::newRow("track") << "Track"
+                               << "STOP" << 3;
     }
 
     void findInTheDateLayout()

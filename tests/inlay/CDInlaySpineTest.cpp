@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(w->width(), Twips::toPx(printWidth - 120));
         QVERIFY(w->isPrinting() && w->tmrPrinter->isActive());
         const int narrow = w->width();
-        QVERIFY(w->fraButtons->x() >= narrow); // the controls out of the printed window
+        QVERIFY(w->fraButtons->x() >= narrow);                           // the controls out of the printed window
         w->host()->resize(w->host()->width() + 30, w->host()->height()); // left alone meanwhile
         QCOMPARE(w->width(), narrow + 30);
         QVERIFY(p.printed.isEmpty());

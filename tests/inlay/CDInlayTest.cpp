@@ -5,17 +5,17 @@
 #include "inlay/InlayRules.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QRegularExpression>
-#include <QtEndian>
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTextEdit>
+#include <QtEndian>
 
 namespace {
 
@@ -110,8 +110,8 @@ private slots:
         // Where the designed face is missing, the tracks start in the desktop's sans serif,
         // and the font list shows it.
         const QString shown = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-            ? QStringLiteral("MS Sans Serif")
-            : InlayRules::familyName(QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
+                                  ? QStringLiteral("MS Sans Serif")
+                                  : InlayRules::familyName(QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
         QCOMPARE(w->txtTracks->font().family(), shown);
         QVERIFY(QFontInfo(w->txtTracks->font()).family().startsWith(shown));
         QCOMPARE(w->cboFont->currentText(), shown);

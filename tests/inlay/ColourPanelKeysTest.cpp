@@ -23,13 +23,18 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("before"); // the stop Tab comes from
         QTest::addColumn<int>("key");
-        QTest::newRow("tape: divide line, Space") << false << "pnlDLineColor" << "chkDivideLine" << int(Qt::Key_Space);
+        QTest::newRow("tape: divide line, Space") << false << "pnlDLineColor"
+                                                  << "chkDivideLine" << int(Qt::Key_Space);
         // The walk passes the track lists, which choose the tracks: their transparency box
         // comes before the colours.
-        QTest::newRow("tape: background, Enter") << false << "pnlColor" << "chkTransparent" << int(Qt::Key_Return);
-        QTest::newRow("tape: text, Space") << false << "pnlFontColor" << "pnlColor" << int(Qt::Key_Space);
-        QTest::newRow("CD: background, Space") << true << "pnlColor" << "chkTransparent" << int(Qt::Key_Space);
-        QTest::newRow("CD: text, Enter") << true << "pnlFontColor" << "pnlColor" << int(Qt::Key_Return);
+        QTest::newRow("tape: background, Enter") << false << "pnlColor"
+                                                 << "chkTransparent" << int(Qt::Key_Return);
+        QTest::newRow("tape: text, Space") << false << "pnlFontColor"
+                                           << "pnlColor" << int(Qt::Key_Space);
+        QTest::newRow("CD: background, Space") << true << "pnlColor"
+                                               << "chkTransparent" << int(Qt::Key_Space);
+        QTest::newRow("CD: text, Enter") << true << "pnlFontColor"
+                                         << "pnlColor" << int(Qt::Key_Return);
     }
 
     void aColourPanelIsReachedByTabAndOpensTheChoice()

@@ -55,9 +55,9 @@ private slots:
             c->cmdCancel->click();
         });
         QVERIFY(!ChooseInlayTracks());
-        QCOMPARE(albums, (QStringList{"abbey road (Artist: Anna Band - ID: 2)", "Abbey Road (Artist: The Beatles - ID: 1)",
-                                      "Blue (Artist:  - ID: 5)", "Odd - ID: 1) Title (Artist: Xavier - ID: 3)",
-                                      "Zero (Artist: Nobody - ID: 4)"}));
+        QCOMPARE(albums, (QStringList{"abbey road (Artist: Anna Band - ID: 2)",
+                                      "Abbey Road (Artist: The Beatles - ID: 1)", "Blue (Artist:  - ID: 5)",
+                                      "Odd - ID: 1) Title (Artist: Xavier - ID: 3)", "Zero (Artist: Nobody - ID: 4)"}));
         QCOMPARE(tracks, (QStringList{" 1: Odd One", " 1: Come Together", " 2: Something", " 3: Rock & Roll Music",
                                       " 4: Here Comes the Sun", "0"}));
         QCOMPARE(labels, (QStringList{"1", " 4", "1", ""}));
@@ -75,9 +75,10 @@ private slots:
         const QString title = QStringLiteral("שירי ערש");
         const QString artist = QStringLiteral("فيروز");
         const QString track = QStringLiteral("أغنية 2");
-        InlayFixture p(QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Zero', 'Nobody'), (9, '%1', '%2');"
-                                      "INSERT INTO Tracks (ID, Album, Title) VALUES (1, 9, '%3');")
-                           .arg(title, artist, track));
+        InlayFixture p(
+            QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Zero', 'Nobody'), (9, '%1', '%2');"
+                           "INSERT INTO Tracks (ID, Album, Title) VALUES (1, 9, '%3');")
+                .arg(title, artist, track));
         QString album, first;
         Qt::LayoutDirection listDirection = Qt::LayoutDirectionAuto;
         p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
@@ -105,8 +106,7 @@ private slots:
         QTest::newRow("all, numbered") << 0 << true
                                        << QStringList{" 1: Come Together", " 2: Something", " 3: Rock & Roll Music",
                                                       " 4: Here Comes the Sun"};
-        QTest::newRow("from 3, titles only") << 3 << false
-                                             << QStringList{" Rock & Roll Music", " Here Comes the Sun"};
+        QTest::newRow("from 3, titles only") << 3 << false << QStringList{" Rock & Roll Music", " Here Comes the Sun"};
     }
     void okHandsBackTheLinesFromTheStartingTrack()
     {
@@ -133,7 +133,7 @@ private slots:
             auto *c = qobject_cast<frmTrkInlay *>(f);
             c->lstAlbums->setFocus(Qt::TabFocusReason);
             seen << QString::number(c->lstTracks->count()) << c->lblTrackNumber->text(); // the focus chooses nothing
-            QTest::keyClick(c->lstAlbums, Qt::Key_End); // an album without tracks
+            QTest::keyClick(c->lstAlbums, Qt::Key_End);                                  // an album without tracks
             seen << QString::number(c->lstTracks->count()) << c->lblTrackNumber->text();
             QTest::keyClick(c->lstAlbums, Qt::Key_Home);
             seen << lines(c->lstTracks).join(u'|');

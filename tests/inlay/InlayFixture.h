@@ -47,8 +47,8 @@ struct InlayFixture : ProgramFixture
     explicit InlayFixture(const QString &rows = inlayCatalog())
     {
         const QString cat = folder.makeCatalog(QStringLiteral("Inlay.mdb"), rows);
-        writeIni("[Database]\ndbPathAndName=" + cat.toUtf8() + "\nQuizdbPathAndName="
-                 + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        writeIni("[Database]\ndbPathAndName=" + cat.toUtf8()
+                 + "\nQuizdbPathAndName=" + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
         start();
         messages.clear();
         main()->show();
@@ -141,8 +141,7 @@ struct InlayFixture : ProgramFixture
     }
 
     // Each designer window of that name, in the order opened.
-    template <typename T>
-    static QList<T *> windows()
+    template<typename T> static QList<T *> windows()
     {
         QList<T *> found;
         for (Form *f : Forms::runtime().loadedForms())

@@ -56,7 +56,9 @@ QRect boxWithBorder(const PrintedPage &page, const QColor &colour, const QList<Q
     if (fill.isEmpty())
         return fill;
     const QImage &image = page.image();
-    auto ink = [&](int x, int y) { return image.rect().contains(x, y) && PrintedPage::ink(image.pixel(x, y), grounds); };
+    auto ink = [&](int x, int y) {
+        return image.rect().contains(x, y) && PrintedPage::ink(image.pixel(x, y), grounds);
+    };
     // How far the border runs from (x, y) one dot at a time in the direction (dx, dy).
     auto reach = [&](int x, int y, int dx, int dy) {
         int n = 0;
@@ -76,13 +78,13 @@ QRect boxWithBorder(const PrintedPage &page, const QColor &colour, const QList<Q
     return fill.adjusted(-left, -top, right, bottom);
 }
 
-#define VERIFY_PRINTED_AT(area, width, height, what)                                                                  \
-    do {                                                                                                              \
-        QString why;                                                                                                  \
-        const bool ok = printedAt(area, width, height, &why);                                                         \
-        const QString measured = QString::fromLatin1(what) + QStringLiteral(": ") + why;                             \
-        qInfo("%s", qPrintable(measured));                                                                            \
-        QVERIFY2(ok, qPrintable(measured));                                                                           \
+#define VERIFY_PRINTED_AT(area, width, height, what)                                                                   \
+    do {                                                                                                               \
+        QString why;                                                                                                   \
+        const bool ok = printedAt(area, width, height, &why);                                                          \
+        const QString measured = QString::fromLatin1(what) + QStringLiteral(": ") + why;                               \
+        qInfo("%s", qPrintable(measured));                                                                             \
+        QVERIFY2(ok, qPrintable(measured));                                                                            \
     } while (false)
 
 struct TapePrintFixture : InlayFixture
@@ -200,9 +202,8 @@ private slots:
         const QRect spine = boxWithBorder(page, kCyan, {kCyan, Qt::white});
         const QRect text = page.inkOf({kCyan, Qt::white}, spine.adjusted(6, 6, -6, -6));
         // The text spans the box's width on one line, neither cut nor wrapped.
-        QVERIFY2(text.width() > spine.width() * 0.8, qPrintable(QStringLiteral("text %1 of %2 dots wide")
-                                                                     .arg(text.width())
-                                                                     .arg(spine.width())));
+        QVERIFY2(text.width() > spine.width() * 0.8,
+                 qPrintable(QStringLiteral("text %1 of %2 dots wide").arg(text.width()).arg(spine.width())));
         QVERIFY(text.height() < spine.height() * 0.8);
 
         // A text that fits keeps the size chosen; a long one shrinks only as far as it must.

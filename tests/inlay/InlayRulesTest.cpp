@@ -24,7 +24,8 @@ private slots:
 
     void albumsSortWhateverTheCase()
     {
-        QVERIFY(sortedListBefore(QStringLiteral("abbey road (Artist: Anna"), QStringLiteral("Abbey Road (Artist: The")));
+        QVERIFY(
+            sortedListBefore(QStringLiteral("abbey road (Artist: Anna"), QStringLiteral("Abbey Road (Artist: The")));
         QVERIFY(!sortedListBefore(QStringLiteral("Zero"), QStringLiteral("abba")));
     }
 
@@ -34,8 +35,8 @@ private slots:
         QTest::addColumn<bool>("numbers");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("from 1 with numbers") << 1 << true << QStringList{" 1: One", " 2: Two: Part", " 3: Three"};
-        QTest::newRow("from 2 without numbers: from the first colon on") << 2 << false
-                                                                            << QStringList{" Two: Part", " Three"};
+        QTest::newRow("from 2 without numbers: from the first colon on")
+            << 2 << false << QStringList{" Two: Part", " Three"};
         QTest::newRow("the last") << 3 << true << QStringList{" 3: Three"};
         QTest::newRow("start 0: none") << 0 << true << QStringList{};
         QTest::newRow("beyond the list: none") << 4 << true << QStringList{};
@@ -103,9 +104,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("system");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("a name repeating the one before")
-            << QStringList{"Times", "Arial", "Arial", "courier", "Times"}
-            << QStringList{"Arial", "courier", "Times", "Times"};
+        QTest::newRow("a name repeating the one before") << QStringList{"Times", "Arial", "Arial", "courier", "Times"}
+                                                         << QStringList{"Arial", "courier", "Times", "Times"};
         QTest::newRow("one family from several makers")
             << QStringList{"C059 [UKWN]", "C059 [urw]", "DejaVu Sans", "Nimbus Sans [urw]", "Nimbus Sans [URW ]"}
             << QStringList{"C059", "DejaVu Sans", "Nimbus Sans"};

@@ -68,8 +68,7 @@ struct TrackListFixture : InlayFixture
     }
 
     // The controls both designers have under the same names.
-    template <typename Designer>
-    bool take(Designer *w, QTextEdit *list, QLabel *listCopy)
+    template<typename Designer> bool take(Designer *w, QTextEdit *list, QLabel *listCopy)
     {
         if (!w)
             return false;
@@ -150,7 +149,7 @@ private slots:
             const qsizetype before = p.printed.size();
             p.print();
             return p.printed.size() == before + 1
-                && p.printed.last().copy(area).convertToFormat(QImage::Format_RGB32) == shown;
+                   && p.printed.last().copy(area).convertToFormat(QImage::Format_RGB32) == shown;
         };
         QVERIFY(printsAsShown(p.box));
 
@@ -171,8 +170,10 @@ private slots:
         const int lineHeight = QFontMetrics(p.copy->font()).height();
         const auto [left, right] = inkColumns(copyShown, p.copy->contentsRect().top(), lineHeight);
         QVERIFY2(right > left, "the copy shows no first line");
-        QVERIFY2(left - p.copy->contentsRect().left() <= 3, qPrintable(QStringLiteral("first line from x %1").arg(left)));
-        QVERIFY2(right < p.copy->contentsRect().right() - 10, qPrintable(QStringLiteral("first line to x %1").arg(right)));
+        QVERIFY2(left - p.copy->contentsRect().left() <= 3,
+                 qPrintable(QStringLiteral("first line from x %1").arg(left)));
+        QVERIFY2(right < p.copy->contentsRect().right() - 10,
+                 qPrintable(QStringLiteral("first line to x %1").arg(right)));
         p.tracks->setFocus();
         QVERIFY(printsAsShown(p.copy));
     }

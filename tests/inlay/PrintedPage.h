@@ -22,7 +22,7 @@ public:
     explicit PrintedPage(const QString &pdf)
     {
         const QString base = QFileInfo(pdf).absolutePath() + QStringLiteral("/page-")
-            + QFileInfo(pdf).completeBaseName();
+                             + QFileInfo(pdf).completeBaseName();
         QProcess renderer;
         renderer.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDotsPerInch),
                                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
@@ -47,7 +47,8 @@ public:
     static bool near(QRgb dot, const QColor &colour, int tolerance = 40)
     {
         return std::abs(qRed(dot) - colour.red()) + std::abs(qGreen(dot) - colour.green())
-            + std::abs(qBlue(dot) - colour.blue()) <= tolerance;
+                   + std::abs(qBlue(dot) - colour.blue())
+               <= tolerance;
     }
 
     // The smallest rectangle that holds every dot of the area (or of the page) that passes.
@@ -105,6 +106,9 @@ inline bool printedAt(const QRect &area, int widthTwips, int heightTwips, QStrin
     const bool ok = std::abs(w - dw) <= 0.5 && std::abs(h - dh) <= 0.5;
     if (why)
         *why = QStringLiteral("printed %1 x %2 mm, designed %3 x %4 mm")
-                   .arg(w, 0, 'f', 2).arg(h, 0, 'f', 2).arg(dw, 0, 'f', 2).arg(dh, 0, 'f', 2);
+                   .arg(w, 0, 'f', 2)
+                   .arg(h, 0, 'f', 2)
+                   .arg(dw, 0, 'f', 2)
+                   .arg(dh, 0, 'f', 2);
     return ok;
 }

@@ -1,5 +1,5 @@
-#include "common/TestMain.h"
 #include "common/TestFiles.h"
+#include "common/TestMain.h"
 
 #include "inlay/ROTATEFONT.h"
 #include "platform/print/PrintWindow.h"

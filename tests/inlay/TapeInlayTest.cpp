@@ -44,7 +44,8 @@ struct TapeFixture : InlayFixture
     frmInlay *w = nullptr;
 };
 
-const QString kBeatles = QStringLiteral(" 1: Come Together\n 2: Something\n 3: Rock & Roll Music\n 4: Here Comes the Sun\n");
+const QString kBeatles = QStringLiteral(
+    " 1: Come Together\n 2: Something\n 3: Rock & Roll Music\n 4: Here Comes the Sun\n");
 
 } // namespace
 
@@ -323,8 +324,8 @@ private slots:
         TapeFixture p;
         p.printToPdf();
         frmInlay *w = p.w;
-        const QRect line = Twips::rect(2880, 100, 30, 200);  // the divide line between the lists
-        const QRect mark = Twips::rect(5420, 20, 270, 270);   // side B's mark
+        const QRect line = Twips::rect(2880, 100, 30, 200);    // the divide line between the lists
+        const QRect mark = Twips::rect(5420, 20, 270, 270);    // side B's mark
         const QRect label = Twips::rect(100, 4700, 5500, 600); // the outer label
         w->txtOuter->setPlainText(QStringLiteral("OUTER"));
         w->PrintInlay();

@@ -1,8 +1,8 @@
 #include "common/TestMain.h"
 
+#include "common/TestFiles.h"
 #include "loans/CostArithmetic.h"
 #include "loans/ValueAdjustment.h"
-#include "common/TestFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -157,12 +157,11 @@ private slots:
             }
             // The column keeps a number that is whole as an integer, whichever way it came.
             const bool same = expected.typeId() == QMetaType::Double
-                ? (got.typeId() == QMetaType::Double || got.typeId() == QMetaType::LongLong)
-                    && got.toDouble() == expected.toDouble()
-                : got.typeId() == expected.typeId() && got == expected;
-            QVERIFY2(same,
-                     qPrintable(QStringLiteral("cost %1: got %2, want %3")
-                                    .arg(costs[i].toString(), got.toString(), expected.toString())));
+                                  ? (got.typeId() == QMetaType::Double || got.typeId() == QMetaType::LongLong)
+                                        && got.toDouble() == expected.toDouble()
+                                  : got.typeId() == expected.typeId() && got == expected;
+            QVERIFY2(same, qPrintable(QStringLiteral("cost %1: got %2, want %3")
+                                          .arg(costs[i].toString(), got.toString(), expected.toString())));
         }
     }
 
@@ -171,15 +170,24 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("rate"); // empty: refused
-        QTest::newRow("plain") << "10" << "10";
-        QTest::newRow("its own per-cent sign") << "100%" << "100";
-        QTest::newRow("blanks and a sign") << " 2.5 % " << "2.5";
-        QTest::newRow("letters") << "abc" << "";
-        QTest::newRow("two points") << "1.2.3" << "";
-        QTest::newRow("a point alone") << "." << "";
-        QTest::newRow("a per-cent sign alone") << "%" << "";
-        QTest::newRow("two per-cent signs") << "10%%" << "";
-        QTest::newRow("a number and more") << "10x" << "";
+        QTest::newRow("plain") << "10"
+                               << "10";
+        QTest::newRow("its own per-cent sign") << "100%"
+                                               << "100";
+        QTest::newRow("blanks and a sign") << " 2.5 % "
+                                           << "2.5";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "";
+        QTest::newRow("a point alone") << "."
+                                       << "";
+        QTest::newRow("a per-cent sign alone") << "%"
+                                               << "";
+        QTest::newRow("two per-cent signs") << "10%%"
+                                            << "";
+        QTest::newRow("a number and more") << "10x"
+                                           << "";
     }
     void readsTheRateAsOneNumber()
     {

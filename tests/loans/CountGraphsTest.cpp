@@ -10,8 +10,8 @@
 #include "platform/forms/Twips.h"
 #include "platform/graph/GraphLegend.h"
 #include "platform/graph/GraphPanel.h"
-#include "platform/graph/SliceColors.h"
 #include "platform/graph/GraphWindow.h"
+#include "platform/graph/SliceColors.h"
 #include "platform/print/PrintWindow.h"
 #include "stores/CountReads.h"
 
@@ -112,8 +112,10 @@ private slots:
     {
         QFETCH(QString, table);
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"),
-                                                               QStringLiteral("INSERT INTO Artists (Artist) VALUES ('A');"))).value();
+        const Database db = Database::open(
+                                folder.makeCatalog(QStringLiteral("G.mdb"),
+                                                   QStringLiteral("INSERT INTO Artists (Artist) VALUES ('A');")))
+                                .value();
         const auto before = CountReads(db).tablesWithRows();
         QVERIFY(before.ok());
         QCOMPARE(*before, (std::array<bool, CountReads::kCounted>{true, false, false}));
@@ -142,9 +144,8 @@ private slots:
     {
         LoanFixture p(QStringLiteral(""));
         p.trigger(QStringLiteral("mnuShowGraph"));
-        QCOMPARE(p.messages.texts(),
-                 QStringList{"There are no records in the current Catalog\n"
-                             "that can be displayed in the Graph."});
+        QCOMPARE(p.messages.texts(), QStringList{"There are no records in the current Catalog\n"
+                                                 "that can be displayed in the Graph."});
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
         QVERIFY(!Forms::runtime().find(QString::fromLatin1(GraphWindow::kName)));
     }
@@ -166,10 +167,9 @@ private slots:
         QStringList drawn;
         for (const GraphData &g : w->graphs())
             drawn << g.title + u':' + pointsOf(g);
-        QCOMPARE(drawn,
-                 (QStringList{"Artists by Category:(none)=1 Rock=2", "Artists by Role:Band=2 Singer=1",
-                              "Albums by Category:Jazz=2 Pop=1", "Albums by Medium:CD=2 LP=1",
-                              "Tracks by Category:Jazz=2 Pop=1", "Tracks by Medium:CD=3"}));
+        QCOMPARE(drawn, (QStringList{"Artists by Category:(none)=1 Rock=2", "Artists by Role:Band=2 Singer=1",
+                                     "Albums by Category:Jazz=2 Pop=1", "Albums by Medium:CD=2 LP=1",
+                                     "Tracks by Category:Jazz=2 Pop=1", "Tracks by Medium:CD=3"}));
         QCOMPARE(w->charts().size(), 6);
         QVERIFY(w->height() > Twips::toPx(4200)); // opens with room for its charts, not as a bare title bar
         QCOMPARE(legendTexts(w->legends().first()), (QStringList{"(none) (1)", "Rock (2)"}));
@@ -330,8 +330,10 @@ private slots:
         const auto slices = qobject_cast<QPieSeries *>(pages.first()->chart()->series().value(0))->slices();
         for (int i = 0; i < onPaper->entries().size(); ++i) {
             QCOMPARE(slices[i]->brush().color().rgb(), shown->entries()[i].color.rgb());
-            QVERIFY(pages.first()->rect().contains(onPaper->mapTo(pages.first().get(), onPaper->entryRect(i).bottomRight())));
-            const QPoint at = onPaper->mapTo(pages.first().get(), onPaper->swatchRect(i).center()) * page.devicePixelRatio();
+            QVERIFY(pages.first()->rect().contains(
+                onPaper->mapTo(pages.first().get(), onPaper->entryRect(i).bottomRight())));
+            const QPoint at = onPaper->mapTo(pages.first().get(), onPaper->swatchRect(i).center())
+                              * page.devicePixelRatio();
             QCOMPARE(page.pixelColor(at).rgb(), shown->entries()[i].color.rgb());
         }
     }

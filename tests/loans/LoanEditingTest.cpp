@@ -114,9 +114,8 @@ private slots:
         w->AddNewRecord();
         w->txtBorrower->setText(QStringLiteral("   "));
         w->ConfirmUpdate();
-        QCOMPARE(p.messages.texts(),
-                 QStringList{"A Mandatory Field for this record has not been completed.\n"
-                             "The cursor is being returned to the Borrower Field."});
+        QCOMPARE(p.messages.texts(), QStringList{"A Mandatory Field for this record has not been completed.\n"
+                                                 "The cursor is being returned to the Borrower Field."});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(w->txtBorrower->text().isEmpty());
         QVERIFY(w->isAdding() && w->cmdConfirm->isEnabled());
@@ -136,9 +135,8 @@ private slots:
         w->txtBorrower->setText(QStringLiteral("Cy"));
         QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 1 WHERE ID = 3"))); // lent meanwhile
         w->ConfirmUpdate();
-        QCOMPARE(p.messages.texts(),
-                 QStringList{"This Loan Record could not be saved.\n"
-                             "The Album is already on loan, or is no longer in this Catalog."});
+        QCOMPARE(p.messages.texts(), QStringList{"This Loan Record could not be saved.\n"
+                                                 "The Album is already on loan, or is no longer in this Catalog."});
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 3")), 0);
         QVERIFY(w->isAdding() && w->cmdConfirm->isEnabled());
     }

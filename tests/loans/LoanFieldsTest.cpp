@@ -85,8 +85,8 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QString, shown);
         const LoanRules::DateLeave leave = backDate
-            ? LoanRules::leaveBackDate(typed, QStringLiteral("01/03/2026"), today)
-            : LoanRules::leaveLoanDate(typed, today);
+                                               ? LoanRules::leaveBackDate(typed, QStringLiteral("01/03/2026"), today)
+                                               : LoanRules::leaveLoanDate(typed, today);
         QCOMPARE(leave.kind == LoanRules::DateLeave::Refuse ? leave.message : leave.text, shown);
     }
 };
@@ -123,9 +123,8 @@ private slots:
         for (QLineEdit *field : {w->txtOutDate, w->txtBackDate}) {
             p.messages.clear();
             field->setFocus(Qt::TabFocusReason);
-            QCOMPARE(p.messages.texts(),
-                     QStringList{"A Mandatory Field for this record has not been completed.\n"
-                                 "The cursor is being returned to the Borrower Field."});
+            QCOMPARE(p.messages.texts(), QStringList{"A Mandatory Field for this record has not been completed.\n"
+                                                     "The cursor is being returned to the Borrower Field."});
             QVERIFY(w->txtBorrower->hasFocus());
             QVERIFY(w->txtBorrower->text().isEmpty());
         }

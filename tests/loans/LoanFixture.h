@@ -113,7 +113,6 @@ struct LoanFixture : ProgramFixture, DialogScripts
             out << list->item(i)->text();
         return out;
     }
-
 };
 
 // Three albums (one with an ampersand in its title) of which two are on loan, the first

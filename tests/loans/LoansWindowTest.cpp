@@ -36,7 +36,7 @@ private slots:
         p.main()->MainToolbar_ButtonClick(QStringLiteral("Next"));
         QCOMPARE(w->lblID->text(), QStringLiteral("2"));
         QCOMPARE(w->lblAlbum->text(), QStringLiteral("Rock & Roll")); // the ampersand as itself
-        QCOMPARE(w->txtBackDate->text(), QString()); // none expected
+        QCOMPARE(w->txtBackDate->text(), QString());                  // none expected
         QVERIFY(w->lstNotes->count() == 0);
         w->MoveNext(); // on the last it stays
         QCOMPARE(w->lblID->text(), QStringLiteral("2"));

@@ -73,19 +73,21 @@ private slots:
                                                "\"columns\": [{\"field\": \"ID\"}]}")
                                  << "line 3: the \"sql\" is not a SELECT";
         QTest::newRow("a second statement")
-            << QByteArray("{\n\"sql\": \"SELECT ID FROM Albums; DELETE FROM Albums\",\n\"columns\": [{\"field\": \"ID\"}]}")
+            << QByteArray(
+                   "{\n\"sql\": \"SELECT ID FROM Albums; DELETE FROM Albums\",\n\"columns\": [{\"field\": \"ID\"}]}")
             << "line 2: the \"sql\" holds a second statement, beginning at character 24 (\"DELETE FROM Albums\"); "
                "a report runs one SELECT";
         QTest::newRow("a second statement after a comment")
-            << QByteArray(R"({"sql": "SELECT ID FROM Albums; /* gone */ DROP TABLE Albums;", "columns": [{"field": "ID"}]})")
+            << QByteArray(
+                   R"({"sql": "SELECT ID FROM Albums; /* gone */ DROP TABLE Albums;", "columns": [{"field": "ID"}]})")
             << "line 1: the \"sql\" holds a second statement, beginning at character 35 (\"DROP TABLE Albums;\"); "
                "a report runs one SELECT";
         QTest::newRow("no columns") << QByteArray("{\"sql\": \"  select 1 AS ID\",\n\n \"columns\": []}")
                                     << "line 3: the template has no columns";
-        QTest::newRow("unknown format")
-            << QByteArray("{\"sql\": \"SELECT ID FROM Albums\", \"columns\": [\n  {\"field\": \"Title\"},\n"
-                          "  {\"field\": \"ID\", \"format\": \"roman\"}]}")
-            << "line 3: column 2 (\"ID\") has an unknown format, alignment or width";
+        QTest::newRow("unknown format") << QByteArray(
+            "{\"sql\": \"SELECT ID FROM Albums\", \"columns\": [\n  {\"field\": \"Title\"},\n"
+            "  {\"field\": \"ID\", \"format\": \"roman\"}]}")
+                                        << "line 3: column 2 (\"ID\") has an unknown format, alignment or width";
         QTest::newRow("column without field")
             << QByteArray("{\"sql\": \"SELECT ID FROM Albums\",\n\"columns\": [{\"heading\": \"x\"}]}")
             << "line 2: column 1 names no field";
@@ -164,10 +166,12 @@ private slots:
     void bindsItsParametersAndNeverSplicesThem()
     {
         TestFolder folder;
-        const Database db = Database::open(
-            folder.makeCatalog(QStringLiteral("R.mdb"),
+        const Database db =
+            Database::open(folder.makeCatalog(
+                               QStringLiteral("R.mdb"),
                                QStringLiteral("INSERT INTO Albums (Title) VALUES ('O''Brien''s; DROP TABLE Albums'), "
-                                              "('Other');"))).value();
+                                              "('Other');")))
+                .value();
         const ReportTemplate t = parsed(R"({"sql": "SELECT Title FROM Albums WHERE Title = ?",
                                             "parameters": ["title"], "columns": [{"field": "Title"}]})");
         ReportError error;
@@ -202,7 +206,8 @@ private slots:
         QTest::newRow("a column the table lacks")
             << QByteArray("{\n\"sql\": \"SELECT Title, Titel FROM Albums\", \"columns\": [{\"field\": \"Title\"}]}")
             << int(ReportError::QueryFailed)
-            << "line 2: character 15 of the \"sql\": Too few parameters: a field name is not known. no such column: Titel";
+            << "line 2: character 15 of the \"sql\": Too few parameters: a field name is not known. no such column: "
+               "Titel";
     }
     void reportsWhatCannotRun()
     {

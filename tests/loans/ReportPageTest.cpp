@@ -33,18 +33,12 @@ protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth:
-            return 11906;
-        case PdmHeight:
-            return 16838;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        default:
-            return 96;
+        case PdmWidth: return 11906;
+        case PdmHeight: return 16838;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
+        default: return 96;
         }
     }
 
@@ -227,10 +221,13 @@ private slots:
         // A heading wider than its column widens it; a value wider than its column is cut
         // there with "…", and the column beside it keeps its own text.
         TestFolder folder;
-        const Database db = Database::open(folder.makeCatalog(
-            QStringLiteral("R.mdb"), QStringLiteral("INSERT INTO Albums (ID, Title, Category) VALUES "
-                                                    "(1, 'A Title Far Too Long For Its Narrow Column', 'World or "
-                                                    "Traditional'), (2, 'Short', 'Pop');"))).value();
+        const Database db = Database::open(
+                                folder.makeCatalog(
+                                    QStringLiteral("R.mdb"),
+                                    QStringLiteral("INSERT INTO Albums (ID, Title, Category) VALUES "
+                                                   "(1, 'A Title Far Too Long For Its Narrow Column', 'World or "
+                                                   "Traditional'), (2, 'Short', 'Pop');")))
+                                .value();
         const auto doc = run(db, R"({"sql": "SELECT Title, Category FROM Albums ORDER BY ID",
             "columns": [{"field": "Title", "heading": "Title", "width": 1500},
                         {"field": "Category", "heading": "A Heading Longer Than Its Column", "width": 600}],
@@ -242,7 +239,8 @@ private slots:
         QCOMPARE(checkPages(*doc), QStringLiteral("2"));
         QStringList cells;
         for (const DrawnText &d : drawn(*doc, 0))
-            if (d.at.y() > doc->metrics().bodyTop() && d.at.y() < doc->metrics().bodyTop() + 2 * ReportPageMetrics::kLineHeight)
+            if (d.at.y() > doc->metrics().bodyTop()
+                && d.at.y() < doc->metrics().bodyTop() + 2 * ReportPageMetrics::kLineHeight)
                 cells << d.text;
         QCOMPARE(cells.size(), 4);
         QVERIFY2(cells[0].startsWith(QLatin1String("A Title")) && cells[0].endsWith(u'…'), qPrintable(cells[0]));
@@ -265,8 +263,11 @@ private slots:
         QVERIFY(qAbs(places[0].width / places[1].width - 3.0) < 0.2);
 
         const QByteArray wide = "{\"sql\": \"SELECT Title FROM Albums\",\n\"columns\": [\n"
-                                "{\"field\": \"Title\", \"heading\": \"" + QByteArray(60, 'W') + "\"},\n"
-                                "{\"field\": \"Title\", \"heading\": \"" + QByteArray(60, 'W') + "\"}]}";
+                                "{\"field\": \"Title\", \"heading\": \""
+                                + QByteArray(60, 'W')
+                                + "\"},\n"
+                                  "{\"field\": \"Title\", \"heading\": \""
+                                + QByteArray(60, 'W') + "\"}]}";
         QString why;
         const auto t = ReportTemplate::parse(wide, &why);
         QVERIFY(t);

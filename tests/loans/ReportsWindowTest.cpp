@@ -1,8 +1,8 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
 #include "common/EngineProbe.h"
-#include "common/PrintedWords.h"
 #include "common/Keys.h"
+#include "common/PrintedWords.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
@@ -179,7 +179,8 @@ private slots:
         QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Albums (ID, Title, Artist, Medium, YearReleased) "
                                            "VALUES (1, ?, ?, 'SCD', 1980)"),
                             {title, artist}));
-        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Tracks (Album, Title, Side, Position) VALUES (1, 'One', 'A', 1)")));
+        QVERIFY(
+            p.db().exec(QStringLiteral("INSERT INTO Tracks (Album, Title, Side, Position) VALUES (1, 'One', 'A', 1)")));
         p.folder.copyShipped(QStringLiteral("aandt.rpt"));
         p.trigger(QStringLiteral("mnuViewReports"));
         auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
@@ -207,8 +208,12 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("file");
-        QTest::newRow("Albums With Tracks") << "Albums With Tracks" << "albumandtracks" << "aandt.rpt";
-        QTest::newRow("Tracks") << "Tracks" << "tracks" << "tracks.rpt";
+        QTest::newRow("Albums With Tracks") << "Albums With Tracks"
+                                            << "albumandtracks"
+                                            << "aandt.rpt";
+        QTest::newRow("Tracks") << "Tracks"
+                                << "tracks"
+                                << "tracks.rpt";
     }
     void aRightToLeftTitlePrintsAsThePreviewShowsIt()
     {
@@ -216,12 +221,14 @@ private slots:
         QFETCH(QString, filename);
         QFETCH(QString, file);
         const QString title = QStringLiteral("אהבה גדולה (Big Love)");
-        LoanFixture p(QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES ('1', '%1', 'All', '%2');")
-                          .arg(report, filename));
+        LoanFixture p(
+            QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES ('1', '%1', 'All', '%2');")
+                .arg(report, filename));
         QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Albums (ID, Title, Artist, Medium, YearReleased) "
                                            "VALUES (1, 'Songs', 'Dana', 'SCD', 1990)")));
-        QVERIFY(p.db().exec(QStringLiteral("INSERT INTO Tracks (Album, Title, Artist, Side, Position) VALUES (1, ?, 'Dana', 'A', 1)"),
-                            {title}));
+        QVERIFY(p.db().exec(
+            QStringLiteral("INSERT INTO Tracks (Album, Title, Artist, Side, Position) VALUES (1, ?, 'Dana', 'A', 1)"),
+            {title}));
         p.folder.copyShipped(file);
         p.trigger(QStringLiteral("mnuViewReports"));
         auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
@@ -263,8 +270,12 @@ private slots:
         QTest::addColumn<QString>("forward");
         QTest::addColumn<QString>("back");
         QTest::addColumn<QString>("afterBack"); // where the focus is once Enter paged back
-        QTest::newRow("next") << "cmdNext" << "cmdPrevious" << "cmdPrevious";
-        QTest::newRow("last") << "cmdLast" << "cmdFirst" << "cmdLast";
+        QTest::newRow("next") << "cmdNext"
+                              << "cmdPrevious"
+                              << "cmdPrevious";
+        QTest::newRow("last") << "cmdLast"
+                              << "cmdFirst"
+                              << "cmdLast";
     }
 
     void pagingWithEnterKeepsTheFocusOnThePageMoves()
@@ -364,11 +375,10 @@ private slots:
         QTest::mouseDClick(p.w->Grid1->viewport(), Qt::LeftButton, {},
                            p.w->Grid1->visualRect(p.w->Grid1->model()->index(2, 1)).center());
         const QString missing = p.folder.file(QStringLiteral("AlbumAndTracks.rpt"));
-        QCOMPARE(p.messages.texts(),
-                 QStringList{QStringLiteral("There has been an error attempting to produce this "
-                                            "report.\nError: 501, The report file \"%1\" could "
-                                            "not be found.")
-                                 .arg(missing)});
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("There has been an error attempting to produce this "
+                                                                "report.\nError: 501, The report file \"%1\" could "
+                                                                "not be found.")
+                                                     .arg(missing)});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(!p.report());
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
@@ -384,16 +394,20 @@ private slots:
                                             "not be empty or hold \"/\", \"\\\" or \"..\".");
         QTest::newRow("empty") << ""
                                << "This report cannot be run: the catalogue gives it no file name." + rule;
-        QTest::newRow("blanks") << "   " << "This report cannot be run: the catalogue gives it no file name." + rule;
+        QTest::newRow("blanks") << "   "
+                                << "This report cannot be run: the catalogue gives it no file name." + rule;
         QTest::newRow("a folder") << "sub/albums"
                                   << "This report cannot be run: its file name \"sub/albums\" holds a path "
-                                     "separator." + rule;
+                                     "separator."
+                                         + rule;
         QTest::newRow("up and back") << "sub/../albums"
                                      << "This report cannot be run: its file name \"sub/../albums\" holds a path "
-                                        "separator." + rule;
+                                        "separator."
+                                            + rule;
         QTest::newRow("a backslash") << "..\\albums"
                                      << "This report cannot be run: its file name \"..\\albums\" holds a path "
-                                        "separator." + rule;
+                                        "separator."
+                                            + rule;
         QTest::newRow("two dots") << "..albums"
                                   << "This report cannot be run: its file name \"..albums\" holds \"..\"." + rule;
     }
@@ -448,8 +462,9 @@ private slots:
         // tells when the engine has begun it; the program serves its events at every beat of
         // the engine, so the first tick after that comes from inside the work.
         ReportsFixture p;
-        p.folder.writeFile(QStringLiteral("slow.rpt"),
-                           R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT probe() UNION ALL
+        p.folder.writeFile(
+            QStringLiteral("slow.rpt"),
+            R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT probe() UNION ALL
                                        SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)",
                                "columns": [{"field": "Total"}]})json");
         p.w->Grid1->setTextMatrix(1, 3, QStringLiteral("slow"));

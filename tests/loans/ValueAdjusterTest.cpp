@@ -180,10 +180,12 @@ private slots:
         QTest::newRow("two points") << "1.2.3" << refused("1.2.3") << unchanged << "No Previous Change";
         QTest::newRow("a point alone") << "." << refused(".") << unchanged << "No Previous Change";
         QTest::newRow("its own per-cent sign")
-            << "100%" << "You have set a 100% increase.\nALL Album Replacement Cost values will change.\n"
-                         "For example, an Album valued at 13.00 will have\na new value of 26.00.\n\n"
-                         "Do you wish to continue?"
-            << "28.6 40 NULL ''" << "100%";
+            << "100%"
+            << "You have set a 100% increase.\nALL Album Replacement Cost values will change.\n"
+               "For example, an Album valued at 13.00 will have\na new value of 26.00.\n\n"
+               "Do you wish to continue?"
+            << "28.6 40 NULL ''"
+            << "100%";
     }
     void theRateIsOneNumber()
     {

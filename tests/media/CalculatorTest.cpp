@@ -51,28 +51,50 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("readout");
         QTest::addColumn<int>("refused");
-        QTest::newRow("typing") << "5 3" << "53." << 0;
-        QTest::newRow("minus first") << "-" << "-0." << 0;
-        QTest::newRow("negative number") << "- 5" << "-5." << 0;
-        QTest::newRow("negative point") << "- . 5" << "-0.5" << 0;
-        QTest::newRow("second minus starts a negative") << "5 - - 3 =" << "8" << 0;
-        QTest::newRow("minus after equals subtracts") << "5 - - 3 = - 2 =" << "6" << 0;
-        QTest::newRow("no precedence") << "2 + 3 X 4 =" << "20" << 0;
-        QTest::newRow("negative result") << "7 - 10 =" << "-3" << 0;
-        QTest::newRow("decimals") << ". 1 + . 2 =" << "0.3" << 0;
-        QTest::newRow("point twice") << "5 . . 2" << "5.2" << 0;
-        QTest::newRow("full precision kept") << "1 / 3 X 3 =" << "1" << 0;
-        QTest::newRow("divide by zero") << "8 / 0 =" << "8." << 1;
-        QTest::newRow("goes on after divide by zero") << "8 / 0 = + 2 =" << "10" << 1;
-        QTest::newRow("clear entry") << "5 + 3 CE 4 =" << "9" << 0;
-        QTest::newRow("equals without second number") << "5 + =" << "5." << 0;
-        QTest::newRow("percent") << "50 + 10 % =" << "5" << 0;
-        QTest::newRow("percent shown") << "50 + 10 %" << "0.1" << 0;
-        QTest::newRow("number after percent multiplies") << "50 + 10 % 7 =" << "350" << 0;
-        QTest::newRow("every later operator computes") << "50 + 10 % 7 = + 1 =" << "351" << 0;
-        QTest::newRow("percent twice") << "200 X 10 % % =" << "0.2" << 0;
-        QTest::newRow("clear") << "50 + 10 % 7 = C 2 + 2 =" << "4" << 0;
-        QTest::newRow("minus alone is no number") << "5 - - = 3 =" << "-" << 0;
+        QTest::newRow("typing") << "5 3"
+                                << "53." << 0;
+        QTest::newRow("minus first") << "-"
+                                     << "-0." << 0;
+        QTest::newRow("negative number") << "- 5"
+                                         << "-5." << 0;
+        QTest::newRow("negative point") << "- . 5"
+                                        << "-0.5" << 0;
+        QTest::newRow("second minus starts a negative") << "5 - - 3 ="
+                                                        << "8" << 0;
+        QTest::newRow("minus after equals subtracts") << "5 - - 3 = - 2 ="
+                                                      << "6" << 0;
+        QTest::newRow("no precedence") << "2 + 3 X 4 ="
+                                       << "20" << 0;
+        QTest::newRow("negative result") << "7 - 10 ="
+                                         << "-3" << 0;
+        QTest::newRow("decimals") << ". 1 + . 2 ="
+                                  << "0.3" << 0;
+        QTest::newRow("point twice") << "5 . . 2"
+                                     << "5.2" << 0;
+        QTest::newRow("full precision kept") << "1 / 3 X 3 ="
+                                             << "1" << 0;
+        QTest::newRow("divide by zero") << "8 / 0 ="
+                                        << "8." << 1;
+        QTest::newRow("goes on after divide by zero") << "8 / 0 = + 2 ="
+                                                      << "10" << 1;
+        QTest::newRow("clear entry") << "5 + 3 CE 4 ="
+                                     << "9" << 0;
+        QTest::newRow("equals without second number") << "5 + ="
+                                                      << "5." << 0;
+        QTest::newRow("percent") << "50 + 10 % ="
+                                 << "5" << 0;
+        QTest::newRow("percent shown") << "50 + 10 %"
+                                       << "0.1" << 0;
+        QTest::newRow("number after percent multiplies") << "50 + 10 % 7 ="
+                                                         << "350" << 0;
+        QTest::newRow("every later operator computes") << "50 + 10 % 7 = + 1 ="
+                                                       << "351" << 0;
+        QTest::newRow("percent twice") << "200 X 10 % % ="
+                                       << "0.2" << 0;
+        QTest::newRow("clear") << "50 + 10 % 7 = C 2 + 2 ="
+                               << "4" << 0;
+        QTest::newRow("minus alone is no number") << "5 - - = 3 ="
+                                                  << "-" << 0;
     }
     void worksKeyByKeyLeftToRight()
     {
@@ -173,7 +195,7 @@ private slots:
 
         p.trigger(QStringLiteral("mnuCalculator")); // only brought forward
         QCOMPARE(Forms::runtime().find(QStringLiteral("frmCalculator")), w);
-        QTest::keyClick(w, Qt::Key_Escape);      // no cancel key: Esc does nothing
+        QTest::keyClick(w, Qt::Key_Escape); // no cancel key: Esc does nothing
         QVERIFY(w->isLoaded());
         w->Unload();
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCloseAll"))->isVisible()); // DisableMenus
@@ -185,9 +207,12 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("readout");
-        QTest::newRow("number after percent") << "50 + 10 % 7 =" << "350";
-        QTest::newRow("then an addition") << "50 + 10 % 7 = + 1 =" << "351";
-        QTest::newRow("percent of the result") << "50 + 10 % 7 = X 10 % =" << "35";
+        QTest::newRow("number after percent") << "50 + 10 % 7 ="
+                                              << "350";
+        QTest::newRow("then an addition") << "50 + 10 % 7 = + 1 ="
+                                          << "351";
+        QTest::newRow("percent of the result") << "50 + 10 % 7 = X 10 % ="
+                                               << "35";
     }
     void windowKeepsComputingAfterAPercent()
     {

@@ -57,12 +57,13 @@ private slots:
         QVERIFY(w->lblPath->text().isEmpty());
         QCOMPARE(buttons(w), QStringLiteral("off"));
 
-        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [&](frmDBPath *d) {
-            QCOMPARE(d->caption(), QStringLiteral(" Select BMP (.bmp) File..."));
-            QCOMPARE(d->lblPath->text(), QStringLiteral("BMP File"));
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover's Art.bmp")));
-            d->cmdOK->click();
-        }));
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); },
+                                   [&](frmDBPath *d) {
+                                       QCOMPARE(d->caption(), QStringLiteral(" Select BMP (.bmp) File..."));
+                                       QCOMPARE(d->lblPath->text(), QStringLiteral("BMP File"));
+                                       QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover's Art.bmp")));
+                                       d->cmdOK->click();
+                                   }));
         QCOMPARE(w->lblPath->text(), cover);
         QVERIFY(w->lblPath->sizeHint().height() <= w->lblPath->height()); // descenders and underscores show
         QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1),
@@ -95,16 +96,51 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("play");
-        QTest::newRow("album sound") << "AlbumsSound" << "frmAlbumEntry" << "lblID" << "txtTitle" << "Albums"
-                                     << "Sound" << " Sound Sample" << "Album" << "&Play...";
-        QTest::newRow("album video") << "AlbumsVideo" << "frmAlbumEntry" << "lblID" << "txtTitle" << "Albums"
-                                     << "Video" << " Video" << "Album" << "&Play...";
-        QTest::newRow("artist photo") << "ArtistsPhoto" << "frmArtists" << "lblID" << "txtName" << "Artists"
-                                      << "Photo" << " Artist Photo" << "Artist" << "View";
-        QTest::newRow("track sound") << "TracksSound" << "frmTracksEntry" << "lblTrackID" << "txtTrack" << "Tracks"
-                                     << "Sound" << " Sound Sample" << "Track" << "&Play...";
-        QTest::newRow("track video") << "TracksVideo" << "frmTracksEntry" << "lblTrackID" << "txtTrack" << "Tracks"
-                                     << "Video" << " Video" << "Track" << "&Play...";
+        QTest::newRow("album sound") << "AlbumsSound"
+                                     << "frmAlbumEntry"
+                                     << "lblID"
+                                     << "txtTitle"
+                                     << "Albums"
+                                     << "Sound"
+                                     << " Sound Sample"
+                                     << "Album"
+                                     << "&Play...";
+        QTest::newRow("album video") << "AlbumsVideo"
+                                     << "frmAlbumEntry"
+                                     << "lblID"
+                                     << "txtTitle"
+                                     << "Albums"
+                                     << "Video"
+                                     << " Video"
+                                     << "Album"
+                                     << "&Play...";
+        QTest::newRow("artist photo") << "ArtistsPhoto"
+                                      << "frmArtists"
+                                      << "lblID"
+                                      << "txtName"
+                                      << "Artists"
+                                      << "Photo"
+                                      << " Artist Photo"
+                                      << "Artist"
+                                      << "View";
+        QTest::newRow("track sound") << "TracksSound"
+                                     << "frmTracksEntry"
+                                     << "lblTrackID"
+                                     << "txtTrack"
+                                     << "Tracks"
+                                     << "Sound"
+                                     << " Sound Sample"
+                                     << "Track"
+                                     << "&Play...";
+        QTest::newRow("track video") << "TracksVideo"
+                                     << "frmTracksEntry"
+                                     << "lblTrackID"
+                                     << "txtTrack"
+                                     << "Tracks"
+                                     << "Video"
+                                     << " Video"
+                                     << "Track"
+                                     << "&Play...";
     }
     void eachKindKeepsItsOwnField()
     {
@@ -119,8 +155,8 @@ private slots:
         QFETCH(QString, play);
         MediaFixture p;
         const QString path = p.folder.file(QStringLiteral("kept \"here\".dat"));
-        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = 2").arg(table, field),
-                                           {path}));
+        QVERIFY(
+            App().CatalogDatabase.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = 2").arg(table, field), {path}));
         // An ampersand in the name shows as itself; the blanks around it go.
         p.openStandIn(opener, idLabel, QStringLiteral("2"), nameField, QStringLiteral(" Simon & Garfunkel "));
         auto *w = qobject_cast<frmMultimedia *>(p.openMedia(tag));
@@ -140,8 +176,11 @@ private slots:
         QCOMPARE(p.stored(table, field, 2), QStringLiteral("NULL"));
         QCOMPARE(buttons(w), QStringLiteral("off"));
         // Only this record's field was ever touched.
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL")
-                                                  .arg(table, field))->toInt(), 0);
+        QCOMPARE(App()
+                     .CatalogDatabase
+                     .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL").arg(table, field))
+                     ->toInt(),
+                 0);
     }
 
     void aRecordThatIsGoneGetsNoPathShown_data()
@@ -149,9 +188,11 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("no track chosen") << QString() << "The file could not be attached to this record." << "off";
-        QTest::newRow("deleted meanwhile") << QStringLiteral("9999")
-                                           << "This Track is no longer recorded in this Catalog." << "fff";
+        QTest::newRow("no track chosen") << QString() << "The file could not be attached to this record."
+                                         << "off";
+        QTest::newRow("deleted meanwhile")
+            << QStringLiteral("9999") << "This Track is no longer recorded in this Catalog."
+            << "fff";
     }
     void aRecordThatIsGoneGetsNoPathShown()
     {
@@ -163,14 +204,15 @@ private slots:
         p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), id, QStringLiteral("txtTrack"),
                       QStringLiteral("Two of Us"));
         auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("TracksSound")));
-        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [](frmDBPath *d) {
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("take.wav"), true));
-        }));
+        QVERIFY(p.drive<frmDBPath>(
+            [&] { w->cmdAdd->click(); },
+            [](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("take.wav"), true)); }));
         // Nothing was stored, so nothing is shown as attached, and the user is told.
         QCOMPARE(p.messages.texts(), QStringList{said});
         QVERIFY(w->lblPath->text().isEmpty());
         QCOMPARE(buttons(w), enabled);
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
+        QCOMPARE(App()
+                     .CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
                      ->toInt(),
                  0);
     }
@@ -195,19 +237,22 @@ private slots:
         auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
         QVERIFY(w);
         p.messages.answer(Vb::OK);
-        QVERIFY(p.drive<frmDBPath>([&] { QTest::mouseClick(w->cmdAdd, Qt::LeftButton); }, [&](frmDBPath *d) {
-            QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Albums WHERE ID = 1"));
-            if (heard) {
-                QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
-                QCoreApplication::processEvents();
-            }
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("sleeve.bmp"), true));
-        }));
+        QVERIFY(p.drive<frmDBPath>(
+            [&] { QTest::mouseClick(w->cmdAdd, Qt::LeftButton); },
+            [&](frmDBPath *d) {
+                QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Albums WHERE ID = 1"));
+                if (heard) {
+                    QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+                    QCoreApplication::processEvents();
+                }
+                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("sleeve.bmp"), true));
+            }));
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Album is no longer recorded in this Catalog.")});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(w->lblID->text().isEmpty() && w->lblPath->text().isEmpty());
         QCOMPARE(buttons(w), QStringLiteral("fff"));
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Photo IS NOT NULL"))
+        QCOMPARE(App()
+                     .CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Photo IS NOT NULL"))
                      ->toInt(),
                  0);
     }
@@ -291,8 +336,10 @@ private slots:
         QTest::addColumn<bool>("attached"); // a path stored before: Delete, otherwise Add
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("Delete") << true << "The attachment could not be removed from this record." << "foo";
-        QTest::newRow("Add") << false << "The file could not be attached to this record." << "off";
+        QTest::newRow("Delete") << true << "The attachment could not be removed from this record."
+                                << "foo";
+        QTest::newRow("Add") << false << "The file could not be attached to this record."
+                             << "off";
     }
     void aRefusedWriteIsReportedAndTheStoredPathShown()
     {
@@ -315,9 +362,9 @@ private slots:
         if (attached)
             QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
         else
-            QVERIFY(p.drive<frmDBPath>([&] { QTest::mouseClick(w->cmdAdd, Qt::LeftButton); }, [](frmDBPath *d) {
-                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("sleeve.bmp"), true));
-            }));
+            QVERIFY(p.drive<frmDBPath>(
+                [&] { QTest::mouseClick(w->cmdAdd, Qt::LeftButton); },
+                [](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("sleeve.bmp"), true)); }));
         QCOMPARE(p.messages.texts(), QStringList{message});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
@@ -335,10 +382,11 @@ private slots:
                       QStringLiteral("txtName"), QStringLiteral("The Beatles"));
         auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("ArtistsPhoto")));
         App().CallerTag = QStringLiteral("Left by another window");
-        QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); }, [](frmBMPViewer *v) {
-            QCOMPARE(v->Picture1->pixmap().size(), QSize(400, 300));
-            v->cmdClose->click();
-        }));
+        QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); },
+                                      [](frmBMPViewer *v) {
+                                          QCOMPARE(v->Picture1->pixmap().size(), QSize(400, 300));
+                                          v->cmdClose->click();
+                                      }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmBMPViewer")));
         QCOMPARE(App().CallerTag, QStringLiteral("Left by another window"));
     }
@@ -366,10 +414,11 @@ private slots:
         QVERIFY2(shown.endsWith(QStringLiteral("/band.bmp")), qPrintable(shown));
         QVERIFY2(shown.startsWith(photo.left(4)), qPrintable(shown));
         QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
-        QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); }, [](frmBMPViewer *v) {
-            QCOMPARE(v->Picture1->pixmap().size(), QSize(40, 30));
-            v->cmdClose->click();
-        }));
+        QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); },
+                                      [](frmBMPViewer *v) {
+                                          QCOMPARE(v->Picture1->pixmap().size(), QSize(40, 30));
+                                          v->cmdClose->click();
+                                      }));
     }
 
     void playingASoundOpensTheWavePlayerOnItsFile()
@@ -394,8 +443,12 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("playerItem");
         QTest::addColumn<QString>("player");
-        QTest::newRow("wave") << "TracksSound" << "mnuWavePlayer" << "frmWave";
-        QTest::newRow("video") << "TracksVideo" << "mnuVideoPlayer" << "frmVPlayer";
+        QTest::newRow("wave") << "TracksSound"
+                              << "mnuWavePlayer"
+                              << "frmWave";
+        QTest::newRow("video") << "TracksVideo"
+                               << "mnuVideoPlayer"
+                               << "frmVPlayer";
     }
     void anOpenPlayerIsOnlyBroughtForward()
     {
@@ -442,9 +495,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("play");
-        QTest::newRow("Sample") << "cmdSample" << "Sound" << " Sound Sample" << "&Play...";
-        QTest::newRow("Video") << "cmdVideo" << "Video" << " Video" << "&Play...";
-        QTest::newRow("Photos") << "cmdPhoto" << "Photo" << " Album Photo" << "View";
+        QTest::newRow("Sample") << "cmdSample"
+                                << "Sound"
+                                << " Sound Sample"
+                                << "&Play...";
+        QTest::newRow("Video") << "cmdVideo"
+                               << "Video"
+                               << " Video"
+                               << "&Play...";
+        QTest::newRow("Photos") << "cmdPhoto"
+                                << "Photo"
+                                << " Album Photo"
+                                << "View";
     }
     void showingItAgainServesTheRecordAndKindAskedFor()
     {
@@ -456,8 +518,8 @@ private slots:
         const QString cover = writeBitmap(p.folder, QStringLiteral("cover.bmp"), QSize(8, 8));
         const QString second = p.folder.file(QStringLiteral("second album.dat"));
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Photo = ? WHERE ID = 1"), {cover}));
-        QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET %1 = ? WHERE ID = 2").arg(field),
-                                           {second}));
+        QVERIFY(
+            App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET %1 = ? WHERE ID = 2").arg(field), {second}));
         Form *albums = p.openAlbums();
         QVERIFY(albums);
         button(albums, "cmdPhoto")->click();
@@ -481,8 +543,10 @@ private slots:
         QCOMPARE(p.stored(QStringLiteral("Albums"), field, 2), QStringLiteral("NULL"));
         QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1),
                  QStringLiteral("'%1'").arg(QString(cover).replace(u'\'', QStringLiteral("''"))));
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Photo IS NOT NULL "
-                                                             "OR Sound IS NOT NULL OR Video IS NOT NULL"))
+        QCOMPARE(App()
+                     .CatalogDatabase
+                     .scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Photo IS NOT NULL "
+                                            "OR Sound IS NOT NULL OR Video IS NOT NULL"))
                      ->toInt(),
                  1);
         QVERIFY(p.messages.shown.isEmpty());
@@ -501,12 +565,13 @@ private slots:
         auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
         QVERIFY(w);
         p.messages.answer(Vb::OK);
-        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [&](frmDBPath *d) {
-            button(albums, "cmdNext")->click();
-            button(albums, "cmdSample")->click();
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("cover.bmp")));
-            d->cmdOK->click();
-        }));
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); },
+                                   [&](frmDBPath *d) {
+                                       button(albums, "cmdNext")->click();
+                                       button(albums, "cmdSample")->click();
+                                       QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("cover.bmp")));
+                                       d->cmdOK->click();
+                                   }));
         QCOMPARE(p.messages.texts(),
                  QStringList{QStringLiteral("The Multimedia screen is in use for \"Let It Be\".\nPlease finish "
                                             "choosing or viewing its file before opening it for another record.")});
@@ -514,8 +579,10 @@ private slots:
         QCOMPARE(w->caption(), QStringLiteral(" Album Photo"));
         QCOMPARE(w->lblID->text(), QStringLiteral("1"));
         QCOMPARE(w->lblPath->text(), cover);
-        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE Photo IS NOT "
-                                                             "NULL OR Sound IS NOT NULL OR Video IS NOT NULL"))
+        QCOMPARE(App()
+                     .CatalogDatabase
+                     .scalar(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE Photo IS NOT "
+                                            "NULL OR Sound IS NOT NULL OR Video IS NOT NULL"))
                      ->toString(),
                  QStringLiteral("1"));
         QVERIFY(App().CallerTag.isEmpty());

@@ -9,8 +9,8 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <linux/cdrom.h>
@@ -30,12 +30,17 @@ private slots:
         QTest::newRow("plain") << tone << true << qint64(1500);
         // A chunk before the format and the data, padded to an even length.
         QByteArray extra = tone;
-        extra.insert(12, QByteArray("LIST\x03\x00\x00\x00" "abc\x00", 12));
+        extra.insert(12, QByteArray("LIST\x03\x00\x00\x00"
+                                    "abc\x00",
+                                    12));
         QTest::newRow("extra chunk") << extra << true << qint64(1500);
         // A recording that stopped early: the data chunk says more than the file holds.
         QTest::newRow("cut short") << tone.left(44 + 4000) << true << qint64(500);
         QTest::newRow("no data chunk") << tone.left(36) << false << qint64(0);
-        QTest::newRow("not a wave") << QByteArray("RIFF\x10\x00\x00\x00" "AVI LIST", 16) << false << qint64(0);
+        QTest::newRow("not a wave") << QByteArray("RIFF\x10\x00\x00\x00"
+                                                  "AVI LIST",
+                                                  16)
+                                    << false << qint64(0);
         QTest::newRow("empty") << QByteArray() << false << qint64(0);
     }
     void readsTheLengthFromTheWaveHeader()

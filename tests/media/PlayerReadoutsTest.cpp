@@ -15,13 +15,20 @@ private slots:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
-        QTest::newRow("nothing") << qint64(0) << "-" << "-";
-        QTest::newRow("1 s") << qint64(1) << "-" << " 1 Second";
-        QTest::newRow("45 s") << qint64(45) << "-" << " 45 Seconds";
-        QTest::newRow("60 s") << qint64(60) << " 1 Minute" << "-";
-        QTest::newRow("61 s") << qint64(61) << " 1 Minute" << " 1 Second";
-        QTest::newRow("125 s") << qint64(125) << " 2 Minutes" << " 5 Seconds";
-        QTest::newRow("120 s") << qint64(120) << " 2 Minutes" << "-";
+        QTest::newRow("nothing") << qint64(0) << "-"
+                                 << "-";
+        QTest::newRow("1 s") << qint64(1) << "-"
+                             << " 1 Second";
+        QTest::newRow("45 s") << qint64(45) << "-"
+                              << " 45 Seconds";
+        QTest::newRow("60 s") << qint64(60) << " 1 Minute"
+                              << "-";
+        QTest::newRow("61 s") << qint64(61) << " 1 Minute"
+                              << " 1 Second";
+        QTest::newRow("125 s") << qint64(125) << " 2 Minutes"
+                               << " 5 Seconds";
+        QTest::newRow("120 s") << qint64(120) << " 2 Minutes"
+                               << "-";
     }
     void waveShowsMinutesAndSeconds()
     {

@@ -7,11 +7,11 @@
 #include "platform/media/QtVideoDevice.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QVideoWidget>
-#include <QFrame>
 #include <QPushButton>
+#include <QVideoWidget>
 
 #include <algorithm>
 #include <functional>
@@ -30,8 +30,12 @@ QString enabledButtons(const frmVPlayer *w)
 
 QStringList playedInPicture(const QString &path)
 {
-    return {QStringLiteral("open \"%1\"").arg(path), QStringLiteral("window picAVI"), QStringLiteral("realize"),
-            QStringLiteral("where"), QStringLiteral("play wait"), QStringLiteral("close")};
+    return {QStringLiteral("open \"%1\"").arg(path),
+            QStringLiteral("window picAVI"),
+            QStringLiteral("realize"),
+            QStringLiteral("where"),
+            QStringLiteral("play wait"),
+            QStringLiteral("close")};
 }
 
 // The real video device, with each player it opens handed to the test as it opens.
@@ -82,11 +86,13 @@ private slots:
         const QString clip = p.folder.writeFile(QStringLiteral("live at \"the\" club.avi"), "RIFF");
         p.trigger(QStringLiteral("mnuVideoPlayer"));
         frmVPlayer *w = player();
-        QVERIFY(p.drive<frmDBPath>([&] { w->cmdFile->click(); }, [](frmDBPath *d) {
-            QCOMPARE(d->caption(), QStringLiteral(" Select AVI File..."));
-            QCOMPARE(d->lblPath->text(), QStringLiteral("AVI File"));
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("live at \"the\" club.avi"), true));
-        }));
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdFile->click(); },
+                                   [](frmDBPath *d) {
+                                       QCOMPARE(d->caption(), QStringLiteral(" Select AVI File..."));
+                                       QCOMPARE(d->lblPath->text(), QStringLiteral("AVI File"));
+                                       QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("live at \"the\" club.avi"),
+                                                                         true));
+                                   }));
         QCOMPARE(App().VideoFilePath, clip);
         QVERIFY(p.media.video.log.isEmpty()); // picking plays nothing
 
@@ -165,16 +171,17 @@ private slots:
         p.folder.writeFile(QStringLiteral("other.avi"), "RIFF");
         App().VideoFilePath = QStringLiteral("/videos/clip.avi");
         p.trigger(QStringLiteral("mnuVideoPlayer"));
-        QVERIFY(p.drive<frmDBPath>([] { player()->cmdFile->click(); }, [&](frmDBPath *d) {
-            if (cancelThenOK) {
-                QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("other.avi")));
-                QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
-                QVERIFY(d->txtPath->text().isEmpty());
-                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-            } else {
-                QTest::mouseClick(d->cmdClose, Qt::LeftButton);
-            }
-        }));
+        QVERIFY(p.drive<frmDBPath>([] { player()->cmdFile->click(); },
+                                   [&](frmDBPath *d) {
+                                       if (cancelThenOK) {
+                                           QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("other.avi")));
+                                           QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+                                           QVERIFY(d->txtPath->text().isEmpty());
+                                           QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                                       } else {
+                                           QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+                                       }
+                                   }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
         QCOMPARE(App().VideoFilePath, QStringLiteral("/videos/clip.avi"));
         QTest::mouseClick(player()->cmdPlay, Qt::LeftButton);
@@ -191,9 +198,9 @@ private slots:
         const QString clip = p.folder.writeFile(QStringLiteral("short clip.avi"), aviBytes(1500));
         p.trigger(QStringLiteral("mnuVideoPlayer"));
         frmVPlayer *w = player();
-        QVERIFY(p.drive<frmDBPath>([&] { w->cmdFile->click(); }, [](frmDBPath *d) {
-            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("short clip.avi"), true));
-        }));
+        QVERIFY(p.drive<frmDBPath>(
+            [&] { w->cmdFile->click(); },
+            [](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("short clip.avi"), true)); }));
         QCOMPARE(App().VideoFilePath, clip);
 
         // Watched from inside the play, which holds the program until the video ends: each

@@ -5,10 +5,10 @@
 #include "media/frmCD.h"
 #include "media/frmMultimedia.h"
 #include "media/frmWave.h"
+#include "platform/forms/Twips.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/VolumeControl.h"
 #include "platform/media/WaveDevice.h"
-#include "platform/forms/Twips.h"
 
 #include <QAction>
 #include <QMediaPlayer>
@@ -30,14 +30,15 @@ QString readouts(const frmWave *w)
 // Picks a file through "Get Wav..."; an empty name closes the picker without a choice.
 bool getWave(MediaFixture &p, frmWave *w, const QString &fileName)
 {
-    return p.drive<frmDBPath>([w] { w->cmdGetWave->click(); }, [&](frmDBPath *d) {
-        QCOMPARE(d->caption(), QStringLiteral(" Select Wave (.wav) File..."));
-        QCOMPARE(d->lblPath->text(), QStringLiteral("Wav File"));
-        if (fileName.isEmpty())
-            d->cmdClose->click();
-        else
-            QVERIFY(CatalogFixture::clickFile(d, fileName, true));
-    });
+    return p.drive<frmDBPath>([w] { w->cmdGetWave->click(); },
+                              [&](frmDBPath *d) {
+                                  QCOMPARE(d->caption(), QStringLiteral(" Select Wave (.wav) File..."));
+                                  QCOMPARE(d->lblPath->text(), QStringLiteral("Wav File"));
+                                  if (fileName.isEmpty())
+                                      d->cmdClose->click();
+                                  else
+                                      QVERIFY(CatalogFixture::clickFile(d, fileName, true));
+                              });
 }
 
 // Opens the wave player from the menu and a file in it.
@@ -247,7 +248,8 @@ private slots:
         QVERIFY(p.checked(QStringLiteral("mnuWavePlayer")));
         p.messages.answer(Vb::OK);
         p.trigger(QStringLiteral("mnuCDPlayer"));
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("CD Player cannot be opened when Wave Player is open.")});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("CD Player cannot be opened when Wave Player is open.")});
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmCD")));
 
         p.media.log.clear();
@@ -259,7 +261,8 @@ private slots:
         p.messages.clear();
         p.messages.answer(Vb::OK);
         p.trigger(QStringLiteral("mnuWavePlayer"));
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Wave Player cannot be opened when CD Player is open.")});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("Wave Player cannot be opened when CD Player is open.")});
 
         // The media window does not ask: both players open, both items checked.
         const QString take = p.addWave(QStringLiteral("take.wav"), 2000);

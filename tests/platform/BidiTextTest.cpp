@@ -43,7 +43,7 @@ private slots:
     void aReaderGetsTheLineWithoutItsIsolates()
     {
         const QString line = BidiText::isolated(QStringLiteral("שלום")) + QStringLiteral(" - ")
-            + BidiText::isolated(QStringLiteral("Ann"));
+                             + BidiText::isolated(QStringLiteral("Ann"));
         QCOMPARE(BidiText::plain(line), QStringLiteral("שלום - Ann"));
     }
 };

@@ -43,7 +43,8 @@ private slots:
         NoticeLog log;
         {
             Transaction t(db);
-            QVERIFY(db.exec(QStringLiteral("UPDATE Albums SET Title = ? WHERE ID = ?"), {QStringLiteral("Renamed"), 2}));
+            QVERIFY(
+                db.exec(QStringLiteral("UPDATE Albums SET Title = ? WHERE ID = ?"), {QStringLiteral("Renamed"), 2}));
             QVERIFY(db.exec(QStringLiteral("DELETE FROM Tracks WHERE ID = ?"), {5}));
             QVERIFY(db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES (?)"), {QStringLiteral("New One")}));
             const qint64 artist = db.lastInsertRowId();

@@ -129,7 +129,8 @@ private slots:
         int beats = 0;
         const EveryPulseDue due; // beats counted by the engine's steps, not the machine's speed
         {
-            const ProgressPulse pulse(db, [&beats] { ++beats; }, 10);
+            const ProgressPulse pulse(
+                db, [&beats] { ++beats; }, 10);
             QCOMPARE(db.scalar(longCount)->toInt(), 1000000);
         }
         QVERIFY(beats > 2);
@@ -152,8 +153,9 @@ private slots:
         QVERIFY(tx.isActive());
         QVERIFY(global.exec(QStringLiteral("UPDATE Albums SET Rating = 'x' WHERE ID = ?"), {read.rows[0][0]}));
         QVERIFY(tx.commit());
-        QCOMPARE(control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read.rows[0][0]})->toString(),
-                 QStringLiteral("x"));
+        QCOMPARE(
+            control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read.rows[0][0]})->toString(),
+            QStringLiteral("x"));
     }
 
     void reportsEngineErrorsWithTheirNumbers()
@@ -259,8 +261,8 @@ private slots:
         QVERIFY(db.query(all).ok());
         QVERIFY(db.exec(QStringLiteral("ALTER TABLE Albums ADD COLUMN Chart NUMERIC")));
         QCOMPARE(db.columnsOf(all).value(), (QStringList{"ID", "Title", "Chart"}));
-        QVERIFY(db.execScript(QStringLiteral(
-            "CREATE TABLE Kept AS SELECT ID, Chart FROM Albums; DROP TABLE Albums; ALTER TABLE Kept RENAME TO Albums;")));
+        QVERIFY(db.execScript(QStringLiteral("CREATE TABLE Kept AS SELECT ID, Chart FROM Albums; DROP TABLE Albums; "
+                                             "ALTER TABLE Kept RENAME TO Albums;")));
         QCOMPARE(db.columnsOf(all).value(), (QStringList{"ID", "Chart"}));
         QVERIFY(db.exec(QStringLiteral("DROP TABLE Albums")));
         QCOMPARE(db.columnsOf(all).error().number, int(DbError::TableNotFound));

@@ -19,24 +19,51 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QByteArray ini = "[Toolbar]\r\nLastToolbar= 2\r\nVisible=\r\nPosition =  Left  \r\n"
                                "[Database]\r\ndbPathAndName=/a/Sample.mdb\r\n";
-        QTest::newRow("blanks around the value go") << ini << "Toolbar" << "LastToolbar" << "2";
-        QTest::newRow("present but empty is empty") << ini << "Toolbar" << "Visible" << "";
-        QTest::newRow("blanks around the key") << ini << "Toolbar" << "Position" << "Left";
-        QTest::newRow("names ignore case") << ini << "toolbar" << "lasttoolbar" << "2";
-        QTest::newRow("missing key gives default") << ini << "Toolbar" << "Shipping" << "dflt";
-        QTest::newRow("missing section gives default") << ini << "Quiz" << "OfficialQuiz" << "dflt";
-        QTest::newRow("key of another section") << ini << "Database" << "LastToolbar" << "dflt";
-        QTest::newRow("first of two wins") << QByteArray("[S]\nk=1\nk=2\n") << "S" << "k" << "1";
-        QTest::newRow("value with equals") << QByteArray("[S]\nk=a=b\n") << "S" << "k" << "a=b";
-        QTest::newRow("key outside a section") << QByteArray("k=1\n[S]\n") << "S" << "k" << "dflt";
-        QTest::newRow("comment line") << QByteArray("[S]\n;k=1\n") << "S" << "k" << "dflt";
+        QTest::newRow("blanks around the value go") << ini << "Toolbar"
+                                                    << "LastToolbar"
+                                                    << "2";
+        QTest::newRow("present but empty is empty") << ini << "Toolbar"
+                                                    << "Visible"
+                                                    << "";
+        QTest::newRow("blanks around the key") << ini << "Toolbar"
+                                               << "Position"
+                                               << "Left";
+        QTest::newRow("names ignore case") << ini << "toolbar"
+                                           << "lasttoolbar"
+                                           << "2";
+        QTest::newRow("missing key gives default") << ini << "Toolbar"
+                                                   << "Shipping"
+                                                   << "dflt";
+        QTest::newRow("missing section gives default") << ini << "Quiz"
+                                                       << "OfficialQuiz"
+                                                       << "dflt";
+        QTest::newRow("key of another section") << ini << "Database"
+                                                << "LastToolbar"
+                                                << "dflt";
+        QTest::newRow("first of two wins") << QByteArray("[S]\nk=1\nk=2\n") << "S"
+                                           << "k"
+                                           << "1";
+        QTest::newRow("value with equals") << QByteArray("[S]\nk=a=b\n") << "S"
+                                           << "k"
+                                           << "a=b";
+        QTest::newRow("key outside a section") << QByteArray("k=1\n[S]\n") << "S"
+                                               << "k"
+                                               << "dflt";
+        QTest::newRow("comment line") << QByteArray("[S]\n;k=1\n") << "S"
+                                      << "k"
+                                      << "dflt";
         const QByteArray longPath = "/" + QByteArray(400, 'p') + "/Sample.mdb";
-        QTest::newRow("long value read whole") << QByteArray("[Database]\ndbPathAndName=" + longPath + "\n")
-                                               << "Database" << "dbPathAndName" << QString::fromLatin1(longPath);
-        QTest::newRow("latin-1 hand edit") << QByteArray("[S]\nk=caf\xe9\n") << "S" << "k" << QString::fromUtf8("café");
-        QTest::newRow("binary bytes") << QByteArray("[S]\n\x00\x01\xff=\x02\nk=v\n", 14) << "S" << "k" << "v";
-        QTest::newRow("byte-order mark before the first section")
-            << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S" << "k" << "v";
+        QTest::newRow("long value read whole")
+            << QByteArray("[Database]\ndbPathAndName=" + longPath + "\n") << "Database"
+            << "dbPathAndName" << QString::fromLatin1(longPath);
+        QTest::newRow("latin-1 hand edit") << QByteArray("[S]\nk=caf\xe9\n") << "S"
+                                           << "k" << QString::fromUtf8("café");
+        QTest::newRow("binary bytes") << QByteArray("[S]\n\x00\x01\xff=\x02\nk=v\n", 14) << "S"
+                                      << "k"
+                                      << "v";
+        QTest::newRow("byte-order mark before the first section") << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << "S"
+                                                                  << "k"
+                                                                  << "v";
     }
 
     void readsLikeTheProfileFunctions()
@@ -72,8 +99,9 @@ private slots:
         // As an editor that marks its files saves them: the first section is still the one
         // written into, not a second one added at the end.
         const QByteArray marked("\xEF\xBB\xBF[Options]\r\nDeleteType=1\r\n[Toolbar]\r\nGrids=F\r\n");
-        QCOMPARE(IniFile::writeInto(marked, QStringLiteral("Options"), QStringLiteral("DeleteType"), QStringLiteral("2")),
-                 QByteArray("\xEF\xBB\xBF[Options]\r\nDeleteType=2\r\n[Toolbar]\r\nGrids=F\r\n"));
+        QCOMPARE(
+            IniFile::writeInto(marked, QStringLiteral("Options"), QStringLiteral("DeleteType"), QStringLiteral("2")),
+            QByteArray("\xEF\xBB\xBF[Options]\r\nDeleteType=2\r\n[Toolbar]\r\nGrids=F\r\n"));
         QCOMPARE(IniFile::writeInto(marked, QStringLiteral("Options"), QStringLiteral("Sound"), QStringLiteral("T")),
                  QByteArray("\xEF\xBB\xBF[Options]\r\nDeleteType=1\r\nSound=T\r\n[Toolbar]\r\nGrids=F\r\n"));
     }
@@ -83,7 +111,8 @@ private slots:
         TestFolder folder;
         IniFile ini(folder.file(QStringLiteral("wyb.ini")));
         QCOMPARE(ini.probe(), IniFile::Probe::Missing);
-        QVERIFY(ini.write(QStringLiteral("Database"), QStringLiteral("dbPathAndName"), QStringLiteral("/p/Sample.mdb")));
+        QVERIFY(
+            ini.write(QStringLiteral("Database"), QStringLiteral("dbPathAndName"), QStringLiteral("/p/Sample.mdb")));
         QVERIFY(ini.write(QStringLiteral("ChartDisplay"), QStringLiteral("GridChartDate"), QStringLiteral("T")));
         QVERIFY(ini.write(QStringLiteral("Database"), QStringLiteral("QuizdbPathAndName"), QStringLiteral("/p/B.mdb")));
         QFile f(ini.path());
@@ -121,11 +150,21 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("LF in a value") << "Database" << "dbPathAndName" << "/a\n[Help]\nHelpPathAndName=/x.hlp";
-        QTest::newRow("CR in a value") << "Database" << "dbPathAndName" << "/a\r[Help]";
-        QTest::newRow("CR LF at the end") << "Database" << "QuizdbPathAndName" << "/a/B.mdb\r\n";
-        QTest::newRow("LF in a key") << "Database" << "db\nPath" << "/a";
-        QTest::newRow("LF in a section") << "Data\nbase" << "dbPathAndName" << "/a";
+        QTest::newRow("LF in a value") << "Database"
+                                       << "dbPathAndName"
+                                       << "/a\n[Help]\nHelpPathAndName=/x.hlp";
+        QTest::newRow("CR in a value") << "Database"
+                                       << "dbPathAndName"
+                                       << "/a\r[Help]";
+        QTest::newRow("CR LF at the end") << "Database"
+                                          << "QuizdbPathAndName"
+                                          << "/a/B.mdb\r\n";
+        QTest::newRow("LF in a key") << "Database"
+                                     << "db\nPath"
+                                     << "/a";
+        QTest::newRow("LF in a section") << "Data\nbase"
+                                         << "dbPathAndName"
+                                         << "/a";
     }
 
     void lineBreakIsNeverWritten()

@@ -23,45 +23,84 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<bool>("match");
-        QTest::newRow("star any run") << "Abbey Road" << "Ab*" << true;
-        QTest::newRow("star empty run") << "Abbey" << "Abbey*" << true;
-        QTest::newRow("star inside") << "Dark Side of the Moon" << "*side*moon" << true;
-        QTest::newRow("star backtracks") << "aXbXc" << "a*X*c" << true;
-        QTest::newRow("star no match") << "Revolver" << "*Road" << false;
-        QTest::newRow("question one char") << "ABC" << "A?C" << true;
-        QTest::newRow("question needs a char") << "AC" << "A?C" << false;
-        QTest::newRow("hash a digit") << "Track 7" << "Track #" << true;
-        QTest::newRow("hash not a letter") << "Track X" << "Track #" << false;
-        QTest::newRow("list") << "Bat" << "[BC]at" << true;
-        QTest::newRow("list miss") << "Rat" << "[BC]at" << false;
-        QTest::newRow("range") << "Mat" << "[A-M]at" << true;
-        QTest::newRow("range ignores case") << "mat" << "[A-M]AT" << true;
-        QTest::newRow("negated list") << "Rat" << "[!BC]at" << true;
-        QTest::newRow("negated list miss") << "Cat" << "[!BC]at" << false;
-        QTest::newRow("bracketed star is literal") << "a*b" << "a[*]b" << true;
-        QTest::newRow("bracketed star needs a star") << "axb" << "a[*]b" << false;
-        QTest::newRow("case ignored") << "ABBA" << "abba" << true;
-        QTest::newRow("non-ascii case ignored") << "Élan" << "élan" << true;
-        QTest::newRow("percent literal") << "100% Hits" << "100% Hits" << true;
-        QTest::newRow("percent not a wildcard") << "100 Hits" << "100% Hits" << false;
-        QTest::newRow("underscore literal") << "AxB" << "A_B" << false;
-        QTest::newRow("whole text must match") << "Abbey Road" << "Abbey" << false;
-        QTest::newRow("unclosed bracket literal") << "a[b" << "a[b" << true;
-        QTest::newRow("empty pattern empty text") << "" << "" << true;
-        QTest::newRow("empty pattern") << "x" << "" << false;
-        QTest::newRow("star alone, empty text") << "" << "*" << true;
-        QTest::newRow("run after a false start") << "abcabd" << "*abd" << true;
-        QTest::newRow("runs in turn") << "abXcdYcdef" << "ab*cd*ef" << true;
-        QTest::newRow("runs out of turn") << "abefcd" << "ab*cd*ef" << false;
-        QTest::newRow("first and last run overlap") << "a" << "a*a" << false;
-        QTest::newRow("first and last run meet") << "aa" << "a*a" << true;
-        QTest::newRow("last run ends the text") << "Moon Side" << "*side*moon" << false;
-        QTest::newRow("plain run in text beyond ascii") << "Café Society" << "*SOCIETY" << true;
-        QTest::newRow("run beyond ascii in ascii text") << "Elan" << "*élan*" << false;
-        QTest::newRow("kelvin sign is a k") << "\u212Aing Crimson" << "king*" << true;
-        QTest::newRow("long s is an s") << "\u017Fun Ra" << "*SUN*" << true;
-        QTest::newRow("list in text beyond ascii") << "Ölan" << "[ö]lan" << true;
-        QTest::newRow("one char of text beyond ascii") << "Ölan" << "?lan" << true;
+        QTest::newRow("star any run") << "Abbey Road"
+                                      << "Ab*" << true;
+        QTest::newRow("star empty run") << "Abbey"
+                                        << "Abbey*" << true;
+        QTest::newRow("star inside") << "Dark Side of the Moon"
+                                     << "*side*moon" << true;
+        QTest::newRow("star backtracks") << "aXbXc"
+                                         << "a*X*c" << true;
+        QTest::newRow("star no match") << "Revolver"
+                                       << "*Road" << false;
+        QTest::newRow("question one char") << "ABC"
+                                           << "A?C" << true;
+        QTest::newRow("question needs a char") << "AC"
+                                               << "A?C" << false;
+        QTest::newRow("hash a digit") << "Track 7"
+                                      << "Track #" << true;
+        QTest::newRow("hash not a letter") << "Track X"
+                                           << "Track #" << false;
+        QTest::newRow("list") << "Bat"
+                              << "[BC]at" << true;
+        QTest::newRow("list miss") << "Rat"
+                                   << "[BC]at" << false;
+        QTest::newRow("range") << "Mat"
+                               << "[A-M]at" << true;
+        QTest::newRow("range ignores case") << "mat"
+                                            << "[A-M]AT" << true;
+        QTest::newRow("negated list") << "Rat"
+                                      << "[!BC]at" << true;
+        QTest::newRow("negated list miss") << "Cat"
+                                           << "[!BC]at" << false;
+        QTest::newRow("bracketed star is literal") << "a*b"
+                                                   << "a[*]b" << true;
+        QTest::newRow("bracketed star needs a star") << "axb"
+                                                     << "a[*]b" << false;
+        QTest::newRow("case ignored") << "ABBA"
+                                      << "abba" << true;
+        QTest::newRow("non-ascii case ignored") << "Élan"
+                                                << "élan" << true;
+        QTest::newRow("percent literal") << "100% Hits"
+                                         << "100% Hits" << true;
+        QTest::newRow("percent not a wildcard") << "100 Hits"
+                                                << "100% Hits" << false;
+        QTest::newRow("underscore literal") << "AxB"
+                                            << "A_B" << false;
+        QTest::newRow("whole text must match") << "Abbey Road"
+                                               << "Abbey" << false;
+        QTest::newRow("unclosed bracket literal") << "a[b"
+                                                  << "a[b" << true;
+        QTest::newRow("empty pattern empty text") << ""
+                                                  << "" << true;
+        QTest::newRow("empty pattern") << "x"
+                                       << "" << false;
+        QTest::newRow("star alone, empty text") << ""
+                                                << "*" << true;
+        QTest::newRow("run after a false start") << "abcabd"
+                                                 << "*abd" << true;
+        QTest::newRow("runs in turn") << "abXcdYcdef"
+                                      << "ab*cd*ef" << true;
+        QTest::newRow("runs out of turn") << "abefcd"
+                                          << "ab*cd*ef" << false;
+        QTest::newRow("first and last run overlap") << "a"
+                                                    << "a*a" << false;
+        QTest::newRow("first and last run meet") << "aa"
+                                                 << "a*a" << true;
+        QTest::newRow("last run ends the text") << "Moon Side"
+                                                << "*side*moon" << false;
+        QTest::newRow("plain run in text beyond ascii") << "Café Society"
+                                                        << "*SOCIETY" << true;
+        QTest::newRow("run beyond ascii in ascii text") << "Elan"
+                                                        << "*élan*" << false;
+        QTest::newRow("kelvin sign is a k") << "\u212Aing Crimson"
+                                            << "king*" << true;
+        QTest::newRow("long s is an s") << "\u017Fun Ra"
+                                        << "*SUN*" << true;
+        QTest::newRow("list in text beyond ascii") << "Ölan"
+                                                   << "[ö]lan" << true;
+        QTest::newRow("one char of text beyond ascii") << "Ölan"
+                                                       << "?lan" << true;
     }
 
     void matchesLikeTheCollectorTypes()
@@ -98,8 +137,8 @@ private slots:
         // A leading letter beyond ASCII bounds its values in each of its cases.
         QTest::newRow("a letter beyond ascii first, in either case") << "Élan*" << QStringList{"É", "Ê", "é", "ê"};
         QTest::newRow("a capital beyond ascii first") << "ÖSTERLEN" << QStringList{"Ö", "×", "ö", "÷"};
-        QTest::newRow("a Kelvin sign first, in every spelling of K") << "\u212Aing*"
-                                                                         << QStringList{"k", "l", "\u212A", "\u212B"};
+        QTest::newRow("a Kelvin sign first, in every spelling of K")
+            << "\u212Aing*" << QStringList{"k", "l", "\u212A", "\u212B"};
         QTest::newRow("empty") << "" << QStringList{};
     }
 
@@ -115,18 +154,42 @@ private slots:
             return;
         // Every text the pattern matches, in any case or spelling, lies in one of the ranges
         // as the engine compares NOCASE values.
-        const QStringList texts{QStringLiteral("Night Fever"), QStringLiteral("NIGHTS"), QStringLiteral("nicht"),
-                                QStringLiteral("Nights\u212A"), QStringLiteral("ABBA"), QStringLiteral("abba"),
-                                QStringLiteral("Abbamania"), QStringLiteral("bat"), QStringLiteral("BET"),
-                                QStringLiteral("Tune 7"), QStringLiteral("TUNE 12"), QStringLiteral("DON'T STOP"),
-                                QStringLiteral("don't"), QStringLiteral("Jazz"), QStringLiteral("JAZ"),
-                                QStringLiteral("@Home"), QStringLiteral("@HOME again"), QStringLiteral("ba \u212Aings"),
-                                QStringLiteral("BA KINGS"), QStringLiteral("ba \u017Fings"), QStringLiteral("Sunny"),
-                                QStringLiteral("\u017Fun Ra"), QStringLiteral("SUN"), QStringLiteral("King Crimson"),
-                                QStringLiteral("\u212Aing Tubby"), QStringLiteral("KINGDOM"), QStringLiteral("\u017Fi\u017Fters"),
-                                QStringLiteral("SISTERS"), QStringLiteral("Björk"), QStringLiteral("BJÖRK"),
-                                QStringLiteral("Élan Vital"), QStringLiteral("élan"), QStringLiteral("ÉLAN"),
-                                QStringLiteral("Österlen"), QStringLiteral("ÖSTERLEN"), QStringLiteral("östErlen"),
+        const QStringList texts{QStringLiteral("Night Fever"),
+                                QStringLiteral("NIGHTS"),
+                                QStringLiteral("nicht"),
+                                QStringLiteral("Nights\u212A"),
+                                QStringLiteral("ABBA"),
+                                QStringLiteral("abba"),
+                                QStringLiteral("Abbamania"),
+                                QStringLiteral("bat"),
+                                QStringLiteral("BET"),
+                                QStringLiteral("Tune 7"),
+                                QStringLiteral("TUNE 12"),
+                                QStringLiteral("DON'T STOP"),
+                                QStringLiteral("don't"),
+                                QStringLiteral("Jazz"),
+                                QStringLiteral("JAZ"),
+                                QStringLiteral("@Home"),
+                                QStringLiteral("@HOME again"),
+                                QStringLiteral("ba \u212Aings"),
+                                QStringLiteral("BA KINGS"),
+                                QStringLiteral("ba \u017Fings"),
+                                QStringLiteral("Sunny"),
+                                QStringLiteral("\u017Fun Ra"),
+                                QStringLiteral("SUN"),
+                                QStringLiteral("King Crimson"),
+                                QStringLiteral("\u212Aing Tubby"),
+                                QStringLiteral("KINGDOM"),
+                                QStringLiteral("\u017Fi\u017Fters"),
+                                QStringLiteral("SISTERS"),
+                                QStringLiteral("Björk"),
+                                QStringLiteral("BJÖRK"),
+                                QStringLiteral("Élan Vital"),
+                                QStringLiteral("élan"),
+                                QStringLiteral("ÉLAN"),
+                                QStringLiteral("Österlen"),
+                                QStringLiteral("ÖSTERLEN"),
+                                QStringLiteral("östErlen"),
                                 QString()};
         int matched = 0;
         for (const QString &text : texts) {
@@ -135,9 +198,11 @@ private slots:
             ++matched;
             bool inside = false;
             for (int i = 0; i < ranges.size(); i += 2)
-                inside = inside || m_db.scalar(QStringLiteral("SELECT ? >= ? COLLATE NOCASE AND ? < ? COLLATE NOCASE"),
-                                                 {text, ranges[i], text, ranges[i + 1]})
-                                           ->toInt() == 1;
+                inside = inside
+                         || m_db.scalar(QStringLiteral("SELECT ? >= ? COLLATE NOCASE AND ? < ? COLLATE NOCASE"),
+                                        {text, ranges[i], text, ranges[i + 1]})
+                                    ->toInt()
+                                == 1;
             QVERIFY2(inside, qPrintable(text));
         }
         QVERIFY(matched > 0);

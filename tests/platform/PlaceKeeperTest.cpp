@@ -54,13 +54,13 @@ private slots:
         QTest::addColumn<int>("row");
         // Standing on record 5, the fifth row under the heading.
         QTest::newRow("same order") << count(1, 9) << PlaceKeeper::By::Record << true << 5;
-        QTest::newRow("moved up by a row deleted above") << (QList<int>{1, 3, 4, 5, 6}) << PlaceKeeper::By::Record << true
-                                                         << 4;
+        QTest::newRow("moved up by a row deleted above")
+            << (QList<int>{1, 3, 4, 5, 6}) << PlaceKeeper::By::Record << true << 4;
         QTest::newRow("another order") << (QList<int>{9, 8, 7, 6, 5, 4}) << PlaceKeeper::By::Record << true << 5;
-        QTest::newRow("its record gone: the heading row") << (QList<int>{1, 2, 3, 4, 6}) << PlaceKeeper::By::Record
-                                                          << false << 0;
-        QTest::newRow("by place: the same row") << (QList<int>{10, 11, 12, 13, 14, 15}) << PlaceKeeper::By::Place
-                                                << true << 5;
+        QTest::newRow("its record gone: the heading row")
+            << (QList<int>{1, 2, 3, 4, 6}) << PlaceKeeper::By::Record << false << 0;
+        QTest::newRow("by place: the same row")
+            << (QList<int>{10, 11, 12, 13, 14, 15}) << PlaceKeeper::By::Place << true << 5;
         QTest::newRow("by place: fewer rows, the last") << (QList<int>{10, 11}) << PlaceKeeper::By::Place << true << 2;
         QTest::newRow("by place: no rows left") << QList<int>{} << PlaceKeeper::By::Place << false << 0;
     }

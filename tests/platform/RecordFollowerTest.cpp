@@ -20,7 +20,7 @@ struct Window
     QVariant shown = qint64(7);
     bool entering = false;
     Result<State> found = State::Shown; // what a reread finds
-    QList<int> told; // the errors the follower said
+    QList<int> told;                    // the errors the follower said
     QList<QVariant> rereads;
     QList<State> states;
     int lists = 0;
@@ -69,21 +69,23 @@ private slots:
         QTest::addColumn<int>("lists");
         QTest::addColumn<int>("related");
         const QVariant seven = qint64(7);
-        QTest::newRow("its own row") << seven << false << rowOf(QStringLiteral("Albums"), 7) << QList<QVariant>{seven} << 0 << 0;
+        QTest::newRow("its own row") << seven << false << rowOf(QStringLiteral("Albums"), 7) << QList<QVariant>{seven}
+                                     << 0 << 0;
         QTest::newRow("the table's name in another case")
             << seven << false << rowOf(QStringLiteral("ALBUMS"), 7) << QList<QVariant>{seven} << 0 << 0;
-        QTest::newRow("another row") << seven << false << rowOf(QStringLiteral("Albums"), 8) << QList<QVariant>{} << 0 << 1;
+        QTest::newRow("another row") << seven << false << rowOf(QStringLiteral("Albums"), 8) << QList<QVariant>{} << 0
+                                     << 1;
         QTest::newRow("a table beside it")
             << seven << false << rowOf(QStringLiteral("AlbumNotes"), 7) << QList<QVariant>{} << 0 << 1;
         QTest::newRow("none shown, any row: a new one may be the one to show")
             << QVariant() << false << rowOf(QStringLiteral("Albums"), 8) << QList<QVariant>{QVariant()} << 0 << 0;
-        QTest::newRow("none shown, another table") << QVariant() << false << rowOf(QStringLiteral("Artists"), 1)
-                                                   << QList<QVariant>{} << 0 << 0;
+        QTest::newRow("none shown, another table")
+            << QVariant() << false << rowOf(QStringLiteral("Artists"), 1) << QList<QVariant>{} << 0 << 0;
         QTest::newRow("everything") << seven << false << everything() << QList<QVariant>{seven} << 0 << 0;
         QTest::newRow("entering: its own row, only the lists")
             << seven << true << rowOf(QStringLiteral("Albums"), 7) << QList<QVariant>{} << 1 << 0;
-        QTest::newRow("entering: everything, only the lists") << seven << true << everything() << QList<QVariant>{} << 1
-                                                              << 0;
+        QTest::newRow("entering: everything, only the lists")
+            << seven << true << everything() << QList<QVariant>{} << 1 << 0;
     }
     void aNoticeReadsTheRecordAgainOnlyWhereItTouchesIt()
     {
@@ -139,9 +141,9 @@ private slots:
         QCOMPARE(w.states, QList<State>{State::Unreadable});
         QCOMPARE(w.told, QList<int>{DbError::Locked});
         QVERIFY(follower.isUnreadable() && !follower.isGone());
-        w.shown = QVariant(); // what cannot be read shows no record
+        w.shown = QVariant();                                // what cannot be read shows no record
         follower.follow(rowOf(QStringLiteral("Tracks"), 1)); // not its table: nothing read
-        follower.follow(rowOf(QStringLiteral("Albums"), 3));  // still locked: not said again
+        follower.follow(rowOf(QStringLiteral("Albums"), 3)); // still locked: not said again
         QCOMPARE(w.told.size(), 1);
         QVERIFY(follower.retry(RecordFollower::Telling::Always)); // asked for: said again
         QCOMPARE(w.told.size(), 2);
@@ -167,8 +169,8 @@ private slots:
     {
         QFETCH(State, found);
         Window w;
-        const Result<State> read =
-            found == State::Unreadable ? Result<State>(DbError::make(DbError::CannotOpen)) : Result<State>(found);
+        const Result<State> read = found == State::Unreadable ? Result<State>(DbError::make(DbError::CannotOpen))
+                                                              : Result<State>(found);
         w.found = read;
         RecordFollower follower = w.follower();
         QVERIFY(follower.reread(qint64(7)) == read);

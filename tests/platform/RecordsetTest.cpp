@@ -22,7 +22,8 @@ struct Fixture
             INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Echo', 'A'), (2, 'Delta', 'B'),
                 (3, 'Charlie', NULL), (4, 'Bravo', 'D'), (5, 'Alpha', 'E');
             INSERT INTO Artists (ID, Artist) VALUES (1, 'Nina Simone');
-        )"))).value();
+        )")))
+                 .value();
     }
     QStringList titles(Recordset &rs)
     {
@@ -49,9 +50,10 @@ private slots:
         const QStringList byTitle{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
         QTest::newRow("table") << "Albums" << int(Recordset::Table) << byId;
         QTest::newRow("dynaset on a table") << "Albums" << int(Recordset::Dynaset) << byId;
-        QTest::newRow("dynaset, filtered") << "SELECT ID, Title FROM Albums WHERE ID > 3" << int(Recordset::Dynaset)
-                                           << QStringList{"Bravo", "Alpha"};
-        QTest::newRow("dynaset, ordered") << "SELECT * FROM Albums ORDER BY Title" << int(Recordset::Dynaset) << byTitle;
+        QTest::newRow("dynaset, filtered")
+            << "SELECT ID, Title FROM Albums WHERE ID > 3" << int(Recordset::Dynaset) << QStringList{"Bravo", "Alpha"};
+        QTest::newRow("dynaset, ordered")
+            << "SELECT * FROM Albums ORDER BY Title" << int(Recordset::Dynaset) << byTitle;
         QTest::newRow("snapshot") << "SELECT Title FROM Albums ORDER BY Title DESC" << int(Recordset::Snapshot)
                                   << QStringList{"Echo", "Delta", "Charlie", "Bravo", "Alpha"};
         QTest::newRow("join, read once") << "SELECT a.Title FROM Albums a JOIN Albums b ON a.ID = b.ID ORDER BY a.ID"
@@ -241,10 +243,12 @@ private slots:
             QVERIFY(rs.edit());
             QVERIFY(rs.setValue(QStringLiteral("Note"), QStringLiteral("typed")));
         }
-        QVERIFY(f.db.execScript(QStringLiteral("DELETE FROM AlbumNotes WHERE Title = 'Mine';"
-                                                "INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (2, 'Theirs', 'c');")));
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT AlbumID FROM AlbumNotes WHERE rowid = ?"), {rs.bookmark()})->toInt(),
-                 2); // the id went to the other album's note
+        QVERIFY(f.db.execScript(
+            QStringLiteral("DELETE FROM AlbumNotes WHERE Title = 'Mine';"
+                           "INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (2, 'Theirs', 'c');")));
+        QCOMPARE(
+            f.db.scalar(QStringLiteral("SELECT AlbumID FROM AlbumNotes WHERE rowid = ?"), {rs.bookmark()})->toInt(),
+            2); // the id went to the other album's note
         const Outcome written = deleting ? rs.remove() : rs.update();
         QCOMPARE(written.error().number, int(DbError::RecordDeleted));
         QCOMPARE(f.db.scalar(QStringLiteral("SELECT group_concat(AlbumID || Title || Note, ',') FROM AlbumNotes"))

@@ -30,27 +30,29 @@ private slots:
     void nameTakesLowerCaseLettersAndDigitsOnly()
     {
         EditorFixture p;
-        QVERIFY(p.drive<frmNewQuiz>([&] { p.w->cmdNew->click(); }, [&](frmNewQuiz *d) {
-            QCOMPARE(d->caption(), QStringLiteral(" New Quiz"));
-            QVERIFY(!d->cmdCreate->isEnabled());
-            d->txtDBName->setFocus();
-            QTest::keyClicks(d->txtDBName, QStringLiteral("Ab9 x-y.z"));
-            QCOMPARE(d->txtDBName->text(), QStringLiteral("b9xyz"));
-            QVERIFY(d->cmdCreate->isEnabled());
-            QTest::keyClicks(d->txtDBName, QStringLiteral("abcdefgh"));
-            QCOMPARE(d->txtDBName->text(), QStringLiteral("b9xyzabc")); // no ninth character
+        QVERIFY(p.drive<frmNewQuiz>([&] { p.w->cmdNew->click(); },
+                                    [&](frmNewQuiz *d) {
+                                        QCOMPARE(d->caption(), QStringLiteral(" New Quiz"));
+                                        QVERIFY(!d->cmdCreate->isEnabled());
+                                        d->txtDBName->setFocus();
+                                        QTest::keyClicks(d->txtDBName, QStringLiteral("Ab9 x-y.z"));
+                                        QCOMPARE(d->txtDBName->text(), QStringLiteral("b9xyz"));
+                                        QVERIFY(d->cmdCreate->isEnabled());
+                                        QTest::keyClicks(d->txtDBName, QStringLiteral("abcdefgh"));
+                                        QCOMPARE(d->txtDBName->text(),
+                                                 QStringLiteral("b9xyzabc")); // no ninth character
 
-            d->txtDBName->clear();
-            QVERIFY(!d->cmdCreate->isEnabled());
-            QTest::keyClick(d->txtDBName, Qt::Key_Return);
-            QCOMPARE(d->focusWidget(), d->txtDBName);
-            d->txtDBName->insert(QStringLiteral("../Up")); // as a paste does
-            QVERIFY(d->txtDBName->text().isEmpty());
-            QTest::keyClicks(d->txtDBName, QStringLiteral("q1"));
-            QTest::keyClick(d->txtDBName, Qt::Key_Return);
-            QCOMPARE(d->focusWidget(), d->cmdCreate);
-            d->cmdClose->click();
-        }));
+                                        d->txtDBName->clear();
+                                        QVERIFY(!d->cmdCreate->isEnabled());
+                                        QTest::keyClick(d->txtDBName, Qt::Key_Return);
+                                        QCOMPARE(d->focusWidget(), d->txtDBName);
+                                        d->txtDBName->insert(QStringLiteral("../Up")); // as a paste does
+                                        QVERIFY(d->txtDBName->text().isEmpty());
+                                        QTest::keyClicks(d->txtDBName, QStringLiteral("q1"));
+                                        QTest::keyClick(d->txtDBName, Qt::Key_Return);
+                                        QCOMPARE(d->focusWidget(), d->cmdCreate);
+                                        d->cmdClose->click();
+                                    }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmNewQuiz")));
         QVERIFY(!QFile::exists(p.folder.file(QStringLiteral("q1.mdb"))));
         QVERIFY(p.messages.shown.isEmpty());
@@ -60,16 +62,18 @@ private slots:
     {
         EditorFixture p;
         p.folder.copyShipped(QStringLiteral("British.mdb"), QStringLiteral("OLDQUIZ.MDB"));
-        QVERIFY(p.drive<frmNewQuiz>([&] { p.w->cmdNew->click(); }, [&](frmNewQuiz *d) {
-            QTest::keyClicks(d->txtDBName, QStringLiteral("oldquiz"));
-            d->cmdCreate->click();
-            QCOMPARE(p.messages.texts(),
-                     QStringList{QStringLiteral("The Quiz \"oldquiz\" already exists.\n"
-                                                "Please use another name for the new Quiz, or choose \"Cancel\".")});
-            QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
-            QVERIFY(d->txtDBName->text().isEmpty() && !d->cmdCreate->isEnabled());
-            QVERIFY(d->isLoaded() && d->host()->isVisible());
-        }));
+        QVERIFY(p.drive<frmNewQuiz>(
+            [&] { p.w->cmdNew->click(); },
+            [&](frmNewQuiz *d) {
+                QTest::keyClicks(d->txtDBName, QStringLiteral("oldquiz"));
+                d->cmdCreate->click();
+                QCOMPARE(p.messages.texts(), QStringList{QStringLiteral(
+                                                 "The Quiz \"oldquiz\" already exists.\n"
+                                                 "Please use another name for the new Quiz, or choose \"Cancel\".")});
+                QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
+                QVERIFY(d->txtDBName->text().isEmpty() && !d->cmdCreate->isEnabled());
+                QVERIFY(d->isLoaded() && d->host()->isVisible());
+            }));
         QCOMPARE(QDir(p.folder.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}).size(), 5);
     }
 
@@ -86,10 +90,11 @@ private slots:
         const QString before = App().QuizPathAndName;
         const QString made = p.folder.file(QStringLiteral("fresh1.mdb"));
         p.messages.answer(answer);
-        QVERIFY(p.drive<frmNewQuiz>([&] { p.w->cmdNew->click(); }, [&](frmNewQuiz *d) {
-            QTest::keyClicks(d->txtDBName, QStringLiteral("fresh1"));
-            d->cmdCreate->click();
-        }));
+        QVERIFY(p.drive<frmNewQuiz>([&] { p.w->cmdNew->click(); },
+                                    [&](frmNewQuiz *d) {
+                                        QTest::keyClicks(d->txtDBName, QStringLiteral("fresh1"));
+                                        d->cmdCreate->click();
+                                    }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmNewQuiz")));
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The New Quiz \"fresh1\" has been created.\n"
                                                                 "Change the current Quiz to the new Quiz?")});
@@ -131,10 +136,11 @@ private slots:
         EditorFixture p;
         const QString before = App().QuizPathAndName;
         QVERIFY(QDir(p.folder.path()).mkdir(QStringLiteral("taken.mdb"))); // a folder, not a quiz file
-        QVERIFY(p.drive<frmNewQuiz>([&] { p.w->cmdNew->click(); }, [&](frmNewQuiz *d) {
-            QTest::keyClicks(d->txtDBName, QStringLiteral("taken"));
-            d->cmdCreate->click();
-        }));
+        QVERIFY(p.drive<frmNewQuiz>([&] { p.w->cmdNew->click(); },
+                                    [&](frmNewQuiz *d) {
+                                        QTest::keyClicks(d->txtDBName, QStringLiteral("taken"));
+                                        d->cmdCreate->click();
+                                    }));
         QCOMPARE(p.messages.shown.size(), 1);
         QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The New Quiz \"taken\" could not be created.\n")));
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);

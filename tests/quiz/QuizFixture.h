@@ -11,13 +11,13 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QAction>
 #include <QPushButton>
 #include <QTest>
 

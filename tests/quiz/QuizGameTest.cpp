@@ -1,6 +1,6 @@
 #include "QuizFixture.h"
-#include "common/TestMain.h"
 #include "catalog/CatalogFiles.h"
+#include "common/TestMain.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "quiz/QuizPictures.h"
@@ -28,9 +28,9 @@ QStringList bandTexts(int correct, int count)
 bool showsIdle(frmQuiz *w)
 {
     return !w->gameInProgress() && !w->cmdQuit->isEnabled() && w->cmdStart->isEnabled() && w->cmdClose->isEnabled()
-        && w->cmdOpen->isEnabled() && w->cmdScoreBoard->isEnabled() && !w->lblAnswer[0]->isEnabled()
-        && w->txtQuestion->toPlainText() == kQuizInvitation && w->fraMedals->isHidden()
-        && w->lblScore->text().isEmpty();
+           && w->cmdOpen->isEnabled() && w->cmdScoreBoard->isEnabled() && !w->lblAnswer[0]->isEnabled()
+           && w->txtQuestion->toPlainText() == kQuizInvitation && w->fraMedals->isHidden()
+           && w->lblScore->text().isEmpty();
 }
 
 bool gridIsEmpty(const FlexGrid *g)
@@ -159,23 +159,23 @@ private slots:
         p.messages.type(QStringLiteral("Annie & <b>Lennox</b> with a long name"));
         p.messages.answer(Vb::Yes);
         bool boardShown = false;
-        QVERIFY(p.drive<frmScoreboard>([&] {
-            for (int q = 13; q <= 20; ++q)
-                p.answer(w, true);
-        }, [&](frmScoreboard *board) {
-            boardShown = true;
-            QCOMPARE(board->lblName[0]->text(), QStringLiteral("Annie & <b>Lennox</b> with a long name"));
-        }));
+        QVERIFY(p.drive<frmScoreboard>(
+            [&] {
+                for (int q = 13; q <= 20; ++q)
+                    p.answer(w, true);
+            },
+            [&](frmScoreboard *board) {
+                boardShown = true;
+                QCOMPARE(board->lblName[0]->text(), QStringLiteral("Annie & <b>Lennox</b> with a long name"));
+            }));
         QVERIFY(boardShown);
         QCOMPARE(p.messages.asked.size(), 1);
         QCOMPARE(p.messages.asked[0].title, QStringLiteral(" ALL-TIME HIGHS!"));
-        QCOMPARE(p.messages.asked[0].prompt,
-                 QStringLiteral("CONGRATULATIONS!!\nYou've achieved a Top Ten Score!\n"
-                                "Please enter your Name for the Scoreboard.\n"
-                                "(Maximum of 20 characters only, please)."));
-        QCOMPARE(p.messages.shown.last().text,
-                 QStringLiteral("Do you want to see the Scoreboard showing your\n"
-                                "position in the All-Time High Table now?"));
+        QCOMPARE(p.messages.asked[0].prompt, QStringLiteral("CONGRATULATIONS!!\nYou've achieved a Top Ten Score!\n"
+                                                            "Please enter your Name for the Scoreboard.\n"
+                                                            "(Maximum of 20 characters only, please)."));
+        QCOMPARE(p.messages.shown.last().text, QStringLiteral("Do you want to see the Scoreboard showing your\n"
+                                                              "position in the All-Time High Table now?"));
         QCOMPARE(p.messages.shown.last().flags, Vb::Question | Vb::YesNo | Vb::DefaultButton1);
         QVERIFY(p.messages.unexpected.isEmpty());
 
@@ -281,13 +281,15 @@ private slots:
         p.messages.type(QStringLiteral("Ann"));
         p.messages.answer(Vb::Yes);
         QStringList board;
-        QVERIFY(p.drive<frmScoreboard>([&] {
-            for (int q = 1; q <= 20; ++q)
-                p.answer(w, true);
-        }, [&](frmScoreboard *b) {
-            for (QLabel *name : std::as_const(b->lblName))
-                board << name->text();
-        }));
+        QVERIFY(p.drive<frmScoreboard>(
+            [&] {
+                for (int q = 1; q <= 20; ++q)
+                    p.answer(w, true);
+            },
+            [&](frmScoreboard *b) {
+                for (QLabel *name : std::as_const(b->lblName))
+                    board << name->text();
+            }));
         QCOMPARE(board.first(), QStringLiteral("Ann"));
         QCOMPARE(board.filter(QRegularExpression(QStringLiteral("."))), QStringList{QStringLiteral("Ann")});
 
@@ -308,10 +310,11 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("held");
         QTest::newRow("nineteen questions") << questions(19) << "only 19 unused questions";
-        QTest::newRow("five of twenty-four left marked")
-            << questions(24) + "UPDATE Quiz SET Used = 1 WHERE ID <= 5;" << "only 19 unused questions";
+        QTest::newRow("five of twenty-four left marked") << questions(24) + "UPDATE Quiz SET Used = 1 WHERE ID <= 5;"
+                                                         << "only 19 unused questions";
         QTest::newRow("one question") << questions(1) << "only 1 unused question";
-        QTest::newRow("every flag left set") << questions(12) + "UPDATE Quiz SET Used = 1;" << "no unused questions";
+        QTest::newRow("every flag left set") << questions(12) + "UPDATE Quiz SET Used = 1;"
+                                             << "no unused questions";
     }
     void anOfficialGameNeedsTwentyUnusedQuestions()
     {
@@ -322,9 +325,9 @@ private slots:
         App().OfficialQuizDefault = true;
         frmQuiz *w = p.openGame();
         w->cmdStart->click();
-        QCOMPARE(p.messages.texts(),
-                 QStringList{QStringLiteral("This Quiz contains %1.\nAn Official game needs 20.  Game aborted.")
-                                 .arg(held)});
+        QCOMPARE(
+            p.messages.texts(),
+            QStringList{QStringLiteral("This Quiz contains %1.\nAn Official game needs 20.  Game aborted.").arg(held)});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
         QVERIFY(showsIdle(w));
@@ -401,7 +404,8 @@ private slots:
         }
         QCOMPARE(asked.size(), 10);
         QCOMPARE(p.messages.shown.size(), 2);
-        QVERIFY(p.messages.shown[0].text.startsWith(QStringLiteral("The Quiz could not mark this question as in use:\n")));
+        QVERIFY(
+            p.messages.shown[0].text.startsWith(QStringLiteral("The Quiz could not mark this question as in use:\n")));
         QVERIFY(p.messages.shown[0].text.contains(QLatin1String("refused")));
         QVERIFY(p.messages.shown[1].text.startsWith(QStringLiteral("The Game is Over!\n")));
         QVERIFY(showsIdle(w));
@@ -536,8 +540,7 @@ private slots:
         frmQuiz *w = p.openGame();
         QVERIFY(p.drive<frmDBPath>([&] { w->cmdOpen->click(); }, [&](frmDBPath *d) { d->cmdClose->click(); }));
         QCOMPARE(App().QuizPathAndName, before);
-        QVERIFY(p.drive<frmDBPath>([&] { w->cmdOpen->click(); },
-                                   [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdOpen->click(); }, [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
         QCOMPARE(App().QuizPathAndName, other);
         QCOMPARE(w->caption(), QStringLiteral(" Quiz (") + other + u')');
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Quiz")), 3);
@@ -553,12 +556,13 @@ private slots:
         QVERIFY(QDir().mkpath(odd));
         QVERIFY(QFile::copy(before, odd + QStringLiteral("/mine.mdb")));
         frmQuiz *w = p.openGame();
-        QVERIFY(p.drive<frmDBPath>([&] { w->cmdOpen->click(); }, [&](frmDBPath *d) {
-            QuizFixture::choose(d, odd + QStringLiteral("/mine.mdb"));
-            QCOMPARE(p.messages.texts(), QStringList{CatalogFiles::kPathWithLineBreak});
-            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
-            d->cmdClose->click();
-        }));
+        QVERIFY(p.drive<frmDBPath>([&] { w->cmdOpen->click(); },
+                                   [&](frmDBPath *d) {
+                                       QuizFixture::choose(d, odd + QStringLiteral("/mine.mdb"));
+                                       QCOMPARE(p.messages.texts(), QStringList{CatalogFiles::kPathWithLineBreak});
+                                       QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+                                       d->cmdClose->click();
+                                   }));
         QCOMPARE(App().QuizPathAndName, before);
         QCOMPARE(w->caption(), QStringLiteral(" Quiz (") + before + u')');
     }

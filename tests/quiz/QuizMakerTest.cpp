@@ -110,14 +110,14 @@ private slots:
         QCOMPARE(p.w->focusWidget(), p.w->txtQuestion);
         QCOMPARE(p.dataMenu(), QStringLiteral("ffhfooh"));
 
-        p.fill(QStringLiteral("Who sang\nthis?"), {QStringLiteral(" Ann "), QStringLiteral("Bob"),
-                                                   QStringLiteral("Cy"), QStringLiteral("Di")});
+        p.fill(QStringLiteral("Who sang\nthis?"),
+               {QStringLiteral(" Ann "), QStringLiteral("Bob"), QStringLiteral("Cy"), QStringLiteral("Di")});
         p.main()->mnuConfirm_Click();
         QVERIFY(p.messages.shown.isEmpty());
         QVERIFY(!p.w->isAdding());
         QCOMPARE(p.questionCount(), before + 1);
-        const QueryResult last = p.quiz().query(QStringLiteral(
-            "SELECT Question, Answer1, Answer4, Winner, Used FROM Quiz ORDER BY ID DESC LIMIT 1"));
+        const QueryResult last = p.quiz().query(
+            QStringLiteral("SELECT Question, Answer1, Answer4, Winner, Used FROM Quiz ORDER BY ID DESC LIMIT 1"));
         QCOMPARE(last.rows[0][0].toString(), QStringLiteral("Who sang\nthis?"));
         QCOMPARE(last.rows[0][1].toString(), QStringLiteral(" Ann ")); // stored as typed
         QCOMPARE(last.rows[0][2].toString(), QStringLiteral("Di"));
@@ -139,9 +139,9 @@ private slots:
         p.fillAll();
         p.w->txtAns3->setText(QStringLiteral("   "));
         p.w->cmdConfirm->click();
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral(
-                                         "A Mandatory Field for this record has not been completed.\n"
-                                         "The cursor is being returned to the Answer 3 Field.")});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("A Mandatory Field for this record has not been completed.\n"
+                                            "The cursor is being returned to the Answer 3 Field.")});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(p.w->txtAns3->text().isEmpty());
         QCOMPARE(p.w->focusWidget(), p.w->txtAns3);
@@ -349,8 +349,9 @@ private slots:
 
     void aSaveTheFileRefusesIsReportedAndStaysAdding()
     {
-        EditorFixture p(questions(3) + QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Quiz "
-                                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        EditorFixture p(questions(3)
+                        + QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Quiz "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         p.w->AddNewRecord();
         p.fillAll();
         p.w->ConfirmUpdate();
@@ -389,8 +390,8 @@ private slots:
         QCOMPARE(App().QuizPathAndName, before);
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
 
-        QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); },
-                                   [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
+        QVERIFY(
+            p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); }, [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
         QCOMPARE(App().QuizPathAndName, other);
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 10?"));
         QCOMPARE(p.w->shownStar(), 2);
@@ -398,8 +399,8 @@ private slots:
 
         // Everything shown comes from the quiz opened: an empty one has no question, no
         // star, a total of 0 and nothing to delete, in the window and in the Data menu.
-        QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); },
-                                   [&](frmDBPath *d) { QuizFixture::choose(d, empty); }));
+        QVERIFY(
+            p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); }, [&](frmDBPath *d) { QuizFixture::choose(d, empty); }));
         QCOMPARE(App().QuizPathAndName, empty);
         QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns3->text().isEmpty());
         QVERIFY(!p.w->cmdDelete->isEnabled());
@@ -409,8 +410,8 @@ private slots:
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
 
         // And a quiz with questions opened after the empty one can be deleted from again.
-        QVERIFY(p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); },
-                                   [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
+        QVERIFY(
+            p.drive<frmDBPath>([&] { p.w->cmdOpen->click(); }, [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 10?"));
         QVERIFY(p.w->cmdDelete->isEnabled());
         QCOMPARE(p.dataMenu(), QStringLiteral("oohoffh"));
@@ -420,10 +421,11 @@ private slots:
     void destroyOpensTheDestroyDialogForQuizFiles()
     {
         EditorFixture p;
-        QVERIFY(p.drive<frmDBDestroy>([&] { p.w->cmdDestroy->click(); }, [&](frmDBDestroy *d) {
-            QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
-            QCOMPARE(d->caption(), QStringLiteral(" Destroy Quiz"));
-        }));
+        QVERIFY(p.drive<frmDBDestroy>([&] { p.w->cmdDestroy->click(); },
+                                      [&](frmDBDestroy *d) {
+                                          QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
+                                          QCOMPARE(d->caption(), QStringLiteral(" Destroy Quiz"));
+                                      }));
         QVERIFY(App().CallerTag.isEmpty());
     }
 };

@@ -78,8 +78,8 @@ private slots:
         QTest::newRow("1 of 10 is on the 10% line")
             << 1 << 10 << 0.5 << "Over 5% correct.  The rest were wrong.  Go figure.";
         QTest::newRow("1 of 20") << 1 << 20 << 0.0 << "Did you read the questions?  Over 5% correct.";
-        QTest::newRow("none right")
-            << 0 << 20 << 0.74 << "Have you thought of turning pro?  No?  (All answers were wrong).";
+        QTest::newRow("none right") << 0 << 20 << 0.74
+                                    << "Have you thought of turning pro?  No?  (All answers were wrong).";
     }
     void closingCommentComesFromTheBandOfTheShare()
     {
@@ -98,8 +98,8 @@ private slots:
         QTest::addColumn<QList<qint64>>("dropped");
         QTest::newRow("empty board") << QList<int>{} << 0 << true << QList<qint64>{};
         QTest::newRow("nine rows") << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1} << 0 << true << QList<qint64>{};
-        QTest::newRow("ten, new lowest")
-            << QList<int>{500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400} << 499 << false << QList<qint64>{};
+        QTest::newRow("ten, new lowest") << QList<int>{500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400} << 499
+                                         << false << QList<qint64>{};
         QTest::newRow("ten, tie with the lowest")
             << QList<int>{500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400} << 500 << false << QList<qint64>{};
         QTest::newRow("ten, new best") << QList<int>{500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400} << 5000

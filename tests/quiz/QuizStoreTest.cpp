@@ -83,10 +83,10 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("held"); // after the release
         QTest::newRow("all given back") << QString() << QString();
-        QTest::newRow("one refused")
-            << QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Used ON Quiz WHEN OLD.ID = 3 "
-                              "BEGIN SELECT RAISE(ABORT, 'no'); END")
-            << QStringLiteral("1,2,3");
+        QTest::newRow("one refused") << QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE UPDATE OF Used ON Quiz WHEN OLD.ID = 3 "
+            "BEGIN SELECT RAISE(ABORT, 'no'); END")
+                                     << QStringLiteral("1,2,3");
     }
     void questionsAreGivenBackAllOrNothing()
     {
@@ -184,9 +184,9 @@ private slots:
         QTest::newRow("a free question") << QStringLiteral("Quiz") << Asked([](const QuizStore &s) {
             return shown(s.freeQuestion(1), [](const auto &q) { return q ? q->text : QStringLiteral("none"); });
         }) << QStringLiteral("none");
-        QTest::newRow("giving questions back") << QStringLiteral("Quiz") << Asked([](const QuizStore &s) {
-            return shown(s.releaseQuestions({4}), idsText);
-        }) << QStringLiteral("4");
+        QTest::newRow("giving questions back")
+            << QStringLiteral("Quiz")
+            << Asked([](const QuizStore &s) { return shown(s.releaseQuestions({4}), idsText); }) << QStringLiteral("4");
         QTest::newRow("questions left marked")
             << QStringLiteral("Quiz")
             << Asked([count](const QuizStore &s) { return shown(s.countLeftMarked(), count); }) << QStringLiteral("0");

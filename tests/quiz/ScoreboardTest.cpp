@@ -54,12 +54,13 @@ private slots:
     {
         QuizFixture p;
         frmQuiz *game = p.openGame();
-        QVERIFY(p.drive<frmScoreboard>([&] { game->cmdScoreBoard->click(); }, [&](frmScoreboard *b) {
-            QCOMPARE(b->caption(), QStringLiteral(" Quiz Championship Scoreboard"));
-            QCOMPARE(column(b->lblName), QStringList(10, QString()));
-            QCOMPARE(column(b->lblScore), QStringList(10, QString()));
-            QVERIFY(shows(b->imgMedal, QuizRules::NoMedal));
-        }));
+        QVERIFY(p.drive<frmScoreboard>([&] { game->cmdScoreBoard->click(); },
+                                       [&](frmScoreboard *b) {
+                                           QCOMPARE(b->caption(), QStringLiteral(" Quiz Championship Scoreboard"));
+                                           QCOMPARE(column(b->lblName), QStringList(10, QString()));
+                                           QCOMPARE(column(b->lblScore), QStringList(10, QString()));
+                                           QVERIFY(shows(b->imgMedal, QuizRules::NoMedal));
+                                       }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmScoreboard")));
     }
 
@@ -84,29 +85,33 @@ private slots:
                                      "('Most', 800, 20, 'Gold', '2020-01-01'), "
                                      "('Lead', 9000, %1, 'Gold', '2020-01-02');")
                           .arg(correct));
-        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); }, [&](frmScoreboard *b) {
-            QCOMPARE(b->lblName[0]->text(), QStringLiteral("Lead"));
-            QVERIFY(shows(b->imgMedal, QuizRules::Medal(medal)));
-            QVERIFY(b->lblAward[0]->isHidden());
-        }));
+        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+                                       [&](frmScoreboard *b) {
+                                           QCOMPARE(b->lblName[0]->text(), QStringLiteral("Lead"));
+                                           QVERIFY(shows(b->imgMedal, QuizRules::Medal(medal)));
+                                           QVERIFY(b->lblAward[0]->isHidden());
+                                       }));
     }
 
     void aTopScoreAndALongDateShowWhole()
     {
-        QuizFixture p(scores(9, 18000) + QStringLiteral("INSERT INTO Scores (Name, Score, Correct, Award, Date) "
-                                                        "VALUES ('Top', 19850, 20, 'Gold', '2024-09-28');"));
-        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); }, [&](frmScoreboard *b) {
-            QCOMPARE(b->lblScore[0]->text(), QStringLiteral("19850"));
-            QCOMPARE(b->lblDate[0]->text(), QStringLiteral("28 Sep 24"));
-            for (int k = 0; k < 10; ++k) {
-                for (const QLabel *l : {b->lblScore[k], b->lblCorrect[k], b->lblDate[k]})
-                    QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
-                // The score ends clear of the count of right answers beside it.
-                QVERIFY(b->lblScore[k]->geometry().right() < b->lblCorrect[k]->x());
-                if (k > 0)
-                    QVERIFY(b->lblDate[k]->geometry().right() < b->lblAward[k]->x());
-            }
-        }));
+        QuizFixture p(scores(9, 18000)
+                      + QStringLiteral("INSERT INTO Scores (Name, Score, Correct, Award, Date) "
+                                       "VALUES ('Top', 19850, 20, 'Gold', '2024-09-28');"));
+        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+                                       [&](frmScoreboard *b) {
+                                           QCOMPARE(b->lblScore[0]->text(), QStringLiteral("19850"));
+                                           QCOMPARE(b->lblDate[0]->text(), QStringLiteral("28 Sep 24"));
+                                           for (int k = 0; k < 10; ++k) {
+                                               for (const QLabel *l : {b->lblScore[k], b->lblCorrect[k], b->lblDate[k]})
+                                                   QVERIFY2(l->sizeHint().width() <= l->width(),
+                                                            qPrintable(l->objectName()));
+                                               // The score ends clear of the count of right answers beside it.
+                                               QVERIFY(b->lblScore[k]->geometry().right() < b->lblCorrect[k]->x());
+                                               if (k > 0)
+                                                   QVERIFY(b->lblDate[k]->geometry().right() < b->lblAward[k]->x());
+                                           }
+                                       }));
     }
 
     void rowsShowHighestFirstAndAtMostTen_data()
@@ -130,24 +135,26 @@ private slots:
                        .arg(k == special ? QStringLiteral("none") : QStringLiteral("Bronze"))
                        .arg(k == special ? QStringLiteral("2001-03-05") : QStringLiteral("2019-11-23"));
         QuizFixture p(sql);
-        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); }, [&](frmScoreboard *b) {
-            const QStringList names = column(b->lblName);
-            QCOMPARE(names[0], QStringLiteral("P%1").arg(rows));
-            QCOMPARE(b->lblScore[0]->text(), QString::number(100 * rows));
-            QCOMPARE(b->lblCorrect[0]->text(), QString::number(rows));
-            const int place = rows - special;
-            QCOMPARE(names[place], QStringLiteral("P%1").arg(special));
-            QCOMPARE(b->lblDate[place]->text(), QStringLiteral("5 Mar 01"));
-            QCOMPARE(b->lblAward[place]->text(), QStringLiteral("      -"));
-            QCOMPARE(b->lblAward[1]->text(), rows == 3 ? QStringLiteral("      -") : QStringLiteral("Bronze"));
-            QCOMPARE(b->lblDate[0]->text(), QStringLiteral("23 Nov 19"));
-            if (rows == 3) {
-                QCOMPARE(names.mid(3), QStringList(7, QString()));
-            } else {
-                QCOMPARE(names[9], QStringLiteral("P3")); // P2 and P1 do not fit
-                QVERIFY(!names.contains(QStringLiteral("P1")));
-            }
-        }));
+        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+                                       [&](frmScoreboard *b) {
+                                           const QStringList names = column(b->lblName);
+                                           QCOMPARE(names[0], QStringLiteral("P%1").arg(rows));
+                                           QCOMPARE(b->lblScore[0]->text(), QString::number(100 * rows));
+                                           QCOMPARE(b->lblCorrect[0]->text(), QString::number(rows));
+                                           const int place = rows - special;
+                                           QCOMPARE(names[place], QStringLiteral("P%1").arg(special));
+                                           QCOMPARE(b->lblDate[place]->text(), QStringLiteral("5 Mar 01"));
+                                           QCOMPARE(b->lblAward[place]->text(), QStringLiteral("      -"));
+                                           QCOMPARE(b->lblAward[1]->text(),
+                                                    rows == 3 ? QStringLiteral("      -") : QStringLiteral("Bronze"));
+                                           QCOMPARE(b->lblDate[0]->text(), QStringLiteral("23 Nov 19"));
+                                           if (rows == 3) {
+                                               QCOMPARE(names.mid(3), QStringList(7, QString()));
+                                           } else {
+                                               QCOMPARE(names[9], QStringLiteral("P3")); // P2 and P1 do not fit
+                                               QVERIFY(!names.contains(QStringLiteral("P1")));
+                                           }
+                                       }));
     }
 
     // A name wider than its place shows its start, in its own reading order, and "…" where
@@ -186,26 +193,28 @@ private slots:
         QVERIFY(p.quiz().exec(
             QStringLiteral("INSERT INTO Scores (Name, Score, Correct, Award, Date) VALUES (?, ?, 12, 'none', ?)"),
             {name, score, QStringLiteral("2024-05-01")}));
-        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); }, [&](frmScoreboard *b) {
-            QLabel *label = b->lblName[place];
-            QCOMPARE(label->text(), name);
-            const QString shown = drawn(label);
-            QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
-                     qPrintable(shown));
-            QVERIFY(drawnAsPlainLabel(label, shown));
-            if (seen.isEmpty()) {
-                QCOMPARE(shown, name);
-                return;
-            }
-            QVERIFY2(shown.startsWith(start) && shown.endsWith(u'…'), qPrintable(shown));
-            QVERIFY2(name.startsWith(shown.chopped(1)), qPrintable(shown));
-            QString why;
-            QVERIFY2(readsLeftToRight(shown, seen, &why), qPrintable(why));
-            // The other places show their names whole.
-            for (int k = 0; k < 10; ++k)
-                if (k != place)
-                    QCOMPARE(drawn(b->lblName[k]), b->lblName[k]->text());
-        }));
+        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+                                       [&](frmScoreboard *b) {
+                                           QLabel *label = b->lblName[place];
+                                           QCOMPARE(label->text(), name);
+                                           const QString shown = drawn(label);
+                                           QVERIFY2(label->fontMetrics().horizontalAdvance(shown)
+                                                        <= label->contentsRect().width(),
+                                                    qPrintable(shown));
+                                           QVERIFY(drawnAsPlainLabel(label, shown));
+                                           if (seen.isEmpty()) {
+                                               QCOMPARE(shown, name);
+                                               return;
+                                           }
+                                           QVERIFY2(shown.startsWith(start) && shown.endsWith(u'…'), qPrintable(shown));
+                                           QVERIFY2(name.startsWith(shown.chopped(1)), qPrintable(shown));
+                                           QString why;
+                                           QVERIFY2(readsLeftToRight(shown, seen, &why), qPrintable(why));
+                                           // The other places show their names whole.
+                                           for (int k = 0; k < 10; ++k)
+                                               if (k != place)
+                                                   QCOMPARE(drawn(b->lblName[k]), b->lblName[k]->text());
+                                       }));
     }
 
     void openQuizShowsAndKeepsTheChosenFile()
@@ -213,15 +222,17 @@ private slots:
         QuizFixture p(questions(1) + scores(1));
         const QString before = App().QuizPathAndName;
         const QString other = p.makeQuiz(QStringLiteral("other.mdb"), scores(4, 1000));
-        QVERIFY(p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); }, [&](frmScoreboard *b) {
-            QVERIFY(p.drive<frmDBPath>([&] { b->cmdOpen->click(); }, [&](frmDBPath *d) { d->cmdClose->click(); }));
-            QCOMPARE(App().QuizPathAndName, before);
-            QCOMPARE(b->lblName[0]->text(), QStringLiteral("P1"));
-            QVERIFY(p.drive<frmDBPath>([&] { b->cmdOpen->click(); },
-                                       [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
-            QCOMPARE(b->lblName[0]->text(), QStringLiteral("P4"));
-            QCOMPARE(b->lblScore[3]->text(), QStringLiteral("1100"));
-        }));
+        QVERIFY(p.drive<frmScoreboard>(
+            [&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+            [&](frmScoreboard *b) {
+                QVERIFY(p.drive<frmDBPath>([&] { b->cmdOpen->click(); }, [&](frmDBPath *d) { d->cmdClose->click(); }));
+                QCOMPARE(App().QuizPathAndName, before);
+                QCOMPARE(b->lblName[0]->text(), QStringLiteral("P1"));
+                QVERIFY(p.drive<frmDBPath>([&] { b->cmdOpen->click(); },
+                                           [&](frmDBPath *d) { QuizFixture::choose(d, other); }));
+                QCOMPARE(b->lblName[0]->text(), QStringLiteral("P4"));
+                QCOMPARE(b->lblScore[3]->text(), QStringLiteral("1100"));
+            }));
         QCOMPARE(App().QuizPathAndName, other);
         QVERIFY(p.messages.shown.isEmpty());
     }

@@ -18,8 +18,8 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTest>
@@ -39,8 +39,7 @@ struct Opened
 {
     // Opened `toAdd`: where an add can start; `beforeOpen` runs once the program has
     // started, just before the window opens.
-    explicit Opened(const RecordFace &shown, bool toAdd = false,
-                    const std::function<void(Opened &)> &beforeOpen = {})
+    explicit Opened(const RecordFace &shown, bool toAdd = false, const std::function<void(Opened &)> &beforeOpen = {})
         : face(shown)
     {
         program.useCatalog(face.catalog);
@@ -87,9 +86,9 @@ struct Opened
             return;
         IndexedToolbar *bar = program.main()->toolbar(0);
         const std::tuple<const char *, const char *, const char *> commands[] = {
-            {"cmdFirst", "mnuFirst", "First"},   {"cmdPrevious", "mnuPrevious", "Previous"},
-            {"cmdNext", "mnuNext", "Next"},      {"cmdLast", "mnuLast", "Last"},
-            {"cmdFind", "mnuFind", "Find"},      {"cmdSoundex", "mnuLike", "Soundex"}};
+            {"cmdFirst", "mnuFirst", "First"}, {"cmdPrevious", "mnuPrevious", "Previous"},
+            {"cmdNext", "mnuNext", "Next"},    {"cmdLast", "mnuLast", "Last"},
+            {"cmdFind", "mnuFind", "Find"},    {"cmdSoundex", "mnuLike", "Soundex"}};
         for (const auto &[button, item, key] : commands) {
             const auto *own = w->findChild<QAbstractButton *>(QString::fromLatin1(button));
             if (!own)
@@ -257,8 +256,8 @@ private slots:
         o.run([&] {
             Keys::alt(face.add);
             QVERIFY(o.w->isAdding());
-            for (const char *command : {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast", "AddNewRecord",
-                                        "EditRecord", "DeleteRecord"}) {
+            for (const char *command :
+                 {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast", "AddNewRecord", "EditRecord", "DeleteRecord"}) {
                 invokeRecordCommand(o.w, command);
                 QVERIFY2(o.w->isAdding(), command);
                 QCOMPARE(o.focused(), face.addField);
@@ -300,7 +299,8 @@ private slots:
             const int before = o.count();
             o.otherProgram(face.goneSql);
             QCOMPARE(o.w->shownState(), RecordFollower::State::Gone);
-            QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("no longer recorded)")), qPrintable(o.w->windowTitle()));
+            QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("no longer recorded)")),
+                     qPrintable(o.w->windowTitle()));
             QVERIFY(o.offeredAsWanted("mnuDelete", false));
             o.offersAsItsButtons();
             invokeRecordCommand(o.w, "EditRecord");

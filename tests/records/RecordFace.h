@@ -19,7 +19,7 @@ struct RecordFace
     QString catalog; // the rows of the catalogue it opens on
     // Opens the window as the user does, showing a record; nullptr when it did not open.
     std::function<RecordWindow *(ProgramFixture &)> open;
-    QString count;   // SQL counting the window's records
+    QString count; // SQL counting the window's records
     char add = 'A';
     char edit = 'E'; // 0: the window edits no record
     char save = 'S';
@@ -28,13 +28,13 @@ struct RecordFace
     QString editField; // and once an edit starts
     // Types a complete new record, the focus in addField.
     std::function<void()> typeNew;
-    QString afterAdd;    // the control that has the focus once an add is saved
-    QString afterEntry;  // once an entry is cancelled, or an edit saved
-    QString goneSql;     // deletes the record shown, as another program does; empty: nothing can
-                         // (a list read whole is the record, and no row of it)
-    QString goneAtSave;  // what Save says of an edit whose record has gone
-    QString notAdded;    // what Cancel says of an add (empty: it says nothing)
-    QString notEdited;   // and of an edit
+    QString afterAdd;   // the control that has the focus once an add is saved
+    QString afterEntry; // once an entry is cancelled, or an edit saved
+    QString goneSql;    // deletes the record shown, as another program does; empty: nothing can
+                        // (a list read whole is the record, and no row of it)
+    QString goneAtSave; // what Save says of an edit whose record has gone
+    QString notAdded;   // what Cancel says of an add (empty: it says nothing)
+    QString notEdited;  // and of an edit
     // A modal window cannot be opened first and checked after: it is opened as the user
     // opens it and the checks run while it is up (open is then empty). False when it did
     // not come up.
@@ -62,5 +62,4 @@ void add(const RecordFace &face);
 const QList<RecordFace> &all();
 } // namespace RecordFaces
 
-#define SONDRILLA_RECORD_FACE(Name, ...)                                                                  \
-    static const bool sondrillaFace##Name = (RecordFaces::add(__VA_ARGS__), true);
+#define SONDRILLA_RECORD_FACE(Name, ...) static const bool sondrillaFace##Name = (RecordFaces::add(__VA_ARGS__), true);

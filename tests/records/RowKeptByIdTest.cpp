@@ -90,8 +90,9 @@ Opener notesOf(const char *menuItem, const char *owner)
         p.trigger(QString::fromLatin1(menuItem));
         Form *w = Forms::runtime().find(QString::fromLatin1(owner));
         auto *notes = w ? w->findChild<QPushButton *>(QStringLiteral("cmdNotes")) : nullptr;
-        return notes && driveModal<frmNotes>([notes] { QTest::mouseClick(notes, Qt::LeftButton); },
-                                             [&steps](frmNotes *n) { steps(n); });
+        return notes
+               && driveModal<frmNotes>([notes] { QTest::mouseClick(notes, Qt::LeftButton); },
+                                       [&steps](frmNotes *n) { steps(n); });
     };
 }
 
@@ -128,27 +129,41 @@ QString noteNotSaved() { return goneNote() + QStringLiteral("\nThe Note has not 
 
 KeptRow notes(const QString &table, const QString &ownerColumn, Opener open)
 {
-    return {table, std::move(open),
+    return {table,
+            std::move(open),
             QStringLiteral("DELETE FROM %1 WHERE rowid = 2; INSERT INTO %1 (%2, Title, Note, DateAdded) "
                            "VALUES (2, 'Signed', 'By the other owner.', '2026-12-01');")
                 .arg(table, ownerColumn),
-            {}, 'E', 'C', noteNotSaved(), goneNote()};
+            {},
+            'E',
+            'C',
+            noteNotSaved(),
+            goneNote()};
 }
 
 KeptRow musicians(const QString &table, const QString &ownerColumn, qint64 owner, Opener open)
 {
-    return {table, std::move(open),
+    return {table,
+            std::move(open),
             QStringLiteral("DELETE FROM %1 WHERE rowid = 2; INSERT INTO %1 (%2, Name, Instrument, Soundex) "
                            "VALUES (%3, 'Cannonball Adderley', 'Alto Sax', 'C514');")
                 .arg(table, ownerColumn)
                 .arg(owner),
-            [](Form *w) { clickGridRow(w, 1); }, 0, 0, QString(),
+            [](Form *w) { clickGridRow(w, 1); },
+            0,
+            0,
+            QString(),
             QStringLiteral("This Musician is no longer recorded in this Catalog.")};
 }
 
 KeptRow loans(const QString &replace)
 {
-    return {QStringLiteral("Loans"), window("mnuLoans", "frmLoans"), replace, {}, 'E', 'S',
+    return {QStringLiteral("Loans"),
+            window("mnuLoans", "frmLoans"),
+            replace,
+            {},
+            'E',
+            'S',
             QStringLiteral("This Loan Record is no longer recorded in this Catalog.\n"
                            "The Loan Record has not been saved."),
             QStringLiteral("This Loan Record is no longer recorded in this Catalog.")};
@@ -157,10 +172,10 @@ KeptRow loans(const QString &replace)
 QList<std::pair<const char *, KeptRow>> keptRows()
 {
     return {
-        {"AlbumNotes", notes(QStringLiteral("AlbumNotes"), QStringLiteral("AlbumID"),
-                             notesOf("mnuAlbums", "frmAlbumEntry"))},
-        {"ArtistNotes", notes(QStringLiteral("ArtistNotes"), QStringLiteral("ArtistID"),
-                              notesOf("mnuArtists", "frmArtists"))},
+        {"AlbumNotes",
+         notes(QStringLiteral("AlbumNotes"), QStringLiteral("AlbumID"), notesOf("mnuAlbums", "frmAlbumEntry"))},
+        {"ArtistNotes",
+         notes(QStringLiteral("ArtistNotes"), QStringLiteral("ArtistID"), notesOf("mnuArtists", "frmArtists"))},
         {"LoanNotes", notes(QStringLiteral("LoanNotes"), QStringLiteral("LoanID"), notesOf("mnuLoans", "frmLoans"))},
         {"Loans: another album lent",
          loans(QStringLiteral("DELETE FROM Loans WHERE rowid = 2; UPDATE Albums SET Loan = 0 WHERE ID = 1; "
@@ -179,9 +194,12 @@ QList<std::pair<const char *, KeptRow>> keptRows()
          musicians(QStringLiteral("AlbumMusicians"), QStringLiteral("AlbumID"), 1,
                    hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"))},
         {"Lyrics",
-         {QStringLiteral("Lyrics"), hanging("mnuTracks", "frmTracksEntry", 1, "cmdLyrics", "frmLyrics"),
-          QStringLiteral("DELETE FROM Lyrics WHERE rowid = 2; INSERT INTO Lyrics VALUES (2, 'My husband, be.');"), {},
-          'E', 'S',
+         {QStringLiteral("Lyrics"),
+          hanging("mnuTracks", "frmTracksEntry", 1, "cmdLyrics", "frmLyrics"),
+          QStringLiteral("DELETE FROM Lyrics WHERE rowid = 2; INSERT INTO Lyrics VALUES (2, 'My husband, be.');"),
+          {},
+          'E',
+          'S',
           QStringLiteral("These Lyrics are no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
           QStringLiteral("These Lyrics are no longer recorded in this Catalog.")}},
         {"Categories",
@@ -205,9 +223,10 @@ QString tableImage(const QString &table)
     QStringList quoted;
     for (const QVariantList &column : db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}).rows)
         quoted << QStringLiteral("quote(%1)").arg(column.value(0).toString());
-    return db.scalar(QStringLiteral("SELECT group_concat(rowid || ':' || %1, ' / ') FROM (SELECT rowid, * FROM %2 "
-                                    "ORDER BY rowid)")
-                         .arg(quoted.join(QStringLiteral(" || '|' || ")), table))
+    return db
+        .scalar(QStringLiteral("SELECT group_concat(rowid || ':' || %1, ' / ') FROM (SELECT rowid, * FROM %2 "
+                               "ORDER BY rowid)")
+                    .arg(quoted.join(QStringLiteral(" || '|' || ")), table))
         ->toString();
 }
 
@@ -253,9 +272,9 @@ private slots:
             // The row added took the id of the row shown.
             const QString replaced = tableImage(kept.table);
             QVERIFY(replaced != before);
-            QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT max(rowid) FROM %1").arg(kept.table))
-                         ->toLongLong(),
-                     kShownRow);
+            QCOMPARE(
+                App().CatalogDatabase.scalar(QStringLiteral("SELECT max(rowid) FROM %1").arg(kept.table))->toLongLong(),
+                kShownRow);
             if (atSave) {
                 p.messages.answer(Vb::OK);
                 Keys::alt(kept.save);
@@ -268,8 +287,7 @@ private slots:
             }
             QCOMPARE(tableImage(kept.table), replaced);
             // Delete asks first, then says what became of it.
-            QCOMPARE(p.messages.texts().mid(atSave ? 0 : 1),
-                     QStringList{atSave ? kept.goneAtSave : kept.goneAtDelete});
+            QCOMPARE(p.messages.texts().mid(atSave ? 0 : 1), QStringList{atSave ? kept.goneAtSave : kept.goneAtDelete});
         }));
     }
 };

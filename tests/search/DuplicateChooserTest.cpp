@@ -66,7 +66,8 @@ private slots:
     void blankTextIsRefusedAndTypingKeepsTheLastHit()
     {
         SearchFixture p;
-        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}});
+        frmMany *m = filled(p,
+                            {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}});
         int afterMiss = -1;
         p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
             QTest::keyClick(m->txtAlbum, Qt::Key_Space);
@@ -84,8 +85,9 @@ private slots:
         };
         m->ShowModal();
         QCOMPARE(afterMiss, 1);
-        QCOMPARE(p.messages.texts(), (QStringList{QStringLiteral("You must enter the name of the Album to be selected."),
-                                                  QStringLiteral("You must enter the name of the album to be located.")}));
+        QCOMPARE(p.messages.texts(),
+                 (QStringList{QStringLiteral("You must enter the name of the Album to be selected."),
+                              QStringLiteral("You must enter the name of the album to be located.")}));
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
         QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("5"));
     }
@@ -121,7 +123,8 @@ private slots:
     void doubleClickChoosesTheLine()
     {
         SearchFixture p;
-        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Help"), 9}, {QStringLiteral("Blue"), 11}});
+        frmMany *m = filled(p,
+                            {{QStringLiteral("Help"), 5}, {QStringLiteral("Help"), 9}, {QStringLiteral("Blue"), 11}});
         p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
             QListWidgetItem *second = m->lstAlbums->item(2);
             QCOMPARE(second->text(), QStringLiteral("Help   (AlbumID: 9)"));

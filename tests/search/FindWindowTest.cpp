@@ -26,8 +26,9 @@ void clickRow(FlexGrid *g, int row, bool twice = false)
 
 QString numbered(int count)
 {
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                          "INSERT INTO Albums (Title, Artist, Medium) SELECT printf('Album %05d', i), 'X', 'CD' FROM n;")
+    return QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+               "INSERT INTO Albums (Title, Artist, Medium) SELECT printf('Album %05d', i), 'X', 'CD' FROM n;")
         .arg(count);
 }
 
@@ -100,8 +101,9 @@ private slots:
 
     void searchTakesTheUpperOfEqualTitlesAndIgnoresNearMisses()
     {
-        SearchFixture p(QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Other'), (2, 'same old'), (3, 'Same'), "
-                                       "(4, 'Same');"));
+        SearchFixture p(
+            QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Other'), (2, 'same old'), (3, 'Same'), "
+                           "(4, 'Same');"));
         RecordWindow *opener = p.recordWindow(QStringLiteral("frmAlbumEntry"), QStringLiteral("Albums"));
         int found = -1;
         int afterNearMiss = -1;
@@ -126,10 +128,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("row");
-        QTest::newRow("plain letters") << "CA" << "cafe" << 3;
-        QTest::newRow("a capital typed small") << "éc" << "École" << 5;
-        QTest::newRow("a small letter typed capital") << "Ét" << "étoile" << 6;
-        QTest::newRow("no entry") << "x" << "" << -1;
+        QTest::newRow("plain letters") << "CA"
+                                       << "cafe" << 3;
+        QTest::newRow("a capital typed small") << "éc"
+                                               << "École" << 5;
+        QTest::newRow("a small letter typed capital") << "Ét"
+                                                      << "étoile" << 6;
+        QTest::newRow("no entry") << "x"
+                                  << "" << -1;
     }
 
     // The entries are looked for by the engine, in the list's order, not by a walk
@@ -164,10 +170,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("an accented letter typed capital") << "BJÖ" << "Björk";
-        QTest::newRow("a heavier one") << "motö" << "Motörhead";
-        QTest::newRow("a name with accented letters in cases of their own") << "élé" << "éLÉONORE";
-        QTest::newRow("another accent continues no entry") << "bjó" << "Bjorn Again";
+        QTest::newRow("an accented letter typed capital") << "BJÖ"
+                                                          << "Björk";
+        QTest::newRow("a heavier one") << "motö"
+                                       << "Motörhead";
+        QTest::newRow("a name with accented letters in cases of their own") << "élé"
+                                                                            << "éLÉONORE";
+        QTest::newRow("another accent continues no entry") << "bjó"
+                                                           << "Bjorn Again";
     }
     void typingFindsAnArtistWhateverTheCaseOfEachLetter()
     {
@@ -305,8 +315,7 @@ private slots:
     void trackAlbumsModeMovesTheTrackWindowAndEmptiesItsFields()
     {
         SearchFixture p;
-        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                              kTrackFields);
+        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"), kTrackFields);
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("TrackAlbums"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QTest::keyClicks(w->cboSearch, QStringLiteral("blue"));
@@ -317,7 +326,7 @@ private slots:
         for (const QString &field : kTrackFields) {
             QWidget *c = tracks->findChild<QWidget *>(field);
             const QString text = qobject_cast<QLineEdit *>(c) ? static_cast<QLineEdit *>(c)->text()
-                                                               : static_cast<QLabel *>(c)->text();
+                                                              : static_cast<QLabel *>(c)->text();
             QVERIFY2(text.isEmpty(), qPrintable(field));
         }
     }
@@ -326,9 +335,12 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("album");
-        QTest::newRow("pattern characters are plain characters") << "Moon*" << "3";
-        QTest::newRow("blanks around the stored title") << " Spaced " << "2";
-        QTest::newRow("no artist") << "Solo" << "4";
+        QTest::newRow("pattern characters are plain characters") << "Moon*"
+                                                                 << "3";
+        QTest::newRow("blanks around the stored title") << " Spaced "
+                                                        << "2";
+        QTest::newRow("no artist") << "Solo"
+                                   << "4";
     }
 
     void aTrackGoesToTheAlbumThatHoldsIt()
@@ -336,8 +348,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, album);
         SearchFixture p(kTracks);
-        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                              kTrackFields);
+        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"), kTrackFields);
         p.scripts[QStringLiteral("frmMany")] = [](Form *) { QFAIL("the track lies on one album only"); };
         p.showModal(QStringLiteral("frmFind"), QStringLiteral("Tracks"), [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
@@ -355,8 +366,7 @@ private slots:
     void aTrackOnSeveralAlbumsIsChosenInTheChooser()
     {
         SearchFixture p(kTracks);
-        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"),
-                                              kTrackFields);
+        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"), kTrackFields);
         QStringList lines;
         QString count, track;
         bool okOn = true, cancelOn = false;
@@ -415,7 +425,8 @@ private slots:
             QTest::keyClick(m->txtAlbum, Qt::Key_Return);
         };
         QMetaObject::invokeMethod(tracks, "FindRecord");
-        QCOMPARE(lines, (QStringList{"Sunshine & Seventies   (AlbumID: 46)", "Teaser and the Firecat   (AlbumID: 36)"}));
+        QCOMPARE(lines,
+                 (QStringList{"Sunshine & Seventies   (AlbumID: 46)", "Teaser and the Firecat   (AlbumID: 36)"}));
         QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
                  QVariant(qint64(46)));
         QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());

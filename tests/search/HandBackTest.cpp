@@ -18,16 +18,17 @@ private slots:
         const struct
         {
             const char *dialog, *tag, *button, *design;
-        } dialogs[] = {{"frmAlbumSelect", nullptr, "cmdClose", "&Close"},
-                       {"frmTrackSelect", nullptr, "cmdClose", "&Close"},
-                       {"frmArtistSelect", nullptr, "cmdClose", "&Close"},
-                       {"frmSort", "Albums", "cmdCancel", "&Cancel"},
-                       {"frmSGrid", nullptr, "cmdCancel", "Cance&l"},
-                       {"frmSoundex", "Artists", "cmdCancel", "Cance&l"},
-                       {"frmFind", "LoansAdding", "cmdCancel", "Cance&l"}};
+        } dialogs[] = {
+            {"frmAlbumSelect", nullptr, "cmdClose", "&Close"},  {"frmTrackSelect", nullptr, "cmdClose", "&Close"},
+            {"frmArtistSelect", nullptr, "cmdClose", "&Close"}, {"frmSort", "Albums", "cmdCancel", "&Cancel"},
+            {"frmSGrid", nullptr, "cmdCancel", "Cance&l"},      {"frmSoundex", "Artists", "cmdCancel", "Cance&l"},
+            {"frmFind", "LoansAdding", "cmdCancel", "Cance&l"}};
         for (const auto &d : dialogs)
             for (int way : {0, 1, 2})
-                QTest::addRow("%s %s", d.dialog, way == 0 ? d.button : way == 1 ? "Esc" : "close box")
+                QTest::addRow("%s %s", d.dialog,
+                              way == 0   ? d.button
+                              : way == 1 ? "Esc"
+                                         : "close box")
                     << d.dialog << (d.tag ? QString::fromLatin1(d.tag) : QString()) << d.button << d.design << way;
     }
 
@@ -58,9 +59,8 @@ private slots:
         QVERIFY(d->Unload()); // the opener's unload goes through
 
         // The next showing starts from the design state again.
-        Form *again = p.showModal(dialog, tag, [&](Form *f) {
-            captionWhenShown = f->findChild<QPushButton *>(button)->text();
-        });
+        Form *again = p.showModal(dialog, tag,
+                                  [&](Form *f) { captionWhenShown = f->findChild<QPushButton *>(button)->text(); });
         QCOMPARE(captionWhenShown, design);
         QVERIFY(!again || !again->isLoaded() || again->Unload());
         QVERIFY(p.messages.shown.isEmpty());

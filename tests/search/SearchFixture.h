@@ -93,11 +93,10 @@ struct SearchFixture : ProgramFixture, DialogScripts
             dialog->ShowModal();
         return dialog.data();
     }
-    template <typename T>
-    T *showModal(const QString &tag, const std::function<void(T *)> &script)
+    template<typename T> T *showModal(const QString &tag, const std::function<void(T *)> &script)
     {
-        return qobject_cast<T *>(showModal(QString::fromLatin1(T::kName), tag,
-                                           [script](Form *f) { script(qobject_cast<T *>(f)); }));
+        return qobject_cast<T *>(
+            showModal(QString::fromLatin1(T::kName), tag, [script](Form *f) { script(qobject_cast<T *>(f)); }));
     }
 
     // A record window opened from its Data Entry menu item.
@@ -108,10 +107,7 @@ struct SearchFixture : ProgramFixture, DialogScripts
     }
 
     Database &db() const { return App().CatalogDatabase; }
-    int count(const QString &sql, const QVariantList &params = {}) const
-    {
-        return db().scalar(sql, params)->toInt();
-    }
+    int count(const QString &sql, const QVariantList &params = {}) const { return db().scalar(sql, params)->toInt(); }
 
     // A stand-in for a record window that the find window positions: a data control over the
     // table with its ID shown in lblDataID, and the named fields and labels.
@@ -125,6 +121,4 @@ struct SearchFixture : ProgramFixture, DialogScripts
     bool takeAway(const QString &table) const { return takeTableAway(db().path(), table); }
 
     static QString shownId(Form *w) { return w->findChild<QLabel *>(QStringLiteral("lblDataID"))->text(); }
-
 };
-

@@ -46,7 +46,8 @@ class SelectionCriteriaTest : public QObject
     QList<qint64> ids(const QString &table, const SqlCriteria &c) const
     {
         QList<qint64> found;
-        const QueryResult r = m_db.query(QStringLiteral("SELECT ID FROM %1%2 ORDER BY ID").arg(table, c.where), c.params);
+        const QueryResult r = m_db.query(QStringLiteral("SELECT ID FROM %1%2 ORDER BY ID").arg(table, c.where),
+                                         c.params);
         if (!r.ok())
             qWarning() << r.error.text << c.where;
         for (const QVariantList &row : r.rows)
@@ -65,17 +66,28 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("iso"); // empty: not a date
-        QTest::newRow("mask form") << "05/99" << "1999-05-01";
-        QTest::newRow("dash after a correction") << "05-99" << "1999-05-01";
-        QTest::newRow("one-digit year") << "05/9" << "2009-05-01";
-        QTest::newRow("last year of the window") << "12/29" << "2029-12-01";
-        QTest::newRow("first year of the window") << "01/30" << "1930-01-01";
-        QTest::newRow("blanks around") << " 05/99 " << "1999-05-01";
-        QTest::newRow("month 13") << "13/99" << "";
-        QTest::newRow("month 00") << "00/99" << "";
-        QTest::newRow("month alone") << "05" << "";
-        QTest::newRow("no year") << "05/" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("mask form") << "05/99"
+                                   << "1999-05-01";
+        QTest::newRow("dash after a correction") << "05-99"
+                                                 << "1999-05-01";
+        QTest::newRow("one-digit year") << "05/9"
+                                        << "2009-05-01";
+        QTest::newRow("last year of the window") << "12/29"
+                                                 << "2029-12-01";
+        QTest::newRow("first year of the window") << "01/30"
+                                                  << "1930-01-01";
+        QTest::newRow("blanks around") << " 05/99 "
+                                       << "1999-05-01";
+        QTest::newRow("month 13") << "13/99"
+                                  << "";
+        QTest::newRow("month 00") << "00/99"
+                                  << "";
+        QTest::newRow("month alone") << "05"
+                                     << "";
+        QTest::newRow("no year") << "05/"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void chartMonthReadsMonthAndYear()
@@ -159,23 +171,34 @@ private slots:
         row("ends with", [](S &s) { s.title = text(QStringLiteral("blue"), TextOperator::kEndsWith); }, {3});
         row("a quote is a character", [](S &s) { s.title = text(QStringLiteral("o'b")); }, {4});
         row("typed wildcard", [](S &s) { s.artist = text(QStringLiteral("*smith")); }, {2, 4});
-        row("percent is no wildcard",
-            [](S &s) { s.title = text(QStringLiteral("50%"), TextOperator::kContains); }, {5});
-        row("emptied operator ignores the title", [](S &s) {
-            s.title = text(QStringLiteral("Blue"), QString());
-            s.artist = text(QStringLiteral("smith"), TextOperator::kEndsWith);
-        }, {2, 4});
+        row("percent is no wildcard", [](S &s) { s.title = text(QStringLiteral("50%"), TextOperator::kContains); },
+            {5});
+        row("emptied operator ignores the title",
+            [](S &s) {
+                s.title = text(QStringLiteral("Blue"), QString());
+                s.artist = text(QStringLiteral("smith"), TextOperator::kEndsWith);
+            },
+            {2, 4});
         row("category with a quote", [](S &s) { s.category = QStringLiteral("R'n'B"); }, {2});
         row("category of blanks matches none", [](S &s) { s.category = QStringLiteral("   "); }, {});
         row("medium whole, any case", [](S &s) { s.medium = QStringLiteral("lp"); }, {1, 4});
         row("location begins with", [](S &s) { s.location = QStringLiteral(" shelf"); }, {1, 2});
         row("on loan", [](S &s) { s.onLoan = true; }, {2, 5});
         row("lower than 10 is a greater number",
-            [](S &s) { s.position = {QStringLiteral("10"), QStringLiteral("Is lower than")}; }, {1, 3});
+            [](S &s) {
+                s.position = {QStringLiteral("10"), QStringLiteral("Is lower than")};
+            },
+            {1, 3});
         row("higher than 10 is a smaller number",
-            [](S &s) { s.position = {QStringLiteral("10"), QStringLiteral("Is higher than")}; }, {2});
+            [](S &s) {
+                s.position = {QStringLiteral("10"), QStringLiteral("Is higher than")};
+            },
+            {2});
         row("pasted letters match nothing",
-            [](S &s) { s.position = {QStringLiteral("abc"), QStringLiteral("Is equal to")}; }, {});
+            [](S &s) {
+                s.position = {QStringLiteral("abc"), QStringLiteral("Is equal to")};
+            },
+            {});
         // A month and year stands for the whole month.
         const auto date = [](const QString &op, const char *from, const char *to = "") {
             return Tweak([=](S &s) { s.chartDate = {op, QString::fromLatin1(from), QString::fromLatin1(to)}; });
@@ -217,8 +240,9 @@ private slots:
         QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
         t.position.op = QStringLiteral("Is lower than"); // the album dialog's word means nothing here
         // The title's leading letters also bound it to a range of its index.
-        QCOMPARE(trackSelectionCriteria(t).where, QStringLiteral(" WHERE Title >= ? COLLATE NOCASE AND Title < ? COLLATE "
-                                                                 "NOCASE AND jetlike(Title, ?) AND jetlike(Artist, ?)"));
+        QCOMPARE(trackSelectionCriteria(t).where,
+                 QStringLiteral(" WHERE Title >= ? COLLATE NOCASE AND Title < ? COLLATE "
+                                "NOCASE AND jetlike(Title, ?) AND jetlike(Artist, ?)"));
 
         ArtistSelection a;
         a.category = kNoChoice;
@@ -266,12 +290,14 @@ private slots:
                 (5, 'Nigh'), (6, 'King of Hearts'), (7, 'king crimson'), (8, 'ſun Ra'), (9, 'Sunny'),
                 (10, 'Élan'), (11, 'ÉLAN VITAL'), (12, '@Home'), (13, 'Zoo'), (14, 'zebra'), (15, 'Don''t Stop'),
                 (16, 'Elan'), (17, '{z}'), (18, 'Aztec'), (19, 'Kelly'), (20, 'A Night');
-        )"))).value();
+        )")))
+                                .value();
         TrackSelection t;
         t.title = text(typed);
         const SqlCriteria c = trackSelectionCriteria(t);
         QList<qint64> found;
-        for (const QVariantList &row : db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(c.where), c.params).rows)
+        for (const QVariantList &row :
+             db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(c.where), c.params).rows)
             found << row.value(0).toLongLong();
         QCOMPARE(found, expected);
     }

@@ -79,8 +79,7 @@ private slots:
         QCOMPARE(cats.first(), QStringLiteral("(none)"));
         QCOMPARE(cats.mid(1, 3), (QStringList{"Blues", "Christmas Music", "Classical"}));
         QVERIFY(cats.indexOf(QStringLiteral("Rock")) < cats.indexOf(QStringLiteral("Rock 'n' Roll")));
-        QCOMPARE(entries(d->cboMedium),
-                 (QStringList{"(none)", "2CD", "2LP", "CD", "DAT", "LP", "PRT", "SCD", "Tape"}));
+        QCOMPARE(entries(d->cboMedium), (QStringList{"(none)", "2CD", "2LP", "CD", "DAT", "LP", "PRT", "SCD", "Tape"}));
         for (TypeAheadCombo *list : {d->cboCats, d->cboMedium})
             QCOMPARE(list->currentText(), QStringLiteral("(none)"));
         for (TypeAheadCombo *list : {d->cboTitleCriteria, d->cboArtistCriteria, d->cboLabelCriteria,
@@ -157,7 +156,8 @@ private slots:
         QCOMPARE(d->cmdClose->text(), QStringLiteral("&Close"));
         const QVariantMap c = handedBack(d);
         d->Unload();
-        const QueryResult rows = p.db().query(QStringLiteral("SELECT Title FROM Albums") + c[QStringLiteral("where")].toString(),
+        const QueryResult rows = p.db().query(QStringLiteral("SELECT Title FROM Albums")
+                                                  + c[QStringLiteral("where")].toString(),
                                               c[QStringLiteral("params")].toList());
         QCOMPARE(rows.rows.size(), 1);
         QCOMPARE(rows.rows[0][0].toString(), QStringLiteral("Blue"));
@@ -195,8 +195,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w->cmdOK);
         });
         QCOMPARE(text, QStringLiteral("01"));
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral(
-                                         "The Chart Position field accepts only numerical characters\n(Figures 1 to 9).")});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{
+                     QStringLiteral("The Chart Position field accepts only numerical characters\n(Figures 1 to 9).")});
         QCOMPARE(p.messages.shown[0].title, QStringLiteral("Sondrilla"));
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
     }
@@ -255,18 +256,50 @@ private slots:
                                                   "valid date.\nPlease re-enter.");
         const QString earlier = QStringLiteral("The 'to' Date ('%1') is earlier than then 'from' Date ('%2').\n"
                                                "Please re-enter 'to' Date.");
-        QTest::newRow("after, a leftover to date is emptied") << "Is after" << "05/99" << "07/99" << "" << "05/99" << "";
-        QTest::newRow("no from date, no check") << "Is equal to" << "" << "" << "" << "" << "";
-        QTest::newRow("from not a date") << "Is after" << "13/99" << "" << notADate.arg("13/99") << "" << "";
-        QTest::newRow("between, to not a date") << "Is between" << "05/99" << "05/" << toNotADate.arg("05/")
-                                                << "05/99" << "";
-        QTest::newRow("between, to earlier") << "Is between" << "05/99" << "04/99" << earlier.arg("04/99", "05/99")
-                                             << "05/99" << "";
-        QTest::newRow("between, to empty") << "Is between" << "05/99" << "" << earlier.arg("", "05/99") << "05/99"
+        QTest::newRow("after, a leftover to date is emptied") << "Is after"
+                                                              << "05/99"
+                                                              << "07/99"
+                                                              << ""
+                                                              << "05/99"
+                                                              << "";
+        QTest::newRow("no from date, no check") << "Is equal to"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("from not a date") << "Is after"
+                                         << "13/99"
+                                         << "" << notADate.arg("13/99") << ""
+                                         << "";
+        QTest::newRow("between, to not a date") << "Is between"
+                                                << "05/99"
+                                                << "05/" << toNotADate.arg("05/") << "05/99"
+                                                << "";
+        QTest::newRow("between, to earlier") << "Is between"
+                                             << "05/99"
+                                             << "04/99" << earlier.arg("04/99", "05/99") << "05/99"
+                                             << "";
+        QTest::newRow("between, to empty") << "Is between"
+                                           << "05/99"
+                                           << "" << earlier.arg("", "05/99") << "05/99"
                                            << "";
-        QTest::newRow("between, both empty") << "Is between" << "" << "" << earlier.arg("", "") << "" << "";
-        QTest::newRow("between, equal dates pass") << "Is between" << "05/99" << "05/99" << "" << "05/99" << "05/99";
-        QTest::newRow("between, a later century") << "Is between" << "12/99" << "01/00" << "" << "12/99" << "01/00";
+        QTest::newRow("between, both empty") << "Is between"
+                                             << ""
+                                             << "" << earlier.arg("", "") << ""
+                                             << "";
+        QTest::newRow("between, equal dates pass") << "Is between"
+                                                   << "05/99"
+                                                   << "05/99"
+                                                   << ""
+                                                   << "05/99"
+                                                   << "05/99";
+        QTest::newRow("between, a later century") << "Is between"
+                                                  << "12/99"
+                                                  << "01/00"
+                                                  << ""
+                                                  << "12/99"
+                                                  << "01/00";
     }
 
     void okChecksTheChartDates()

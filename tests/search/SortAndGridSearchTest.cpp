@@ -17,8 +17,8 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("Albums") << "Albums"
-                                << QStringList{"Album",  "Artist", "Category", "Chart Date",       "Chart Position",
-                                               "ID",     "Medium", "Rating",   "Replacement Cost", "Year Released"};
+                                << QStringList{"Album", "Artist", "Category", "Chart Date",       "Chart Position",
+                                               "ID",    "Medium", "Rating",   "Replacement Cost", "Year Released"};
         QTest::newRow("Artists") << "Artists" << QStringList{"AKA", "Artist", "Category", "Definition", "Role"};
         QTest::newRow("Tracks") << "Tracks" << QStringList{"Artist", "Chart Date", "Chart Position", "Title"};
         QTest::newRow("anything else") << "Loans" << QStringList{};
@@ -71,8 +71,8 @@ private slots:
         auto *d = qobject_cast<frmSGrid *>(Forms::runtime().get(QStringLiteral("frmSGrid")));
         // Filled as an opener does: items in its own order, the entry at index 1 chosen.
         d->cboSearchField->clear();
-        for (const char *item : {"Album", "Album Artist", "Album ID", "Category", "Chart Week", "Chart Year",
-                                 "Chart Position"})
+        for (const char *item :
+             {"Album", "Album Artist", "Album ID", "Category", "Chart Week", "Chart Year", "Chart Position"})
             d->cboSearchField->addItem(QString::fromLatin1(item));
         d->cboSearchField->setCurrentIndex(1);
         d->setCaption(QStringLiteral(" Search Grid (ALBUMS)"));

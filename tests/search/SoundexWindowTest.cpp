@@ -64,10 +64,14 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("albums") << "Albums" << "Zzyzx " << noMatch("Albums", "Zzyzx ");
-        QTest::newRow("a quote is a character") << "TrackAlbums" << "'Blue" << noMatch("Albums", "'Blue");
-        QTest::newRow("a star is a character") << "Artists" << "*" << noMatch("Artists", "*");
-        QTest::newRow("tracks") << "Tracks" << "Qqq" << noMatch("Tracks", "Qqq");
+        QTest::newRow("albums") << "Albums"
+                                << "Zzyzx " << noMatch("Albums", "Zzyzx ");
+        QTest::newRow("a quote is a character") << "TrackAlbums"
+                                                << "'Blue" << noMatch("Albums", "'Blue");
+        QTest::newRow("a star is a character") << "Artists"
+                                               << "*" << noMatch("Artists", "*");
+        QTest::newRow("tracks") << "Tracks"
+                                << "Qqq" << noMatch("Tracks", "Qqq");
     }
 
     void noMatchKeepsTheGridAndTheWindow()
@@ -211,7 +215,8 @@ private slots:
             INSERT INTO Albums (ID, Title, Artist, Soundex) VALUES (31, '%1', 'Cat Stevens', 'M523');
             INSERT INTO Artists (ID, Artist, Soundex) VALUES (31, '%1', 'M523');
             INSERT INTO Tracks (ID, Album, Title, Artist, Soundex) VALUES (31, 31, '%1', 'Cat Stevens', 'M523');
-        )").arg(title));
+        )")
+                            .arg(title));
         QString shownId, shownTitle;
         QRect idBox, titleBox, titleCaption;
         int textWidth = 0, window = 0;

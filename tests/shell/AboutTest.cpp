@@ -162,12 +162,15 @@ private slots:
         registry.values[QStringLiteral("K|n")] = {Registry::Type::DWord, 0x2003Fu};
         registry.values[QStringLiteral("K|b")] = {Registry::Type::Other, QByteArray("\x01\x02")};
         QString out = QStringLiteral("kept");
-        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("n"), out));
+        QVERIFY(
+            frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("n"), out));
         QCOMPARE(out, QStringLiteral("&h2003F"));
         out = QStringLiteral("kept");
-        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("b"), out));
+        QVERIFY(
+            frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("b"), out));
         QCOMPARE(out, QStringLiteral("kept"));
-        QVERIFY(!frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("x"), out));
+        QVERIFY(!frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("x"),
+                                       out));
         QVERIFY(out.isEmpty());
 
         // A text fills the 1024-byte buffer at most, its final NUL counted; a longer one is
@@ -176,11 +179,14 @@ private slots:
         registry.values[QStringLiteral("K|full")] = {Registry::Type::Text, full};
         registry.values[QStringLiteral("K|nul")] = {Registry::Type::Text, full.left(1023) + QChar(0)};
         registry.values[QStringLiteral("K|long")] = {Registry::Type::Text, full + u'p'};
-        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("full"), out));
+        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("full"),
+                                      out));
         QCOMPARE(out, full);
-        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("nul"), out));
+        QVERIFY(frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("nul"),
+                                      out));
         QCOMPARE(out, full.left(1023));
-        QVERIFY(!frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"), QStringLiteral("long"), out));
+        QVERIFY(!frmAbout::GetKeyValue(QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("K"),
+                                       QStringLiteral("long"), out));
         QVERIFY(out.isEmpty());
     }
 };
@@ -216,15 +222,24 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("albums") << "mnuAlbums" << "frmAlbumEntry";
-        QTest::newRow("artists") << "mnuArtists" << "frmArtists";
-        QTest::newRow("loans") << "mnuLoans" << "frmLoans";
-        QTest::newRow("tracks") << "mnuTracks" << "frmTracksEntry";
-        QTest::newRow("quiz") << "mnuStartQuiz" << "frmQuiz";
-        QTest::newRow("tape inlay") << "mnuInlayMaker" << "frmInlay";
-        QTest::newRow("album grid") << "mnuAlbumGrid" << "frmAGrid";
-        QTest::newRow("album view") << "mnuViewAlbums" << "frmAlbumView";
-        QTest::newRow("calculator") << "mnuCalculator" << "frmCalculator";
+        QTest::newRow("albums") << "mnuAlbums"
+                                << "frmAlbumEntry";
+        QTest::newRow("artists") << "mnuArtists"
+                                 << "frmArtists";
+        QTest::newRow("loans") << "mnuLoans"
+                               << "frmLoans";
+        QTest::newRow("tracks") << "mnuTracks"
+                                << "frmTracksEntry";
+        QTest::newRow("quiz") << "mnuStartQuiz"
+                              << "frmQuiz";
+        QTest::newRow("tape inlay") << "mnuInlayMaker"
+                                    << "frmInlay";
+        QTest::newRow("album grid") << "mnuAlbumGrid"
+                                    << "frmAGrid";
+        QTest::newRow("album view") << "mnuViewAlbums"
+                                    << "frmAlbumView";
+        QTest::newRow("calculator") << "mnuCalculator"
+                                    << "frmCalculator";
     }
 
     void childWindowsOpenWhereTheRulePutsThem()

@@ -71,10 +71,22 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("next");
-        QTest::newRow("purchase date") << "Albums" << "frmAlbumEntry" << "txtPurchaseDate" << "txtReleaseYear";
-        QTest::newRow("album chart") << "AlbumsChart" << "frmAlbumEntry" << "txtChartDate" << "txtCountry";
-        QTest::newRow("track chart") << "TracksChart" << "frmTracksEntry" << "txtChartDate" << "cmdConfirm";
-        QTest::newRow("loan date") << "LoansOutDate" << "frmLoans" << "txtOutDate" << "txtBackDate";
+        QTest::newRow("purchase date") << "Albums"
+                                       << "frmAlbumEntry"
+                                       << "txtPurchaseDate"
+                                       << "txtReleaseYear";
+        QTest::newRow("album chart") << "AlbumsChart"
+                                     << "frmAlbumEntry"
+                                     << "txtChartDate"
+                                     << "txtCountry";
+        QTest::newRow("track chart") << "TracksChart"
+                                     << "frmTracksEntry"
+                                     << "txtChartDate"
+                                     << "cmdConfirm";
+        QTest::newRow("loan date") << "LoansOutDate"
+                                   << "frmLoans"
+                                   << "txtOutDate"
+                                   << "txtBackDate";
     }
 
     void okWritesTheDateAndMovesTheFocus()
@@ -96,8 +108,9 @@ private slots:
 
         d->Calendar1->setSelectedDate(kToday.addDays(1)); // tomorrow: refused, stays open
         d->cmdOK->click();
-        QCOMPARE(p.messages.texts(), QStringList{"The Calendar Date - \"13/12/2026\" - is later than the current date.\n"
-                                                 "Please select a date that is not later than the current date."});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The Calendar Date - \"13/12/2026\" - is later than the current date.\n"
+                             "Please select a date that is not later than the current date."});
         QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
         QVERIFY(CalendarFixture::text(w, field.toLatin1().constData()).isEmpty());
 

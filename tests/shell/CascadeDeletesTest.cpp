@@ -63,7 +63,8 @@ private slots:
     void albumGoesWithEverythingThatHangsOnIt()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
+        Database db =
+            Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         QCOMPARE(contents(db), kBefore);
         QVERIFY(DeleteAlbumCascade(db, 1));
         QCOMPARE(contents(db), kAfter);
@@ -75,8 +76,10 @@ private slots:
     void bareAlbumLosesOnlyItsRow()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(
-            QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums) + QStringLiteral("INSERT INTO Albums (ID) VALUES (3);"))).value();
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"),
+                                                        QString::fromUtf8(kTwoAlbums)
+                                                            + QStringLiteral("INSERT INTO Albums (ID) VALUES (3);")))
+                          .value();
         QVERIFY(DeleteAlbumCascade(db, 3));
         QCOMPARE(contents(db), kBefore);
     }
@@ -84,21 +87,24 @@ private slots:
     void trackAndLoanRoutinesDeleteTheirOwnRows()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
+        Database db =
+            Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         QVERIFY(DeleteTrackCascade(db, 10));
         QVERIFY(DeleteAlbumLoans(db, 1)); // every note, one loan
-        QCOMPARE(contents(db), QStringLiteral(
-            "Albums=1,2 Tracks=11,12,20 TrackMusicians=11P,12R,20S Lyrics=11,12,20 "
-            "Loans=1Bob,2Cy LoanNotes=n3 AlbumNotes=a1,a2,a3 AlbumMusicians=M,N,O"));
+        QCOMPARE(contents(db), QStringLiteral("Albums=1,2 Tracks=11,12,20 TrackMusicians=11P,12R,20S Lyrics=11,12,20 "
+                                              "Loans=1Bob,2Cy LoanNotes=n3 AlbumNotes=a1,a2,a3 AlbumMusicians=M,N,O"));
     }
 
     void olderCatalogWithoutLyricsStillDeletes()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"),
-                                                        QString::fromUtf8(kTwoAlbums) + QStringLiteral("DROP TABLE Lyrics;"))).value();
+        Database db = Database::open(
+                          folder.makeCatalog(QStringLiteral("c.mdb"),
+                                             QString::fromUtf8(kTwoAlbums) + QStringLiteral("DROP TABLE Lyrics;")))
+                          .value();
         QVERIFY(DeleteAlbumCascade(db, 1));
-        QCOMPARE(contents(db), QString(kAfter).replace(QStringLiteral("Lyrics=20"), QStringLiteral("Lyrics=(missing)")));
+        QCOMPARE(contents(db),
+                 QString(kAfter).replace(QStringLiteral("Lyrics=20"), QStringLiteral("Lyrics=(missing)")));
     }
 
     // The tracks taken away by another program: what hangs on the album cannot be known,
@@ -130,9 +136,11 @@ private slots:
     {
         QFETCH(QString, table);
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
-        QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                            .arg(table)));
+        Database db =
+            Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
+        QVERIFY(db.exec(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(table)));
         const Outcome refused = DeleteAlbumCascade(db, 1);
         QVERIFY(!refused);
         // The engine's own words come back with the failure.
@@ -150,13 +158,15 @@ private slots:
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(
-            QStringLiteral("c.mdb"),
-            QString::fromUtf8(kTwoAlbums)
-                + QStringLiteral("INSERT INTO Albums (ID, Title, ArtistID) VALUES (3, 'Also gone', 7);"
-                                 "INSERT INTO Tracks (ID, Album, Title) VALUES (30, 3, 'e');"
-                                 "INSERT INTO Lyrics (Track, Lyrics) VALUES (30, 'la');"
-                                 "UPDATE Albums SET ArtistID = 7 WHERE ID = 1;"
-                                 "UPDATE Albums SET ArtistID = 8 WHERE ID = 2;"))).value();
+                                         QStringLiteral("c.mdb"),
+                                         QString::fromUtf8(kTwoAlbums)
+                                             + QStringLiteral(
+                                                 "INSERT INTO Albums (ID, Title, ArtistID) VALUES (3, 'Also gone', 7);"
+                                                 "INSERT INTO Tracks (ID, Album, Title) VALUES (30, 3, 'e');"
+                                                 "INSERT INTO Lyrics (Track, Lyrics) VALUES (30, 'la');"
+                                                 "UPDATE Albums SET ArtistID = 7 WHERE ID = 1;"
+                                                 "UPDATE Albums SET ArtistID = 8 WHERE ID = 2;")))
+                          .value();
         QVERIFY(DeleteArtistAlbumsCascade(db, 7));
         QCOMPARE(contents(db), kAfter);
     }
@@ -172,7 +182,8 @@ private slots:
     {
         QFETCH(QString, table);
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
+        Database db =
+            Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         QVERIFY(db.exec(
             QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'track kept'); END")
                 .arg(table)));
@@ -201,7 +212,8 @@ private slots:
     void nestsInsideTheCallersTransaction()
     {
         TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
+        Database db =
+            Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
         {
             Transaction artistDelete(db);
             QVERIFY(DeleteAlbumCascade(db, 1));

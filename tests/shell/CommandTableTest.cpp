@@ -55,10 +55,10 @@ const char *const kNoLoans = R"(
 )";
 
 enum Files {
-    Full,     // the catalogue above and the shipped quiz
+    Full, // the catalogue above and the shipped quiz
     NoAlbums,
     NoLoans,
-    Nothing,  // an empty catalogue and an empty quiz
+    Nothing, // an empty catalogue and an empty quiz
 };
 
 // How the user puts the window in the state of the row after opening it.
@@ -160,14 +160,10 @@ QString squeezed(const char *text, QChar leftAlone = u'f')
 QString catalogOf(Files files)
 {
     switch (files) {
-    case Full:
-        return QString::fromLatin1(kFull);
-    case NoAlbums:
-        return QString::fromLatin1(kNoAlbums);
-    case NoLoans:
-        return QString::fromLatin1(kNoLoans);
-    case Nothing:
-        break;
+    case Full: return QString::fromLatin1(kFull);
+    case NoAlbums: return QString::fromLatin1(kNoAlbums);
+    case NoLoans: return QString::fromLatin1(kNoLoans);
+    case Nothing: break;
     }
     return QStringLiteral("-- no rows");
 }
@@ -191,7 +187,8 @@ struct Program : SampleProgram
     {
         const QString path = folder.file(QStringLiteral("empty quiz.mdb"));
         QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
-        if (!schema.open(QIODevice::ReadOnly) || !Database::create(path)->execScript(QString::fromUtf8(schema.readAll())))
+        if (!schema.open(QIODevice::ReadOnly)
+            || !Database::create(path)->execScript(QString::fromUtf8(schema.readAll())))
             return;
         App().QuizPathAndName = path;
         App().QuizDatabase = Database::open(path).value();
@@ -222,11 +219,8 @@ struct Program : SampleProgram
     Form *reach(Form *w, Step step)
     {
         switch (step) {
-        case Opened:
-            break;
-        case Add:
-            click(w, "cmdAdd");
-            break;
+        case Opened: break;
+        case Add: click(w, "cmdAdd"); break;
         case Choose:
             if (auto *list = w->findChild<QListWidget *>(QStringLiteral("List1")))
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
@@ -274,7 +268,7 @@ struct Program : SampleProgram
 // The window's state as the main window shows it, compared with a case.
 #define COMPARE_STATE(p, c, leftAlone)                                                                                 \
     do {                                                                                                               \
-        QCOMPARE((p).shownDataMenu(), squeezed((c).menu));                                                                  \
+        QCOMPARE((p).shownDataMenu(), squeezed((c).menu));                                                             \
         QCOMPARE((p).selectSortPrint(), squeezed((c).sSP, leftAlone));                                                 \
         QCOMPARE((p).allButtons(), squeezed((c).buttons, leftAlone));                                                  \
         QCOMPARE((p).others(), (p).untouched);                                                                         \
@@ -313,8 +307,8 @@ private slots:
         QCOMPARE(Forms::runtime().activeChild(), w);
         COMPARE_STATE(p, c, u'o');
         // Lending starts by choosing the album; the album window asks before it deletes.
-        QCOMPARE(p.modals, c.step == Add && QLatin1String(c.menuItem) == "mnuLoans" ? QStringList{"frmFind"}
-                                                                                    : QStringList());
+        QCOMPARE(p.modals,
+                 c.step == Add && QLatin1String(c.menuItem) == "mnuLoans" ? QStringList{"frmFind"} : QStringList());
         QCOMPARE(p.messages.unexpected, QStringList());
         QCOMPARE(p.messages.texts().size(), c.step == AlbumGone ? 1 : 0);
     }

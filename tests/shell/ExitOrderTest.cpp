@@ -27,7 +27,8 @@ private slots:
         // Freed memory is filled with a pattern (and never parked in the thread cache), so
         // that an object used after its end fails at once rather than by chance.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0:glibc.malloc.perturb=165"));
+        env.insert(QStringLiteral("GLIBC_TUNABLES"),
+                   QStringLiteral("glibc.malloc.tcache_count=0:glibc.malloc.perturb=165"));
         probe.setProcessEnvironment(env);
         probe.start(QStringLiteral(SONDRILLA_EXIT_PROBE), {catalog, order});
         QVERIFY(probe.waitForFinished(30000));

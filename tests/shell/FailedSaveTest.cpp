@@ -68,7 +68,7 @@ enum Window {
     kWindows
 };
 
-const char *const kWindowNames[] = {"album",    "track",  "artist",         "note",          "loan",    "lyrics",
+const char *const kWindowNames[] = {"album",    "track",    "artist", "note",           "loan",          "lyrics",
                                     "question", "category", "medium", "album musician", "track musician"};
 
 // An entry typed into a window, as far as the test needs to know it.
@@ -93,8 +93,7 @@ struct Program : ProgramFixture
         DateText::setToday(QDate(2026, 6, 1));
         activeOk = showActive();
     }
-    template <typename T>
-    T *open(const char *menuItem)
+    template<typename T> T *open(const char *menuItem)
     {
         trigger(QString::fromLatin1(menuItem));
         return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(T::kName)));
@@ -145,7 +144,9 @@ class FailedSaveTest : public QObject
         QTest::keyClicks(w->cboMedium, QStringLiteral("L"));
         QTest::keyClicks(w->txtTitle, QStringLiteral("Blue Train"));
         QTest::keyClicks(w->cboArtist, QStringLiteral("J"));
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->isEntering(); },
+        return {App().CatalogDatabase,
+                w->cmdConfirm,
+                [w] { return w->isEntering(); },
                 [w] { return w->txtTitle->text() + u'/' + w->cboArtist->currentText(); },
                 QStringLiteral("Blue Train/John Coltrane"),
                 QStringLiteral("SELECT count(*) FROM Albums WHERE Title = 'Blue Train' AND ArtistID = 1"),
@@ -158,11 +159,14 @@ class FailedSaveTest : public QObject
         w->cmdAdd->click();
         QTest::keyClicks(w->cboArtist, QStringLiteral("E"));
         QTest::keyClicks(w->txtTrack, QStringLiteral("Moment's Notice"));
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->cmdConfirm->isEnabled(); },
-                [w] { return w->txtTrack->text() + u'/' + w->cboArtist->currentText(); },
-                QStringLiteral("Moment's Notice/Etta James"),
-                QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Moment''s Notice' AND Artist = 'Etta James'"),
-                QStringLiteral("This Track could not be saved.\n")};
+        return {
+            App().CatalogDatabase,
+            w->cmdConfirm,
+            [w] { return w->cmdConfirm->isEnabled(); },
+            [w] { return w->txtTrack->text() + u'/' + w->cboArtist->currentText(); },
+            QStringLiteral("Moment's Notice/Etta James"),
+            QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Moment''s Notice' AND Artist = 'Etta James'"),
+            QStringLiteral("This Track could not be saved.\n")};
     }
 
     static Entry artist(Program &p, FileFault::Kind kind)
@@ -171,11 +175,14 @@ class FailedSaveTest : public QObject
         w->cmdAdd->click();
         QTest::keyClicks(w->txtName, QStringLiteral("Sonny Rollins"));
         // The engine's own number tells the user which fault it was.
-        const int number = kind == FileFault::Lock ? DbError::Locked
+        const int number = kind == FileFault::Lock       ? DbError::Locked
                            : kind == FileFault::FullDisk ? DbError::General
                                                          : DbError::ReadOnly;
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->isEntering(); },
-                [w] { return w->txtName->text(); }, QStringLiteral("Sonny Rollins"),
+        return {App().CatalogDatabase,
+                w->cmdConfirm,
+                [w] { return w->isEntering(); },
+                [w] { return w->txtName->text(); },
+                QStringLiteral("Sonny Rollins"),
                 QStringLiteral("SELECT count(*) FROM Artists WHERE Artist = 'Sonny Rollins' AND Soundex = '%1'")
                     .arg(SoundexCode(QStringLiteral("Sonny Rollins"))),
                 QStringLiteral("The following error has occurred: %1\n").arg(number)};
@@ -187,8 +194,11 @@ class FailedSaveTest : public QObject
         w->cmdEdit->click();
         w->txtBorrower->selectAll();
         QTest::keyClicks(w->txtBorrower, QStringLiteral("Bea"));
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->isEditing(); },
-                [w] { return w->txtBorrower->text(); }, QStringLiteral("Bea"),
+        return {App().CatalogDatabase,
+                w->cmdConfirm,
+                [w] { return w->isEditing(); },
+                [w] { return w->txtBorrower->text(); },
+                QStringLiteral("Bea"),
                 QStringLiteral("SELECT count(*) FROM Loans WHERE Album = 1 AND Borrower = 'Bea'"),
                 QStringLiteral("This Loan Record could not be saved.\n")};
     }
@@ -203,8 +213,11 @@ class FailedSaveTest : public QObject
             return {};
         w->cmdAdd->click();
         QTest::keyClicks(w->rtb1, QStringLiteral("Softly"));
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->isEntering(); },
-                [w] { return w->rtb1->toPlainText(); }, QStringLiteral("\nNaima\n\nSoftly"),
+        return {App().CatalogDatabase,
+                w->cmdConfirm,
+                [w] { return w->isEntering(); },
+                [w] { return w->rtb1->toPlainText(); },
+                QStringLiteral("\nNaima\n\nSoftly"),
                 QStringLiteral("SELECT count(*) FROM Lyrics WHERE Track = 1 AND Lyrics LIKE '%Softly'"),
                 QStringLiteral("These Lyrics could not be saved.\n")};
     }
@@ -218,7 +231,9 @@ class FailedSaveTest : public QObject
         QLineEdit *boxes[] = {w->txtAns1, w->txtAns2, w->txtAns3, w->txtAns4};
         for (int i = 0; i < 4; ++i)
             QTest::keyClicks(boxes[i], QString::fromLatin1(answers[i]));
-        return {App().QuizDatabase, w->cmdConfirm, [w] { return w->cmdConfirm->isEnabled(); },
+        return {App().QuizDatabase,
+                w->cmdConfirm,
+                [w] { return w->cmdConfirm->isEnabled(); },
                 [w] { return w->txtQuestion->toPlainText() + u'/' + w->txtAns4->text(); },
                 QStringLiteral("Who played Naima?/Getz"),
                 QStringLiteral("SELECT count(*) FROM Quiz WHERE Question = 'Who played Naima?' AND Answer4 = 'Getz'"),
@@ -230,8 +245,11 @@ class FailedSaveTest : public QObject
         auto *w = p.open<frmCategory>("mnuCategories");
         w->cmdAdd->click();
         QTest::keyClicks(w->txtCategory, QStringLiteral("Bebop"));
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->isAdding(); },
-                [w] { return w->txtCategory->text(); }, QStringLiteral("Bebop"),
+        return {App().CatalogDatabase,
+                w->cmdConfirm,
+                [w] { return w->isAdding(); },
+                [w] { return w->txtCategory->text(); },
+                QStringLiteral("Bebop"),
                 QStringLiteral("SELECT count(*) FROM Categories WHERE Category = 'Bebop'"),
                 QStringLiteral("This Category could not be saved.\n")};
     }
@@ -242,27 +260,32 @@ class FailedSaveTest : public QObject
         w->cmdAdd->click();
         QTest::keyClicks(w->txtMedium, QStringLiteral("Cassette Tape"));
         QTest::keyClicks(w->txtCode, QStringLiteral("MC"));
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->isAdding(); },
-                [w] { return w->txtMedium->text() + u'/' + w->txtCode->text(); }, QStringLiteral("Cassette Tape/MC"),
+        return {App().CatalogDatabase,
+                w->cmdConfirm,
+                [w] { return w->isAdding(); },
+                [w] { return w->txtMedium->text() + u'/' + w->txtCode->text(); },
+                QStringLiteral("Cassette Tape/MC"),
                 QStringLiteral("SELECT count(*) FROM Medium WHERE Medium = 'Cassette Tape' AND Code = 'MC'"),
                 QStringLiteral("This Medium could not be saved.\n")};
     }
 
     // The musicians windows: a name and an instrument for the album or track shown.
-    template <typename T>
-    static Entry musician(T *w, const QString &table, const QString &owner)
+    template<typename T> static Entry musician(T *w, const QString &table, const QString &owner)
     {
         if (!w)
             return {};
         w->cmdAdd->click();
         QTest::keyClicks(w->txtMusician, QStringLiteral("Paul Chambers"));
         QTest::keyClicks(w->txtInstrument, QStringLiteral("Bass"));
-        return {App().CatalogDatabase, w->cmdConfirm, [w] { return w->isAdding(); },
-                [w] { return w->txtMusician->text() + u'/' + w->txtInstrument->text(); },
-                QStringLiteral("Paul Chambers/Bass"),
-                QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 1 AND Name = 'Paul Chambers' AND Instrument = 'Bass'")
-                    .arg(table, owner),
-                QStringLiteral("This Musician could not be saved.\n")};
+        return {
+            App().CatalogDatabase,
+            w->cmdConfirm,
+            [w] { return w->isAdding(); },
+            [w] { return w->txtMusician->text() + u'/' + w->txtInstrument->text(); },
+            QStringLiteral("Paul Chambers/Bass"),
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 1 AND Name = 'Paul Chambers' AND Instrument = 'Bass'")
+                .arg(table, owner),
+            QStringLiteral("This Musician could not be saved.\n")};
     }
     static Entry albumMusician(Program &p)
     {
@@ -317,8 +340,7 @@ private slots:
         QTest::addColumn<int>("fault");
         for (int w = 0; w < kWindows; ++w)
             for (int f = 0; f < FileFault::kKinds; ++f)
-                QTest::addRow("%s, %s", kWindowNames[w], qPrintable(FileFault::name(FileFault::Kind(f))))
-                    << w << f;
+                QTest::addRow("%s, %s", kWindowNames[w], qPrintable(FileFault::name(FileFault::Kind(f)))) << w << f;
     }
     void entryIsKeptAndSavedOnceTheFaultIsGone()
     {

@@ -62,8 +62,7 @@ struct KeyProgram : SampleProgram
     }
 };
 
-template <typename T = QWidget>
-T *control(const Form *window, const char *name)
+template<typename T = QWidget> T *control(const Form *window, const char *name)
 {
     return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
@@ -197,18 +196,30 @@ private slots:
         QTest::addColumn<QString>("before"); // access keys pressed first
         QTest::addColumn<char>("letter");
         QTest::addColumn<QString>("button");
-        QTest::newRow("albums: Find") << "mnuAlbums" << "" << 'F' << "cmdFind";
-        QTest::newRow("albums: Tracks") << "mnuAlbums" << "" << 'T' << "cmdTracks";
-        QTest::newRow("albums: Video") << "mnuAlbums" << "" << 'V' << "cmdVideo";
-        QTest::newRow("artists: Delete") << "mnuArtists" << "" << 'D' << "cmdDelete";
-        QTest::newRow("loans: Find") << "mnuLoans" << "" << 'F' << "cmdFind";
-        QTest::newRow("album grid: Sort") << "mnuAlbumGrid" << "" << 'R' << "cmdSort";
-        QTest::newRow("album grid: Find") << "mnuAlbumGrid" << "" << 'F' << "cmdFind";
-        QTest::newRow("reports: Run") << "mnuViewReports" << "" << 'R' << "cmdRun";
-        QTest::newRow("quiz: Quit") << "mnuStartQuiz" << "S" << 'Q' << "cmdQuit";
-        QTest::newRow("quiz editor: Delete") << "mnuQuizMaker" << "" << 'D' << "cmdDelete";
-        QTest::newRow("tape inlay: Tracks") << "mnuInlayMaker" << "" << 'T' << "cmdTracks";
-        QTest::newRow("calendar: Today") << "mnuCalendar" << "" << 'T' << "cmdToday";
+        QTest::newRow("albums: Find") << "mnuAlbums"
+                                      << "" << 'F' << "cmdFind";
+        QTest::newRow("albums: Tracks") << "mnuAlbums"
+                                        << "" << 'T' << "cmdTracks";
+        QTest::newRow("albums: Video") << "mnuAlbums"
+                                       << "" << 'V' << "cmdVideo";
+        QTest::newRow("artists: Delete") << "mnuArtists"
+                                         << "" << 'D' << "cmdDelete";
+        QTest::newRow("loans: Find") << "mnuLoans"
+                                     << "" << 'F' << "cmdFind";
+        QTest::newRow("album grid: Sort") << "mnuAlbumGrid"
+                                          << "" << 'R' << "cmdSort";
+        QTest::newRow("album grid: Find") << "mnuAlbumGrid"
+                                          << "" << 'F' << "cmdFind";
+        QTest::newRow("reports: Run") << "mnuViewReports"
+                                      << "" << 'R' << "cmdRun";
+        QTest::newRow("quiz: Quit") << "mnuStartQuiz"
+                                    << "S" << 'Q' << "cmdQuit";
+        QTest::newRow("quiz editor: Delete") << "mnuQuizMaker"
+                                             << "" << 'D' << "cmdDelete";
+        QTest::newRow("tape inlay: Tracks") << "mnuInlayMaker"
+                                            << "" << 'T' << "cmdTracks";
+        QTest::newRow("calendar: Today") << "mnuCalendar"
+                                         << "" << 'T' << "cmdToday";
     }
 
     void oneAltPressPressesTheWindowsButton()
@@ -380,9 +391,12 @@ private slots:
     {
         QTest::addColumn<QString>("closeLyrics");
         QTest::addColumn<QString>("closeTracks");
-        QTest::newRow("Ctrl+F4") << "Ctrl+F4" << "Ctrl+F4";
-        QTest::newRow("Close buttons") << "Close" << "Close";
-        QTest::newRow("close box, Esc") << "close box" << "Esc";
+        QTest::newRow("Ctrl+F4") << "Ctrl+F4"
+                                 << "Ctrl+F4";
+        QTest::newRow("Close buttons") << "Close"
+                                       << "Close";
+        QTest::newRow("close box, Esc") << "close box"
+                                        << "Esc";
     }
 
     void aClosedWindowHandsTheKeysBackToTheOneBeforeIt()
@@ -403,8 +417,7 @@ private slots:
         Form *tracks = Forms::runtime().activeChild();
         auto *grid = control<QAbstractItemView>(tracks, "Grid1");
         QTRY_VERIFY(grid->model()->rowCount() > 1);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(1, 0)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
         const QString tracksMenu = p.dataMenu();
         control<QPushButton>(tracks, "cmdLyrics")->click();
         QCoreApplication::processEvents();
@@ -426,7 +439,7 @@ private slots:
         auto inFront = [](Form *w) {
             QWidget *focus = Keys::focus();
             return Forms::runtime().activeChild() == w && Forms::runtime().mdiArea()->activeSubWindow() == w->host()
-                && focus && w->isAncestorOf(focus);
+                   && focus && w->isAncestorOf(focus);
         };
         close(lyrics, closeLyrics);
         QVERIFY(!lyrics || !lyrics->isLoaded());
@@ -520,7 +533,8 @@ private slots:
         QCOMPARE(toGroup(Qt::Key_Backtab, Qt::ShiftModifier), outer);
         Keys::press(Qt::Key_Right);
         QVERIFY(songs->isChecked());
-        for (const auto &[away, back] : {std::pair{Qt::Key_Backtab, Qt::Key_Tab}, std::pair{Qt::Key_Tab, Qt::Key_Backtab}}) {
+        for (const auto &[away, back] :
+             {std::pair{Qt::Key_Backtab, Qt::Key_Tab}, std::pair{Qt::Key_Tab, Qt::Key_Backtab}}) {
             Keys::press(away, away == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             QVERIFY(Keys::focus()->parentWidget() != outer->parentWidget());
             Keys::press(back, back == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);

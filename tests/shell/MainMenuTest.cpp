@@ -11,8 +11,8 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTest>
@@ -96,10 +96,10 @@ private slots:
             << category
             << "New Albums may not be added because...\nThere must be at least one Medium.\nThere must be at least "
                "one Artist";
-        QTest::newRow("only categories empty") << medium + artist
-                                               << "There must be at least one Category before you are able to add Albums.";
-        QTest::newRow("only medium empty") << category + artist
-                                           << "There must be at least one Medium before you are able to add Albums.";
+        QTest::newRow("only categories empty")
+            << medium + artist << "There must be at least one Category before you are able to add Albums.";
+        QTest::newRow("only medium empty")
+            << category + artist << "There must be at least one Medium before you are able to add Albums.";
     }
 
     void albumGuardNamesTheEmptyTables()
@@ -210,7 +210,8 @@ private slots:
         QCOMPARE(p.messages.shown.size(), 1);
         const QString text = p.messages.shown[0].text;
         QCOMPARE(text.split(u'\n').size(), 11);
-        QVERIFY(text.startsWith(QStringLiteral("You MUST update the database before using a new version of          \n")));
+        QVERIFY(
+            text.startsWith(QStringLiteral("You MUST update the database before using a new version of          \n")));
         QVERIFY(text.endsWith(QStringLiteral("\n\nDo you need to update an old Catalog?")));
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::YesNo);
     }

@@ -18,17 +18,16 @@ namespace {
 
 // The menu items that open a window, a dialog or a message on the sample catalogue.
 const QStringList kOpeningItems = {
-    "mnuNewCat",       "mnuOpenCat",       "mnuDestroyCat",    "mnuUpdateDB",     "mnuViewReports",
-    "mnuAlbums",       "mnuArtists",       "mnuCategories",    "mnuLoans",        "mnuMediums",
-    "mnuTracks",       "mnuViewAlbums",    "mnuViewArtists",   "mnuMusiciansView", "mnuViewTracks",
-    "mnuAlbumGrid",    "mnuArtistGrid",    "mnuTrackGrid",     "mnuCustomGrid",   "mnuShowGraph",
-    "mnuStartQuiz",    "mnuQuizMaker",     "mnuScoreboard",    "mnuRepairQuiz",   "mnuCalculator",
-    "mnuCalendar",     "mnuCDInlay",       "mnuCDPlayer",      "mnuInlayMaker",   "mnuValueAdjuster",
-    "mnuVideoPlayer",  "mnuWavePlayer",    "mnuOptions",       "mnuAbout"};
+    "mnuNewCat",      "mnuOpenCat",       "mnuDestroyCat", "mnuUpdateDB",  "mnuViewReports", "mnuAlbums",
+    "mnuArtists",     "mnuCategories",    "mnuLoans",      "mnuMediums",   "mnuTracks",      "mnuViewAlbums",
+    "mnuViewArtists", "mnuMusiciansView", "mnuViewTracks", "mnuAlbumGrid", "mnuArtistGrid",  "mnuTrackGrid",
+    "mnuCustomGrid",  "mnuShowGraph",     "mnuStartQuiz",  "mnuQuizMaker", "mnuScoreboard",  "mnuRepairQuiz",
+    "mnuCalculator",  "mnuCalendar",      "mnuCDInlay",    "mnuCDPlayer",  "mnuInlayMaker",  "mnuValueAdjuster",
+    "mnuVideoPlayer", "mnuWavePlayer",    "mnuOptions",    "mnuAbout"};
 
 // The record windows and the commands the Data menu sends them.
-const QStringList kRecordWindows = {"mnuAlbums",    "mnuArtists",   "mnuCategories", "mnuLoans",
-                                    "mnuMediums",   "mnuTracks",    "mnuAlbumGrid",  "mnuArtistGrid",
+const QStringList kRecordWindows = {"mnuAlbums",    "mnuArtists",    "mnuCategories", "mnuLoans",
+                                    "mnuMediums",   "mnuTracks",     "mnuAlbumGrid",  "mnuArtistGrid",
                                     "mnuTrackGrid", "mnuViewAlbums", "mnuViewTracks"};
 const QStringList kDataCommands = {"mnuFirst", "mnuNext",   "mnuLast", "mnuPrevious", "mnuFind",
                                    "mnuLike",  "mnuSelect", "mnuSort", "mnuCancel"};
@@ -128,10 +127,14 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("tracks") << "mnuTracks" << "The track window";
-        QTest::newRow("artists") << "mnuArtists" << "The artist window";
-        QTest::newRow("categories") << "mnuCategories" << "Categories";
-        QTest::newRow("mediums") << "mnuMediums" << "Mediums";
+        QTest::newRow("tracks") << "mnuTracks"
+                                << "The track window";
+        QTest::newRow("artists") << "mnuArtists"
+                                 << "The artist window";
+        QTest::newRow("categories") << "mnuCategories"
+                                    << "Categories";
+        QTest::newRow("mediums") << "mnuMediums"
+                                 << "Mediums";
         QTest::newRow("albums, no topic") << "mnuAlbums" << QString();
     }
 

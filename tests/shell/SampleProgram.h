@@ -21,10 +21,9 @@ struct SampleProgram : ProgramFixture
 {
     // The Data menu's items in menu order, read as: o shown and enabled, f shown and
     // disabled, h hidden, s a shown separator.
-    inline static const QStringList kDataItems{"mnuFirst",  "mnuPrevious", "mnuNext",   "mnuLast",
-                                               "mnuLastSep", "mnuAdd",     "mnuEdit",   "mnuDelete",
-                                               "mnuConfirm", "mnuCancel",  "mnuFindSep", "mnuFind",
-                                               "mnuLike"};
+    inline static const QStringList kDataItems{"mnuFirst",   "mnuPrevious", "mnuNext",   "mnuLast",    "mnuLastSep",
+                                               "mnuAdd",     "mnuEdit",     "mnuDelete", "mnuConfirm", "mnuCancel",
+                                               "mnuFindSep", "mnuFind",     "mnuLike"};
     // The buttons the window state sets, in order; o enabled, f disabled.
     inline static const QList<int> kStateButtons{6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22};
 

@@ -7,9 +7,9 @@
 #include <QTest>
 
 namespace {
-const QStringList kCatalogTables{"Albums", "Tracks", "Artists", "Categories", "Medium", "Loans", "AlbumNotes",
-                                 "ArtistNotes", "LoanNotes", "AlbumMusicians", "TrackMusicians", "Lyrics",
-                                 "RateIncrease", "Reports", "wtblMusicians"};
+const QStringList kCatalogTables{"Albums",         "Tracks",     "Artists",      "Categories", "Medium",
+                                 "Loans",          "AlbumNotes", "ArtistNotes",  "LoanNotes",  "AlbumMusicians",
+                                 "TrackMusicians", "Lyrics",     "RateIncrease", "Reports",    "wtblMusicians"};
 }
 
 class ShippedFilesTest : public QObject
@@ -64,8 +64,8 @@ private slots:
         QVERIFY(count(QStringLiteral("SELECT count(DISTINCT Medium) FROM Albums")) >= 3);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Loans")), 1);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Reports")), 4);
-        for (const char *table : {"Artists", "AlbumMusicians", "TrackMusicians", "AlbumNotes", "ArtistNotes",
-                                  "LoanNotes", "Lyrics"})
+        for (const char *table :
+             {"Artists", "AlbumMusicians", "TrackMusicians", "AlbumNotes", "ArtistNotes", "LoanNotes", "Lyrics"})
             QVERIFY2(count(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))) > 0, table);
         // Every track belongs to an album, every album to its artist.
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Album NOT IN (SELECT ID FROM Albums)")), 0);
@@ -75,15 +75,19 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Albums WHERE Loan <> 0")), 1);
         // Dates are stored as ISO text.
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Albums WHERE PurchaseDate IS NOT NULL "
-                                      "AND date(PurchaseDate) IS NOT PurchaseDate")), 0);
+                                      "AND date(PurchaseDate) IS NOT PurchaseDate")),
+                 0);
     }
 
     void sampleSoundAlikeCodesAreTheProgramsOwn()
     {
         TestFolder folder;
         Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb"))).value();
-        const QList<QPair<QString, QString>> coded{{"Albums", "Title"}, {"Tracks", "Title"}, {"Artists", "Artist"},
-                                                   {"AlbumMusicians", "Name"}, {"TrackMusicians", "Name"}};
+        const QList<QPair<QString, QString>> coded{{"Albums", "Title"},
+                                                   {"Tracks", "Title"},
+                                                   {"Artists", "Artist"},
+                                                   {"AlbumMusicians", "Name"},
+                                                   {"TrackMusicians", "Name"}};
         for (const auto &[table, field] : coded) {
             const QueryResult r = db.query(QStringLiteral("SELECT %1, Soundex FROM %2").arg(field, table));
             QVERIFY(!r.rows.isEmpty());
@@ -98,11 +102,14 @@ private slots:
         Database db = Database::open(folder.copyShipped(QStringLiteral("British.mdb"))).value();
         QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM Quiz"))->toInt() >= 60);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Quiz WHERE Winner NOT BETWEEN 1 AND 4 OR Used <> 0 "
-                                          "OR length(Answer1) > 40 OR length(Answer4) > 40"))->toInt(), 0);
+                                          "OR length(Answer1) > 40 OR length(Answer4) > 40"))
+                     ->toInt(),
+                 0);
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Scores"))->toInt(), 0);
         QVERIFY(db.query(QStringLiteral("SELECT Name FROM Scores")).ok());
         QCOMPARE(db.scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Quiz'"))
-                     ->toString(), QStringLiteral("ID"));
+                     ->toString(),
+                 QStringLiteral("ID"));
     }
 };
 

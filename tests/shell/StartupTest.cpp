@@ -19,10 +19,11 @@ QByteArray defaultIni(const QString &folder)
 {
     const QByteArray f = folder.toUtf8();
     return "[Database]\ndbPathAndName=" + f + "/Sample.mdb\nQuizdbPathAndName=" + f
-        + "/British.mdb\n[ChartDisplay]\nGridChartDate=T\nEntryChartDate=T\n[Help]\nHelpPathAndName=" + f
-        + "/wyb.hlp\n[Toolbar]\nLastToolbar=0\nVisible=T\nPosition=Top\nDataEntry=T\nDatabase=T\nGrids=T\nMisc=T\n"
-          "Navigation=T\nQuiz=T\nRecords=T\nReporting=T\nShipping=T\nTools=T\nView=T\n[Deletes]\n"
-          "DeleteType=Restricted\n[Defaults]\nCatalogDefaults=True\nMediumDefaults=True\n[Quiz]\nOfficialQuiz=True\n";
+           + "/British.mdb\n[ChartDisplay]\nGridChartDate=T\nEntryChartDate=T\n[Help]\nHelpPathAndName=" + f
+           + "/wyb.hlp\n[Toolbar]\nLastToolbar=0\nVisible=T\nPosition=Top\nDataEntry=T\nDatabase=T\nGrids=T\nMisc=T\n"
+             "Navigation=T\nQuiz=T\nRecords=T\nReporting=T\nShipping=T\nTools=T\nView=T\n[Deletes]\n"
+             "DeleteType=Restricted\n[Defaults]\nCatalogDefaults=True\nMediumDefaults=True\n[Quiz]\nOfficialQuiz="
+             "True\n";
 }
 
 // The user's own settings, each value in the form the exit writes it back: a run that
@@ -30,9 +31,9 @@ QByteArray defaultIni(const QString &folder)
 QByteArray usersIni(const QString &catalog, const QString &quiz)
 {
     return "[Database]\ndbPathAndName=" + catalog.toUtf8() + "\nQuizdbPathAndName=" + quiz.toUtf8()
-        + "\n[ChartDisplay]\nGridChartDate=F\nEntryChartDate=T\n[Help]\nHelpPathAndName=/my/own.hlp\n[Toolbar]\n"
-          "LastToolbar= 2\nVisible=T\nPosition=Bottom\n[Deletes]\nDeleteType=Cascading\n[Defaults]\n"
-          "CatalogDefaults=False\nMediumDefaults=True\n[Quiz]\nOfficialQuiz=True\n";
+           + "\n[ChartDisplay]\nGridChartDate=F\nEntryChartDate=T\n[Help]\nHelpPathAndName=/my/own.hlp\n[Toolbar]\n"
+             "LastToolbar= 2\nVisible=T\nPosition=Bottom\n[Deletes]\nDeleteType=Cascading\n[Defaults]\n"
+             "CatalogDefaults=False\nMediumDefaults=True\n[Quiz]\nOfficialQuiz=True\n";
 }
 
 } // namespace
@@ -82,8 +83,9 @@ private slots:
     void movedCatalogFallsBackToTheDefaultsSilently()
     {
         ProgramFixture p;
-        p.writeIni("[Database]\ndbPathAndName=/nowhere/Mine.mdb\nQuizdbPathAndName=/nowhere/Quiz.mdb\n"
-                   "[Toolbar]\nVisible=F\nLastToolbar=3\n[Deletes]\nDeleteType=Cascading\n[Help]\nHelpPathAndName=/my.hlp\n");
+        p.writeIni(
+            "[Database]\ndbPathAndName=/nowhere/Mine.mdb\nQuizdbPathAndName=/nowhere/Quiz.mdb\n"
+            "[Toolbar]\nVisible=F\nLastToolbar=3\n[Deletes]\nDeleteType=Cascading\n[Help]\nHelpPathAndName=/my.hlp\n");
         QVERIFY(p.start());
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(App().CatalogPathAndName, p.folder.path() + QStringLiteral("/Sample.mdb"));
@@ -207,8 +209,8 @@ private slots:
     {
         ProgramFixture p;
         const QString odd = p.folder.makeCatalog(QStringLiteral("Odd.mdb"), QStringLiteral("DROP TABLE Medium;"));
-        p.writeIni("[Database]\ndbPathAndName=" + odd.toUtf8() + "\nQuizdbPathAndName="
-                   + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
+        p.writeIni("[Database]\ndbPathAndName=" + odd.toUtf8()
+                   + "\nQuizdbPathAndName=" + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
         QVERIFY(p.start());
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(App().CatalogPathAndName, odd);
@@ -285,8 +287,8 @@ private slots:
                                          << true << true << false;
         QTest::newRow("12 gives 1") << QByteArray("LastToolbar=12\n") << QByteArray() << 1 << true << true << true
                                     << false;
-        QTest::newRow("7 and hidden by True") << QByteArray("LastToolbar=7\nVisible=True\n") << QByteArray() << 0
-                                              << false << true << true << false;
+        QTest::newRow("7 and hidden by True")
+            << QByteArray("LastToolbar=7\nVisible=True\n") << QByteArray() << 0 << false << true << true << false;
         QTest::newRow("empty values") << QByteArray("LastToolbar=\nVisible=\n") << QByteArray() << 0 << false << true
                                       << true << false;
         QTest::newRow("lower-case letters keep defaults")
@@ -340,9 +342,10 @@ private slots:
         QCOMPARE(catalog.size(), 300);
         QVERIFY(QFile::copy(p.folder.file(QStringLiteral("Sample.mdb")), catalog));
         QVERIFY(QFile::copy(p.folder.file(QStringLiteral("British.mdb")), quiz));
-        p.writeIni("[Database]\ndbPathAndName=" + catalog.toUtf8() + "\nQuizdbPathAndName=" + quiz.toUtf8()
-                   + "\n[Toolbar]\nLastToolbar= 2\nVisible=F\nPosition=Left\n[Deletes]\nDeleteType=Cascading deletes of "
-                     "every album and track\n[Defaults]\nCatalogDefaults=False\n");
+        p.writeIni(
+            "[Database]\ndbPathAndName=" + catalog.toUtf8() + "\nQuizdbPathAndName=" + quiz.toUtf8()
+            + "\n[Toolbar]\nLastToolbar= 2\nVisible=F\nPosition=Left\n[Deletes]\nDeleteType=Cascading deletes of "
+              "every album and track\n[Defaults]\nCatalogDefaults=False\n");
         const QByteArray before = p.iniContent();
         QVERIFY(p.start());
         QVERIFY(p.messages.shown.isEmpty());

@@ -68,14 +68,18 @@ public:
     {
         const QString catalog = folder + QStringLiteral("/Sample.mdb");
         const QString quiz = folder + QStringLiteral("/British.mdb");
-        const QStringList names = {
-            "Albums.Title",      "Albums.Artist",     "Albums.Label",      "Albums.Producer",
-            "Albums.Engineer",
-            "Tracks.Title",      "Tracks.AlbumTitle", "Tracks.Artist",     "Tracks.RecordedAs",
-            "Tracks.MusicBy",    "Tracks.LyricsBy",   "Artists.Artist",    "Artists.AKA",
-            "Artists.Definition", "AlbumMusicians.Name", "AlbumMusicians.Instrument", "TrackMusicians.Name",
-            "TrackMusicians.Instrument", "AlbumNotes.Title", "ArtistNotes.Title", "LoanNotes.Title",
-            "Loans.Borrower",    "Reports.Name",      "Reports.Description"};
+        const QStringList names = {"Albums.Title",        "Albums.Artist",
+                                   "Albums.Label",        "Albums.Producer",
+                                   "Albums.Engineer",     "Tracks.Title",
+                                   "Tracks.AlbumTitle",   "Tracks.Artist",
+                                   "Tracks.RecordedAs",   "Tracks.MusicBy",
+                                   "Tracks.LyricsBy",     "Artists.Artist",
+                                   "Artists.AKA",         "Artists.Definition",
+                                   "AlbumMusicians.Name", "AlbumMusicians.Instrument",
+                                   "TrackMusicians.Name", "TrackMusicians.Instrument",
+                                   "AlbumNotes.Title",    "ArtistNotes.Title",
+                                   "LoanNotes.Title",     "Loans.Borrower",
+                                   "Reports.Name",        "Reports.Description"};
         for (const QString &name : names) {
             const QStringList tableField = name.split(u'.');
             m_names << columnOf(catalog, QStringLiteral("SELECT %1 FROM %2").arg(tableField[1], tableField[0]));
@@ -172,7 +176,7 @@ public:
     }
 
 private:
-    template <typename Cut> void gridCells(FlexGrid *grid, Cut cut) const
+    template<typename Cut> void gridCells(FlexGrid *grid, Cut cut) const
     {
         const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         const int line = grid->showGrid() ? 1 : 0;
@@ -232,8 +236,8 @@ private:
                 const QRect rb = textRect(b);
                 if (a == b || ra.left() > rb.left() || a->wordWrap() || b->wordWrap())
                     continue;
-                const int blank =
-                    qMin(a->fontMetrics().horizontalAdvance(u' '), b->fontMetrics().horizontalAdvance(u' '));
+                const int blank = qMin(a->fontMetrics().horizontalAdvance(u' '),
+                                       b->fontMetrics().horizontalAdvance(u' '));
                 const int overlap = qMin(ra.bottom(), rb.bottom()) - qMax(ra.top(), rb.top());
                 if (overlap < qMin(ra.height(), rb.height()) / 2)
                     continue;
@@ -339,24 +343,39 @@ private slots:
         auto route = [](const char *name, const char *item, const QStringList &steps, const char *window) {
             QTest::newRow(name) << QString::fromLatin1(item) << steps << QString::fromLatin1(window);
         };
-        const std::pair<const char *, const char *> menuItems[] = {
-            {"mnuNewCat", "frmCreateDB"},          {"mnuOpenCat", "frmDBPath"},
-            {"mnuDestroyCat", "frmDBDestroy"},     {"mnuUpdateDB", "frmDBUpdate"},
-            {"mnuViewReports", "frmReports"},      {"mnuAlbums", "frmAlbumEntry"},
-            {"mnuArtists", "frmArtists"},          {"mnuCategories", "frmCategory"},
-            {"mnuLoans", "frmLoans"},              {"mnuMediums", "frmMedium"},
-            {"mnuTracks", "frmTracksEntry"},       {"mnuViewAlbums", "frmAlbumView"},
-            {"mnuViewArtists", "frmArtistView"},   {"mnuMusiciansView", "frmMusicianView"},
-            {"mnuViewTracks", "frmTrackView"},     {"mnuAlbumGrid", "frmAGrid"},
-            {"mnuArtistGrid", "frmArtistGrid"},    {"mnuTrackGrid", "frmTGrid"},
-            {"mnuCustomGrid", "frmCustomGrid"},    {"mnuShowGraph", "GraphWindow"},
-            {"mnuStartQuiz", "frmQuiz"},           {"mnuQuizMaker", "frmQuizMaker"},
-            {"mnuScoreboard", "frmScoreboard"},    {"mnuCalculator", "frmCalculator"},
-            {"mnuCalendar", "frmDate"},            {"mnuCDInlay", "frmCDInlay"},
-            {"mnuCDPlayer", "frmCD"},              {"mnuInlayMaker", "frmInlay"},
-            {"mnuValueAdjuster", "frmValueAdjuster"}, {"mnuVideoPlayer", "frmVPlayer"},
-            {"mnuWavePlayer", "frmWave"},          {"mnuOptions", "frmOptions"},
-            {"mnuAbout", "frmAbout"}};
+        const std::pair<const char *, const char *> menuItems[] = {{"mnuNewCat", "frmCreateDB"},
+                                                                   {"mnuOpenCat", "frmDBPath"},
+                                                                   {"mnuDestroyCat", "frmDBDestroy"},
+                                                                   {"mnuUpdateDB", "frmDBUpdate"},
+                                                                   {"mnuViewReports", "frmReports"},
+                                                                   {"mnuAlbums", "frmAlbumEntry"},
+                                                                   {"mnuArtists", "frmArtists"},
+                                                                   {"mnuCategories", "frmCategory"},
+                                                                   {"mnuLoans", "frmLoans"},
+                                                                   {"mnuMediums", "frmMedium"},
+                                                                   {"mnuTracks", "frmTracksEntry"},
+                                                                   {"mnuViewAlbums", "frmAlbumView"},
+                                                                   {"mnuViewArtists", "frmArtistView"},
+                                                                   {"mnuMusiciansView", "frmMusicianView"},
+                                                                   {"mnuViewTracks", "frmTrackView"},
+                                                                   {"mnuAlbumGrid", "frmAGrid"},
+                                                                   {"mnuArtistGrid", "frmArtistGrid"},
+                                                                   {"mnuTrackGrid", "frmTGrid"},
+                                                                   {"mnuCustomGrid", "frmCustomGrid"},
+                                                                   {"mnuShowGraph", "GraphWindow"},
+                                                                   {"mnuStartQuiz", "frmQuiz"},
+                                                                   {"mnuQuizMaker", "frmQuizMaker"},
+                                                                   {"mnuScoreboard", "frmScoreboard"},
+                                                                   {"mnuCalculator", "frmCalculator"},
+                                                                   {"mnuCalendar", "frmDate"},
+                                                                   {"mnuCDInlay", "frmCDInlay"},
+                                                                   {"mnuCDPlayer", "frmCD"},
+                                                                   {"mnuInlayMaker", "frmInlay"},
+                                                                   {"mnuValueAdjuster", "frmValueAdjuster"},
+                                                                   {"mnuVideoPlayer", "frmVPlayer"},
+                                                                   {"mnuWavePlayer", "frmWave"},
+                                                                   {"mnuOptions", "frmOptions"},
+                                                                   {"mnuAbout", "frmAbout"}};
         for (const auto &[item, window] : menuItems)
             route(item, item, {}, window);
         route("album musicians", "mnuAlbums", {"frmAlbumEntry.cmdMusicians"}, "frmAlbumMusicians");
@@ -385,8 +404,8 @@ private slots:
               "frmTrackMusicians");
         route("track sample", "mnuTracks", {"frmTracksEntry.Grid1@1", "frmTracksEntry.cmdSample"}, "frmMultimedia");
         route("track on several albums", "mnuTracks",
-              {"frmTracksEntry.optTrack", "frmTracksEntry.cmdFind", "frmFind.cboSearch=Moonshadow",
-               "frmFind.cmdSearch", "frmFind.cmdOK"},
+              {"frmTracksEntry.optTrack", "frmTracksEntry.cmdFind", "frmFind.cboSearch=Moonshadow", "frmFind.cmdSearch",
+               "frmFind.cmdOK"},
               "frmMany");
         route("tracks with chart dates", "mnuAlbums",
               {"frmAlbumEntry.cmdFind", "frmFind.cboSearch=Paranoid", "frmFind.cmdSearch", "frmFind.cmdOK",
@@ -403,7 +422,8 @@ private slots:
         route("artist view", "mnuViewArtists", {"frmArtistView.Outline1@B"}, "frmArtistView");
         route("musician view", "mnuMusiciansView", {"frmMusicianView.Outline1@B"}, "frmMusicianView");
         route("track view", "mnuViewTracks", {"frmTrackView.Outline1@B"}, "frmTrackView");
-        route("quiz game", "mnuStartQuiz", {"frmQuiz.cmdStart", "frmQuiz.lblAnswer_0", "frmQuiz.lblAnswer_1"}, "frmQuiz");
+        route("quiz game", "mnuStartQuiz", {"frmQuiz.cmdStart", "frmQuiz.lblAnswer_0", "frmQuiz.lblAnswer_1"},
+              "frmQuiz");
         route("quiz open", "mnuStartQuiz", {"frmQuiz.cmdOpen"}, "frmDBPath");
         route("quiz scoreboard", "mnuStartQuiz", {"frmQuiz.cmdScoreBoard"}, "frmScoreboard");
         route("high scores", "mnuScoreboard", {"scores"}, "frmScoreboard");
@@ -439,8 +459,8 @@ private slots:
             for (const QString &fault : fit->faults(f))
                 faults << name + QStringLiteral(": ") + fault;
             if (!shots.isEmpty())
-                f->host()->grab().save(shots + u'/' + QString(QTest::currentDataTag()).replace(u' ', u'_') + u'-'
-                                       + name + QStringLiteral(".png"));
+                f->host()->grab().save(shots + u'/' + QString(QTest::currentDataTag()).replace(u' ', u'_') + u'-' + name
+                                       + QStringLiteral(".png"));
         };
         int next = 0;
         // A modal window is looked at as it opens, takes the steps meant for it, is looked

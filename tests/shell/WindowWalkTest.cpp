@@ -31,8 +31,8 @@ namespace {
 bool isWhole(const QWidget *w)
 {
     return qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QComboBox *>(w)
-        || qobject_cast<const QCalendarWidget *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+           || qobject_cast<const QCalendarWidget *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
 }
 
 bool isControl(const QWidget *w)
@@ -40,7 +40,7 @@ bool isControl(const QWidget *w)
     if (qobject_cast<const QScrollBar *>(w))
         return false;
     return isWhole(w) || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
-        || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w);
+           || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w);
 }
 
 // The control's name inside its window, the same for every opening of the window; a part
@@ -283,11 +283,11 @@ private slots:
         QTest::addColumn<QString>("window");            // the window walked; empty: the one the item opens
         const QList<QStringList> opened{{}};
         for (const char *item :
-             {"mnuNewCat", "mnuOpenCat", "mnuDestroyCat", "mnuUpdateDB", "mnuViewAlbums", "mnuViewArtists",
-              "mnuMusiciansView", "mnuViewTracks", "mnuAlbumGrid", "mnuArtistGrid", "mnuTrackGrid", "mnuCustomGrid",
-              "mnuShowGraph", "mnuStartQuiz", "mnuScoreboard", "mnuCalculator", "mnuCalendar", "mnuCDInlay",
-              "mnuCDPlayer", "mnuInlayMaker", "mnuValueAdjuster", "mnuVideoPlayer", "mnuWavePlayer", "mnuOptions",
-              "mnuAbout"})
+             {"mnuNewCat",        "mnuOpenCat",       "mnuDestroyCat", "mnuUpdateDB",  "mnuViewAlbums",
+              "mnuViewArtists",   "mnuMusiciansView", "mnuViewTracks", "mnuAlbumGrid", "mnuArtistGrid",
+              "mnuTrackGrid",     "mnuCustomGrid",    "mnuShowGraph",  "mnuStartQuiz", "mnuScoreboard",
+              "mnuCalculator",    "mnuCalendar",      "mnuCDInlay",    "mnuCDPlayer",  "mnuInlayMaker",
+              "mnuValueAdjuster", "mnuVideoPlayer",   "mnuWavePlayer", "mnuOptions",   "mnuAbout"})
             QTest::newRow(item) << QString::fromLatin1(item) << opened << QString();
         // Record windows: browsing, and entering a record, its first field filled where the
         // fields after it want it first.
@@ -297,9 +297,9 @@ private slots:
         QTest::newRow("mnuCategories") << "mnuCategories" << QList<QStringList>{{}, {"A"}} << QString();
         QTest::newRow("mnuMediums") << "mnuMediums" << QList<QStringList>{{}, {"A", "=Reel"}} << QString();
         QTest::newRow("mnuTracks") << "mnuTracks" << QList<QStringList>{{}, {"A", "enter", "=Walk"}} << QString();
-        QTest::newRow("mnuQuizMaker") << "mnuQuizMaker"
-                                      << QList<QStringList>{{}, {"A", "=Who?", "tab", "=One", "tab", "=Two", "tab", "=Three"}}
-                                      << QString();
+        QTest::newRow("mnuQuizMaker")
+            << "mnuQuizMaker" << QList<QStringList>{{}, {"A", "=Who?", "tab", "=One", "tab", "=Two", "tab", "=Three"}}
+            << QString();
         // Windows opened from a record window's buttons.
         QTest::newRow("album musicians") << "mnuAlbums" << QList<QStringList>{{"M"}, {"M", "A", "=Bass"}}
                                          << "frmAlbumMusicians";
@@ -324,8 +324,8 @@ private slots:
             {"inlay tracks", "mnuInlayMaker", "T", "frmTrkInlay"},
             {"new quiz", "mnuQuizMaker", "N", "frmNewQuiz"}};
         for (const auto &[row, item, key, name] : dialogs)
-            QTest::newRow(row) << QString::fromLatin1(item)
-                               << QList<QStringList>{QString::fromLatin1(key).split(u' ')} << QString::fromLatin1(name);
+            QTest::newRow(row) << QString::fromLatin1(item) << QList<QStringList>{QString::fromLatin1(key).split(u' ')}
+                               << QString::fromLatin1(name);
         // The report window, run from the Reports window.
         QTest::newRow("report window") << "mnuViewReports" << QList<QStringList>{{}, {"R"}} << QString();
     }
@@ -375,8 +375,8 @@ private slots:
                 missedByTab.sort();
                 missedByBacktab.sort();
                 if (!missedByTab.isEmpty())
-                    faults << where + QStringLiteral(" Tab misses ") + missedByTab.join(u' ') + QStringLiteral(" (Tab runs ")
-                                  + tab.order.join(u',') + u')';
+                    faults << where + QStringLiteral(" Tab misses ") + missedByTab.join(u' ')
+                                  + QStringLiteral(" (Tab runs ") + tab.order.join(u',') + u')';
                 if (!missedByBacktab.isEmpty())
                     faults << where + QStringLiteral(" Shift+Tab misses ") + missedByBacktab.join(u' ')
                                   + QStringLiteral(" (Shift+Tab runs ") + back.order.join(u',') + u')';
@@ -392,8 +392,9 @@ private slots:
                 for (auto it = tab.moves.cbegin(); it != tab.moves.cend(); ++it)
                     if (it.key() != it.value() && back.moves.contains(it.value()) && back.moves[it.value()] != it.key()
                         && back.reached.contains(it.key()))
-                        faults << where + QStringLiteral(" Tab goes %1 -> %2, Shift+Tab goes %2 -> %3")
-                                              .arg(it.key(), it.value(), back.moves[it.value()]);
+                        faults << where
+                                      + QStringLiteral(" Tab goes %1 -> %2, Shift+Tab goes %2 -> %3")
+                                            .arg(it.key(), it.value(), back.moves[it.value()]);
             });
         }
         QCOMPARE(walked, states.size());

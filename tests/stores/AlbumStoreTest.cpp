@@ -69,8 +69,7 @@ private slots:
     void listsAnArtistsTitlesInTitleOrderWhateverTheirCase()
     {
         Catalogue c(kAlbums);
-        QCOMPARE(AlbumStore(c.db).titlesBy(1),
-                 Result<QStringList>({"all Blues", "Kind of Blue", "Sketches of Spain"}));
+        QCOMPARE(AlbumStore(c.db).titlesBy(1), Result<QStringList>({"all Blues", "Kind of Blue", "Sketches of Spain"}));
         QCOMPARE(AlbumStore(c.db).titlesBy(3), Result<QStringList>(QStringList()));
     }
 

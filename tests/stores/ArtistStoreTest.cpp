@@ -90,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("except"); // 0: none
-        QTest::addColumn<qint64>("found"); // 0: none
+        QTest::addColumn<qint64>("found");  // 0: none
         QTest::newRow("an accented letter in capitals") << "BJÖRK" << qint64(0) << qint64(1);
         QTest::newRow("all small") << "björk" << qint64(0) << qint64(1);
         QTest::newRow("a heavier one") << "MOTÖRHEAD" << qint64(0) << qint64(2);
@@ -135,15 +135,17 @@ private slots:
     // name's index leaves no other.
     void comparesOnlyTheArtistsThatCanBearTheName()
     {
-        Catalogue c(kAccented
-                    + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                                     "INSERT INTO Artists (Artist) SELECT printf('%s %04d', "
-                                     "CASE i % 3 WHEN 0 THEN 'Artist' WHEN 1 THEN 'Band' ELSE 'Choir' END, i) FROM n;"));
+        Catalogue c(
+            kAccented
+            + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                             "INSERT INTO Artists (Artist) SELECT printf('%s %04d', "
+                             "CASE i % 3 WHEN 0 THEN 'Artist' WHEN 1 THEN 'Band' ELSE 'Choir' END, i) FROM n;"));
         int compared = 0;
         countComparisons(c.db, &compared);
         const ArtistStore artists(c.db);
-        for (const QString &name : {QStringLiteral("BJÖRK"), QStringLiteral("ÉLODIE FRÉGÉ"), QStringLiteral("Sigur Rós"),
-                                    QStringLiteral("Motorhead"), QStringLiteral("KRAFTWERK")}) {
+        for (const QString &name :
+             {QStringLiteral("BJÖRK"), QStringLiteral("ÉLODIE FRÉGÉ"), QStringLiteral("Sigur Rós"),
+              QStringLiteral("Motorhead"), QStringLiteral("KRAFTWERK")}) {
             compared = 0;
             QVERIFY(artists.otherNamed(name, std::nullopt));
             QVERIFY2(compared <= 1, qPrintable(QStringLiteral("%1: %2 compared").arg(name).arg(compared)));

@@ -54,9 +54,7 @@ const QHash<QString, Delete> &deletes()
         {"album notes of album 2",
          [](const Database &db) { return NoteStore(db, NoteStore::Owner::Album).removeAllOf(AlbumStore::one(2)); }},
         {"loan notes of artist 1",
-         [](const Database &db) {
-             return NoteStore(db, NoteStore::Owner::Loan).removeAllOf(AlbumStore::ofArtist(1));
-         }},
+         [](const Database &db) { return NoteStore(db, NoteStore::Owner::Loan).removeAllOf(AlbumStore::ofArtist(1)); }},
         {"loans of artist 1", [](const Database &db) { return LoanStore(db).removeAllOf(AlbumStore::ofArtist(1)); }},
         {"albums of artist 1", [](const Database &db) { return AlbumStore(db).removeAll(AlbumStore::ofArtist(1)); }},
         {"albums of artist 9", [](const Database &db) { return AlbumStore(db).removeAll(AlbumStore::ofArtist(9)); }},
@@ -67,7 +65,8 @@ const QHash<QString, Delete> &deletes()
 // The owners' keys of a table's rows, in order.
 QString keysOf(const Catalogue &c, const QString &table, const QString &key)
 {
-    return c.stored(QStringLiteral("SELECT group_concat(%1) FROM (SELECT %1 FROM %2 ORDER BY %1, rowid)").arg(key, table));
+    return c.stored(
+        QStringLiteral("SELECT group_concat(%1) FROM (SELECT %1 FROM %2 ORDER BY %1, rowid)").arg(key, table));
 }
 
 } // namespace
@@ -83,17 +82,50 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("left");
-        QTest::newRow("tracks of one album") << "tracks of album 1" << "Tracks" << "ID" << "20,30";
-        QTest::newRow("tracks of an artist") << "tracks of artist 1" << "Tracks" << "ID" << "30";
-        QTest::newRow("one track") << "track 10" << "Tracks" << "ID" << "11,20,30";
-        QTest::newRow("lyrics") << "lyrics of artist 1" << "Lyrics" << "Track" << "30";
-        QTest::newRow("track musicians") << "track musicians of album 1" << "TrackMusicians" << "TrackID" << "20,30";
-        QTest::newRow("album musicians") << "album musicians of artist 1" << "AlbumMusicians" << "AlbumID" << "3";
-        QTest::newRow("album notes") << "album notes of album 2" << "AlbumNotes" << "AlbumID" << "1,3";
-        QTest::newRow("loan notes") << "loan notes of artist 1" << "LoanNotes" << "LoanID" << "3";
-        QTest::newRow("loans") << "loans of artist 1" << "Loans" << "Album" << "3";
-        QTest::newRow("albums") << "albums of artist 1" << "Albums" << "ID" << "3";
-        QTest::newRow("an artist without albums") << "albums of artist 9" << "Albums" << "ID" << "1,2,3";
+        QTest::newRow("tracks of one album") << "tracks of album 1"
+                                             << "Tracks"
+                                             << "ID"
+                                             << "20,30";
+        QTest::newRow("tracks of an artist") << "tracks of artist 1"
+                                             << "Tracks"
+                                             << "ID"
+                                             << "30";
+        QTest::newRow("one track") << "track 10"
+                                   << "Tracks"
+                                   << "ID"
+                                   << "11,20,30";
+        QTest::newRow("lyrics") << "lyrics of artist 1"
+                                << "Lyrics"
+                                << "Track"
+                                << "30";
+        QTest::newRow("track musicians") << "track musicians of album 1"
+                                         << "TrackMusicians"
+                                         << "TrackID"
+                                         << "20,30";
+        QTest::newRow("album musicians") << "album musicians of artist 1"
+                                         << "AlbumMusicians"
+                                         << "AlbumID"
+                                         << "3";
+        QTest::newRow("album notes") << "album notes of album 2"
+                                     << "AlbumNotes"
+                                     << "AlbumID"
+                                     << "1,3";
+        QTest::newRow("loan notes") << "loan notes of artist 1"
+                                    << "LoanNotes"
+                                    << "LoanID"
+                                    << "3";
+        QTest::newRow("loans") << "loans of artist 1"
+                               << "Loans"
+                               << "Album"
+                               << "3";
+        QTest::newRow("albums") << "albums of artist 1"
+                                << "Albums"
+                                << "ID"
+                                << "3";
+        QTest::newRow("an artist without albums") << "albums of artist 9"
+                                                  << "Albums"
+                                                  << "ID"
+                                                  << "1,2,3";
     }
     void eachStoreDeletesTheRowsOfTheSetAlone()
     {
@@ -110,9 +142,12 @@ private slots:
     {
         QTest::addColumn<QString>("del");
         QTest::addColumn<QString>("table");
-        QTest::newRow("lyrics") << "lyrics of artist 1" << "Lyrics";
-        QTest::newRow("loan notes") << "loan notes of artist 1" << "LoanNotes";
-        QTest::newRow("album musicians") << "album musicians of artist 1" << "AlbumMusicians";
+        QTest::newRow("lyrics") << "lyrics of artist 1"
+                                << "Lyrics";
+        QTest::newRow("loan notes") << "loan notes of artist 1"
+                                    << "LoanNotes";
+        QTest::newRow("album musicians") << "album musicians of artist 1"
+                                         << "AlbumMusicians";
     }
     void aTableTheCatalogueLacksHoldsNothingToDelete()
     {
@@ -127,9 +162,15 @@ private slots:
         QTest::addColumn<QString>("del");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("key");
-        QTest::newRow("tracks") << "tracks of artist 1" << "Tracks" << "ID";
-        QTest::newRow("loans") << "loans of artist 1" << "Loans" << "Album";
-        QTest::newRow("albums") << "albums of artist 1" << "Albums" << "ID";
+        QTest::newRow("tracks") << "tracks of artist 1"
+                                << "Tracks"
+                                << "ID";
+        QTest::newRow("loans") << "loans of artist 1"
+                               << "Loans"
+                               << "Album";
+        QTest::newRow("albums") << "albums of artist 1"
+                                << "Albums"
+                                << "ID";
     }
     void aRefusedDeleteDeletesNothingAndSaysWhy()
     {

@@ -65,7 +65,8 @@ private slots:
     {
         QFETCH(qint64, album);
         Catalogue c(loanCatalog());
-        const Outcome lent = LoanStore(c.db).lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()});
+        const Outcome lent = LoanStore(c.db).lend(album,
+                                                  {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()});
         QVERIFY(!lent);
         QCOMPARE(lent.error().text, QStringLiteral("The Album is already on loan, or is no longer in this Catalog."));
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Loans")), QStringLiteral("2"));
@@ -89,12 +90,13 @@ private slots:
     {
         Catalogue c(loanCatalog() + QStringLiteral("UPDATE Loans SET Borrower = 'Dee' WHERE Album = 1;"));
         const QString before = loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|'
-            + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes"));
+                               + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes"));
         const LoanStore loans(c.db);
         for (const Outcome &refused : {loans.change(1, kAnn, {QStringLiteral("Ann"), QString(), QString()}),
                                        loans.endLoan(1, kAnn), loans.endLoan(1, std::nullopt)})
             QCOMPARE(refused.error().number, int(DbError::RecordDeleted));
-        QCOMPARE(loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|' + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")),
+        QCOMPARE(loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|'
+                     + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")),
                  before);
     }
 
@@ -161,12 +163,13 @@ private slots:
         Catalogue c(loanCatalog());
         const qint64 album = lending ? 3 : 1;
         const QString before = loansOf(c, album) + u'|' + flagOf(c, album) + u'|'
-            + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes"));
-        QVERIFY(c.db.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused here'); END")
-                              .arg(trigger)));
+                               + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes"));
+        QVERIFY(c.db.exec(
+            QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused here'); END").arg(trigger)));
         const LoanStore loans(c.db);
-        const Outcome done = lending ? loans.lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()})
-                                     : loans.endLoan(album, kAnn);
+        const Outcome done = lending
+                                 ? loans.lend(album, {QStringLiteral("Cy"), QStringLiteral("01/12/2026"), QString()})
+                                 : loans.endLoan(album, kAnn);
         QVERIFY(!done);
         QVERIFY2(done.error().text.contains(QStringLiteral("refused here")), qPrintable(done.error().text));
         QCOMPARE(loansOf(c, album) + u'|' + flagOf(c, album) + u'|'

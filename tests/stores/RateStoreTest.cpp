@@ -26,8 +26,9 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("after");
         QTest::newRow("none yet: the first row") << QString() << "2026-01-02 12.5 1";
-        QTest::newRow("one: written over") << "INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2025-05-05', '3', 0);"
-                                           << "2026-01-02 12.5 1";
+        QTest::newRow("one: written over")
+            << "INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2025-05-05', '3', 0);"
+            << "2026-01-02 12.5 1";
         QTest::newRow("two: the first written over")
             << "INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2025-05-05', '3', 0), ('2024-04-04', '4', 1);"
             << "2026-01-02 12.5 1; 2024-04-04 4 1";

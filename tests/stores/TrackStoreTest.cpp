@@ -182,14 +182,27 @@ private slots:
         QTest::addColumn<QString>("result"); // stored, gone, recorded, or the error number
         QTest::addColumn<QString>("after");  // the lyrics by track, as stored afterwards
         QTest::addColumn<QString>("shown");  // what an edit began from
-        QTest::newRow("added to a track without") << true << qint64(2) << "stored" << "1:So what?|2:New" << "So what?";
-        QTest::newRow("added to a track with lyrics") << true << qint64(1) << "recorded" << "1:So what?" << "So what?";
-        QTest::newRow("added to a track gone") << true << qint64(42) << "gone" << "1:So what?" << "So what?";
-        QTest::newRow("edited") << false << qint64(1) << "stored" << "1:New" << "So what?";
-        QTest::newRow("edited, the track gone") << false << qint64(42) << "gone" << "1:So what?" << "So what?";
-        QTest::newRow("edited, the row gone from the track") << false << qint64(2) << "3167" << "1:So what?" << "So what?";
+        QTest::newRow("added to a track without") << true << qint64(2) << "stored"
+                                                  << "1:So what?|2:New"
+                                                  << "So what?";
+        QTest::newRow("added to a track with lyrics") << true << qint64(1) << "recorded"
+                                                      << "1:So what?"
+                                                      << "So what?";
+        QTest::newRow("added to a track gone") << true << qint64(42) << "gone"
+                                               << "1:So what?"
+                                               << "So what?";
+        QTest::newRow("edited") << false << qint64(1) << "stored"
+                                << "1:New"
+                                << "So what?";
+        QTest::newRow("edited, the track gone") << false << qint64(42) << "gone"
+                                                << "1:So what?"
+                                                << "So what?";
+        QTest::newRow("edited, the row gone from the track") << false << qint64(2) << "3167"
+                                                             << "1:So what?"
+                                                             << "So what?";
         // Another program deleted the text shown and its row id went to new lyrics.
-        QTest::newRow("edited, the text no longer what was shown") << false << qint64(1) << "3167" << "1:So what?"
+        QTest::newRow("edited, the text no longer what was shown") << false << qint64(1) << "3167"
+                                                                   << "1:So what?"
                                                                    << "Kind of blue";
     }
     void writesLyricsOnlyWhereTheCatalogueStillAllowsThem()
@@ -204,10 +217,10 @@ private slots:
         const qint64 row = c.db.scalar(QStringLiteral("SELECT rowid FROM Lyrics WHERE Track = 1"))->toLongLong();
         const TrackStore::LyricsWrite written = adding ? store.addLyrics(track, QStringLiteral("New"))
                                                        : store.storeLyrics(track, row, shown, QStringLiteral("New"));
-        const QString outcome = written.stored()       ? QStringLiteral("stored")
-            : written.trackGone                        ? QStringLiteral("gone")
-            : written.alreadyRecorded                  ? QStringLiteral("recorded")
-                                                       : QString::number(written.error.number);
+        const QString outcome = written.stored()          ? QStringLiteral("stored")
+                                : written.trackGone       ? QStringLiteral("gone")
+                                : written.alreadyRecorded ? QStringLiteral("recorded")
+                                                          : QString::number(written.error.number);
         QCOMPARE(outcome, result);
         QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Track || ':' || Lyrics, '|') FROM "
                                          "(SELECT * FROM Lyrics ORDER BY Track)")),

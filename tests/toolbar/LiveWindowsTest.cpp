@@ -13,9 +13,9 @@
 
 namespace {
 
-const QStringList kWindowItems{"mnuCascade",     "mnuTileH",    "mnuTileV",
-                               "mnuArrangeIcons", "mnuCloseSep", "mnuCloseActive",
-                               "mnuCloseAll",     "mnuCloseAllDisplayed", "mnuShowToolbarSep"};
+const QStringList kWindowItems{"mnuCascade",       "mnuTileH",       "mnuTileV",    "mnuArrangeIcons",
+                               "mnuCloseSep",      "mnuCloseActive", "mnuCloseAll", "mnuCloseAllDisplayed",
+                               "mnuShowToolbarSep"};
 
 // The sample program, read through the main window's menus and toolbar.
 struct Live : SampleProgram
@@ -51,40 +51,137 @@ private slots:
         QTest::addColumn<QString>("sSP");     // Select, Sort, Print
         QTest::addColumn<QString>("buttons"); // 6, 8-13, 15-18, 20-22
         // Buttons:                                                    6 8-13  15-18 20-22
-        QTest::newRow("albums") << "mnuAlbums" << "frmAlbumEntry" << "oooosohoffsoo" << "fff"
-                                << QStringLiteral("f" "ofoffo" "oooo" "ofo");
-        QTest::newRow("artists") << "mnuArtists" << "frmArtists" << "oooosoooffsoo" << "fff"
-                                 << QStringLiteral("f" "ooofff" "oooo" "ofo");
-        QTest::newRow("loans") << "mnuLoans" << "frmLoans" << "oooosoooffsoh" << "fff"
-                               << QStringLiteral("f" "ooofff" "oooo" "off");
-        QTest::newRow("quiz editor") << "mnuQuizMaker" << "frmQuizMaker" << "oooosohoffhhh" << "fff"
-                                     << QStringLiteral("f" "ofofff" "oooo" "fff");
+        QTest::newRow("albums") << "mnuAlbums"
+                                << "frmAlbumEntry"
+                                << "oooosohoffsoo"
+                                << "fff"
+                                << QStringLiteral("f"
+                                                  "ofoffo"
+                                                  "oooo"
+                                                  "ofo");
+        QTest::newRow("artists") << "mnuArtists"
+                                 << "frmArtists"
+                                 << "oooosoooffsoo"
+                                 << "fff"
+                                 << QStringLiteral("f"
+                                                   "ooofff"
+                                                   "oooo"
+                                                   "ofo");
+        QTest::newRow("loans") << "mnuLoans"
+                               << "frmLoans"
+                               << "oooosoooffsoh"
+                               << "fff"
+                               << QStringLiteral("f"
+                                                 "ooofff"
+                                                 "oooo"
+                                                 "off");
+        QTest::newRow("quiz editor") << "mnuQuizMaker"
+                                     << "frmQuizMaker"
+                                     << "oooosohoffhhh"
+                                     << "fff"
+                                     << QStringLiteral("f"
+                                                       "ofofff"
+                                                       "oooo"
+                                                       "fff");
         // The track window opens on the first album with no track chosen.
-        QTest::newRow("tracks") << "mnuTracks" << "frmTracksEntry" << "hhhhhohhffsoo" << "fff"
-                                << QStringLiteral("f" "offfff" "ffff" "ofo");
+        QTest::newRow("tracks") << "mnuTracks"
+                                << "frmTracksEntry"
+                                << "hhhhhohhffsoo"
+                                << "fff"
+                                << QStringLiteral("f"
+                                                  "offfff"
+                                                  "ffff"
+                                                  "ofo");
         // The lists show no entry chosen when they open: nothing to delete yet.
-        QTest::newRow("categories") << "mnuCategories" << "frmCategory" << "hhhhhohhffhhh" << "fff"
-                                    << QStringLiteral("f" "offfff" "ffff" "fff");
-        QTest::newRow("mediums") << "mnuMediums" << "frmMedium" << "hhhhhohhffhhh" << "fff"
-                                 << QStringLiteral("f" "offfff" "ffff" "fff");
-        QTest::newRow("album grid") << "mnuAlbumGrid" << "frmAGrid" << "hhhhhhhhhhhhh" << "oof"
-                                    << QStringLiteral("f" "ffffff" "ffff" "fof");
-        QTest::newRow("artist grid") << "mnuArtistGrid" << "frmArtistGrid" << "hhhhhhhhhhhhh" << "oof"
-                                     << QStringLiteral("f" "ffffff" "ffff" "fof");
-        QTest::newRow("track grid") << "mnuTrackGrid" << "frmTGrid" << "hhhhhhhhhhhhh" << "oof"
-                                    << QStringLiteral("f" "ffffff" "ffff" "fof");
-        QTest::newRow("custom grid") << "mnuCustomGrid" << "frmCustomGrid" << "hhhhhhhhhhhhh" << "fof"
-                                     << QStringLiteral("f" "ffffff" "ffff" "fff");
-        QTest::newRow("tape inlay") << "mnuInlayMaker" << "frmInlay" << "" << "ffo"
-                                    << QStringLiteral("o" "ffffff" "ffff" "fff");
-        QTest::newRow("CD inlay") << "mnuCDInlay" << "frmCDInlay" << "" << "ffo"
-                                  << QStringLiteral("o" "ffffff" "ffff" "fff");
+        QTest::newRow("categories") << "mnuCategories"
+                                    << "frmCategory"
+                                    << "hhhhhohhffhhh"
+                                    << "fff"
+                                    << QStringLiteral("f"
+                                                      "offfff"
+                                                      "ffff"
+                                                      "fff");
+        QTest::newRow("mediums") << "mnuMediums"
+                                 << "frmMedium"
+                                 << "hhhhhohhffhhh"
+                                 << "fff"
+                                 << QStringLiteral("f"
+                                                   "offfff"
+                                                   "ffff"
+                                                   "fff");
+        QTest::newRow("album grid") << "mnuAlbumGrid"
+                                    << "frmAGrid"
+                                    << "hhhhhhhhhhhhh"
+                                    << "oof"
+                                    << QStringLiteral("f"
+                                                      "ffffff"
+                                                      "ffff"
+                                                      "fof");
+        QTest::newRow("artist grid") << "mnuArtistGrid"
+                                     << "frmArtistGrid"
+                                     << "hhhhhhhhhhhhh"
+                                     << "oof"
+                                     << QStringLiteral("f"
+                                                       "ffffff"
+                                                       "ffff"
+                                                       "fof");
+        QTest::newRow("track grid") << "mnuTrackGrid"
+                                    << "frmTGrid"
+                                    << "hhhhhhhhhhhhh"
+                                    << "oof"
+                                    << QStringLiteral("f"
+                                                      "ffffff"
+                                                      "ffff"
+                                                      "fof");
+        QTest::newRow("custom grid") << "mnuCustomGrid"
+                                     << "frmCustomGrid"
+                                     << "hhhhhhhhhhhhh"
+                                     << "fof"
+                                     << QStringLiteral("f"
+                                                       "ffffff"
+                                                       "ffff"
+                                                       "fff");
+        QTest::newRow("tape inlay") << "mnuInlayMaker"
+                                    << "frmInlay"
+                                    << ""
+                                    << "ffo"
+                                    << QStringLiteral("o"
+                                                      "ffffff"
+                                                      "ffff"
+                                                      "fff");
+        QTest::newRow("CD inlay") << "mnuCDInlay"
+                                  << "frmCDInlay"
+                                  << ""
+                                  << "ffo"
+                                  << QStringLiteral("o"
+                                                    "ffffff"
+                                                    "ffff"
+                                                    "fff");
         // Windows the dispatch does not know change nothing.
-        QTest::newRow("album view") << "mnuViewAlbums" << "frmAlbumView" << "" << "fff"
-                                    << QStringLiteral("f" "ffffff" "ffff" "fff");
-        QTest::newRow("quiz") << "mnuStartQuiz" << "frmQuiz" << "" << "fff" << QStringLiteral("f" "ffffff" "ffff" "fff");
-        QTest::newRow("calculator") << "mnuCalculator" << "frmCalculator" << "" << "fff"
-                                    << QStringLiteral("f" "ffffff" "ffff" "fff");
+        QTest::newRow("album view") << "mnuViewAlbums"
+                                    << "frmAlbumView"
+                                    << ""
+                                    << "fff"
+                                    << QStringLiteral("f"
+                                                      "ffffff"
+                                                      "ffff"
+                                                      "fff");
+        QTest::newRow("quiz") << "mnuStartQuiz"
+                              << "frmQuiz"
+                              << ""
+                              << "fff"
+                              << QStringLiteral("f"
+                                                "ffffff"
+                                                "ffff"
+                                                "fff");
+        QTest::newRow("calculator") << "mnuCalculator"
+                                    << "frmCalculator"
+                                    << ""
+                                    << "fff"
+                                    << QStringLiteral("f"
+                                                      "ffffff"
+                                                      "ffff"
+                                                      "fff");
     }
 
     void eachWindowSetsTheMenusAndButtons()
@@ -113,7 +210,10 @@ private slots:
         QCOMPARE(Forms::runtime().count(), 1);
         QVERIFY(!p.dataShown());
         QCOMPARE(p.selectSortPrint(), QStringLiteral("fff"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f" "ffffff" "ffff" "fff"));
+        QCOMPARE(p.allButtons(), QStringLiteral("f"
+                                                "ffffff"
+                                                "ffff"
+                                                "fff"));
         QCOMPARE(p.windowItemsShown(), 0);
     }
 
@@ -126,25 +226,37 @@ private slots:
         QVERIFY(!p.item(QStringLiteral("mnuAlbums"))->isEnabled());
         p.trigger(QStringLiteral("mnuAdd"));
         QCOMPARE(p.dataMenu(), QStringLiteral("ffffsfhfoosff"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f" "fffoof" "ffff" "fff"));
+        QCOMPARE(p.allButtons(), QStringLiteral("f"
+                                                "fffoof"
+                                                "ffff"
+                                                "fff"));
         p.messages.answer(Vb::OK);
         p.trigger(QStringLiteral("mnuCancel"));
         QCOMPARE(p.messages.texts(), QStringList{"Album has NOT been added!"});
         QCOMPARE(p.dataMenu(), QStringLiteral("oooosohoffsoo"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f" "ofoffo" "oooo" "ofo"));
+        QCOMPARE(p.allButtons(), QStringLiteral("f"
+                                                "ofoffo"
+                                                "oooo"
+                                                "ofo"));
 
         p.main()->MainToolbar_ButtonClick(QStringLiteral("AlbumGrid"));
         QCOMPARE(p.activeName(), QStringLiteral("frmAGrid"));
         QCOMPARE(p.dataMenu(), QStringLiteral("hhhhhhhhhhhhh"));
         QCOMPARE(p.selectSortPrint(), QStringLiteral("oof"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f" "ffffff" "ffff" "fof"));
+        QCOMPARE(p.allButtons(), QStringLiteral("f"
+                                                "ffffff"
+                                                "ffff"
+                                                "fof"));
 
         p.trigger(QStringLiteral("mnuCloseActive"));
         QCOMPARE(p.activeName(), QStringLiteral("frmAlbumEntry"));
         QVERIFY(p.dataShown());
         QCOMPARE(p.dataMenu(), QStringLiteral("oooosohoffsoo"));
         QCOMPARE(p.selectSortPrint(), QStringLiteral("fff"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f" "ofoffo" "oooo" "ofo"));
+        QCOMPARE(p.allButtons(), QStringLiteral("f"
+                                                "ofoffo"
+                                                "oooo"
+                                                "ofo"));
         QCOMPARE(p.windowItemsShown(), kWindowItems.size());
 
         p.trigger(QStringLiteral("mnuCloseActive"));

@@ -14,8 +14,8 @@ namespace {
 
 // The Data menu's items in menu order, read as: o shown and enabled, f shown and
 // disabled, h hidden, s a shown separator.
-const QStringList kItems{"mnuFirst", "mnuPrevious", "mnuNext",  "mnuLast",    "mnuLastSep", "mnuAdd", "mnuEdit",
-                         "mnuDelete", "mnuConfirm", "mnuCancel", "mnuFindSep", "mnuFind",    "mnuLike"};
+const QStringList kItems{"mnuFirst",  "mnuPrevious", "mnuNext",   "mnuLast",    "mnuLastSep", "mnuAdd", "mnuEdit",
+                         "mnuDelete", "mnuConfirm",  "mnuCancel", "mnuFindSep", "mnuFind",    "mnuLike"};
 // The record buttons in order; o enabled, f disabled.
 const QList<int> kButtons{8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22};
 
@@ -76,23 +76,74 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("buttons");
-        QTest::newRow("album browsing") << "frmAlbumEntry" << "browsing" << "oooosohoffsoo" << "ofoffooooooo";
-        QTest::newRow("album editing") << "frmAlbumEntry" << "editing" << "ffffsfhfoosff" << "fffoofffffff";
-        QTest::newRow("album empty") << "frmAlbumEntry" << "empty" << "hhhhhohhffhhh" << "offfffffffff";
-        QTest::newRow("artists browsing") << "frmArtists" << "browsing" << "oooosoooffsoo" << "ooofffoooooo";
-        QTest::newRow("artists editing") << "frmArtists" << "editing" << "ffffsfffoosff" << "fffoofffffff";
-        QTest::newRow("artists empty") << "frmArtists" << "empty" << "hhhhhohhffhhh" << "offfffffffff";
-        QTest::newRow("loans browsing") << "frmLoans" << "browsing" << "oooosoooffsoh" << "ooofffooooo.";
-        QTest::newRow("loans editing") << "frmLoans" << "editing" << "ffffsfffoosfh" << "fffooffffff.";
-        QTest::newRow("loans empty") << "frmLoans" << "empty" << "hhhhhohhffhhh" << "offffffffff.";
-        QTest::newRow("quiz browsing") << "frmQuizMaker" << "browsing" << "oooosohoffhhh" << "ofofffoooof.";
-        QTest::newRow("quiz editing") << "frmQuizMaker" << "editing" << "ffffsfhfoohhh" << "fffooffffff.";
-        QTest::newRow("quiz empty") << "frmQuizMaker" << "empty" << "hhhhhohhffhhh" << "offffffffff.";
-        QTest::newRow("category browsing") << "frmCategory" << "browsing" << "hhhhhohoffhhh" << "ofoffffffff.";
-        QTest::newRow("category editing") << "frmCategory" << "editing" << "hhhhhfhfoohhh" << "fffooffffff.";
-        QTest::newRow("medium empty") << "frmMedium" << "empty" << "hhhhhohhffhhh" << "offffffffff.";
-        QTest::newRow("medium browsing") << "frmMedium" << "browsing" << "hhhhhohoffhhh" << "ofoffffffff.";
-        QTest::newRow("both buttons on: browsing") << "frmAlbumEntry" << "both" << "oooosohoffsoo" << "ofoffooooooo";
+        QTest::newRow("album browsing") << "frmAlbumEntry"
+                                        << "browsing"
+                                        << "oooosohoffsoo"
+                                        << "ofoffooooooo";
+        QTest::newRow("album editing") << "frmAlbumEntry"
+                                       << "editing"
+                                       << "ffffsfhfoosff"
+                                       << "fffoofffffff";
+        QTest::newRow("album empty") << "frmAlbumEntry"
+                                     << "empty"
+                                     << "hhhhhohhffhhh"
+                                     << "offfffffffff";
+        QTest::newRow("artists browsing") << "frmArtists"
+                                          << "browsing"
+                                          << "oooosoooffsoo"
+                                          << "ooofffoooooo";
+        QTest::newRow("artists editing") << "frmArtists"
+                                         << "editing"
+                                         << "ffffsfffoosff"
+                                         << "fffoofffffff";
+        QTest::newRow("artists empty") << "frmArtists"
+                                       << "empty"
+                                       << "hhhhhohhffhhh"
+                                       << "offfffffffff";
+        QTest::newRow("loans browsing") << "frmLoans"
+                                        << "browsing"
+                                        << "oooosoooffsoh"
+                                        << "ooofffooooo.";
+        QTest::newRow("loans editing") << "frmLoans"
+                                       << "editing"
+                                       << "ffffsfffoosfh"
+                                       << "fffooffffff.";
+        QTest::newRow("loans empty") << "frmLoans"
+                                     << "empty"
+                                     << "hhhhhohhffhhh"
+                                     << "offffffffff.";
+        QTest::newRow("quiz browsing") << "frmQuizMaker"
+                                       << "browsing"
+                                       << "oooosohoffhhh"
+                                       << "ofofffoooof.";
+        QTest::newRow("quiz editing") << "frmQuizMaker"
+                                      << "editing"
+                                      << "ffffsfhfoohhh"
+                                      << "fffooffffff.";
+        QTest::newRow("quiz empty") << "frmQuizMaker"
+                                    << "empty"
+                                    << "hhhhhohhffhhh"
+                                    << "offffffffff.";
+        QTest::newRow("category browsing") << "frmCategory"
+                                           << "browsing"
+                                           << "hhhhhohoffhhh"
+                                           << "ofoffffffff.";
+        QTest::newRow("category editing") << "frmCategory"
+                                          << "editing"
+                                          << "hhhhhfhfoohhh"
+                                          << "fffooffffff.";
+        QTest::newRow("medium empty") << "frmMedium"
+                                      << "empty"
+                                      << "hhhhhohhffhhh"
+                                      << "offffffffff.";
+        QTest::newRow("medium browsing") << "frmMedium"
+                                         << "browsing"
+                                         << "hhhhhohoffhhh"
+                                         << "ofoffffffff.";
+        QTest::newRow("both buttons on: browsing") << "frmAlbumEntry"
+                                                   << "both"
+                                                   << "oooosohoffsoo"
+                                                   << "ofoffooooooo";
     }
 
     void recordWindowsFollowTheirState()
@@ -128,13 +179,27 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("buttons");
-        QTest::newRow("browsing, album shown") << true << "browsing" << "hhhhhohoffsoo" << "ofofffffffoo";
-        QTest::newRow("empty, album shown") << true << "empty" << "hhhhhohhffsoo" << "offfffffffoo";
-        QTest::newRow("editing, album shown") << true << "editing" << "hhhhhfhhoosff" << "fffoofffffff";
-        QTest::newRow("editing, no album") << false << "editing" << "hhhhhfhhoosff" << "fffoofffffff";
-        QTest::newRow("browsing, no album") << false << "browsing" << "hhhhhfhoffhhh" << "ffofffffffff";
-        QTest::newRow("empty, no album") << false << "empty" << "hhhhhfhhffhhh" << "ffffffffffff";
-        QTest::newRow("both buttons on") << true << "both" << "hhhhhfhooosff" << "ffooofffffff";
+        QTest::newRow("browsing, album shown") << true << "browsing"
+                                               << "hhhhhohoffsoo"
+                                               << "ofofffffffoo";
+        QTest::newRow("empty, album shown") << true << "empty"
+                                            << "hhhhhohhffsoo"
+                                            << "offfffffffoo";
+        QTest::newRow("editing, album shown") << true << "editing"
+                                              << "hhhhhfhhoosff"
+                                              << "fffoofffffff";
+        QTest::newRow("editing, no album") << false << "editing"
+                                           << "hhhhhfhhoosff"
+                                           << "fffoofffffff";
+        QTest::newRow("browsing, no album") << false << "browsing"
+                                            << "hhhhhfhoffhhh"
+                                            << "ffofffffffff";
+        QTest::newRow("empty, no album") << false << "empty"
+                                         << "hhhhhfhhffhhh"
+                                         << "ffffffffffff";
+        QTest::newRow("both buttons on") << true << "both"
+                                         << "hhhhhfhooosff"
+                                         << "ffooofffffff";
     }
 
     void trackWindowReadsItsAlbumLabel()
@@ -224,8 +289,9 @@ private slots:
     void windowMenuItemsFollowEnableAndDisable()
     {
         Dispatch p;
-        const QStringList items{"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrangeIcons", "mnuCloseSep",
-                                "mnuCloseActive", "mnuCloseAll", "mnuCloseAllDisplayed", "mnuShowToolbarSep"};
+        const QStringList items{"mnuCascade",       "mnuTileH",       "mnuTileV",    "mnuArrangeIcons",
+                                "mnuCloseSep",      "mnuCloseActive", "mnuCloseAll", "mnuCloseAllDisplayed",
+                                "mnuShowToolbarSep"};
         auto visible = [&] {
             int n = 0;
             for (const QString &i : items)

@@ -191,10 +191,10 @@ private slots:
         QTest::addColumn<QString>("position");
         QTest::addColumn<bool>("color");
         QTest::addColumn<bool>("large");
-        QTest::newRow("monochrome small") << QByteArray("LastToolbar= 2\nVisible=T\nPosition=Top\n") << 2
-                                          << QList<int>{2} << "Top" << false << false;
-        QTest::newRow("colour large at the left") << QByteArray("LastToolbar=1\nPosition=Left\n") << 1
-                                                  << QList<int>{1} << "Left" << true << true;
+        QTest::newRow("monochrome small")
+            << QByteArray("LastToolbar= 2\nVisible=T\nPosition=Top\n") << 2 << QList<int>{2} << "Top" << false << false;
+        QTest::newRow("colour large at the left")
+            << QByteArray("LastToolbar=1\nPosition=Left\n") << 1 << QList<int>{1} << "Left" << true << true;
         QTest::newRow("7 is colour small, bottom")
             << QByteArray("LastToolbar=7\nPosition=Bottom\n") << 0 << QList<int>{0} << "Bottom" << true << false;
         QTest::newRow("lower-case side is the top")
@@ -231,7 +231,7 @@ private slots:
     void exitWritesTheToolbarBackForTheNextStart()
     {
         Running p;
-        p.trigger(QStringLiteral("mnuColor"));      // monochrome small
+        p.trigger(QStringLiteral("mnuColor")); // monochrome small
         p.trigger(QStringLiteral("mnuToolbarLeft"));
         p.trigger(QStringLiteral("mnuShowToolbar")); // hidden
         p.messages.answer(Vb::Yes);
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(reporting->isChecked());
         for (int i = 0; i < 4; ++i) {
             QVERIFY(p.tb(i)->isButtonVisible(34) && p.tb(i)->isButtonVisible(35)); // Graphs now shows
-            QVERIFY(!p.tb(i)->isButtonEnabled(35));                                  // and stays disabled
+            QVERIFY(!p.tb(i)->isButtonEnabled(35));                                // and stays disabled
         }
         // Miscellaneous takes Print and the Toolbar button with it; separators stay.
         p.trigger(QStringLiteral("mnuMiscButtons"));
@@ -309,9 +309,9 @@ private slots:
         for (int k : {5, 7, 52})
             QVERIFY(p.tb(1)->isButtonVisible(k));
         // Every set hidden: only the eleven separators that start shown remain.
-        for (const char *item : {"mnuDataEntryButtons", "mnuDatabaseButtons", "mnuGridButtons", "mnuNavigationButtons",
-                                 "mnuQuizButtons", "mnuRecordsButtons", "mnuReportingButtons", "mnuToolsButtons",
-                                 "mnuViewButtons"})
+        for (const char *item :
+             {"mnuDataEntryButtons", "mnuDatabaseButtons", "mnuGridButtons", "mnuNavigationButtons", "mnuQuizButtons",
+              "mnuRecordsButtons", "mnuReportingButtons", "mnuToolsButtons", "mnuViewButtons"})
             p.trigger(QString::fromLatin1(item));
         QList<int> left;
         for (int k = 1; k <= 55; ++k)
@@ -350,9 +350,11 @@ private slots:
         QStringList items;
         for (QAction *a : menu->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"Data Entry", "Database", "Grids", "Miscellaneous", "Navigation", "Quiz",
-                                     "Records", "Reporting", "Shipping", "Tools", "Views", "-", "Top", "Bottom",
-                                     "Left", "Right", "-", "Color", "Large Buttons", "Customize...", "Toolbar"}));
+        QCOMPARE(items,
+                 (QStringList{"Data Entry",    "Database",     "Grids",    "Miscellaneous", "Navigation", "Quiz",
+                              "Records",       "Reporting",    "Shipping", "Tools",         "Views",      "-",
+                              "Top",           "Bottom",       "Left",     "Right",         "-",          "Color",
+                              "Large Buttons", "Customize...", "Toolbar"}));
         menu->hide();
 
         // Over a button each release is reported once, with its number.

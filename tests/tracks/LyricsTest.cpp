@@ -28,7 +28,8 @@ struct LyricsFixture : TrackFixture
     }
     QString stored(qint64 track) const
     {
-        return db().scalar(QStringLiteral("SELECT group_concat(Lyrics, '|') FROM Lyrics WHERE Track = ?"), {track})
+        return db()
+            .scalar(QStringLiteral("SELECT group_concat(Lyrics, '|') FROM Lyrics WHERE Track = ?"), {track})
             ->toString();
     }
     // Add, Edit, Delete, Save, Cancel: o enabled, f disabled.
@@ -140,9 +141,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("the heading alone") << "" << "\nAll Blues\n\n";
-        QTest::newRow("lyrics typed") << "Slow and low" << "\nAll Blues\n\nSlow and low";
-        QTest::newRow("lyrics ending in blanks") << "Slow and low   " << "\nAll Blues\n\nSlow and low";
+        QTest::newRow("the heading alone") << ""
+                                           << "\nAll Blues\n\n";
+        QTest::newRow("lyrics typed") << "Slow and low"
+                                      << "\nAll Blues\n\nSlow and low";
+        QTest::newRow("lyrics ending in blanks") << "Slow and low   "
+                                                 << "\nAll Blues\n\nSlow and low";
     }
     void theHeadingKeepsItsLookUntilReadAgain()
     {
@@ -153,9 +157,9 @@ private slots:
         QCOMPARE(Keys::focus(), p.l->rtb1);
         Keys::type(typed);
         const QString look = looks(p.l->rtb1);
-        QCOMPARE(look.size(), 8); // four lines
+        QCOMPARE(look.size(), 8);                       // four lines
         QCOMPARE(look.mid(2, 2), QStringLiteral("Cb")); // the heading
-        QCOMPARE(look.right(2), QStringLiteral("Lp")); // the last line, where the lyrics go
+        QCOMPARE(look.right(2), QStringLiteral("Lp"));  // the last line, where the lyrics go
         QTest::mouseClick(p.l->cmdConfirm, Qt::LeftButton);
         QCOMPARE(p.stored(3), stored);
         QCoreApplication::processEvents(); // the notice of the save, as the event loop sends it
@@ -309,11 +313,14 @@ private slots:
         const QString twice = QStringLiteral("These Lyrics could not be saved.\n"
                                              "This Track already has Lyrics recorded in this Catalog.");
         QTest::newRow("added, before the program looks for other writers")
-            << 1 << 'A' << theirs << false << twice << "Theirs" << "fooff";
-        QTest::newRow("added, once it has looked") << 1 << 'A' << theirs << true << twice << "Theirs" << "fooff";
+            << 1 << 'A' << theirs << false << twice << "Theirs"
+            << "fooff";
+        QTest::newRow("added, once it has looked") << 1 << 'A' << theirs << true << twice << "Theirs"
+                                                   << "fooff";
         QTest::newRow("edited, the lyrics deleted")
             << 3 << 'E' << QByteArray("DELETE FROM Lyrics WHERE Track = 1") << true
-            << "These Lyrics are no longer recorded in this Catalog.\nThe Lyrics have not been saved." << ""
+            << "These Lyrics are no longer recorded in this Catalog.\nThe Lyrics have not been saved."
+            << ""
             << "offff";
     }
     void anotherProgramsLyricsMeanwhileAreNotOverwritten()

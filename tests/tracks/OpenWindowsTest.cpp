@@ -31,8 +31,7 @@ QString enabled(std::initializer_list<const QWidget *> buttons)
     return s;
 }
 
-template <typename T>
-T *window(const char *name)
+template<typename T> T *window(const char *name)
 {
     return qobject_cast<T *>(Forms::runtime().find(QString::fromLatin1(name)));
 }
@@ -87,8 +86,8 @@ private slots:
         QCOMPARE(p.w->Grid1->rows(), 1);
         QVERIFY(p.w->lblTracks->text().isEmpty());
         QVERIFY(p.w->txtTrack->text().isEmpty() && p.w->lblTrackID->text().isEmpty());
-        QCOMPARE(enabled({p.w->cmdAdd, p.w->cmdDelete, p.w->cmdSample, p.w->cmdVideo, p.w->cmdLyrics,
-                          p.w->cmdMusicians, p.w->cmdFind, p.w->cmdSoundex, p.w->cmdClose}),
+        QCOMPARE(enabled({p.w->cmdAdd, p.w->cmdDelete, p.w->cmdSample, p.w->cmdVideo, p.w->cmdLyrics, p.w->cmdMusicians,
+                          p.w->cmdFind, p.w->cmdSoundex, p.w->cmdClose}),
                  QStringLiteral("ffffffooo"));
         // The windows of its track show nothing of it and offer nothing but Close.
         QVERIFY(lyrics->rtb1->toPlainText().isEmpty() && lyrics->lblTitle->text().isEmpty());
@@ -153,19 +152,18 @@ private slots:
         QTest::newRow("shown track retitled")
             << "UPDATE Tracks SET Title = 'So What (take 2)', Side = 'B' WHERE ID = 1"
             << QStringList{"All Blues", "Blue in Green", "So What (take 2)"} << "So What (take 2)";
-        QTest::newRow("shown track deleted") << "DELETE FROM Tracks WHERE ID = 1"
-                                             << QStringList{"All Blues", "Blue in Green"} << "";
-        QTest::newRow("shown track moved to another album") << "UPDATE Tracks SET Album = 2 WHERE ID = 1"
-                                                            << QStringList{"All Blues", "Blue in Green"} << "";
-        QTest::newRow("another track deleted") << "DELETE FROM Tracks WHERE ID = 2"
-                                               << QStringList{"All Blues", "So What"} << "So What";
+        QTest::newRow("shown track deleted")
+            << "DELETE FROM Tracks WHERE ID = 1" << QStringList{"All Blues", "Blue in Green"} << "";
+        QTest::newRow("shown track moved to another album")
+            << "UPDATE Tracks SET Album = 2 WHERE ID = 1" << QStringList{"All Blues", "Blue in Green"} << "";
+        QTest::newRow("another track deleted")
+            << "DELETE FROM Tracks WHERE ID = 2" << QStringList{"All Blues", "So What"} << "So What";
         QTest::newRow("a track added to the album")
             << "INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist) VALUES (9, 1, 'Kind of Blue', "
                "'Freddie Freeloader', 'Miles Davis')"
             << QStringList{"All Blues", "Blue in Green", "Freddie Freeloader", "So What"} << "So What";
-        QTest::newRow("a track of another album deleted") << "DELETE FROM Tracks WHERE ID = 4"
-                                                          << QStringList{"All Blues", "Blue in Green", "So What"}
-                                                          << "So What";
+        QTest::newRow("a track of another album deleted")
+            << "DELETE FROM Tracks WHERE ID = 4" << QStringList{"All Blues", "Blue in Green", "So What"} << "So What";
     }
     void tracksChangedElsewhereAreShownAsStored()
     {
@@ -211,7 +209,8 @@ private slots:
         p.messages.answer(Vb::OK);
         p.w->cmdConfirm->click();
         QCOMPARE(p.messages.texts(),
-                 QStringList{QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added.")});
+                 QStringList{QStringLiteral(
+                     "This Album is no longer recorded in this Catalog.\nThe Track has not been added.")});
         QVERIFY(p.w->isAdding());
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 3);
         p.messages.answer(Vb::OK);
@@ -314,7 +313,8 @@ private slots:
         p.startAdd(QStringLiteral("Miles Davis"), QStringLiteral("Freddie Freeloader"));
         p.w->cmdConfirm->click();
         QCOMPARE(App().CatalogDatabase.path(), Database::open(other)->path());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
                      ->toString(),
                  QStringLiteral("Kind of Blue (Other)"));
     }
@@ -339,7 +339,8 @@ private slots:
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue (Other)"));
         p.w->cmdConfirm->click();
         QVERIFY(p.messages.texts().isEmpty());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT AlbumTitle FROM Tracks WHERE Title = 'Freddie Freeloader'"))
                      ->toString(),
                  QStringLiteral("Kind of Blue (Other)"));
         Database left = Database::open(first).value();
@@ -360,14 +361,19 @@ private slots:
         // The toolbar's Add, Delete, Save, Cancel, Find and Like (with no album, Find and Like
         // alone, as the window's own buttons).
         QTest::addColumn<QString>("buttons");
-        QTest::newRow("album deleted") << QByteArray("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1")
-                                       << "" << QStringList() << "" << "ffffoo";
+        QTest::newRow("album deleted") << QByteArray(
+            "DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1")
+                                       << "" << QStringList() << ""
+                                       << "ffffoo";
         QTest::newRow("album retitled, shown track deleted")
-            << QByteArray("UPDATE Albums SET Title = 'Kind of Blue (Mono)' WHERE ID = 1; DELETE FROM Tracks WHERE ID = 1")
-            << "Kind of Blue (Mono)" << QStringList{"All Blues", "Blue in Green"} << "" << "offfoo";
+            << QByteArray(
+                   "UPDATE Albums SET Title = 'Kind of Blue (Mono)' WHERE ID = 1; DELETE FROM Tracks WHERE ID = 1")
+            << "Kind of Blue (Mono)" << QStringList{"All Blues", "Blue in Green"} << ""
+            << "offfoo";
         QTest::newRow("another track retitled")
             << QByteArray("UPDATE Tracks SET Title = 'Blue in Green (alt)' WHERE ID = 2") << "Kind of Blue"
-            << QStringList{"All Blues", "Blue in Green (alt)", "So What"} << "So What" << "ooffoo";
+            << QStringList{"All Blues", "Blue in Green (alt)", "So What"} << "So What"
+            << "ooffoo";
     }
     void anotherProgramsWritesAreHeard()
     {
@@ -434,10 +440,12 @@ private slots:
         QCOMPARE(media->lblPath->text(), QStringLiteral("/music/blue.avi"));
         QVERIFY(App().CallerTag.isEmpty());
         media->cmdDelete->click();
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 1"))->toString(),
-                 QStringLiteral("'/music/so what.wav'NULL"));
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 2"))->toString(),
-                 QStringLiteral("NULLNULL"));
+        QCOMPARE(
+            p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 1"))->toString(),
+            QStringLiteral("'/music/so what.wav'NULL"));
+        QCOMPARE(
+            p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 2"))->toString(),
+            QStringLiteral("NULLNULL"));
         // Renamed elsewhere, the track keeps its window, under its new title.
         QVERIFY(p.db().exec(QStringLiteral("UPDATE Tracks SET Title = 'Blue in Green (alt)' WHERE ID = 2")));
         deliver();

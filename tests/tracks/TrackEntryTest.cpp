@@ -36,10 +36,10 @@ public:
 
 struct SoundexScript
 {
-    QString tag;        // the tag the window found when it loaded
+    QString tag;         // the tag the window found when it loaded
     bool cancel = false; // cancelled rather than chosen
-    QString album;      // the album chosen by its title
-    QString trackAlbum; // the album of the track chosen
+    QString album;       // the album chosen by its title
+    QString trackAlbum;  // the album of the track chosen
 };
 
 void installSoundex(SoundexScript &script)
@@ -48,8 +48,9 @@ void installSoundex(SoundexScript &script)
     Forms::runtime().setModalHook([&script](Form *f) {
         script.tag = App().CallerTag;
         App().CallerTag.clear();
-        static_cast<FakeSoundex *>(f)->choose(
-            script.cancel ? QString() : script.tag == QLatin1String("Tracks") ? script.trackAlbum : script.album);
+        static_cast<FakeSoundex *>(f)->choose(script.cancel                           ? QString()
+                                              : script.tag == QLatin1String("Tracks") ? script.trackAlbum
+                                                                                      : script.album);
     });
 }
 
@@ -153,9 +154,9 @@ private slots:
         TrackFixture p;
         p.clickGrid(3, 4); // any cell of the row
         QCOMPARE(p.w->lblTrackID->text(), QStringLiteral("1"));
-        const QStringList form{p.w->txtTrackArtist->text(), p.w->txtTrack->text(), p.w->txtRecordedAs->text(),
-                               p.w->txtPosition->text(),    p.w->txtSide->text(),  p.w->txtMins->text(),
-                               p.w->txtSecs->text(),        p.w->txtMusic->text(), p.w->txtLyrics->text(),
+        const QStringList form{p.w->txtTrackArtist->text(), p.w->txtTrack->text(),     p.w->txtRecordedAs->text(),
+                               p.w->txtPosition->text(),    p.w->txtSide->text(),      p.w->txtMins->text(),
+                               p.w->txtSecs->text(),        p.w->txtMusic->text(),     p.w->txtLyrics->text(),
                                p.w->txtChart->text(),       p.w->txtChartDate->text(), p.w->txtChartWeek->text(),
                                p.w->txtChartYear->text()};
         QCOMPARE(form, QStringList({"Miles Davis", "So What", "Miles", "1", "A", "9", "22", "Davis", "", "5",
@@ -190,8 +191,9 @@ private slots:
 
     void albumWithoutTracksAndAGoneArtist()
     {
-        TrackFixture p(trackCatalog() + QStringLiteral("INSERT INTO Albums (ID, Title, Artist, ArtistID) "
-                                                       "VALUES (4, 'Empty', 'Nobody', 1);"));
+        TrackFixture p(trackCatalog()
+                       + QStringLiteral("INSERT INTO Albums (ID, Title, Artist, ArtistID) "
+                                        "VALUES (4, 'Empty', 'Nobody', 1);"));
         QVERIFY(p.w->showRecord(3));
         // The album's own copy of the name, not the previous album's artist.
         QCOMPARE(p.w->lblArtist->text(), QStringLiteral("Nina Simone (old)"));
@@ -263,8 +265,10 @@ private slots:
         QTest::addColumn<QString>("focus");
         const QString warning = QStringLiteral(
             "A Mandatory Field for this record has not been completed.\nThe cursor is being returned to the %1 Field.");
-        QTest::newRow("both blank: the artist first") << "" << "" << warning.arg("Artist") << "cboArtist";
-        QTest::newRow("title of blanks") << "Miles Davis" << "   " << warning.arg("Track") << "txtTrack";
+        QTest::newRow("both blank: the artist first") << ""
+                                                      << "" << warning.arg("Artist") << "cboArtist";
+        QTest::newRow("title of blanks") << "Miles Davis"
+                                         << "   " << warning.arg("Track") << "txtTrack";
     }
     void refusalsKeepTheAddGoing()
     {
@@ -317,9 +321,11 @@ private slots:
         p.w->txtChartDate->setText(QStringLiteral("05-02"));
         p.w->ConfirmUpdate(); // sent from the menu: the focus never left the box
         QVERIFY(p.messages.shown.isEmpty());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek FROM Tracks WHERE ID = ?"),
-                               {p.lastTrack()})->toString(),
-                 QStringLiteral("2026-02-05|6"));
+        QCOMPARE(
+            p.db()
+                .scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek FROM Tracks WHERE ID = ?"), {p.lastTrack()})
+                ->toString(),
+            QStringLiteral("2026-02-05|6"));
     }
 
     // The artist list completes typed names, but Delete and a paste can leave any text in
@@ -329,9 +335,15 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refused"); // the name in the refusal, empty when stored
-        QTest::newRow("pasted name") << "paste" << "Nobody Listed" << "Nobody Listed";
-        QTest::newRow("typed, rest deleted") << "type" << "Mi" << "Mi";
-        QTest::newRow("pasted in another case") << "paste" << "nina simone" << "";
+        QTest::newRow("pasted name") << "paste"
+                                     << "Nobody Listed"
+                                     << "Nobody Listed";
+        QTest::newRow("typed, rest deleted") << "type"
+                                             << "Mi"
+                                             << "Mi";
+        QTest::newRow("pasted in another case") << "paste"
+                                                << "nina simone"
+                                                << "";
     }
     void onlyARecordedArtistIsStored()
     {
@@ -357,9 +369,9 @@ private slots:
             QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Nameless'")), 1);
             return;
         }
-        QCOMPARE(p.messages.texts(),
-                 QStringList{"The Artist \"" + refused + "\" is not recorded in this Catalog.\n"
-                                                          "Please choose an Artist from the list."});
+        QCOMPARE(p.messages.texts(), QStringList{"The Artist \"" + refused
+                                                 + "\" is not recorded in this Catalog.\n"
+                                                   "Please choose an Artist from the list."});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(QApplication::focusWidget(), p.w->cboArtist);
         QVERIFY(p.w->isAdding());
@@ -410,16 +422,17 @@ private slots:
             QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
         }
         QCOMPARE(p.w->showsChartWeek(), !startInWeek);
-        QCOMPARE(QStringList({p.w->txtChartDate->text(), p.w->txtChartWeek->text(), p.w->txtChartYear->text()})
-                     .join(u'|'),
-                 shown);
+        QCOMPARE(
+            QStringList({p.w->txtChartDate->text(), p.w->txtChartWeek->text(), p.w->txtChartYear->text()}).join(u'|'),
+            shown);
         p.main()->mnuConfirm_Click();
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
-        QCOMPARE(p.db()
-                     .scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = ?"),
-                             {p.lastTrack()})
-                     ->toString(),
-                 stored);
+        QCOMPARE(
+            p.db()
+                .scalar(QStringLiteral("SELECT ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = ?"),
+                        {p.lastTrack()})
+                ->toString(),
+            stored);
     }
 
     void aSwitchThatCannotCarryTheChartKeepsTheDisplay()
@@ -449,7 +462,8 @@ private slots:
                                      << "The date entered into the Chart Date field - \"31/12/2029\" - is later than "
                                         "the current date.\nPlease re-enter a date that is not later than the "
                                         "current date.";
-        QTest::newRow("today") << "03/03/2026" << "";
+        QTest::newRow("today") << "03/03/2026"
+                               << "";
     }
     void aPastedChartDateMeetsTheDateChecks()
     {
@@ -521,8 +535,10 @@ private slots:
         const qint64 kept = gone == 5 ? 4 : 5;
         p.main()->mnuDelete_Click();
         QVERIFY(p.messages.shown.isEmpty());
-        for (const char *sql : {"SELECT count(*) FROM Tracks WHERE ID = ?", "SELECT count(*) FROM TrackMusicians WHERE "
-                                "TrackID = ?", "SELECT count(*) FROM Lyrics WHERE Track = ?"}) {
+        for (const char *sql : {"SELECT count(*) FROM Tracks WHERE ID = ?",
+                                "SELECT count(*) FROM TrackMusicians WHERE "
+                                "TrackID = ?",
+                                "SELECT count(*) FROM Lyrics WHERE Track = ?"}) {
             QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {gone})->toInt(), 0);
             QCOMPARE(p.db().scalar(QString::fromLatin1(sql), {kept})->toInt(), 1);
         }
@@ -641,8 +657,9 @@ private slots:
 
     void titlesThatLookLikeMarkupShowAsTyped()
     {
-        TrackFixture p(trackCatalog() + QStringLiteral("UPDATE Albums SET Title = '<b>Live</b> at Home' WHERE ID = 1;"
-                                                       "UPDATE Tracks SET Title = '<i>So</i> What' WHERE ID = 1;"));
+        TrackFixture p(trackCatalog()
+                       + QStringLiteral("UPDATE Albums SET Title = '<b>Live</b> at Home' WHERE ID = 1;"
+                                        "UPDATE Tracks SET Title = '<i>So</i> What' WHERE ID = 1;"));
         // Rendered as markup, a label would draw fewer characters than its text holds.
         auto asTyped = [](const QLabel *l) {
             return !l->text().isEmpty() && l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text());

@@ -70,7 +70,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), chain[i]);
             QTest::keyClick(chain[i], Qt::Key_Return, i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
         }
-        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm); // no chart position: straight to Save
+        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);      // no chart position: straight to Save
         QCOMPARE(p.w->txtTrack->text(), QStringLiteral("Flamenco")); // Enter never reached a text
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
 
@@ -95,12 +95,18 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("name");
-        QTest::newRow("position") << "txtPosition" << "Position";
-        QTest::newRow("minutes") << "txtMins" << "Minutes";
-        QTest::newRow("seconds") << "txtSecs" << "Seconds";
-        QTest::newRow("chart") << "txtChart" << "Chart Position";
-        QTest::newRow("week") << "txtChartWeek" << "Chart Week";
-        QTest::newRow("year") << "txtChartYear" << "Chart Year";
+        QTest::newRow("position") << "txtPosition"
+                                  << "Position";
+        QTest::newRow("minutes") << "txtMins"
+                                 << "Minutes";
+        QTest::newRow("seconds") << "txtSecs"
+                                 << "Seconds";
+        QTest::newRow("chart") << "txtChart"
+                               << "Chart Position";
+        QTest::newRow("week") << "txtChartWeek"
+                              << "Chart Week";
+        QTest::newRow("year") << "txtChartYear"
+                              << "Chart Year";
     }
     void numberFieldsTakeDigitsOnly()
     {
@@ -170,12 +176,16 @@ private slots:
             "The date entered into the Chart Date field - \"05-03/2026\" - is later than the current date.\n"
             "Please re-enter a date that is not later than the current date.";
         QTest::newRow("seconds over 59") << "txtSecs" << false << "75"
-                                         << "Seconds cannot be greater than 59\nPlease re-enter." << "42" << "Seconds"
+                                         << "Seconds cannot be greater than 59\nPlease re-enter."
+                                         << "42"
+                                         << "Seconds"
                                          << "42";
-        QTest::newRow("chart date after today")
-            << "txtChartDate" << false << "0503" << later << "0203" << "ChartDate" << "2026-02-26";
-        QTest::newRow("chart date after today, left by Enter")
-            << "txtChartDate" << true << "0503" << later << "0203" << "ChartDate" << "2026-02-26";
+        QTest::newRow("chart date after today") << "txtChartDate" << false << "0503" << later << "0203"
+                                                << "ChartDate"
+                                                << "2026-02-26";
+        QTest::newRow("chart date after today, left by Enter") << "txtChartDate" << true << "0503" << later << "0203"
+                                                               << "ChartDate"
+                                                               << "2026-02-26";
     }
     void aRefusedFieldIsNeverSaved()
     {
@@ -205,8 +215,9 @@ private slots:
         QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
         QVERIFY(!p.w->isAdding());
         QCOMPARE(p.messages.shown.size(), 1);
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT %1 FROM Tracks WHERE Title = 'Flamenco'").arg(column))->toString(),
-                 stored);
+        QCOMPARE(
+            p.db().scalar(QStringLiteral("SELECT %1 FROM Tracks WHERE Title = 'Flamenco'").arg(column))->toString(),
+            stored);
     }
 
     void chartPositionOpensAndClosesTheChartBoxes()
@@ -234,12 +245,18 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("5399") << "5399" << "05-03-99";
-        QTest::newRow("a month after 12 cannot be typed") << "1215" << "12-1";
-        QTest::newRow("a month digit over 1 gets its zero") << "125" << "12-05";
-        QTest::newRow("day 3 then 4") << "34" << "3";
-        QTest::newRow("separators are never typed") << "1-/2" << "12";
-        QTest::newRow("a four-digit year, nothing beyond") << "0101199955" << "01-01-1999";
+        QTest::newRow("5399") << "5399"
+                              << "05-03-99";
+        QTest::newRow("a month after 12 cannot be typed") << "1215"
+                                                          << "12-1";
+        QTest::newRow("a month digit over 1 gets its zero") << "125"
+                                                            << "12-05";
+        QTest::newRow("day 3 then 4") << "34"
+                                      << "3";
+        QTest::newRow("separators are never typed") << "1-/2"
+                                                    << "12";
+        QTest::newRow("a four-digit year, nothing beyond") << "0101199955"
+                                                           << "01-01-1999";
     }
     void chartDateMask()
     {
@@ -260,15 +277,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QDate march3(2026, 3, 3);
-        QTest::newRow("a day still to come: last month") << march3 << "5" << "05/02/2026" << "";
-        QTest::newRow("a day of this month") << march3 << "2" << "02/03/2026" << "";
-        QTest::newRow("31: the last day of February") << march3 << "31" << "28/02/2026" << "";
-        QTest::newRow("day and month: this year") << march3 << "01-03" << "01/03/2026" << "";
-        QTest::newRow("blanks are left as they are") << march3 << "  " << "  " << "";
+        QTest::newRow("a day still to come: last month") << march3 << "5"
+                                                         << "05/02/2026"
+                                                         << "";
+        QTest::newRow("a day of this month") << march3 << "2"
+                                             << "02/03/2026"
+                                             << "";
+        QTest::newRow("31: the last day of February") << march3 << "31"
+                                                      << "28/02/2026"
+                                                      << "";
+        QTest::newRow("day and month: this year") << march3 << "01-03"
+                                                  << "01/03/2026"
+                                                  << "";
+        QTest::newRow("blanks are left as they are") << march3 << "  "
+                                                     << "  "
+                                                     << "";
         QTest::newRow("31 in a month of 30 days")
-            << QDate(2026, 4, 30) << "31" << ""
+            << QDate(2026, 4, 30) << "31"
+            << ""
             << "The value entered into the Chart Date field - \"31/04/2026\" - is not a valid date.\nPlease re-enter.";
-        QTest::newRow("tomorrow") << march3 << "04-03-26" << ""
+        QTest::newRow("tomorrow") << march3 << "04-03-26"
+                                  << ""
                                   << "The date entered into the Chart Date field - \"04-03-26\" - is later than the "
                                      "current date.\nPlease re-enter a date that is not later than the current date.";
     }
@@ -306,8 +335,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
         p.w->ConfirmUpdate();
         QVERIFY(p.messages.shown.isEmpty());
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT ChartDate FROM Tracks WHERE ID = ?"), {p.lastTrack()})->toString(),
-                 QStringLiteral("1998-01-15"));
+        QCOMPARE(
+            p.db().scalar(QStringLiteral("SELECT ChartDate FROM Tracks WHERE ID = ?"), {p.lastTrack()})->toString(),
+            QStringLiteral("1998-01-15"));
     }
 
     void aPartlyTypedDateIsLeftToTheCalendar()
@@ -326,9 +356,9 @@ private slots:
         // Cancelled there, the text is still refused when the track is saved.
         calendar->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
         p.w->ConfirmUpdate();
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral(
-                                         "The value entered into the Chart Date field - \"12-1\" - is not a valid "
-                                         "date.\nPlease re-enter.")});
+        QCOMPARE(p.messages.texts(),
+                 QStringList{QStringLiteral("The value entered into the Chart Date field - \"12-1\" - is not a valid "
+                                            "date.\nPlease re-enter.")});
         QVERIFY(p.w->isAdding());
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
     }

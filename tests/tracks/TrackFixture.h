@@ -6,8 +6,8 @@
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
-#include "platform/grid/FlexGrid.h"
 #include "platform/forms/Twips.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
@@ -79,12 +79,13 @@ struct TrackFixture : ProgramFixture
     // One Tracks row, every written column quoted, for exact comparisons.
     QString track(qint64 id) const
     {
-        return db().scalar(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
-                                          "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
-                                          "quote(Seconds)||quote(MusicBy)||quote(LyricsBy)||quote(Chart)||"
-                                          "quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||quote(Soundex) "
-                                          "FROM Tracks WHERE ID = ?"),
-                           {id})
+        return db()
+            .scalar(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
+                                   "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
+                                   "quote(Seconds)||quote(MusicBy)||quote(LyricsBy)||quote(Chart)||"
+                                   "quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||quote(Soundex) "
+                                   "FROM Tracks WHERE ID = ?"),
+                    {id})
             ->toString();
     }
     qint64 lastTrack() const { return db().scalar(QStringLiteral("SELECT max(ID) FROM Tracks"))->toLongLong(); }
@@ -107,8 +108,8 @@ struct TrackFixture : ProgramFixture
     QString dataMenu() const
     {
         QString s;
-        for (const char *item : {"mnuFirst", "mnuAdd", "mnuEdit", "mnuDelete", "mnuConfirm", "mnuCancel", "mnuFind",
-                                 "mnuLike"}) {
+        for (const char *item :
+             {"mnuFirst", "mnuAdd", "mnuEdit", "mnuDelete", "mnuConfirm", "mnuCancel", "mnuFind", "mnuLike"}) {
             QAction *a = main()->menuItem(QString::fromLatin1(item));
             s += !a->isVisible() ? u'h' : a->isEnabled() ? u'o' : u'f';
         }

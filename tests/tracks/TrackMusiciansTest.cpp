@@ -82,8 +82,10 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.names(), QStringList({"Bill Evans/Piano", "Bill Evans/Piano", "Cannonball Adderley/Alto Sax"}));
         QCOMPARE(p.m->lblMusicians->text(), QStringLiteral(" 3 Musicians"));
-        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Name||'|'||Soundex FROM TrackMusicians WHERE Instrument = "
-                                              "'Alto Sax'"))->toString(),
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT Name||'|'||Soundex FROM TrackMusicians WHERE Instrument = "
+                                            "'Alto Sax'"))
+                     ->toString(),
                  QStringLiteral("Cannonball Adderley|") + SoundexCode(QStringLiteral("Cannonball Adderley")));
         QVERIFY(p.m->txtMusician->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), p.m->cmdAdd);

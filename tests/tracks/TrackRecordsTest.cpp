@@ -64,27 +64,51 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<int>("refused");
         QTest::addColumn<QString>("result"); // date|week|year, or the message
-        QTest::newRow("20/01/1998 moves to 15/01") << false << "20/01/1998" << "" << "" << 0 << "15/01/1998|3|98";
-        QTest::newRow("31/12/1998 stays, week 53") << false << "31/12/1998" << "" << "" << 0 << "31/12/1998|53|98";
-        QTest::newRow("31/12/2000 leap year") << false << "31/12/2000" << "" << "" << 0 << "30/12/2000|53|00";
-        QTest::newRow("empty date empties all") << false << "  " << "7" << "98" << 0 << "||";
+        QTest::newRow("20/01/1998 moves to 15/01") << false << "20/01/1998"
+                                                   << ""
+                                                   << "" << 0 << "15/01/1998|3|98";
+        QTest::newRow("31/12/1998 stays, week 53") << false << "31/12/1998"
+                                                   << ""
+                                                   << "" << 0 << "31/12/1998|53|98";
+        QTest::newRow("31/12/2000 leap year") << false << "31/12/2000"
+                                              << ""
+                                              << "" << 0 << "30/12/2000|53|00";
+        QTest::newRow("empty date empties all") << false << "  "
+                                                << "7"
+                                                << "98" << 0 << "||";
         QTest::newRow("not a date, quoted untrimmed")
-            << false << " 12-1 " << "" << "" << int(ChartWeek::Entry::Date)
+            << false << " 12-1 "
+            << ""
+            << "" << int(ChartWeek::Entry::Date)
             << "The value entered into the Chart Date field (' 12-1 ') is not an acceptable date.\nPlease re-enter.";
-        QTest::newRow("week 10 of 98") << true << "" << "10" << "98" << 0 << "05/03/1998|10|98";
-        QTest::newRow("week 05 of year 5") << true << "" << "05" << "5" << 0 << "29/01/2005|5|05";
-        QTest::newRow("week 1 passes") << true << "" << "1" << "98" << 0 << "01/01/1998|1|98";
-        QTest::newRow("week 00") << true << "" << "00" << "98" << int(ChartWeek::Entry::Week)
+        QTest::newRow("week 10 of 98") << true << ""
+                                       << "10"
+                                       << "98" << 0 << "05/03/1998|10|98";
+        QTest::newRow("week 05 of year 5") << true << ""
+                                           << "05"
+                                           << "5" << 0 << "29/01/2005|5|05";
+        QTest::newRow("week 1 passes") << true << ""
+                                       << "1"
+                                       << "98" << 0 << "01/01/1998|1|98";
+        QTest::newRow("week 00") << true << ""
+                                 << "00"
+                                 << "98" << int(ChartWeek::Entry::Week)
                                  << "The value entered into the Chart Week field ('00') is not an acceptable week."
                                     "\nPlease re-enter.";
-        QTest::newRow("week 54") << true << "" << "54" << "98" << int(ChartWeek::Entry::Week)
+        QTest::newRow("week 54") << true << ""
+                                 << "54"
+                                 << "98" << int(ChartWeek::Entry::Week)
                                  << "The value entered into the Chart Week field ('54') is not an acceptable week."
                                     "\nPlease re-enter.";
         QTest::newRow("week without year")
-            << true << "" << "5" << " " << int(ChartWeek::Entry::Year)
+            << true << ""
+            << "5"
+            << " " << int(ChartWeek::Entry::Year)
             << "The Year must be entered into the Chart Year field (if you wish to enter the Week Number).";
         QTest::newRow("year without week")
-            << true << "" << "" << "98" << int(ChartWeek::Entry::Week)
+            << true << ""
+            << ""
+            << "98" << int(ChartWeek::Entry::Week)
             << "The Week Number must be entered into the Chart Week field (if you wish to enter the Chart Year).";
     }
     void savedChartBoxes()

@@ -31,8 +31,12 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown"); // the box right after the keys
         QTest::addColumn<QString>("focus");
-        QTest::newRow("four-digit year") << "15/03/1998" << "15-03-1998" << "txtChartDate";
-        QTest::newRow("two-digit year") << "15/03/98" << "15-03-98" << "txtChartDate";
+        QTest::newRow("four-digit year") << "15/03/1998"
+                                         << "15-03-1998"
+                                         << "txtChartDate";
+        QTest::newRow("two-digit year") << "15/03/98"
+                                        << "15-03-98"
+                                        << "txtChartDate";
     }
     void theChartDateIsStoredAsTyped()
     {
@@ -62,14 +66,22 @@ private slots:
         QTest::addColumn<QString>("next");  // where the key that leaves takes the focus
         QTest::addColumn<QString>("left");  // the box once left
         QTest::addColumn<QString>("chartDate");
-        QTest::newRow("digits only, Enter") << "01031999" << int(Qt::Key_Return) << "01-03-1999" << "cmdConfirm"
-                                            << "01/03/1999" << "'1999-02-26'";
-        QTest::newRow("as the box shows it, Tab") << "01/03/1999" << int(Qt::Key_Tab) << "01-03-1999" << "Grid1"
-                                                  << "01/03/1999" << "'1999-02-26'";
+        QTest::newRow("digits only, Enter") << "01031999" << int(Qt::Key_Return) << "01-03-1999"
+                                            << "cmdConfirm"
+                                            << "01/03/1999"
+                                            << "'1999-02-26'";
+        QTest::newRow("as the box shows it, Tab") << "01/03/1999" << int(Qt::Key_Tab) << "01-03-1999"
+                                                  << "Grid1"
+                                                  << "01/03/1999"
+                                                  << "'1999-02-26'";
         QTest::newRow("a key past the whole date") << "010319995" << int(Qt::Key_Return) << "01-03-1999"
-                                                   << "cmdConfirm" << "01/03/1999" << "'1999-02-26'";
-        QTest::newRow("a two-digit year") << "010399" << int(Qt::Key_Return) << "01-03-99" << "cmdConfirm"
-                                          << "01/03/1999" << "'1999-02-26'";
+                                                   << "cmdConfirm"
+                                                   << "01/03/1999"
+                                                   << "'1999-02-26'";
+        QTest::newRow("a two-digit year") << "010399" << int(Qt::Key_Return) << "01-03-99"
+                                          << "cmdConfirm"
+                                          << "01/03/1999"
+                                          << "'1999-02-26'";
     }
     void theChartDateKeepsTheFocusUntilEnterOrTab()
     {
@@ -107,10 +119,18 @@ private slots:
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("result");
-        QTest::newRow("recorded as") << "txtRecordedAs" << " The Quintet " << false << "RecordedAs" << "'The Quintet'";
-        QTest::newRow("music by") << "txtMusic" << "  Davis " << false << "MusicBy" << "'Davis'";
-        QTest::newRow("lyrics by") << "txtLyrics" << " Evans  " << false << "LyricsBy" << "'Evans'";
-        QTest::newRow("artist pasted") << "cboArtist" << " miles davis" << true << "Artist" << "'Miles Davis'";
+        QTest::newRow("recorded as") << "txtRecordedAs"
+                                     << " The Quintet " << false << "RecordedAs"
+                                     << "'The Quintet'";
+        QTest::newRow("music by") << "txtMusic"
+                                  << "  Davis " << false << "MusicBy"
+                                  << "'Davis'";
+        QTest::newRow("lyrics by") << "txtLyrics"
+                                   << " Evans  " << false << "LyricsBy"
+                                   << "'Evans'";
+        QTest::newRow("artist pasted") << "cboArtist"
+                                       << " miles davis" << true << "Artist"
+                                       << "'Miles Davis'";
     }
     void saveAppliesEveryFieldsRule()
     {
@@ -142,10 +162,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fixed");
         QTest::addColumn<QString>("column");
-        QTest::newRow("position") << "txtPosition" << "1a" << "Position" << "7" << "Position";
-        QTest::newRow("minutes") << "txtMins" << "2.5" << "Minutes" << "2" << "Minutes";
-        QTest::newRow("seconds") << "txtSecs" << "x" << "Seconds" << "9" << "Seconds";
-        QTest::newRow("chart position") << "txtChart" << "+3" << "Chart Position" << "3" << "Chart";
+        QTest::newRow("position") << "txtPosition"
+                                  << "1a"
+                                  << "Position"
+                                  << "7"
+                                  << "Position";
+        QTest::newRow("minutes") << "txtMins"
+                                 << "2.5"
+                                 << "Minutes"
+                                 << "2"
+                                 << "Minutes";
+        QTest::newRow("seconds") << "txtSecs"
+                                 << "x"
+                                 << "Seconds"
+                                 << "9"
+                                 << "Seconds";
+        QTest::newRow("chart position") << "txtChart"
+                                        << "+3"
+                                        << "Chart Position"
+                                        << "3"
+                                        << "Chart";
     }
     void aNumberFieldStoresOneNumberOrSaysWhy()
     {

@@ -98,9 +98,9 @@ private slots:
         AlbumViewFixture p;
         pick(p.v->Outline1, QStringLiteral("K"), kKindOfBlue);
         QCOMPARE(p.v->Outline1->list(12), QStringLiteral("kind of magic (Artist: Queen - ID: 2)"));
-        QCOMPARE(gridRows(p.v->Grid1), (QStringList{"001|So What|CD|Miles Davis",
-                                                    "002|Freddie Freeloader|CD|Miles Davis",
-                                                    "003|Blue in Green|CD|Bill Evans"}));
+        QCOMPARE(gridRows(p.v->Grid1),
+                 (QStringList{"001|So What|CD|Miles Davis", "002|Freddie Freeloader|CD|Miles Davis",
+                              "003|Blue in Green|CD|Bill Evans"}));
         QVERIFY(p.v->detailSetOpen());
         // A letter in tree mode is no album: the grid stays.
         clickItem(p.v->Outline1, indexOf(p.v->Outline1, QStringLiteral("K")));

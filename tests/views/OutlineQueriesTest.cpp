@@ -4,8 +4,8 @@
 
 #include "platform/db/Database.h"
 
-#include <sqlite3.h>
 #include "views/OutlineQueries.h"
+#include <sqlite3.h>
 
 #include <QTest>
 
@@ -14,7 +14,10 @@ namespace {
 // A catalogue file made from the schema and some rows, opened.
 struct Catalogue
 {
-    explicit Catalogue(const QString &rows) { db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), rows)).value(); }
+    explicit Catalogue(const QString &rows)
+    {
+        db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), rows)).value();
+    }
     TestFolder folder;
     Database db;
 };
@@ -61,12 +64,10 @@ private slots:
     {
         QTest::addColumn<int>("group");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("A, lower case too") << 0
-                                           << QStringList{"abbey Road (Artist: The Beatles - ID: 1)",
-                                                          "Above (Artist: A - ID: 12)"};
-        QTest::newRow("B, equal titles by ID") << 1
-                                               << QStringList{"Blue (Artist: Joni Mitchell - ID: 2)",
-                                                              "Blue (Artist: Joni - ID: 10)"};
+        QTest::newRow("A, lower case too")
+            << 0 << QStringList{"abbey Road (Artist: The Beatles - ID: 1)", "Above (Artist: A - ID: 12)"};
+        QTest::newRow("B, equal titles by ID")
+            << 1 << QStringList{"Blue (Artist: Joni Mitchell - ID: 2)", "Blue (Artist: Joni - ID: 10)"};
         QTest::newRow("C, nothing") << 2 << QStringList{};
         QTest::newRow("Z") << 25 << QStringList{"Zebra (Artist: Z - ID: 6)"};
         // Digits, blanks and signs before the letters, then whatever sorts after them.
@@ -190,9 +191,8 @@ private slots:
     void albumTracksCarryTheAlbumsMedium()
     {
         Catalogue c(kCatalogue);
-        QCOMPARE(joined(albumTracks(c.db, 1)),
-                 (QStringList{"Sinnerman|LP|NINA SIMONE", "Be My Husband|LP|nina simone", "Take #1|LP|A*",
-                              "Take 11|LP|Abba"}));
+        QCOMPARE(joined(albumTracks(c.db, 1)), (QStringList{"Sinnerman|LP|NINA SIMONE", "Be My Husband|LP|nina simone",
+                                                            "Take #1|LP|A*", "Take 11|LP|Abba"}));
         QCOMPARE(albumTracks(c.db, 6)->rowCount(), 0);
     }
 
@@ -231,8 +231,9 @@ private slots:
 
     void titleTracksShowChartAndAlbum()
     {
-        Catalogue c(kCatalogue + QStringLiteral("INSERT INTO Tracks (ID, Album, Title, Artist) VALUES "
-                                                "(11, NULL, 'SINNERMAN', 'Hot');"));
+        Catalogue c(kCatalogue
+                    + QStringLiteral("INSERT INTO Tracks (ID, Album, Title, Artist) VALUES "
+                                     "(11, NULL, 'SINNERMAN', 'Hot');"));
         QCOMPARE(joined(titleTracks(c.db, QStringLiteral(" Sinnerman "))),
                  (QStringList{"Pastel Blues|LP|NINA SIMONE|4|04/10/1965|Nina Simone", "||Hot|||"}));
         QCOMPARE(joined(titleTracks(c.db, QStringLiteral("For the Love"))),
@@ -282,7 +283,8 @@ private slots:
                  (QStringList{"Autumn Leaves|Jazz Hits|LP|Various", "Autumn Leaves|Jazz Hits|LP|Various",
                               "Blue in Green|Kind of Blue|CD|Miles Davis", "So What|Kind of Blue|CD|Miles Davis"}));
         // An exact name, not a pattern.
-        QCOMPARE(picked(musicianTracks(c.db, QStringLiteral("Paul*"))), QStringList{"So What|Kind of Blue|CD|Miles Davis"});
+        QCOMPARE(picked(musicianTracks(c.db, QStringLiteral("Paul*"))),
+                 QStringList{"So What|Kind of Blue|CD|Miles Davis"});
         // Rows that resolve to nothing list nothing; a name with no row is told apart.
         QCOMPARE(picked(musicianTracks(c.db, QStringLiteral("Ghost"))), QStringList{});
         QCOMPARE(musicianTracks(c.db, QStringLiteral("Nobody")).outcome, MusicianTracks::NoSuchMusician);

@@ -41,10 +41,9 @@ private slots:
         QCOMPARE(p.v->Outline1->list(r + 1).toLower(), QStringLiteral("river")); // once, whatever the case
         QCOMPARE(p.v->Outline1->indent(r + 2), 1);
         clickItem(p.v->Outline1, r + 1);
-        QCOMPARE(gridRows(p.v->Grid1),
-                 (QStringList{"001|Blue|LP|Joni Mitchell|12|22/06/1971|Joni Mitchell",
-                              "002|Blue|LP|Joni Mitchell|||Joni Mitchell",
-                              "003|Covers|CD|Sarah McLachlan|3||Various"}));
+        QCOMPARE(gridRows(p.v->Grid1), (QStringList{"001|Blue|LP|Joni Mitchell|12|22/06/1971|Joni Mitchell",
+                                                    "002|Blue|LP|Joni Mitchell|||Joni Mitchell",
+                                                    "003|Covers|CD|Sarah McLachlan|3||Various"}));
         const QModelIndex chart = p.v->Grid1->model()->index(1, 4);
         QCOMPARE(chart.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHCenter, Qt::AlignHCenter);
         const QModelIndex date = p.v->Grid1->model()->index(1, 5);

@@ -26,10 +26,21 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("listPanel");
-        QTest::newRow("albums") << "mnuViewAlbums" << "frmAlbumView" << " Albums (View)" << "pnlAlbums";
-        QTest::newRow("artists") << "mnuViewArtists" << "frmArtistView" << " Artists (View)" << "pnlArtists";
-        QTest::newRow("tracks") << "mnuViewTracks" << "frmTrackView" << " Tracks (View)" << "pnlTracks";
-        QTest::newRow("musicians") << "mnuMusiciansView" << "frmMusicianView" << " Track Musicians (View)"
+        QTest::newRow("albums") << "mnuViewAlbums"
+                                << "frmAlbumView"
+                                << " Albums (View)"
+                                << "pnlAlbums";
+        QTest::newRow("artists") << "mnuViewArtists"
+                                 << "frmArtistView"
+                                 << " Artists (View)"
+                                 << "pnlArtists";
+        QTest::newRow("tracks") << "mnuViewTracks"
+                                << "frmTrackView"
+                                << " Tracks (View)"
+                                << "pnlTracks";
+        QTest::newRow("musicians") << "mnuMusiciansView"
+                                   << "frmMusicianView"
+                                   << " Track Musicians (View)"
                                    << "pnlAlbums";
     }
     void eachMenuItemOpensANewView()
@@ -53,10 +64,14 @@ private slots:
     {
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("message");
-        QTest::newRow("albums") << "mnuViewAlbums" << "The database contains no Albums to view.";
-        QTest::newRow("artists") << "mnuViewArtists" << "The database contains no Artists to view.";
-        QTest::newRow("tracks") << "mnuViewTracks" << "The database contains no Tracks to view.";
-        QTest::newRow("musicians") << "mnuMusiciansView" << "The database contains no Musicians to view.";
+        QTest::newRow("albums") << "mnuViewAlbums"
+                                << "The database contains no Albums to view.";
+        QTest::newRow("artists") << "mnuViewArtists"
+                                 << "The database contains no Artists to view.";
+        QTest::newRow("tracks") << "mnuViewTracks"
+                                << "The database contains no Tracks to view.";
+        QTest::newRow("musicians") << "mnuMusiciansView"
+                                   << "The database contains no Musicians to view.";
     }
     void nothingToViewShowsAMessageAndNoWindow()
     {
@@ -79,10 +94,14 @@ private slots:
     {
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("table");
-        QTest::newRow("albums") << "mnuViewAlbums" << "Albums";
-        QTest::newRow("artists") << "mnuViewArtists" << "Artists";
-        QTest::newRow("tracks") << "mnuViewTracks" << "Tracks";
-        QTest::newRow("musicians") << "mnuMusiciansView" << "TrackMusicians";
+        QTest::newRow("albums") << "mnuViewAlbums"
+                                << "Albums";
+        QTest::newRow("artists") << "mnuViewArtists"
+                                 << "Artists";
+        QTest::newRow("tracks") << "mnuViewTracks"
+                                << "Tracks";
+        QTest::newRow("musicians") << "mnuMusiciansView"
+                                   << "TrackMusicians";
     }
     void aCatalogueThatCannotBeReadIsSaidNotShownEmpty()
     {
@@ -116,10 +135,14 @@ private slots:
         QTest::addColumn<bool>("shownBefore");
         for (const bool shown : {false, true}) {
             const char *route = shown ? "following a change" : "pressed";
-            QTest::addRow("albums, %s", route) << "mnuViewAlbums" << "Albums" << int('K' - 'A') << shown;
-            QTest::addRow("artists, %s", route) << "mnuViewArtists" << "Artists" << int('M' - 'A') << shown;
-            QTest::addRow("tracks, %s", route) << "mnuViewTracks" << "Tracks" << int('S' - 'A') << shown;
-            QTest::addRow("musicians, %s", route) << "mnuMusiciansView" << "TrackMusicians" << int('B' - 'A') << shown;
+            QTest::addRow("albums, %s", route) << "mnuViewAlbums"
+                                               << "Albums" << int('K' - 'A') << shown;
+            QTest::addRow("artists, %s", route) << "mnuViewArtists"
+                                                << "Artists" << int('M' - 'A') << shown;
+            QTest::addRow("tracks, %s", route) << "mnuViewTracks"
+                                               << "Tracks" << int('S' - 'A') << shown;
+            QTest::addRow("musicians, %s", route) << "mnuMusiciansView"
+                                                  << "TrackMusicians" << int('B' - 'A') << shown;
         }
     }
     void aLetterThatCannotBeReadIsSaidNotShownEmpty()

@@ -31,8 +31,7 @@ struct ViewsFixture : ProgramFixture
     }
 
     // The view the menu item opened, nullptr when none did.
-    template <typename T>
-    T *open(const QString &menuItem)
+    template<typename T> T *open(const QString &menuItem)
     {
         const QList<Form *> before = Forms::runtime().loadedForms();
         trigger(menuItem);
@@ -49,8 +48,7 @@ struct ViewsFixture : ProgramFixture
 };
 
 // A view of one kind opened on a catalogue; openView opens one more.
-template <typename View>
-struct ViewFixture : ViewsFixture
+template<typename View> struct ViewFixture : ViewsFixture
 {
     ViewFixture(const QString &rows, const char *menuItem) : ViewsFixture(rows), m_menuItem(menuItem)
     {

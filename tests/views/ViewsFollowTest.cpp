@@ -63,9 +63,15 @@ private slots:
         for (bool tree : {false, true}) {
             const char *mode = tree ? "tree: " : "letter: ";
             QTest::addRow("%sthe picked one renamed", mode)
-                << tree << "UPDATE Artists SET Artist = 'M400 (live)' WHERE ID = 400" << "M400" << "M400 (live)";
-            QTest::addRow("%sone above deleted", mode) << tree << "DELETE FROM Artists WHERE ID = 10" << "M010" << "M400";
-            QTest::addRow("%sthe picked one deleted", mode) << tree << "DELETE FROM Artists WHERE ID = 400" << "M400" << "";
+                << tree << "UPDATE Artists SET Artist = 'M400 (live)' WHERE ID = 400"
+                << "M400"
+                << "M400 (live)";
+            QTest::addRow("%sone above deleted", mode) << tree << "DELETE FROM Artists WHERE ID = 10"
+                                                       << "M010"
+                                                       << "M400";
+            QTest::addRow("%sthe picked one deleted", mode) << tree << "DELETE FROM Artists WHERE ID = 400"
+                                                            << "M400"
+                                                            << "";
         }
     }
     void pickAndScrollFollowTheCatalogue()
@@ -100,7 +106,8 @@ private slots:
         QCOMPARE(o->list(o->listIndex()), picked);
         QCOMPARE(o->itemData(o->listIndex()), QVariant(400));
         // The details are the tracks credited to the name as stored now.
-        const int credited = p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {picked})->toInt();
+        const int credited =
+            p.db().scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Artist = ?"), {picked})->toInt();
         QCOMPARE(p.v->detailSetOpen(), credited > 0);
     }
 

@@ -2,10 +2,7 @@
 
 #include <QMetaObject>
 
-bool CatalogChanges::touches(const QString &table) const
-{
-    return everything || m_tables.contains(table.toLower());
-}
+bool CatalogChanges::touches(const QString &table) const { return everything || m_tables.contains(table.toLower()); }
 
 bool CatalogChanges::touches(const QString &table, qint64 id) const
 {

@@ -21,8 +21,7 @@ namespace {
 char16_t code(QChar c) { return c.unicode(); }
 char16_t code(char c) { return char16_t(uchar(c)); }
 
-template <typename View>
-QDate isoDate(View text)
+template<typename View> QDate isoDate(View text)
 {
     text = text.trimmed();
     if (text.size() != 10 || code(text[4]) != u'-' || code(text[7]) != u'-')
@@ -54,7 +53,8 @@ QString toShort(const QDate &date)
     if (date.year() < 1 || date.year() > 9999)
         return date.toString(QStringLiteral("dd/MM/yyyy"));
     const int d = date.day(), m = date.month(), y = date.year();
-    const char text[10] = {char('0' + d / 10), char('0' + d % 10), '/', char('0' + m / 10), char('0' + m % 10), '/',
+    const char text[10] = {char('0' + d / 10),   char('0' + d % 10),       '/',
+                           char('0' + m / 10),   char('0' + m % 10),       '/',
                            char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
                            char('0' + y % 10)};
     return QString::fromLatin1(text, 10);
@@ -62,8 +62,8 @@ QString toShort(const QDate &date)
 
 int expandYear(int y)
 {
-    const int century = kPivotYear / 100 * 100;      // 1900
-    const int candidate = century + y;               // 19yy
+    const int century = kPivotYear / 100 * 100; // 1900
+    const int candidate = century + y;          // 19yy
     return candidate < kPivotYear ? candidate + 100 : candidate;
 }
 

@@ -11,11 +11,13 @@ QString standardText(int number)
     case DbError::UpdateWithoutEdit: return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
     case DbError::NoCurrentRecord: return QStringLiteral("No current record.");
     case DbError::DuplicateKey:
-        return QStringLiteral("The changes you requested to the table were not successful because they would create duplicate values in the index.");
+        return QStringLiteral("The changes you requested to the table were not successful because they would create "
+                              "duplicate values in the index.");
     case DbError::FileNotFound: return QStringLiteral("Could not find file.");
     case DbError::ReadOnly: return QStringLiteral("Cannot update. Database or object is read-only.");
     case DbError::InvalidPath: return QStringLiteral("Not a valid path.");
-    case DbError::CannotOpen: return QStringLiteral("Cannot open database: the file may be damaged or is not a database.");
+    case DbError::CannotOpen:
+        return QStringLiteral("Cannot open database: the file may be damaged or is not a database.");
     case DbError::FileAccess: return QStringLiteral("Cannot open the file: it is in use or you have no permission.");
     case DbError::TooFewParameters: return QStringLiteral("Too few parameters: a field name is not known.");
     case DbError::SyntaxError: return QStringLiteral("Syntax error in query expression.");

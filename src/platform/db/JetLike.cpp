@@ -21,8 +21,7 @@ std::u32string toU32(const QString &s)
 }
 
 // Decodes UTF-8 leniently: a broken sequence yields U+FFFD and matching goes on.
-template <typename Out>
-void decodeUtf8(const unsigned char *s, int n, Out out)
+template<typename Out> void decodeUtf8(const unsigned char *s, int n, Out out)
 {
     int i = 0;
     while (i < n) {
@@ -34,9 +33,16 @@ void decodeUtf8(const unsigned char *s, int n, Out out)
         }
         int len = 0;
         char32_t c = 0;
-        if ((b & 0xE0) == 0xC0) { len = 2; c = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { len = 3; c = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { len = 4; c = b & 0x07; }
+        if ((b & 0xE0) == 0xC0) {
+            len = 2;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4;
+            c = b & 0x07;
+        }
         if (len == 0 || i + len > n) {
             out(char32_t(0xFFFD));
             ++i;
@@ -44,7 +50,10 @@ void decodeUtf8(const unsigned char *s, int n, Out out)
         }
         bool ok = true;
         for (int k = 1; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) { ok = false; break; }
+            if ((s[i + k] & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             c = (c << 6) | (s[i + k] & 0x3F);
         }
         if (!ok) {
@@ -166,8 +175,7 @@ bool JetPattern::matchToken(const Token &t, char32_t c) const
     return false;
 }
 
-template <typename Char>
-bool JetPattern::matchTokens(std::basic_string_view<Char> s) const
+template<typename Char> bool JetPattern::matchTokens(std::basic_string_view<Char> s) const
 {
     // Greedy matching with one back-track point: the last star seen.
     size_t ti = 0, si = 0;
@@ -192,7 +200,7 @@ bool JetPattern::matchTokens(std::basic_string_view<Char> s) const
     return ti == nt;
 }
 
-template <typename Char>
+template<typename Char>
 bool JetPattern::matchRuns(std::basic_string_view<Char> text, const std::vector<std::basic_string<Char>> &runs) const
 {
     // Without a leading star the first run begins the text, without a trailing star the last
@@ -229,8 +237,7 @@ bool JetPattern::matchRuns(std::basic_string_view<Char> text, const std::vector<
     return true;
 }
 
-template <typename Char>
-bool JetPattern::matchFolded(std::basic_string_view<Char> text) const
+template<typename Char> bool JetPattern::matchFolded(std::basic_string_view<Char> text) const
 {
     if (!m_runsOnly)
         return matchTokens(text);
@@ -394,7 +401,8 @@ std::vector<JetCondition> jetLikeConditionsByRange(const QString &column, const 
         return {JetCondition{test, {pattern}}};
     std::vector<JetCondition> conditions;
     for (const NoCaseRange &range : ranges)
-        conditions.push_back({QStringLiteral("%1 AND %2").arg(withinRange(column), test), {range.from, range.to, pattern}});
+        conditions.push_back(
+            {QStringLiteral("%1 AND %2").arg(withinRange(column), test), {range.from, range.to, pattern}});
     return conditions;
 }
 
@@ -428,5 +436,5 @@ bool registerJetLike(sqlite3 *db)
 {
     return sqlite3_create_function_v2(db, "jetlike", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                       jetLikeFunction, nullptr, nullptr, nullptr)
-        == SQLITE_OK;
+           == SQLITE_OK;
 }

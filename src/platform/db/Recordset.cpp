@@ -248,8 +248,7 @@ struct Recordset::Impl
 bool Recordset::Impl::readStoredColumns()
 {
     guardColumns.clear();
-    const QueryResult info =
-        db.query(QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"), {table});
+    const QueryResult info = db.query(QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"), {table});
     if (!info.ok())
         return failWith(info.error);
     int keyColumns = 0;
@@ -356,9 +355,9 @@ bool Recordset::Impl::load()
         return false;
 
     if (mode == Mode::Keyset) {
-        Statement st(db.connection(),
-                     QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
-                         .arg(quoteIdent(table), filterSql(QString()), orderBy));
+        Statement st(
+            db.connection(),
+            QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3").arg(quoteIdent(table), filterSql(QString()), orderBy));
         if (st.bind(params))
             while (st.step())
                 keys.push_back(st.value(0).toLongLong());
@@ -430,10 +429,7 @@ void Recordset::close()
 
 Recordset::Type Recordset::type() const { return d->type; }
 
-bool Recordset::isUpdatable() const
-{
-    return d->mode == Mode::Lazy || d->mode == Mode::Keyset;
-}
+bool Recordset::isUpdatable() const { return d->mode == Mode::Lazy || d->mode == Mode::Keyset; }
 
 QString Recordset::tableName() const { return isUpdatable() ? d->table : QString(); }
 
@@ -499,12 +495,8 @@ bool Recordset::step(int direction)
             return false;
         d->setOffEnd(direction);
         return true;
-    case Mode::Keyset:
-        d->walkKeys(d->pos + direction, direction);
-        return !d->error.isError();
-    case Mode::Materialized:
-        d->walkRows(d->pos + direction, direction);
-        return true;
+    case Mode::Keyset: d->walkKeys(d->pos + direction, direction); return !d->error.isError();
+    case Mode::Materialized: d->walkRows(d->pos + direction, direction); return true;
     case Mode::Closed: break;
     }
     return false;
@@ -668,8 +660,8 @@ Outcome Recordset::remove()
     if (!d->haveCurrent)
         return DbError::make(DbError::NoCurrentRecord);
     QVariantList values{d->currentRowid};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?%2")
-                            .arg(quoteIdent(d->table), d->guard(d->current, &values));
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?%2").arg(quoteIdent(d->table), d->guard(d->current, &values));
     if (const Outcome deleted = d->db.exec(sql, values); !deleted)
         return deleted;
     // A row already gone, or one whose id another row now holds, was not this one to
@@ -696,7 +688,8 @@ QVariant Recordset::lastModified() const { return d->lastModified; }
 
 Outcome Recordset::findEqual(const QString &column, const QVariant &value, Compare compare)
 {
-    static const QString collations[] = {QString(), QStringLiteral(" COLLATE BINARY"), QStringLiteral(" COLLATE NOCASE")};
+    static const QString collations[] = {QString(), QStringLiteral(" COLLATE BINARY"),
+                                         QStringLiteral(" COLLATE NOCASE")};
     d->error = DbError();
     return d->outcome(findWhere(column + QStringLiteral(" = ?") + collations[int(compare)], {value}));
 }
@@ -740,7 +733,8 @@ bool Recordset::findWhere(const QString &criteria, const QVariantList &params)
     }
     case Mode::Materialized: {
         // Read rows can only be searched on "Field = value".
-        static const QRegularExpression eq(QStringLiteral("^\\s*\\[?(\\w+)\\]?\\s*=\\s*(\\?|-?\\d+(?:\\.\\d+)?|'(?:[^']|'')*')\\s*$"));
+        static const QRegularExpression eq(
+            QStringLiteral("^\\s*\\[?(\\w+)\\]?\\s*=\\s*(\\?|-?\\d+(?:\\.\\d+)?|'(?:[^']|'')*')\\s*$"));
         const auto m = eq.match(criteria);
         if (!m.hasMatch())
             return d->fail(DbError::NotSupported, criteria);
@@ -800,7 +794,7 @@ bool Recordset::toBookmark(const QVariant &bookmark)
     case Mode::Materialized: return d->walkRows(bookmark.toInt(), 1) || d->fail(DbError::NoCurrentRecord);
     case Mode::Lazy:
         return d->fetchLazy(QStringLiteral("rowid = ?"), {bookmark}, QStringLiteral("rowid"))
-            || d->fail(DbError::RecordDeleted);
+               || d->fail(DbError::RecordDeleted);
     case Mode::Keyset:
         for (int i = 0; i < int(d->keys.size()); ++i)
             if (d->keys[size_t(i)] == bookmark.toLongLong())
@@ -861,8 +855,8 @@ Outcome Recordset::seek(const QString &op, const QVariant &key)
         return DbError::make(DbError::NotSupported);
     if (d->indexColumn.isEmpty())
         return DbError::make(DbError::NotSupported, QStringLiteral("no index chosen"));
-    static const QStringList ops{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
-                                 QStringLiteral("<="), QStringLiteral("<")};
+    static const QStringList ops{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"), QStringLiteral("<="),
+                                 QStringLiteral("<")};
     const QString o = op.trimmed();
     if (!ops.contains(o))
         return DbError::make(DbError::NotSupported, op);

@@ -10,8 +10,7 @@
 // from one. The error travels with the answer, so no caller reads it back from the
 // connection afterwards, where a later statement may already have replaced it. A result
 // that is not looked at is a fault the compiler reports.
-template <typename T>
-class [[nodiscard]] Result
+template<typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_state(std::move(value)) {}
@@ -20,11 +19,7 @@ public:
     bool ok() const { return std::holds_alternative<T>(m_state); }
     // Not for a yes-or-no answer: `if (!exists)` would read "could not ask" where "no" was
     // meant. Such a result says ok() and *value apart.
-    explicit operator bool() const
-        requires(!std::is_same_v<T, bool>)
-    {
-        return ok();
-    }
+    explicit operator bool() const requires(!std::is_same_v<T, bool>) { return ok(); }
 
     // The value; only when ok().
     const T &value() const & { return std::get<T>(m_state); }

@@ -1,8 +1,8 @@
 #include "ControlEvents.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -11,8 +11,7 @@ namespace {
 // move between the window's own controls.
 bool isWindowFocusChange(Qt::FocusReason reason)
 {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-        || reason == Qt::MenuBarFocusReason;
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 // The control Tab (forward) or Shift+Tab comes to after `from`, as the toolkit walks the

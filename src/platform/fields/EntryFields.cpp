@@ -28,8 +28,7 @@ class ReadOnlyGuard : public QObject
 public:
     ReadOnlyGuard(QWidget *box, std::function<bool()> entering)
         : QObject(box), m_box(box), m_entering(std::move(entering))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -136,7 +135,7 @@ bool DateField::isSettled() const
     // included in what it refuses.
     QDate date;
     return FieldRules::checkDate(text, DateText::today(), &date) == FieldRules::DateVerdict::Accepted
-        && DateText::toShort(date) == text;
+           && DateText::toShort(date) == text;
 }
 
 bool DateField::leave()
@@ -150,9 +149,7 @@ bool DateField::leave()
     const QString completed = FieldRules::completeDate(s, today);
     QDate date;
     switch (FieldRules::checkDate(completed, today, &date)) {
-    case FieldRules::DateVerdict::Accepted:
-        m_field->setText(DateText::toShort(date));
-        return true;
+    case FieldRules::DateVerdict::Accepted: m_field->setText(DateText::toShort(date)); return true;
     case FieldRules::DateVerdict::NotADate:
         MsgBox(FieldRules::notADateMessage(m_spec.fieldName, completed), Vb::Information | Vb::OKOnly);
         break;

@@ -206,6 +206,9 @@ bool releaseYearAccepted(const QString &trimmed)
     return true;
 }
 
-QString notAYearMessage(const QString &text) { return text + QStringLiteral(" is not a valid year.  Please re-enter."); }
+QString notAYearMessage(const QString &text)
+{
+    return text + QStringLiteral(" is not a valid year.  Please re-enter.");
+}
 
 } // namespace FieldRules

@@ -79,8 +79,7 @@ class SourceColumnModel : public QAbstractListModel
 public:
     SourceColumnModel(std::shared_ptr<GridRowSource> rows, int column, QObject *parent)
         : QAbstractListModel(parent), m_rows(std::move(rows)), m_column(column)
-    {
-    }
+    {}
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows->rowCount(); }
     QVariant data(const QModelIndex &index, int role) const override
     {

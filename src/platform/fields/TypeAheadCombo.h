@@ -42,7 +42,8 @@ public:
     // come already in the list's order, read only as the list shows them; the first entry
     // that begins with a text is found by `findPrefix` (its row, or -1) instead of a walk
     // down the list. The text is emptied.
-    void setEntrySource(std::shared_ptr<GridRowSource> rows, int column, std::function<int(const QString &)> findPrefix);
+    void setEntrySource(std::shared_ptr<GridRowSource> rows, int column,
+                        std::function<int(const QString &)> findPrefix);
     // Chooses the entry equal to the text (case ignored); a text that is no entry stays
     // as the list's text. Returns the entry's position, or -1.
     int selectMatching(const QString &text);

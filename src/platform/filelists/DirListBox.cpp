@@ -25,7 +25,10 @@ DirListBox::DirListBox(QWidget *parent) : QListWidget(parent)
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { setPath(folderOf(item)); });
 }
 
-QString DirListBox::folderOf(const QListWidgetItem *item) { return item ? item->data(kFolderRole).toString() : QString(); }
+QString DirListBox::folderOf(const QListWidgetItem *item)
+{
+    return item ? item->data(kFolderRole).toString() : QString();
+}
 
 bool DirListBox::setPath(const QString &folder)
 {
@@ -50,7 +53,7 @@ void DirListBox::refresh()
         return;
     // The chain of open folders from the root down.
     QStringList chain;
-    for (QDir d(m_path);; ) {
+    for (QDir d(m_path);;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp())
             break;
@@ -61,7 +64,8 @@ void DirListBox::refresh()
         const QString name = level == 0 ? p : QFileInfo(p).fileName();
         current = addFolder(this, p, name, level++, true);
     }
-    const QFileInfoList subs = QDir(m_path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList subs = QDir(m_path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                          QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &sub : subs)
         addFolder(this, FileLists::cleanFolder(sub.absoluteFilePath()), sub.fileName(), level, false);
     setCurrentItem(current);

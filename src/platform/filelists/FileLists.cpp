@@ -36,8 +36,7 @@ QString driveOf(const QString &path, const QStringList &roots)
     const QString folder = cleanFolder(path);
     QString best;
     for (const QString &root : roots) {
-        const bool holds = folder == root || root == QLatin1String("/")
-            || folder.startsWith(root + QLatin1Char('/'));
+        const bool holds = folder == root || root == QLatin1String("/") || folder.startsWith(root + QLatin1Char('/'));
         if (holds && root.size() > best.size())
             best = root;
     }

@@ -36,10 +36,7 @@ const PickerKind *pickerKindOf(const QString &tag)
     return nullptr;
 }
 
-void installFilePicker(FilePickerDialog dialog)
-{
-    installedDialog() = std::move(dialog);
-}
+void installFilePicker(FilePickerDialog dialog) { installedDialog() = std::move(dialog); }
 
 QString PickFile(const QString &tag, const QString &caption, const QString &pattern, const QString &label)
 {

@@ -34,8 +34,7 @@ RecordMoves recordMoveButtons(QWidget *parent, int left, int top, int size)
         return b;
     };
     return {move(0, "cmdFirst", "<<", " Display First Record "),
-            move(1, "cmdPrevious", "<", " Display Previous Record "),
-            move(2, "cmdNext", ">", " Display Next Record "),
+            move(1, "cmdPrevious", "<", " Display Previous Record "), move(2, "cmdNext", ">", " Display Next Record "),
             move(3, "cmdLast", ">>", " Display Last Record ")};
 }
 

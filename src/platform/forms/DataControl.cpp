@@ -254,8 +254,8 @@ Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
     m_db = std::move(db).value();
     // A grid standing below the rows a first read brings is put back there at once, which
     // takes the count: counting first spares the view a second reset on every row.
-    const auto counting =
-        m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
+    const auto counting = m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First
+                                                              : OrderedIds::Counting::Later;
     DbError error;
     auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &error, sameRows, counting);
     if (!rows)

@@ -122,7 +122,7 @@ private:
         QPointer<QWidget> control;
         QString field;
         Kind kind;
-        QString shown; // the text the control holds of the value shown
+        QString shown;    // the text the control holds of the value shown
         bool cut = false; // the control holds only the start of the value
     };
     void show(Binding &b, const QString &text);

@@ -8,10 +8,7 @@ ElidedLabel::ElidedLabel(QWidget *parent, Qt::TextElideMode mode) : QLabel(paren
     setTextFormat(Qt::PlainText); // a title or a path is never markup, whatever characters it holds
 }
 
-QRect ElidedLabel::textRect() const
-{
-    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-}
+QRect ElidedLabel::textRect() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
 
 QString ElidedLabel::shownText() const { return fontMetrics().elidedText(text(), m_mode, textRect().width()); }
 

@@ -9,12 +9,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QButtonGroup>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -180,8 +180,8 @@ void Form::attachToMdi()
     m_sub->setWindowTitle(m_caption + m_captionNote);
     m_sub->installEventFilter(this);
     if (m_fixed) {
-        Qt::WindowFlags flags =
-            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                | Qt::WindowCloseButtonHint;
         if (m_minButton)
             flags |= Qt::WindowMinimizeButtonHint;
         m_sub->setWindowFlags(flags);
@@ -460,7 +460,7 @@ bool Form::followChanges(const CatalogChanges &changes)
         const QString table = tableNow();
         const QVariant id = shownRow();
         concerned = !table.isEmpty()
-            && (id.isValid() ? changes.touches(table, id.toLongLong()) : changes.touches(table));
+                    && (id.isValid() ? changes.touches(table, id.toLongLong()) : changes.touches(table));
     }
     if (concerned)
         catalogChanged(changes);

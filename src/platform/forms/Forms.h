@@ -48,8 +48,7 @@ public:
     Form *get(const QString &name);
     // A new, loaded instance of a window that is created anew on every request.
     Form *create(const QString &name);
-    template <typename T>
-    T *get()
+    template<typename T> T *get()
     {
         if (auto *f = qobject_cast<T *>(find(QString::fromLatin1(T::kName))))
             return f;
@@ -95,7 +94,10 @@ public:
     }
     // Turns a main window's menu item on or off by name (a window's own item, off while it
     // is open). Installed by the main window.
-    void setMenuItemSwitch(std::function<void(const QString &item, bool on)> turn) { m_menuItemSwitch = std::move(turn); }
+    void setMenuItemSwitch(std::function<void(const QString &item, bool on)> turn)
+    {
+        m_menuItemSwitch = std::move(turn);
+    }
     void switchMenuItem(const QString &item, bool on) const
     {
         if (m_menuItemSwitch)

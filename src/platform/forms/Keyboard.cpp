@@ -65,7 +65,7 @@ WindowKey windowKeyOf(const QKeyEvent *e)
 bool inMainWindow(const QWidget *w)
 {
     return w->window() == Forms::runtime().mainWindow() && !QApplication::activePopupWidget()
-        && Forms::runtime().mdiArea();
+           && Forms::runtime().mdiArea();
 }
 
 void windowKey(WindowKey key)

@@ -29,7 +29,8 @@ public:
         switch (r.buttons()) {
         case Vb::OKCancel: buttons = {{QMessageBox::Ok, Vb::OK}, {QMessageBox::Cancel, Vb::Cancel}}; break;
         case Vb::AbortRetryIgnore:
-            buttons = {{QMessageBox::Abort, Vb::Abort}, {QMessageBox::Retry, Vb::Retry}, {QMessageBox::Ignore, Vb::Ignore}};
+            buttons = {
+                {QMessageBox::Abort, Vb::Abort}, {QMessageBox::Retry, Vb::Retry}, {QMessageBox::Ignore, Vb::Ignore}};
             break;
         case Vb::YesNoCancel:
             buttons = {{QMessageBox::Yes, Vb::Yes}, {QMessageBox::No, Vb::No}, {QMessageBox::Cancel, Vb::Cancel}};
@@ -85,13 +86,15 @@ int MsgBox(const QString &text, int flags, const QString &title)
 
 QString UnreadableWhy(const DbError &error)
 {
-    return error.number == DbError::Locked ? QStringLiteral("It is in use by another program; try again when it is closed.")
-                                           : error.text;
+    return error.number == DbError::Locked
+               ? QStringLiteral("It is in use by another program; try again when it is closed.")
+               : error.text;
 }
 
 void TellUnreadable(const DbError &error, const QString &file)
 {
-    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + UnreadableWhy(error), Vb::Exclamation | Vb::OKOnly);
+    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + UnreadableWhy(error),
+           Vb::Exclamation | Vb::OKOnly);
 }
 
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)

@@ -22,7 +22,7 @@ public:
         Cancel = 0x100, // drops it
         Notes = 0x200,
         Find = 0x400,
-        Like = 0x800,   // finds by sound
+        Like = 0x800, // finds by sound
         Select = 0x1000,
         Sort = 0x2000,
         Print = 0x4000,

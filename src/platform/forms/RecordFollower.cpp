@@ -23,8 +23,9 @@ void RecordFollower::follow(const CatalogChanges &changes)
     }
     const QVariant shown = m_gone ? m_goneId : m_window.shownId();
     const bool readAgain = changes.everything
-        || (!m_gone
-            && (shown.isValid() ? changes.touches(m_window.table, shown.toLongLong()) : changes.touches(m_window.table)));
+                           || (!m_gone
+                               && (shown.isValid() ? changes.touches(m_window.table, shown.toLongLong())
+                                                   : changes.touches(m_window.table)));
     if (readAgain) {
         (void)reread(shown);
     } else if (shown.isValid() && !m_gone && m_window.refreshRelated) {

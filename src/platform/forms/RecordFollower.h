@@ -24,17 +24,17 @@ class RecordFollower
 {
 public:
     enum class State {
-        Shown, // the record (or, with none asked for, the first) is on show
-        Gone,  // the record on show was deleted: nothing of it stays
-        Empty, // the table holds no record
+        Shown,      // the record (or, with none asked for, the first) is on show
+        Gone,       // the record on show was deleted: nothing of it stays
+        Empty,      // the table holds no record
         Unreadable, // the catalogue could not be read: what is shown cannot be trusted
     };
 
     struct Window
     {
-        QString table;                    // the record's table, its rows named by their ID
+        QString table;                     // the record's table, its rows named by their ID
         std::function<QVariant()> shownId; // the ID on show; invalid when none is
-        std::function<bool()> entering;   // an add or edit under way (none: never enters)
+        std::function<bool()> entering;    // an add or edit under way (none: never enters)
         // Reads the record with that ID again (the first when the ID is invalid); the
         // engine's error when the catalogue could not be read.
         std::function<Result<State>(const QVariant &id)> reread;

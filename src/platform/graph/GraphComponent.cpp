@@ -84,8 +84,8 @@ GraphWindow *GraphComponent::showGraph(const QStringList &titles, const QStringL
     QList<GraphData> graphs;
     for (qsizetype i = 0; i < n; ++i)
         graphs.append(GraphData{titles[i], notes.value(i), {}, {}});
-    QPointer<GraphWindow> window =
-        new GraphWindow(graphs, GraphWindow::Style{m_showLegend, m_multiGraphs, basicColor(m_background)});
+    QPointer<GraphWindow> window = new GraphWindow(
+        graphs, GraphWindow::Style{m_showLegend, m_multiGraphs, basicColor(m_background)});
     window->Show();
     QEventLoop drawing;
     std::thread counting([&] {

@@ -40,10 +40,10 @@ public:
                 if (own != m_fixedAlign.end())
                     return QVariant::fromValue(own->second);
             }
-            return QVariant::fromValue(index.column() < int(m_align.size()) ? m_align[size_t(index.column())]
-                                                                            : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-        case Qt::BackgroundRole:
-            return fixed ? QVariant(m_grid->palette().brush(QPalette::Button)) : QVariant();
+            return QVariant::fromValue(index.column() < int(m_align.size())
+                                           ? m_align[size_t(index.column())]
+                                           : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        case Qt::BackgroundRole: return fixed ? QVariant(m_grid->palette().brush(QPalette::Button)) : QVariant();
         default: return {};
         }
     }
@@ -267,7 +267,7 @@ public:
 
     std::shared_ptr<GridRowSource> m_source;
     int m_sourceAt = 0;
-    int m_sourceRows = 0; // the source's rows the model holds
+    int m_sourceRows = 0;                             // the source's rows the model holds
     std::map<std::pair<int, int>, QString> m_written; // cells written over the source's
     std::vector<int> m_sourceCols;                    // shown column -> the source's; empty: the same
 

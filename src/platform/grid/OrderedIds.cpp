@@ -19,8 +19,9 @@ bool isDescending(const QString &term)
 // term sorts by an expression.
 QString columnOf(const QString &term)
 {
-    static const QRegularExpression column(QStringLiteral("^((\\[?\\w+\\]?\\.)?\\[?[A-Za-z_]\\w*\\]?)(\\s+(ASC|DESC))?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression column(
+        QStringLiteral("^((\\[?\\w+\\]?\\.)?\\[?[A-Za-z_]\\w*\\]?)(\\s+(ASC|DESC))?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const auto m = column.match(term.trimmed());
     return m.hasMatch() ? m.captured(1) : QString();
 }
@@ -213,18 +214,19 @@ OrderedIds::Opened OrderedIds::openUncounted()
     // at most is looked for, which tells as much.
     const QString column = m_query.order.size() >= 2 ? columnOf(m_query.order.first()) : QString();
     if (!column.isEmpty()) {
-        const Result<QVariant> empty =
-            m_db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
-                            .arg(m_query.table, both(m_query.where, column + QStringLiteral(" IS NULL")))
-                            .arg(kChunk + 1),
-                        m_query.params);
+        const Result<QVariant> empty = m_db.scalar(
+            QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
+                .arg(m_query.table, both(m_query.where, column + QStringLiteral(" IS NULL")))
+                .arg(kChunk + 1),
+            m_query.params);
         if (!empty)
             return failedWith(empty.error());
         if (empty->toInt() > kChunk)
             return Opened::ByChunks;
     }
     // One id more than a chunk says whether there are more rows than the chunk holds.
-    Statement st(m_db.connection(), select(Part{m_query.where, m_query.order, 0, 0, {}}, false) + QStringLiteral(" LIMIT ?"));
+    Statement st(m_db.connection(),
+                 select(Part{m_query.where, m_query.order, 0, 0, {}}, false) + QStringLiteral(" LIMIT ?"));
     std::vector<qint64> ids;
     if (st.bind(m_query.params + QVariantList{kChunk + 1}))
         while (st.step())
@@ -289,7 +291,8 @@ bool OrderedIds::split(const QString &where, const QStringList &order, int count
     const QString column = order.size() >= 2 ? columnOf(order.first()) : QString();
     if (!column.isEmpty() && count > kChunk) {
         const Result<QVariant> empty = m_db.scalar(
-            QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_query.table, both(where, column + QStringLiteral(" IS NULL"))),
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                .arg(m_query.table, both(where, column + QStringLiteral(" IS NULL"))),
             m_query.params);
         if (!empty) {
             m_failure = empty.error();
@@ -322,8 +325,9 @@ QString OrderedIds::orderBy(const QStringList &order, bool sortFound) const
         terms << (sortFound ? sortedAfterwards(term) : term);
     // The row id last, in the sense of the last term, so that equal keys keep one order
     // however the rows are cut into chunks (and an index read backwards still serves it).
-    terms << m_query.rowid + (!m_query.order.isEmpty() && isDescending(m_query.order.last()) ? QStringLiteral(" DESC")
-                                                                                              : QString());
+    terms << m_query.rowid
+                 + (!m_query.order.isEmpty() && isDescending(m_query.order.last()) ? QStringLiteral(" DESC")
+                                                                                   : QString());
     return terms.join(u", ");
 }
 
@@ -351,7 +355,8 @@ bool OrderedIds::readChunk(Part &part, int chunk)
     std::vector<qint64> &ids = part.chunks[size_t(chunk)];
     ids.assign(size_t(size), 0);
     const bool whole = part.count <= kChunk;
-    Statement st(m_db.connection(), whole ? select(part, true) : select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    Statement st(m_db.connection(),
+                 whole ? select(part, true) : select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
     QVariantList params = m_query.params;
     if (!whole)
         params << kChunk << first;

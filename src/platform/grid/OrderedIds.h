@@ -55,7 +55,7 @@ public:
         bool operator==(const Query &other) const
         {
             return table == other.table && rowid == other.rowid && where == other.where && order == other.order
-                && params == other.params;
+                   && params == other.params;
         }
     };
 

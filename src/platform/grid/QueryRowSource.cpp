@@ -32,7 +32,8 @@ QStringList splitTopLevel(const QString &text)
 {
     QStringList parts;
     int start = 0;
-    for (int at = findTopLevel(text, QStringLiteral(",")); at >= 0; at = findTopLevel(text, QStringLiteral(","), start)) {
+    for (int at = findTopLevel(text, QStringLiteral(",")); at >= 0;
+         at = findTopLevel(text, QStringLiteral(","), start)) {
         parts << text.mid(start, at - start).trimmed();
         start = at + 1;
     }
@@ -57,8 +58,9 @@ std::optional<SimpleSelect> parseSimple(const QString &text)
     static const QRegularExpression orderBy(QStringLiteral("^ORDER\\s+BY\\s+(.+)$"),
                                             QRegularExpression::CaseInsensitiveOption
                                                 | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression grouped(QStringLiteral("^DISTINCT\\b|\\b(count|sum|avg|min|max|total|group_concat)\\s*\\("),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression grouped(
+        QStringLiteral("^DISTINCT\\b|\\b(count|sum|avg|min|max|total|group_concat)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
     QString sql = text.trimmed();
     if (sql.endsWith(u';'))
         sql.chop(1);
@@ -381,7 +383,8 @@ QList<QueryRowSource::Before> QueryRowSource::rowsBefore(const QVariantList &key
             equalValues << v;
     }
     const bool tieDown = !m_query.order.isEmpty() && termOf(m_query.order.last()).descending;
-    add(QStringLiteral("%1 %2 ?").arg(m_ids->query().rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<")), {keys[0]});
+    add(QStringLiteral("%1 %2 ?").arg(m_ids->query().rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<")),
+        {keys[0]});
     return before;
 }
 

@@ -36,9 +36,9 @@ QTextBrowser *show(const QString &helpFile)
     }
     // Asked for from inside a modal dialog, the help must be modal itself, or the dialog
     // would leave it unusable until it closes.
-    const Qt::WindowModality modality =
-        QApplication::activeModalWidget() && QApplication::activeModalWidget() != window ? Qt::ApplicationModal
-                                                                                          : Qt::NonModal;
+    const Qt::WindowModality modality = QApplication::activeModalWidget() && QApplication::activeModalWidget() != window
+                                            ? Qt::ApplicationModal
+                                            : Qt::NonModal;
     if (window->windowModality() != modality) {
         window->hide();
         window->setWindowModality(modality);
@@ -54,10 +54,7 @@ QTextBrowser *show(const QString &helpFile)
 
 } // namespace
 
-bool showContents(const QString &helpFile)
-{
-    return show(helpFile) != nullptr;
-}
+bool showContents(const QString &helpFile) { return show(helpFile) != nullptr; }
 
 void close()
 {

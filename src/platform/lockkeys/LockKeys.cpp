@@ -11,7 +11,8 @@ namespace {
 bool ledOn(const char *suffix)
 {
     const QDir leds(QStringLiteral("/sys/class/leds"));
-    const QStringList names = leds.entryList({QStringLiteral("*::") + QLatin1String(suffix)}, QDir::Dirs | QDir::System);
+    const QStringList names = leds.entryList({QStringLiteral("*::") + QLatin1String(suffix)},
+                                             QDir::Dirs | QDir::System);
     for (const QString &name : names) {
         QFile f(leds.filePath(name + QStringLiteral("/brightness")));
         if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().toInt() > 0)

@@ -60,9 +60,9 @@ void MMControl::setCommand(const QString &command)
 {
     m_command = command;
     m_error = MciError::None;
-    static const QStringList kActions = {QStringLiteral("prev"), QStringLiteral("next"),  QStringLiteral("play"),
-                                         QStringLiteral("pause"), QStringLiteral("back"), QStringLiteral("step"),
-                                         QStringLiteral("stop"), QStringLiteral("record"), QStringLiteral("eject")};
+    static const QStringList kActions = {QStringLiteral("prev"),  QStringLiteral("next"),   QStringLiteral("play"),
+                                         QStringLiteral("pause"), QStringLiteral("back"),   QStringLiteral("step"),
+                                         QStringLiteral("stop"),  QStringLiteral("record"), QStringLiteral("eject")};
     const QString c = command.trimmed().toLower();
     if (c == QLatin1String("open"))
         open();
@@ -136,7 +136,14 @@ void MMControl::refreshButtons()
     const bool playing = m == MciMode::Play;
     const bool paused = m == MciMode::Pause;
     const bool step = ready && m_device->canStep();
-    const bool enabled[ButtonCount] = {ready, ready, ready && !playing, playing, step, step, playing || paused, false,
+    const bool enabled[ButtonCount] = {ready,
+                                       ready,
+                                       ready && !playing,
+                                       playing,
+                                       step,
+                                       step,
+                                       playing || paused,
+                                       false,
                                        m_device && m_device->canEject()};
     for (int i = 0; i < ButtonCount; ++i)
         m_buttons[size_t(i)]->setEnabled(enabled[i]);
@@ -154,10 +161,7 @@ qint64 MMControl::position() const { return m_device ? inTimeFormat(m_device->po
 int MMControl::track() const { return m_device ? m_device->track() : 0; }
 int MMControl::tracks() const { return m_device ? m_device->tracks() : 0; }
 
-qint64 MMControl::trackLength() const
-{
-    return m_device ? inTimeFormat(m_device->trackLength(m_device->track())) : 0;
-}
+qint64 MMControl::trackLength() const { return m_device ? inTimeFormat(m_device->trackLength(m_device->track())) : 0; }
 
 void MMControl::setUpdateInterval(int ms)
 {

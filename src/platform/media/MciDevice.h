@@ -80,8 +80,7 @@ private:
     std::function<void()> m_listener;
 };
 
-using MciDeviceFactory =
-    std::function<std::unique_ptr<MciDevice>(const QString &deviceType, const QString &fileName)>;
+using MciDeviceFactory = std::function<std::unique_ptr<MciDevice>(const QString &deviceType, const QString &fileName)>;
 
 namespace MediaDevices {
 // A device for the control: "CDAudio" is the CD drive; any other type, or none, a sound

@@ -145,8 +145,8 @@ int QtVideoDevice::playWait()
     QMediaPlayer *p = m_player;
     p->setPosition(0);
     p->play();
-    const bool ended = waitFor(p, [p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; },
-                               [p] { return p->position(); });
+    const bool ended = waitFor(
+        p, [p] { return p->mediaStatus() == QMediaPlayer::EndOfMedia; }, [p] { return p->position(); });
     if (!ended)
         p->stop();
     return ended ? MciError::None : MciError::CannotPlay;

@@ -156,9 +156,8 @@ int ScriptedVideoDevice::playFullScreen(const QString &path)
 
 ScriptedMedia::ScriptedMedia()
 {
-    MediaDevices::setFactory([this](const QString &type, const QString &) {
-        return std::make_unique<ScriptedMciDevice>(*this, type);
-    });
+    MediaDevices::setFactory(
+        [this](const QString &type, const QString &) { return std::make_unique<ScriptedMciDevice>(*this, type); });
     VideoDevice::install(&video);
 }
 

@@ -4,8 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
 #include <QPointer>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTextCursor>

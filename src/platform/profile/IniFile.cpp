@@ -61,10 +61,7 @@ bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInse
 // The byte-order mark some editors put before a file's first line: not part of that line.
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-QByteArray bomOf(const QByteArray &content)
-{
-    return content.startsWith(kUtf8Bom) ? kUtf8Bom : QByteArray();
-}
+QByteArray bomOf(const QByteArray &content) { return content.startsWith(kUtf8Bom) ? kUtf8Bom : QByteArray(); }
 
 QList<QByteArray> splitLines(const QByteArray &content, QByteArray *eol)
 {
@@ -159,10 +156,7 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
     return write(QList<Entry>{{section, key, value}});
 }
 
-bool IniFile::fitsOnOneLine(const QString &text)
-{
-    return !text.contains(u'\n') && !text.contains(u'\r');
-}
+bool IniFile::fitsOnOneLine(const QString &text) { return !text.contains(u'\n') && !text.contains(u'\r'); }
 
 bool IniFile::write(const QList<Entry> &entries)
 {

@@ -38,32 +38,20 @@ void ReportControl::setDataFile(int index, const QString &path)
 void ReportControl::setOption(Option option, bool on)
 {
     switch (option) {
-    case WindowControls:
-        m_options.controls = on;
-        break;
-    case WindowShowNavigationCtls:
-        m_options.navigation = on;
-        break;
-    case WindowShowPrintBtn:
-        m_options.printButton = on;
-        break;
-    case WindowShowCloseBtn:
-        m_options.closeButton = on;
-        break;
+    case WindowControls: m_options.controls = on; break;
+    case WindowShowNavigationCtls: m_options.navigation = on; break;
+    case WindowShowPrintBtn: m_options.printButton = on; break;
+    case WindowShowCloseBtn: m_options.closeButton = on; break;
     }
 }
 
 bool ReportControl::option(Option option) const
 {
     switch (option) {
-    case WindowControls:
-        return m_options.controls;
-    case WindowShowNavigationCtls:
-        return m_options.navigation;
-    case WindowShowPrintBtn:
-        return m_options.printButton;
-    case WindowShowCloseBtn:
-        return m_options.closeButton;
+    case WindowControls: return m_options.controls;
+    case WindowShowNavigationCtls: return m_options.navigation;
+    case WindowShowPrintBtn: return m_options.printButton;
+    case WindowShowCloseBtn: return m_options.closeButton;
     }
     return false;
 }

@@ -28,14 +28,12 @@ using Bytes = std::vector<char>;
 
 void putBytes(Bytes &out, const char *data, size_t size) { out.insert(out.end(), data, data + size); }
 
-template <typename T>
-void put(Bytes &out, T value)
+template<typename T> void put(Bytes &out, T value)
 {
     putBytes(out, reinterpret_cast<const char *>(&value), sizeof value);
 }
 
-template <typename T>
-bool take(const QByteArray &in, qsizetype &at, T *value)
+template<typename T> bool take(const QByteArray &in, qsizetype &at, T *value)
 {
     if (at + qsizetype(sizeof(T)) > in.size())
         return false;
@@ -155,7 +153,7 @@ private:
         m_doc->m_offsets.append(m_doc->m_pages->pos());
         const qint32 count = m_lines;
         m_ok = m_ok && m_doc->m_pages->write(reinterpret_cast<const char *>(&count), sizeof count) == sizeof count
-            && m_doc->m_pages->write(m_page.data(), qint64(m_page.size())) == qint64(m_page.size());
+               && m_doc->m_pages->write(m_page.data(), qint64(m_page.size())) == qint64(m_page.size());
         m_page.clear(); // keeps its room for the next page
         m_lines = 0;
     }

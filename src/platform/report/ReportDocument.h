@@ -16,11 +16,11 @@ struct ReportError
     enum Number : int {
         None = 0,
         FileNotFound = 501, // the template file is missing or cannot be read
-        BadTemplate = 502, // the file is no template, or names fields the rows lack
-        NoDataFile = 503, // the catalogue cannot be opened
-        QueryFailed = 504, // the template's SQL cannot be run
-        NoWorkFile = 505, // no room for the laid-out pages
-        PrintFailed = 506, // the printer (or PDF file) refused the job
+        BadTemplate = 502,  // the file is no template, or names fields the rows lack
+        NoDataFile = 503,   // the catalogue cannot be opened
+        QueryFailed = 504,  // the template's SQL cannot be run
+        NoWorkFile = 505,   // no room for the laid-out pages
+        PrintFailed = 506,  // the printer (or PDF file) refused the job
         BadDestination = 507,
     };
     int number = None;

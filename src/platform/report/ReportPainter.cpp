@@ -68,8 +68,7 @@ void paintLine(QPainter &p, const ReportLine &line, const ReportTemplate &t, con
     const double left = ReportPageMetrics::kMargin;
     const QRectF whole(left + kCellPadding, y, m.bodyWidth() - 2 * kCellPadding, m.kLineHeight);
     switch (line.kind) {
-    case ReportLine::Blank:
-        return;
+    case ReportLine::Blank: return;
     case ReportLine::GroupHeader:
         p.setFont(font(10, true));
         text(p, whole, line.cells.value(0), Qt::AlignLeft);
@@ -82,8 +81,7 @@ void paintLine(QPainter &p, const ReportLine &line, const ReportTemplate &t, con
         p.setFont(font(10, true));
         text(p, whole, line.cells.value(0), Qt::AlignLeft);
         return;
-    case ReportLine::Detail:
-        break;
+    case ReportLine::Detail: break;
     }
     p.setFont(detailFont());
     for (int c = 0; c < places.size() && c < line.cells.size(); ++c)

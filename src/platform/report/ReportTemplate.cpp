@@ -136,8 +136,7 @@ bool fail(QString *why, const QString &reason)
     return false;
 }
 
-bool readColumns(const QJsonArray &array, const QHash<QString, int> &lines, QList<ReportColumn> *columns,
-                 QString *why)
+bool readColumns(const QJsonArray &array, const QHash<QString, int> &lines, QList<ReportColumn> *columns, QString *why)
 {
     for (int i = 0; i < array.size(); ++i) {
         const QJsonObject o = array[i].toObject();
@@ -253,8 +252,7 @@ QString formatCell(const QVariant &value, CellFormat format)
     if (!value.isValid() || value.isNull())
         return QString();
     switch (format) {
-    case CellFormat::Date:
-        return DateText::isoToShort(value.toString());
+    case CellFormat::Date: return DateText::isoToShort(value.toString());
     case CellFormat::Money: {
         bool ok = false;
         const double amount = value.toString().trimmed().toDouble(&ok);
@@ -264,8 +262,7 @@ QString formatCell(const QVariant &value, CellFormat format)
         if (value.typeId() == QMetaType::Double)
             return QString::number(value.toDouble(), 'g', 15);
         return value.toString();
-    case CellFormat::Text:
-        break;
+    case CellFormat::Text: break;
     }
     return value.toString();
 }
@@ -314,19 +311,13 @@ QString PlaceholderText::fill(const QVariantList &row, qint64 count, qint64 grou
     QString out;
     for (const Part &part : m_parts) {
         switch (part.kind) {
-        case Part::Literal:
-            out += part.text;
-            break;
+        case Part::Literal: out += part.text; break;
         case Part::Field:
             // Each value keeps its place in the line whatever its writing direction.
             out += BidiText::isolated(formatCell(row.value(part.field), part.format));
             break;
-        case Part::Count:
-            out += QString::number(count);
-            break;
-        case Part::Groups:
-            out += QString::number(groups);
-            break;
+        case Part::Count: out += QString::number(count); break;
+        case Part::Groups: out += QString::number(groups); break;
         }
     }
     return out;

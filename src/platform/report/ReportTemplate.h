@@ -44,7 +44,7 @@ struct ReportColumn
 
 struct ReportGroup
 {
-    QString field; // a new group starts where this field's value changes
+    QString field;  // a new group starts where this field's value changes
     QString header; // text with {Field} placeholders, from the group's first row
     QString footer; // the same, and {count}: the group's lines
     int line = 0;

@@ -24,10 +24,8 @@ bool turnsNeighbours(char32_t c)
     case QChar::DirRLI:
     case QChar::DirLRI:
     case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return false;
+    case QChar::DirPDI: return true;
+    default: return false;
     }
 }
 

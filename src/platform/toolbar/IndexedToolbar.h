@@ -19,9 +19,9 @@ class IndexedToolbar : public QToolBar
 public:
     struct Button
     {
-        QString key;      // empty for a separator
+        QString key; // empty for a separator
         QString toolTip;
-        int image = 0;    // 1-based picture number, 0 for a separator
+        int image = 0; // 1-based picture number, 0 for a separator
         bool separator = false;
         bool visible = true;
         bool enabled = true;

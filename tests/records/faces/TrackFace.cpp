@@ -8,9 +8,10 @@
 
 // The track window shows an album and adds tracks to it; it edits none. The record that
 // can be gone is the album, which takes its one track with it.
-SONDRILLA_RECORD_FACE(Track, RecordFace{
-    QStringLiteral("track"),
-    QStringLiteral(R"(
+SONDRILLA_RECORD_FACE(
+    Track, RecordFace{
+               QStringLiteral("track"),
+               QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz');
         INSERT INTO Medium VALUES ('Compact Disc', 'CD');
         INSERT INTO Artists (ID, Artist, Soundex) VALUES (1, 'Miles Davis', 'M423'), (2, 'Nina Simone', 'N525');
@@ -21,30 +22,33 @@ SONDRILLA_RECORD_FACE(Track, RecordFace{
             (1, 1, 'Kind of Blue', 'So What', 'Miles Davis', 'S3'),
             (2, 2, 'Pastel Blues', 'Be My Husband', 'Nina Simone', 'B526');
     )"),
-    [](ProgramFixture &p) -> RecordWindow * {
-        p.trigger(QStringLiteral("mnuTracks"));
-        return qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
-    },
-    QStringLiteral("SELECT count(*) FROM Tracks"),
-    'A', 0, 'S', 'L',
-    QStringLiteral("cboArtist"),
-    QString(),
-    // The artist list completes the name; Enter goes on to the title.
-    [] {
-        Keys::type(QStringLiteral("mi"));
-        Keys::press(Qt::Key_Return);
-        Keys::type(QStringLiteral("Flamenco Sketches"));
-    },
-    QStringLiteral("cmdAdd"),
-    QStringLiteral("cmdAdd"),
-    QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
-    QString(),
-    QStringLiteral("Track has NOT been added!"),
-    QString(),
-    {},
-    true,
-    {},
-    {},
-    QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
-    QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
-})
+               [](ProgramFixture &p) -> RecordWindow * {
+                   p.trigger(QStringLiteral("mnuTracks"));
+                   return qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+               },
+               QStringLiteral("SELECT count(*) FROM Tracks"),
+               'A',
+               0,
+               'S',
+               'L',
+               QStringLiteral("cboArtist"),
+               QString(),
+               // The artist list completes the name; Enter goes on to the title.
+               [] {
+                   Keys::type(QStringLiteral("mi"));
+                   Keys::press(Qt::Key_Return);
+                   Keys::type(QStringLiteral("Flamenco Sketches"));
+               },
+               QStringLiteral("cmdAdd"),
+               QStringLiteral("cmdAdd"),
+               QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
+               QString(),
+               QStringLiteral("Track has NOT been added!"),
+               QString(),
+               {},
+               true,
+               {},
+               {},
+               QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
+               QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
+           })
