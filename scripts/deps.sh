@@ -11,6 +11,8 @@ sondrilla_packages=(
     libbenchmark-dev
     # The print tests render each printed PDF page with pdftoppm and measure the faces on it.
     poppler-utils
+    # The layout check of every C++ file (scripts/check-format).
+    clang-format
 )
 
 sondrilla_install_deps() {
