@@ -242,6 +242,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->findChild<QWidget *>(field));
     }
 
+    // Enter and Tab from a blank name are the keys that leave it as often as a click.
+    void aBlankNameHoldsEnterAndTab_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void aBlankNameHoldsEnterAndTab()
+    {
+        QFETCH(int, key);
+        ArtistFixture p;
+        Keys::alt('A');
+        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
+        Keys::press(key);
+        QCOMPARE(p.messages.texts(), QStringList{mandatory("Artist")});
+        QCOMPARE(QApplication::focusWidget(), p.w->txtName);
+    }
+
     void enterWalksTheChainToSave()
     {
         ArtistFixture p;

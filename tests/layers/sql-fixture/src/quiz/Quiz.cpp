@@ -14,8 +14,7 @@ QString stray(int id)
 {
     db.exec(QStringLiteral("UPDATE Quiz SET Used = 0")); /* a comment after it */
     const QString link = QStringLiteral("see http://example.org/"), gone = QStringLiteral("DELETE FROM Scores");
-    const QChar quote = u'"';
-    const QString where = QStringLiteral("Winner = ?");
+    const QChar quote = u'"'; const QString where = QStringLiteral("Winner = ?");
     return QStringLiteral("SELECT Question "
                           "FROM Quiz ORDER BY ID");
 }
