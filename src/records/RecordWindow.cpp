@@ -132,6 +132,12 @@ void RecordWindow::installFieldRules()
     }
 }
 
+RecordNoun RecordWindow::goneNoun() const
+{
+    // A window whose records hang on another follows that one: it is what goes.
+    return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
+}
+
 QWidget *RecordWindow::browseFocus() const { return m_controls.add; }
 
 void RecordWindow::guardField(QWidget *, const QList<Mandatory::Field> &before) { Mandatory::filled(before); }
@@ -319,7 +325,7 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
         want(w, searchOn());
     // A record gone, and a catalogue that cannot be read, never look like an empty one.
     setCaptionNote(entering                               ? QString()
-                   : shown == RecordFollower::State::Gone ? RecordTexts::goneNote(m_noun)
+                   : shown == RecordFollower::State::Gone ? RecordTexts::goneNote(goneNoun())
                    : readable                             ? QString()
                                                           : RecordTexts::unreadableNote(m_noun));
 

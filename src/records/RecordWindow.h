@@ -296,6 +296,8 @@ private:
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
     QWidget *firstField() const;
+    // What the caption says has gone when the record followed goes.
+    RecordNoun goneNoun() const;
     // Whether the window's Find and Like are on: browsing a table that holds records.
     bool searchOn() const;
 

@@ -402,6 +402,9 @@ private slots:
         QCOMPARE(p.recordButtons(), buttons);
         if (!album.isEmpty())
             return;
+        // What went is the album, and the caption says so.
+        QVERIFY2(p.w->windowTitle().endsWith(QStringLiteral("(this Album is no longer recorded)")),
+                 qPrintable(p.w->windowTitle()));
         // Whatever that program writes next, no album takes the gone one's place.
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(p.db().path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
                  SQLITE_OK);
