@@ -312,7 +312,7 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     const RecordFollower::State shown = shownState();
     const bool readable = shown != RecordFollower::State::Unreadable;
     want(m_controls.add, !entering && readable && canAdd());
-    want(m_controls.close, !entering);
+    want(m_controls.close, !entering || m_controls.closeWhileEntering);
     for (QWidget *w : std::as_const(m_controls.moves))
         want(w, !entering);
     for (QWidget *w : std::as_const(m_controls.browse))

@@ -98,7 +98,8 @@ protected:
         QAbstractButton *remove = nullptr;  // Delete: on while deletable() says so
         QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
         QAbstractButton *cancel = nullptr;
-        QAbstractButton *close = nullptr; // on while browsing
+        QAbstractButton *close = nullptr; // on while browsing (or always: below)
+        bool closeWhileEntering = false;  // Close on during an entry too, which it drops
         // First, Previous, Next and Last, in that order: on while browsing.
         QList<QAbstractButton *> moves = {};
         // Other controls on while browsing whatever is shown.

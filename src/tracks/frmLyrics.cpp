@@ -95,14 +95,14 @@ frmLyrics::frmLyrics()
     setCancelButton(cmdCancel);
     Controls::tabChain({cmdClose, cmdAdd, cmdDelete, cmdEdit, cmdConfirm, cmdCancel, rtb1});
 
-    // Close stands in every state, apart from the groups.
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    // Enter in the box starts a new line.
+    // Close stands in every state; Enter in the box starts a new line.
     declareControls({.add = cmdAdd,
                      .edit = cmdEdit,
                      .remove = cmdDelete,
                      .confirm = cmdConfirm,
                      .cancel = cmdCancel,
+                     .close = cmdClose,
+                     .closeWhileEntering = true,
                      .fields = {rtb1},
                      .mandatory = {{rtb1, QStringLiteral("Lyrics")}},
                      .enterSteps = {{rtb1, {}}}});
