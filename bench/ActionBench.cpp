@@ -620,11 +620,11 @@ void setUp(const QString &programFolder)
 
     // The item with most rows and the middle one, of those under a letter.
     const auto cases = [&db](PickCase *out, const char *sql) {
-        const QueryResult r = db.query(QString::fromLatin1(sql));
-        if (r.rows.isEmpty())
+        const Result<Rows> r = db.query(QString::fromLatin1(sql));
+        if (!r || r->rows.isEmpty())
             return;
-        out[0] = {r.rows.first().value(0).toString(), r.rows.first().value(1).toInt()};
-        const QVariantList &middle = r.rows[r.rows.size() / 2];
+        out[0] = {r->rows.first().value(0).toString(), r->rows.first().value(1).toInt()};
+        const QVariantList &middle = r->rows[r->rows.size() / 2];
         out[1] = {middle.value(0).toString(), middle.value(1).toInt()};
     };
     cases(g_musicians, "SELECT Name, count(*) FROM TrackMusicians WHERE upper(substr(Name, 1, 1)) BETWEEN 'A' AND 'Z' "
@@ -636,9 +636,9 @@ void setUp(const QString &programFolder)
           "WHERE upper(substr(a.Artist, 1, 1)) BETWEEN 'A' AND 'Z' GROUP BY a.ID ORDER BY count(*) DESC, a.Artist");
 
     // Two hundred artists spread over the table, their names in capitals.
-    const QueryResult names = db.query(QStringLiteral(
+    const Result<Rows> names = db.query(QStringLiteral(
         "SELECT ID, Artist FROM Artists WHERE ID % max(1, (SELECT count(*) FROM Artists) / 200) = 0 LIMIT 200"));
-    for (const QVariantList &row : names.rows)
+    for (const QVariantList &row : names->rows)
         g_names.emplace_back(row.value(0).toLongLong(), row.value(1).toString().toUpper());
 
     // Both sides of the value adjuster rewrite the one row of the last change.
@@ -649,6 +649,7 @@ void setUp(const QString &programFolder)
     const QVariantList artist =
         db.query(
               QStringLiteral("SELECT ArtistID, count(*) FROM Albums GROUP BY ArtistID ORDER BY count(*) DESC LIMIT 1"))
+            .value()
             .rows.value(0);
     g_biggestArtist = artist.value(0).toLongLong();
     g_biggestArtistAlbums = artist.value(1).toInt();

@@ -57,8 +57,8 @@ int main(int argc, char **argv)
                 return fail(exists.error().text);
             if (!*exists)
                 continue;
-            if (const Outcome filled = db.exec(
-                    QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field));
+            if (const Outcome filled(
+                    db.exec(QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field)));
                 !filled)
                 return fail(filled.error().text);
         }
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
             AddCatalogIndexes(db);
         if (const Outcome committed = tx.commit(); !committed)
             return fail(committed.error().text);
-        if (const Outcome vacuumed = db.exec(QStringLiteral("VACUUM")); !vacuumed)
+        if (const Outcome vacuumed(db.exec(QStringLiteral("VACUUM"))); !vacuumed)
             return fail(vacuumed.error().text);
     }
     QFile::remove(out);

@@ -48,7 +48,7 @@ public:
     Q_INVOKABLE void SortRecords() override;
 
     // The tracks of the album last clicked, in the pane's order.
-    const QueryResult &TracksRecordset() const { return m_tracks; }
+    const Rows &TracksRecordset() const { return m_tracks; }
 
 protected:
     void Form_Load() override;
@@ -101,10 +101,10 @@ private:
     void FormatTracksGrid(Pane &pane);
     void FillTracksGrid(Pane &pane);
     // The album's tracks, in the pane's order.
-    Result<QueryResult> tracksOf(const QVariant &album) const;
+    Result<Rows> tracksOf(const QVariant &album) const;
     // Lays the pane out and lists the tracks read; false when there are none, and the pane
     // shows its headings alone.
-    bool showTracks(Pane &pane, const QueryResult &tracks);
+    bool showTracks(Pane &pane, const Rows &tracks);
     // The tracks of the album the pane shows, read again; an album gone empties the pane.
     void refreshTracks();
     void albumsDragDrop(Pane &pane, int y);
@@ -114,6 +114,6 @@ private:
     Pane m_date;
     Pane m_week;
     Placed m_buttons;
-    QueryResult m_tracks;
+    Rows m_tracks;
     QVariant m_tracksAlbum; // the album whose tracks the pane shows
 };

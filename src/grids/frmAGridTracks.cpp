@@ -41,11 +41,11 @@ void frmAGrid::albumClicked(Pane &pane)
     FlexGrid *albums = pane.albumGrid;
     // The album is found by the ID its row keeps, never by the text of a cell.
     m_tracksAlbum = albums->row() >= albums->fixedRows() ? albums->rowData(albums->row()) : QVariant();
-    const Result<QueryResult> tracks = tracksOf(m_tracksAlbum);
+    const Result<Rows> tracks = tracksOf(m_tracksAlbum);
     if (!tracks) {
         // Tracks that cannot be read are not an album without tracks: the user is told.
         FormatTracksGrid(pane);
-        m_tracks = QueryResult();
+        m_tracks = Rows();
         TellUnreadable(tracks.error());
         return;
     }
@@ -56,15 +56,15 @@ void frmAGrid::albumClicked(Pane &pane)
         albums->setTopRow(albums->row() - 1);
 }
 
-Result<QueryResult> frmAGrid::tracksOf(const QVariant &album) const
+Result<Rows> frmAGrid::tracksOf(const QVariant &album) const
 {
     return AlbumGridReads(App().CatalogDatabase).tracks(album, chkAlphaTracks->isChecked());
 }
 
-bool frmAGrid::showTracks(Pane &pane, const QueryResult &tracks)
+bool frmAGrid::showTracks(Pane &pane, const Rows &tracks)
 {
     FormatTracksGrid(pane);
-    m_tracks = tracks.isEmpty() ? QueryResult() : tracks;
+    m_tracks = tracks.isEmpty() ? Rows() : tracks;
     if (m_tracks.isEmpty())
         return false;
     FillTracksGrid(pane);
@@ -82,7 +82,7 @@ void frmAGrid::refreshTracks()
     }
     if (!*stored)
         m_tracksAlbum = QVariant();
-    const Result<QueryResult> tracks = *stored ? tracksOf(m_tracksAlbum) : Result<QueryResult>(QueryResult());
+    const Result<Rows> tracks = *stored ? tracksOf(m_tracksAlbum) : Result<Rows>(Rows());
     if (!tracks) {
         TellUnreadable(tracks.error()); // and the pane keeps the tracks it lists
         return;

@@ -6,11 +6,8 @@
 #include "platform/db/DateText.h"
 #include "platform/db/Transaction.h"
 #include "platform/fields/FieldRules.h"
-#include "shell/SqlFunctions.h"
 #include "stores/AlbumStore.h"
 #include "stores/RateStore.h"
-
-#include <sqlite3.h>
 
 namespace ValueAdjustment {
 
@@ -19,83 +16,63 @@ namespace {
 using CostArithmetic::CostFactor;
 using CostArithmetic::Decimal;
 
-QVariant valueOf(sqlite3_value *v)
-{
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
-    case SQLITE_NULL: return QVariant();
-    default:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
-    }
-}
-
-void resultDecimal(sqlite3_context *ctx, const Decimal &cost)
+// The value a decimal amount is stored as: a whole amount as an integer, any other as the
+// nearest double.
+QVariant storedDecimal(const Decimal &cost)
 {
     bool whole = false;
     const qint64 integer = cost.isWhole() ? cost.toString().toLongLong(&whole) : 0;
     if (whole)
-        sqlite3_result_int64(ctx, integer);
-    else
-        sqlite3_result_double(ctx, cost.toString().toDouble());
+        return QVariant(integer);
+    return QVariant(cost.toString().toDouble());
 }
 
-// The same value as resultDecimal gives for that many cents: a whole amount as an integer,
-// any other as the nearest double (a division is rounded as reading the text would be).
-void resultCents(sqlite3_context *ctx, qint64 cents)
+// The same value as storedDecimal gives for that many cents (a division is rounded as
+// reading the text would be).
+QVariant storedCentsValue(qint64 cents)
 {
     if (cents <= 0)
-        sqlite3_result_int64(ctx, 0);
-    else if (cents % 100 == 0)
-        sqlite3_result_int64(ctx, cents / 100);
-    else
-        sqlite3_result_double(ctx, double(cents) / 100);
+        return QVariant(qint64(0));
+    if (cents % 100 == 0)
+        return QVariant(cents / 100);
+    return QVariant(double(cents) / 100);
 }
 
-std::optional<qint64> storedCents(sqlite3_value *v)
+std::optional<qint64> storedCents(const QVariant &v)
 {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return CostFactor::centsOf(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return CostFactor::centsOf(sqlite3_value_double(v));
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return CostFactor::centsOf(v.toLongLong());
+    case QMetaType::Double: return CostFactor::centsOf(v.toDouble());
     default: return std::nullopt;
     }
 }
 
-void adjust(sqlite3_context *ctx, sqlite3_value *stored, const CostFactor &factor)
+QVariant adjust(const QVariant &stored, const CostFactor &factor)
 {
     if (const std::optional<qint64> cents = storedCents(stored)) {
-        if (const std::optional<qint64> adjusted = factor.adjustCents(*cents)) {
-            resultCents(ctx, *adjusted);
-            return;
-        }
+        if (const std::optional<qint64> adjusted = factor.adjustCents(*cents))
+            return storedCentsValue(*adjusted);
     }
-    const std::optional<Decimal> cost = CostArithmetic::adjustedCost(valueOf(stored), factor.exact());
-    if (cost)
-        resultDecimal(ctx, *cost);
-    else
-        sqlite3_result_value(ctx, stored);
+    const std::optional<Decimal> cost = CostArithmetic::adjustedCost(stored, factor.exact());
+    return cost ? storedDecimal(*cost) : stored;
 }
 
 // adjustedcost(cost, factor) in SQL: the cost times the factor (given as decimal text),
 // exact and rounded to two places; a cost that is no amount comes back as it was. The
-// factor is read once per statement and kept with it.
-void adjustedCostFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+// factor is read once and kept for as long as its text stays the same.
+SqlFunction adjustedCostFunction()
 {
-    const auto *kept = static_cast<const CostFactor *>(sqlite3_get_auxdata(ctx, 1));
-    std::optional<CostFactor> fresh;
-    if (!kept) {
-        const std::optional<Decimal> f = Decimal::parse(valueOf(argv[1]).toString());
-        if (!f) {
-            sqlite3_result_error(ctx, "adjustedcost: the factor is not a number", -1);
-            return;
+    return [kept = std::optional<std::pair<QString, CostFactor>>()](
+               const QVariantList &arguments) mutable -> Result<QVariant> {
+        const QString factorText = arguments.at(1).toString();
+        if (!kept || kept->first != factorText) {
+            const std::optional<Decimal> f = Decimal::parse(factorText);
+            if (!f)
+                return DbError{DbError::General, QStringLiteral("adjustedcost: the factor is not a number")};
+            kept.emplace(factorText, CostFactor(*f));
         }
-        fresh.emplace(*f);
-    }
-    adjust(ctx, argv[0], kept ? *kept : *fresh);
-    // Last: SQLite may let the kept copy go at once.
-    if (fresh)
-        sqlite3_set_auxdata(ctx, 1, new CostFactor(*fresh), [](void *p) { delete static_cast<CostFactor *>(p); });
+        return adjust(arguments.at(0), kept->second);
+    };
 }
 
 } // namespace
@@ -139,14 +116,15 @@ QString question(const QString &rateText, bool increase)
 
 Outcome apply(const Database &db, const QString &rateText, bool increase, const QDate &today)
 {
-    if (!db.isOpen() || !db.handle())
+    if (!db.isOpen())
         return DbError{DbError::ObjectNotSet, QStringLiteral("No catalogue is open.")};
     Transaction tx(db);
     if (const Outcome open = tx.opened(); !open)
         return open;
     if (const Outcome recorded = RateStore(db).record(DateText::toIso(today), rateText, increase); !recorded)
         return recorded;
-    if (const Outcome registered = RegisterSqlFunction(db, "adjustedcost", 2, adjustedCostFunction); !registered)
+    if (const Outcome registered = db.registerFunction(QStringLiteral("adjustedcost"), 2, adjustedCostFunction());
+        !registered)
         return registered;
     // One statement over every album: a catalogue of any size is rewritten in one pass.
     if (const Outcome adjusted = AlbumStore(db).adjustReplacementCosts(

@@ -30,19 +30,19 @@ Result<bool> AlbumStore::isStored(qint64 albumId) const
 
 Result<bool> AlbumStore::hasAlbums() const
 {
-    const QueryResult r = m_db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Table::Albums));
+    const Result<Rows> r = m_db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Table::Albums));
     if (!r.ok())
-        return r.error;
-    return !r.isEmpty();
+        return r.error();
+    return !r->isEmpty();
 }
 
 Result<bool> AlbumStore::hasAlbumsBy(qint64 artistId) const
 {
-    const QueryResult r = m_db.query(
+    const Result<Rows> r = m_db.query(
         QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Table::Albums, Col::ArtistID), {artistId});
     if (!r.ok())
-        return r.error;
-    return !r.isEmpty();
+        return r.error();
+    return !r->isEmpty();
 }
 
 Lookup<AlbumStore::Heading> AlbumStore::heading(qint64 albumId) const
@@ -115,12 +115,12 @@ QString AlbumStore::lentCondition(bool lent)
 
 Result<bool> AlbumStore::markLent(qint64 albumId) const
 {
-    if (const Outcome done = StoreRows::run(
-            m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?").arg(Table::Albums, Col::Loan, Col::ID),
-            {1, albumId, 0});
-        !done)
+    const Result<Written> done = m_db.exec(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?").arg(Table::Albums, Col::Loan, Col::ID),
+        {1, albumId, 0});
+    if (!done)
         return done.error();
-    return m_db.changes() == 1;
+    return done->changes == 1;
 }
 
 Outcome AlbumStore::markReturned(qint64 albumId) const

@@ -35,10 +35,10 @@ Result<std::array<bool, CountReads::kCounted>> CountReads::tablesWithRows() cons
         QStringLiteral("SELECT ID FROM %1 LIMIT 1").arg(Table::Tracks)};
     std::array<bool, kCounted> holds{};
     for (int table = 0; table < kCounted; ++table) {
-        const QueryResult r = m_db.query(probes[size_t(table)]);
+        const Result<Rows> r = m_db.query(probes[size_t(table)]);
         if (!r.ok())
-            return r.error;
-        holds[size_t(table)] = !r.rows.isEmpty();
+            return r.error();
+        holds[size_t(table)] = !r->rows.isEmpty();
     }
     return holds;
 }

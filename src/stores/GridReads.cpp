@@ -57,7 +57,7 @@ QString AlbumGridReads::select(bool week)
 
 QString AlbumGridReads::firstOrder() { return GridReads::orderBy(Col::Title); }
 
-Result<QueryResult> AlbumGridReads::tracks(const QVariant &album, bool alphabetical) const
+Result<Rows> AlbumGridReads::tracks(const QVariant &album, bool alphabetical) const
 {
     static const QString base = selectFrom(StoreRows::list({Col::Title, Col::Artist, QStringLiteral("RecordedAs"),
                                                             Col::Position, Col::Side, QStringLiteral("Minutes"),
@@ -66,10 +66,7 @@ Result<QueryResult> AlbumGridReads::tracks(const QVariant &album, bool alphabeti
                                 + QStringLiteral(" WHERE ") + Col::Album + QStringLiteral(" = ?");
     static const QString byTitle = base + GridReads::orderBy(Col::Title);
     static const QString bySide = base + GridReads::orderBy({{Col::Side}, {Col::Position}});
-    QueryResult rows = m_db.query(alphabetical ? byTitle : bySide, {album});
-    if (!rows.ok())
-        return rows.error;
-    return rows;
+    return m_db.query(alphabetical ? byTitle : bySide, {album});
 }
 
 namespace ArtistGridReads {

@@ -40,7 +40,7 @@ public:
     // The album's tracks, each row carrying its track's ID in the last column: Title,
     // Artist, RecordedAs, Position, Side, Minutes, Seconds, ID; alphabetical by title, or
     // by side and position. The engine's error when they could not be read.
-    [[nodiscard]] Result<QueryResult> tracks(const QVariant &album, bool alphabetical) const;
+    [[nodiscard]] Result<Rows> tracks(const QVariant &album, bool alphabetical) const;
 
 private:
     Database m_db;

@@ -9,10 +9,10 @@ namespace {
 // Whether the statement gives a row.
 Result<bool> givesRow(const Database &db, const QString &sql, const QVariantList &params = {})
 {
-    const QueryResult r = db.query(sql, params);
+    const Result<Rows> r = db.query(sql, params);
     if (!r.ok())
-        return r.error;
-    return !r.isEmpty();
+        return r.error();
+    return !r->isEmpty();
 }
 
 // Runs a query and hands each row to `take`, without a copy of the row; false when the

@@ -6,13 +6,13 @@
 namespace {
 
 // A query's first column as whole numbers, or its error.
-Result<QList<qint64>> ids(const QueryResult &r)
+Result<QList<qint64>> ids(const Result<Rows> &r)
 {
     if (!r.ok())
-        return r.error;
+        return r.error();
     QList<qint64> out;
-    out.reserve(r.rows.size());
-    for (const QVariantList &row : r.rows)
+    out.reserve(r->rows.size());
+    for (const QVariantList &row : r->rows)
         out.append(row.value(0).toLongLong());
     return out;
 }
@@ -23,10 +23,10 @@ Outcome QuizStore::check() const
 {
     // One row "ok" for a whole file; otherwise a row for each fault found, in the engine's
     // terms of pages and cells, which say nothing to the user beyond "damaged".
-    const QueryResult r = m_db.query(QStringLiteral("PRAGMA quick_check"));
+    const Result<Rows> r = m_db.query(QStringLiteral("PRAGMA quick_check"));
     if (!r.ok())
-        return r.error;
-    if (r.rows.value(0).value(0).toString() != QLatin1String("ok"))
+        return r.error();
+    if (r->rows.value(0).value(0).toString() != QLatin1String("ok"))
         return DbError::make(DbError::CannotOpen);
     return {};
 }
@@ -35,10 +35,10 @@ Result<QuizStore::QuestionSpan> QuizStore::questionSpan() const
 {
     static const QString sql =
         QStringLiteral("SELECT count(*), min(%1), max(%1) FROM %2").arg(QuizCol::ID, QuizTable::Quiz);
-    const QueryResult r = m_db.query(sql);
+    const Result<Rows> r = m_db.query(sql);
     if (!r.ok())
-        return r.error;
-    const QVariantList row = r.rows.value(0);
+        return r.error();
+    const QVariantList row = r->rows.value(0);
     return QuestionSpan{row.value(0).toInt(), row.value(1).toLongLong(), row.value(2).toLongLong()};
 }
 
@@ -57,12 +57,12 @@ Result<std::optional<QuizStore::Question>> QuizStore::freeQuestion(qint64 id) co
                                    .arg(QuizCol::Question, QuizCol::answer(1), QuizCol::answer(2), QuizCol::answer(3),
                                         QuizCol::answer(4), QuizCol::Winner, QuizTable::Quiz, QuizCol::ID,
                                         QuizCol::Used);
-    const QueryResult r = m_db.query(sql, {id});
+    const Result<Rows> r = m_db.query(sql, {id});
     if (!r.ok())
-        return r.error;
-    if (r.isEmpty())
+        return r.error();
+    if (r->isEmpty())
         return std::optional<Question>();
-    const QVariantList &row = r.rows.first();
+    const QVariantList &row = r->rows.first();
     Question q;
     q.text = row.value(0).toString();
     for (int i = 1; i <= 4; ++i)
@@ -75,7 +75,7 @@ Outcome QuizStore::markDrawn(qint64 id) const
 {
     static const QString sql =
         QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = ?").arg(QuizTable::Quiz, QuizCol::Used, QuizCol::ID);
-    return m_db.exec(sql, {id});
+    return Outcome(m_db.exec(sql, {id}));
 }
 
 Result<QList<qint64>> QuizStore::releaseQuestions(const QList<qint64> &ids) const
@@ -87,10 +87,10 @@ Result<QList<qint64>> QuizStore::releaseQuestions(const QList<qint64> &ids) cons
         return opened.error();
     QList<qint64> missing;
     for (const qint64 id : ids) {
-        const QueryResult r = m_db.query(sql, {id});
+        const Result<Rows> r = m_db.query(sql, {id});
         if (!r.ok())
-            return r.error;
-        if (r.isEmpty())
+            return r.error();
+        if (r->isEmpty())
             missing.append(id);
     }
     if (const Outcome committed = transaction.commit(); !committed)
@@ -101,34 +101,34 @@ Result<QList<qint64>> QuizStore::releaseQuestions(const QList<qint64> &ids) cons
 Outcome QuizStore::deleteQuestion(qint64 id) const
 {
     static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuizTable::Quiz, QuizCol::ID);
-    return m_db.exec(sql, {id});
+    return Outcome(m_db.exec(sql, {id}));
 }
 
 Result<int> QuizStore::countLeftMarked() const
 {
     static const QString sql =
         QStringLiteral("SELECT count(*) FROM %1 WHERE %2 <> 0").arg(QuizTable::Quiz, QuizCol::Used);
-    const QueryResult r = m_db.query(sql);
+    const Result<Rows> r = m_db.query(sql);
     if (!r.ok())
-        return r.error;
-    return r.rows.value(0).value(0).toInt();
+        return r.error();
+    return r->rows.value(0).value(0).toInt();
 }
 
 Outcome QuizStore::clearLeftMarked() const
 {
     static const QString sql = QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 <> 0").arg(QuizTable::Quiz, QuizCol::Used);
-    return m_db.exec(sql);
+    return Outcome(m_db.exec(sql));
 }
 
 Result<QList<QuizStore::Rank>> QuizStore::ranks() const
 {
     static const QString sql =
         QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(ScoreCol::ID, ScoreCol::Score, QuizTable::Scores);
-    const QueryResult r = m_db.query(sql);
+    const Result<Rows> r = m_db.query(sql);
     if (!r.ok())
-        return r.error;
+        return r.error();
     QList<Rank> out;
-    for (const QVariantList &row : r.rows)
+    for (const QVariantList &row : r->rows)
         out.append({row.value(0).toLongLong(), row.value(1).toInt()});
     return out;
 }
@@ -138,11 +138,11 @@ Result<QList<QuizStore::ScoreLine>> QuizStore::scoreLines() const
     static const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 ORDER BY rowid")
                                    .arg(ScoreCol::Name, ScoreCol::Score, ScoreCol::Correct, ScoreCol::Date,
                                         ScoreCol::Award, QuizTable::Scores);
-    const QueryResult r = m_db.query(sql);
+    const Result<Rows> r = m_db.query(sql);
     if (!r.ok())
-        return r.error;
+        return r.error();
     QList<ScoreLine> out;
-    for (const QVariantList &row : r.rows)
+    for (const QVariantList &row : r->rows)
         out.append({row.value(0).toString(), row.value(1).toInt(), row.value(2).toInt(), row.value(3).toString(),
                     row.value(4).toString()});
     return out;
@@ -158,26 +158,26 @@ Outcome QuizStore::recordTopTen(const ScoreLine *entry, const QList<qint64> &dro
     if (const Outcome opened = transaction.opened(); !opened)
         return opened;
     if (entry) {
-        if (const Outcome added = m_db.exec(insert,
-                                            {entry->name, entry->score, entry->correct, entry->award, entry->date});
+        if (const Outcome added(
+                m_db.exec(insert, {entry->name, entry->score, entry->correct, entry->award, entry->date}));
             !added)
             return added;
     }
     for (const qint64 id : dropped)
-        if (const Outcome deleted = m_db.exec(remove, {id}); !deleted)
+        if (const Outcome deleted(m_db.exec(remove, {id})); !deleted)
             return deleted;
     return transaction.commit();
 }
 
 Result<QStringList> QuizStore::structure() const
 {
-    const QueryResult r = m_db.query(
+    const Result<Rows> r = m_db.query(
         QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('table', 'index') AND sql IS NOT NULL "
                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type = 'index', rowid"));
     if (!r.ok())
-        return r.error;
+        return r.error();
     QStringList definitions;
-    for (const QVariantList &row : r.rows)
+    for (const QVariantList &row : r->rows)
         definitions << row.value(0).toString();
     return definitions;
 }
@@ -188,7 +188,7 @@ Outcome QuizStore::buildStructure(const QStringList &definitions) const
     if (const Outcome opened = transaction.opened(); !opened)
         return opened;
     for (const QString &definition : definitions)
-        if (const Outcome made = m_db.exec(definition); !made)
+        if (const Outcome made(m_db.exec(definition)); !made)
             return made;
     return transaction.commit();
 }

@@ -15,28 +15,27 @@ const QString RowId = QStringLiteral("rowid");
 
 Result<std::optional<RateStore::Change>> RateStore::last() const
 {
-    const QueryResult r = m_db.query(
+    const Result<Rows> r = m_db.query(
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
             .arg(StoreRows::list({Col::Date, Col::Rate, Col::Increase}), Table::RateIncrease, Col::RowId));
     if (!r.ok())
-        return r.error;
-    if (r.isEmpty())
+        return r.error();
+    if (r->isEmpty())
         return std::optional<Change>();
-    const QVariantList &row = r.rows.first();
+    const QVariantList &row = r->rows.first();
     return std::optional<Change>(Change{row.value(0), row.value(1), row.value(2).toLongLong() != 0});
 }
 
 Outcome RateStore::record(const QString &isoDate, const QString &rate, bool increase) const
 {
     const QVariantList change{isoDate, rate, increase ? 1 : 0};
-    if (const Outcome kept = StoreRows::run(
-            m_db,
-            QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = "
-                           "(SELECT min(%5) FROM %1)")
-                .arg(Table::RateIncrease, Col::Date, Col::Rate, Col::Increase, Col::RowId),
-            change);
-        !kept || m_db.changes() > 0)
-        return kept;
+    const Result<Written> kept = m_db.exec(
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = "
+                       "(SELECT min(%5) FROM %1)")
+            .arg(Table::RateIncrease, Col::Date, Col::Rate, Col::Increase, Col::RowId),
+        change);
+    if (!kept || kept->changes > 0)
+        return Outcome(kept);
     return StoreRows::run(m_db,
                           QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?)")
                               .arg(Table::RateIncrease, StoreRows::list({Col::Date, Col::Rate, Col::Increase})),

@@ -42,14 +42,14 @@ Lookup<Attachment> attachment(const Database &db, const QString &table, const QS
 Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path)
 {
     const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
-    const Outcome done = run(
-        db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID), {value, id});
-    if (done && db.changes() == 0)
-        return DbError::make(DbError::RecordDeleted);
-    return done;
+    return runOnShown(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID),
+                      {value, id});
 }
 
-Outcome run(const Database &db, const QString &sql, const QVariantList &params) { return db.exec(sql, params); }
+Outcome run(const Database &db, const QString &sql, const QVariantList &params)
+{
+    return Outcome(db.exec(sql, params));
+}
 
 QString stillShows(const ShownTexts &shown, QVariantList *params)
 {
@@ -63,9 +63,10 @@ QString stillShows(const ShownTexts &shown, QVariantList *params)
 
 Outcome runOnShown(const Database &db, const QString &sql, const QVariantList &params)
 {
-    if (const Outcome done = run(db, sql, params); !done)
-        return done;
-    return db.changes() == 0 ? Outcome(DbError::make(DbError::RecordDeleted)) : Outcome();
+    const Result<Written> done = db.exec(sql, params);
+    if (!done)
+        return done.error();
+    return done->changes == 0 ? Outcome(DbError::make(DbError::RecordDeleted)) : Outcome();
 }
 
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)

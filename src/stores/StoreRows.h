@@ -48,12 +48,12 @@ inline QString list(const QStringList &names) { return names.join(QStringLiteral
 template<typename T, typename Make>
 Result<QList<T>> all(const Database &db, const QString &sql, const QVariantList &params, Make make)
 {
-    const QueryResult r = db.query(sql, params);
+    const Result<Rows> r = db.query(sql, params);
     if (!r.ok())
-        return r.error;
+        return r.error();
     QList<T> out;
-    out.reserve(r.rows.size());
-    for (const QVariantList &row : r.rows)
+    out.reserve(r->rows.size());
+    for (const QVariantList &row : r->rows)
         out.append(make(row));
     return out;
 }
@@ -63,12 +63,12 @@ Result<QList<T>> all(const Database &db, const QString &sql, const QVariantList 
 template<typename T, typename Make>
 Lookup<T> first(const Database &db, const QString &sql, const QVariantList &params, Make make)
 {
-    const QueryResult r = db.query(sql, params);
+    const Result<Rows> r = db.query(sql, params);
     if (!r.ok())
-        return r.error;
-    if (r.isEmpty())
+        return r.error();
+    if (r->isEmpty())
         return std::optional<T>();
-    return std::optional<T>(make(r.rows.first()));
+    return std::optional<T>(make(r->rows.first()));
 }
 
 // Whether the query answers with a row, or the engine's error.

@@ -119,9 +119,10 @@ Result<qint64> TrackStore::add(const NewTrack &t) const
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(Table::Tracks, StoreRows::list(names), marks.join(QStringLiteral(", ")));
-    if (const Outcome added = m_db.exec(sql, values); !added)
+    const Result<Written> added = m_db.exec(sql, values);
+    if (!added)
         return added.error();
-    return m_db.lastInsertRowId();
+    return added->lastRowId;
 }
 
 Result<bool> TrackStore::isStored(qint64 trackId) const
@@ -197,9 +198,9 @@ Outcome TrackStore::removeAllOfAlbums(const KeySet &albums) const
 
 Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) const
 {
-    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 IS NOT ?")
-                         .arg(Table::Tracks, Col::AlbumTitle, Col::Album),
-                     {title, albumId, title});
+    return Outcome(m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 IS NOT ?")
+                                 .arg(Table::Tracks, Col::AlbumTitle, Col::Album),
+                             {title, albumId, title}));
 }
 
 Result<Recordset> TrackStore::lyrics(qint64 trackId) const
@@ -233,9 +234,10 @@ TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &s
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
         return {open.error()};
-    if (const Outcome written = m_db.exec(sql, params); !written)
+    const Result<Written> written = m_db.exec(sql, params);
+    if (!written)
         return {written.error()};
-    if (m_db.changes() == 0) {
+    if (written->changes == 0) {
         // Nothing written: the track is gone, or (adding) it has lyrics, or (editing) the
         // row edited has gone from it.
         const Result<bool> track = isStored(trackId);

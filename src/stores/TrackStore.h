@@ -95,7 +95,7 @@ public:
         DbError error;                // the engine refused: nothing stored
         bool trackGone = false;       // the track is no longer stored: nothing stored
         bool alreadyRecorded = false; // the track has lyrics already: nothing added
-        bool stored() const { return !error && !trackGone && !alreadyRecorded; }
+        bool stored() const { return !error.isError() && !trackGone && !alreadyRecorded; }
     };
     // Adds lyrics to a track that has none: one text per track.
     [[nodiscard]] LyricsWrite addLyrics(qint64 trackId, const QString &text) const;

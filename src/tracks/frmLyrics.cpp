@@ -304,7 +304,7 @@ Result<RecordWindow::Stored> frmLyrics::storeEntry()
     if (written.alreadyRecorded)
         return DbError{DbError::DuplicateKey,
                        QStringLiteral("This Track already has Lyrics recorded in this Catalog.")};
-    if (written.error)
+    if (written.error.isError())
         return written.error;
     return Stored{LyricsTrackID};
 }

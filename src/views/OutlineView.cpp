@@ -293,7 +293,7 @@ bool OutlineView::ShowLetter(int index, bool *unreadable)
     GroupPages pages(db(), *m_items, index);
     const QList<OutlineItem> first = pages(Outline::kPageSize);
     if (first.isEmpty()) {
-        if (pages.error()) {
+        if (pages.error().isError()) {
             TellUnreadable(pages.error());
             if (unreadable)
                 *unreadable = true;

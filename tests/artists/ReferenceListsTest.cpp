@@ -466,6 +466,7 @@ private slots:
              p.db()
                  .query(categories ? QStringLiteral("SELECT Category FROM Categories ORDER BY Category, rowid")
                                    : QStringLiteral("SELECT Code FROM Medium ORDER BY Code, rowid"))
+                 .value()
                  .rows)
             left << row.value(0).toString();
         QCOMPARE(left, afterDelete);

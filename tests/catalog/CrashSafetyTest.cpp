@@ -63,16 +63,16 @@ QString contents(const QString &path)
 {
     const Database db = Database::open(path).value();
     QStringList lines;
-    const QueryResult objects = db.query(
+    const Result<Rows> objects = db.query(
         QStringLiteral("SELECT type, name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name"));
     if (!objects.ok())
         return QStringLiteral("(unreadable)");
-    for (const QVariantList &object : objects.rows) {
+    for (const QVariantList &object : objects->rows) {
         lines << object[2].toString();
         if (object[0].toString() != QLatin1String("table"))
             continue;
         const QString rows = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(object[1].toString());
-        for (const QVariantList &row : db.query(rows).rows) {
+        for (const QVariantList &row : db.query(rows).value().rows) {
             QStringList cells;
             for (const QVariant &cell : row)
                 cells << (cell.isNull() ? QStringLiteral("NULL") : cell.toString());

@@ -38,7 +38,7 @@ struct NewCatalogFixture : CatalogFixture
     QStringList column(const QString &file, const QString &sql) const
     {
         QStringList values;
-        for (const QVariantList &row : Database::open(folder.file(file))->query(sql).rows)
+        for (const QVariantList &row : Database::open(folder.file(file))->query(sql).value().rows)
             values << row.value(0).toString();
         return values;
     }

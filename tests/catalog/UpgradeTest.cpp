@@ -42,7 +42,7 @@ QStringList columnsOf(const Database &db, const QString &table)
 {
     QStringList columns;
     for (const QVariantList &row :
-         db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}).rows)
+         db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}).value().rows)
         columns << row[0].toString() + u' ' + row[1].toString();
     return columns;
 }
@@ -50,7 +50,8 @@ QStringList columnsOf(const Database &db, const QString &table)
 QStringList reports(const Database &db)
 {
     QStringList rows;
-    for (const QVariantList &row : db.query(QStringLiteral("SELECT ID, Name, Description, filename FROM Reports")).rows)
+    for (const QVariantList &row :
+         db.query(QStringLiteral("SELECT ID, Name, Description, filename FROM Reports")).value().rows)
         rows << row[0].toString() + u'|' + row[1].toString() + u'|' + row[2].toString() + u'|' + row[3].toString();
     return rows;
 }

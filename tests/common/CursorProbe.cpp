@@ -24,7 +24,8 @@ Qt::CursorShape pointerShown()
 
 CursorProbe::CursorProbe(const Database &db, const QString &when) : m_db(db)
 {
-    sqlite3_create_function_v2(db.handle(), "cursorprobe", 0, SQLITE_UTF8, this, probe, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(DatabaseTestHooks::engine(db), "cursorprobe", 0, SQLITE_UTF8, this, probe, nullptr,
+                               nullptr, nullptr);
     if (!db.exec(QStringLiteral("CREATE TEMP TRIGGER cursor_probe %1 BEGIN SELECT cursorprobe(); END").arg(when)))
         qFatal("The cursor probe could not be set on the catalogue.");
 }
@@ -33,8 +34,8 @@ CursorProbe::~CursorProbe()
 {
     // A temporary trigger left behind goes with the connection; nothing to report here.
     (void)m_db.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.cursor_probe"));
-    sqlite3_create_function_v2(m_db.handle(), "cursorprobe", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
-                               nullptr);
+    sqlite3_create_function_v2(DatabaseTestHooks::engine(m_db), "cursorprobe", 0, SQLITE_UTF8, nullptr, nullptr,
+                               nullptr, nullptr, nullptr);
 }
 
 LockWaitWatch::LockWaitWatch() : m_before(DatabaseTestHooks::lockWaitCount())

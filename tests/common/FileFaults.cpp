@@ -103,7 +103,7 @@ QString FileFault::name(Kind kind)
 
 FileFault::FileFault(Kind kind, const Database &db) : m_kind(kind), m_db(db)
 {
-    sqlite3 *own = m_db.handle();
+    sqlite3 *own = DatabaseTestHooks::engine(m_db);
     if (!own)
         return;
     switch (kind) {
@@ -138,7 +138,9 @@ void FileFault::clear()
     m_armed = false;
     switch (m_kind) {
     case Lock: m_held.reset(); break;
-    case ReadOnlyFile: sqlite3_exec(m_db.handle(), "PRAGMA query_only = OFF", nullptr, nullptr, nullptr); break;
+    case ReadOnlyFile:
+        sqlite3_exec(DatabaseTestHooks::engine(m_db), "PRAGMA query_only = OFF", nullptr, nullptr, nullptr);
+        break;
     case ReadOnlyFolder:
     case FullDisk: armed() = Armed(); break;
     }

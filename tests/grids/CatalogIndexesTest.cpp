@@ -24,11 +24,12 @@ const QString kRows = QStringLiteral(R"(
 QStringList everyRow(const Database &db)
 {
     QStringList rows;
-    const QueryResult tables = db.query(QStringLiteral(
+    const Result<Rows> tables = db.query(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
-    for (const QVariantList &table : tables.rows) {
+    for (const QVariantList &table : tables->rows) {
         const QString name = table[0].toString();
-        for (const QVariantList &row : db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name)).rows) {
+        for (const QVariantList &row :
+             db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(name)).value().rows) {
             QStringList cells{name};
             for (const QVariant &v : row)
                 cells << QString::fromLatin1(v.typeName()) + u':' + v.toString();
@@ -145,7 +146,7 @@ private slots:
         QStringList sorted;
         for (const QString &sql : std::as_const(reads)) {
             QString plan;
-            for (const QVariantList &row : db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).rows)
+            for (const QVariantList &row : db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).value().rows)
                 plan += row.last().toString() + u' ';
             if (plan.isEmpty() || plan.contains(QLatin1String("TEMP B-TREE")))
                 sorted << sql + QStringLiteral(": ") + plan;

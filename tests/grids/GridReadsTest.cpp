@@ -20,7 +20,7 @@ const QString kRows = QStringLiteral(R"(
         (12, 1, 'Middle', 'Alpha', 'Zed', 'A', 1), (13, 2, 'after', 'One', 'abba', 'A', 1);
 )");
 
-QStringList firstColumn(const QueryResult &r)
+QStringList firstColumn(const Rows &r)
 {
     QStringList out;
     for (const QVariantList &row : r.rows)
@@ -62,10 +62,10 @@ private slots:
         QFETCH(QStringList, rows);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value();
-        const QueryResult r = db.query(sql);
-        QVERIFY2(r.ok(), qPrintable(r.error.text));
+        const Result<Rows> r = db.query(sql);
+        QVERIFY2(r.ok(), qPrintable(r.error().text));
         QStringList read;
-        for (const QVariantList &row : r.rows)
+        for (const QVariantList &row : r->rows)
             read << row.value(column).toString();
         QCOMPARE(read, rows);
     }
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QVariantList, ids);
         TestFolder folder;
         const AlbumGridReads reads(Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value());
-        const Result<QueryResult> tracks = reads.tracks(1, alphabetical);
+        const Result<Rows> tracks = reads.tracks(1, alphabetical);
         QVERIFY(tracks.ok());
         QCOMPARE(firstColumn(*tracks), titles);
         QVariantList read;
@@ -102,12 +102,12 @@ private slots:
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value();
         const AlbumGridReads reads(db);
-        const Result<QueryResult> none = reads.tracks(3, true);
+        const Result<Rows> none = reads.tracks(3, true);
         QVERIFY(none.ok());
         QVERIFY(none->isEmpty());
         QVERIFY(takeTableAway(db.path(), QStringLiteral("Tracks")));
         for (bool alphabetical : {true, false}) {
-            const Result<QueryResult> unreadable = reads.tracks(1, alphabetical);
+            const Result<Rows> unreadable = reads.tracks(1, alphabetical);
             QVERIFY(!unreadable.ok());
             QVERIFY2(unreadable.error().text.contains(QStringLiteral("Tracks")), qPrintable(unreadable.error().text));
         }

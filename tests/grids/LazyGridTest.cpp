@@ -44,17 +44,17 @@ std::shared_ptr<QueryRowSource> openRows(const Database &db, const QString &sql,
 // The same query read whole into an eager grid, as the grid showed results before.
 void fillEager(FlexGrid &grid, const Database &db, const QString &sql)
 {
-    const QueryResult r = db.query(sql);
+    const Result<Rows> r = db.query(sql);
     std::vector<QStringList> rows;
     std::vector<QVariant> ids;
-    for (const QVariantList &row : r.rows) {
+    for (const QVariantList &row : r->rows) {
         QStringList cells;
         for (int c = 1; c < row.size(); ++c)
-            cells << gridCellText(row[c], r.columns[c] == QLatin1String("ChartDate"));
+            cells << gridCellText(row[c], r->columns[c] == QLatin1String("ChartDate"));
         rows.push_back(cells);
         ids.push_back(row[0]);
     }
-    grid.setCols(int(r.columns.size()) - 1);
+    grid.setCols(int(r->columns.size()) - 1);
     grid.addRows(rows, ids);
 }
 
@@ -108,11 +108,11 @@ private slots:
         const QString sql = QStringLiteral("SELECT AlbumTitle As Album, Title FROM Tracks ORDER BY Album Desc, Title");
         auto rows = openRows(cat.db, sql);
         QVERIFY(rows && rows->isPaged());
-        const QueryResult whole = cat.db.query(sql);
-        QCOMPARE(rows->rowCount(), int(whole.rows.size()));
+        const Result<Rows> whole = cat.db.query(sql);
+        QCOMPARE(rows->rowCount(), int(whole->rows.size()));
         for (int r : {0, 1, 17, 1500, 2999}) {
-            QCOMPARE(rows->cell(r, 0), whole.rows[r][0].toString());
-            QCOMPARE(rows->cell(r, 1), whole.rows[r][1].toString());
+            QCOMPARE(rows->cell(r, 0), whole->rows[r][0].toString());
+            QCOMPARE(rows->cell(r, 1), whole->rows[r][1].toString());
         }
         QCOMPARE(rows->columnNames(), (QStringList{"Album", "Title"}));
     }

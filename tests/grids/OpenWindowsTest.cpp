@@ -75,10 +75,12 @@ void pick(Outline *o, const QString &letter, const QString &text)
     QTest::mouseClick(o->viewport(), Qt::LeftButton, {}, o->visualRect(item).center());
 }
 
-QStringList column(const QueryResult &r)
+QStringList column(const Result<Rows> &r)
 {
+    if (!r)
+        return {QStringLiteral("(unread) ") + r.error().text};
     QStringList out;
-    for (const QVariantList &row : r.rows)
+    for (const QVariantList &row : r->rows)
         out << row.value(0).toString();
     return out;
 }

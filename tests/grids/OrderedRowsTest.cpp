@@ -36,12 +36,12 @@ struct Catalog
 QList<qint64> wholeOrder(const Database &db, const QString &where, const QStringList &order, const QVariantList &params)
 {
     const bool down = order.last().endsWith(QLatin1String(" Desc"));
-    const QueryResult r = db.query(QStringLiteral("SELECT rowid FROM Tracks%1 ORDER BY %2, rowid%3")
-                                       .arg(where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                                            order.join(u", "), down ? QStringLiteral(" DESC") : QString()),
-                                   params);
+    const Result<Rows> r = db.query(QStringLiteral("SELECT rowid FROM Tracks%1 ORDER BY %2, rowid%3")
+                                        .arg(where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
+                                             order.join(u", "), down ? QStringLiteral(" DESC") : QString()),
+                                    params);
     QList<qint64> ids;
-    for (const QVariantList &row : r.rows)
+    for (const QVariantList &row : r->rows)
         ids << row[0].toLongLong();
     return ids;
 }
@@ -236,6 +236,7 @@ private slots:
              cat.db
                  .query(QStringLiteral("SELECT rowid FROM Tracks WHERE Artist <> ? AND ") + condition,
                         {QStringLiteral("Artist 3"), value})
+                 .value()
                  .rows)
             meeting.insert(row[0].toLongLong());
         int expected = -1;

@@ -4,6 +4,7 @@
 
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
+#include "platform/db/DatabaseTestHooks.h"
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
@@ -33,7 +34,7 @@ const QString kManyTracks = QStringLiteral(
 class TrackCounts
 {
 public:
-    explicit TrackCounts(const Database &db) : m_db(db.handle())
+    explicit TrackCounts(const Database &db) : m_db(DatabaseTestHooks::engine(db))
     {
         sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &TrackCounts::seen, this);
     }

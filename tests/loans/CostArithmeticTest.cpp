@@ -144,10 +144,10 @@ private slots:
         QVERIFY2(adjusted, qPrintable(adjusted.error().text));
 
         const Decimal f = factor(rate, increase);
-        const QueryResult after = db.query(QStringLiteral("SELECT ReplacementCost FROM Albums ORDER BY ID"));
-        QCOMPARE(after.rows.size(), costs.size());
+        const Result<Rows> after = db.query(QStringLiteral("SELECT ReplacementCost FROM Albums ORDER BY ID"));
+        QCOMPARE(after->rows.size(), costs.size());
         for (int i = 0; i < costs.size(); ++i) {
-            const QVariant got = after.rows[i].value(0);
+            const QVariant got = after->rows[i].value(0);
             const std::optional<Decimal> want = adjustedCost(costs[i], f);
             QVariant expected = costs[i];
             if (want) {

@@ -46,8 +46,10 @@ private slots:
             QVERIFY(
                 db.exec(QStringLiteral("UPDATE Albums SET Title = ? WHERE ID = ?"), {QStringLiteral("Renamed"), 2}));
             QVERIFY(db.exec(QStringLiteral("DELETE FROM Tracks WHERE ID = ?"), {5}));
-            QVERIFY(db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES (?)"), {QStringLiteral("New One")}));
-            const qint64 artist = db.lastInsertRowId();
+            const Result<Written> added = db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES (?)"),
+                                                  {QStringLiteral("New One")});
+            QVERIFY(added);
+            const qint64 artist = added->lastRowId;
             QVERIFY(t.commit());
             QCOMPARE(log.heard.size(), 0); // not while the writer's code runs
             QCoreApplication::processEvents();

@@ -147,14 +147,14 @@ private slots:
         const QString path = folder.copyShipped(QStringLiteral("Sample.mdb"));
         Database control = Database::open(path).value();
         Database global = Database::open(path).value();
-        const QueryResult read = control.query(QStringLiteral("SELECT ID FROM Albums"));
-        QVERIFY(read.rows.size() > 0);
+        const Result<Rows> read = control.query(QStringLiteral("SELECT ID FROM Albums"));
+        QVERIFY(read && read->rows.size() > 0);
         Transaction tx(global);
         QVERIFY(tx.isActive());
-        QVERIFY(global.exec(QStringLiteral("UPDATE Albums SET Rating = 'x' WHERE ID = ?"), {read.rows[0][0]}));
+        QVERIFY(global.exec(QStringLiteral("UPDATE Albums SET Rating = 'x' WHERE ID = ?"), {read->rows[0][0]}));
         QVERIFY(tx.commit());
         QCOMPARE(
-            control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read.rows[0][0]})->toString(),
+            control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read->rows[0][0]})->toString(),
             QStringLiteral("x"));
     }
 
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES ('Nina')")));
         QCOMPARE(db.exec(QStringLiteral("INSERT INTO Artists (Artist) VALUES ('NINA')")).error().number,
                  int(DbError::DuplicateKey));
-        QCOMPARE(db.query(QStringLiteral("SELECT * FROM NoSuchTable")).error.number, int(DbError::TableNotFound));
+        QCOMPARE(db.query(QStringLiteral("SELECT * FROM NoSuchTable")).error().number, int(DbError::TableNotFound));
         QCOMPARE(db.exec(QStringLiteral("SELECT Nope FROM Albums")).error().number, int(DbError::TooFewParameters));
         QCOMPARE(db.scalar(QStringLiteral("SELECT Nope FROM Albums")).error().number, int(DbError::TooFewParameters));
         QCOMPARE(db.execScript(QStringLiteral("SELECT 1; SELECT Nope FROM Albums;")).error().number,
@@ -281,6 +281,67 @@ private slots:
         QCOMPARE(Database().hasRow(sql, {QStringLiteral("Jazz")}).error().number, int(DbError::ObjectNotSet));
         QCOMPARE(db.tableExists(QStringLiteral("NoSuchTable")).value(), false);
         QCOMPARE(db.scalar(QStringLiteral("SELECT Category FROM Categories WHERE 0")).value(), QVariant());
+        // A query that fails part-way gives its error alone, never the rows read before it.
+        const Result<Rows> cut = db.query(QStringLiteral("WITH n(i) AS (VALUES (1), (2), (3)) "
+                                                         "SELECT abs(i - 9223372036854775807 - 4) FROM n"));
+        QVERIFY(!cut.ok());
+        QVERIFY2(cut.error().text.contains(QLatin1String("integer overflow")), qPrintable(cut.error().text));
+    }
+
+    // What exec gives back is what its own statement wrote, never what an earlier one did:
+    // the rows it changed itself (not its trigger's), and the row id of its insert.
+    void execGivesBackWhatItsStatementWrote()
+    {
+        TestFolder folder;
+        const Database db = Database::create(folder.file(QStringLiteral("w.mdb"))).value();
+        QVERIFY(db.execScript(QStringLiteral("CREATE TABLE Notes (Text TEXT); CREATE TABLE Log (Text TEXT); "
+                                             "CREATE TRIGGER Logged AFTER UPDATE ON Notes "
+                                             "BEGIN INSERT INTO Log VALUES (new.Text); END;")));
+        QStringList wrote;
+        for (const char *sql :
+             {"INSERT INTO Notes VALUES ('a'), ('b'), ('c')", "UPDATE Notes SET Text = upper(Text) WHERE rowid < 3",
+              "INSERT INTO Notes SELECT 'x' WHERE 0", "DELETE FROM Notes WHERE rowid = 3",
+              "INSERT INTO Notes VALUES ('d')", "CREATE TABLE Other (X)", "SELECT count(*) FROM Notes"}) {
+            const Result<Written> w = db.exec(QString::fromLatin1(sql));
+            wrote << (w ? QStringLiteral("%1 %2").arg(w->changes).arg(w->lastRowId) : w.error().text);
+        }
+        // The freed row id 3 goes to the next insert, and is told as its own.
+        QCOMPARE(wrote, (QStringList{"3 3", "2 0", "0 0", "1 0", "1 3", "0 0", "0 0"}));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Log"))->toInt(), 2);
+    }
+
+    // A function of the program's own is handed each value as the layer reads values, and
+    // what it gives back is stored as a bound value would be; its error fails the statement
+    // that called it, in its own words; a second registration takes the name over.
+    void aRegisteredFunctionSpeaksInTheLayersValues()
+    {
+        TestFolder folder;
+        const Database db = Database::create(folder.file(QStringLiteral("f.mdb"))).value();
+        const auto echo = [](const QVariantList &a) -> Result<QVariant> { return a.at(0); };
+        const auto kind = [](const QVariantList &a) -> Result<QVariant> {
+            return QVariant(a.at(0).isValid() ? QString::fromLatin1(a.at(0).typeName()) : QStringLiteral("none"));
+        };
+        QVERIFY(db.registerFunction(QStringLiteral("echo"), 1, echo));
+        QVERIFY(db.registerFunction(QStringLiteral("kind"), 1, kind));
+        const Result<Rows> read = db.query(QStringLiteral(
+            "SELECT kind(NULL), kind(7), kind(2.5), kind('Blue'), kind(x'00ff'), typeof(echo(NULL)), typeof(echo(7)), "
+            "typeof(echo(2.5)), typeof(echo('Blue')), hex(echo(x'00ff')), echo(7) + 1, echo('Blue') || '!'"));
+        QVERIFY2(read, qPrintable(read.error().text));
+        QStringList values;
+        for (const QVariant &v : read->rows.value(0))
+            values << v.toString();
+        QCOMPARE(values, (QStringList{"none", "qlonglong", "double", "QString", "QByteArray", "null", "integer", "real",
+                                      "text", "00FF", "8", "Blue!"}));
+
+        QVERIFY(db.registerFunction(QStringLiteral("echo"), 1, [](const QVariantList &) -> Result<QVariant> {
+            return DbError{DbError::General, QStringLiteral("echo: nothing to say")};
+        }));
+        const Result<Rows> refused = db.query(QStringLiteral("SELECT echo(1)"));
+        QVERIFY(!refused);
+        QVERIFY2(refused.error().text.endsWith(QLatin1String("echo: nothing to say")),
+                 qPrintable(refused.error().text));
+        QCOMPARE(Database().registerFunction(QStringLiteral("echo"), 1, echo).error().number,
+                 int(DbError::ObjectNotSet));
     }
 
     void valuesAreBoundNeverSpliced()
@@ -313,11 +374,14 @@ private slots:
             QCOMPARE(count(), 2);
         } // the outer one was never committed: everything goes
         QCOMPARE(count(), 0);
+        QVERIFY(!db.inTransaction());
         {
             Transaction outer(db);
+            QVERIFY(db.inTransaction());
             QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('D')")));
             QVERIFY(outer.commit());
         }
+        QVERIFY(!db.inTransaction());
         QCOMPARE(count(), 1);
     }
 };

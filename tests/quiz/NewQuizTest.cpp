@@ -13,9 +13,9 @@ QStringList structureOf(const QString &path)
 {
     const Database db = Database::open(path).value();
     QStringList sql;
-    const QueryResult r = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master "
-                                                  "WHERE name NOT LIKE 'sqlite%' ORDER BY type, name"));
-    for (const QVariantList &row : r.rows)
+    const Result<Rows> r = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master "
+                                                   "WHERE name NOT LIKE 'sqlite%' ORDER BY type, name"));
+    for (const QVariantList &row : r->rows)
         sql << row[0].toString() + u' ' + row[1].toString() + u' ' + row[2].toString();
     return sql;
 }

@@ -179,13 +179,13 @@ private slots:
         QCOMPARE(p.messages.shown.last().flags, Vb::Question | Vb::YesNo | Vb::DefaultButton1);
         QVERIFY(p.messages.unexpected.isEmpty());
 
-        const QueryResult row = p.quiz().query(QStringLiteral("SELECT Name, Score, Correct, Award, Date FROM Scores"));
-        QCOMPARE(row.rows.size(), 1);
-        QCOMPARE(row.rows[0][0].toString(), QStringLiteral("Annie & <b>Lennox</b> with a long name"));
-        QCOMPARE(row.rows[0][1].toInt(), 14 * 1000);
-        QCOMPARE(row.rows[0][2].toInt(), 14);
-        QCOMPARE(row.rows[0][3].toString(), QStringLiteral("none"));
-        QCOMPARE(row.rows[0][4].toString(), QStringLiteral("2024-05-17"));
+        const Result<Rows> row = p.quiz().query(QStringLiteral("SELECT Name, Score, Correct, Award, Date FROM Scores"));
+        QCOMPARE(row->rows.size(), 1);
+        QCOMPARE(row->rows[0][0].toString(), QStringLiteral("Annie & <b>Lennox</b> with a long name"));
+        QCOMPARE(row->rows[0][1].toInt(), 14 * 1000);
+        QCOMPARE(row->rows[0][2].toInt(), 14);
+        QCOMPARE(row->rows[0][3].toString(), QStringLiteral("none"));
+        QCOMPARE(row->rows[0][4].toString(), QStringLiteral("2024-05-17"));
         QCOMPARE(p.usedCount(), 0);
         QVERIFY(showsIdle(w));
     }
@@ -211,14 +211,14 @@ private slots:
         w->cmdQuit->click();
         QCOMPARE(p.usedCount(), 0);
         QVERIFY(showsIdle(w));
-        const QueryResult rows = p.quiz().query(QStringLiteral("SELECT Name, Correct, Award FROM Scores"));
+        const Result<Rows> rows = p.quiz().query(QStringLiteral("SELECT Name, Correct, Award FROM Scores"));
         if (quitAt == 20) {
-            QCOMPARE(rows.rows.size(), 1);
-            QCOMPARE(rows.rows[0][0].toString(), QStringLiteral("Quitter"));
-            QCOMPARE(rows.rows[0][1].toInt(), 19);
-            QCOMPARE(rows.rows[0][2].toString(), QStringLiteral("Silver"));
+            QCOMPARE(rows->rows.size(), 1);
+            QCOMPARE(rows->rows[0][0].toString(), QStringLiteral("Quitter"));
+            QCOMPARE(rows->rows[0][1].toInt(), 19);
+            QCOMPARE(rows->rows[0][2].toString(), QStringLiteral("Silver"));
         } else {
-            QVERIFY(rows.rows.isEmpty());
+            QVERIFY(rows->rows.isEmpty());
             QVERIFY(p.messages.asked.isEmpty());
             QCOMPARE(p.messages.pendingAnswers(), 1); // no score board offer was made
         }
@@ -253,12 +253,12 @@ private slots:
         QCOMPARE(p.messages.shown.size(), 2); // the closing message and the score board offer
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Scores")), 10);
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Scores WHERE ID = 1")), 0);
-        const QueryResult row = p.quiz().query(
+        const Result<Rows> row = p.quiz().query(
             QStringLiteral("SELECT Name, Correct, Award, Date FROM Scores ORDER BY ID DESC LIMIT 1"));
-        QCOMPARE(row.rows[0][0].toString(), QStringLiteral("Top"));
-        QCOMPARE(row.rows[0][1].toInt(), 20);
-        QCOMPARE(row.rows[0][2].toString(), QStringLiteral("Gold"));
-        QCOMPARE(row.rows[0][3].toString(), QStringLiteral("2024-05-17"));
+        QCOMPARE(row->rows[0][0].toString(), QStringLiteral("Top"));
+        QCOMPARE(row->rows[0][1].toInt(), 20);
+        QCOMPARE(row->rows[0][2].toString(), QStringLiteral("Gold"));
+        QCOMPARE(row->rows[0][3].toString(), QStringLiteral("2024-05-17"));
         QVERIFY(p.messages.unexpected.isEmpty());
     }
 

@@ -116,13 +116,13 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         QVERIFY(!p.w->isAdding());
         QCOMPARE(p.questionCount(), before + 1);
-        const QueryResult last = p.quiz().query(
+        const Result<Rows> last = p.quiz().query(
             QStringLiteral("SELECT Question, Answer1, Answer4, Winner, Used FROM Quiz ORDER BY ID DESC LIMIT 1"));
-        QCOMPARE(last.rows[0][0].toString(), QStringLiteral("Who sang\nthis?"));
-        QCOMPARE(last.rows[0][1].toString(), QStringLiteral(" Ann ")); // stored as typed
-        QCOMPARE(last.rows[0][2].toString(), QStringLiteral("Di"));
-        QCOMPARE(last.rows[0][3].toInt(), slot);
-        QCOMPARE(last.rows[0][4].toInt(), 0);
+        QCOMPARE(last->rows[0][0].toString(), QStringLiteral("Who sang\nthis?"));
+        QCOMPARE(last->rows[0][1].toString(), QStringLiteral(" Ann ")); // stored as typed
+        QCOMPARE(last->rows[0][2].toString(), QStringLiteral("Di"));
+        QCOMPARE(last->rows[0][3].toInt(), slot);
+        QCOMPARE(last->rows[0][4].toInt(), 0);
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Who sang\nthis?"));
         QCOMPARE(p.w->shownStar(), slot - 1);
         QCOMPARE(p.w->lblTotal->text(), QuizRules::totalText(before + 1));

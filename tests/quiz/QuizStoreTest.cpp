@@ -24,7 +24,7 @@ struct SmallQuiz
     QString stored(const QString &sql) const
     {
         QStringList values;
-        for (const QVariantList &row : db.query(sql).rows)
+        for (const QVariantList &row : db.query(sql).value().rows)
             values << row.value(0).toString();
         return values.join(u',');
     }

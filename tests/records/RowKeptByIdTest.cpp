@@ -221,7 +221,8 @@ QString tableImage(const QString &table)
 {
     const Database &db = App().CatalogDatabase;
     QStringList quoted;
-    for (const QVariantList &column : db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}).rows)
+    for (const QVariantList &column :
+         db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}).value().rows)
         quoted << QStringLiteral("quote(%1)").arg(column.value(0).toString());
     return db
         .scalar(QStringLiteral("SELECT group_concat(rowid || ':' || %1, ' / ') FROM (SELECT rowid, * FROM %2 "

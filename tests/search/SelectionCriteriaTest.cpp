@@ -46,11 +46,11 @@ class SelectionCriteriaTest : public QObject
     QList<qint64> ids(const QString &table, const SqlCriteria &c) const
     {
         QList<qint64> found;
-        const QueryResult r = m_db.query(QStringLiteral("SELECT ID FROM %1%2 ORDER BY ID").arg(table, c.where),
-                                         c.params);
+        const Result<Rows> r = m_db.query(QStringLiteral("SELECT ID FROM %1%2 ORDER BY ID").arg(table, c.where),
+                                          c.params);
         if (!r.ok())
-            qWarning() << r.error.text << c.where;
-        for (const QVariantList &row : r.rows)
+            qWarning() << r.error().text << c.where;
+        for (const QVariantList &row : r->rows)
             found << row.value(0).toLongLong();
         return found;
     }
@@ -297,7 +297,7 @@ private slots:
         const SqlCriteria c = trackSelectionCriteria(t);
         QList<qint64> found;
         for (const QVariantList &row :
-             db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(c.where), c.params).rows)
+             db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(c.where), c.params).value().rows)
             found << row.value(0).toLongLong();
         QCOMPARE(found, expected);
     }

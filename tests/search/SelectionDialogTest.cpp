@@ -156,11 +156,11 @@ private slots:
         QCOMPARE(d->cmdClose->text(), QStringLiteral("&Close"));
         const QVariantMap c = handedBack(d);
         d->Unload();
-        const QueryResult rows = p.db().query(QStringLiteral("SELECT Title FROM Albums")
-                                                  + c[QStringLiteral("where")].toString(),
-                                              c[QStringLiteral("params")].toList());
-        QCOMPARE(rows.rows.size(), 1);
-        QCOMPARE(rows.rows[0][0].toString(), QStringLiteral("Blue"));
+        const Result<Rows> rows = p.db().query(QStringLiteral("SELECT Title FROM Albums")
+                                                   + c[QStringLiteral("where")].toString(),
+                                               c[QStringLiteral("params")].toList());
+        QCOMPARE(rows->rows.size(), 1);
+        QCOMPARE(rows->rows[0][0].toString(), QStringLiteral("Blue"));
     }
 
     void clearedOperatorDropsItsCriterion()

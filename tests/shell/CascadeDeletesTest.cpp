@@ -39,9 +39,10 @@ QString contents(Database &db)
         {"AlbumMusicians", "SELECT Name FROM AlbumMusicians ORDER BY 1"}};
     for (const auto &[table, sql] : queries) {
         QStringList values;
-        const QueryResult r = db.query(sql);
-        for (const QVariantList &row : r.rows)
-            values << row.value(0).toString();
+        const Result<Rows> r = db.query(sql);
+        if (r.ok())
+            for (const QVariantList &row : r->rows)
+                values << row.value(0).toString();
         parts << table + u'=' + (r.ok() ? values.join(u',') : QStringLiteral("(missing)"));
     }
     return parts.join(u' ');

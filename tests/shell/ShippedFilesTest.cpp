@@ -89,9 +89,9 @@ private slots:
                                                    {"AlbumMusicians", "Name"},
                                                    {"TrackMusicians", "Name"}};
         for (const auto &[table, field] : coded) {
-            const QueryResult r = db.query(QStringLiteral("SELECT %1, Soundex FROM %2").arg(field, table));
-            QVERIFY(!r.rows.isEmpty());
-            for (const QVariantList &row : r.rows)
+            const Result<Rows> r = db.query(QStringLiteral("SELECT %1, Soundex FROM %2").arg(field, table));
+            QVERIFY(!r->rows.isEmpty());
+            for (const QVariantList &row : r->rows)
                 QCOMPARE(row[1].toString(), SoundexCode(row[0].toString()));
         }
     }

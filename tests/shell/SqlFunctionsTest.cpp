@@ -5,11 +5,10 @@
 #include "common/TestMain.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "shell/SqlFunctions.h"
 
 #include <QTest>
-
-#include <sqlite3.h>
 
 class SqlFunctionsTest : public QObject
 {
@@ -32,11 +31,12 @@ private slots:
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString())).value();
         QVERIFY(RegisterSoundexFunction(db));
-        sqlite3_stmt *running = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(db.handle(), "SELECT 1 UNION ALL SELECT 2", -1, &running, nullptr), SQLITE_OK);
-        QCOMPARE(sqlite3_step(running), SQLITE_ROW);
-        const Outcome registered = RegisterSoundexFunction(db);
-        sqlite3_finalize(running);
+        Outcome registered;
+        {
+            Statement running(db.connection(), QStringLiteral("SELECT 1 UNION ALL SELECT 2"));
+            QVERIFY(running.step());
+            registered = RegisterSoundexFunction(db);
+        }
         QVERIFY(!registered);
         QCOMPARE(registered.error().number, int(DbError::Locked));
         QVERIFY(!registered.error().text.isEmpty());

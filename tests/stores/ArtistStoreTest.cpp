@@ -7,8 +7,6 @@
 #include "platform/db/JetLike.h"
 #include "stores/ArtistStore.h"
 
-#include <sqlite3.h>
-
 namespace {
 
 const QString kArtists = QStringLiteral(R"(
@@ -28,16 +26,11 @@ const QString kAccented = QStringLiteral(R"(
 // jetlike() on the connection counts the names it is asked to compare.
 void countComparisons(const Database &db, int *compared)
 {
-    const auto counting = [](sqlite3_context *ctx, int, sqlite3_value **argv) {
-        ++*static_cast<int *>(sqlite3_user_data(ctx));
-        auto text = [](sqlite3_value *v) {
-            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-        };
-        sqlite3_result_int(ctx, jetLike(text(argv[0]), text(argv[1])) ? 1 : 0);
+    const auto counting = [compared](const QVariantList &arguments) -> Result<QVariant> {
+        ++*compared;
+        return QVariant(qint64(jetLike(arguments.at(0).toString(), arguments.at(1).toString()) ? 1 : 0));
     };
-    QCOMPARE(sqlite3_create_function_v2(db.handle(), "jetlike", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, compared,
-                                        counting, nullptr, nullptr, nullptr),
-             SQLITE_OK);
+    QVERIFY(db.registerFunction(QStringLiteral("jetlike"), 2, counting));
 }
 
 QString named(const Lookup<ArtistStore::Choice> &artist)

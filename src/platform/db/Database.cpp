@@ -70,7 +70,7 @@ DbError checkHeader(const QString &path)
 // handle, or nullptr with the reason in *error.
 sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error)
 {
-    if (DbError header = checkHeader(path)) {
+    if (const DbError header = checkHeader(path); header.isError()) {
         *error = header;
         return nullptr;
     }
@@ -122,11 +122,62 @@ DbError checkPath(const QString &path)
     return {};
 }
 
+// A value the engine hands a function of the program's own, as the layer reads values.
+QVariant argumentValue(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    }
+}
+
+// A function's value given back to the engine, typed as a bound parameter would be.
+void giveValue(sqlite3_context *ctx, const QVariant &value)
+{
+    switch (Statement::typeOf(value)) {
+    case Statement::Type::Null: sqlite3_result_null(ctx); break;
+    case Statement::Type::Integer: sqlite3_result_int64(ctx, value.toLongLong()); break;
+    case Statement::Type::Real: sqlite3_result_double(ctx, value.toDouble()); break;
+    case Statement::Type::Blob: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_result_blob64(ctx, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case Statement::Type::Text: {
+        const QByteArray text = Statement::textOf(value);
+        sqlite3_result_text64(ctx, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    }
+}
+
+void callFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    const auto &function = *static_cast<const SqlFunction *>(sqlite3_user_data(ctx));
+    QVariantList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments << argumentValue(argv[i]);
+    const Result<QVariant> value = function(arguments);
+    if (!value.ok()) {
+        const QByteArray why = value.error().text.toUtf8();
+        sqlite3_result_error(ctx, why.constData(), int(why.size()));
+        return;
+    }
+    giveValue(ctx, *value);
+}
+
 } // namespace
 
 Result<Database> Database::open(const QString &path)
 {
-    if (DbError error = checkPath(path))
+    if (const DbError error = checkPath(path); error.isError())
         return error;
 
     const QString key = QFileInfo(path).canonicalFilePath();
@@ -148,7 +199,7 @@ Result<Database> Database::open(const QString &path)
 
 Result<Database> Database::openReader(const QString &path)
 {
-    if (DbError error = checkPath(path))
+    if (const DbError error = checkPath(path); error.isError())
         return error;
     // Only ever used by one thread: the engine's own locking of each call is not needed.
     auto lockWait = std::make_unique<LockWait>();
@@ -182,7 +233,7 @@ Result<Database> Database::create(const QString &path)
     if (init != SQLITE_OK)
         return fail(DbError::make(DbError::FileAccess, path));
     Result<Database> created = open(path);
-    if (!created)
+    if (!created.ok())
         return fail(created.error());
     return created;
 }
@@ -208,33 +259,41 @@ Outcome Database::execScript(const QString &script) const
 
 QString Database::path() const { return m_conn ? m_conn->path() : QString(); }
 
-sqlite3 *Database::handle() const { return m_conn ? m_conn->db() : nullptr; }
+Result<Written> Database::exec(const QString &sql, const QVariantList &params) const
+{
+    if (!m_conn)
+        return DbError::make(DbError::ObjectNotSet);
+    sqlite3 *db = m_conn->db();
+    // The engine keeps the last insert's rowid and the last count of changes across
+    // statements that insert or change nothing: a statement that did not write must not
+    // read as one that wrote what an earlier one did.
+    const sqlite3_int64 changedBefore = sqlite3_total_changes64(db);
+    sqlite3_set_last_insert_rowid(db, 0);
+    Statement st(m_conn.get(), sql);
+    if (st.bind(params))
+        while (st.step()) {}
+    if (st.hasError())
+        return st.error();
+    Written written;
+    written.changes = sqlite3_total_changes64(db) != changedBefore ? qint64(sqlite3_changes64(db)) : 0;
+    written.lastRowId = qint64(sqlite3_last_insert_rowid(db));
+    return written;
+}
 
-Outcome Database::exec(const QString &sql, const QVariantList &params) const
+Result<Rows> Database::query(const QString &sql, const QVariantList &params) const
 {
     if (!m_conn)
         return DbError::make(DbError::ObjectNotSet);
     Statement st(m_conn.get(), sql);
-    if (st.bind(params))
-        while (st.step()) {}
-    return st.outcome();
-}
-
-QueryResult Database::query(const QString &sql, const QVariantList &params) const
-{
-    QueryResult result;
-    if (!m_conn) {
-        result.error = DbError::make(DbError::ObjectNotSet);
-        return result;
-    }
-    Statement st(m_conn.get(), sql);
+    Rows rows;
     if (st.bind(params)) {
-        result.columns = st.columnNames();
+        rows.columns = st.columnNames();
         while (st.step())
-            result.rows << st.row();
+            rows.rows << st.row();
     }
-    result.error = st.error();
-    return result;
+    if (st.hasError())
+        return st.error();
+    return rows;
 }
 
 Result<QVariant> Database::scalar(const QString &sql, const QVariantList &params) const
@@ -260,9 +319,22 @@ Result<bool> Database::hasRow(const QString &sql, const QVariantList &params) co
     return row;
 }
 
-qint64 Database::lastInsertRowId() const { return m_conn ? sqlite3_last_insert_rowid(m_conn->db()) : 0; }
+bool Database::inTransaction() const { return m_conn && !sqlite3_get_autocommit(m_conn->db()); }
 
-int Database::changes() const { return m_conn ? sqlite3_changes(m_conn->db()) : 0; }
+Outcome Database::registerFunction(const QString &name, int arguments, SqlFunction function) const
+{
+    if (!m_conn)
+        return DbError::make(DbError::ObjectNotSet);
+    // The connection owns its copy of the function from here on, and lets it go when the
+    // function is replaced, when the connection closes, or at once when it is refused.
+    auto *kept = new SqlFunction(std::move(function));
+    const int rc = sqlite3_create_function_v2(m_conn->db(), name.toUtf8().constData(), arguments,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, kept, callFunction, nullptr, nullptr,
+                                              [](void *f) { delete static_cast<SqlFunction *>(f); });
+    if (rc == SQLITE_OK)
+        return {};
+    return DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()), QString::fromUtf8(sqlite3_errmsg(m_conn->db())));
+}
 
 Result<bool> Database::tableExists(const QString &table) const
 {
@@ -314,6 +386,8 @@ void DatabaseTestHooks::setLockWait(const Database &db, int ms)
     if (Connection *conn = db.connection())
         conn->setLockWait(ms);
 }
+
+sqlite3 *DatabaseTestHooks::engine(const Database &db) { return db.connection() ? db.connection()->db() : nullptr; }
 
 int DatabaseTestHooks::openConnectionCount() { return int(Connection::allShared().size()); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DbError.h"
-#include "QueryResult.h"
 #include "Result.h"
+#include "Rows.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +11,21 @@
 #include <functional>
 #include <memory>
 
-struct sqlite3;
-
 class Connection;
+
+// What a statement did: the rows it inserted, changed or deleted itself (not those its
+// triggers did), and the rowid of the last row it inserted (0 when it inserted none).
+struct Written
+{
+    qint64 changes = 0;
+    qint64 lastRowId = 0;
+};
+
+// A function of the program's own, callable in SQL: given its arguments as the layer reads
+// values (NULL an invalid QVariant, integers qint64, reals double, text QString, a blob a
+// QByteArray), it gives back its value the same way, or an error whose text the statement
+// that called it fails with.
+using SqlFunction = std::function<Result<QVariant>(const QVariantList &arguments)>;
 
 // A handle on an open database file. Every handle on one file shares one connection, so
 // that the windows' data controls and the application-wide database object never wait on
@@ -42,23 +54,30 @@ public:
 
     // Every call that can fail gives its error back with its answer: a file that cannot be
     // read (damaged, locked by another program) is never taken for one without rows.
-    Outcome exec(const QString &sql, const QVariantList &params = {}) const;
+    // One statement run to its end, with what it wrote.
+    Result<Written> exec(const QString &sql, const QVariantList &params = {}) const;
     // Runs SQL text of several statements (a schema or data script), without parameters.
     Outcome execScript(const QString &script) const;
-    [[nodiscard]] QueryResult query(const QString &sql, const QVariantList &params = {}) const;
+    Result<Rows> query(const QString &sql, const QVariantList &params = {}) const;
     // The first column of the first row; an invalid QVariant when there is no row.
     Result<QVariant> scalar(const QString &sql, const QVariantList &params = {}) const;
     // Whether the query gives a row.
     Result<bool> hasRow(const QString &sql, const QVariantList &params = {}) const;
 
-    qint64 lastInsertRowId() const;
-    int changes() const;
-
     Result<bool> tableExists(const QString &table) const;
     // The columns of a table or query, without reading a row.
     Result<QStringList> columnsOf(const QString &sql) const;
 
-    sqlite3 *handle() const;
+    // Whether a transaction of this connection is open: its reads see rows no other
+    // connection sees yet.
+    bool inTransaction() const;
+
+    // Makes `function` callable in SQL on this connection as name(...) with exactly
+    // `arguments` arguments, in place of any function of that name and count before. The
+    // engine may reuse its value for the same arguments within a statement. The engine's
+    // error when it would not take the function (while a statement of the connection runs).
+    [[nodiscard]] Outcome registerFunction(const QString &name, int arguments, SqlFunction function) const;
+
     Connection *connection() const { return m_conn.get(); }
     bool operator==(const Database &other) const { return m_conn == other.m_conn; }
 

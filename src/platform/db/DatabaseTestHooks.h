@@ -26,6 +26,10 @@ void setNewConnectionLockWait(int ms);
 // tests that a lock is waited for once, not once for every look at the file).
 int lockWaitCount();
 
+// The engine's own handle on the database's connection, for what a test does behind the
+// program's back (traces, pragmas, functions that keep a pointer); nullptr when not open.
+sqlite3 *engine(const Database &db);
+
 // The number of open shared connections (for tests of sharing and release).
 int openConnectionCount();
 

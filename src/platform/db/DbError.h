@@ -36,7 +36,6 @@ struct DbError
     int offset = -1;
 
     bool isError() const { return number != None; }
-    explicit operator bool() const { return isError(); }
 
     static DbError make(int number, const QString &detail = QString());
     // Maps an SQLite result code and message to the error a window expects.

@@ -1,5 +1,6 @@
 #include "ProgressPulse.h"
 
+#include "Connection.h"
 #include "Database.h"
 #include "DatabaseTestHooks.h"
 
@@ -26,7 +27,7 @@ qint64 since(const QElapsedTimer &started)
 void DatabaseTestHooks::setPulseClock(std::function<qint64()> gone) { installedPulseClock() = std::move(gone); }
 
 ProgressPulse::ProgressPulse(const Database &db, std::function<void()> tick, int intervalMs)
-    : m_db(db.handle()), m_tick(std::move(tick)), m_intervalMs(intervalMs)
+    : m_db(db.connection() ? db.connection()->db() : nullptr), m_tick(std::move(tick)), m_intervalMs(intervalMs)
 {
     if (!m_db || !m_tick)
         return;

@@ -110,14 +110,14 @@ struct Recordset::Impl
     {
         const QString sql = QStringLiteral("SELECT rowid AS sondrilla_rowid, %1 FROM %2%3 ORDER BY %4 LIMIT 1")
                                 .arg(projection, quoteIdent(table), filterSql(extra), order);
-        QueryResult r = db.query(sql, extraParams + params);
+        Result<Rows> r = db.query(sql, extraParams + params);
         if (!r.ok()) {
-            error = r.error;
+            error = r.error();
             return false;
         }
-        if (r.rows.isEmpty())
+        if (r->rows.isEmpty())
             return false;
-        QVariantList row = r.rows.first();
+        QVariantList row = r->rows.first();
         currentRowid = row.takeFirst().toLongLong();
         current = row;
         haveCurrent = true;
@@ -130,17 +130,17 @@ struct Recordset::Impl
     bool loadKey(int index)
     {
         const qint64 key = keys[size_t(index)];
-        QueryResult r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(projection, quoteIdent(table)),
-                                 {key});
+        Result<Rows> r = db.query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(projection, quoteIdent(table)), {key});
         if (!r.ok()) {
-            error = r.error;
+            error = r.error();
             return false;
         }
-        if (r.rows.isEmpty())
+        if (r->rows.isEmpty())
             return false;
         pos = index;
         currentRowid = key;
-        current = r.rows.first();
+        current = r->rows.first();
         haveCurrent = true;
         currentDeleted = false;
         bof = eof = false;
@@ -248,13 +248,13 @@ struct Recordset::Impl
 bool Recordset::Impl::readStoredColumns()
 {
     guardColumns.clear();
-    const QueryResult info = db.query(QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"), {table});
+    const Result<Rows> info = db.query(QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"), {table});
     if (!info.ok())
-        return failWith(info.error);
+        return failWith(info.error());
     int keyColumns = 0;
     bool integerKey = false;
     QStringList stored;
-    for (const QVariantList &row : info.rows) {
+    for (const QVariantList &row : info->rows) {
         if (row.value(1).toInt() > 0) {
             ++keyColumns;
             integerKey = row.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
@@ -334,13 +334,13 @@ bool Recordset::Impl::load()
         QString sql = source;
         if (!orderBy.isEmpty())
             sql = QStringLiteral("SELECT * FROM (%1) ORDER BY %2").arg(source, orderBy);
-        QueryResult r = db.query(sql, params);
+        Result<Rows> r = db.query(sql, params);
         if (!r.ok()) {
-            error = r.error;
+            error = r.error();
             return false;
         }
-        columns = r.columns;
-        rows = r.rows;
+        columns = r->columns;
+        rows = r->rows;
         walkRows(0, 1);
         return true;
     }
@@ -593,9 +593,10 @@ Outcome Recordset::update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(quoteIdent(d->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        if (const Outcome added = d->db.exec(sql, values); !added)
-            return added;
-        const qint64 rowid = d->db.lastInsertRowId();
+        const Result<Written> added = d->db.exec(sql, values);
+        if (!added)
+            return added.error();
+        const qint64 rowid = added->lastRowId;
         d->lastModified = rowid;
         if (d->mode == Mode::Keyset) {
             d->keys.push_back(rowid);
@@ -613,18 +614,19 @@ Outcome Recordset::update()
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
                                     .arg(quoteIdent(d->table), sets.join(QStringLiteral(", ")),
                                          d->guard(d->editFrom, &values));
-            if (const Outcome written = d->db.exec(sql, values); !written)
-                return written;
-            if (d->db.changes() == 0)
+            const Result<Written> written = d->db.exec(sql, values);
+            if (!written)
+                return written.error();
+            if (written->changes == 0)
                 return DbError::make(DbError::RecordDeleted);
         }
         d->lastModified = d->currentRowid;
         // Read the row back: the engine may have changed the values' types.
-        QueryResult r = d->db.query(
+        Result<Rows> r = d->db.query(
             QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(d->projection, quoteIdent(d->table)),
             {d->currentRowid});
-        if (r.ok() && !r.rows.isEmpty())
-            d->current = r.rows.first();
+        if (r.ok() && !r->rows.isEmpty())
+            d->current = r->rows.first();
     }
     d->pending.clear();
     d->editFrom.clear();
@@ -662,11 +664,12 @@ Outcome Recordset::remove()
     QVariantList values{d->currentRowid};
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?%2").arg(quoteIdent(d->table), d->guard(d->current, &values));
-    if (const Outcome deleted = d->db.exec(sql, values); !deleted)
-        return deleted;
+    const Result<Written> deleted = d->db.exec(sql, values);
+    if (!deleted)
+        return deleted.error();
     // A row already gone, or one whose id another row now holds, was not this one to
     // delete: a failure, never a delete that did nothing.
-    if (d->db.changes() == 0)
+    if (deleted->changes == 0)
         return DbError::make(DbError::RecordDeleted);
     d->editMode = EditNone;
     d->editFrom.clear();
@@ -832,18 +835,18 @@ Outcome Recordset::setIndex(const QString &indexName)
         d->indexColumn = QStringLiteral("rowid");
         return {};
     }
-    const QueryResult owner = d->db.query(
+    const Result<Rows> owner = d->db.query(
         QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"), {indexName});
     if (!owner.ok())
-        return owner.error;
-    if (owner.rows.isEmpty() || owner.rows.first().value(0).toString().compare(d->table, Qt::CaseInsensitive) != 0)
+        return owner.error();
+    if (owner->rows.isEmpty() || owner->rows.first().value(0).toString().compare(d->table, Qt::CaseInsensitive) != 0)
         return DbError::make(DbError::ItemNotFound, indexName);
-    const QueryResult info = d->db.query(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {indexName});
+    const Result<Rows> info = d->db.query(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {indexName});
     if (!info.ok())
-        return info.error;
-    if (info.rows.isEmpty())
+        return info.error();
+    if (info->rows.isEmpty())
         return DbError::make(DbError::ItemNotFound, indexName);
-    d->indexColumn = info.rows.first().value(0).toString();
+    d->indexColumn = info->rows.first().value(0).toString();
     return {};
 }
 

@@ -31,39 +31,51 @@ Statement::~Statement()
         m_conn->release(m_stmt, m_owned);
 }
 
+Statement::Type Statement::typeOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return Type::Null;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: return Type::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float: return Type::Real;
+    case QMetaType::QByteArray: return Type::Blob;
+    default: return Type::Text;
+    }
+}
+
+QByteArray Statement::textOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(Qt::ISODate).toUtf8();
+    return value.toString().toUtf8();
+}
+
 bool Statement::bindValue(int index, const QVariant &value)
 {
     int rc = SQLITE_OK;
-    if (!value.isValid() || value.isNull()) {
-        rc = sqlite3_bind_null(m_stmt, index);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Bool: rc = sqlite3_bind_int64(m_stmt, index, value.toBool() ? 1 : 0); break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::ULong:
-        case QMetaType::ULongLong: rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong()); break;
-        case QMetaType::Double:
-        case QMetaType::Float: rc = sqlite3_bind_double(m_stmt, index, value.toDouble()); break;
-        case QMetaType::QByteArray: {
-            const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::QDate:
-            rc = sqlite3_bind_text(m_stmt, index, value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
-                                   SQLITE_TRANSIENT);
-            break;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
-            break;
-        }
-        }
+    switch (typeOf(value)) {
+    case Type::Null: rc = sqlite3_bind_null(m_stmt, index); break;
+    case Type::Integer: rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong()); break;
+    case Type::Real: rc = sqlite3_bind_double(m_stmt, index, value.toDouble()); break;
+    case Type::Blob: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case Type::Text: {
+        const QByteArray text = textOf(value);
+        rc = sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+        break;
+    }
     }
     if (rc != SQLITE_OK) {
         m_conn->setSqliteError(rc);

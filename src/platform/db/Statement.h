@@ -37,6 +37,10 @@ public:
     QVariant value(int i) const;
     enum class Type { Null, Integer, Real, Text, Blob };
     Type type(int i) const;
+    // How the engine is handed a value of the layer (a bound value, a function's answer):
+    // its type, and for text its UTF-8 bytes (a date as ISO text).
+    static Type typeOf(const QVariant &value);
+    static QByteArray textOf(const QVariant &value);
     // The value as UTF-8 text, without a copy; valid until the next step. Empty for NULL.
     QByteArrayView utf8(int i) const;
     double realValue(int i) const;

@@ -9,7 +9,7 @@ Transaction::Transaction(Database db) : m_db(std::move(db))
     int &depth = m_db.connection()->savepointDepth();
     m_name = QStringLiteral("sondrilla_sp%1").arg(depth + 1);
     m_changeMark = m_db.connection()->changeMark();
-    const Outcome opened = m_db.exec(QStringLiteral("SAVEPOINT ") + m_name);
+    const Outcome opened(m_db.exec(QStringLiteral("SAVEPOINT ") + m_name));
     if (opened) {
         ++depth;
         m_active = true;
@@ -35,7 +35,7 @@ Outcome Transaction::commit()
 {
     if (!m_active)
         return m_openError.isError() ? m_openError : DbError::make(DbError::General);
-    if (const Outcome released = m_db.exec(QStringLiteral("RELEASE ") + m_name); !released)
+    if (const Outcome released(m_db.exec(QStringLiteral("RELEASE ") + m_name)); !released)
         return released; // still active: the destructor rolls back
     m_active = false;
     --m_db.connection()->savepointDepth();

@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QThread>
 
-#include <sqlite3.h>
-
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -38,7 +36,7 @@ LongRead::LongRead(const Database &shared) : m_shared(shared)
         return;
     m_cursor = std::make_unique<WaitCursor>();
     // Inside a transaction the shared connection sees rows that no other connection sees yet.
-    if (!shared.isOpen() || !sqlite3_get_autocommit(shared.handle()))
+    if (!shared.isOpen() || shared.inTransaction())
         return;
     // A reader that cannot be opened leaves the read on the shared connection.
     if (const Result<Database> reader = Database::openReader(shared.path()); reader.ok())

@@ -26,13 +26,13 @@ GraphData readGraph(const Database &db, const QString &title, const QString &sql
                     const QString &labelField, const QString &note)
 {
     GraphData graph{title, note, {}, {}};
-    const QueryResult rows = db.query(sql);
+    const Result<Rows> rows = db.query(sql);
     if (!rows.ok()) {
-        graph.error = rows.error.text;
+        graph.error = rows.error().text;
         return graph;
     }
-    const int value = columnNamed(rows.columns, valueField);
-    const int label = columnNamed(rows.columns, labelField);
+    const int value = columnNamed(rows->columns, valueField);
+    const int label = columnNamed(rows->columns, labelField);
     if (value < 0 || label < 0) {
         graph.error = QStringLiteral("The rows have no field \"%1\".").arg(value < 0 ? valueField : labelField);
         return graph;
@@ -40,7 +40,7 @@ GraphData readGraph(const Database &db, const QString &title, const QString &sql
     // The rows of no value, of an empty one and of blanks are one group to the user, who
     // sees nothing in any of them: one slice, named.
     qsizetype blank = -1;
-    for (const QVariantList &row : rows.rows) {
+    for (const QVariantList &row : rows->rows) {
         const QString name = row.value(label).toString();
         const double count = row.value(value).toDouble();
         if (!name.trimmed().isEmpty()) {

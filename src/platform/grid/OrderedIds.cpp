@@ -42,11 +42,11 @@ struct ReadPlan
 // Nothing when the engine cannot plan the statement.
 std::optional<ReadPlan> planOf(const Database &db, const QString &sql, const QVariantList &params)
 {
-    const QueryResult r = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
-    if (!r.ok() || r.isEmpty())
+    const Result<Rows> r = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
+    if (!r.ok() || r->isEmpty())
         return std::nullopt;
     ReadPlan plan;
-    for (const QVariantList &row : r.rows) {
+    for (const QVariantList &row : r->rows) {
         const QString step = row.value(3).toString();
         if (step.startsWith(QLatin1String("SCAN ")) && !step.startsWith(QLatin1String("SCAN CONSTANT")))
             plan.wholeTable = true;

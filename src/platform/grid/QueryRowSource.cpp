@@ -260,14 +260,14 @@ bool QueryRowSource::openPaged(const RowQuery &query, const QueryRowSource *same
 bool QueryRowSource::openWhole(const QString &sql, DbError *error)
 {
     m_ids.reset();
-    const QueryResult r = m_db.query(sql, m_query.params);
+    const Result<Rows> r = m_db.query(sql, m_query.params);
     if (!r.ok()) {
         if (error)
-            *error = r.error;
+            *error = r.error();
         return false;
     }
-    m_whole.reserve(size_t(r.rows.size()));
-    for (const QVariantList &row : r.rows)
+    m_whole.reserve(size_t(r->rows.size()));
+    for (const QVariantList &row : r->rows)
         m_whole.push_back(shownRow(row, 0));
     return true;
 }
@@ -312,10 +312,13 @@ const std::vector<QStringList> &QueryRowSource::page(int number)
     sql += QStringLiteral("?,").repeated(int(ids.size()));
     sql.chop(1);
     sql += u')';
-    const QueryResult r = m_db.query(sql, ids);
+    const Result<Rows> r = m_db.query(sql, ids);
     std::unordered_map<qint64, QStringList> byId;
-    for (const QVariantList &row : r.rows)
-        byId.emplace(row.value(0).toLongLong(), shownRow(row, 1));
+    // A grid row has no way to say that it could not be read: a page that fails shows its
+    // rows empty, as rows deleted meanwhile show.
+    if (r.ok())
+        for (const QVariantList &row : r->rows)
+            byId.emplace(row.value(0).toLongLong(), shownRow(row, 1));
     // In the order of the ids; a row deleted since the grid opened shows empty.
     std::vector<QStringList> rows;
     rows.reserve(size_t(last - first));
@@ -409,14 +412,14 @@ int QueryRowSource::firstRow(const QString &condition, const QVariantList &param
 {
     const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
     const QString order = m_ids->orderBy(m_query.order, sortFound);
-    const QueryResult found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
-                                             .arg(orderKeys().join(u", "), m_query.table, where, condition, order),
-                                         m_query.params + params);
-    if (found.isEmpty())
+    const Result<Rows> found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
+                                              .arg(orderKeys().join(u", "), m_query.table, where, condition, order),
+                                          m_query.params + params);
+    if (!found.ok() || found->isEmpty())
         return -1;
     if (id)
-        *id = found.rows.first().value(0).toLongLong();
-    return placeOf(found.rows.first());
+        *id = found->rows.first().value(0).toLongLong();
+    return placeOf(found->rows.first());
 }
 
 int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &params)
@@ -432,13 +435,15 @@ int QueryRowSource::firstRowAmong(int from, const std::vector<qint64> &ids)
     // At or after row `from`: in none of the sets of rows before it. A test that meets an
     // empty value is neither true nor false; there it counts as false.
     const qint64 at = m_ids->at(from);
-    const QueryResult row = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                           .arg(orderKeys().join(u", "), m_query.table, m_ids->query().rowid),
-                                       {at});
-    if (row.isEmpty())
-        return row.ok() ? kPlaceLost : -1;
+    const Result<Rows> row = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                            .arg(orderKeys().join(u", "), m_query.table, m_ids->query().rowid),
+                                        {at});
+    if (!row.ok())
+        return -1;
+    if (row->isEmpty())
+        return kPlaceLost;
     QStringList before;
-    for (const Before &part : rowsBefore(row.rows.first())) {
+    for (const Before &part : rowsBefore(row->rows.first())) {
         before << QStringLiteral("coalesce((%1), 0)").arg(part.condition);
         params += part.values;
     }

@@ -1,6 +1,6 @@
-#include "QueryResult.h"
+#include "Rows.h"
 
-int QueryResult::columnIndex(const QString &name) const
+int Rows::columnIndex(const QString &name) const
 {
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
