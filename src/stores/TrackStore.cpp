@@ -209,7 +209,7 @@ Result<Recordset> TrackStore::lyrics(qint64 trackId) const
                            Recordset::Dynaset, {trackId});
 }
 
-TrackStore::LyricsWrite TrackStore::addLyrics(qint64 trackId, const QString &text) const
+Result<TrackStore::LyricsWrite> TrackStore::addLyrics(qint64 trackId, const QString &text) const
 {
     // One statement checks and adds; when it added nothing, the same transaction tells why.
     static const QString add = QStringLiteral(
@@ -219,8 +219,8 @@ TrackStore::LyricsWrite TrackStore::addLyrics(qint64 trackId, const QString &tex
     return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, true);
 }
 
-TrackStore::LyricsWrite TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
-                                                const QString &text) const
+Result<TrackStore::LyricsWrite> TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
+                                                        const QString &text) const
 {
     static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND %2 IS ? "
                                                 "AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
@@ -228,28 +228,30 @@ TrackStore::LyricsWrite TrackStore::storeLyrics(qint64 trackId, qint64 rowId, co
     return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, false);
 }
 
-TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
-                                                bool adding) const
+Result<TrackStore::LyricsWrite> TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
+                                                        bool adding) const
 {
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
-        return {open.error()};
+        return open.error();
     const Result<Written> written = m_db.exec(sql, params);
     if (!written)
-        return {written.error()};
+        return written.error();
     if (written->changes == 0) {
         // Nothing written: the track is gone, or (adding) it has lyrics, or (editing) the
         // row edited has gone from it.
         const Result<bool> track = isStored(trackId);
         if (!track.ok())
-            return {track.error()};
+            return track.error();
         if (!*track)
-            return {{}, true};
-        return adding ? LyricsWrite{{}, false, true} : LyricsWrite{DbError::make(DbError::RecordDeleted)};
+            return LyricsWrite::TrackGone;
+        if (adding)
+            return LyricsWrite::AlreadyRecorded;
+        return DbError::make(DbError::RecordDeleted);
     }
     if (const Outcome done = tx.commit(); !done)
-        return {done.error()};
-    return {};
+        return done.error();
+    return LyricsWrite::Stored;
 }
 
 Lookup<Attachment> TrackStore::attachment(qint64 trackId, Attached kind) const

@@ -87,23 +87,22 @@ public:
 
     // The track's lyrics as an updatable record set (none stored: no current row).
     [[nodiscard]] Result<Recordset> lyrics(qint64 trackId) const;
-    // What became of a write of a track's lyrics. Whether the track is still stored, and for
-    // an add whether it has no lyrics yet, is settled in the write's own transaction, so
-    // that no other window or program can add lyrics or delete the track in between.
-    struct LyricsWrite
-    {
-        DbError error;                // the engine refused: nothing stored
-        bool trackGone = false;       // the track is no longer stored: nothing stored
-        bool alreadyRecorded = false; // the track has lyrics already: nothing added
-        bool stored() const { return !error.isError() && !trackGone && !alreadyRecorded; }
+    // What became of a write of a track's lyrics that the engine did not refuse. Whether the
+    // track is still stored, and for an add whether it has no lyrics yet, is settled in the
+    // write's own transaction, so that no other window or program can add lyrics or delete
+    // the track in between.
+    enum class LyricsWrite {
+        Stored,
+        TrackGone,       // the track is no longer stored: nothing stored
+        AlreadyRecorded, // the track has lyrics already: nothing added
     };
     // Adds lyrics to a track that has none: one text per track.
-    [[nodiscard]] LyricsWrite addLyrics(qint64 trackId, const QString &text) const;
+    [[nodiscard]] Result<LyricsWrite> addLyrics(qint64 trackId, const QString &text) const;
     // Writes the text over the track's lyrics row `rowId`, only while that row is still the
     // track's and holds `shown`, the text the edit began from: the error RecordDeleted
     // when it has gone meanwhile (its row id may since have been given to another row).
-    [[nodiscard]] LyricsWrite storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
-                                          const QString &text) const;
+    [[nodiscard]] Result<LyricsWrite> storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
+                                                  const QString &text) const;
 
     // The track's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 trackId, Attached kind) const;
@@ -111,7 +110,7 @@ public:
 
 private:
     // Runs a lyrics write that writes nothing when its checks fail, and says which failed.
-    LyricsWrite writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params, bool adding) const;
+    Result<LyricsWrite> writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params, bool adding) const;
 
     Database m_db;
 };

@@ -295,17 +295,19 @@ Result<RecordWindow::Stored> frmLyrics::storeEntry()
     const QString text = rtb1->toPlainText();
     // An edit writes only over the lyrics it began from: lyrics deleted meanwhile, their
     // row taken by another track's, are no longer recorded.
-    const TrackStore::LyricsWrite written = isAdding()
-                                                ? store.addLyrics(track, text)
-                                                : store.storeLyrics(track, LyricsRecordset.bookmark().toLongLong(),
-                                                                    LyricsRecordset.text(Column::Lyrics::Lyrics), text);
-    if (written.trackGone)
-        return ownerGone();
-    if (written.alreadyRecorded)
+    const Result<TrackStore::LyricsWrite> written = isAdding() ? store.addLyrics(track, text)
+                                                               : store.storeLyrics(
+                                                                   track, LyricsRecordset.bookmark().toLongLong(),
+                                                                   LyricsRecordset.text(Column::Lyrics::Lyrics), text);
+    if (!written)
+        return written.error();
+    switch (*written) {
+    case TrackStore::LyricsWrite::TrackGone: return ownerGone();
+    case TrackStore::LyricsWrite::AlreadyRecorded:
         return DbError{DbError::DuplicateKey,
                        QStringLiteral("This Track already has Lyrics recorded in this Catalog.")};
-    if (written.error.isError())
-        return written.error;
+    case TrackStore::LyricsWrite::Stored: break;
+    }
     return Stored{LyricsTrackID};
 }
 

@@ -215,12 +215,13 @@ private slots:
         Catalogue c(kTracks);
         const TrackStore store(c.db);
         const qint64 row = c.db.scalar(QStringLiteral("SELECT rowid FROM Lyrics WHERE Track = 1"))->toLongLong();
-        const TrackStore::LyricsWrite written = adding ? store.addLyrics(track, QStringLiteral("New"))
-                                                       : store.storeLyrics(track, row, shown, QStringLiteral("New"));
-        const QString outcome = written.stored()          ? QStringLiteral("stored")
-                                : written.trackGone       ? QStringLiteral("gone")
-                                : written.alreadyRecorded ? QStringLiteral("recorded")
-                                                          : QString::number(written.error.number);
+        const Result<TrackStore::LyricsWrite> written = adding ? store.addLyrics(track, QStringLiteral("New"))
+                                                               : store.storeLyrics(track, row, shown,
+                                                                                   QStringLiteral("New"));
+        const QString outcome = !written.ok()                                 ? QString::number(written.error().number)
+                                : *written == TrackStore::LyricsWrite::Stored ? QStringLiteral("stored")
+                                : *written == TrackStore::LyricsWrite::TrackGone ? QStringLiteral("gone")
+                                                                                 : QStringLiteral("recorded");
         QCOMPARE(outcome, result);
         QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Track || ':' || Lyrics, '|') FROM "
                                          "(SELECT * FROM Lyrics ORDER BY Track)")),
@@ -255,8 +256,8 @@ private slots:
         QVERIFY(!store.albumsHoldingTrack(1));
         QVERIFY(!store.attachment(1, Attached::Sound));
         QVERIFY(!store.lyrics(1).ok());
-        QVERIFY(store.addLyrics(2, QStringLiteral("New")).error.isError());
-        QVERIFY(store.storeLyrics(1, 1, QStringLiteral("Old"), QStringLiteral("New")).error.isError());
+        QVERIFY(!store.addLyrics(2, QStringLiteral("New")).ok());
+        QVERIFY(!store.storeLyrics(1, 1, QStringLiteral("Old"), QStringLiteral("New")).ok());
         QVERIFY(!store.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
         QVERIFY(!store.setAttachment(1, Attached::Sound, QStringLiteral("x.wav")));
     }
