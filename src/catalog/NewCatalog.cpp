@@ -95,16 +95,22 @@ QString buildingName(const QString &target)
     return info.dir().filePath(name);
 }
 
+DbError notWritten(const QString &target)
+{
+    return {DbError::FileAccess, QStringLiteral("The file \"%1\" could not be written.").arg(target)};
+}
+
 // The byte copy, into a file that must not exist yet; a copy that stops half-way is
 // removed. Failures name the file the user asked for.
-QString copyFile(const QString &source, const QString &building, const QString &target)
+Outcome copyFile(const QString &source, const QString &building, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("The template catalog \"%1\" could not be read.").arg(source);
+        return DbError{DbError::FileAccess,
+                       QStringLiteral("The template catalog \"%1\" could not be read.").arg(source)};
     QFile out(building);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QStringLiteral("The file \"%1\" could not be written.").arg(target);
+        return notWritten(target);
     bool ok = true;
     qint64 copied = 0;
     while (ok) {
@@ -121,9 +127,11 @@ QString copyFile(const QString &source, const QString &building, const QString &
     ok = ok && out.error() == QFileDevice::NoError;
     if (!ok) {
         QFile::remove(building);
-        return QStringLiteral("The template catalog \"%1\" could not be copied to \"%2\".").arg(source, target);
+        return DbError{
+            DbError::FileAccess,
+            QStringLiteral("The template catalog \"%1\" could not be copied to \"%2\".").arg(source, target)};
     }
-    return QString();
+    return {};
 }
 
 // The rows a new catalogue starts with, in one transaction: the chosen defaults, media
@@ -157,30 +165,28 @@ void removeBuilding(const QString &building)
 
 Outcome create(const QString &templatePath, const QString &target, bool withMedia, bool withCategories)
 {
-    Outcome outcome;
     const QString building = buildingName(target);
-    outcome.failure = copyFile(templatePath, building, target);
-    if (!outcome.failure.isEmpty())
-        return outcome;
+    if (const Outcome copied = copyFile(templatePath, building, target); !copied)
+        return copied;
+    Outcome made;
     {
         const Database db = Database::open(building).value_or(Database());
         if (!CatalogFiles::hasKind(db, FileKind::Catalog))
-            outcome.failure =
-                QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath);
+            made = DbError{
+                DbError::UnrecognizedFormat,
+                QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath)};
         else if (!addRows(db, withMedia, withCategories))
-            outcome.failure =
-                QStringLiteral("The default Mediums and Categories could not be added to \"%1\".").arg(target);
+            made = DbError{
+                DbError::General,
+                QStringLiteral("The default Mediums and Categories could not be added to \"%1\".").arg(target)};
     } // the file is released before it is renamed or removed
     // Only a finished catalogue takes the name; an existing file of that name is never
     // replaced.
-    if (outcome.failure.isEmpty() && !QFile::rename(building, target))
-        outcome.failure = QStringLiteral("The file \"%1\" could not be written.").arg(target);
-    if (!outcome.failure.isEmpty()) {
+    if (made.ok() && !QFile::rename(building, target))
+        made = notWritten(target);
+    if (!made.ok())
         removeBuilding(building);
-        return outcome;
-    }
-    outcome.created = true;
-    return outcome;
+    return made;
 }
 
 } // namespace NewCatalog

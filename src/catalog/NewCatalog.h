@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,12 +39,9 @@ bool AddDefaultCategories(Recordset &categories);
 // that the copy is a catalogue, adds the chosen defaults and the standard reports in one
 // transaction, media first, closes it and only then gives it the target's name, which must
 // not exist yet. On any failure the file is removed and the reason given; the open
-// catalogue is never touched.
-struct Outcome
-{
-    bool created = false;
-    QString failure;
-};
-Outcome create(const QString &templatePath, const QString &target, bool withMedia, bool withCategories);
+// catalogue is never touched. The error's text says what failed, in the user's words; its
+// number says of what kind (FileAccess: a file could not be read or written;
+// UnrecognizedFormat: the template is no catalogue).
+[[nodiscard]] Outcome create(const QString &templatePath, const QString &target, bool withMedia, bool withCategories);
 
 } // namespace NewCatalog

@@ -150,13 +150,12 @@ void frmCreateDB::cmdCreate_Click()
     {
         // The hourglass from the copy until the dialog closes, whatever way the command ends.
         const WaitCursor wait;
-        const NewCatalog::Outcome outcome = NewCatalog::create(
-            FileLists::joinPath(folder, QStringLiteral("template.mdb")), path, chkMediums->isChecked(),
-            chkCategories->isChecked());
-        if (outcome.created)
+        const Outcome created = NewCatalog::create(FileLists::joinPath(folder, QStringLiteral("template.mdb")), path,
+                                                   chkMediums->isChecked(), chkCategories->isChecked());
+        if (created)
             offerSwitch(QStringLiteral("The New Catalog \"%1\" has been created.").arg(typed), path);
         else
-            MsgBox(QStringLiteral("The New Catalog \"%1\" could not be created.\n").arg(typed) + outcome.failure,
+            MsgBox(QStringLiteral("The New Catalog \"%1\" could not be created.\n").arg(typed) + created.error().text,
                    Vb::Exclamation | Vb::OKOnly);
     }
     Unload();

@@ -235,7 +235,7 @@ private slots:
         const QString target = p.folder.file(QStringLiteral("Jazz.mdb"));
         const QString templ = p.folder.file(QStringLiteral("template.mdb"));
         const QStringList catalogues = catalogueFiles(folder);
-        const auto create = [&] { return NewCatalog::create(templ, target, true, true).created; };
+        const auto create = [&] { return NewCatalog::create(templ, target, true, true).ok(); };
         // At each of its file operations, the folder as a kill there leaves it.
         int killed = 0;
         QString failure;
@@ -265,7 +265,7 @@ private slots:
         const QString target = p.folder.file(QStringLiteral("Jazz.mdb"));
         const QStringList catalogues = catalogueFiles(p.folder.path());
         for (int n : {0, 4, 8})
-            QCOMPARE(KillPoint::run(n, [&] { return NewCatalog::create(templ, target, true, true).created; }),
+            QCOMPARE(KillPoint::run(n, [&] { return NewCatalog::create(templ, target, true, true).ok(); }),
                      KillPoint::Outcome::Killed);
         QVERIFY(QDir(p.folder.path()).entryList({QStringLiteral(".Jazz.mdb*")}, QDir::Files | QDir::Hidden).size()
                 >= 3);
