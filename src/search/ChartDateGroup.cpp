@@ -14,10 +14,10 @@ namespace {
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 } // namespace
 
-Outcome key(QString &text, int key)
+Typed key(QString &text, int key)
 {
-    const Outcome accept{true, false};
-    const Outcome discard{false, false};
+    constexpr Typed accept = Typed::Taken;
+    constexpr Typed discard = Typed::Refused;
     if (key == 13 || key == '-' || key == '/')
         return discard;
     if (key == 8)
@@ -41,8 +41,8 @@ Outcome key(QString &text, int key)
         return discard;
     case 2: text += u'-'; return isDigit(key) ? accept : discard;
     case 3: return isDigit(key) ? accept : discard;
-    case 4: return isDigit(key) ? Outcome{true, true} : discard;
-    default: return {true, true}; // the box's length limit decides
+    case 4: return isDigit(key) ? Typed::Completes : discard;
+    default: return Typed::Completes; // the box's length limit decides
     }
 }
 
@@ -94,19 +94,19 @@ void ChartDateGroup::wireBox(QLineEdit *box, bool isFrom)
     events->KeyPress = [this, box, isFrom](int &key) {
         QString text = box->text();
         const QString before = text;
-        const ChartMonthMask::Outcome outcome = ChartMonthMask::key(text, key);
+        const ChartMonthMask::Typed typed = ChartMonthMask::key(text, key);
         if (text != before) {
             box->setText(text);
             box->setCursorPosition(int(text.size()));
         }
-        if (outcome.accept && outcome.moveFocus) {
+        if (typed == ChartMonthMask::Typed::Completes) {
             // The character completes this box, then the focus moves on.
             box->insert(QString(QChar(key)));
             QWidget *next = isFrom && isToOpen() ? static_cast<QWidget *>(m_to) : m_ok.data();
             if (next)
                 next->setFocus(Qt::TabFocusReason);
         }
-        if (!outcome.accept || outcome.moveFocus)
+        if (typed != ChartMonthMask::Typed::Taken)
             key = 0;
     };
     events->KeyDown = [this, isFrom](int key, Qt::KeyboardModifiers) {

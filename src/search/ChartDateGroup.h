@@ -13,15 +13,16 @@ class TypeAheadCombo;
 // mask itself, then a two-digit year. Works on the box's whole text, whatever is selected.
 namespace ChartMonthMask {
 
-struct Outcome
-{
-    bool accept = false;    // the typed character goes into the box
-    bool moveFocus = false; // ... and then the focus moves on
+// What becomes of a typed character: not a failure, the mask's answer to a key.
+enum class Typed {
+    Refused,   // the character does not go into the box
+    Taken,     // it goes into the box
+    Completes, // it goes into the box and fills it: the focus then moves on
 };
 
 // `text` may be rewritten ("05/" after a 5, "05-" before the year); the caret then goes
 // to its end.
-Outcome key(QString &text, int keyAscii);
+Typed key(QString &text, int keyAscii);
 
 } // namespace ChartMonthMask
 

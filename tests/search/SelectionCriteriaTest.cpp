@@ -132,10 +132,10 @@ private slots:
         QFETCH(bool, accept);
         QFETCH(bool, moveFocus);
         QString t = before;
-        const ChartMonthMask::Outcome outcome = ChartMonthMask::key(t, key);
+        const ChartMonthMask::Typed typed = ChartMonthMask::key(t, key);
         QCOMPARE(t, after);
-        QCOMPARE(outcome.accept, accept);
-        QCOMPARE(outcome.moveFocus, moveFocus);
+        QCOMPARE(typed != ChartMonthMask::Typed::Refused, accept);
+        QCOMPARE(typed == ChartMonthMask::Typed::Completes, moveFocus);
     }
 
     void albumWhereTextHasOnlyPlaceholders()
