@@ -49,8 +49,8 @@ Form *runReport(ReportControl &control, const char *file, QString *why)
     control.reset();
     control.setReportFileName(templateFile(file));
     control.setDataFile(0, BenchRun::catalogPath());
-    if (const ReportError error = control.printReport(); error.isError()) {
-        *why = error.description;
+    if (const Result<void, ReportError> ran = control.printReport(); !ran) {
+        *why = ran.error().description;
         return nullptr;
     }
     return control.lastWindow();

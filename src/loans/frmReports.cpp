@@ -164,10 +164,10 @@ void frmReports::cmdRun_Click()
     placeReportWindow();
     cr1->setWindowTitle(ReportRun::windowTitle(Grid1->textMatrix(row, 1)));
     cr1->setDestination(ReportControl::ToWindow);
-    if (const ReportError error = cr1->printReport(); error.isError()) {
+    if (const Result<void, ReportError> ran = cr1->printReport(); !ran) {
         MsgBox(QStringLiteral("There has been an error attempting to produce this report.\nError: %1, %2")
-                   .arg(error.number)
-                   .arg(error.description),
+                   .arg(ran.error().number)
+                   .arg(ran.error().description),
                Vb::Exclamation | Vb::OKOnly);
     }
     if (main)

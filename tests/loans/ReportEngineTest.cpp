@@ -125,10 +125,10 @@ private slots:
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums())).value();
         DateText::setToday(QDate(2026, 12, 12));
-        ReportError error;
-        const auto doc = ReportDocument::build(db, parsed(kGrouped), {}, &error);
+        const auto built = ReportDocument::build(db, parsed(kGrouped), {});
         DateText::setToday(QDate());
-        QVERIFY2(doc, qPrintable(error.description));
+        QVERIFY2(built, qPrintable(built.error().description));
+        const auto &doc = *built;
         QCOMPARE(doc->detailLines(), 120);
         QCOMPARE(doc->printedOn(), QStringLiteral("12/12/2026"));
         const int perPage = doc->metrics().linesPerPage();
@@ -174,14 +174,14 @@ private slots:
                 .value();
         const ReportTemplate t = parsed(R"({"sql": "SELECT Title FROM Albums WHERE Title = ?",
                                             "parameters": ["title"], "columns": [{"field": "Title"}]})");
-        ReportError error;
-        auto doc = ReportDocument::build(
-            db, t, {{QStringLiteral("title"), QStringLiteral("O'Brien's; DROP TABLE Albums")}}, &error);
+        const auto doc = ReportDocument::build(
+            db, t, {{QStringLiteral("title"), QStringLiteral("O'Brien's; DROP TABLE Albums")}});
         QVERIFY(doc);
-        QCOMPARE(doc->detailLines(), 1);
+        QCOMPARE((*doc)->detailLines(), 1);
         QVERIFY(db.tableExists(QStringLiteral("Albums")).value());
-        QVERIFY(!ReportDocument::build(db, t, {}, &error));
-        QCOMPARE(error.number, int(ReportError::BadTemplate));
+        const auto unbound = ReportDocument::build(db, t, {});
+        QVERIFY(!unbound);
+        QCOMPARE(unbound.error().number, int(ReportError::BadTemplate));
     }
 
     void reportsWhatCannotRun_data()
@@ -216,10 +216,10 @@ private slots:
         QFETCH(QString, description);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"))).value();
-        ReportError error;
-        QVERIFY(!ReportDocument::build(db, parsed(json), {}, &error));
-        QCOMPARE(error.number, number);
-        QCOMPARE(error.description, description);
+        const auto built = ReportDocument::build(db, parsed(json), {});
+        QVERIFY(!built);
+        QCOMPARE(built.error().number, number);
+        QCOMPARE(built.error().description, description);
     }
 
     void anAlbumWithoutTracksPrintsOnlyItsHeading()
@@ -228,8 +228,9 @@ private slots:
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums())).value();
         QFile file(TestFolder::stageDir() + QStringLiteral("/aandt.rpt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto doc = ReportDocument::build(db, parsed(file.readAll()), {}, nullptr);
-        QVERIFY(doc);
+        const auto built = ReportDocument::build(db, parsed(file.readAll()), {});
+        QVERIFY(built);
+        const auto &doc = *built;
         QCOMPARE(doc->detailLines(), 2);
         const QList<ReportLine> first = doc->page(0);
         QCOMPARE(first.value(0).cells.value(0), QStringLiteral("Album 001  -  Ann")); // no medium, no year
@@ -243,8 +244,9 @@ private slots:
     {
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("R.mdb"), albums())).value();
-        const auto doc = ReportDocument::build(db, parsed(kGrouped), {}, nullptr);
-        QVERIFY(doc && doc->pageCount() >= 3);
+        const auto built = ReportDocument::build(db, parsed(kGrouped), {});
+        QVERIFY(built && (*built)->pageCount() >= 3);
+        const auto &doc = *built;
         const QString pdf = folder.file(QStringLiteral("report.pdf"));
         ReportPainter::setPdfFile(pdf);
         const bool printed = ReportPainter::print(*doc);

@@ -103,11 +103,12 @@ std::unique_ptr<ReportDocument> run(const Database &db, const QByteArray &json)
         qWarning("template refused: %s", qPrintable(why));
         return nullptr;
     }
-    ReportError error;
-    auto doc = ReportDocument::build(db, *t, {}, &error);
-    if (!doc)
-        qWarning("report failed: %s", qPrintable(error.description));
-    return doc;
+    auto built = ReportDocument::build(db, *t, {});
+    if (!built) {
+        qWarning("report failed: %s", qPrintable(built.error().description));
+        return nullptr;
+    }
+    return std::move(*built);
 }
 
 // Checks every page: the headings drawn whole, each detail cell inside its own column and

@@ -56,7 +56,7 @@ bool ReportControl::option(Option option) const
     return false;
 }
 
-ReportError ReportControl::printReport()
+Result<void, ReportError> ReportControl::printReport()
 {
     const auto fail = [](int number, const QString &description) { return ReportError::make(number, description); };
     if (m_destination != ToWindow && m_destination != ToPrinter)
@@ -78,14 +78,13 @@ ReportError ReportControl::printReport()
     if (!opened)
         return fail(ReportError::NoDataFile, opened.error().text);
     const Database db = *opened;
-    ReportError built;
-    std::unique_ptr<ReportDocument> doc;
-    {
+    Result<std::unique_ptr<ReportDocument>, ReportError> built = [&] {
         const ProgressPulse pulse(db, KeepPainted);
-        doc = ReportDocument::build(db, *layout, m_values, &built);
-    }
-    if (!doc)
-        return fail(built.number, built.description);
+        return ReportDocument::build(db, *layout, m_values);
+    }();
+    if (!built)
+        return built.error();
+    std::unique_ptr<ReportDocument> doc = std::move(*built);
     if (m_destination == ToPrinter) {
         if (!ReportPainter::print(*doc))
             return fail(ReportError::PrintFailed, QStringLiteral("The report could not be sent to the printer."));

@@ -52,9 +52,9 @@ public:
     QString windowTitle() const { return m_title; }
     void setDestination(int destination) { m_destination = destination; }
 
-    // Runs the report: no error when it ran; otherwise why not, and then no window is
-    // shown and nothing is printed.
-    [[nodiscard]] ReportError printReport();
+    // Runs the report: done, or why not, and then no window is shown and nothing is
+    // printed.
+    Result<void, ReportError> printReport();
     // The window of the last run to the window (nullptr once it is closed).
     ReportPreview *lastWindow() const { return m_window; }
 

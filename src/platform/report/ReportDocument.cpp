@@ -175,28 +175,28 @@ struct RowShape
     int group = -1;
 };
 
-bool shapeRows(const ReportTemplate &t, const QStringList &fields, RowShape *shape, ReportError *error)
+Result<RowShape, ReportError> shapeRows(const ReportTemplate &t, const QStringList &fields)
 {
-    shape->fields = fields;
+    RowShape shape;
+    shape.fields = fields;
     auto lacking = [&](int line, const QString &what, const QString &field) {
-        *error = ReportError::make(ReportError::BadTemplate,
-                                   ReportTemplate::atLine(line, QStringLiteral("%1 names the field \"%2\", which the "
-                                                                               "report's rows lack")
-                                                                    .arg(what, field)));
-        return false;
+        return ReportError::make(ReportError::BadTemplate,
+                                 ReportTemplate::atLine(line, QStringLiteral("%1 names the field \"%2\", which the "
+                                                                             "report's rows lack")
+                                                                  .arg(what, field)));
     };
     for (int c = 0; c < t.columns.size(); ++c) {
         const int index = fieldIndex(fields, t.columns[c].field);
         if (index < 0)
             return lacking(t.columns[c].line, QStringLiteral("column %1").arg(c + 1), t.columns[c].field);
-        shape->columns << index;
+        shape.columns << index;
     }
     if (t.group) {
-        shape->group = fieldIndex(fields, t.group->field);
-        if (shape->group < 0)
+        shape.group = fieldIndex(fields, t.group->field);
+        if (shape.group < 0)
             return lacking(t.group->line, QStringLiteral("the group"), t.group->field);
     }
-    return true;
+    return shape;
 }
 
 // One cell of the current row, formatted for its column, onto the page. Text goes as the
@@ -241,48 +241,39 @@ bool allEmpty(const Statement &rows, const QList<int> &columns)
 
 } // namespace
 
-std::unique_ptr<ReportDocument> ReportDocument::build(const Database &db, const ReportTemplate &t,
-                                                      const QVariantHash &values, ReportError *error)
+Result<std::unique_ptr<ReportDocument>, ReportError> ReportDocument::build(const Database &db, const ReportTemplate &t,
+                                                                           const QVariantHash &values)
 {
-    ReportError none;
-    error = error ? error : &none;
-    *error = ReportError();
     std::unique_ptr<ReportDocument> doc(new ReportDocument);
     doc->m_template = t;
     doc->m_printedOn = DateText::toShort(DateText::today());
     doc->m_pages = std::make_unique<QTemporaryFile>();
-    if (!doc->m_pages->open()) {
-        *error = ReportError::make(ReportError::NoWorkFile, doc->m_pages->errorString());
-        return nullptr;
-    }
-    if (!db.isOpen()) {
-        *error = ReportError::make(ReportError::NoDataFile, QStringLiteral("No catalogue is open."));
-        return nullptr;
-    }
+    if (!doc->m_pages->open())
+        return ReportError::make(ReportError::NoWorkFile, doc->m_pages->errorString());
+    if (!db.isOpen())
+        return ReportError::make(ReportError::NoDataFile, QStringLiteral("No catalogue is open."));
 
     QVariantHash run = values;
     if (!run.contains(QStringLiteral("today")))
         run.insert(QStringLiteral("today"), DateText::toIso(DateText::today()));
     QVariantList params;
     for (const QString &name : t.parameters) {
-        if (!run.contains(name)) {
-            *error = ReportError::make(ReportError::BadTemplate, QStringLiteral("No value for \"%1\".").arg(name));
-            return nullptr;
-        }
+        if (!run.contains(name))
+            return ReportError::make(ReportError::BadTemplate, QStringLiteral("No value for \"%1\".").arg(name));
         params << run.value(name);
     }
 
     Statement rows(db.connection(), t.sql);
     auto queryFailed = [&] {
         const DbError e = rows.error();
-        *error = ReportError::make(ReportError::QueryFailed, t.sqlFault(e.text, e.offset));
-        return nullptr;
+        return ReportError::make(ReportError::QueryFailed, t.sqlFault(e.text, e.offset));
     };
     if (!rows.isValid() || !rows.bind(params))
         return queryFailed();
-    RowShape shape;
-    if (!shapeRows(t, rows.columnNames(), &shape, error))
-        return nullptr;
+    const Result<RowShape, ReportError> shaped = shapeRows(t, rows.columnNames());
+    if (!shaped)
+        return shaped.error();
+    const RowShape &shape = *shaped;
     const PlaceholderText header = t.group ? PlaceholderText(t.group->header, shape.fields, t.columns)
                                            : PlaceholderText();
     const PlaceholderText footer = t.group ? PlaceholderText(t.group->footer, shape.fields, t.columns)
@@ -331,9 +322,7 @@ std::unique_ptr<ReportDocument> ReportDocument::build(const Database &db, const 
     if (!t.summary.isEmpty())
         pages.line(ReportLine::Summary,
                    PlaceholderText(t.summary, shape.fields, t.columns).fill({}, doc->m_detailLines, groups));
-    if (!pages.finish()) {
-        *error = ReportError::make(ReportError::NoWorkFile, doc->m_pages->errorString());
-        return nullptr;
-    }
+    if (!pages.finish())
+        return ReportError::make(ReportError::NoWorkFile, doc->m_pages->errorString());
     return doc;
 }

@@ -10,7 +10,9 @@
 
 class QTemporaryFile;
 
-// A failure of a report run: a number the reports window shows with its description.
+// A failure of a report run: a number the reports window shows with its description. Most
+// are none of the engine's (a template's fault, a printer that refused), so a report's
+// results carry this in place of the engine's error.
 struct ReportError
 {
     enum Number : int {
@@ -68,9 +70,9 @@ public:
     ~ReportDocument();
 
     // Runs the template's SQL on the catalogue, binding the run values its parameters
-    // name, and lays out every page. nullptr on failure, with the reason in *error.
-    static std::unique_ptr<ReportDocument> build(const Database &db, const ReportTemplate &t,
-                                                 const QVariantHash &values, ReportError *error);
+    // name, and lays out every page; or why it could not.
+    [[nodiscard]] static Result<std::unique_ptr<ReportDocument>, ReportError>
+    build(const Database &db, const ReportTemplate &t, const QVariantHash &values);
 
     const ReportTemplate &layout() const { return m_template; }
     ReportPageMetrics metrics() const { return ReportPageMetrics::of(m_template); }
