@@ -13,7 +13,9 @@ namespace QuizFiles {
 
 bool switchQuiz(const QString &path, const QString &firstLine)
 {
-    const QString remains = QStringLiteral("\nThe current Quiz remains open.");
+    // What stays open is said as it is: none, when the quiz named at start-up was refused.
+    const QString remains = App().QuizDatabase.isOpen() ? QStringLiteral("\nThe current Quiz remains open.")
+                                                        : QStringLiteral("\nNo Quiz is open.");
     const Result<Database> opened = Database::open(path);
     if (!opened) {
         MsgBox(firstLine + remains, Vb::Exclamation | Vb::OKOnly);

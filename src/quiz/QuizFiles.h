@@ -16,7 +16,8 @@ namespace QuizFiles {
 // Makes the file the current quiz (QuizPathAndName and QuizDatabase). The file is opened
 // and read through first: when it cannot be opened the box begins with firstLine, when it
 // cannot be read (a damaged page, say) the box says so with the engine's words; either way
-// the current quiz stays as it was and false is returned.
+// the current quiz stays as it was (the box says it stays open, or that none is) and false
+// is returned.
 bool switchQuiz(const QString &path,
                 const QString &firstLine = QStringLiteral("The selected Quiz could not be opened."));
 

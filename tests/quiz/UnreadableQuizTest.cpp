@@ -138,7 +138,8 @@ private slots:
     }
 
     // Named by the settings at start-up: told as a file that cannot be read, with the
-    // engine's words; Yes goes on without the quiz.
+    // engine's words; Yes goes on without the quiz. Chosen again from the score board, it
+    // is refused again, and the box does not say that a quiz stays open: none is.
     void aDamagedQuizAtStartUpIsNotOffered()
     {
         ProgramFixture p;
@@ -153,6 +154,18 @@ private slots:
                                          bad, QStringLiteral("It cannot be read: ") + damagedWords())});
         QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
         QVERIFY(!App().QuizAvailable);
+        QCOMPARE(bytesOf(bad), damaged);
+
+        QVERIFY(driveModal<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+                                          [&](frmScoreboard *b) {
+                                              p.messages.clear();
+                                              QVERIFY(driveModal<frmDBPath>(
+                                                  [&] { b->cmdOpen->click(); },
+                                                  [&](frmDBPath *d) { QuizFixture::choose(d, bad); }));
+                                          }));
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The selected Quiz could not be read.\n")
+                                                 + damagedWords() + QStringLiteral("\nNo Quiz is open.")});
+        QVERIFY(!App().QuizDatabase.isOpen());
         QCOMPARE(bytesOf(bad), damaged);
     }
 };
