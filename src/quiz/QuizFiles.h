@@ -24,9 +24,11 @@ bool switchQuiz(const QString &path,
 // The current quiz could not be read for what the user asked: said with the engine's
 // words, and then what follows of it (`then`, a line of its own when given). It names the
 // quiz, never the catalogue, and a quiz that cannot be read is never shown as one without
-// questions.
+// questions; with no quiz open it says so.
 void tellUnreadable(const DbError &error, const QString &then = QString());
 QString unreadableText(const DbError &error, const QString &then = QString());
+// What is said where a quiz is wanted and none is open.
+QString noQuizOpen();
 
 // The rows of Scores as the top-ten rule ranks them, in ascending ID.
 Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db);
