@@ -9,9 +9,9 @@ struct sqlite3;
 class Database;
 
 // Ways in for tests alone: shorter waits for locks, counts of connections and of lock
-// waits, a stand-in for the registration of the program's SQL functions, and a clock for the
-// pulses of long statements. The program never calls them; each is defined beside the state
-// it reaches, and no file outside the database layer's own includes this header.
+// waits, a stand-in for the registration of the program's SQL functions, a clock for the
+// pulses of long statements, and the engine's own handle on a connection. The program never calls them; each is defined
+// beside the state it reaches, and no file outside the database layer's own includes this header.
 namespace DatabaseTestHooks {
 
 // How long a statement of this database's connection waits for a lock that another
