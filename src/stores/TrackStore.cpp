@@ -216,7 +216,7 @@ Result<TrackStore::LyricsWrite> TrackStore::addLyrics(qint64 trackId, const QStr
                                    "INSERT INTO %1 (%2, %3) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM %4 WHERE %5 = ?) "
                                    "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
                                    .arg(Table::Lyrics, kLyricsTrack, kLyricsText, Table::Tracks, Col::ID);
-    return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, true);
+    return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, std::nullopt);
 }
 
 Result<TrackStore::LyricsWrite> TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
@@ -225,11 +225,19 @@ Result<TrackStore::LyricsWrite> TrackStore::storeLyrics(qint64 trackId, qint64 r
     static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND %2 IS ? "
                                                 "AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
                                      .arg(Table::Lyrics, kLyricsText, kLyricsTrack, Table::Tracks, Col::ID);
-    return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, false);
+    return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, rowId);
+}
+
+Outcome TrackStore::removeLyrics(qint64 trackId, qint64 rowId, const QString &shown) const
+{
+    QVariantList params{rowId, trackId};
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, kLyricsTrack)
+                        + StoreRows::stillShows({{kLyricsText, shown}}, &params);
+    return StoreRows::runOnShown(m_db, sql, params);
 }
 
 Result<TrackStore::LyricsWrite> TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
-                                                        bool adding) const
+                                                        std::optional<qint64> rowId) const
 {
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
@@ -245,9 +253,16 @@ Result<TrackStore::LyricsWrite> TrackStore::writeLyrics(qint64 trackId, const QS
             return track.error();
         if (!*track)
             return LyricsWrite::TrackGone;
-        if (adding)
+        if (!rowId)
             return LyricsWrite::AlreadyRecorded;
-        return DbError::make(DbError::RecordDeleted);
+        // The row edited, still the track's with other lyrics in it, was written to by
+        // another program; otherwise it has gone.
+        const Result<bool> held = StoreRows::exists(
+            m_db, QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, kLyricsTrack),
+            {*rowId, trackId});
+        if (!held.ok())
+            return held.error();
+        return DbError::make(*held ? DbError::RecordChanged : DbError::RecordDeleted);
     }
     if (const Outcome done = tx.commit(); !done)
         return done.error();
