@@ -5,9 +5,11 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -105,14 +107,36 @@ void ReferenceList::followRows()
 
 void ReferenceList::rowClicked()
 {
-    // A list that could not be read reads again as the user turns to it: a row of what it
-    // showed then names nothing to delete.
-    if (shownState() == RecordFollower::State::Unreadable) {
-        readAgain(RecordFollower::Telling::Always);
-        return;
+    // The row clicked is chosen while it still reads as listed, during an add too
+    // (deletable at once: the add goes on). One that cannot be read, or reads otherwise
+    // now, leaves the row chosen before chosen; the rows are then read again as stored.
+    loadChosen(
+        [this]() -> Result<bool> {
+            const Result<bool> listed = chosenListed();
+            if (!listed.ok() || !*listed)
+                return listed;
+            m_chosen = true;
+            m_chosenRow = (m_list ? PlaceKeeper(m_list) : PlaceKeeper(m_grid)).id();
+            applyState();
+            return true;
+        },
+        [this] { backToChosen(); });
+}
+
+void ReferenceList::backToChosen()
+{
+    const QVariant chosen = m_chosen ? m_chosenRow : QVariant();
+    if (m_grid) {
+        const int row = m_grid->rowOfData(chosen);
+        m_grid->chooseRow(row >= m_grid->fixedRows() ? row : 0);
+    } else {
+        m_list->clearSelection();
+        m_list->setCurrentRow(-1);
+        for (int i = 0; chosen.isValid() && i < m_list->count(); ++i)
+            if (m_list->item(i)->data(Qt::UserRole) == chosen)
+                m_list->setCurrentRow(i);
     }
-    // Chosen during an add too, and deletable at once: the add goes on.
-    m_chosen = true;
+    m_chosen = chosen.isValid() && (m_grid ? m_grid->row() >= m_grid->fixedRows() : m_list->currentRow() >= 0);
     applyState();
 }
 
@@ -174,11 +198,14 @@ bool ReferenceList::deleteShown()
     if (!m_chosen)
         return false;
     bool deleted = false;
+    // The row asked about is the one deleted: rows read again while the question is open
+    // put no other in its place.
+    const std::function<Outcome()> removeAsked = removeChosen();
     if (MsgBox(ListRules::deleteQuestion(chosenName()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes) {
         // Nothing changed on a refusal: the list goes on showing what is stored (a
         // catalogue that cannot be written may not be readable either, so it is not read
         // again).
-        if (const Outcome removed = removeChosen(); !removed) {
+        if (const Outcome removed = removeAsked(); !removed) {
             if (removed.error().number == DbError::RecordDeleted)
                 sayDeleteFailed(removed.error());
             else

@@ -49,7 +49,8 @@ protected:
                      std::function<Outcome()> fill);
     void declareRows(const QString &table, const QList<QLineEdit *> &fields, FlexGrid *grid,
                      std::function<Outcome()> fill);
-    // A row clicked: chosen for Delete. A list that could not be read reads again instead.
+    // A row clicked: chosen for Delete, as stored now. A list that could not be read reads
+    // again first.
     void rowClicked();
 
     // A new row is stored: its fields emptied, the list kept on show. `added` is the
@@ -57,9 +58,12 @@ protected:
     Result<Stored> stored(const Outcome &added);
     // The new row clashes with a stored one: said, and the add abandoned.
     static Stored refused(const QString &why);
-    // The chosen row's name in Delete's question, and its delete from the catalogue.
+    // The chosen row's name in Delete's question, and its delete from the catalogue as it
+    // reads now (made before the question, run once it is answered).
     virtual QString chosenName() const = 0;
-    virtual Outcome removeChosen() = 0;
+    virtual std::function<Outcome()> removeChosen() const = 0;
+    // Whether the row chosen still reads as listed (false: none is chosen).
+    virtual Result<bool> chosenListed() const = 0;
 
     void Form_Load() override;
 
@@ -81,6 +85,8 @@ private:
     Result<RecordFollower::State> readRows();
     void followRows();
     void forgetChosen();
+    // The row chosen before a click that chose none, chosen again (none when none was).
+    void backToChosen();
 
     Texts m_texts;
     QList<QLineEdit *> m_fields;
@@ -89,4 +95,5 @@ private:
     std::function<Outcome()> m_fill;
     bool m_listed = false; // the rows on show were read from the catalogue
     bool m_chosen = false; // a row clicked, for Delete, and still stored
+    QVariant m_chosenRow;  // its row id
 };

@@ -77,12 +77,23 @@ QString frmCategory::chosenName() const
     return chosen ? chosen->text() : QString();
 }
 
-Outcome frmCategory::removeChosen()
+std::optional<ListStore::Category> frmCategory::chosen() const
 {
     // Exactly the row of the chosen entry, while it reads as listed: no other row that
     // reads alike, nor one given its row id meanwhile.
-    const QListWidgetItem *chosen = List1->selectedItems().value(0);
-    if (!chosen)
-        return {};
-    return ListStore(App().CatalogDatabase).removeCategory({chosen->data(Qt::UserRole).toLongLong(), chosen->text()});
+    const QListWidgetItem *item = List1->selectedItems().value(0);
+    if (!item)
+        return std::nullopt;
+    return ListStore::Category{item->data(Qt::UserRole).toLongLong(), item->text()};
+}
+
+std::function<Outcome()> frmCategory::removeChosen() const
+{
+    return [shown = chosen()] { return shown ? ListStore(App().CatalogDatabase).removeCategory(*shown) : Outcome(); };
+}
+
+Result<bool> frmCategory::chosenListed() const
+{
+    const std::optional<ListStore::Category> shown = chosen();
+    return shown ? ListStore(App().CatalogDatabase).isListed(*shown) : Result<bool>(false);
 }

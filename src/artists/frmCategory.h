@@ -2,6 +2,7 @@
 
 #include "ReferenceList.h"
 #include "platform/forms/ListBox.h"
+#include "stores/ListStore.h"
 
 // The catalogue's categories, in alphabetical order: added (no two alike whatever their
 // case) and deleted, never renamed.
@@ -20,8 +21,11 @@ protected:
     Result<bool> checkEntry() override;
     Result<Stored> storeEntry() override;
     QString chosenName() const override;
-    Outcome removeChosen() override;
+    std::function<Outcome()> removeChosen() const override;
+    Result<bool> chosenListed() const override;
 
 private:
+    // The row chosen, as the list shows it; none when none is.
+    std::optional<ListStore::Category> chosen() const;
     Outcome FillList();
 };

@@ -148,13 +148,23 @@ QString frmMedium::chosenName() const
            + BidiText::isolated(Grid1->textMatrix(row, 1));
 }
 
-Outcome frmMedium::removeChosen()
+std::optional<ListStore::Medium> frmMedium::chosen() const
 {
     // Exactly the row shown on that grid line, while it holds what the line shows.
     const int row = Grid1->row();
     const QVariant id = Grid1->rowData(row);
-    if (!id.isValid())
-        return {};
-    return ListStore(App().CatalogDatabase)
-        .removeMedium({id.toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)});
+    if (row < Grid1->fixedRows() || !id.isValid())
+        return std::nullopt;
+    return ListStore::Medium{id.toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)};
+}
+
+std::function<Outcome()> frmMedium::removeChosen() const
+{
+    return [shown = chosen()] { return shown ? ListStore(App().CatalogDatabase).removeMedium(*shown) : Outcome(); };
+}
+
+Result<bool> frmMedium::chosenListed() const
+{
+    const std::optional<ListStore::Medium> shown = chosen();
+    return shown ? ListStore(App().CatalogDatabase).isListed(*shown) : Result<bool>(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReferenceList.h"
+#include "stores/ListStore.h"
 
 class FlexGrid;
 class QLabel;
@@ -25,10 +26,13 @@ protected:
     Result<bool> checkEntry() override;
     Result<Stored> storeEntry() override;
     QString chosenName() const override;
-    Outcome removeChosen() override;
+    std::function<Outcome()> removeChosen() const override;
+    Result<bool> chosenListed() const override;
     void stateApplied() override;
 
 private:
+    // The row chosen, as the list shows it; none when none is.
+    std::optional<ListStore::Medium> chosen() const;
     void ResetGrid();
     Outcome FillGrid();
     void Grid1_Click();

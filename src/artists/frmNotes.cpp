@@ -276,11 +276,27 @@ bool frmNotes::findTitle(const QString &title)
 
 void frmNotes::lstNotes_Click()
 {
-    // The line's own note, by its row id: a second note of the same title, or a note
-    // whose title has changed since the list was filled, is found all the same.
-    if (QListWidgetItem *item = lstNotes->currentItem())
-        if (!showNote(item->data(Qt::UserRole)) && shownState() != RecordFollower::State::Unreadable)
-            findTitle(NoteRules::titleFromLine(item->text()));
+    // The line's own note, by its row id: a second note of the same title, or a note whose
+    // title has changed since the list was filled, is found all the same.
+    QListWidgetItem *item = lstNotes->currentItem();
+    if (!item)
+        return;
+    const QVariant note = item->data(Qt::UserRole);
+    loadChosen([this, note] { return Data1->findEqual(Column::Notes::Rowid, note); }, [this] { listShownNote(); });
+}
+
+void frmNotes::listShownNote()
+{
+    // The line of the note shown is the list's current line; with none shown, none is.
+    const Recordset &rs = Data1->recordset();
+    const QVariant shown = rs.hasCurrent() ? rs.bookmark() : QVariant();
+    for (int i = 0; shown.isValid() && i < lstNotes->count(); ++i)
+        if (lstNotes->item(i)->data(Qt::UserRole) == shown) {
+            lstNotes->setCurrentRow(i);
+            return;
+        }
+    lstNotes->setCurrentRow(-1);
+    lstNotes->clearSelection();
 }
 
 void frmNotes::stateApplied()
@@ -351,6 +367,11 @@ bool frmNotes::deleteShown()
     Recordset &rs = Data1->recordset();
     if (!rs.hasCurrent())
         return false;
+    // The note asked about is the one deleted: the notes read again while the question is
+    // open put no other in its place.
+    const NoteStore::Shown asked{rs.bookmark().toLongLong(), rs.text(Column::Notes::Title),
+                                 rs.text(Column::Notes::Note), rs.text(Column::Notes::DateAdded),
+                                 rs.text(Column::Notes::LastUpdate)};
     const QString question =
         QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(txtTitle->text());
     if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
@@ -359,7 +380,7 @@ bool frmNotes::deleteShown()
         return false;
     }
     // Only while it is still this owner's note, as it was shown.
-    if (const Outcome removed = rs.remove(); !removed) {
+    if (const Outcome removed = NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), asked); !removed) {
         sayDeleteFailed(removed.error());
         return false;
     }

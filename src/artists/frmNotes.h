@@ -97,6 +97,8 @@ private:
     bool showNote(const QVariant &rowId);
     void Data1_Reposition();
     void lstNotes_Click();
+    // The list's current line back on the note shown.
+    void listShownNote();
     bool findTitle(const QString &title);
 
     // The owner's key: an invalid value when there is none.

@@ -66,37 +66,43 @@ bool hasReport(const Database &db)
 
 // Adds whichever fields of a failed probe are missing: one that is there keeps its
 // definition.
-bool addChartFields(const Database &db, const ChartProbe &probe)
+Outcome addChartFields(const Database &db, const ChartProbe &probe)
 {
     const QString table = QString::fromLatin1(probe.table);
     const Result<QStringList> present = db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
     if (!present)
-        return false;
+        return present.error();
     for (const Field &field : probe.fields) {
         const QString name = QString::fromLatin1(field.name);
         if (present->contains(name, Qt::CaseInsensitive))
             continue;
-        if (!db.exec(
-                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, QString::fromLatin1(field.type))))
-            return false;
+        if (Outcome added = db.exec(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, QString::fromLatin1(field.type)));
+            !added)
+            return added;
     }
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool addStandardReports(const Database &db)
+Outcome addStandardReports(const Database &db)
 {
     const Result<bool> listed = db.tableExists(QStringLiteral("Reports"));
-    if (!listed.ok() || (!*listed && !db.exec(QString::fromLatin1(kCreateReports))))
-        return false;
+    if (!listed.ok())
+        return listed.error();
+    if (!*listed)
+        if (Outcome made = db.exec(QString::fromLatin1(kCreateReports)); !made)
+            return made;
     for (const auto &report : kReports) {
-        if (!db.exec(QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES (?, ?, ?, ?)"),
-                     {QString::fromLatin1(report[0]), QString::fromLatin1(report[1]), QString::fromLatin1(report[2]),
-                      QString::fromLatin1(report[3])}))
-            return false;
+        if (Outcome added = db.exec(
+                QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) VALUES (?, ?, ?, ?)"),
+                {QString::fromLatin1(report[0]), QString::fromLatin1(report[1]), QString::fromLatin1(report[2]),
+                 QString::fromLatin1(report[3])});
+            !added)
+            return added;
     }
-    return true;
+    return {};
 }
 
 bool isCurrent(const Database &db)
@@ -107,24 +113,29 @@ bool isCurrent(const Database &db)
     return probeOpens(db, kWorkTableProbe) && hasReport(db);
 }
 
-Outcome UpgradeCatalog(const Database &db)
+Result<Upgrade> UpgradeCatalog(const Database &db)
 {
     if (isCurrent(db))
-        return Outcome::NotNeeded;
+        return Upgrade::NotNeeded;
     Transaction transaction(db);
-    if (!transaction.isActive())
-        return Outcome::Failed;
+    if (Outcome opened = transaction.opened(); !opened)
+        return opened.error();
     for (const ChartProbe &probe : kChartProbes)
-        if (!probeOpens(db, probe.probe) && !addChartFields(db, probe))
-            return Outcome::Failed;
-    if (!probeOpens(db, kWorkTableProbe) && !db.exec(QString::fromLatin1(kCreateWorkTable)))
-        return Outcome::Failed;
+        if (!probeOpens(db, probe.probe))
+            if (Outcome added = addChartFields(db, probe); !added)
+                return added.error();
+    if (!probeOpens(db, kWorkTableProbe))
+        if (Outcome made = db.exec(QString::fromLatin1(kCreateWorkTable)); !made)
+            return made.error();
     // A catalogue without a report list gets one: the reports window expects it.
-    if (!hasReport(db) && !addStandardReports(db))
-        return Outcome::Failed;
-    if (!isCurrent(db) || !transaction.commit())
-        return Outcome::Failed;
-    return Outcome::Updated;
+    if (!hasReport(db))
+        if (Outcome added = addStandardReports(db); !added)
+            return added.error();
+    if (!isCurrent(db))
+        return DbError::make(DbError::General, QStringLiteral("The added fields and tables could not be read back."));
+    if (Outcome committed = transaction.commit(); !committed)
+        return committed.error();
+    return Upgrade::Updated;
 }
 
 } // namespace CatalogUpgrade

@@ -15,11 +15,11 @@ bool isCurrent(const Database &db);
 
 // The four standard reports, added to the report list (made when the catalogue has none);
 // a new catalogue gets them as an upgraded one does. Runs inside the caller's transaction.
-bool addStandardReports(const Database &db);
+Outcome addStandardReports(const Database &db);
 
-enum class Outcome { NotNeeded, Updated, Failed };
+enum class Upgrade { NotNeeded, Updated };
 // All changes run in one transaction and the probes run again before it commits, so a
-// change that cannot be made leaves the file as it was and is reported as a failure.
-Outcome UpgradeCatalog(const Database &db);
+// change that cannot be made leaves the file as it was and gives back the engine's error.
+Result<Upgrade> UpgradeCatalog(const Database &db);
 
 } // namespace CatalogUpgrade

@@ -57,15 +57,17 @@ void frmDBUpdate::CheckAndUpgrade()
         MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    const CatalogUpgrade::Outcome outcome = CatalogUpgrade::UpgradeCatalog(TargetDatabase);
+    const Result<CatalogUpgrade::Upgrade> upgrade = CatalogUpgrade::UpgradeCatalog(TargetDatabase);
     TargetDatabase.close();
-    if (outcome == CatalogUpgrade::Outcome::Failed) {
-        MsgBox(QStringLiteral("This catalog could not be updated.\nIt has been left as it was."),
+    if (!upgrade) {
+        // Said with the engine's words: a folder that cannot be written, a full disk, a lock.
+        MsgBox(QStringLiteral("This catalog could not be updated.\n") + UnreadableWhy(upgrade.error())
+                   + QStringLiteral("\nIt has been left as it was."),
                Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    MsgBox(outcome == CatalogUpgrade::Outcome::Updated ? QStringLiteral("This catalog has been successfully updated.")
-                                                       : QStringLiteral("This catalog does not need to be updated."),
+    MsgBox(*upgrade == CatalogUpgrade::Upgrade::Updated ? QStringLiteral("This catalog has been successfully updated.")
+                                                        : QStringLiteral("This catalog does not need to be updated."),
            Vb::Information | Vb::OKOnly);
     txtPath->clear();
 }

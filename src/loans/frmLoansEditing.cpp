@@ -125,12 +125,15 @@ Result<RecordWindow::Stored> frmLoans::storeEntry()
 
 bool frmLoans::deleteShown()
 {
+    // The loan asked about is the one ended: a register read again while the question is
+    // open (the loan ended, or the album lent again, by another program) ends no other.
+    const qint64 album = shownId().toLongLong();
+    const std::optional<LoanStore::Row> asked = LoanStore::rowOf(Data2->recordset());
     if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), txtBorrower->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return false;
-    const Outcome ended =
-        LoanStore(App().CatalogDatabase).endLoan(shownId().toLongLong(), LoanStore::rowOf(Data2->recordset()));
+    const Outcome ended = LoanStore(App().CatalogDatabase).endLoan(album, asked);
     if (!ended)
         sayDeleteFailed(ended.error());
     return ended.ok();

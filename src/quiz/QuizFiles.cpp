@@ -13,7 +13,10 @@ namespace QuizFiles {
 
 bool switchQuiz(const QString &path, const QString &firstLine)
 {
-    const QString remains = QStringLiteral("\nThe current Quiz remains open.");
+    // What stays open is said as it is: none, when the quiz named at start-up was refused.
+    const QString remains = u'\n'
+                            + (App().QuizDatabase.isOpen() ? QStringLiteral("The current Quiz remains open.")
+                                                           : noQuizOpen());
     const Result<Database> opened = Database::open(path);
     if (!opened) {
         MsgBox(firstLine + remains, Vb::Exclamation | Vb::OKOnly);
@@ -36,9 +39,15 @@ void tellUnreadable(const DbError &error, const QString &then)
     MsgBox(unreadableText(error, then), Vb::Exclamation | Vb::OKOnly);
 }
 
+QString noQuizOpen() { return QStringLiteral("No Quiz is open."); }
+
 QString unreadableText(const DbError &error, const QString &then)
 {
-    QString text = QStringLiteral("The current Quiz could not be read.\n") + UnreadableWhy(error);
+    // No quiz to read (the one named at start-up was refused) is said as such, not as a
+    // current quiz that could not be read.
+    QString text = error.number == DbError::ObjectNotSet
+                       ? noQuizOpen()
+                       : QStringLiteral("The current Quiz could not be read.\n") + UnreadableWhy(error);
     if (!then.isEmpty())
         text += u'\n' + then;
     return text;

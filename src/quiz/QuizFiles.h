@@ -16,16 +16,19 @@ namespace QuizFiles {
 // Makes the file the current quiz (QuizPathAndName and QuizDatabase). The file is opened
 // and read through first: when it cannot be opened the box begins with firstLine, when it
 // cannot be read (a damaged page, say) the box says so with the engine's words; either way
-// the current quiz stays as it was and false is returned.
+// the current quiz stays as it was (the box says it stays open, or that none is) and false
+// is returned.
 bool switchQuiz(const QString &path,
                 const QString &firstLine = QStringLiteral("The selected Quiz could not be opened."));
 
 // The current quiz could not be read for what the user asked: said with the engine's
 // words, and then what follows of it (`then`, a line of its own when given). It names the
 // quiz, never the catalogue, and a quiz that cannot be read is never shown as one without
-// questions.
+// questions; with no quiz open it says so.
 void tellUnreadable(const DbError &error, const QString &then = QString());
 QString unreadableText(const DbError &error, const QString &then = QString());
+// What is said where a quiz is wanted and none is open.
+QString noQuizOpen();
 
 // The rows of Scores as the top-ten rule ranks them, in ascending ID.
 Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db);

@@ -151,12 +151,16 @@ Result<RecordFollower::State> MusiciansWindow::readRecord()
         return RecordFollower::State::Gone;
     }
     lblID->setText(QString::number(m_record.toLongLong()));
-    // The entries as stored now, the one chosen still chosen while it is stored; one
-    // deleted meanwhile leaves the boxes, or a Delete would find nothing to delete.
+    // The entries as stored now, the one chosen still chosen while it is stored, and shown
+    // in the boxes as stored now; one deleted meanwhile leaves the boxes, or a Delete would
+    // find nothing to delete.
     const PlaceKeeper place(Grid1);
     if (const Outcome listed = FillGrid(); !listed)
         return listed.error();
-    if (!place.restore(Grid1))
+    place.restore(Grid1);
+    if (const int row = Grid1->rowOfData(m_chosen.rowId); row >= Grid1->fixedRows())
+        showChosen(row);
+    else
         forgetChosen();
     return RecordFollower::State::Shown;
 }
@@ -187,6 +191,17 @@ void MusiciansWindow::forgetChosen(bool typed)
     const QSignalBlocker instrument(txtInstrument);
     txtMusician->clear();
     txtInstrument->clear();
+    showDeletable();
+}
+
+void MusiciansWindow::showChosen(int row)
+{
+    m_chosen = {Grid1->rowData(row).toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)};
+    // Written quietly, as forgetChosen empties them.
+    const QSignalBlocker musician(txtMusician);
+    const QSignalBlocker instrument(txtInstrument);
+    txtMusician->setText(m_chosen.name);
+    txtInstrument->setText(m_chosen.instrument);
     showDeletable();
 }
 
@@ -264,6 +279,9 @@ bool MusiciansWindow::deleteShown()
         MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly);
         return false;
     }
+    // The entry asked about is the one deleted: a list read again while the question is
+    // open chooses no other in its place.
+    const MusicianStore::Musician asked = m_chosen;
     if (MsgBox(QStringLiteral("Are you sure you want to delete this Musician (%1) from this %2?")
                    .arg(txtMusician->text(), noun().owner),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
@@ -271,10 +289,9 @@ bool MusiciansWindow::deleteShown()
         return false;
     // Exactly the entry chosen, by its row id, only of this record and while it reads as
     // listed: of two identical entries one goes, and no pattern can reach another.
-    if (const Outcome removed = MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), m_chosen);
+    if (const Outcome removed = MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), asked);
         !removed) {
-        // Nothing changed: the grid still shows what is stored, and the entry stays
-        // chosen, to be deleted again.
+        // Nothing changed: the window shows what is stored now.
         sayDeleteFailed(removed.error());
         return false;
     }
@@ -290,10 +307,22 @@ void MusiciansWindow::Grid1_Click()
             cmdConfirm->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const int row = Grid1->row();
-    if (row < Grid1->fixedRows())
+    if (Grid1->row() < Grid1->fixedRows())
         return; // the headings name no musician
-    txtMusician->setText(Grid1->textMatrix(row, 0));
-    txtInstrument->setText(Grid1->textMatrix(row, 1));
-    m_chosen = {Grid1->rowData(row).toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)};
+    // The entries read again with the row clicked current: it is shown as stored now.
+    loadChosen(
+        [this]() -> Result<bool> {
+            const PlaceKeeper place(Grid1);
+            if (const Outcome listed = FillGrid(); !listed)
+                return listed.error();
+            if (!place.restore(Grid1))
+                return false;
+            showChosen(Grid1->row());
+            return true;
+        },
+        [this] {
+            // Back on the entry the boxes show, or on none.
+            const int row = Grid1->rowOfData(m_chosen.rowId);
+            Grid1->chooseRow(row >= Grid1->fixedRows() ? row : 0);
+        });
 }

@@ -119,6 +119,8 @@ private:
     // The entry shown in the boxes is no longer one to delete (emptied), or, with `typed`,
     // the entry being typed is done with; an entry being typed stays otherwise.
     void forgetChosen(bool typed = false);
+    // The entry on the list's row `row` chosen, and shown in the boxes.
+    void showChosen(int row);
     void ResetGrid();
     Outcome FillGrid();
     void Grid1_Click();

@@ -26,12 +26,28 @@ QString gone(const RecordNoun &noun, const QString &record)
              plural ? QStringLiteral("are") : QStringLiteral("is"), noun.file);
 }
 
+namespace {
+// What became of an entry Save could not store: "The Album has not been saved."
+QString notSavedLine(const RecordNoun &noun, bool adding)
+{
+    return QStringLiteral("\nThe %1 %2 not been %3.")
+        .arg(noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
+             adding ? QStringLiteral("added") : QStringLiteral("saved"));
+}
+} // namespace
+
 QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
 {
-    return gone(noun, record)
-           + QStringLiteral("\nThe %1 %2 not been %3.")
-                 .arg(noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
-                      adding ? QStringLiteral("added") : QStringLiteral("saved"));
+    return gone(noun, record) + notSavedLine(noun, adding);
+}
+
+QString changedAtSave(const RecordNoun &noun)
+{
+    return QStringLiteral("%1 %2 %3 been changed by another program since %4 shown.")
+               .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
+                    noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
+                    noun.plural ? QStringLiteral("they were") : QStringLiteral("it was"))
+           + notSavedLine(noun, false);
 }
 
 QString goneNote(const RecordNoun &noun)

@@ -36,6 +36,10 @@ QString saveFailed(const RecordNoun &noun, const DbError &error);
 // The record being edited, or the one it hangs on, left the catalogue before Save:
 // "This Album is no longer recorded in this Catalog." and what became of the entry.
 QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
+// The record being edited is still recorded, but another program wrote to it after it was
+// shown: "This Note has been changed by another program since it was shown." and that the
+// entry was not saved.
+QString changedAtSave(const RecordNoun &noun);
 // The catalogue refused the delete: "The Album could not be deleted:" and the engine's words.
 QString deleteFailed(const RecordNoun &noun, const DbError &error);
 // The record acted on left the catalogue meanwhile: "This Album is no longer recorded in

@@ -271,6 +271,26 @@ RecordFollower::State RecordWindow::shownNow()
 
 void RecordWindow::tellUnreadable(const DbError &error) const { TellUnreadable(error, m_noun.file); }
 
+void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back)
+{
+    // A window that could not read reads again as the user turns to it, and the follower
+    // says so when it still cannot: a row of what it showed then names nothing to load. A
+    // window that shows no record has no row of it to load either.
+    const bool retried = m_follower && m_follower->retry(RecordFollower::Telling::Always);
+    if (retried || shownState() != RecordFollower::State::Shown) {
+        back();
+        return;
+    }
+    const Result<bool> loaded = load();
+    if (loaded.ok() && *loaded)
+        return;
+    back();
+    if (!loaded.ok())
+        tellUnreadable(loaded.error());
+    else
+        showAgain(shownId());
+}
+
 bool RecordWindow::seek(const QVariant &id)
 {
     if (!id.isValid())
@@ -478,9 +498,10 @@ void RecordWindow::ConfirmUpdate()
     // Nothing was stored unless it says so: what was typed stays in entry, to be saved
     // again, copied or cancelled.
     if (!stored) {
-        const QString text = stored.error().number == DbError::RecordDeleted
-                                 ? RecordTexts::goneAtSave(m_noun, QString(), adding)
-                                 : RecordTexts::saveFailed(m_noun, stored.error());
+        const int number = stored.error().number;
+        const QString text = number == DbError::RecordDeleted   ? RecordTexts::goneAtSave(m_noun, QString(), adding)
+                             : number == DbError::RecordChanged ? RecordTexts::changedAtSave(m_noun)
+                                                                : RecordTexts::saveFailed(m_noun, stored.error());
         MsgBox(text, Vb::Exclamation | Vb::OKOnly);
         return;
     }
@@ -561,11 +582,13 @@ void RecordWindow::saySaveFailed(const DbError &error) const
     MsgBox(RecordTexts::saveFailed(m_noun, error), Vb::Exclamation | Vb::OKOnly);
 }
 
-void RecordWindow::sayDeleteFailed(const DbError &error) const
+void RecordWindow::sayDeleteFailed(const DbError &error)
 {
-    MsgBox(error.number == DbError::RecordDeleted ? RecordTexts::gone(m_noun)
-                                                  : RecordTexts::deleteFailed(m_noun, error),
-           Vb::Exclamation | Vb::OKOnly);
+    const bool gone = error.number == DbError::RecordDeleted;
+    MsgBox(gone ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error), Vb::Exclamation | Vb::OKOnly);
+    // What was to be deleted is not what is stored now: the window shows what is.
+    if (gone && showsRecord())
+        showAgain(shownId());
 }
 
 // ---- life cycle --------------------------------------------------------------------------

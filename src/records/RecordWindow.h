@@ -185,6 +185,14 @@ protected:
     // The record on show read again as a command is about to act on it, and what the window
     // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
     RecordFollower::State shownNow();
+    // A row the user chose in the window's list or grid (a track of the album, a note, a
+    // musician, a category), read and shown as stored now: `load` reads and shows it, true
+    // when it did, false when it has gone meanwhile. The list and what the window shows
+    // never part: a row that cannot be read, or has gone, puts the list back on what is
+    // shown (`back`); one that cannot be read is said once, as any read the user asks for
+    // is, and one gone leaves the window read again without it. A window that could not
+    // read reads again instead, and loads a row on the next choice.
+    void loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back);
     // Says that the window's records could not be read, in the noun's file's words: the
     // one routine every hook's failure reaches, called by the base alone. A window whose
     // records are kept in a file of its own says it in that file's words.
@@ -238,7 +246,8 @@ protected:
     static Stored dropped() { return {{}, Stored::Fate::Dropped}; }
     static Stored ownerGone(const QString &owner = QString()) { return {{}, Stored::Fate::OwnerGone, owner}; }
     // Stores the entry: what became of it, or the engine's error (RecordDeleted when the
-    // record itself left the catalogue meanwhile). By default the data control's update.
+    // record itself left the catalogue meanwhile, RecordChanged when another program wrote
+    // to it since it was shown). By default the data control's update.
     virtual Result<Stored> storeEntry();
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
@@ -284,8 +293,9 @@ protected:
     // entry is dropped without a word) makes sayNotStored say nothing.
     virtual void sayNotStored(bool adding) const;
     void saySaveFailed(const DbError &error) const;
-    // A record gone meanwhile is said to be no longer recorded.
-    void sayDeleteFailed(const DbError &error) const;
+    // A record gone meanwhile is said to be no longer recorded, and the window shows what
+    // is stored now.
+    void sayDeleteFailed(const DbError &error);
     const RecordNoun &noun() const { return m_noun; }
 
 private:

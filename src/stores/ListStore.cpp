@@ -36,6 +36,20 @@ Outcome removeRow(const Database &db, const QString &table, qint64 rowId, const 
     return StoreRows::runOnShown(db, sql, params);
 }
 
+Result<bool> rowListed(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
+{
+    QVariantList params{rowId};
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, kRowId)
+                        + StoreRows::stillShows(shown, &params);
+    return StoreRows::exists(db, sql, params);
+}
+
+StoreRows::ShownTexts shownTexts(const ListStore::Category &shown) { return {{CategoryCol::Category, shown.name}}; }
+StoreRows::ShownTexts shownTexts(const ListStore::Medium &shown)
+{
+    return {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}};
+}
+
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
 QString inOrderOf(const QString &column) { return QStringLiteral(" ORDER BY %1, %2").arg(column, kRowId); }
 
@@ -68,7 +82,12 @@ Outcome ListStore::addCategory(const QString &name) const
 
 Outcome ListStore::removeCategory(const Category &shown) const
 {
-    return removeRow(m_db, Table::Categories, shown.rowId, {{CategoryCol::Category, shown.name}});
+    return removeRow(m_db, Table::Categories, shown.rowId, shownTexts(shown));
+}
+
+Result<bool> ListStore::isListed(const Category &shown) const
+{
+    return rowListed(m_db, Table::Categories, shown.rowId, shownTexts(shown));
 }
 
 Result<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
@@ -100,8 +119,12 @@ Outcome ListStore::addMedium(const QString &description, const QString &code) co
 
 Outcome ListStore::removeMedium(const Medium &shown) const
 {
-    return removeRow(m_db, Table::Medium, shown.rowId,
-                     {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}});
+    return removeRow(m_db, Table::Medium, shown.rowId, shownTexts(shown));
+}
+
+Result<bool> ListStore::isListed(const Medium &shown) const
+{
+    return rowListed(m_db, Table::Medium, shown.rowId, shownTexts(shown));
 }
 
 Result<QList<ListStore::Report>> ListStore::reports() const

@@ -37,6 +37,8 @@ public:
     // Deletes the row shown, only while it still reads as shown: RecordDeleted when it has
     // gone meanwhile (its row id may since have been given to another row).
     [[nodiscard]] Outcome removeCategory(const Category &shown) const;
+    // Whether the row still reads as shown (none: gone, or given to another row meanwhile).
+    [[nodiscard]] Result<bool> isListed(const Category &shown) const;
 
     [[nodiscard]] Result<bool> hasMedia() const;
     // The media's codes in order.
@@ -46,6 +48,7 @@ public:
     [[nodiscard]] Outcome addMedium(const QString &description, const QString &code) const;
     // Likewise: only while the row still holds the code and description shown.
     [[nodiscard]] Outcome removeMedium(const Medium &shown) const;
+    [[nodiscard]] Result<bool> isListed(const Medium &shown) const;
 
     // The reports in the order they were stored: name, description and template file.
     struct Report

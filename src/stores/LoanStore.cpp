@@ -123,8 +123,23 @@ Outcome LoanStore::change(qint64 albumId, const std::optional<Row> &shown, const
                         + stillHolds(*shown, &params);
     const Outcome changed = StoreRows::runOnShown(m_db, sql, params);
     if (!changed && changed.error().number == DbError::RecordDeleted)
-        return loanGone();
+        return goneOrChanged(albumId, *shown);
     return changed;
+}
+
+Outcome LoanStore::goneOrChanged(qint64 albumId, const Row &shown) const
+{
+    // A loan is who borrowed the album and when: the album's loan still to the borrower
+    // shown since the day shown was written to by another program; any other loan is
+    // another lending, and the one shown has ended.
+    QVariantList params{albumId};
+    const QString sql =
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum())
+        + StoreRows::stillShows({{Col::Borrower, shown.borrower}, {Col::LoanDate, shown.loanDate}}, &params);
+    const Result<bool> held = StoreRows::exists(m_db, sql, params);
+    if (!held.ok())
+        return held.error();
+    return *held ? DbError::make(DbError::RecordChanged) : loanGone();
 }
 
 Outcome LoanStore::endLoan(qint64 albumId, const std::optional<Row> &shown) const

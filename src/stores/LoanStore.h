@@ -55,8 +55,9 @@ public:
     // already on loan or is no longer in the catalogue (one open loan per album).
     [[nodiscard]] Outcome lend(qint64 albumId, const Loan &loan) const;
     // Changes the borrower and the dates of the album's loan, only while it still holds
-    // what was read when the edit began (`shown`): RecordDeleted otherwise, or when none
-    // was shown.
+    // what was read when the edit began (`shown`): RecordChanged when another program wrote
+    // to that loan meanwhile, RecordDeleted when it is no longer the album's loan, or when
+    // none was shown.
     [[nodiscard]] Outcome change(qint64 albumId, const std::optional<Row> &shown, const Loan &loan) const;
     // Ends the album's loan as the register shows it: its loan notes, its Loans row, and
     // its Loan flag cleared. RecordDeleted, nothing changed, when the album's loan no
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] Outcome removeAllOf(const KeySet &albums) const;
 
 private:
+    // Why a change found no loan as shown: the same loan written to meanwhile, or gone.
+    Outcome goneOrChanged(qint64 albumId, const Row &shown) const;
     // The notes and the first loan of the album; with `shown`, that loan only while it
     // still holds what is shown.
     Outcome removeLoan(qint64 albumId, const std::optional<Row> &shown) const;

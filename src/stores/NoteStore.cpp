@@ -48,6 +48,19 @@ Result<QList<NoteStore::Line>> NoteStore::lines(const QVariant &ownerKey) const
                                 });
 }
 
+Outcome NoteStore::remove(const QVariant &ownerKey, const Shown &shown) const
+{
+    QVariantList params{shown.rowId, ownerKey};
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(m_owner), kRowId, keyColumn(m_owner))
+        + StoreRows::stillShows({{Column::Notes::Title, shown.title},
+                                 {Column::Notes::Note, shown.note},
+                                 {Column::Notes::DateAdded, shown.dateAdded},
+                                 {Column::Notes::LastUpdate, shown.lastUpdate}},
+                                &params);
+    return StoreRows::runOnShown(m_db, sql, params);
+}
+
 Outcome NoteStore::removeAllOf(qint64 ownerKey) const
 {
     return StoreRows::run(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(m_owner), keyColumn(m_owner)),

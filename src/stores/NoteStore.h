@@ -32,6 +32,19 @@ public:
     };
     // The owner's notes in the order they were stored.
     [[nodiscard]] Result<QList<Line>> lines(const QVariant &ownerKey) const;
+    // One note as the notes window shows it: its row id and the texts shown (the dates as
+    // stored).
+    struct Shown
+    {
+        qint64 rowId = 0;
+        QString title;
+        QString note;
+        QString dateAdded;
+        QString lastUpdate;
+    };
+    // Deletes the note shown, only while it is still the owner's and holds what was shown:
+    // RecordDeleted when it has gone meanwhile, or its row holds another note now.
+    [[nodiscard]] Outcome remove(const QVariant &ownerKey, const Shown &shown) const;
     // Deletes every note of the owner.
     [[nodiscard]] Outcome removeAllOf(qint64 ownerKey) const;
     // Deletes every note of the owners of the set; a catalogue without the notes table

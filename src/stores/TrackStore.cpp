@@ -215,7 +215,7 @@ TrackStore::LyricsWrite TrackStore::addLyrics(qint64 trackId, const QString &tex
                                    "INSERT INTO %1 (%2, %3) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM %4 WHERE %5 = ?) "
                                    "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
                                    .arg(Table::Lyrics, kLyricsTrack, kLyricsText, Table::Tracks, Col::ID);
-    return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, true);
+    return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, std::nullopt);
 }
 
 TrackStore::LyricsWrite TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
@@ -224,11 +224,19 @@ TrackStore::LyricsWrite TrackStore::storeLyrics(qint64 trackId, qint64 rowId, co
     static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND %2 IS ? "
                                                 "AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
                                      .arg(Table::Lyrics, kLyricsText, kLyricsTrack, Table::Tracks, Col::ID);
-    return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, false);
+    return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, rowId);
+}
+
+Outcome TrackStore::removeLyrics(qint64 trackId, qint64 rowId, const QString &shown) const
+{
+    QVariantList params{rowId, trackId};
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, kLyricsTrack)
+                        + StoreRows::stillShows({{kLyricsText, shown}}, &params);
+    return StoreRows::runOnShown(m_db, sql, params);
 }
 
 TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
-                                                bool adding) const
+                                                std::optional<qint64> rowId) const
 {
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
@@ -243,7 +251,16 @@ TrackStore::LyricsWrite TrackStore::writeLyrics(qint64 trackId, const QString &s
             return {track.error()};
         if (!*track)
             return {{}, true};
-        return adding ? LyricsWrite{{}, false, true} : LyricsWrite{DbError::make(DbError::RecordDeleted)};
+        if (!rowId)
+            return {{}, false, true};
+        // The row edited, still the track's with other lyrics in it, was written to by
+        // another program; otherwise it has gone.
+        const Result<bool> held = StoreRows::exists(
+            m_db, QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, kLyricsTrack),
+            {*rowId, trackId});
+        if (!held.ok())
+            return {held.error()};
+        return {DbError::make(*held ? DbError::RecordChanged : DbError::RecordDeleted)};
     }
     if (const Outcome done = tx.commit(); !done)
         return {done.error()};

@@ -101,9 +101,13 @@ public:
     [[nodiscard]] LyricsWrite addLyrics(qint64 trackId, const QString &text) const;
     // Writes the text over the track's lyrics row `rowId`, only while that row is still the
     // track's and holds `shown`, the text the edit began from: the error RecordDeleted
-    // when it has gone meanwhile (its row id may since have been given to another row).
+    // when it has gone meanwhile (its row id may since have been given to another row),
+    // RecordChanged when it is still the track's but another program wrote to it.
     [[nodiscard]] LyricsWrite storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
                                           const QString &text) const;
+    // Deletes the track's lyrics row `rowId`, only while it is still the track's and holds
+    // `shown`: RecordDeleted when it has gone meanwhile, or holds other lyrics now.
+    [[nodiscard]] Outcome removeLyrics(qint64 trackId, qint64 rowId, const QString &shown) const;
 
     // The track's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 trackId, Attached kind) const;
@@ -111,7 +115,9 @@ public:
 
 private:
     // Runs a lyrics write that writes nothing when its checks fail, and says which failed.
-    LyricsWrite writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params, bool adding) const;
+    // An edit names the row it writes (`rowId`); an add names none.
+    LyricsWrite writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
+                            std::optional<qint64> rowId) const;
 
     Database m_db;
 };

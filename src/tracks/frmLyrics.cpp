@@ -317,12 +317,18 @@ void frmLyrics::dropEntry()
 
 bool frmLyrics::deleteShown()
 {
+    // The lyrics asked about are the ones deleted: lyrics read again while the question is
+    // open put no others in their place.
+    const qint64 rowId = LyricsRecordset.bookmark().toLongLong();
+    const QString shown = LyricsRecordset.text(Column::Lyrics::Lyrics);
     if (MsgBox(QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return false;
     // Only while they are still this track's lyrics, as shown.
-    if (const Outcome removed = LyricsRecordset.remove(); !removed) {
+    if (const Outcome removed =
+            TrackStore(App().CatalogDatabase).removeLyrics(LyricsTrackID.toLongLong(), rowId, shown);
+        !removed) {
         sayDeleteFailed(removed.error());
         return false;
     }

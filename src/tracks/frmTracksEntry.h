@@ -145,6 +145,8 @@ private:
     // The album and its grid (frmTracksEntryGrid.cpp).
     void ResetGrid();
     void Grid1_Click();
+    // The grid back on the row of the track in the form, after a click that loaded none.
+    void backToTrackInForm(int before);
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
     Result<bool> refreshHeading();

@@ -99,6 +99,7 @@ void frmTracksEntry::Grid1_Click()
         return;
     }
     // A click on the headings leaves the current row as it was.
+    const int before = m_currentRow;
     if (Grid1->row() >= Grid1->fixedRows())
         m_currentRow = Grid1->row();
     else if (m_currentRow > 0)
@@ -106,12 +107,36 @@ void frmTracksEntry::Grid1_Click()
     if (m_currentRow <= 0)
         return;
     // The row's track by its ID: titles alike, or holding pattern characters, still load
-    // the track that was clicked.
-    const Lookup<TrackStore::Track> track =
-        TrackStore(App().CatalogDatabase).track(Grid1->rowData(m_currentRow).toLongLong(), shownAlbumId());
-    if (!track || !*track)
-        return; // unreadable, or gone meanwhile: the form stays until the notice of it
-    showTrack(TrackRecords::shownTrack(**track));
+    // the track that was clicked. One that cannot be read, or has gone, leaves the grid on
+    // the track in the form.
+    const QVariant clicked = Grid1->rowData(m_currentRow);
+    loadChosen(
+        [this, clicked]() -> Result<bool> {
+            const Lookup<TrackStore::Track> track =
+                TrackStore(App().CatalogDatabase).track(clicked.toLongLong(), shownAlbumId());
+            if (!track)
+                return track.error();
+            if (!*track)
+                return false;
+            showTrack(TrackRecords::shownTrack(**track));
+            return true;
+        },
+        [this, before] { backToTrackInForm(before); });
+}
+
+void frmTracksEntry::backToTrackInForm(int before)
+{
+    // The row of the track in the form, shown chosen; with none in the form, none is shown
+    // chosen and the current row is the one before the click.
+    const int row = m_trackInForm.isValid() ? Grid1->rowOfData(m_trackInForm) : -1;
+    if (row >= Grid1->fixedRows()) {
+        Grid1->chooseRow(row);
+        m_currentRow = row;
+        return;
+    }
+    Grid1->clearSelection();
+    m_currentRow = before < Grid1->rows() ? before : 0;
+    Grid1->setRow(m_currentRow);
 }
 
 void frmTracksEntry::showTrack(const TrackRecords::Track &track)

@@ -86,11 +86,9 @@ void frmTracksEntry::emptyTrackForm()
 
 void frmTracksEntry::emptyForm()
 {
-    // Moved to an album by the find window: no track of it is in the form, and the chart
-    // fields keep what they showed.
-    emptyTrackForm({txtTrackArtist, txtTrack});
-    setTrackInForm({});
-    emptyTrackForm({txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic, txtLyrics});
+    // Moved to an album by the find window: no track of it is in the form, its chart
+    // position and date no more than the rest.
+    emptyTrackForm();
 }
 
 void frmTracksEntry::dropEntry()

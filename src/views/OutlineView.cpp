@@ -506,12 +506,13 @@ void OutlineView::Outline1_DblClick()
 
 void OutlineView::Outline1_KeyPress(int &keyAscii)
 {
-    if (keyAscii != 13)
+    // Enter acts on the item the focus frame marks, chosen or not yet: a letter of the tree
+    // opens or closes, any other item is chosen as a click chooses it (in letter mode too,
+    // where the items stand at the first level).
+    if (keyAscii != 13 || !Outline1->chooseMarked())
         return;
     const int i = Outline1->listIndex();
-    if (i < 0)
-        return;
-    if (Outline1->indent(i) == 1)
+    if (treeMode() && Outline1->indent(i) == 1)
         Outline1_DblClick();
     else
         Outline1_Click();

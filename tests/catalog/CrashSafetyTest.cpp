@@ -55,7 +55,7 @@ bool write(const QString &what, const QString &path)
         return ValueAdjustment::apply(db, QStringLiteral("12.5"), true, QDate(2026, 1, 2)).ok();
     if (what == QLatin1String("artist delete"))
         return ArtistRules::deleteArtist(db, 1, true).ok();
-    return CatalogUpgrade::UpgradeCatalog(db) == CatalogUpgrade::Outcome::Updated;
+    return CatalogUpgrade::UpgradeCatalog(db) == CatalogUpgrade::Upgrade::Updated;
 }
 
 // The schema and every row of the file, in a fixed order.

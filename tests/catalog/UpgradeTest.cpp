@@ -4,9 +4,12 @@
 #include "catalog/CatalogFiles.h"
 #include "catalog/CatalogUpgrade.h"
 #include "catalog/frmDBUpdate.h"
+#include "common/FileFaults.h"
 #include "platform/forms/MessageService.h"
 
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -62,6 +65,8 @@ class UpgradeTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { FileFault::installFileLayer(); }
+
     void oldCatalogueIsUpgradedOnce()
     {
         UpgradeFixture p;
@@ -96,15 +101,15 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("albumChart");
         QTest::addColumn<int>("reportRows");
-        QTest::newRow("current layout") << kOneReport << int(CatalogUpgrade::Outcome::NotNeeded) << "NUMERIC" << 1;
-        QTest::newRow("only the report list empty") << "" << int(CatalogUpgrade::Outcome::Updated) << "NUMERIC" << 4;
+        QTest::newRow("current layout") << kOneReport << int(CatalogUpgrade::Upgrade::NotNeeded) << "NUMERIC" << 1;
+        QTest::newRow("only the report list empty") << "" << int(CatalogUpgrade::Upgrade::Updated) << "NUMERIC" << 4;
         QTest::newRow("chart kept, its date missing")
             << "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums ADD COLUMN Chart VARCHAR(3);"
                "ALTER TABLE Albums DROP COLUMN ChartDate;"
                    + kOneReport
-            << int(CatalogUpgrade::Outcome::Updated) << "VARCHAR(3)" << 1;
+            << int(CatalogUpgrade::Upgrade::Updated) << "VARCHAR(3)" << 1;
         QTest::newRow("no report list at all")
-            << "DROP TABLE Reports;" << int(CatalogUpgrade::Outcome::Updated) << "NUMERIC" << 4;
+            << "DROP TABLE Reports;" << int(CatalogUpgrade::Upgrade::Updated) << "NUMERIC" << 4;
     }
 
     void upgradeAddsOnlyWhatIsMissing()
@@ -117,34 +122,57 @@ private slots:
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql)).value();
         const QString schemaBefore =
             db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString();
-        QCOMPARE(int(CatalogUpgrade::UpgradeCatalog(db)), outcome);
+        QCOMPARE(int(CatalogUpgrade::UpgradeCatalog(db).value()), outcome);
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart ") + albumChart));
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("ChartDate TEXT")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Reports"))->toInt(), reportRows);
-        if (outcome == int(CatalogUpgrade::Outcome::NotNeeded))
+        if (outcome == int(CatalogUpgrade::Upgrade::NotNeeded))
             QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString(),
                      schemaBefore);
         QVERIFY(CatalogUpgrade::isCurrent(db));
     }
 
+    // A change the engine refuses is told with the engine's words, and nothing changes:
+    // a report list that cannot take rows fails the last step, after the chart fields went
+    // in, and they must go again; a folder that cannot be written fails the first.
+    void failedChangeIsReportedAndNothingChanges_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("why"); // what the engine says of it
+        QTest::newRow("report list that takes no rows")
+            << kOldLayout
+                   + "DROP TABLE Reports; CREATE VIEW Reports AS SELECT '1' AS ID, 'a' AS Name, "
+                     "'b' AS Description, 'c' AS filename WHERE 0;"
+            << false << "cannot modify Reports because it is a view";
+        QTest::newRow("read-only folder") << kOldLayout << true << "attempt to write a readonly database";
+    }
+
     void failedChangeIsReportedAndNothingChanges()
     {
+        QFETCH(QString, layout);
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, why);
         UpgradeFixture p;
-        // A report list that cannot take rows: the last step fails after the chart fields
-        // went in, and they must go again.
-        p.folder.makeCatalog(QStringLiteral("Stuck.mdb"),
-                             kOldLayout
-                                 + "DROP TABLE Reports; CREATE VIEW Reports AS SELECT '1' AS ID, 'a' AS Name, "
-                                   "'b' AS Description, 'c' AS filename WHERE 0;");
+        const QString path = p.folder.makeCatalog(QStringLiteral("Stuck.mdb"), layout);
+        // The program's own connection to the file, which the update shares.
+        const Database held = Database::open(path).value();
+        std::optional<FileFault> fault;
+        if (readOnlyFolder)
+            QVERIFY(fault.emplace(FileFault::ReadOnlyFolder, held).isArmed());
         QVERIFY(p.update([&](frmDBUpdate *d) {
             UpgradeFixture::updateFile(d, QStringLiteral("Stuck.mdb"));
-            QCOMPARE(d->chosenPath(), p.folder.file(QStringLiteral("Stuck.mdb")));
+            QCOMPARE(d->chosenPath(), path);
         }));
-        QCOMPARE(p.messages.texts(), QStringList{"This catalog could not be updated.\nIt has been left as it was."});
+        fault.reset();
+        QCOMPARE(p.messages.shown.size(), 1);
+        const QString told = p.messages.shown[0].text;
+        QVERIFY2(told.startsWith(QStringLiteral("This catalog could not be updated.\n")), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("\nIt has been left as it was.")), qPrintable(told));
+        QVERIFY2(told.contains(why), qPrintable(told));
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
-        const Database db = Database::open(p.folder.file(QStringLiteral("Stuck.mdb"))).value();
-        QVERIFY(!columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart NUMERIC")));
-        QVERIFY(!db.tableExists(QStringLiteral("wtblMusicians")).value());
+        QVERIFY(!columnsOf(held, QStringLiteral("Albums")).contains(QStringLiteral("Chart NUMERIC")));
+        QVERIFY(!held.tableExists(QStringLiteral("wtblMusicians")).value());
     }
 
     void fileThatIsNoCatalogueIsRefused_data()

@@ -41,14 +41,14 @@ private slots:
         QCOMPARE(p.usedCount(), leftMarked);
     }
 
+    // No quiz open (the one named at start-up was refused): said as such, not as a current
+    // quiz that could not be read.
     void aQuizThatCannotBeReadIsReported()
     {
         QuizFixture p;
         App().QuizDatabase = Database();
         p.trigger(QStringLiteral("mnuRepairQuiz"));
-        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("The current Quiz could not be read.\n")
-                                                 + DbError::make(DbError::ObjectNotSet).text
-                                                 + QStringLiteral("\nIt has not been repaired.")});
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("No Quiz is open.\nIt has not been repaired.")});
     }
 
     void aQuizFileThatCannotBeOpenedChangesNothing()

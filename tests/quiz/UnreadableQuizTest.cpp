@@ -138,7 +138,9 @@ private slots:
     }
 
     // Named by the settings at start-up: told as a file that cannot be read, with the
-    // engine's words; Yes goes on without the quiz.
+    // engine's words; Yes goes on without the quiz. The score board then says that no quiz
+    // is open, and the file chosen again there is refused again without saying that a quiz
+    // stays open: none is.
     void aDamagedQuizAtStartUpIsNotOffered()
     {
         ProgramFixture p;
@@ -153,6 +155,19 @@ private slots:
                                          bad, QStringLiteral("It cannot be read: ") + damagedWords())});
         QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
         QVERIFY(!App().QuizAvailable);
+        QCOMPARE(bytesOf(bad), damaged);
+
+        p.messages.clear();
+        QVERIFY(driveModal<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+                                          [&](frmScoreboard *b) {
+                                              QVERIFY(driveModal<frmDBPath>(
+                                                  [&] { b->cmdOpen->click(); },
+                                                  [&](frmDBPath *d) { QuizFixture::choose(d, bad); }));
+                                          }));
+        QCOMPARE(p.messages.texts(), (QStringList{QStringLiteral("No Quiz is open."),
+                                                  QStringLiteral("The selected Quiz could not be read.\n")
+                                                      + damagedWords() + QStringLiteral("\nNo Quiz is open.")}));
+        QVERIFY(!App().QuizDatabase.isOpen());
         QCOMPARE(bytesOf(bad), damaged);
     }
 };

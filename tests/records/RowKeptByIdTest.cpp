@@ -1,7 +1,14 @@
 // Rows kept by their row id (notes, loans, musicians, lyrics, categories, media): another
 // program deletes the row a window shows and adds a row of another owner, which SQLite
-// gives the freed row id. Save and Delete in the window then say the row shown is no
-// longer recorded, and the other owner's row stays exactly as that program wrote it.
+// gives the freed row id, before Save or Delete or while Delete's question is open. Save
+// and Delete in the window then say the row shown is no longer recorded, and the other
+// owner's row stays exactly as that program wrote it. A row another program changed in
+// place is shown as stored now: Save says it was changed and keeps what was typed, Delete
+// deletes it as it reads now.
+//
+// And the rows a window lists to load one of them (a track of the album, a musician, a
+// note, a category, a medium): a row clicked while another program holds the catalogue
+// is said to be unreadable, and the list goes back to the row the window shows.
 
 #include "faces/HangingWindows.h"
 
@@ -10,16 +17,19 @@
 #include "common/ModalDriver.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "artists/frmNotes.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
+#include "shell/frmMain.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -70,6 +80,13 @@ struct KeptRow
     char save;
     QString goneAtSave;
     QString goneAtDelete;
+    // The other program changes the row shown in place (none: not checked for this row),
+    // and what the window then shows of it: `changedText` in the control `changedField`
+    // (none: in Delete's question).
+    QString change = {};
+    QString changedField = {};
+    QString changedText = {};
+    QString changedAtSave = {};
 };
 
 Opener window(const char *menuItem, const char *name)
@@ -138,35 +155,56 @@ KeptRow notes(const QString &table, const QString &ownerColumn, Opener open)
             'E',
             'C',
             noteNotSaved(),
-            goneNote()};
+            goneNote(),
+            QStringLiteral("UPDATE %1 SET Note = 'Rewritten elsewhere.' WHERE rowid = 2;").arg(table),
+            QStringLiteral("txtNote"),
+            QStringLiteral("Rewritten elsewhere."),
+            QStringLiteral("This Note has been changed by another program since it was shown.\n"
+                           "The Note has not been saved.")};
 }
 
-KeptRow musicians(const QString &table, const QString &ownerColumn, qint64 owner, Opener open)
+// `changed`: the other program may also rename the musician shown, in place.
+KeptRow musicians(const QString &table, const QString &ownerColumn, qint64 owner, Opener open, bool changed)
 {
-    return {table,
-            std::move(open),
-            QStringLiteral("DELETE FROM %1 WHERE rowid = 2; INSERT INTO %1 (%2, Name, Instrument, Soundex) "
-                           "VALUES (%3, 'Cannonball Adderley', 'Alto Sax', 'C514');")
-                .arg(table, ownerColumn)
-                .arg(owner),
-            [](Form *w) { clickGridRow(w, 1); },
-            0,
-            0,
-            QString(),
-            QStringLiteral("This Musician is no longer recorded in this Catalog.")};
+    KeptRow row{table,
+                std::move(open),
+                QStringLiteral("DELETE FROM %1 WHERE rowid = 2; INSERT INTO %1 (%2, Name, Instrument, Soundex) "
+                               "VALUES (%3, 'Cannonball Adderley', 'Alto Sax', 'C514');")
+                    .arg(table, ownerColumn)
+                    .arg(owner),
+                [](Form *w) { clickGridRow(w, 1); },
+                0,
+                0,
+                QString(),
+                QStringLiteral("This Musician is no longer recorded in this Catalog.")};
+    if (changed) {
+        row.change = QStringLiteral("UPDATE %1 SET Instrument = 'Celeste' WHERE rowid = 2;").arg(table);
+        row.changedField = QStringLiteral("txtInstrument");
+        row.changedText = QStringLiteral("Celeste");
+    }
+    return row;
 }
 
-KeptRow loans(const QString &replace)
+// `changed`: the other program may also change the expected date of the loan shown.
+KeptRow loans(const QString &replace, bool changed)
 {
-    return {QStringLiteral("Loans"),
-            window("mnuLoans", "frmLoans"),
-            replace,
-            {},
-            'E',
-            'S',
-            QStringLiteral("This Loan Record is no longer recorded in this Catalog.\n"
-                           "The Loan Record has not been saved."),
-            QStringLiteral("This Loan Record is no longer recorded in this Catalog.")};
+    KeptRow row{QStringLiteral("Loans"),
+                window("mnuLoans", "frmLoans"),
+                replace,
+                {},
+                'E',
+                'S',
+                QStringLiteral("This Loan Record is no longer recorded in this Catalog.\n"
+                               "The Loan Record has not been saved."),
+                QStringLiteral("This Loan Record is no longer recorded in this Catalog.")};
+    if (changed) {
+        row.change = QStringLiteral("UPDATE Loans SET ExpectedBack = '2027-02-02' WHERE rowid = 2;");
+        row.changedField = QStringLiteral("txtBackDate");
+        row.changedText = QStringLiteral("02/02/2027");
+        row.changedAtSave = QStringLiteral("This Loan Record has been changed by another program since it was shown.\n"
+                                           "The Loan Record has not been saved.");
+    }
+    return row;
 }
 
 QList<std::pair<const char *, KeptRow>> keptRows()
@@ -180,19 +218,23 @@ QList<std::pair<const char *, KeptRow>> keptRows()
         {"Loans: another album lent",
          loans(QStringLiteral("DELETE FROM Loans WHERE rowid = 2; UPDATE Albums SET Loan = 0 WHERE ID = 1; "
                               "INSERT INTO Loans VALUES (3, 'Cy', '2026-12-01', NULL); "
-                              "UPDATE Albums SET Loan = 1 WHERE ID = 3;"))},
+                              "UPDATE Albums SET Loan = 1 WHERE ID = 3;"),
+               false)},
         // Ended and lent again to someone else: the same album, another loan.
         {"Loans: the album lent again",
          loans(QStringLiteral("DELETE FROM Loans WHERE rowid = 2; "
-                              "INSERT INTO Loans VALUES (1, 'Dee', '2026-12-10', '2027-01-10');"))},
-        {"AlbumMusicians", musicians(QStringLiteral("AlbumMusicians"), QStringLiteral("AlbumID"), 2,
-                                     hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"))},
-        {"TrackMusicians", musicians(QStringLiteral("TrackMusicians"), QStringLiteral("TrackID"), 2,
-                                     hanging("mnuTracks", "frmTracksEntry", 1, "cmdMusicians", "frmTrackMusicians"))},
+                              "INSERT INTO Loans VALUES (1, 'Dee', '2026-12-10', '2027-01-10');"),
+               true)},
+        {"AlbumMusicians",
+         musicians(QStringLiteral("AlbumMusicians"), QStringLiteral("AlbumID"), 2,
+                   hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"), true)},
+        {"TrackMusicians",
+         musicians(QStringLiteral("TrackMusicians"), QStringLiteral("TrackID"), 2,
+                   hanging("mnuTracks", "frmTracksEntry", 1, "cmdMusicians", "frmTrackMusicians"), true)},
         // The same record, another musician in the entry's place.
         {"AlbumMusicians: another of the album's",
          musicians(QStringLiteral("AlbumMusicians"), QStringLiteral("AlbumID"), 1,
-                   hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"))},
+                   hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"), false)},
         {"Lyrics",
          {QStringLiteral("Lyrics"),
           hanging("mnuTracks", "frmTracksEntry", 1, "cmdLyrics", "frmLyrics"),
@@ -201,17 +243,26 @@ QList<std::pair<const char *, KeptRow>> keptRows()
           'E',
           'S',
           QStringLiteral("These Lyrics are no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
-          QStringLiteral("These Lyrics are no longer recorded in this Catalog.")}},
+          QStringLiteral("These Lyrics are no longer recorded in this Catalog."),
+          QStringLiteral("UPDATE Lyrics SET Lyrics = 'So what, then?' WHERE rowid = 2;"),
+          QStringLiteral("rtb1"),
+          QStringLiteral("So what, then?"),
+          QStringLiteral("These Lyrics have been changed by another program since they were shown.\n"
+                         "The Lyrics have not been saved.")}},
         {"Categories",
          {QStringLiteral("Categories"), window("mnuCategories", "frmCategory"),
           QStringLiteral("DELETE FROM Categories WHERE rowid = 2; INSERT INTO Categories VALUES ('Soul');"),
           [](Form *w) { clickLine(w, QStringLiteral("Jazz")); }, 0, 0, QString(),
-          QStringLiteral("This Category is no longer recorded in this Catalog.")}},
+          QStringLiteral("This Category is no longer recorded in this Catalog."),
+          QStringLiteral("UPDATE Categories SET Category = 'Modal Jazz' WHERE rowid = 2;"), QString(),
+          QStringLiteral("Modal Jazz")}},
         {"Medium",
          {QStringLiteral("Medium"), window("mnuMediums", "frmMedium"),
           QStringLiteral("DELETE FROM Medium WHERE rowid = 2; INSERT INTO Medium VALUES ('Cassette', 'MC');"),
           [](Form *w) { clickGridRow(w, 2); }, 0, 0, QString(),
-          QStringLiteral("This Medium is no longer recorded in this Catalog.")}},
+          QStringLiteral("This Medium is no longer recorded in this Catalog."),
+          QStringLiteral("UPDATE Medium SET Medium = 'Vinyl Record' WHERE rowid = 2;"), QString(),
+          QStringLiteral("Vinyl Record")}},
     };
 }
 
@@ -234,6 +285,107 @@ QString tableImage(const QString &table)
 
 Q_DECLARE_METATYPE(KeptRow)
 
+namespace {
+
+// When the other program writes: before Save, before Delete, or while Delete's question is
+// open (the program's look for other writers coming meanwhile, as it does every few seconds).
+enum class Meanwhile { BeforeSave, BeforeDelete, WhileAsked };
+
+// What a line or a box of several lines shows.
+QString shownText(const QWidget *field)
+{
+    const QVariant text = field->property("text");
+    return text.isValid() ? text.toString() : field->property("plainText").toString();
+}
+
+// The program started on the catalogue, in front, on a fixed day.
+bool started(ProgramFixture &p, const QString &catalog)
+{
+    p.useCatalog(catalog);
+    if (!p.start())
+        return false;
+    p.messages.clear();
+    DateText::setToday(QDate(2026, 12, 12));
+    return p.showActive();
+}
+
+// The program's look for other writers comes now.
+void othersLookedFor(ProgramFixture &p)
+{
+    QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+    QCoreApplication::processEvents();
+}
+
+// The catalogue with a second row in each list of the first album and its first track.
+const QString kTwoOfEach = kCatalog + QStringLiteral(R"(
+    INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, Soundex) VALUES
+        (3, 1, 'Kind of Blue', 'Freddie Freeloader', 'Miles Davis', 'F634');
+    INSERT INTO AlbumNotes (AlbumID, Title, Note, DateAdded) VALUES (1, 'Liner', 'By Bill Evans.', '2003-03-03');
+    INSERT INTO AlbumMusicians (AlbumID, Name, Instrument, Soundex) VALUES (1, 'Paul Chambers', 'Bass', 'P425');
+    INSERT INTO TrackMusicians (TrackID, Name, Instrument, Soundex) VALUES (1, 'Paul Chambers', 'Bass', 'P425');
+)");
+
+// A window that loads the row clicked in its list: its two rows as the list names them
+// (a notes line ends with the title), where they are kept, and the control that shows the
+// row loaded (none: the row chosen is all the window shows of it).
+struct ListedRows
+{
+    Opener open;
+    QString first;
+    QString second;
+    QString table;
+    QString column;
+    QString field = {};
+    bool asks = true; // Delete asks before it deletes
+};
+
+// The line of the list or grid the user clicks, by what it shows first.
+void clickListed(Form *w, const QString &text)
+{
+    if (auto *grid = w->findChild<FlexGrid *>(QStringLiteral("Grid1"))) {
+        for (int row = grid->fixedRows(); row < grid->rows(); ++row)
+            if (grid->textMatrix(row, 0) == text)
+                return clickGridRow(w, row);
+        QFAIL(qPrintable(text));
+    }
+    auto *list = w->findChild<QListWidget *>();
+    QVERIFY(list);
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text().endsWith(text)) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            return;
+        }
+    QFAIL(qPrintable(text));
+}
+
+// The line the list shows chosen: its current line, shown selected alone; empty when the
+// two part or none is.
+QString chosenLine(Form *w)
+{
+    if (auto *grid = w->findChild<FlexGrid *>(QStringLiteral("Grid1"))) {
+        const QModelIndexList selected = grid->selectionModel()->selectedRows();
+        const int row = grid->row();
+        return selected.size() == 1 && selected.first().row() == row ? grid->textMatrix(row, 0) : QString();
+    }
+    const QListWidget *list = w->findChild<QListWidget *>();
+    const QListWidgetItem *current = list ? list->currentItem() : nullptr;
+    return current && list->selectedItems() == QList<QListWidgetItem *>{const_cast<QListWidgetItem *>(current)}
+               ? current->text()
+               : QString();
+}
+
+// The list chosen on the row, and the window showing that row.
+bool showsListed(Form *w, const ListedRows &rows, const QString &row)
+{
+    const QString shown = rows.field.isEmpty() ? chosenLine(w) : shownText(w->findChild<QWidget *>(rows.field));
+    return chosenLine(w).endsWith(row) && shown.endsWith(row);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Meanwhile)
+Q_DECLARE_METATYPE(ListedRows)
+
 class RowKeptByIdTest : public QObject
 {
     Q_OBJECT
@@ -242,23 +394,21 @@ private slots:
     void aRowReplacedMeanwhileIsNoLongerRecorded_data()
     {
         QTest::addColumn<KeptRow>("kept");
-        QTest::addColumn<bool>("atSave");
+        QTest::addColumn<Meanwhile>("meanwhile");
         for (const auto &[name, kept] : keptRows()) {
             if (kept.edit)
-                QTest::addRow("%s, Save", name) << kept << true;
-            QTest::addRow("%s, Delete", name) << kept << false;
+                QTest::addRow("%s, Save", name) << kept << Meanwhile::BeforeSave;
+            QTest::addRow("%s, Delete", name) << kept << Meanwhile::BeforeDelete;
+            QTest::addRow("%s, Delete asking", name) << kept << Meanwhile::WhileAsked;
         }
     }
     void aRowReplacedMeanwhileIsNoLongerRecorded()
     {
         QFETCH(KeptRow, kept);
-        QFETCH(bool, atSave);
+        QFETCH(Meanwhile, meanwhile);
+        const bool atSave = meanwhile == Meanwhile::BeforeSave;
         ProgramFixture p;
-        p.useCatalog(kCatalog);
-        QVERIFY(p.start());
-        p.messages.clear();
-        DateText::setToday(QDate(2026, 12, 12));
-        QVERIFY(p.showActive());
+        QVERIFY(started(p, kCatalog));
         const QString before = tableImage(kept.table);
         QVERIFY(kept.open(p, [&](Form *w) {
             if (kept.choose)
@@ -267,14 +417,28 @@ private slots:
                 Keys::alt(kept.edit);
                 Keys::type(QStringLiteral("x"));
             }
-            // Another program writes between this one's looks for other writers.
-            QVERIFY(otherConnection(App().CatalogDatabase.path(), kept.replace.toUtf8().constData()));
-            // The row added took the id of the row shown.
-            const QString replaced = tableImage(kept.table);
-            QVERIFY(replaced != before);
-            QCOMPARE(
-                App().CatalogDatabase.scalar(QStringLiteral("SELECT max(rowid) FROM %1").arg(kept.table))->toLongLong(),
-                kShownRow);
+            QString replaced;
+            // Another program writes between this one's looks for other writers, or while
+            // the question is open, this one looking meanwhile.
+            const auto replace = [&] {
+                QVERIFY(otherConnection(App().CatalogDatabase.path(), kept.replace.toUtf8().constData()));
+                // The row added took the id of the row shown.
+                replaced = tableImage(kept.table);
+                QVERIFY(replaced != before);
+                QCOMPARE(App()
+                             .CatalogDatabase.scalar(QStringLiteral("SELECT max(rowid) FROM %1").arg(kept.table))
+                             ->toLongLong(),
+                         kShownRow);
+                if (meanwhile == Meanwhile::WhileAsked)
+                    othersLookedFor(p);
+            };
+            if (meanwhile == Meanwhile::WhileAsked)
+                p.messages.whileShown = [&](const MessageBoxRequest &) {
+                    if (replaced.isEmpty())
+                        replace();
+                };
+            else
+                replace();
             if (atSave) {
                 p.messages.answer(Vb::OK);
                 Keys::alt(kept.save);
@@ -285,9 +449,148 @@ private slots:
                 p.messages.answer(Vb::OK);
                 QTest::mouseClick(remove, Qt::LeftButton);
             }
+            p.messages.whileShown = {};
             QCOMPARE(tableImage(kept.table), replaced);
             // Delete asks first, then says what became of it.
             QCOMPARE(p.messages.texts().mid(atSave ? 0 : 1), QStringList{atSave ? kept.goneAtSave : kept.goneAtDelete});
+        }));
+    }
+
+    // Another program holds the catalogue while a row is clicked: the window says once that
+    // it cannot read, and the list goes back to the row shown; once the lock has gone,
+    // Delete deletes that row, no other, and the next click loads the row clicked.
+    void aRowClickedWhileLockedGoesBackToTheRowShown_data()
+    {
+        QTest::addColumn<ListedRows>("rows");
+        const auto musicians = [](const char *table, Opener open) {
+            return ListedRows{std::move(open),
+                              QStringLiteral("Bill Evans"),
+                              QStringLiteral("Paul Chambers"),
+                              QString::fromLatin1(table),
+                              QStringLiteral("Name"),
+                              QStringLiteral("txtMusician")};
+        };
+        // Delete asks nothing in the track window.
+        QTest::newRow("tracks") << ListedRows{window("mnuTracks", "frmTracksEntry"),
+                                              QStringLiteral("So What"),
+                                              QStringLiteral("Freddie Freeloader"),
+                                              QStringLiteral("Tracks"),
+                                              QStringLiteral("Title"),
+                                              QStringLiteral("txtTrack"),
+                                              false};
+        QTest::newRow("album musicians") << musicians(
+            "AlbumMusicians", hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"));
+        QTest::newRow("track musicians") << musicians(
+            "TrackMusicians", hanging("mnuTracks", "frmTracksEntry", 2, "cmdMusicians", "frmTrackMusicians"));
+        QTest::newRow("notes") << ListedRows{
+            notesOf("mnuAlbums", "frmAlbumEntry"), QStringLiteral("Gift"),  QStringLiteral("Liner"),
+            QStringLiteral("AlbumNotes"),          QStringLiteral("Title"), QStringLiteral("txtTitle")};
+        QTest::newRow("categories") << ListedRows{window("mnuCategories", "frmCategory"), QStringLiteral("Blues"),
+                                                  QStringLiteral("Jazz"), QStringLiteral("Categories"),
+                                                  QStringLiteral("Category")};
+        QTest::newRow("media") << ListedRows{window("mnuMediums", "frmMedium"), QStringLiteral("CD"),
+                                             QStringLiteral("LP"), QStringLiteral("Medium"), QStringLiteral("Code")};
+    }
+    void aRowClickedWhileLockedGoesBackToTheRowShown()
+    {
+        QFETCH(ListedRows, rows);
+        const ShortLockWaits waits(50);
+        ProgramFixture p;
+        QVERIFY(started(p, kTwoOfEach));
+        const auto stored = [&](const QString &row) {
+            return App()
+                .CatalogDatabase
+                .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(rows.table, rows.column), {row})
+                ->toInt();
+        };
+        QVERIFY(rows.open(p, [&](Form *w) {
+            clickListed(w, rows.first);
+            QVERIFY(showsListed(w, rows, rows.first));
+            QVERIFY(p.messages.shown.isEmpty());
+
+            auto lock = std::make_unique<HeldFile>(App().CatalogDatabase.path());
+            QVERIFY(lock->isHeld());
+            clickListed(w, rows.second);
+            QVERIFY2(p.messages.toldUnreadable(), qPrintable(p.messages.texts().join(u'|')));
+            QVERIFY(showsListed(w, rows, rows.first));
+            lock.reset();
+
+            p.messages.clear();
+            if (rows.asks)
+                p.messages.answer(Vb::Yes);
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+            QCOMPARE(p.messages.shown.size(), rows.asks ? 1 : 0);
+            QCOMPARE(stored(rows.first), 0);
+            QCOMPARE(stored(rows.second), 1);
+            clickListed(w, rows.second);
+            QVERIFY(showsListed(w, rows, rows.second));
+            QCOMPARE(p.messages.shown.size(), rows.asks ? 1 : 0);
+        }));
+    }
+
+    // Another program changes the row shown in place, and the program looks for other
+    // writers: the window shows the row as stored now. An edit's Save says the row was
+    // changed, keeps what was typed and writes nothing; Cancel then shows the row as it is
+    // now. A row chosen for Delete shows as it is now, and Delete deletes it as such.
+    void aRowChangedMeanwhileShowsAsStoredNow_data()
+    {
+        QTest::addColumn<KeptRow>("kept");
+        for (const auto &[name, kept] : keptRows())
+            if (!kept.change.isEmpty())
+                QTest::addRow("%s, %s", name, kept.edit ? "Save" : "Delete") << kept;
+    }
+    void aRowChangedMeanwhileShowsAsStoredNow()
+    {
+        QFETCH(KeptRow, kept);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        QVERIFY(kept.open(p, [&](Form *w) {
+            // What the window shows of the row, where a control shows it (a list names it in
+            // Delete's question).
+            const auto changedShown = [&] {
+                return kept.changedField.isEmpty()
+                       || shownText(w->findChild<QWidget *>(kept.changedField)) == kept.changedText;
+            };
+            if (kept.choose)
+                kept.choose(w);
+            QVERIFY(kept.changedField.isEmpty() || !changedShown());
+            if (kept.edit) {
+                Keys::alt(kept.edit);
+                Keys::type(QStringLiteral("x"));
+            }
+            QWidget *typedIn = Keys::focus();
+            const QString typed = shownText(typedIn);
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), kept.change.toUtf8().constData()));
+            othersLookedFor(p);
+            const QString changed = tableImage(kept.table);
+            if (kept.edit) {
+                p.messages.answer(Vb::OK);
+                Keys::alt(kept.save);
+                QCOMPARE(p.messages.texts(), QStringList{kept.changedAtSave});
+                QCOMPARE(Keys::focus(), typedIn);
+                QCOMPARE(shownText(typedIn), typed);
+                QCOMPARE(tableImage(kept.table), changed);
+                p.messages.answer(Vb::OK);
+                Keys::alt('L');
+                QVERIFY(changedShown());
+                QCOMPARE(tableImage(kept.table), changed);
+                return;
+            }
+            QVERIFY(changedShown());
+            const int rows =
+                App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(kept.table))->toInt();
+            p.messages.answer(Vb::Yes);
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+            QCOMPARE(p.messages.texts().size(), 1);
+            QVERIFY2(!kept.changedField.isEmpty() || p.messages.texts().constFirst().contains(kept.changedText),
+                     qPrintable(p.messages.texts().constFirst()));
+            QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(kept.table))->toInt(),
+                     rows - 1);
+            QCOMPARE(App()
+                         .CatalogDatabase
+                         .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?").arg(kept.table), {kShownRow})
+                         ->toInt(),
+                     0);
         }));
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/outline/Outline.h"
 #include "platform/outline/RibbonButton.h"
 #include "platform/report/ReportPainter.h"
+#include "shell/AppState.h"
 #include "shell/frmMain.h"
 
 #include <QAbstractItemView>
@@ -79,9 +80,11 @@ QImage look(QWidget *w) { return w->grab().toImage(); }
 // as a whole.
 QRect focusPlace(QWidget *w)
 {
-    if (auto *view = qobject_cast<QAbstractItemView *>(w))
-        if (view->currentIndex().isValid())
-            return view->visualRect(view->currentIndex()).translated(view->viewport()->pos());
+    if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        if (cell.isValid())
+            return cell.translated(view->viewport()->pos());
+    }
     return w->rect();
 }
 
@@ -185,6 +188,38 @@ private slots:
         Keys::press(Qt::Key_Return);
         QCOMPARE(p.modals, QStringList{"frmNotes"});
         QVERIFY(boxShows);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // A grid with no row, which still takes its Tab stop, shows the focus on its frame:
+    // the musicians of an album that has none, the tracks of an album that has none.
+    void anEmptyGridShowsItsFocus_data()
+    {
+        QTest::addColumn<QString>("emptying");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<char>("button"); // its access key, pressed then; 0: none
+        QTest::newRow("album musicians") << "DELETE FROM AlbumMusicians"
+                                         << "mnuAlbums" << 'M';
+        QTest::newRow("tracks of an album") << "DELETE FROM Tracks"
+                                            << "mnuTracks" << char(0);
+    }
+
+    void anEmptyGridShowsItsFocus()
+    {
+        QFETCH(QString, emptying);
+        QFETCH(QString, item);
+        QFETCH(char, button);
+        KeyProgram p;
+        QVERIFY(App().CatalogDatabase.exec(emptying));
+        p.open(item);
+        if (button)
+            Keys::alt(button);
+        auto *grid = control<FlexGrid>(Forms::runtime().activeChild(), "Grid1");
+        QVERIFY(grid && grid->isVisible());
+        QCOMPARE(grid->rows(), grid->fixedRows());
+        const QImage without = look(grid);
+        QVERIFY(Keys::tabTo(grid));
+        QVERIFY(showsAFocusFrame(grid, look(grid), without));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
@@ -557,22 +592,26 @@ private slots:
     }
 
     // A grid row chosen with the keys does what a click on it does, whether the arrows
-    // alone reach it or Enter follows them.
+    // alone reach it, Enter follows them, or Space chooses the row the focus marks as it
+    // comes to the grid.
     void aGridRowChosenWithTheKeysActsAsAClick_data()
     {
-        QTest::addColumn<bool>("enter");
-        QTest::newRow("arrows") << false;
-        QTest::newRow("arrows, then Enter") << true;
+        QTest::addColumn<bool>("arrows");
+        QTest::addColumn<int>("key"); // pressed after the arrows; 0: none
+        QTest::newRow("arrows") << true << 0;
+        QTest::newRow("arrows, then Enter") << true << int(Qt::Key_Return);
+        QTest::newRow("Space on the row the focus marks") << false << int(Qt::Key_Space);
     }
 
     void aGridRowChosenWithTheKeysActsAsAClick()
     {
-        QFETCH(bool, enter);
-        auto choose = [enter](int downs) {
-            for (int i = 0; i < downs; ++i)
+        QFETCH(bool, arrows);
+        QFETCH(int, key);
+        auto choose = [arrows, key](int downs) {
+            for (int i = 0; arrows && i < downs; ++i)
                 Keys::press(Qt::Key_Down);
-            if (enter)
-                Keys::press(Qt::Key_Return);
+            if (key)
+                Keys::press(key);
         };
         KeyProgram p;
         // The track window loads the track.
@@ -581,7 +620,7 @@ private slots:
         QVERIFY(Keys::tabTo(grid));
         choose(2);
         const int row = grid->currentIndex().row();
-        QVERIFY(row >= 2);
+        QVERIFY(row >= (arrows ? 2 : 1));
         QCOMPARE(control<QLineEdit>(tracks, "txtTrack")->text(), grid->textMatrix(row, 0));
         QVERIFY(control<QPushButton>(tracks, "cmdMusicians")->isEnabled());
         p.closeAll();

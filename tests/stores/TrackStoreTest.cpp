@@ -174,7 +174,8 @@ private slots:
 
     // A write of lyrics settles in itself what it depends on: an add to a track that has
     // lyrics, or to one gone, stores nothing and says which; an edit of a row gone (or of a
-    // track gone) stores nothing either.
+    // track gone) stores nothing either, nor one of lyrics another program wrote to since
+    // they were shown, which says so.
     void writesLyricsOnlyWhereTheCatalogueStillAllowsThem_data()
     {
         QTest::addColumn<bool>("adding");
@@ -200,8 +201,8 @@ private slots:
         QTest::newRow("edited, the row gone from the track") << false << qint64(2) << "3167"
                                                              << "1:So what?"
                                                              << "So what?";
-        // Another program deleted the text shown and its row id went to new lyrics.
-        QTest::newRow("edited, the text no longer what was shown") << false << qint64(1) << "3167"
+        // Another program wrote other lyrics for the track since the text was shown.
+        QTest::newRow("edited, the text no longer what was shown") << false << qint64(1) << "3197"
                                                                    << "1:So what?"
                                                                    << "Kind of blue";
     }

@@ -626,8 +626,9 @@ private slots:
         Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
     }
 
-    // Find moves the window to the album chosen and empties its track: the track shown
-    // before is no longer the window's, so a later change to it does not bring it back.
+    // Find moves the window to the album chosen and empties its track, its chart position
+    // and date with the rest: the track shown before is no longer the window's, so a later
+    // change to it does not bring it back.
     void aFoundAlbumLetsGoOfTheTrackShown()
     {
         TrackFixture p;
@@ -640,10 +641,12 @@ private slots:
         };
         p.clickGrid(3);
         QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
+        QCOMPARE(p.w->txtChart->text() + u' ' + p.w->txtChartDate->text(), QStringLiteral("5 20/08/1959"));
         p.w->cmdFind->click();
         QCOMPARE(dialogs.ran[QStringLiteral("frmFind")], 1);
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
         QVERIFY(p.w->txtTrack->text().isEmpty());
+        QCOMPARE(p.w->txtChart->text() + p.w->txtChartDate->text(), QString());
         QVERIFY(p.w->lblTrackID->text().isEmpty());
         QVERIFY(!p.w->trackInFormId().isValid());
         QVERIFY(!p.w->cmdLyrics->isEnabled());

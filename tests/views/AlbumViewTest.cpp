@@ -143,10 +143,12 @@ private slots:
         QVERIFY(!p.v->cmdExpand->isEnabled());
         clickItem(p.v->Outline1, 1);
         QCOMPARE(gridRows(p.v->Grid1), QStringList{"001|One Vision|LP|Queen"});
-        // Enter on a level-1 item only turns its expanded flag.
+        // Enter on an album of the letter chooses it, as a click does.
         p.v->Outline1->setListIndex(0);
         QTest::keyClick(p.v->Outline1, Qt::Key_Return);
-        QCOMPARE(gridRows(p.v->Grid1), QStringList{"001|One Vision|LP|Queen"});
+        QCOMPARE(gridRows(p.v->Grid1),
+                 (QStringList{"001|So What|CD|Miles Davis", "002|Freddie Freeloader|CD|Miles Davis",
+                              "003|Blue in Green|CD|Bill Evans"}));
         // The letter lost its albums since the tree was built: the list stays, the grid resets.
         QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Albums WHERE Title LIKE 'E%'")));
         p.v->grp[4]->click();

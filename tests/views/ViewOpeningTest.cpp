@@ -1,4 +1,5 @@
 #include "ViewsFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/db/ChangeNotices.h"
@@ -173,6 +174,40 @@ private slots:
         }
         QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(open->Outline1->listCount(), listed);
+    }
+
+    // A letter pressed, the keys alone choose its entry, though it is the only one: Tab
+    // brings the focus to it, and the first Down, Space or Enter chooses it as a click does.
+    void aLettersOnlyEntryIsChosenWithTheKeys_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<int>("key");
+        const std::pair<const char *, char> views[] = {
+            {"mnuViewAlbums", 'K'}, {"mnuViewArtists", 'M'}, {"mnuViewTracks", 'S'}, {"mnuMusiciansView", 'B'}};
+        const std::pair<const char *, int> keys[] = {
+            {"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}};
+        for (const auto &[menuItem, letter] : views)
+            for (const auto &[name, key] : keys)
+                QTest::addRow("%s, %s", menuItem, name) << menuItem << int(letter - 'A') << key;
+    }
+    void aLettersOnlyEntryIsChosenWithTheKeys()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(int, letter);
+        QFETCH(int, key);
+        ViewsFixture p(kOneOfEach);
+        auto *view = p.open<OutlineView>(menuItem);
+        QVERIFY(view);
+        QTest::mouseClick(view->grp[letter], Qt::LeftButton);
+        QCOMPARE(view->Outline1->listCount(), 1);
+        QVERIFY(Keys::tabTo(view->Outline1));
+        QVERIFY(!view->detailSetOpen());
+        Keys::press(key);
+        QCOMPARE(view->Outline1->listIndex(), 0);
+        QVERIFY(view->detailSetOpen());
+        QVERIFY(!view->Grid1->textMatrix(1, 1).isEmpty());
+        QVERIFY(p.messages.shown.isEmpty());
     }
 };
 

@@ -23,6 +23,7 @@ QString standardText(int number)
     case DbError::SyntaxError: return QStringLiteral("Syntax error in query expression.");
     case DbError::TableNotFound: return QStringLiteral("The input table or query could not be found.");
     case DbError::RecordDeleted: return QStringLiteral("Record is deleted.");
+    case DbError::RecordChanged: return QStringLiteral("Data has changed; operation stopped.");
     case DbError::Locked: return QStringLiteral("Could not update; currently locked.");
     case DbError::NotSupported: return QStringLiteral("Operation is not supported for this type of object.");
     case DbError::ItemNotFound: return QStringLiteral("Item not found in this collection.");

@@ -22,6 +22,9 @@ struct DbError
         SyntaxError = 3075,
         TableNotFound = 3078,
         RecordDeleted = 3167,
+        // A row kept by its row id still belongs where it did, but another program has
+        // written other values into it since it was read.
+        RecordChanged = 3197,
         Locked = 3218,
         NotSupported = 3251,
         ItemNotFound = 3265,

@@ -243,6 +243,22 @@ struct Recordset::Impl
         }
         return sql;
     }
+
+    // A guarded write that found no row to write: the row gone, its id given meanwhile to
+    // a row this record set does not hold (another owner's), or still one of its rows but
+    // written to by another program since it was read. The engine's error when that cannot
+    // be read.
+    DbError goneOrChanged() const
+    {
+        if (guardColumns.isEmpty())
+            return DbError::make(DbError::RecordDeleted);
+        const Result<bool> held = db.hasRow(
+            QStringLiteral("SELECT 1 FROM %1%2").arg(quoteIdent(table), filterSql(QStringLiteral("rowid = ?"))),
+            QVariantList{currentRowid} + params);
+        if (!held.ok())
+            return held.error();
+        return DbError::make(*held ? DbError::RecordChanged : DbError::RecordDeleted);
+    }
 };
 
 bool Recordset::Impl::readStoredColumns()
@@ -616,7 +632,7 @@ Outcome Recordset::update()
             if (const Outcome written = d->db.exec(sql, values); !written)
                 return written;
             if (d->db.changes() == 0)
-                return DbError::make(DbError::RecordDeleted);
+                return d->goneOrChanged();
         }
         d->lastModified = d->currentRowid;
         // Read the row back: the engine may have changed the values' types.

@@ -68,7 +68,8 @@ public:
     // the caller can mend it or cancel. A row of a table whose row ids the engine may give
     // again (no key of its own) is written only while it still holds what was read when
     // the edit began: one deleted meanwhile, and its row id taken by another row, fails
-    // with 3167 and that other row stays as it is.
+    // with 3167 and that other row stays as it is; one still among the set's rows that
+    // another program wrote to meanwhile fails with 3197, and keeps what that program wrote.
     Outcome update();
     void cancelUpdate();
     // Deletes the current row (on the same terms as update); the position stays on the gap

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTextEdit>
 
 namespace {
@@ -25,6 +26,20 @@ void drawDottedFrame(QPainter *painter, const QRect &rect, const QColor &colour)
     painter->restore();
 }
 
+// A table every row of which is hidden (a grid of headings alone keeps them in rows it
+// hides) or that has none: nothing in it can show the focus.
+bool showsNoRow(const QWidget *widget)
+{
+    const auto *table = qobject_cast<const QTableView *>(widget);
+    if (!table || !table->model())
+        return false;
+    const int rows = table->model()->rowCount();
+    for (int r = 0; r < rows; ++r)
+        if (!table->isRowHidden(r))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -34,10 +49,10 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     if (element == PE_FrameFocusRect && (option->state & State_KeyboardFocusChange))
         drawDottedFrame(painter, option->rect, option->palette.color(QPalette::WindowText));
     // A list or a text box of several lines shows its focus on its own frame: an empty list
-    // has no entry to frame, and a text box would show no more than its cursor. (A grid
-    // shows its focus at its current cell.)
+    // has no entry to frame, and a text box would show no more than its cursor. A grid
+    // shows its focus at its current cell, and on its frame while it has no row to show.
     const bool framesItsFocus = qobject_cast<const QListView *>(widget) || qobject_cast<const QTextEdit *>(widget)
-                                || qobject_cast<const QPlainTextEdit *>(widget);
+                                || qobject_cast<const QPlainTextEdit *>(widget) || showsNoRow(widget);
     if (element == PE_Frame && framesItsFocus && showsKeyboardFocus(option))
         drawDottedFrame(painter, option->rect, option->palette.color(QPalette::WindowText));
 }

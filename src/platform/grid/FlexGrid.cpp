@@ -871,12 +871,15 @@ bool FlexGrid::moveColumn(int from, int to)
 
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
-    // Enter on a row, and a row reached with the keys (arrows, Page Up and Down, Home,
-    // End), do what a click on it does. A key may go past the rows at hand.
+    // Enter or Space on a row, and a row reached with the keys (arrows, Page Up and Down,
+    // Home, End), do what a click on it does: the row shows chosen and is loaded (Space
+    // would otherwise only mark it). A key may go past the rows at hand.
     countRows();
     const QModelIndex current = currentIndex();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current.isValid()
-        && current.row() >= fixedRows()) {
+    const bool choose = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                        || (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier);
+    if (choose && current.isValid() && current.row() >= fixedRows()) {
+        selectionModel()->select(current, selectionCommand(current, event));
         m_row = current.row();
         m_col = current.column();
         emit Click();

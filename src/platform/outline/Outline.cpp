@@ -1,6 +1,7 @@
 #include "Outline.h"
 
 #include <QAbstractItemModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -249,15 +250,34 @@ Outline::~Outline() = default;
 void Outline::focusInEvent(QFocusEvent *event)
 {
     QTreeView::focusInEvent(event);
-    // The item the focus frame is drawn on is the chosen one, so that Enter acts on the
-    // item the user sees marked; choosing it so picks nothing (no Click).
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && !selectionModel()->isSelected(current))
-        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    if (event->reason() != Qt::MouseFocusReason)
+        markFirstItem();
+}
+
+void Outline::markFirstItem()
+{
+    // With the focus, the outline marks an item, the first when none is current, without
+    // choosing it. The toolkit marks one only the first time the view has the focus: in a
+    // list read afresh since (a letter pressed with the mouse, the focus staying here) the
+    // focus would show nowhere, and Space or Enter would find nothing to act on.
+    const QModelIndex first = m_model->index(0, 0);
+    if (!currentIndex().isValid() && first.isValid())
+        selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
 }
 
 void Outline::keyPressEvent(QKeyEvent *event)
 {
+    // The item the focus frame marks is the first the keys reach. The focus arriving marks
+    // an item without choosing it; an arrow would move on past it, so that a list's only
+    // item could never be chosen: the first arrow chooses the marked item instead, and
+    // Space chooses it at any time, as a click on it does.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (plain && (event->key() == Qt::Key_Space || (arrow && listIndex() < 0)) && chooseMarked()) {
+        event->accept();
+        emit Click();
+        return;
+    }
     const int before = listIndex();
     QTreeView::keyPressEvent(event);
     // An item reached with the arrows (or Home, End, the page keys, a typed letter) is
@@ -267,14 +287,26 @@ void Outline::keyPressEvent(QKeyEvent *event)
         emit Click();
 }
 
+bool Outline::chooseMarked()
+{
+    const QModelIndex marked = currentIndex();
+    if (!marked.isValid())
+        return false;
+    if (!selectionModel()->isSelected(marked))
+        selectionModel()->select(marked, QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
 void Outline::clear() { m_model->clear(); }
 
-void Outline::addItem(const OutlineItem &item) { m_model->append({item}, {}); }
+void Outline::addItem(const OutlineItem &item) { addItems({item}); }
 
 void Outline::addItems(const QList<OutlineItem> &items, ItemPages more)
 {
     m_model->append(items, std::move(more));
     readWhatComesIntoView();
+    if (hasFocus())
+        markFirstItem();
 }
 
 void Outline::setSubItemLoader(SubItemLoader loader) { m_model->loader = std::move(loader); }

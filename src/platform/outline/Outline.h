@@ -57,10 +57,13 @@ public:
     // Expanding an item reads its sub-items first when they have not been read.
     void setItemExpanded(int index, bool expanded);
     QModelIndex modelIndex(int index) const;
+    // Makes the item the focus frame marks the selected one, as a click on it would, but
+    // without the Click; false when no item is marked.
+    bool chooseMarked();
 
 signals:
-    // A mouse click on an item (the item is selected first), or another item reached with
-    // the keys; a double click.
+    // A mouse click on an item (the item is selected first), Space on an item, or another
+    // item reached with the keys; a double click.
     void Click();
     void DblClick();
 
@@ -74,6 +77,7 @@ protected:
 private:
     // Reads the next pages of every list whose end is in view (or scrolled past).
     void readWhatComesIntoView();
+    void markFirstItem();
 
     class Model;
     Model *m_model;
