@@ -268,21 +268,21 @@ void frmAlbumEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
 
 // ---- the album shown -----------------------------------------------------------------
 
-Outcome frmAlbumEntry::readRelated()
-{
-    showArtistName();
-    return {};
-}
+Outcome frmAlbumEntry::readRelated() { return showArtistName(); }
 
-void frmAlbumEntry::showArtistName()
+Outcome frmAlbumEntry::showArtistName()
 {
     // The artist's current name, through the album's link; an album whose artist is gone
-    // shows its own copy of the name, and so does one whose heading cannot be read now.
+    // shows its own copy of the name. A name that cannot be read now is no answer: the box
+    // keeps what it showed, and the window says it cannot read.
     const Recordset &rs = Data1->recordset();
     const Lookup<AlbumStore::Heading> heading =
         AlbumStore(App().CatalogDatabase).heading(rs.value(Column::Albums::ID).toLongLong());
-    txtArtist->setText(heading && *heading ? (*heading)->artist.toString() : rs.text(Column::Albums::Artist));
+    if (!heading)
+        return heading.error();
+    txtArtist->setText(*heading ? (*heading)->artist.toString() : rs.text(Column::Albums::Artist));
     txtArtist->home(false); // a long name shows from its first character
+    return {};
 }
 
 void frmAlbumEntry::stateApplied()
@@ -295,14 +295,15 @@ void frmAlbumEntry::stateApplied()
         e->setEnabled(true);
     }
     // No album, or the one shown deleted elsewhere: nothing of it stays on show.
-    if (shownState() != RecordFollower::State::Shown)
+    if (showsNoRecord())
         txtArtist->clear();
 }
 
 void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
 {
-    if (changes.touches(Table::Artists, Data1->recordset().value(Column::Albums::ArtistID).toLongLong()))
-        showArtistName();
+    if (changes.touches(Table::Artists, Data1->recordset().value(Column::Albums::ArtistID).toLongLong())
+        && !showArtistName())
+        readAgain(RecordFollower::Telling::OnChange);
 }
 
 QVariant frmAlbumEntry::shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const

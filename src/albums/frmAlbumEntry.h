@@ -121,8 +121,9 @@ private:
     void setChartDisplay(bool week);
     void txtChart_Change();
 
-    // The artist's name as recorded now, through the album's link.
-    void showArtistName();
+    // The artist's name as recorded now, through the album's link; the engine's error when
+    // it could not be read.
+    Outcome showArtistName();
     void cmdTracks_Click();
     void openMedia(const QString &tag);
     void cmdMusicians_Click();

@@ -146,6 +146,7 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
 {
     m_ownerRecord = owner;
     m_owner = NoteRules::ownerOf(owner.kind);
+    lstNotes->clear(); // a list that cannot be read keeps what it holds: never another owner's
     NoteOwnerTag = m_owner->tag;
     // The record followed is the owner's row (a loan's, which has no ID, is its album's),
     // with its notes read beside it; a loan ends with its row of Loans.

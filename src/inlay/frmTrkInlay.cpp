@@ -9,6 +9,7 @@
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
+#include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
 #include <QCheckBox>
@@ -35,7 +36,9 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 
 } // namespace
 
-frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
+frmTrkInlay::frmTrkInlay()
+    : Form(QString::fromLatin1(kName), Kind::Dialog),
+      m_tracks({this, [this] { return listTracks(); }, [this](bool readable) { cmdOK->setEnabled(readable); }})
 {
     setCaption(QStringLiteral(" Tracks Inlay Selector"));
     // A sizeable border that holds the width and lets the height only grow.
@@ -85,6 +88,7 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(lstTracks, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstTracks_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
+    followTables({Table::Tracks});
 }
 
 void frmTrkInlay::Form_Load()
@@ -93,10 +97,12 @@ void frmTrkInlay::Form_Load()
     const Result<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
     if (!albums || albums->isEmpty()) {
         // A chooser without albums hands back no choice, whatever an earlier use left. One
-        // that cannot read them says no "none" either: the catalogue may well hold albums.
+        // that cannot read them says so, never "none": the catalogue may well hold albums.
         App().InlayTracksChosen = false;
         if (albums)
             MsgBox(QStringLiteral("The database contains no Albums to view."), Vb::Information | Vb::OKOnly);
+        else
+            TellUnreadable(albums.error());
         Unload();
         return;
     }
@@ -123,6 +129,7 @@ void frmTrkInlay::Form_Load()
 
 void frmTrkInlay::Form_Activate()
 {
+    m_tracks.readAgain();
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
@@ -137,24 +144,34 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
 
 void frmTrkInlay::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
+void frmTrkInlay::catalogChanged(const CatalogChanges &) { m_tracks.readAgain(); }
+
 void frmTrkInlay::lstAlbums_Click()
 {
     QListWidgetItem *album = lstAlbums->currentItem();
-    if (!album || !album->isSelected())
-        return;
+    if (album && album->isSelected())
+        (void)m_tracks.read(); // told there when the tracks cannot be read
+}
+
+Outcome frmTrkInlay::listTracks()
+{
     // The album's tracks as they were added. A catalogue that cannot be read now lists none
     // to choose, never the tracks of the album chosen before.
-    const Result<QVariantList> stored = TrackStore(App().CatalogDatabase).titlesOf(album->data(kIdRole).toLongLong());
-    const QVariantList titles = stored ? *stored : QVariantList();
     lstTracks->clear();
-    if (titles.isEmpty()) {
-        lblTrackNumber->clear();
-        return;
-    }
+    lblTrackNumber->clear();
+    const QListWidgetItem *album = lstAlbums->currentItem();
+    if (!album)
+        return {};
+    const Result<QVariantList> titles = TrackStore(App().CatalogDatabase).titlesOf(album->data(kIdRole).toLongLong());
+    if (!titles)
+        return titles.error();
+    if (titles->isEmpty())
+        return {};
     lblTrackNumber->setText(QStringLiteral("1"));
     int place = 0;
-    for (const QVariant &title : titles)
+    for (const QVariant &title : *titles)
         lstTracks->addItem(InlayRules::trackLine(++place, title));
+    return {};
 }
 
 void frmTrkInlay::lstTracks_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/ListFollower.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,12 +33,19 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool &cancel, int unloadMode) override;
     void Form_Unload(bool &cancel) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void lstAlbums_Click();
+    // The tracks of the album chosen, listed; the engine's error when they could not be read.
+    Outcome listTracks();
     void lstTracks_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
+
+    // Tracks that cannot be read offer no OK (it would hand back none as if the album had
+    // none), and are read again until they can be.
+    ListFollower m_tracks;
 };
 
 // The calling protocol of the designers. Shows a fresh chooser modally; true when it

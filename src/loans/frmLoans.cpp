@@ -172,7 +172,7 @@ void frmLoans::stateApplied()
         return;
     // A calendar opened during an entry has no check left to skip.
     CalendarOpened = false;
-    if (shownState() != RecordFollower::State::Shown)
+    if (showsNoRecord())
         ShowNoLoan();
 }
 

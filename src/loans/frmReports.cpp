@@ -13,6 +13,7 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 #include "stores/ListStore.h"
+#include "stores/Tables.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,7 +24,9 @@
 
 #include <optional>
 
-frmReports::frmReports() : Form(QString::fromLatin1(kName))
+frmReports::frmReports()
+    : Form(QString::fromLatin1(kName)),
+      m_list({this, [this] { return FillReportList(); }, [this](bool readable) { cmdRun->setEnabled(readable); }})
 {
     setCaption(QStringLiteral(" Reports"));
     setClientSizeTwips(9285, 5835);
@@ -51,6 +54,7 @@ frmReports::frmReports() : Form(QString::fromLatin1(kName))
     // A double click anywhere on the grid, headings and empty space included, runs the
     // report of the current row.
     Grid1->viewport()->installEventFilter(this);
+    followTables({Table::Reports});
 }
 
 bool frmReports::eventFilter(QObject *watched, QEvent *event)
@@ -75,8 +79,17 @@ void frmReports::Form_Load()
     resizeTwips(9405, 6240);
     CenterForm(this);
     SetupReportGrid();
-    FillReportList();
+    (void)m_list.read(); // one that cannot be read is told there
 }
+
+void frmReports::Form_Activate()
+{
+    // Shown again, the window is only brought forward: a list it could not read is read
+    // again, one it could is not.
+    m_list.readAgain();
+}
+
+void frmReports::catalogChanged(const CatalogChanges &) { m_list.readAgain(); }
 
 void frmReports::SetupReportGrid()
 {
@@ -90,13 +103,16 @@ void frmReports::SetupReportGrid()
         Grid1->setTextMatrix(0, c, QString::fromLatin1(headings[c - 1]));
 }
 
-void frmReports::FillReportList()
+Outcome frmReports::FillReportList()
 {
     const WaitCursor wait;
-    // A list that cannot be read offers no report, as an empty one does.
+    // A list that cannot be read lists no report: its follower says why, once.
     const Result<QList<ListStore::Report>> stored = ListStore(App().CatalogDatabase).reports();
-    const QList<ListStore::Report> reports = stored ? *stored : QList<ListStore::Report>();
+    if (!stored)
+        return stored.error();
+    const QList<ListStore::Report> &reports = *stored;
     const qsizetype n = reports.size();
+    Grid1->setRows(1);
     Grid1->setColWidthTwips(0, ReportRun::numberColumnWidth(n));
     std::vector<QStringList> rows;
     rows.reserve(size_t(n));
@@ -110,6 +126,7 @@ void frmReports::FillReportList()
     Grid1->setCol(1);
     if (n > 0)
         Grid1->selectRow(1);
+    return {};
 }
 
 void frmReports::Form_Resize()
@@ -138,6 +155,8 @@ void frmReports::placeReportWindow()
 
 void frmReports::cmdRun_Click()
 {
+    if (!cmdRun->isEnabled())
+        return; // the list could not be read: a double click runs nothing either
     const int row = m_chosenRow;
     if (row < 1 || row >= Grid1->rows())
         return; // the list holds no report

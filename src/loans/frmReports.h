@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/ListFollower.h"
 
 class FlexGrid;
 class QFrame;
@@ -30,15 +31,20 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Resize() override;
+    void catalogChanged(const CatalogChanges &changes) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetupReportGrid();
-    void FillReportList();
+    // The engine's error when the list could not be read (it then lists none).
+    Outcome FillReportList();
     void placeReportWindow();
     void keepDataRow();
 
     // The row the user last chose: a click on the heading row chooses no report.
     int m_chosenRow = 0;
+    // A list that cannot be read offers no Run, and is read again until it can be.
+    ListFollower m_list;
 };

@@ -221,6 +221,9 @@ Result<RecordFollower::State> frmQuizMaker::shownNow()
         showNothing();
         return count.error();
     }
+    // Read again after it could not be, the question it stands on shows again whole.
+    if (shownState() == RecordFollower::State::Unreadable && Data1->recordset().hasCurrent())
+        Data1->showCurrent();
     return *count == 0 ? RecordFollower::State::Empty : RecordFollower::State::Shown;
 }
 

@@ -28,7 +28,12 @@ NotesList::NotesList(ListBox *list, QAbstractButton *button, std::function<NoteO
 Outcome NotesList::fill()
 {
     const NoteOwner owner = m_owner();
-    return FillNotesList(m_list, owner.kind, owner.key);
+    const Outcome filled = FillNotesList(m_list, owner.kind, owner.key);
+    if (filled)
+        m_listed = owner.key;
+    else if (owner.key != m_listed)
+        clear(); // never another owner's notes beside the record shown
+    return filled;
 }
 
 bool NotesList::touchedBy(const CatalogChanges &changes) const
@@ -36,7 +41,11 @@ bool NotesList::touchedBy(const CatalogChanges &changes) const
     return changes.touches(NoteStore::table(m_owner().kind));
 }
 
-void NotesList::clear() { m_list->clear(); }
+void NotesList::clear()
+{
+    m_list->clear();
+    m_listed.clear();
+}
 
 void NotesList::openOn(const QVariant &noteId, const QString &line)
 {
@@ -54,12 +63,14 @@ void NotesList::openOn(const QVariant &noteId, const QString &line)
 
 Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey)
 {
-    list->clear();
-    if (!ownerKey.isValid())
+    if (!ownerKey.isValid()) {
+        list->clear();
         return {};
+    }
     const Result<QList<NoteStore::Line>> notes = NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
     if (!notes)
         return notes.error();
+    list->clear();
     for (const NoteStore::Line &note : *notes) {
         auto *item = new QListWidgetItem(NotesListLine(note.dateAdded, note.title), list);
         item->setData(Qt::UserRole, note.rowId);

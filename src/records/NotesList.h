@@ -47,7 +47,8 @@ public:
     NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner, std::function<bool()> mayOpen);
 
     // The owner's notes as stored now; none without an owner. A catalogue that cannot be
-    // read leaves the list empty (never another owner's notes) and gives the error.
+    // read gives the error, and leaves the list as it was while it lists the same owner's
+    // notes (the window then keeps what it showed, whole), never another owner's.
     Outcome fill();
     void clear();
     // Whether a change touches the notes of the kind of owner listed.
@@ -59,12 +60,13 @@ private:
     void openOn(const QVariant &noteId, const QString &line);
 
     QPointer<ListBox> m_list;
+    QVariant m_listed; // the owner whose notes the list holds
     std::function<NoteOwner()> m_owner;
     std::function<bool()> m_mayOpen;
 };
 
 // A notes list (of an album, artist or loan window, or of the notes window itself): the
 // owner's notes in record order, one line each, every line carrying its note's row id.
-// An owner key that is not valid lists nothing; a catalogue that cannot be read lists
-// nothing and gives the error.
+// An owner key that is not valid lists nothing; a catalogue that cannot be read leaves the
+// list as it was and gives the error.
 Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey);

@@ -57,7 +57,7 @@ QString goneNote(const RecordNoun &noun)
              noun.plural ? QStringLiteral("are") : QStringLiteral("is"));
 }
 
-QString unreadableNote(const RecordNoun &noun) { return QStringLiteral(" - (the %1 cannot be read)").arg(noun.file); }
+QString unreadableNote(const RecordNoun &noun) { return UnreadableNote(noun.file); }
 
 QString deleteFailed(const RecordNoun &noun, const DbError &error)
 {

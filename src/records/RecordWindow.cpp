@@ -49,11 +49,17 @@ RecordCommands::State RecordWindow::recordState() const
     return state;
 }
 
+bool RecordWindow::showsNoRecord() const
+{
+    const RecordFollower::State shown = shownState();
+    return !isEntering() && (shown == RecordFollower::State::Gone || shown == RecordFollower::State::Empty);
+}
+
 void RecordWindow::offerAsButtons(State &state) const
 {
     // The main window offers what the window's own buttons do.
     const RecordFollower::State shown = shownState();
-    state.moving = !isEntering() && shown != RecordFollower::State::Empty;
+    state.moving = !isEntering() && shown != RecordFollower::State::Empty && shown != RecordFollower::State::Unreadable;
     state.searching = searchOn();
     state.adding = !isEntering() && shown != RecordFollower::State::Unreadable && canAdd();
 }
@@ -333,12 +339,14 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     const bool readable = shown != RecordFollower::State::Unreadable;
     want(m_controls.add, !entering && readable && canAdd());
     want(m_controls.close, !entering || m_controls.closeWhileEntering);
+    // A window that cannot read offers nothing that would act on what it cannot read: it
+    // reads again by itself, on the next notice or as it comes to the front.
     for (QWidget *w : std::as_const(m_controls.moves))
-        want(w, !entering);
+        want(w, !entering && readable);
     for (QWidget *w : std::as_const(m_controls.browse))
         want(w, !entering);
     want(m_controls.edit, record);
-    want(m_controls.remove, !entering && deletable());
+    want(m_controls.remove, !entering && readable && deletable());
     for (QWidget *w : std::as_const(m_controls.record))
         want(w, record);
     for (QWidget *w : std::as_const(m_controls.search))
@@ -367,8 +375,8 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
         (entering ? box : list)->hide();
     for (QWidget *w : std::as_const(off))
         w->setEnabled(false);
-    // Nothing hangs on a record that is not shown.
-    if (m_notes && !entering && shown != RecordFollower::State::Shown)
+    // Nothing hangs on a record that is not shown; what could not be read stays whole.
+    if (m_notes && showsNoRecord())
         m_notes->clear();
 
     stateApplied();
@@ -411,7 +419,9 @@ void RecordWindow::move(Outcome (DataControl::*step)())
     // A window that could not read tries again, and says so if it still cannot.
     if (m_follower->retry(RecordFollower::Telling::Always) || !m_shown.data)
         return;
-    if (const Outcome moved = (m_shown.data->*step)(); !moved)
+    // A move that could not read is told once: by the record shown again on the way, if
+    // that could not read what hangs on it, else here.
+    if (const Outcome moved = (m_shown.data->*step)(); !moved && !m_follower->isUnreadable())
         (void)m_follower->reread(shownId(), RecordFollower::Telling::Always);
 }
 

@@ -57,6 +57,9 @@ public:
     RecordFollower::State shownState() const;
     // A record on show that the record commands act on: browsing, and neither gone nor none.
     bool showsRecord() const { return !isEntering() && shownState() == RecordFollower::State::Shown; }
+    // Browsing no record: none, or one gone meanwhile. What hangs on a record is cleared
+    // then; a window that cannot read keeps what it showed, whole, never half of it.
+    bool showsNoRecord() const;
     // The ID of the record on show (of the one being edited, during an edit); invalid when
     // there is none.
     QVariant shownId() const;

@@ -4,6 +4,7 @@
 #include "SearchControls.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -130,17 +131,44 @@ ChartDateGroup *SelectionDialog::addChartDateRow(int labelIndex, int andIndex, c
     return new ChartDateGroup(this, cboDate, txtChartDate, txtChartDateTo, cmdOK);
 }
 
-QStringList SelectionDialog::namesWithNone(const Result<QStringList> &stored)
+void SelectionDialog::readNames(std::function<Outcome()> read, const QList<TypeAheadCombo *> &lists)
+{
+    followTables({Table::Categories, Table::Medium});
+    for (TypeAheadCombo *list : lists)
+        fillNames(list, {});
+    m_names.emplace(ListFollower::List{this, std::move(read), [lists](bool readable) {
+                                           for (TypeAheadCombo *list : lists)
+                                               list->setEnabled(readable);
+                                       }});
+    (void)m_names->read(); // told there when the catalogue cannot be read
+}
+
+void SelectionDialog::fillNames(TypeAheadCombo *list, const QStringList &stored)
 {
     QStringList names;
-    for (const QString &name : stored ? *stored : QStringList())
+    for (const QString &name : stored)
         if (!name.isEmpty())
             names << name;
     std::stable_sort(names.begin(), names.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     // "(none)" stays first whatever a name begins with, so that a fresh dialog chooses none.
     names.prepend(kNoChoice);
-    return names;
+    list->clear();
+    list->addItems(names);
+    SearchControls::selectFirst(list);
+}
+
+void SelectionDialog::Form_Activate()
+{
+    HandBackDialog::Form_Activate();
+    if (m_names)
+        m_names->readAgain();
+}
+
+void SelectionDialog::catalogChanged(const CatalogChanges &)
+{
+    if (m_names)
+        m_names->readAgain();
 }
 
 void SelectionDialog::setTabChain(const QList<QWidget *> &chain)

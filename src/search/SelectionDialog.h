@@ -3,6 +3,7 @@
 #include "SelectionCriteria.h"
 #include "platform/db/Result.h"
 #include "platform/forms/HandBackDialog.h"
+#include "platform/forms/ListFollower.h"
 
 #include <QList>
 #include <QRect>
@@ -87,12 +88,19 @@ protected:
     virtual void cmdCancel_Click() = 0;
     void cmdClose_Click() { handBackCancelled(); }
 
+    // The lists of names read from the catalogue (categories, media), as the dialog loads:
+    // `read` fills them through fillNames. Lists that cannot be read hold "(none)" alone
+    // and are off, and are read again as a notice comes, until they can be.
+    void readNames(std::function<Outcome()> read, const QList<TypeAheadCombo *> &lists);
     // A category or medium list: "(none)" first, then every name (an empty one left out) in
-    // alphabetical order whatever its case; "(none)" alone when the list could not be read.
-    static QStringList namesWithNone(const Result<QStringList> &names);
+    // alphabetical order whatever its case; "(none)" chosen.
+    static void fillNames(TypeAheadCombo *list, const QStringList &names);
+    void Form_Activate() override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     QLabel *&labelSlot(int index);
+    std::optional<ListFollower> m_names;
 
     int m_labelsEndAt;
     int m_labelDrop;

@@ -90,11 +90,18 @@ void frmAlbumSelect::buildRows()
 void frmAlbumSelect::Form_Load()
 {
     CenterForm(this);
-    const ListStore lists(App().CatalogDatabase);
-    cboCats->addItems(namesWithNone(lists.categories()));
-    SearchControls::selectFirst(cboCats);
-    cboMedium->addItems(namesWithNone(lists.mediumCodes()));
-    SearchControls::selectFirst(cboMedium);
+    readNames(
+        [this]() -> Outcome {
+            const ListStore lists(App().CatalogDatabase);
+            const Result<QStringList> categories = lists.categories();
+            const Result<QStringList> media = lists.mediumCodes();
+            if (!categories || !media)
+                return categories ? media.error() : categories.error();
+            fillNames(cboCats, *categories);
+            fillNames(cboMedium, *media);
+            return {};
+        },
+        {cboCats, cboMedium});
 }
 
 QList<TypeAheadCombo *> frmAlbumSelect::lists() const

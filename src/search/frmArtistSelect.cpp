@@ -38,8 +38,15 @@ frmArtistSelect::frmArtistSelect()
 void frmArtistSelect::Form_Load()
 {
     CenterForm(this);
-    cboCats->addItems(namesWithNone(ListStore(App().CatalogDatabase).categories()));
-    SearchControls::selectFirst(cboCats);
+    readNames(
+        [this]() -> Outcome {
+            const Result<QStringList> categories = ListStore(App().CatalogDatabase).categories();
+            if (!categories)
+                return categories.error();
+            fillNames(cboCats, *categories);
+            return {};
+        },
+        {cboCats});
 }
 
 void frmArtistSelect::cmdCancel_Click()

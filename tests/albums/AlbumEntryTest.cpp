@@ -4,6 +4,7 @@
 #include "common/FileLayer.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 #include "common/TestWindows.h"
 
 #include "artists/frmArtists.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -680,6 +682,36 @@ private slots:
         p.w->cmdTracks->click();
         QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Albums")), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+    }
+
+    // The artist's name is read through the album's link as each album is shown: a name
+    // that cannot be read (another program took the artists away) is said so, and never
+    // answered with the album's own, older copy of it; once the artists are back the name
+    // is read again by itself.
+    void anArtistThatCannotBeReadIsSaidNotAnsweredByTheCopy()
+    {
+        AlbumFixture p(smallCatalog()
+                       + QStringLiteral("UPDATE Artists SET Artist = 'Miles Dewey Davis' WHERE ID = 1;"));
+        QVERIFY(p.w);
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Dewey Davis"));
+        QTimer *look = p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"));
+        QVERIFY(takeTableAway(p.db().path(), QStringLiteral("Artists")));
+        QVERIFY(fireTimer(look));
+        QCoreApplication::processEvents();
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Artists")), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(p.w->shownState(), RecordFollower::State::Unreadable);
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Dewey Davis"));
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(p.w->lstNotes->count(), 2);
+        QVERIFY(!p.w->cmdNext->isEnabled() && !p.w->cmdEdit->isEnabled());
+
+        QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Away RENAME TO Artists"));
+        QVERIFY(fireTimer(look));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.w->shownState(), RecordFollower::State::Shown);
+        QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Dewey Davis"));
+        QVERIFY(p.w->cmdNext->isEnabled() && p.w->cmdEdit->isEnabled());
+        QCOMPARE(p.messages.shown.size(), 1);
     }
 
     // The album's tracks keep a copy of its title: a new title reaches every copy with the

@@ -2,6 +2,7 @@
 #include "FileLayer.h"
 
 #include "platform/db/DatabaseTestHooks.h"
+#include "platform/forms/Forms.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -79,6 +80,18 @@ void HeldFile::release()
     sqlite3_close_v2(m_other);
     m_other = nullptr;
 }
+
+LockedAsMade::LockedAsMade(const QString &form, std::function<QString()> path)
+    : m_form(form), m_path(std::move(path)), m_made(Forms::runtime().factory(form))
+{
+    Forms::runtime().registerFactory(m_form, [this]() -> Form * {
+        if (!m_lock)
+            m_lock = std::make_unique<HeldFile>(m_path());
+        return m_made ? m_made() : nullptr;
+    });
+}
+
+LockedAsMade::~LockedAsMade() { Forms::runtime().registerFactory(m_form, m_made); }
 
 ShortLockWaits::ShortLockWaits(int ms) { DatabaseTestHooks::setNewConnectionLockWait(ms); }
 

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class Form;
 
 struct sqlite3;
 
@@ -29,6 +32,27 @@ public:
 
 private:
     sqlite3 *m_other = nullptr;
+};
+
+// Another program takes the lock of the file `path` names just as the window `form` is
+// made: whatever opens the window (another window, a record chosen there) still reads, and
+// the window meets the lock from its first read. Once this goes the window is made as before.
+class LockedAsMade
+{
+public:
+    LockedAsMade(const QString &form, std::function<QString()> path);
+    ~LockedAsMade();
+    LockedAsMade(const LockedAsMade &) = delete;
+    LockedAsMade &operator=(const LockedAsMade &) = delete;
+
+    // The lock, once the window has been made; null before.
+    HeldFile *lock() const { return m_lock.get(); }
+
+private:
+    QString m_form;
+    std::function<QString()> m_path;
+    std::function<Form *()> m_made;
+    std::unique_ptr<HeldFile> m_lock;
 };
 
 // While it lives, the connections opened from then on wait a moment for another

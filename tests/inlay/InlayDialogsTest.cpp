@@ -1,7 +1,10 @@
 #include "InlayFixture.h"
 #include "common/BidiOrder.h"
+#include "common/FileFaults.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
+#include "inlay/frmInlay.h"
 #include "inlay/frmSidePicker.h"
 #include "inlay/frmSpine.h"
 #include "inlay/frmTrkInlay.h"
@@ -11,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +24,13 @@ QStringList lines(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
+}
+
+// Inlays > Tape Inlay, as the user opens it.
+frmInlay *openTapeInlay(InlayFixture &p)
+{
+    p.trigger(QStringLiteral("mnuInlayMaker"));
+    return InlayFixture::windows<frmInlay>().value(0);
 }
 
 } // namespace
@@ -159,6 +170,66 @@ private slots:
         QVERIFY(c->Label1->geometry().right() < c->lblTrackNumber->x());
         QVERIFY(c->Label1->x() >= c->lstAlbums->x());
         c->Unload();
+    }
+
+    // Tracks that cannot be read (another program holds the catalogue as an album is
+    // clicked) are said so once, the caption shows it, and OK, which would hand back no
+    // lines as if the album had no tracks, is off; once the lock has gone the next look for
+    // other writers lists the tracks of the album chosen, and OK is on again.
+    void tracksThatCannotBeReadAreSaidAndReadAgain()
+    {
+        const ShortLockWaits waits(50);
+        InlayFixture p;
+        frmInlay *inlay = openTapeInlay(p);
+        QVERIFY(inlay);
+        bool ran = false;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            ran = true;
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            HeldFile lock(App().CatalogDatabase.path());
+            QVERIFY(lock.isHeld());
+            InlayFixture::clickItem(c->lstAlbums, 1); // Abbey Road by The Beatles
+            const QStringList told = p.messages.texts();
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
+            QVERIFY2(f->windowTitle().endsWith(QStringLiteral(" - (the Catalog cannot be read)")),
+                     qPrintable(f->windowTitle()));
+            QCOMPARE(c->lstTracks->count(), 0);
+            QVERIFY(!c->cmdOK->isEnabled());
+            InlayFixture::clickItem(c->lstAlbums, 3); // the title that holds "- ID:"
+            QCOMPARE(p.messages.texts(), told);
+
+            lock.release();
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+            QCoreApplication::processEvents();
+            QCOMPARE(lines(c->lstTracks), QStringList{" 1: Odd One"});
+            QCOMPARE(c->lblTrackNumber->text(), QStringLiteral("1"));
+            QVERIFY(c->cmdOK->isEnabled());
+            QVERIFY2(!f->windowTitle().contains(QStringLiteral("cannot be read")), qPrintable(f->windowTitle()));
+            QCOMPARE(p.messages.texts(), told);
+            c->cmdCancel->click();
+        });
+        inlay->cmdTracks->click();
+        QVERIFY(ran);
+        QVERIFY(p.unanswered.isEmpty());
+    }
+
+    // Albums that cannot be read as the chooser opens are said so, never taken for a
+    // catalogue without albums; no chooser comes up and no choice is handed back.
+    void albumsThatCannotBeReadAreSaidSo()
+    {
+        const ShortLockWaits waits(50);
+        InlayFixture p;
+        frmInlay *inlay = openTapeInlay(p);
+        QVERIFY(inlay);
+        const LockedAsMade locked(QString::fromLatin1(frmTrkInlay::kName), [] { return App().CatalogDatabase.path(); });
+        inlay->cmdTracks->click();
+        QVERIFY(locked.lock() && locked.lock()->isHeld());
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("in use by another program")),
+                 qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(p.modalsShown.isEmpty());
+        QVERIFY(!App().InlayTracksChosen);
+        QVERIFY(!Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)));
     }
 
     void okWithoutAnAlbumHandsBackNoLines()

@@ -1,6 +1,7 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
 #include "common/EngineProbe.h"
+#include "common/FileFaults.h"
 #include "common/Keys.h"
 #include "common/PrintedWords.h"
 #include "common/TestMain.h"
@@ -516,16 +517,85 @@ private slots:
         QCOMPARE(w->Grid1->columnWidth(0), Twips::textToPx(700, w->Grid1->font()));
     }
 
+    // A list without reports runs none, and says nothing; a list that cannot be read (its
+    // table gone) says so once, shows that it cannot in the caption, and offers no Run:
+    // neither the button nor a double click runs anything.
+    void anEmptyListRunsNothing_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("no reports") << "DELETE FROM Reports;" << false;
+        QTest::newRow("no table of reports") << "DROP TABLE Reports;" << true;
+    }
     void anEmptyListRunsNothing()
     {
-        LoanFixture p(QStringLiteral("DROP TABLE Reports;"));
+        QFETCH(QString, rows);
+        QFETCH(bool, unreadable);
+        LoanFixture p(rows);
         p.trigger(QStringLiteral("mnuViewReports"));
         auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
         QVERIFY(w);
         QCOMPARE(w->Grid1->rows(), 1);
-        w->cmdRun->click();
+        QCOMPARE(p.messages.toldUnreadable(QStringLiteral("Reports")), unreadable);
+        QCOMPARE(w->windowTitle().endsWith(QStringLiteral(" - (the Catalog cannot be read)")), unreadable);
+        QCOMPARE(w->cmdRun->isEnabled(), !unreadable);
+        p.messages.clear();
+        QTest::mouseClick(w->cmdRun, Qt::LeftButton);
+        QTest::mouseDClick(w->Grid1->viewport(), Qt::LeftButton, {},
+                           w->Grid1->visualRect(w->Grid1->model()->index(0, 1)).center());
         QVERIFY(p.messages.texts().isEmpty());
         QVERIFY(!w->cr1->lastWindow());
+    }
+
+    // Opened while another program holds the catalogue, the list says once that it cannot
+    // be read, shows that it cannot, and offers no Run; once the lock has gone the list is
+    // read by itself, at the next look for other writers or notice of a change, or as the
+    // window comes back to the front.
+    void aListOpenedOnALockedCatalogueSaysSoAndReadsAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"the look", "a notice", "back in front"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void aListOpenedOnALockedCatalogueSaysSoAndReadsAgain()
+    {
+        QFETCH(QString, how);
+        const ShortLockWaits waits(50);
+        LoanFixture p;
+        const int reports = p.count(QStringLiteral("SELECT count(*) FROM Reports"));
+        QVERIFY(reports > 0);
+        const LockedAsMade locked(QString::fromLatin1(frmReports::kName), [] { return App().CatalogDatabase.path(); });
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w && locked.lock() && locked.lock()->isHeld());
+        const QStringList told = p.messages.texts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
+        QCOMPARE(w->Grid1->rows(), 1);
+        QVERIFY2(w->windowTitle().endsWith(QStringLiteral(" - (the Catalog cannot be read)")),
+                 qPrintable(w->windowTitle()));
+        QVERIFY(!w->cmdRun->isEnabled());
+        Keys::alt('R');
+        QVERIFY(!w->cr1->lastWindow());
+
+        locked.lock()->release();
+        QTimer *look = p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"));
+        if (how == QLatin1String("a notice"))
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), "CREATE TABLE LockGone (x); DROP TABLE LockGone;"));
+        if (how == QLatin1String("back in front")) {
+            p.trigger(QStringLiteral("mnuCategories"));
+            QVERIFY(Forms::runtime().activeChild() != w);
+            p.trigger(QStringLiteral("mnuCloseActive"));
+            QCOMPARE(Forms::runtime().activeChild(), w);
+        } else {
+            QVERIFY(fireTimer(look));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(w->Grid1->rows(), reports + 1);
+        QCOMPARE(w->Grid1->row(), 1);
+        QVERIFY(w->cmdRun->isEnabled());
+        QVERIFY2(!w->windowTitle().contains(QStringLiteral("cannot be read")), qPrintable(w->windowTitle()));
+        QCOMPARE(p.messages.texts(), told);
     }
 };
 

@@ -172,30 +172,57 @@ private slots:
 
     // While another program holds the file, the background question does not wait for the
     // lock (the user would sit under the hourglass for seconds each round): it is asked
-    // again later and then hears what the other program wrote.
+    // again later and then hears what the other program wrote. A lock let go without a
+    // write is heard too where it kept the program out (the question itself, or a read),
+    // so that what could not be read is read again; one that kept nothing out is not.
+    void aHeldFileIsAskedAgainLaterWithoutWaiting_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<bool>("askedWhileHeld");
+        QTest::addColumn<bool>("readWhileHeld");
+        QTest::addColumn<bool>("heard");
+        const QByteArray write("BEGIN EXCLUSIVE; DELETE FROM Albums WHERE ID = 2");
+        const QByteArray none("BEGIN EXCLUSIVE");
+        QTest::newRow("a write, asked while held") << write << true << false << true;
+        QTest::newRow("no write, asked while held") << none << true << false << true;
+        QTest::newRow("no write, a read kept out") << none << false << true << true;
+        QTest::newRow("no write, nothing kept out") << none << false << false << false;
+    }
     void aHeldFileIsAskedAgainLaterWithoutWaiting()
     {
+        QFETCH(QByteArray, held);
+        QFETCH(bool, askedWhileHeld);
+        QFETCH(bool, readWhileHeld);
+        QFETCH(bool, heard);
         TestFolder folder;
         Database db = sampleCatalog(folder);
+        DatabaseTestHooks::setLockWait(db, 20);
         Database::noticeOtherWriters();
         QCoreApplication::processEvents();
         NoticeLog log;
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
                  SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; DELETE FROM Albums WHERE ID = 2", nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        const int waitsBefore = DatabaseTestHooks::lockWaitCount();
-        Database::noticeOtherWriters();
-        QCoreApplication::processEvents();
-        QCOMPARE(DatabaseTestHooks::lockWaitCount(), waitsBefore);
+        QCOMPARE(sqlite3_exec(other, held.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        if (askedWhileHeld) {
+            const int waitsBefore = DatabaseTestHooks::lockWaitCount();
+            Database::noticeOtherWriters();
+            QCoreApplication::processEvents();
+            QCOMPARE(DatabaseTestHooks::lockWaitCount(), waitsBefore);
+        }
+        if (readWhileHeld)
+            QVERIFY(!db.scalar(QStringLiteral("SELECT count(*) FROM Albums")));
         QCOMPARE(log.heard.size(), 0);
         QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close_v2(other);
         Database::noticeOtherWriters();
         QCoreApplication::processEvents();
-        QCOMPARE(log.heard.size(), 1);
-        QVERIFY(log.heard.first().everything);
+        QCOMPARE(log.heard.size(), heard ? 1 : 0);
+        if (heard)
+            QVERIFY(log.heard.first().everything);
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), heard ? 1 : 0); // told once
     }
 
     void writesThatNameNoRowsAreToldWhole()

@@ -16,17 +16,24 @@
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
+#include "shell/CommandTable.h"
 #include "shell/frmMain.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
-#include <QScopeGuard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -98,6 +105,80 @@ struct Opened
         }
     }
 
+    // A window that cannot read offers no command but Close (and what the face names beside
+    // it), neither on its own buttons nor on the main window's Data menu and toolbar.
+    void offersOnlyClose() const
+    {
+        for (const QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w) && b->isEnabled())
+                QVERIFY2(b->objectName() == QLatin1String("cmdClose")
+                             || face.offeredUnreadable.contains(b->objectName()),
+                         qPrintable(b->objectName()));
+        // The moves, Find and Like as the buttons; none of the others.
+        offersAsItsButtons();
+        if (!face.mainMenus)
+            return;
+        IndexedToolbar *bar = program.main()->toolbar(0);
+        for (const CommandTable::Row &row : CommandTable::kRows) {
+            if (!(CommandTable::kRecordCommands
+                  & ~CommandTable::Commands(RecordCommands::Moves | RecordCommands::Find | RecordCommands::Like))
+                     .testFlag(row.command))
+                continue;
+            if (row.item)
+                QVERIFY2(!commandOffered(row.item), row.item);
+            if (row.button)
+                QVERIFY2(!bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(row.button))), row.button);
+        }
+    }
+
+    // Another window comes in front and is closed again from the Window menu: this one is
+    // in front once more.
+    void backInFront()
+    {
+        program.trigger(QStringLiteral("mnuViewReports"));
+        QVERIFY(Forms::runtime().activeChild() != w);
+        program.trigger(QStringLiteral("mnuCloseActive"));
+        QCOMPARE(Forms::runtime().activeChild(), w);
+    }
+
+    // The program's look for other writers, every few seconds, comes now.
+    void look() const
+    {
+        QVERIFY(fireTimer(program.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+    }
+
+    // What the window shows of its records: every box, list and grid on show, and every
+    // label that shows a value (lbl..., not a field's caption), by name.
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const QWidget *c : w->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w))
+                continue;
+            QString text;
+            if (const auto *line = qobject_cast<const QLineEdit *>(c))
+                text = line->text();
+            else if (const auto *label = qobject_cast<const QLabel *>(c))
+                if (label->objectName().startsWith(QLatin1String("lbl")))
+                    text = label->text();
+                else
+                    continue;
+            else if (const auto *box = qobject_cast<const QTextEdit *>(c))
+                text = box->toPlainText();
+            else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(c))
+                text = plain->toPlainText();
+            else if (const auto *view = qobject_cast<const QAbstractItemView *>(c); view && view->model())
+                for (int r = 0; r < view->model()->rowCount(); ++r)
+                    for (int col = 0; col < view->model()->columnCount(); ++col)
+                        text += view->model()->index(r, col).data().toString() + u'|';
+            else
+                continue;
+            texts << c->objectName() + u'=' + text.trimmed(); // a blank shown is no value
+        }
+        return texts;
+    }
+
     // Whether the main window offers the command as the window's state wants; a window
     // whose commands are its own buttons alone leaves the menus to the window under it.
     bool offeredAsWanted(const char *item, bool wanted) const
@@ -114,8 +195,20 @@ struct Opened
                  SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close_v2(other);
-        QVERIFY(fireTimer(program.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
-        QCoreApplication::processEvents();
+        look();
+    }
+
+    // How a window that could not read comes to read again once the lock has gone: by
+    // itself, at the next look for other writers (nobody wrote); at a notice of another
+    // program's write; or as it comes back to the front.
+    void readAgainBy(const QString &how)
+    {
+        if (how == QLatin1String("the look"))
+            look();
+        else if (how == QLatin1String("a notice"))
+            otherProgram(QStringLiteral("CREATE TABLE LockGone (x); DROP TABLE LockGone;"));
+        else
+            backInFront();
     }
 
     RecordFace face;
@@ -128,6 +221,12 @@ QString typedText(const QWidget *field)
 {
     const QVariant text = field->property("text");
     return text.isValid() ? text.toString() : field->property("plainText").toString();
+}
+
+// Whether a window shows nothing of a record: every one of its boxes, lists and values empty.
+bool blank(const QStringList &shown)
+{
+    return std::all_of(shown.cbegin(), shown.cend(), [](const QString &entry) { return entry.endsWith(u'='); });
 }
 
 // The boxes a step shows: the text given, or none for an empty one.
@@ -174,6 +273,25 @@ void addMenuFaces()
     for (const RecordFace &face : RecordFaces::all())
         if (face.mainMenus)
             QTest::newRow(qPrintable(face.name)) << face;
+}
+
+// Each face, with each way a window that could not read comes to read again: by itself,
+// at the look for other writers or at a notice of a change, or as it comes back to the
+// front. `moving`: the faces that move from record to record.
+void addReadingAgain(bool moving = false)
+{
+    QTest::addColumn<RecordFace>("face");
+    QTest::addColumn<QString>("how");
+    for (const RecordFace &face : RecordFaces::all()) {
+        if (moving && !face.moves)
+            continue;
+        // A window on a file of its own hears neither a look nor a notice of the catalogue,
+        // and a modal window is in front until it closes.
+        for (const char *how : {"the look", "a notice", "back in front"})
+            if (QLatin1String(how) == QLatin1String("back in front") ? !face.openModal : !face.records)
+                QTest::newRow(qPrintable(face.name + QStringLiteral(", ") + QLatin1String(how)))
+                    << face << QString::fromLatin1(how);
+    }
 }
 
 void addEditingFaces()
@@ -312,61 +430,78 @@ private slots:
     }
 
     // Opened while another program holds its file locked, a window says once that it cannot
-    // read, shows that it cannot (never an empty catalogue) and offers no Add; once the lock
-    // is gone it reads again, on the next move or on a notice of a change, and shows its
-    // records.
-    void aWindowOpenedOnALockedFileSaysSoAndReadsAgain_data()
-    {
-        QTest::addColumn<RecordFace>("face");
-        QTest::addColumn<bool>("byMove"); // read again on a move, else on a notice of a change
-        for (const RecordFace &face : RecordFaces::all()) {
-            QTest::newRow(qPrintable(face.name + QStringLiteral(", a move"))) << face << true;
-            // A window on a file of its own hears no notice of the catalogue.
-            if (!face.records)
-                QTest::newRow(qPrintable(face.name + QStringLiteral(", a notice"))) << face << false;
-        }
-    }
+    // read, shows that it cannot (never an empty catalogue) and offers nothing but Close;
+    // once the lock is gone it reads again by itself, at the next look for other writers
+    // or notice of a change, or as it comes back to the front, and shows its records.
+    void aWindowOpenedOnALockedFileSaysSoAndReadsAgain_data() { addReadingAgain(); }
     void aWindowOpenedOnALockedFileSaysSoAndReadsAgain()
     {
         QFETCH(RecordFace, face);
-        QFETCH(bool, byMove);
+        QFETCH(QString, how);
         const QString form = windowOf(face);
         QVERIFY(!form.isEmpty());
         const ShortLockWaits waits(50);
-        std::unique_ptr<HeldFile> lock;
-        // The lock is taken as the window itself is made: whatever opens it (another
-        // window, a record chosen there) still reads.
-        const Forms::Factory made = Forms::runtime().factory(form);
-        QVERIFY(made);
-        const auto restore = qScopeGuard([&] { Forms::runtime().registerFactory(form, made); });
+        std::unique_ptr<LockedAsMade> locked;
         Opened o(face, false, [&](Opened &opening) {
-            Forms::runtime().registerFactory(form, [&, made] {
-                if (!lock)
-                    lock = std::make_unique<HeldFile>(opening.records().path());
-                return made();
-            });
+            locked = std::make_unique<LockedAsMade>(form, [&opening] { return opening.records().path(); });
         });
         o.run([&] {
+            HeldFile *lock = locked->lock();
             QVERIFY(lock && lock->isHeld());
             const QStringList told = o.program.messages.texts();
             QCOMPARE(told.size(), 1);
             QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
             QCOMPARE(o.w->shownState(), RecordFollower::State::Unreadable);
             QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("cannot be read)")), qPrintable(o.w->windowTitle()));
-            QVERIFY(o.offeredAsWanted("mnuAdd", false));
-            o.offersAsItsButtons();
+            o.offersOnlyClose();
             Keys::alt(face.add);
             QVERIFY(!o.w->isEntering());
 
             lock->release();
-            if (byMove)
-                invokeRecordCommand(o.w, "MoveFirst");
-            else
-                o.otherProgram(QStringLiteral("CREATE TABLE LockGone (x); DROP TABLE LockGone;"));
+            o.readAgainBy(how);
             QCOMPARE(o.w->shownState(), RecordFollower::State::Shown);
             QVERIFY(o.w->showsRecord());
             QVERIFY2(!o.w->windowTitle().endsWith(QStringLiteral("cannot be read)")), qPrintable(o.w->windowTitle()));
             QVERIFY(o.offeredAsWanted("mnuAdd", !face.openToAdd));
+            o.offersAsItsButtons();
+            QCOMPARE(o.program.messages.texts(), told);
+        });
+    }
+
+    // A window showing a record when another program locks its file, and a move that then
+    // cannot read: said once, and what the window showed stays whole (no name or note of it
+    // emptied beside the rest); nothing but Close is offered, and once the lock has gone the
+    // window reads again by itself and shows the record as stored.
+    void aWindowThatCannotReadKeepsWhatItShowed_data() { addReadingAgain(true); }
+    void aWindowThatCannotReadKeepsWhatItShowed()
+    {
+        QFETCH(RecordFace, face);
+        QFETCH(QString, how);
+        const ShortLockWaits waits(50);
+        Opened o(face);
+        o.run([&] {
+            auto *next = o.w->findChild<QAbstractButton *>(QStringLiteral("cmdNext"));
+            QVERIFY(next && next->isEnabled() && o.w->showsRecord());
+            const QStringList before = o.shown();
+            auto lock = std::make_unique<HeldFile>(o.records().path());
+            QVERIFY(lock->isHeld());
+            QTest::mouseClick(next, Qt::LeftButton);
+            const QStringList told = o.program.messages.texts();
+            QVERIFY2(told.size() == 1, qPrintable(told.join(u'|')));
+            QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.join(u'|')));
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Unreadable);
+            // Kept whole, or (a quiz that cannot be read may be a damaged one) cleared whole.
+            const QStringList unread = o.shown();
+            QVERIFY2(unread == before || blank(unread), qPrintable(unread.join(u'\n')));
+            o.offersOnlyClose();
+            QTest::mouseClick(next, Qt::LeftButton);
+            QCOMPARE(o.program.messages.texts(), told);
+
+            lock->release();
+            o.readAgainBy(how);
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Shown);
+            QCOMPARE(o.shown().join(u'\n'), before.join(u'\n'));
+            QVERIFY(next->isEnabled());
             o.offersAsItsButtons();
             QCOMPARE(o.program.messages.texts(), told);
         });

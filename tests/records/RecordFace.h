@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -55,7 +56,18 @@ struct RecordFace
     // window on a file of its own hears no notice of the catalogue, and none of its records
     // goes while it shows it: the check of a record gone while browsing leaves it out.
     std::function<Database()> records = {};
+    // It moves from record to record (First, Previous, Next, Last).
+    bool moves = false;
+    // What it still offers beside Close while it cannot read: commands on another file.
+    QStringList offeredUnreadable = {};
 };
+
+// The face of a window that moves from record to record.
+inline RecordFace moving(RecordFace face)
+{
+    face.moves = true;
+    return face;
+}
 
 namespace RecordFaces {
 void add(const RecordFace &face);

@@ -1,5 +1,6 @@
 #include "SearchFixture.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "platform/fields/TypeAheadCombo.h"
 #include "search/frmAlbumSelect.h"
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 
 namespace {
 
@@ -464,6 +466,74 @@ private slots:
                  (QVariantList{QStringLiteral("singer"), QStringLiteral("singes"), QStringLiteral("\u017Finger"),
                                QStringLiteral("\u017Finges"), QStringLiteral("singer*"), QStringLiteral("Rock")}));
         d->Unload();
+    }
+
+    // Opened from its grid while another program holds the catalogue, a selection dialog
+    // says once that its lists of names cannot be read, shows that it cannot, and offers
+    // no choice from them ("(none)" alone, off); once the lock has gone they are read by
+    // themselves, at the next look for other writers or notice of a change.
+    void namesOpenedOnALockedCatalogueAreSaidAndReadAgain_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("lists");
+        QTest::addColumn<QList<int>>("sizes"); // each list's entries once read, "(none)" with them
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"the look", "a notice"}) {
+            QTest::addRow("albums, %s", how)
+                << "mnuAlbumGrid"
+                << "frmAlbumSelect" << QStringList{"cboCats", "cboMedium"} << QList<int>{33, 9} << how;
+            QTest::addRow("artists, %s", how) << "mnuArtistGrid"
+                                              << "frmArtistSelect" << QStringList{"cboCats"} << QList<int>{33} << how;
+        }
+    }
+    void namesOpenedOnALockedCatalogueAreSaidAndReadAgain()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, lists);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QString, how);
+        const ShortLockWaits waits(50);
+        SearchFixture p;
+        const LockedAsMade locked(dialog, [] { return App().CatalogDatabase.path(); });
+        p.trigger(grid);
+        Form *opener = Forms::runtime().activeChild();
+        QVERIFY(opener && p.messages.shown.isEmpty());
+        bool ran = false;
+        p.scripts[dialog] = [&](Form *d) {
+            ran = true;
+            QVERIFY(locked.lock() && locked.lock()->isHeld());
+            const QStringList told = p.messages.texts();
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
+            QVERIFY2(d->windowTitle().endsWith(QStringLiteral(" - (the Catalog cannot be read)")),
+                     qPrintable(d->windowTitle()));
+            for (const QString &name : lists) {
+                auto *list = d->findChild<QComboBox *>(name);
+                QVERIFY(list);
+                QCOMPARE(entries(list), QStringList{"(none)"});
+                QVERIFY2(!list->isEnabled(), qPrintable(name));
+            }
+
+            locked.lock()->release();
+            if (how == QLatin1String("a notice"))
+                QVERIFY(
+                    otherConnection(App().CatalogDatabase.path(), "CREATE TABLE LockGone (x); DROP TABLE LockGone;"));
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+            QCoreApplication::processEvents();
+            for (int i = 0; i < lists.size(); ++i) {
+                auto *list = d->findChild<QComboBox *>(lists[i]);
+                QCOMPARE(entries(list).size(), sizes[i]);
+                QCOMPARE(list->currentText(), QStringLiteral("(none)"));
+                QVERIFY2(list->isEnabled(), qPrintable(lists[i]));
+            }
+            QVERIFY2(!d->windowTitle().contains(QStringLiteral("cannot be read")), qPrintable(d->windowTitle()));
+            QCOMPARE(p.messages.texts(), told);
+            d->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+        };
+        QTest::mouseClick(opener->findChild<QPushButton *>(QStringLiteral("cmdSelect")), Qt::LeftButton);
+        QVERIFY(ran);
     }
 };
 

@@ -235,8 +235,11 @@ bool Connection::changedElsewhere()
     }
     if (version < 0)
         return false; // unreadable now: asked again next time
-    const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
+    // A lock let go without a commit leaves the count as it was, yet what could not be read
+    // under it waits for the next notice to be read again.
+    const bool changed = (m_dataVersion >= 0 && version != m_dataVersion) || m_lockedOut;
     m_dataVersion = version;
+    m_lockedOut = false;
     return changed;
 }
 
@@ -247,6 +250,8 @@ void Connection::setLockWait(int ms) { m_lockWait->setPatience(ms); }
 void Connection::setSqliteError(int rc)
 {
     const int extended = sqlite3_extended_errcode(m_db);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        m_lockedOut = true;
     m_lastError = DbError::fromSqlite(extended ? extended : rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
     m_lastError.offset = sqlite3_error_offset(m_db);
 }

@@ -69,8 +69,10 @@ public:
     void scriptFinished(int hookCallsBefore);
     // After a statement is put away: once no transaction is open, what it wrote is told.
     void noticeIfCommitted();
-    // Whether another connection committed to the file since the last asking (never while
-    // a transaction of this connection is open, and never on a reader of its own).
+    // Whether another connection committed to the file since the last asking, or let go of
+    // a lock that kept this one out meanwhile, so that what could not be read is read again
+    // (never while a transaction of this connection is open, and never on a reader of its
+    // own).
     bool changedElsewhere();
 
 private:
@@ -100,6 +102,7 @@ private:
     bool m_changedEverything = false; // a table dropped or altered
     int m_hookCalls = 0;
     qint64 m_dataVersion = -1; // the engine's count of others' commits, as last read
+    bool m_lockedOut = false;  // a statement met another connection's lock since the last asking
     const char *m_lastTableName = nullptr;
     int m_lastTable = -1;
 };

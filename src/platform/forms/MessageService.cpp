@@ -97,6 +97,8 @@ void TellUnreadable(const DbError &error, const QString &file)
            Vb::Exclamation | Vb::OKOnly);
 }
 
+QString UnreadableNote(const QString &file) { return QStringLiteral(" - (the %1 cannot be read)").arg(file); }
+
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     return MessageService::current().inputBox({prompt, title, defaultText});

@@ -60,6 +60,8 @@ QString InputBox(const QString &prompt, const QString &title = QString(), const 
 // The catalogue (or the file named, "Quiz") could not be read for what the user asked:
 // said with the engine's words, so that an unreadable file is never shown as an empty one.
 void TellUnreadable(const DbError &error, const QString &file = QStringLiteral("Catalog"));
+// What a window's caption adds while what it shows of the file cannot be read.
+QString UnreadableNote(const QString &file = QStringLiteral("Catalog"));
 // Why a file could not be read, as the user is told it: a file another program holds is in
 // use, not damaged, whatever the engine's own words for its lock.
 QString UnreadableWhy(const DbError &error);

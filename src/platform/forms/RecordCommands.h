@@ -44,8 +44,8 @@ public:
         bool entering = true;   // an entry in progress: Confirm and Cancel are offered
         bool albumShown = true; // (ByAlbum) an album is shown to work in
         // Where no record is shown, what the window's own buttons still offer: the moves
-        // (a record gone meanwhile, a file that cannot be read now), Find and Like (a
-        // record gone), and Add (off while the file cannot be read).
+        // and Find and Like (a record gone meanwhile), and Add; none of them while the file
+        // cannot be read.
         bool moving = false;
         bool searching = false;
         bool adding = true;

@@ -17,6 +17,8 @@ SONDRILLA_RECORD_FACE(
                             Soundex)
             VALUES (1, 'Kind of Blue', 'Miles Davis', 1, 'Jazz', 'CD', 10, '1959-08-20', 34, '59', 'K531'),
                    (2, 'Pastel Blues', 'Nina Simone', 2, 'Blues', 'LP', NULL, NULL, NULL, NULL, 'P234');
+        INSERT INTO AlbumNotes (AlbumID, Title, Note, DateAdded, LastUpdate)
+            VALUES (1, 'Sessions', 'Two sessions in 1959.', '2001-03-05', '2001-03-05');
     )"),
                [](ProgramFixture &p) -> RecordWindow * {
                    p.trigger(QStringLiteral("mnuAlbums"));
@@ -48,4 +50,14 @@ SONDRILLA_RECORD_FACE(
                QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Album has not been saved."),
                QStringLiteral("Album has NOT been added!"),
                QStringLiteral("Album has NOT been edited!"),
+               {},
+               true,
+               {},
+               {},
+               {},
+               {},
+               {},
+               true,
+               // The chart date's toggle only shows the date as its week, or back.
+               {QStringLiteral("cmdWeek")},
            })

@@ -7,13 +7,15 @@
 #include "platform/forms/Forms.h"
 
 SONDRILLA_RECORD_FACE(
-    Artist, RecordFace{
+    Artist, moving(RecordFace{
                 QStringLiteral("artist"),
                 QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz');
         INSERT INTO Artists (ID, Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Soundex) VALUES
             (1, 'Miles Davis', ' ', 'Trumpeter', 'Jazz', ' ', 'M423'),
             (2, 'Nina Simone', ' ', 'Singer', 'Jazz', ' ', 'N525');
+        INSERT INTO ArtistNotes (ArtistID, Title, Note, DateAdded, LastUpdate)
+            VALUES (1, 'Early years', 'Born in Alton.', '2001-03-05', '2001-03-05');
     )"),
                 [](ProgramFixture &p) -> RecordWindow * {
                     p.trigger(QStringLiteral("mnuArtists"));
@@ -33,4 +35,4 @@ SONDRILLA_RECORD_FACE(
                 QStringLiteral("This Artist is no longer recorded in this Catalog.\nThe Artist has not been saved."),
                 QStringLiteral("Artist has NOT been added!"),
                 QStringLiteral("Artist has NOT been edited!"),
-            })
+            }))

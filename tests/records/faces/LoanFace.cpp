@@ -29,7 +29,7 @@ void chooseFirstAlbum(Form *find)
 
 SONDRILLA_RECORD_FACE(
     Loan,
-    RecordFace{
+    moving(RecordFace{
         QStringLiteral("loan"),
         QStringLiteral(R"(
         INSERT INTO Medium VALUES ('Compact Disc','CD'), ('Long Play Vinyl','LP');
@@ -62,4 +62,4 @@ SONDRILLA_RECORD_FACE(
         QStringLiteral("This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
         QStringLiteral("Loan Record has NOT been added!"),
         QStringLiteral("Loan Record has NOT been edited!"),
-    })
+    }))

@@ -13,7 +13,7 @@
 // The notes window of an artist: modal, so the checks run while it is up. Its commands are
 // its own buttons, never the main window's menus.
 SONDRILLA_RECORD_FACE(
-    Note, RecordFace{
+    Note, moving(RecordFace{
               QStringLiteral("note"),
               QStringLiteral(R"(
         INSERT INTO Artists (ID, Artist, Soundex) VALUES (1, 'Miles Davis', 'M423'), (2, 'Nina Simone', 'N525');
@@ -50,4 +50,4 @@ SONDRILLA_RECORD_FACE(
                                                  [&checks](frmNotes *notes) { checks(notes); });
               },
               false,
-          })
+          }))

@@ -46,4 +46,8 @@ SONDRILLA_RECORD_FACE(QuizMaker, RecordFace{
                                      .notAdded = QStringLiteral("Question has NOT been added!"),
                                      .notEdited = {},
                                      .records = [] { return App().QuizDatabase; },
+                                     .moves = true,
+                                     // Another quiz file may be opened, made or destroyed.
+                                     .offeredUnreadable = {QStringLiteral("cmdOpen"), QStringLiteral("cmdNew"),
+                                                           QStringLiteral("cmdDestroy")},
                                  })

@@ -51,4 +51,9 @@ SONDRILLA_RECORD_FACE(
                {},
                QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
                QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
+               {},
+               false,
+               // Find and Like look for another album, whatever became of the one shown; the
+               // chart date's toggle only shows the date as its week, or back.
+               {QStringLiteral("cmdFind"), QStringLiteral("cmdSoundex"), QStringLiteral("cmdWeek")},
            })
