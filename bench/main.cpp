@@ -9,6 +9,7 @@
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
+#include "shell/ShellWindows.h"
 #include "shell/SqlFunctions.h"
 
 #include <QApplication>
@@ -213,4 +214,8 @@ BENCHMARK(AlbumWindowLast_sqlite)->Name("AlbumDataLast/sqlite")->Unit(benchmark:
 BENCHMARK(DeleteAlbumCascade_ours)->Name("DeleteAlbumCascade/ours")->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteAlbumCascade_sqlite)->Name("DeleteAlbumCascade/sqlite")->Iterations(500)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv) { return BenchRun::run(argc, argv, QStringLiteral("bench.mdb")); }
+int main(int argc, char **argv)
+{
+    // The album window reads the catalogue the shell's windows follow.
+    return BenchRun::run(argc, argv, QStringLiteral("bench.mdb"), {}, [] { RegisterShellWindows(); });
+}
