@@ -36,7 +36,7 @@ void OpenMoveLast_ours(benchmark::State &state)
 {
     Database db = ours();
     for (auto _ : state) {
-        Recordset rs = Recordset::open(db, QStringLiteral("Albums")).value();
+        Recordset rs = Recordset::open(db, {.table = QStringLiteral("Albums")}).value();
         (void)rs.moveLast();
         benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
     }
@@ -52,7 +52,8 @@ void OpenOrderedMoveLast_ours(benchmark::State &state)
 {
     Database db = ours();
     for (auto _ : state) {
-        Recordset rs = Recordset::open(db, QStringLiteral("SELECT * FROM Albums ORDER BY Title")).value();
+        Recordset rs =
+            Recordset::open(db, {.table = QStringLiteral("Albums"), .order = {QStringLiteral("Title")}}).value();
         (void)rs.moveLast();
         benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
     }
@@ -69,7 +70,7 @@ void OpenOrderedMoveLast_sqlite(benchmark::State &state)
 void FindFirstMiddle_ours(benchmark::State &state)
 {
     Database db = ours();
-    Recordset rs = Recordset::open(db, QStringLiteral("Albums")).value();
+    Recordset rs = Recordset::open(db, {.table = QStringLiteral("Albums")}).value();
     const int middle = BenchRun::albums() / 2;
     for (auto _ : state) {
         (void)rs.findEqual(QStringLiteral("ID"), middle);

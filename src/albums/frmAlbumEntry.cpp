@@ -101,7 +101,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     setCaption(QStringLiteral(" Albums (Data Entry)"));
     setFixedClientSizeTwips(9090, 5205);
     Data1 = new DataControl(this);
-    Data1->setRecordSource(Table::Albums);
+    Data1->setRecordSource({.table = Table::Albums});
     buildControls();
     wireFields();
 

@@ -46,7 +46,7 @@ frmArtists::frmArtists()
     setFixedClientSizeTwips(8715, 4275);
     setHelpContextID(6);
     Data1 = new DataControl(this);
-    Data1->setRecordSource(Table::Artists);
+    Data1->setRecordSource({.table = Table::Artists});
     buildControls();
     wireFields();
 

@@ -159,7 +159,7 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
                   .data = Data1,
                   .id = [this] { return ownerKey(); },
                   .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); }});
-    Data1->setRecordSource(NoteStore::recordSource(owner.kind), {ownerKey()});
+    Data1->setRecordSource(NoteStore::recordSource(owner.kind, ownerKey()));
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
     // Notes that cannot be read are said so by the opening, and shown as such.
     if (openRecords()) {
@@ -198,7 +198,7 @@ Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
     if (!stored.ok())
         return stored.error();
     Data1->setDatabaseName(Forms::runtime().followedFile());
-    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes), {*stored ? ownerKey() : QVariant()});
+    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
     if (const Outcome opened = Data1->Refresh(); !opened)
         return opened.error();
     if (shown.isValid())

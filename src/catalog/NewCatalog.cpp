@@ -142,12 +142,12 @@ bool addRows(const Database &db, bool withMedia, bool withCategories)
     if (!transaction.isActive())
         return false;
     if (withMedia) {
-        Result<Recordset> medium = Recordset::open(db, Table::Medium, Recordset::Dynaset);
+        Result<Recordset> medium = Recordset::open(db, {.table = Table::Medium});
         if (!medium || !AddDefaultMedia(*medium))
             return false;
     }
     if (withCategories) {
-        Result<Recordset> categories = Recordset::open(db, Table::Categories, Recordset::Dynaset);
+        Result<Recordset> categories = Recordset::open(db, {.table = Table::Categories});
         if (!categories || !AddDefaultCategories(*categories))
             return false;
     }

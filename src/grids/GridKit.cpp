@@ -131,11 +131,11 @@ Outcome LayoutPair::requery(const QString &where, const QVariantList &params, co
 {
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
-    date->setRecordSource(dateSql, params);
+    date->setGridQuery(dateSql, params);
     // Told by the caller: leaveWhenEmpty on opening, tellIfUnreadable after a change or a
     // new order. Both layouts are read all the same, so that neither keeps old rows.
     const Outcome dateRead = date->Refresh();
-    week->setRecordSource(weekSql, params);
+    week->setGridQuery(weekSql, params);
     const Outcome weekRead = week->RefreshAlong(*date);
     return dateRead ? weekRead : dateRead;
 }
@@ -150,7 +150,7 @@ Result<bool> LayoutPair::requeryWithRows(const Criteria &criteria, const QString
     params = criteria.params;
     dateSql = dateSelect + where + order;
     weekSql = weekSelect + where + order;
-    week->setRecordSource(weekSql, params);
+    week->setGridQuery(weekSql, params);
     tellIfUnreadable(week->RefreshAlong(*date));
     return true;
 }

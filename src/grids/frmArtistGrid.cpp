@@ -65,7 +65,7 @@ void frmArtistGrid::Form_Load()
 
 Outcome frmArtistGrid::requery()
 {
-    Data1->setRecordSource(GridSql + OrderByText, GridParams);
+    Data1->setGridQuery(GridSql + OrderByText, GridParams);
     const Outcome read = Data1->Refresh(); // told by the caller
     FormatGrid();
     return read;

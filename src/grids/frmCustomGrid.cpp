@@ -82,7 +82,7 @@ void frmCustomGrid::Form_Load()
     GridSql = ColumnsSql + OrderSql;
     grd->setCols(kColumns);
     Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->setRecordSource(GridSql);
+    Data1->setGridQuery(GridSql);
     const Outcome read = refreshRows();
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records to display."), wait))
         return;
@@ -98,7 +98,7 @@ void frmCustomGrid::cmdRefresh_Click() { GridKit::tellIfUnreadable(refreshRows()
 
 Outcome frmCustomGrid::refreshRows()
 {
-    Data1->setRecordSource(GridSql);
+    Data1->setGridQuery(GridSql);
     const Outcome read = Data1->Refresh(); // told by the caller
     grd->setRowHeightTwips(0, 450);
     return read;

@@ -50,7 +50,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     Data2 = new DataControl(this, QStringLiteral("Data2"));
     Data1->setRecordSource(LoanStore::albumsOnLoanSource());
     // The loan shown follows the album: until one is shown there is none.
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(QVariant()));
     buildControls();
     wireFields();
 
@@ -154,7 +154,7 @@ Outcome frmLoans::readRelated()
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
     Data2->setDatabaseName(Data1->databaseName());
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(albums.value(QStringLiteral("ID"))));
     return Data2->Refresh();
 }
 
@@ -179,7 +179,7 @@ void frmLoans::stateApplied()
 void frmLoans::ShowNoLoan()
 {
     Data2->setDatabaseName(Data1->databaseName());
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {QVariant()});
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(QVariant()));
     // No loan is what is shown: one that cannot be opened shows none all the same.
     (void)Data2->Refresh();
     Data2->clearControls();

@@ -40,7 +40,7 @@ frmQuizMaker::frmQuizMaker()
 {
     setCaption(QStringLiteral(" QuizMaker"));
     Data1 = new DataControl(this);
-    Data1->setRecordSource(QuizTable::Quiz);
+    Data1->setRecordSource({.table = QuizTable::Quiz});
     buildControls();
     wireFocusRules();
 

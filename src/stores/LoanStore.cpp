@@ -66,14 +66,11 @@ std::optional<LoanStore::Row> LoanStore::rowOf(const Recordset &loans)
     return Row{loans.text(Col::Borrower), loans.text(Col::LoanDate), loans.text(Col::ExpectedBack)};
 }
 
-QString LoanStore::albumsOnLoanSource()
-{
-    return QStringLiteral("SELECT * FROM %1 WHERE %2").arg(Table::Albums, onLoanCondition());
-}
+RecordSource LoanStore::albumsOnLoanSource() { return {.table = Table::Albums, .where = onLoanCondition()}; }
 
-QString LoanStore::loanOfAlbumSource()
+RecordSource LoanStore::loanOfAlbumSource(const QVariant &albumId)
 {
-    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Loans, Col::Album);
+    return {.table = Table::Loans, .where = Col::Album + QStringLiteral(" = ?"), .params = {albumId}};
 }
 
 QString LoanStore::onLoanCondition() { return AlbumStore::lentCondition(true); }

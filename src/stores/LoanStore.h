@@ -2,6 +2,7 @@
 
 #include "StoreRows.h"
 
+#include "platform/db/RecordSource.h"
 #include "platform/db/Result.h"
 
 #include <QString>
@@ -41,9 +42,9 @@ public:
     static std::optional<Row> rowOf(const Recordset &loans);
 
     // The albums on loan, as an updatable record source.
-    static QString albumsOnLoanSource();
-    // An album's loans, as an updatable record source with the album's ID as its parameter.
-    static QString loanOfAlbumSource();
+    static RecordSource albumsOnLoanSource();
+    // An album's loans, as an updatable record source; none for no album (a null ID).
+    static RecordSource loanOfAlbumSource(const QVariant &albumId);
     // The conditions on an album's row that it is on loan, and that it is not.
     static QString onLoanCondition();
     static QString notOnLoanCondition();

@@ -33,9 +33,9 @@ const QString &NoteStore::keyColumn(Owner owner)
     return loan;
 }
 
-QString NoteStore::recordSource(Owner owner)
+RecordSource NoteStore::recordSource(Owner owner, const QVariant &ownerKey)
 {
-    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table(owner), keyColumn(owner));
+    return {.table = table(owner), .where = keyColumn(owner) + QStringLiteral(" = ?"), .params = {ownerKey}};
 }
 
 Result<QList<NoteStore::Line>> NoteStore::lines(const QVariant &ownerKey) const

@@ -2,6 +2,8 @@
 
 #include "StoreRows.h"
 
+#include "platform/db/RecordSource.h"
+
 #include <QVariant>
 
 #include <optional>
@@ -19,9 +21,8 @@ public:
     // The owner's notes table, and the column that holds the owner's key there.
     static const QString &table(Owner owner);
     static const QString &keyColumn(Owner owner);
-    // The owner's notes as an updatable record source, the owner's key its one parameter
-    // (record order is the engine's own).
-    static QString recordSource(Owner owner);
+    // The owner's notes as an updatable record source (record order is the engine's own).
+    static RecordSource recordSource(Owner owner, const QVariant &ownerKey);
 
     // One note as the notes lists show it, with its row id.
     struct Line

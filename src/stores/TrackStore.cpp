@@ -205,8 +205,8 @@ Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) con
 
 Result<Recordset> TrackStore::lyrics(qint64 trackId) const
 {
-    return Recordset::open(m_db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Lyrics, kLyricsTrack),
-                           Recordset::Dynaset, {trackId});
+    return Recordset::open(
+        m_db, {.table = Table::Lyrics, .where = kLyricsTrack + QStringLiteral(" = ?"), .params = {trackId}});
 }
 
 Result<TrackStore::LyricsWrite> TrackStore::addLyrics(qint64 trackId, const QString &text) const

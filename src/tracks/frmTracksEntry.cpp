@@ -31,7 +31,7 @@ frmTracksEntry::frmTracksEntry()
     setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
-    Data1->setRecordSource(Table::Albums);
+    Data1->setRecordSource({.table = Table::Albums});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);

@@ -388,10 +388,10 @@ private slots:
         date.setDatabaseName(cat.path);
         week.setDatabaseName(cat.path);
         const QString where = QStringLiteral(" WHERE Artist = ? ORDER BY Title");
-        date.setRecordSource(QStringLiteral("SELECT Title, ChartDate FROM Tracks") + where, {QStringLiteral("Zed")});
+        date.setGridQuery(QStringLiteral("SELECT Title, ChartDate FROM Tracks") + where, {QStringLiteral("Zed")});
         QVERIFY(date.Refresh());
-        week.setRecordSource(QStringLiteral("SELECT Title, ChartWeek, ChartYear FROM Tracks") + where,
-                             {QStringLiteral("Zed")});
+        week.setGridQuery(QStringLiteral("SELECT Title, ChartWeek, ChartYear FROM Tracks") + where,
+                          {QStringLiteral("Zed")});
         QVERIFY(week.RefreshAlong(date));
         QCOMPARE(date.gridRowCount(), 1000);
         QCOMPARE(week.gridRowCount(), 1000);
@@ -400,12 +400,12 @@ private slots:
         QCOMPARE(dateGrid.textMatrix(10, 0), weekGrid.textMatrix(10, 0));
         QCOMPARE(dateGrid.textMatrix(10, 1), QStringLiteral("03/05/1999"));
         // Rows of another order are read afresh, not taken over.
-        week.setRecordSource(QStringLiteral("SELECT Title FROM Tracks ORDER BY Title Desc"));
+        week.setGridQuery(QStringLiteral("SELECT Title FROM Tracks ORDER BY Title Desc"));
         QVERIFY(week.RefreshAlong(date));
         QCOMPARE(week.gridRowCount(), 3000);
         QCOMPARE(weekGrid.textMatrix(1, 0), QStringLiteral("Track 3000"));
         // A source the engine refuses leaves the grid as it was and counts no rows.
-        date.setRecordSource(QStringLiteral("SELECT Title FROM Tracks ORDER BY ,"));
+        date.setGridQuery(QStringLiteral("SELECT Title FROM Tracks ORDER BY ,"));
         QVERIFY(!date.Refresh());
         QCOMPARE(date.gridRowCount(), 0);
         QCOMPARE(dateGrid.rows(), 1001);

@@ -9,7 +9,11 @@
 
 #include <sqlite3.h>
 
+Q_DECLARE_METATYPE(RecordSource)
+
 namespace {
+
+const QString kAlbums = QStringLiteral("Albums");
 
 // A catalogue holding five albums, titled so that title order differs from ID order.
 struct Fixture
@@ -43,26 +47,33 @@ class RecordsetTest : public QObject
 private slots:
     void walksEveryKindInOrder_data()
     {
-        QTest::addColumn<QString>("source");
+        QTest::addColumn<RecordSource>("source");
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("titles");
         const QStringList byId{"Echo", "Delta", "Charlie", "Bravo", "Alpha"};
         const QStringList byTitle{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
-        QTest::newRow("table") << "Albums" << int(Recordset::Table) << byId;
-        QTest::newRow("dynaset on a table") << "Albums" << int(Recordset::Dynaset) << byId;
+        QTest::newRow("table") << RecordSource{.table = kAlbums} << int(Recordset::Table) << byId;
+        QTest::newRow("dynaset on a table") << RecordSource{.table = kAlbums} << int(Recordset::Dynaset) << byId;
         QTest::newRow("dynaset, filtered")
-            << "SELECT ID, Title FROM Albums WHERE ID > 3" << int(Recordset::Dynaset) << QStringList{"Bravo", "Alpha"};
+            << RecordSource{.table = kAlbums, .where = QStringLiteral("ID > 3"), .columns = QStringLiteral("ID, Title")}
+            << int(Recordset::Dynaset) << QStringList{"Bravo", "Alpha"};
         QTest::newRow("dynaset, ordered")
-            << "SELECT * FROM Albums ORDER BY Title" << int(Recordset::Dynaset) << byTitle;
-        QTest::newRow("snapshot") << "SELECT Title FROM Albums ORDER BY Title DESC" << int(Recordset::Snapshot)
+            << RecordSource{.table = kAlbums, .order = {QStringLiteral("Title")}} << int(Recordset::Dynaset) << byTitle;
+        QTest::newRow("snapshot") << RecordSource{.table = kAlbums,
+                                                  .order = {QStringLiteral("Title DESC")},
+                                                  .columns = QStringLiteral("Title")}
+                                  << int(Recordset::Snapshot)
                                   << QStringList{"Echo", "Delta", "Charlie", "Bravo", "Alpha"};
-        QTest::newRow("join, read once") << "SELECT a.Title FROM Albums a JOIN Albums b ON a.ID = b.ID ORDER BY a.ID"
+        QTest::newRow("join, read once") << RecordSource{.table = QStringLiteral("Albums a"),
+                                                         .order = {QStringLiteral("a.ID")},
+                                                         .columns = QStringLiteral("a.Title"),
+                                                         .joins = QStringLiteral("JOIN Albums b ON a.ID = b.ID")}
                                          << int(Recordset::Dynaset) << byId;
     }
 
     void walksEveryKindInOrder()
     {
-        QFETCH(QString, source);
+        QFETCH(RecordSource, source);
         QFETCH(int, type);
         QFETCH(QStringList, titles);
         Fixture f;
@@ -93,7 +104,7 @@ private slots:
     void emptySetIsAtBothEnds()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM Albums WHERE ID > 99")).value();
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums, .where = QStringLiteral("ID > 99")}).value();
         QVERIFY(rs.isOpen());
         QVERIFY(rs.isBof() && rs.isEof());
         QCOMPARE(rs.recordCount().value(), 0);
@@ -106,7 +117,7 @@ private slots:
     {
         Fixture f;
         DatabaseTestHooks::setLockWait(f.db, 20);
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums")).value();
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums}).value();
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(f.db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
                  SQLITE_OK);
@@ -114,7 +125,7 @@ private slots:
         QCOMPARE(rs.recordCount().error().number, int(DbError::Locked));
         QCOMPARE(rs.recordCount().error().number, int(DbError::Locked));
         // A table that is there is never "not found" while the file is held.
-        QCOMPARE(Recordset::open(f.db, QStringLiteral("Albums")).error().number, int(DbError::Locked));
+        QCOMPARE(Recordset::open(f.db, {.table = kAlbums}).error().number, int(DbError::Locked));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(other);
         QCOMPARE(rs.recordCount().value(), 5);
@@ -123,16 +134,17 @@ private slots:
     void missingTableOrFieldFailsAtOpen()
     {
         Fixture f;
-        QCOMPARE(Recordset::open(f.db, QStringLiteral("Nothing")).error().number, int(DbError::TableNotFound));
-        QCOMPARE(Recordset::open(f.db, QStringLiteral("SELECT Nope FROM Albums")).error().number,
+        QCOMPARE(Recordset::open(f.db, {.table = QStringLiteral("Nothing")}).error().number,
+                 int(DbError::TableNotFound));
+        QCOMPARE(Recordset::open(f.db, {.table = kAlbums, .columns = QStringLiteral("Nope")}).error().number,
                  int(DbError::TooFewParameters));
-        QCOMPARE(Recordset::open(Database(), QStringLiteral("Albums")).error().number, int(DbError::ObjectNotSet));
+        QCOMPARE(Recordset::open(Database(), {.table = kAlbums}).error().number, int(DbError::ObjectNotSet));
     }
 
     void nullReadsAsEmptyText()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums")).value();
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums}).value();
         QVERIFY(rs.findEqual(QStringLiteral("ID"), 3) && !rs.noMatch());
         QVERIFY(rs.value(QStringLiteral("Artist")).isNull());
         QCOMPARE(rs.text(QStringLiteral("Artist")), QString());
@@ -144,14 +156,14 @@ private slots:
 
     void addEditCancelAndDeleteReachTheFile_data()
     {
-        QTest::addColumn<QString>("source");
-        QTest::newRow("table order") << "Albums";
-        QTest::newRow("title order") << "SELECT * FROM Albums ORDER BY Title";
+        QTest::addColumn<RecordSource>("source");
+        QTest::newRow("table order") << RecordSource{.table = kAlbums};
+        QTest::newRow("title order") << RecordSource{.table = kAlbums, .order = {QStringLiteral("Title")}};
     }
 
     void addEditCancelAndDeleteReachTheFile()
     {
-        QFETCH(QString, source);
+        QFETCH(RecordSource, source);
         Fixture f;
         Recordset rs = Recordset::open(f.db, source).value();
         const QString before = rs.text(QStringLiteral("Title"));
@@ -208,7 +220,7 @@ private slots:
     void duplicateKeyKeepsThePendingRow()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Artists")).value();
+        Recordset rs = Recordset::open(f.db, {.table = QStringLiteral("Artists")}).value();
         QVERIFY(rs.addNew());
         QVERIFY(rs.setValue(QStringLiteral("Artist"), QStringLiteral("NINA SIMONE")));
         QCOMPARE(rs.update().error().number, int(DbError::DuplicateKey));
@@ -234,8 +246,9 @@ private slots:
         Fixture f;
         QVERIFY(f.db.exec(QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES "
                                          "(1, 'First', 'a'), (1, 'Mine', 'b')")));
-        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM AlbumNotes WHERE AlbumID = ?"),
-                                       Recordset::Dynaset, {1})
+        Recordset rs = Recordset::open(f.db, {.table = QStringLiteral("AlbumNotes"),
+                                              .where = QStringLiteral("AlbumID = ?"),
+                                              .params = {1}})
                            .value();
         QVERIFY(rs.moveLast());
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Mine"));
@@ -264,7 +277,7 @@ private slots:
     void snapshotIsReadOnly()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums"), Recordset::Snapshot).value();
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums}, Recordset::Snapshot).value();
         QCOMPARE(rs.addNew().error().number, int(DbError::ReadOnly));
         QVERIFY(!rs.edit());
         QVERIFY(!rs.remove());
@@ -272,16 +285,18 @@ private slots:
 
     void findEqualMovesOrStays_data()
     {
-        QTest::addColumn<QString>("source");
+        QTest::addColumn<RecordSource>("source");
         QTest::addColumn<int>("type");
-        QTest::newRow("table order") << "Albums" << int(Recordset::Dynaset);
-        QTest::newRow("title order") << "SELECT * FROM Albums ORDER BY Title" << int(Recordset::Dynaset);
-        QTest::newRow("snapshot") << "SELECT ID, Title FROM Albums" << int(Recordset::Snapshot);
+        QTest::newRow("table order") << RecordSource{.table = kAlbums} << int(Recordset::Dynaset);
+        QTest::newRow("title order") << RecordSource{.table = kAlbums, .order = {QStringLiteral("Title")}}
+                                     << int(Recordset::Dynaset);
+        QTest::newRow("snapshot") << RecordSource{.table = kAlbums, .columns = QStringLiteral("ID, Title")}
+                                  << int(Recordset::Snapshot);
     }
 
     void findEqualMovesOrStays()
     {
-        QFETCH(QString, source);
+        QFETCH(RecordSource, source);
         QFETCH(int, type);
         Fixture f;
         Recordset rs = Recordset::open(f.db, source, Recordset::Type(type)).value();
@@ -294,12 +309,24 @@ private slots:
         QVERIFY(rs.findEqual(QStringLiteral("ID"), 42));
         QVERIFY(rs.noMatch());
         QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Delta"));
+        // A text compared letter for letter, or whatever the case of each letter.
+        const QString bravo = QStringLiteral("bRAVO");
+        QVERIFY(rs.findEqual(QStringLiteral("Title"), bravo, Recordset::Compare::Exact));
+        QVERIFY(rs.noMatch());
+        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Delta"));
+        QVERIFY(rs.findEqual(QStringLiteral("Title"), QStringLiteral("Bravo"), Recordset::Compare::Exact));
+        QVERIFY(!rs.noMatch());
+        QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("4"));
+        QVERIFY(rs.findEqual(QStringLiteral("Title"), QStringLiteral("delta"), Recordset::Compare::CaseBlind));
+        QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("2"));
+        QVERIFY(rs.findEqual(QStringLiteral("Title"), bravo));
+        QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("4"));
     }
 
     void bookmarkReturnsToTheRow()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("SELECT * FROM Albums ORDER BY Title")).value();
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums, .order = {QStringLiteral("Title")}}).value();
         QVERIFY(rs.moveNext());
         QVERIFY(rs.moveNext());
         const QVariant mark = rs.bookmark();
@@ -311,10 +338,10 @@ private slots:
     void sortOrdersAgain()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, QStringLiteral("Albums")).value();
-        QVERIFY(rs.setSort(QStringLiteral("Title DESC")));
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums}).value();
+        QVERIFY(rs.setSort({QStringLiteral("Title DESC")}));
         QCOMPARE(f.titles(rs), (QStringList{"Echo", "Delta", "Charlie", "Bravo", "Alpha"}));
-        QVERIFY(rs.setSort(QStringLiteral("Title")));
+        QVERIFY(rs.setSort({QStringLiteral("Title")}));
         QCOMPARE(f.titles(rs).first(), QStringLiteral("Alpha"));
     }
 
@@ -322,7 +349,7 @@ private slots:
     {
         TestFolder folder;
         Database quiz = Database::open(folder.copyShipped(QStringLiteral("British.mdb"))).value();
-        Recordset rs = Recordset::open(quiz, QStringLiteral("Quiz"), Recordset::Table).value();
+        Recordset rs = Recordset::open(quiz, {.table = QStringLiteral("Quiz")}, Recordset::Table).value();
         QVERIFY(!rs.setIndex(QStringLiteral("NoSuchIndex")));
         QVERIFY(rs.setIndex(QStringLiteral("ID")));
         QVERIFY(rs.seek(QStringLiteral("="), 7));
@@ -334,7 +361,7 @@ private slots:
         QCOMPARE(quiz.scalar(QStringLiteral("SELECT Used FROM Quiz WHERE ID = 7"))->toInt(), 1);
         QVERIFY(rs.seek(QStringLiteral("="), 999999));
         QVERIFY(rs.noMatch());
-        Recordset dyn = Recordset::open(quiz, QStringLiteral("Quiz")).value();
+        Recordset dyn = Recordset::open(quiz, {.table = QStringLiteral("Quiz")}).value();
         QCOMPARE(dyn.setIndex(QStringLiteral("ID")).error().number, int(DbError::NotSupported));
     }
 };

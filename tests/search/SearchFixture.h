@@ -36,7 +36,7 @@ public:
     {
         auto *data = new DataControl(this);
         data->setObjectName(QStringLiteral("Data1"));
-        data->setRecordSource(table);
+        data->setRecordSource({.table = table});
         auto *id = new QLabel(this);
         id->setObjectName(QStringLiteral("lblDataID"));
         data->bind(id, QStringLiteral("ID"));

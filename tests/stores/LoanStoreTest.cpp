@@ -186,7 +186,7 @@ private slots:
         for ((void)lent.moveFirst(); !lent.isEof(); (void)lent.moveNext())
             titles << lent.text(QStringLiteral("Title"));
         QCOMPARE(titles, QStringList({"Kind of Blue", "Rock & Roll"}));
-        Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(), Recordset::Dynaset, {2}).value();
+        Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(2)).value();
         QVERIFY(loan.isUpdatable());
         QCOMPARE(loan.text(QStringLiteral("Borrower")), QStringLiteral("Bob"));
         // The conditions that pick an album to lend and one to view.

@@ -54,7 +54,7 @@ private slots:
         Catalogue c(kNotes);
         QCOMPARE(titles(NoteStore(c.db, owner).lines(key)), lines);
         // The record source the notes window edits holds the same notes, and takes changes.
-        Recordset rs = Recordset::open(c.db, NoteStore::recordSource(owner), Recordset::Dynaset, {key}).value();
+        Recordset rs = Recordset::open(c.db, NoteStore::recordSource(owner, key)).value();
         QVERIFY(rs.isUpdatable());
         QCOMPARE(rs.recordCount(), int(lines.size()));
     }

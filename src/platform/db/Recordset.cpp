@@ -1,55 +1,16 @@
 #include "Recordset.h"
 
+#include "RecordCursor.h"
 #include "SqlText.h"
-#include "Statement.h"
 
-#include <QRegularExpression>
-#include <QSet>
-
-namespace {
-
-QString quoteIdent(const QString &name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
-enum class Mode { Closed, Lazy, Keyset, Materialized };
-
-} // namespace
+#include <QHash>
 
 struct Recordset::Impl
 {
     Database db;
+    RecordSource source;
     Type type = Dynaset;
-    Mode mode = Mode::Closed;
-    QString source;
-    QVariantList params;
-
-    // Updatable modes: the base table, the projection, the filter and the order.
-    QString table;
-    QString projection = QStringLiteral("*");
-    QString where;
-    QString orderBy;
-    QStringList columns;
-
-    // Position. -1 before the first row (BOF), size() after the last (EOF) for the
-    // keyset and materialised modes; the lazy mode keeps the row id and two flags.
-    bool bof = true;
-    bool eof = true;
-    qint64 currentRowid = 0;
-    bool currentDeleted = false;
-    QVariantList current;
-    bool haveCurrent = false;
-
-    std::vector<qint64> keys;
-    QSet<qint64> deletedKeys;
-    int pos = -1;
-
-    QList<QVariantList> rows;
-
-    int count = -1; // -1: not counted yet (or the count could not be read)
+    std::unique_ptr<RecordCursor> cursor; // none while closed
 
     EditMode editMode = EditNone;
     QHash<QString, QVariant> pending; // upper-cased field name -> value
@@ -67,178 +28,21 @@ struct Recordset::Impl
     QStringList guardColumns;
     QVariantList editFrom; // the row as it was read when the edit began
 
-    mutable DbError error;
+    // Whether the rows are walked in row-id order straight from the file.
+    bool inRowIdOrder() const { return type != Snapshot && source.isOneTable() && source.order.isEmpty(); }
+    // A cursor of the source's kind, opened on the first row.
+    Outcome openCursor();
+    Outcome readStoredColumns();
 
-    bool fail(int number, const QString &detail = QString()) const
-    {
-        error = DbError::make(number, detail);
-        return false;
-    }
-    bool failWith(const DbError &why) const
-    {
-        error = why.isError() ? why : DbError::make(DbError::General);
-        return false;
-    }
-    // A step's answer as the caller gets it: done, or the error kept on the way.
-    Outcome outcome(bool ok) const
-    {
-        if (ok)
-            return {};
-        return error.isError() ? error : DbError::make(DbError::General);
-    }
-
-    QString filterSql(const QString &extra) const
-    {
-        QStringList parts;
-        if (!extra.isEmpty())
-            parts << extra;
-        if (!where.isEmpty())
-            parts << u'(' + where + u')';
-        return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
-    }
-
-    int columnIndex(const QString &name) const
-    {
-        for (int i = 0; i < columns.size(); ++i)
-            if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-
-    // Lazy mode: one query gives the row id and the row.
-    bool fetchLazy(const QString &extra, const QVariantList &extraParams, const QString &order)
-    {
-        const QString sql = QStringLiteral("SELECT rowid AS sondrilla_rowid, %1 FROM %2%3 ORDER BY %4 LIMIT 1")
-                                .arg(projection, quoteIdent(table), filterSql(extra), order);
-        Result<Rows> r = db.query(sql, extraParams + params);
-        if (!r.ok()) {
-            error = r.error();
-            return false;
-        }
-        if (r->rows.isEmpty())
-            return false;
-        QVariantList row = r->rows.first();
-        currentRowid = row.takeFirst().toLongLong();
-        current = row;
-        haveCurrent = true;
-        currentDeleted = false;
-        bof = eof = false;
-        return true;
-    }
-
-    // Keyset mode: read the row of a key; false when it has gone.
-    bool loadKey(int index)
-    {
-        const qint64 key = keys[size_t(index)];
-        Result<Rows> r = db.query(
-            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(projection, quoteIdent(table)), {key});
-        if (!r.ok()) {
-            error = r.error();
-            return false;
-        }
-        if (r->rows.isEmpty())
-            return false;
-        pos = index;
-        currentRowid = key;
-        current = r->rows.first();
-        haveCurrent = true;
-        currentDeleted = false;
-        bof = eof = false;
-        return true;
-    }
-
-    // Keyset mode: from index, step by dir to the first live row.
-    bool walkKeys(int index, int dir)
-    {
-        const int n = int(keys.size());
-        for (int i = index; i >= 0 && i < n; i += dir) {
-            if (deletedKeys.contains(keys[size_t(i)]))
-                continue;
-            if (loadKey(i))
-                return true;
-            if (error.isError())
-                return false;
-            deletedKeys.insert(keys[size_t(i)]); // removed behind our back
-        }
-        setOffEnd(dir);
-        return false;
-    }
-
-    bool walkRows(int index, int dir)
-    {
-        const int n = int(rows.size());
-        if (index >= 0 && index < n) {
-            pos = index;
-            current = rows[index];
-            haveCurrent = true;
-            bof = eof = false;
-            return true;
-        }
-        setOffEnd(dir);
-        return false;
-    }
-
-    void setOffEnd(int dir)
-    {
-        haveCurrent = false;
-        current.clear();
-        currentDeleted = false;
-        if (dir > 0) {
-            eof = true;
-            pos = mode == Mode::Keyset ? int(keys.size()) : int(rows.size());
-        } else {
-            bof = true;
-            pos = -1;
-        }
-        if (isEmpty())
-            bof = eof = true;
-    }
-
-    // Whether no row is left; a set whose rows could not be counted is taken as holding
-    // some, so that a move off its end finds out for itself.
-    bool isEmpty()
-    {
-        switch (mode) {
-        case Mode::Keyset: return int(keys.size()) == deletedKeys.size();
-        case Mode::Materialized: return rows.isEmpty();
-        case Mode::Lazy: {
-            const Result<int> n = rowCount();
-            return n.ok() && *n == 0;
-        }
-        case Mode::Closed: return true;
-        }
-        return true;
-    }
-
-    Result<int> rowCount()
-    {
-        switch (mode) {
-        case Mode::Keyset: return int(keys.size()) - int(deletedKeys.size());
-        case Mode::Materialized: return int(rows.size());
-        case Mode::Lazy:
-            if (count < 0) {
-                const Result<QVariant> n = db.scalar(
-                    QStringLiteral("SELECT count(*) FROM %1%2").arg(quoteIdent(table), filterSql(QString())), params);
-                if (!n)
-                    return n.error(); // not kept: asked again next time
-                count = n->toInt();
-            }
-            return count;
-        case Mode::Closed: return DbError::make(DbError::ObjectNotSet);
-        }
-        return 0;
-    }
-
-    bool load(); // (re)reads keys or rows and moves to the first
-    bool parseSource();
-    bool readStoredColumns();
+    const RecordCursor::Place &at() const { return cursor->place(); }
+    int columnIndex(const QString &name) const { return cursor ? cursor->columnIndex(name) : -1; }
 
     // "AND col IS ? ..." over the guarded columns of a row as read, with its values.
     QString guard(const QVariantList &read, QVariantList *values) const
     {
         QString sql;
         for (const QString &column : guardColumns) {
-            sql += QStringLiteral(" AND %1 IS ?").arg(quoteIdent(column));
+            sql += QStringLiteral(" AND %1 IS ?").arg(quotedName(column));
             values->append(read.value(columnIndex(column)));
         }
         return sql;
@@ -253,20 +57,35 @@ struct Recordset::Impl
         if (guardColumns.isEmpty())
             return DbError::make(DbError::RecordDeleted);
         const Result<bool> held = db.hasRow(
-            QStringLiteral("SELECT 1 FROM %1%2").arg(quoteIdent(table), filterSql(QStringLiteral("rowid = ?"))),
-            QVariantList{currentRowid} + params);
+            QStringLiteral("SELECT 1 FROM %1%2")
+                .arg(quotedName(source.table), source.filter(QStringLiteral("rowid = ?"))),
+            QVariantList{at().rowid} + source.params);
         if (!held.ok())
             return held.error();
         return DbError::make(*held ? DbError::RecordChanged : DbError::RecordDeleted);
     }
 };
 
-bool Recordset::Impl::readStoredColumns()
+Outcome Recordset::Impl::openCursor()
+{
+    if (inRowIdOrder())
+        cursor = std::make_unique<RowIdCursor>(db, source);
+    else if (type != Snapshot && source.isOneTable())
+        cursor = std::make_unique<OrderedIdCursor>(db, source);
+    else
+        cursor = std::make_unique<SnapshotCursor>(db, source);
+    if (const Outcome opened = cursor->open(); !opened)
+        return opened;
+    return cursor->isUpdatable() ? readStoredColumns() : Outcome();
+}
+
+Outcome Recordset::Impl::readStoredColumns()
 {
     guardColumns.clear();
-    const Result<Rows> info = db.query(QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"), {table});
+    const Result<Rows> info = db.query(QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"),
+                                       {source.table});
     if (!info.ok())
-        return failWith(info.error());
+        return info.error();
     int keyColumns = 0;
     bool integerKey = false;
     QStringList stored;
@@ -279,114 +98,9 @@ bool Recordset::Impl::readStoredColumns()
             stored << row.value(0).toString();
     }
     if (keyColumns == 1 && integerKey)
-        return true; // the row id is the row's own key, never given to another row
+        return {}; // the row id is the row's own key, never given to another row
     guardColumns = stored;
-    return true;
-}
-
-bool Recordset::Impl::parseSource()
-{
-    static const QRegularExpression bareTable(QStringLiteral("^\\s*\\[?([A-Za-z_]\\w*)\\]?\\s*$"));
-    static const QRegularExpression selectFrom(
-        QStringLiteral("^\\s*SELECT\\s+(.+?)\\s+FROM\\s+\\[?([A-Za-z_]\\w*)\\]?(.*)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression aggregate(QStringLiteral("\\b(count|sum|avg|min|max|total|group_concat)\\s*\\("),
-                                              QRegularExpression::CaseInsensitiveOption);
-
-    if (auto m = bareTable.match(source); m.hasMatch()) {
-        table = m.captured(1);
-        return true;
-    }
-    const auto m = selectFrom.match(source);
-    if (!m.hasMatch())
-        return false;
-    const QString proj = m.captured(1).trimmed();
-    QString rest = m.captured(3).trimmed();
-    if (rest.endsWith(u';'))
-        rest.chop(1);
-    if (proj.startsWith(QLatin1String("DISTINCT"), Qt::CaseInsensitive) || aggregate.match(proj).hasMatch())
-        return false;
-    for (const char *kw : {"JOIN", "GROUP", "HAVING", "UNION", "LIMIT", "EXCEPT", "INTERSECT"})
-        if (findTopLevel(rest, QLatin1String(kw)) >= 0)
-            return false;
-    if (findTopLevel(rest, QStringLiteral(",")) >= 0 && findTopLevel(rest, QStringLiteral("ORDER")) < 0)
-        return false;
-    const int orderAt = findTopLevel(rest, QStringLiteral("ORDER"));
-    QString beforeOrder = orderAt >= 0 ? rest.left(orderAt).trimmed() : rest;
-    if (findTopLevel(beforeOrder, QStringLiteral(",")) >= 0)
-        return false; // FROM a, b
-    if (!beforeOrder.isEmpty()) {
-        if (!beforeOrder.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive))
-            return false; // an alias or something we do not read
-        where = beforeOrder.mid(5).trimmed();
-    }
-    if (orderAt >= 0) {
-        static const QRegularExpression orderByRe(QStringLiteral("^ORDER\\s+BY\\s+(.+)$"),
-                                                  QRegularExpression::CaseInsensitiveOption
-                                                      | QRegularExpression::DotMatchesEverythingOption);
-        const auto om = orderByRe.match(rest.mid(orderAt).trimmed());
-        if (!om.hasMatch())
-            return false;
-        orderBy = om.captured(1).trimmed();
-    }
-    table = m.captured(2);
-    projection = proj;
-    return true;
-}
-
-bool Recordset::Impl::load()
-{
-    error = DbError();
-    keys.clear();
-    deletedKeys.clear();
-    rows.clear();
-    count = -1;
-    haveCurrent = false;
-    current.clear();
-    pos = -1;
-    bof = eof = true;
-
-    if (mode == Mode::Materialized) {
-        QString sql = source;
-        if (!orderBy.isEmpty())
-            sql = QStringLiteral("SELECT * FROM (%1) ORDER BY %2").arg(source, orderBy);
-        Result<Rows> r = db.query(sql, params);
-        if (!r.ok()) {
-            error = r.error();
-            return false;
-        }
-        columns = r->columns;
-        rows = r->rows;
-        walkRows(0, 1);
-        return true;
-    }
-
-    // The columns, without reading a row: preparing the statement is enough.
-    const QString rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(projection, quoteIdent(table));
-    const Result<QStringList> names = db.columnsOf(rowSql);
-    if (!names)
-        return failWith(names.error());
-    columns = *names;
-    if (!readStoredColumns())
-        return false;
-
-    if (mode == Mode::Keyset) {
-        Statement st(
-            db.connection(),
-            QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3").arg(quoteIdent(table), filterSql(QString()), orderBy));
-        if (st.bind(params))
-            while (st.step())
-                keys.push_back(st.value(0).toLongLong());
-        if (st.hasError())
-            return failWith(st.error());
-        walkKeys(0, 1);
-        return !error.isError();
-    }
-
-    // Lazy: only the first row is read.
-    if (!fetchLazy(QString(), {}, QStringLiteral("rowid")) && error.isError())
-        return false;
-    return true;
+    return {};
 }
 
 // ---- construction --------------------------------------------------------------------
@@ -396,131 +110,79 @@ Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset &&) noexcept = default;
 Recordset &Recordset::operator=(Recordset &&) noexcept = default;
 
-Result<Recordset> Recordset::open(const Database &db, const QString &source, Type type, const QVariantList &params)
+Result<Recordset> Recordset::open(const Database &db, const RecordSource &source, Type type)
 {
+    if (!db.isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    if (source.table.trimmed().isEmpty())
+        return DbError::make(DbError::TableNotFound);
+    const bool everyColumn = source.columns.isEmpty() || source.columns.trimmed() == QLatin1String("*");
+    if (type == Table && (!source.isOneTable() || !everyColumn || !source.where.isEmpty()))
+        return DbError::make(DbError::NotSupported, QStringLiteral("a table-type record set opens on a whole table"));
     Recordset rs;
     Impl &d = *rs.d;
     d.db = db;
     d.type = type;
     d.source = source;
-    d.params = params;
-    if (!db.isOpen())
-        return DbError::make(DbError::ObjectNotSet);
-    const bool simple = d.parseSource();
-    if (type == Table && (!simple || d.projection != QLatin1String("*") || !d.where.isEmpty()))
-        return DbError::make(DbError::NotSupported, QStringLiteral("a table-type record set opens on a table name"));
-    if (type == Snapshot || !simple) {
-        if (simple && d.table.compare(source.trimmed().remove(u'[').remove(u']'), Qt::CaseInsensitive) == 0)
-            d.source = QStringLiteral("SELECT * FROM ") + quoteIdent(d.table); // a bare table name
-        d.mode = Mode::Materialized;
-        d.table.clear();
-        d.where.clear();
-        d.orderBy.clear();
-    } else {
-        d.mode = d.orderBy.isEmpty() ? Mode::Lazy : Mode::Keyset;
-    }
-    if (d.mode == Mode::Lazy) {
+    if (d.inRowIdOrder()) {
         // A file locked or damaged is told as such, never as a table that is not there.
-        const Result<bool> exists = db.tableExists(d.table);
+        const Result<bool> exists = db.tableExists(source.table);
         if (!exists.ok())
             return exists.error();
         if (!*exists)
-            return DbError::make(DbError::TableNotFound, d.table);
+            return DbError::make(DbError::TableNotFound, source.table);
     }
-    if (!d.load())
-        return d.outcome(false).error();
+    if (const Outcome opened = d.openCursor(); !opened)
+        return opened.error();
     return rs;
 }
 
-bool Recordset::isOpen() const { return d && d->mode != Mode::Closed; }
+bool Recordset::isOpen() const { return d && d->cursor; }
 
 void Recordset::close()
 {
-    if (!d)
-        return;
-    const DbError keep = d->error;
-    d = std::make_unique<Impl>();
-    d->error = keep;
+    if (d)
+        d = std::make_unique<Impl>();
 }
 
 Recordset::Type Recordset::type() const { return d->type; }
 
-bool Recordset::isUpdatable() const { return d->mode == Mode::Lazy || d->mode == Mode::Keyset; }
+bool Recordset::isUpdatable() const { return isOpen() && d->cursor->isUpdatable(); }
 
-QString Recordset::tableName() const { return isUpdatable() ? d->table : QString(); }
+QString Recordset::tableName() const { return isUpdatable() ? d->source.table : QString(); }
 
-bool Recordset::isBof() const { return d->mode == Mode::Closed || d->bof; }
-bool Recordset::isEof() const { return d->mode == Mode::Closed || d->eof; }
-bool Recordset::hasCurrent() const { return d->haveCurrent && !d->currentDeleted; }
+bool Recordset::isBof() const { return !isOpen() || d->at().bof; }
+bool Recordset::isEof() const { return !isOpen() || d->at().eof; }
+bool Recordset::hasCurrent() const { return isOpen() && d->at().onRow && !d->at().gone; }
 
-Result<int> Recordset::recordCount() { return d->rowCount(); }
+Result<int> Recordset::recordCount()
+{
+    if (!isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    return d->cursor->count();
+}
 
 // ---- navigation ----------------------------------------------------------------------
 
-Outcome Recordset::moveFirst() { return d->outcome(toEnd(1)); }
+Outcome Recordset::moveFirst() { return move(1, true); }
+Outcome Recordset::moveLast() { return move(-1, true); }
+Outcome Recordset::moveNext() { return move(1, false); }
+Outcome Recordset::movePrevious() { return move(-1, false); }
 
-Outcome Recordset::moveLast() { return d->outcome(toEnd(-1)); }
-
-bool Recordset::toEnd(int direction)
+Outcome Recordset::move(int direction, bool toEnd)
 {
-    const bool first = direction > 0;
-    d->error = DbError();
-    if (d->mode == Mode::Closed)
-        return d->fail(DbError::ObjectNotSet);
+    if (!isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    if (!toEnd && (direction > 0 ? d->at().eof : d->at().bof))
+        return DbError::make(DbError::NoCurrentRecord);
     if (d->editMode != EditNone)
         cancelUpdate();
-    switch (d->mode) {
-    case Mode::Lazy:
-        if (d->fetchLazy(QString(), {}, first ? QStringLiteral("rowid") : QStringLiteral("rowid DESC")))
-            return true;
-        d->setOffEnd(direction);
-        return d->error.isError() ? false : d->fail(DbError::NoCurrentRecord);
-    case Mode::Keyset:
-        return d->walkKeys(first ? 0 : int(d->keys.size()) - 1, direction) || d->fail(DbError::NoCurrentRecord);
-    case Mode::Materialized:
-        return d->walkRows(first ? 0 : int(d->rows.size()) - 1, direction) || d->fail(DbError::NoCurrentRecord);
-    case Mode::Closed: break;
-    }
-    return false;
-}
-
-Outcome Recordset::moveNext() { return d->outcome(step(1)); }
-
-Outcome Recordset::movePrevious() { return d->outcome(step(-1)); }
-
-bool Recordset::step(int direction)
-{
-    const bool forward = direction > 0;
-    d->error = DbError();
-    if (d->mode == Mode::Closed)
-        return d->fail(DbError::ObjectNotSet);
-    if (forward ? d->eof : d->bof)
-        return d->fail(DbError::NoCurrentRecord);
-    if (d->editMode != EditNone)
-        cancelUpdate();
-    switch (d->mode) {
-    case Mode::Lazy:
-        // From before the first row the next is the first; from past the last the previous
-        // is the last.
-        if (forward ? d->bof : d->eof)
-            return toEnd(direction);
-        if (d->fetchLazy(forward ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"), {d->currentRowid},
-                         forward ? QStringLiteral("rowid") : QStringLiteral("rowid DESC")))
-            return true;
-        if (d->error.isError())
-            return false;
-        d->setOffEnd(direction);
-        return true;
-    case Mode::Keyset: d->walkKeys(d->pos + direction, direction); return !d->error.isError();
-    case Mode::Materialized: d->walkRows(d->pos + direction, direction); return true;
-    case Mode::Closed: break;
-    }
-    return false;
+    return toEnd ? d->cursor->toEnd(direction) : d->cursor->step(direction);
 }
 
 // ---- fields --------------------------------------------------------------------------
 
-QStringList Recordset::fieldNames() const { return d->columns; }
+QStringList Recordset::fieldNames() const { return isOpen() ? d->cursor->columns() : QStringList(); }
 
 bool Recordset::hasField(const QString &name) const { return d->columnIndex(name) >= 0; }
 
@@ -536,9 +198,9 @@ QVariant Recordset::value(const QString &name) const
         if (d->editMode == EditAdd)
             return {};
     }
-    if (d->currentDeleted || !d->haveCurrent)
+    if (!hasCurrent())
         return {};
-    return d->current.value(i);
+    return d->at().row.value(i);
 }
 
 QString Recordset::text(const QString &name) const
@@ -572,12 +234,12 @@ Outcome Recordset::edit()
 {
     if (!isUpdatable())
         return DbError::make(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
-    if (d->currentDeleted)
+    if (d->at().gone)
         return DbError::make(DbError::RecordDeleted);
-    if (!d->haveCurrent)
+    if (!d->at().onRow)
         return DbError::make(DbError::NoCurrentRecord);
     d->pending.clear();
-    d->editFrom = d->current;
+    d->editFrom = d->at().row;
     d->editMode = EditInProgress;
     return {};
 }
@@ -590,59 +252,48 @@ Outcome Recordset::update()
     // The pending values in the order of the record set's fields.
     QStringList names;
     QVariantList values;
-    for (const QString &column : std::as_const(d->columns)) {
+    for (const QString &column : d->cursor->columns()) {
         auto it = d->pending.constFind(column.toUpper());
         if (it == d->pending.constEnd())
             continue;
-        names << quoteIdent(column);
+        names << quotedName(column);
         values << *it;
     }
 
+    const QString table = quotedName(d->source.table);
     if (d->editMode == EditAdd) {
         QString sql;
         if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(d->table));
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << QStringLiteral("?");
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoteIdent(d->table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                      .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         const Result<Written> added = d->db.exec(sql, values);
         if (!added)
             return added.error();
-        const qint64 rowid = added->lastRowId;
-        d->lastModified = rowid;
-        if (d->mode == Mode::Keyset) {
-            d->keys.push_back(rowid);
-            if (d->eof) // keep "after the last row" after the last row
-                d->pos = int(d->keys.size());
-        }
-        if (d->count >= 0)
-            ++d->count;
+        d->lastModified = added->lastRowId;
+        d->cursor->added(added->lastRowId);
     } else {
+        const qint64 rowid = d->at().rowid;
         if (!names.isEmpty()) {
             QStringList sets;
             for (const QString &n : std::as_const(names))
                 sets << n + QStringLiteral(" = ?");
-            values << d->currentRowid;
+            values << rowid;
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                    .arg(quoteIdent(d->table), sets.join(QStringLiteral(", ")),
-                                         d->guard(d->editFrom, &values));
+                                    .arg(table, sets.join(QStringLiteral(", ")), d->guard(d->editFrom, &values));
             const Result<Written> written = d->db.exec(sql, values);
             if (!written)
                 return written.error();
             if (written->changes == 0)
                 return d->goneOrChanged();
         }
-        d->lastModified = d->currentRowid;
-        // Read the row back: the engine may have changed the values' types.
-        Result<Rows> r = d->db.query(
-            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(d->projection, quoteIdent(d->table)),
-            {d->currentRowid});
-        if (r.ok() && !r->rows.isEmpty())
-            d->current = r->rows.first();
+        d->lastModified = rowid;
+        d->cursor->reread();
     }
     d->pending.clear();
     d->editFrom.clear();
@@ -659,27 +310,22 @@ void Recordset::cancelUpdate()
 
 bool Recordset::standWhereGone(qint64 rowid)
 {
-    if (d->mode != Mode::Lazy || d->editMode != EditNone)
+    if (!isOpen() || d->editMode != EditNone)
         return false;
-    d->currentRowid = rowid;
-    d->current.clear();
-    d->haveCurrent = true;
-    d->currentDeleted = true;
-    d->bof = d->eof = false;
-    return true;
+    return d->cursor->standWhereGone(rowid);
 }
 
 Outcome Recordset::remove()
 {
     if (!isUpdatable())
         return DbError::make(isOpen() ? DbError::ReadOnly : DbError::ObjectNotSet);
-    if (d->currentDeleted)
+    if (d->at().gone)
         return DbError::make(DbError::RecordDeleted);
-    if (!d->haveCurrent)
+    if (!d->at().onRow)
         return DbError::make(DbError::NoCurrentRecord);
-    QVariantList values{d->currentRowid};
-    const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE rowid = ?%2").arg(quoteIdent(d->table), d->guard(d->current, &values));
+    QVariantList values{d->at().rowid};
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?%2")
+                            .arg(quotedName(d->source.table), d->guard(d->at().row, &values));
     const Result<Written> deleted = d->db.exec(sql, values);
     if (!deleted)
         return deleted.error();
@@ -690,12 +336,7 @@ Outcome Recordset::remove()
     d->editMode = EditNone;
     d->editFrom.clear();
     d->pending.clear();
-    d->currentDeleted = true;
-    d->current.clear();
-    if (d->mode == Mode::Keyset)
-        d->deletedKeys.insert(d->currentRowid);
-    if (d->count >= 0)
-        --d->count;
+    d->cursor->removed();
     return {};
 }
 
@@ -707,145 +348,53 @@ QVariant Recordset::lastModified() const { return d->lastModified; }
 
 Outcome Recordset::findEqual(const QString &column, const QVariant &value, Compare compare)
 {
-    static const QString collations[] = {QString(), QStringLiteral(" COLLATE BINARY"),
-                                         QStringLiteral(" COLLATE NOCASE")};
-    d->error = DbError();
-    return d->outcome(findWhere(column + QStringLiteral(" = ?") + collations[int(compare)], {value}));
-}
-
-bool Recordset::findWhere(const QString &criteria, const QVariantList &params)
-{
-    d->error = DbError();
     d->noMatch = true;
-    switch (d->mode) {
-    case Mode::Closed: return d->fail(DbError::ObjectNotSet);
-    case Mode::Lazy: {
-        // Remember the position: a failed find leaves it as it was.
-        const qint64 rowid = d->currentRowid;
-        const QVariantList current = d->current;
-        const bool have = d->haveCurrent, deleted = d->currentDeleted, bof = d->bof, eof = d->eof;
-        if (d->fetchLazy(u'(' + criteria + u')', params, QStringLiteral("rowid"))) {
-            d->noMatch = false;
-            return true;
-        }
-        d->currentRowid = rowid, d->current = current, d->haveCurrent = have;
-        d->currentDeleted = deleted, d->bof = bof, d->eof = eof;
-        return !d->error.isError();
-    }
-    case Mode::Keyset: {
-        QSet<qint64> hits;
-        Statement st(d->db.connection(),
-                     QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(quoteIdent(d->table), criteria));
-        if (st.bind(params))
-            while (st.step())
-                hits.insert(st.value(0).toLongLong());
-        if (st.hasError())
-            return d->failWith(st.error());
-        for (int i = 0; i < int(d->keys.size()); ++i) {
-            const qint64 key = d->keys[size_t(i)];
-            if (hits.contains(key) && !d->deletedKeys.contains(key) && d->loadKey(i)) {
-                d->noMatch = false;
-                return true;
-            }
-        }
-        return !d->error.isError();
-    }
-    case Mode::Materialized: {
-        // Read rows can only be searched on "Field = value".
-        static const QRegularExpression eq(
-            QStringLiteral("^\\s*\\[?(\\w+)\\]?\\s*=\\s*(\\?|-?\\d+(?:\\.\\d+)?|'(?:[^']|'')*')\\s*$"));
-        const auto m = eq.match(criteria);
-        if (!m.hasMatch())
-            return d->fail(DbError::NotSupported, criteria);
-        const int col = d->columnIndex(m.captured(1));
-        if (col < 0)
-            return d->fail(DbError::TooFewParameters, m.captured(1));
-        QVariant wanted;
-        const QString lit = m.captured(2);
-        if (lit == QLatin1String("?"))
-            wanted = params.value(0);
-        else if (lit.startsWith(u'\''))
-            wanted = lit.mid(1, lit.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
-        else
-            wanted = lit.toDouble();
-        for (int i = 0; i < d->rows.size(); ++i) {
-            const QVariant &v = d->rows[i].value(col);
-            const bool numeric = wanted.typeId() != QMetaType::QString;
-            const bool same = numeric ? (!v.isNull() && v.toDouble() == wanted.toDouble())
-                                      : v.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
-            if (same) {
-                d->walkRows(i, 1);
-                d->noMatch = false;
-                return true;
-            }
-        }
-        return true;
-    }
-    }
-    return false;
+    if (!isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    const Result<bool> found = d->cursor->find(column, value, compare);
+    if (!found.ok())
+        return found.error();
+    d->noMatch = !*found;
+    return {};
 }
 
 bool Recordset::noMatch() const { return d->noMatch; }
 
 QVariant Recordset::bookmark() const
 {
-    if (!d->haveCurrent && !d->currentDeleted) {
-        d->fail(DbError::NoCurrentRecord);
+    if (!isOpen() || !d->at().onRow)
         return {};
-    }
-    if (d->mode == Mode::Materialized)
-        return d->pos;
-    return d->currentRowid;
+    return d->cursor->bookmark();
 }
 
 Outcome Recordset::setBookmark(const QVariant &bookmark)
 {
-    d->error = DbError();
-    return d->outcome(toBookmark(bookmark));
-}
-
-bool Recordset::toBookmark(const QVariant &bookmark)
-{
     if (!bookmark.isValid())
-        return d->fail(DbError::NoCurrentRecord);
-    switch (d->mode) {
-    case Mode::Closed: return d->fail(DbError::ObjectNotSet);
-    case Mode::Materialized: return d->walkRows(bookmark.toInt(), 1) || d->fail(DbError::NoCurrentRecord);
-    case Mode::Lazy:
-        return d->fetchLazy(QStringLiteral("rowid = ?"), {bookmark}, QStringLiteral("rowid"))
-               || d->fail(DbError::RecordDeleted);
-    case Mode::Keyset:
-        for (int i = 0; i < int(d->keys.size()); ++i)
-            if (d->keys[size_t(i)] == bookmark.toLongLong())
-                return d->loadKey(i) || d->fail(DbError::RecordDeleted);
-        return d->fail(DbError::NoCurrentRecord);
-    }
-    return false;
+        return DbError::make(DbError::NoCurrentRecord);
+    if (!isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    return d->cursor->toBookmark(bookmark);
 }
 
 Outcome Recordset::requery()
 {
-    if (d->mode == Mode::Closed)
+    if (!isOpen())
         return DbError::make(DbError::ObjectNotSet);
     cancelUpdate();
-    return d->outcome(d->load());
+    return d->openCursor();
 }
 
-Outcome Recordset::setSort(const QString &orderBy)
+Outcome Recordset::setSort(const QStringList &order)
 {
-    if (d->mode == Mode::Closed)
+    if (!isOpen())
         return DbError::make(DbError::ObjectNotSet);
-    d->orderBy = orderBy.trimmed();
-    if (d->mode == Mode::Lazy && !d->orderBy.isEmpty())
-        d->mode = Mode::Keyset;
-    else if (d->mode == Mode::Keyset && d->orderBy.isEmpty())
-        d->mode = Mode::Lazy;
+    d->source.order = order;
     return requery();
 }
 
 Outcome Recordset::setIndex(const QString &indexName)
 {
-    if (d->type != Table || d->mode == Mode::Closed)
+    if (d->type != Table || !isOpen())
         return DbError::make(DbError::NotSupported);
     if (indexName.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0) {
         d->indexColumn = QStringLiteral("rowid");
@@ -855,7 +404,8 @@ Outcome Recordset::setIndex(const QString &indexName)
         QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"), {indexName});
     if (!owner.ok())
         return owner.error();
-    if (owner->rows.isEmpty() || owner->rows.first().value(0).toString().compare(d->table, Qt::CaseInsensitive) != 0)
+    if (owner->rows.isEmpty()
+        || owner->rows.first().value(0).toString().compare(d->source.table, Qt::CaseInsensitive) != 0)
         return DbError::make(DbError::ItemNotFound, indexName);
     const Result<Rows> info = d->db.query(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {indexName});
     if (!info.ok())
@@ -868,9 +418,8 @@ Outcome Recordset::setIndex(const QString &indexName)
 
 Outcome Recordset::seek(const QString &op, const QVariant &key)
 {
-    d->error = DbError();
     d->noMatch = true;
-    if (d->type != Table || d->mode == Mode::Closed)
+    if (d->type != Table || !isOpen())
         return DbError::make(DbError::NotSupported);
     if (d->indexColumn.isEmpty())
         return DbError::make(DbError::NotSupported, QStringLiteral("no index chosen"));
@@ -879,12 +428,10 @@ Outcome Recordset::seek(const QString &op, const QVariant &key)
     const QString o = op.trimmed();
     if (!ops.contains(o))
         return DbError::make(DbError::NotSupported, op);
-    const QString column = d->indexColumn == QLatin1String("rowid") ? d->indexColumn : quoteIdent(d->indexColumn);
-    const bool descending = o.startsWith(u'<');
-    const QString order = column + (descending ? QStringLiteral(" DESC") : QString());
-    if (d->fetchLazy(QStringLiteral("%1 %2 ?").arg(column, o), {key}, order)) {
-        d->noMatch = false;
-        return {};
-    }
-    return d->outcome(!d->error.isError());
+    const QString column = d->indexColumn == QLatin1String("rowid") ? d->indexColumn : quotedName(d->indexColumn);
+    const Result<bool> found = d->cursor->seek(column, o, key);
+    if (!found.ok())
+        return found.error();
+    d->noMatch = !*found;
+    return {};
 }

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "Database.h"
+#include "RecordSource.h"
 #include "Result.h"
 
 #include <memory>
 
-// A set of rows with a current row, as the windows move through them.
+// A set of rows with a current row, as the windows move through them, over a typed source.
 //
 // Snapshot: the rows are read once and cannot be changed.
 // Dynaset and Table: rows are reached through their row ids and can be added, changed and
-// deleted. A table, or a plain SELECT over one table without ORDER BY, is walked in row-id
-// order straight from the file, so a 100,000-row table opens without reading its rows; a
-// SELECT with ORDER BY keeps the ordered row ids (no other column) and reads each row when
-// it becomes current. SQL over several tables, with DISTINCT, grouping or aggregates, is
-// read once and is read-only.
+// deleted. A source of one table without an order is walked in row-id order straight from
+// the file, so a 100,000-row table opens without reading its rows; one with an order keeps
+// the ordered row ids (no other column) and reads each row when it becomes current. A
+// source that joins other tables is read once and is read-only, whatever its type.
 class Recordset
 {
 public:
@@ -25,11 +25,10 @@ public:
     Recordset(Recordset &&) noexcept;
     Recordset &operator=(Recordset &&) noexcept;
 
-    // Opens on a table name or SQL text with "?" parameters, positioned on the first row;
-    // the engine's error when it cannot (a table that is not there, a file locked or
-    // damaged).
-    [[nodiscard]] static Result<Recordset> open(const Database &db, const QString &source, Type type = Dynaset,
-                                                const QVariantList &params = {});
+    // Opens on the source's rows, positioned on the first row; the engine's error when it
+    // cannot (a table that is not there, a file locked or damaged). A table-type record
+    // set opens on a whole table.
+    [[nodiscard]] static Result<Recordset> open(const Database &db, const RecordSource &source, Type type = Dynaset);
 
     bool isOpen() const;
     void close();
@@ -80,7 +79,8 @@ public:
     QVariant lastModified() const;
 
     // How a keyed find compares a text: by the column's own collation, letter for letter,
-    // or whatever the case of each letter.
+    // or whatever the case of each letter. Rows read once have no collation at hand: there
+    // a text compares whatever its case unless the comparison is exact.
     enum class Compare { AsStored, Exact, CaseBlind };
     // Moves to the first row whose column holds the value; when none does, noMatch() is
     // true and the current row stays as it was.
@@ -94,9 +94,11 @@ public:
     QVariant bookmark() const;
     Outcome setBookmark(const QVariant &bookmark);
 
-    // Reads the rows again (in a new order when one is given) and moves to the first.
+    // Reads the rows again and moves to the first.
     Outcome requery();
-    Outcome setSort(const QString &orderBy);
+    // Reads the rows again in a new order (ORDER BY terms; none: row-id order) and moves
+    // to the first.
+    Outcome setSort(const QStringList &order);
 
     // Table type only: choose an index by name ("PrimaryKey" is the row id) and seek a
     // value on it with "=", ">=", ">", "<=" or "<".
@@ -104,13 +106,9 @@ public:
     Outcome seek(const QString &op, const QVariant &key);
 
 private:
-    // Moves to the first row that meets an SQL condition, as findEqual does.
-    bool findWhere(const QString &criteria, const QVariantList &params);
-    bool toBookmark(const QVariant &bookmark);
-    // To the first row (direction 1) or the last (-1), as moveFirst and moveLast.
-    bool toEnd(int direction);
-    // One row on (direction 1) or back (-1), as moveNext and movePrevious.
-    bool step(int direction);
+    // To the end row (toEnd) or one row on or back, in `direction` (1 or -1); an edit under
+    // way is given up.
+    Outcome move(int direction, bool toEnd);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -2,6 +2,13 @@
 
 #include <sqlite3.h>
 
+QString quotedName(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
 int findTopLevel(const QString &sql, const QString &keyword, int from)
 {
     int depth = 0;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Reading the program's own SQL texts.
+// Reading and writing the program's own SQL texts.
 
 // Where a keyword (or a mark such as ",") stands at the top level of an SQL text, outside
 // quotes, brackets and parentheses; a keyword only as a whole word. -1 when it does not.
@@ -13,3 +13,6 @@ int findTopLevel(const QString &sql, const QString &keyword, int from = 0);
 // reads it (outside quotes, comments and trigger bodies); blanks, further ";" and comments
 // after it are no statement.
 int secondStatementAt(const QString &sql);
+
+// A table or column name quoted as SQL names it, whatever letters it holds.
+QString quotedName(const QString &name);

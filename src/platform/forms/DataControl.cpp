@@ -77,7 +77,7 @@ Outcome DataControl::Refresh()
         return db.error();
     }
     m_db = std::move(db).value();
-    Result<Recordset> rs = Recordset::open(m_db, m_recordSource, Recordset::Dynaset, m_params);
+    Result<Recordset> rs = Recordset::open(m_db, m_source);
     if (!rs)
         return rs.error();
     m_rs = std::move(rs).value();
@@ -257,14 +257,14 @@ Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
     const auto counting = m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First
                                                               : OrderedIds::Counting::Later;
     DbError error;
-    auto rows = QueryRowSource::open(m_db, m_recordSource, m_params, m_gridDates, &error, sameRows, counting);
+    auto rows = QueryRowSource::open(m_db, m_gridSql, m_gridParams, m_gridDates, &error, sameRows, counting);
     if (!rows)
         return error;
     showGridRows(rows);
     return {};
 }
 
-Result<bool> DataControl::RefreshUnlessEmpty(const QString &source, const QVariantList &params)
+Result<bool> DataControl::RefreshUnlessEmpty(const QString &sql, const QVariantList &params)
 {
     if (!m_grid)
         return false;
@@ -272,13 +272,13 @@ Result<bool> DataControl::RefreshUnlessEmpty(const QString &source, const QVaria
     if (!db)
         return db.error();
     DbError error;
-    auto rows = QueryRowSource::open(*db, source, params, m_gridDates, &error);
+    auto rows = QueryRowSource::open(*db, sql, params, m_gridDates, &error);
     if (!rows)
         return error;
     if (rows->rowCount() == 0)
         return false;
     m_db = *db;
-    setRecordSource(source, params);
+    setGridQuery(sql, params);
     showGridRows(rows);
     return true;
 }

@@ -13,8 +13,8 @@
 class FlexGrid;
 class QueryRowSource;
 
-// A data control: a record set over a table or SQL text of a database file, with
-// controls bound to its fields by name. Moving to another row shows that row in the bound
+// A data control: a record set over a typed source of a database file, with controls
+// bound to its fields by name. Moving to another row shows that row in the bound
 // controls and raises Reposition; an update writes back only the controls whose text the
 // user changed, so a row saved unchanged stays as it was, byte for byte.
 class DataControl : public QObject
@@ -28,26 +28,24 @@ public:
 
     void setDatabaseName(const QString &path) { m_databaseName = path; }
     QString databaseName() const { return m_databaseName; }
-    void setRecordSource(const QString &source)
+    // The rows the record set opens on, as the store that owns them gives them.
+    void setRecordSource(const RecordSource &source) { m_source = source; }
+    // A bound grid's rows: the SELECT text a grid builds from its selection and its order,
+    // with the values of its "?" marks.
+    void setGridQuery(const QString &sql, const QVariantList &params = {})
     {
-        m_recordSource = source;
-        m_params.clear();
-    }
-    // SQL text with "?" marks and the values bound to them (an owner's ID, say).
-    void setRecordSource(const QString &source, const QVariantList &params)
-    {
-        m_recordSource = source;
-        m_params = params;
+        m_gridSql = sql;
+        m_gridParams = params;
     }
 
     // A text box or label shows the field; dates are shown dd/MM/yyyy and stored as ISO.
     void bind(QWidget *control, const QString &field, Kind kind = Kind::Text);
 
-    // A grid bound to the control shows its source: every Refresh puts the source's column
-    // names in the heading row and its rows under it, one row per record, read lazily as
-    // they come into view (the fields of dateFields shown dd/MM/yyyy). The record set is
-    // not opened for a bound grid; gridRowCount() counts its rows. A refresh that fails
-    // leaves the grid as it was and counts no rows.
+    // A grid bound to the control shows its grid query: every Refresh puts the query's
+    // column names in the heading row and its rows under it, one row per record, read
+    // lazily as they come into view (the fields of dateFields shown dd/MM/yyyy). The record
+    // set is not opened for a bound grid; gridRowCount() counts its rows. A refresh that
+    // fails leaves the grid as it was and counts no rows.
     //
     // A refresh shows the first rows without counting them all: on a large table the count
     // costs more than the screen. The grid counts them once it has shown them (or when
@@ -62,11 +60,11 @@ public:
     // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
     // and values): the row ids are taken from it rather than read a second time.
     Outcome RefreshAlong(const DataControl &other);
-    // Refreshes a bound grid from a new source only when the source has rows, counted as the
-    // grid counts them: true. Otherwise the grid, its source and its count stay as they
-    // were, and the answer is false (no rows) or the engine's error (the source could not
+    // Refreshes a bound grid from a new query only when the query has rows, counted as the
+    // grid counts them: true. Otherwise the grid, its query and its count stay as they
+    // were, and the answer is false (no rows) or the engine's error (the query could not
     // be read: no rows is not what it found).
-    Result<bool> RefreshUnlessEmpty(const QString &source, const QVariantList &params);
+    Result<bool> RefreshUnlessEmpty(const QString &sql, const QVariantList &params);
 
     // Opens (again) the record set on its first row; the engine's error when the file or
     // the source cannot be opened (the record set is then closed).
@@ -133,8 +131,7 @@ private:
     Outcome store(const Binding &b, const QString &text);
 
     QString m_databaseName;
-    QString m_recordSource;
-    QVariantList m_params;
+    RecordSource m_source;
     Database m_db;
     Recordset m_rs;
     QList<Binding> m_bindings;
@@ -142,6 +139,8 @@ private:
     Outcome refreshGrid(const QueryRowSource *sameRows);
     void showGridRows(const std::shared_ptr<QueryRowSource> &rows);
     QPointer<FlexGrid> m_grid;
+    QString m_gridSql;
+    QVariantList m_gridParams;
     QStringList m_gridDates;
     std::shared_ptr<QueryRowSource> m_gridRows;
 };
