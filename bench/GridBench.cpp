@@ -260,7 +260,7 @@ void TrackRowsByChart_ours(benchmark::State &state)
 {
     const QString sql = TrackGridReads::select(false) + QStringLiteral(" ORDER BY Chart");
     for (auto _ : state) {
-        auto rows = QueryRowSource::open(App().CatalogDatabase, sql, {}, {QStringLiteral("ChartDate")});
+        auto rows = QueryRowSource::open(App().CatalogDatabase, sql, {}, {QStringLiteral("ChartDate")}).value();
         for (int r = 0; r < 40; ++r)
             for (int c = 0; c < rows->columnNames().size(); ++c)
                 benchmark::DoNotOptimize(rows->cell(r, c));

@@ -76,10 +76,11 @@ void FindTracksOpen_minimum(benchmark::State &state) { findOpenMinimum(state, "I
 // the cells of a first screen read, as the grid's drawing reads them.
 void FindTrackRows_ours(benchmark::State &state)
 {
-    const RowQuery query{
-        QStringLiteral("ID, Title, Artist"), QStringLiteral("Tracks"), {}, {}, {QStringLiteral("Title")}, {}};
+    const RecordSource query{.table = QStringLiteral("Tracks"),
+                             .order = {QStringLiteral("Title")},
+                             .columns = QStringLiteral("ID, Title, Artist")};
     for (auto _ : state) {
-        auto rows = QueryRowSource::open(App().CatalogDatabase, query);
+        auto rows = QueryRowSource::open(App().CatalogDatabase, query).value();
         for (int r = 0; r < 40; ++r)
             for (int c = 0; c < 3; ++c)
                 benchmark::DoNotOptimize(rows->cell(r, c));

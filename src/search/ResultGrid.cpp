@@ -108,17 +108,21 @@ void followKeyboard(FlexGrid *grid)
 
 std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows)
 {
-    DbError error;
-    std::shared_ptr<QueryRowSource> source;
-    {
+    const Result<std::shared_ptr<QueryRowSource>> source = [&rows] {
         const WaitCursor wait;
-        source = QueryRowSource::open(
-            App().CatalogDatabase, RowQuery{rows.columns, rows.table, rows.joins, rows.where, rows.order, rows.params},
-            {}, &error);
+        return QueryRowSource::open(App().CatalogDatabase, {.table = rows.table,
+                                                            .where = rows.where,
+                                                            .params = rows.params,
+                                                            .order = rows.order,
+                                                            .columns = rows.columns,
+                                                            .joins = rows.joins});
+    }();
+    // Told once the wait is over.
+    if (!source) {
+        TellUnreadable(source.error());
+        return nullptr;
     }
-    if (!source)
-        TellUnreadable(error);
-    return source;
+    return *source;
 }
 
 } // namespace ResultGrid

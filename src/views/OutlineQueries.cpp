@@ -45,16 +45,27 @@ OutlineItem makeByName(const Statement &row)
 
 // One parameter's detail rows, read whole: each pick's query joins tables, and the row
 // source reads such a query in one pass.
-DetailRows detailRows(const Database &db, const OutlineReads::Query &query, DbError *error = nullptr)
+Result<DetailRows> detailRows(const Database &db, const OutlineReads::Query &query)
 {
-    return QueryRowSource::open(db, query.sql, query.params, {}, error);
+    Result<std::shared_ptr<QueryRowSource>> rows = QueryRowSource::open(db, query.sql, query.params, {});
+    if (!rows)
+        return rows.error();
+    return DetailRows(*rows);
 }
 
 // Detail rows read as the grid draws them: the count and the ids in order at once, the
 // rows a page at a time. For the picks that can bring tens of thousands of tracks.
 DetailRows lazyRows(const Database &db, const OutlineReads::Parts &p, const QStringList &dateColumns = {})
 {
-    return QueryRowSource::open(db, RowQuery{p.projection, p.table, p.joins, p.where, p.order, p.params}, dateColumns);
+    return QueryRowSource::open(db,
+                                {.table = p.table,
+                                 .where = p.where,
+                                 .params = p.params,
+                                 .order = p.order,
+                                 .columns = p.projection,
+                                 .joins = p.joins},
+                                dateColumns)
+        .value_or(nullptr);
 }
 
 } // namespace
@@ -115,7 +126,7 @@ QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, in
 
 DetailRows albumTracks(const Database &db, const QVariant &albumId)
 {
-    return detailRows(db, OutlineReads::albumTracks(albumId));
+    return detailRows(db, OutlineReads::albumTracks(albumId)).value_or(nullptr);
 }
 
 DetailRows artistTracks(const Database &db, const QVariant &artistId)
@@ -125,7 +136,7 @@ DetailRows artistTracks(const Database &db, const QVariant &artistId)
 
 DetailRows artistAlbums(const Database &db, const QVariant &artistId)
 {
-    return detailRows(db, OutlineReads::artistAlbums(artistId));
+    return detailRows(db, OutlineReads::artistAlbums(artistId)).value_or(nullptr);
 }
 
 DetailRows titleTracks(const Database &db, const QString &title)
@@ -141,9 +152,8 @@ MusicianTracks musicianTracks(const Database &db, const QString &name)
         return {MusicianTracks::Failed, {}, recorded.error().text};
     if (!*recorded)
         return {MusicianTracks::NoSuchMusician, {}, {}};
-    DbError why;
-    DetailRows rows = detailRows(db, OutlineReads::musicianTracks(musician), &why);
+    Result<DetailRows> rows = detailRows(db, OutlineReads::musicianTracks(musician));
     if (!rows)
-        return {MusicianTracks::Failed, {}, why.text};
-    return {MusicianTracks::Listed, std::move(rows), {}};
+        return {MusicianTracks::Failed, {}, rows.error().text};
+    return {MusicianTracks::Listed, std::move(rows).value(), {}};
 }

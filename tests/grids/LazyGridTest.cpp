@@ -38,7 +38,7 @@ struct Catalog
 
 std::shared_ptr<QueryRowSource> openRows(const Database &db, const QString &sql, const QVariantList &params = {})
 {
-    return QueryRowSource::open(db, sql, params, {QStringLiteral("ChartDate")});
+    return QueryRowSource::open(db, sql, params, {QStringLiteral("ChartDate")}).value_or(nullptr);
 }
 
 // The same query read whole into an eager grid, as the grid showed results before.
@@ -126,19 +126,17 @@ private slots:
         QVERIFY(!joined->isPaged());
         QCOMPARE(joined->rowCount(), 3);
         QCOMPARE(joined->cell(2, 0), QStringLiteral("Track 0003"));
-        DbError error;
-        QVERIFY(!QueryRowSource::open(cat.db, QStringLiteral("SELECT Nothing FROM Tracks"), {}, {}, &error));
-        QVERIFY(error.isError());
+        const auto nothing = QueryRowSource::open(cat.db, QStringLiteral("SELECT Nothing FROM Tracks"), {}, {});
+        QVERIFY(!nothing.ok());
+        QVERIFY(nothing.error().isError());
         // An alias the id pass cannot spell out makes it fail: the rows are read whole,
         // and a source that opens leaves no error behind from the attempt.
-        DbError none;
-        auto named = QueryRowSource::open(
+        const auto named = QueryRowSource::open(
             cat.db, QStringLiteral("SELECT Title AS Name FROM Tracks WHERE ID < 4 ORDER BY Name COLLATE NOCASE DESC"),
-            {}, {}, &none);
-        QVERIFY(named);
-        QVERIFY(!named->isPaged());
-        QCOMPARE(named->cell(0, 0), QStringLiteral("Track 0003"));
-        QVERIFY2(!none.isError(), qPrintable(none.text));
+            {}, {});
+        QVERIFY2(named.ok(), qPrintable(named.error().text));
+        QVERIFY(!(*named)->isPaged());
+        QCOMPARE((*named)->cell(0, 0), QStringLiteral("Track 0003"));
     }
 
     void searchFindsRowsBeyondThoseAtHand_data()

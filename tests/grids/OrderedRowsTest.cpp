@@ -101,7 +101,8 @@ private slots:
         QFETCH(bool, wholeAtOpen);
         Catalog cat;
         const QVariantList params = where.isEmpty() ? QVariantList() : QVariantList{value};
-        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, order, params});
+        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, order, params})
+                       .value_or(nullptr);
         QVERIFY(ids);
         const int chunks = (ids->count() + OrderedIds::kChunk - 1) / OrderedIds::kChunk;
         QVERIFY(!wholeAtOpen || chunks > 1 || ids->count() == 0);
@@ -146,7 +147,8 @@ private slots:
         Catalog cat;
         QVERIFY(cat.db.exec(QStringLiteral("DELETE FROM Tracks WHERE ID > ?"), {rows}));
         auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), order, {}},
-                                    nullptr, OrderedIds::Counting::Later);
+                                    OrderedIds::Counting::Later)
+                       .value_or(nullptr);
         QVERIFY(ids);
         const QList<qint64> expected = wholeOrder(cat.db, QString(), order, {});
         QCOMPARE(int(expected.size()), rows);
@@ -191,7 +193,8 @@ private slots:
                                              QStringLiteral("rowid"),
                                              QStringLiteral("jetlike(Title, ?)"),
                                              {QStringLiteral("Title")},
-                                             {QStringLiteral("*saved")}});
+                                             {QStringLiteral("*saved")}})
+                       .value_or(nullptr);
         QVERIFY(ids);
         QCOMPARE(ids->count(), 1);
         QCOMPARE(ids->at(0), qint64(20001));
@@ -225,10 +228,12 @@ private slots:
         QFETCH(QString, condition);
         QFETCH(QString, value);
         Catalog cat;
-        RowQuery query{
-            QStringLiteral("Title, Artist"), QStringLiteral("Tracks"), QString(), QStringLiteral("Artist <> ?"), order,
-            {QStringLiteral("Artist 3")}};
-        auto rows = QueryRowSource::open(cat.db, query);
+        const RecordSource query{.table = QStringLiteral("Tracks"),
+                                 .where = QStringLiteral("Artist <> ?"),
+                                 .params = {QStringLiteral("Artist 3")},
+                                 .order = order,
+                                 .columns = QStringLiteral("Title, Artist")};
+        auto rows = QueryRowSource::open(cat.db, query).value_or(nullptr);
         QVERIFY(rows);
         const QList<qint64> ordered = wholeOrder(cat.db, query.where, order, query.params);
         QSet<qint64> meeting;

@@ -256,11 +256,10 @@ Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
     // takes the count: counting first spares the view a second reset on every row.
     const auto counting = m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First
                                                               : OrderedIds::Counting::Later;
-    DbError error;
-    auto rows = QueryRowSource::open(m_db, m_gridSql, m_gridParams, m_gridDates, &error, sameRows, counting);
+    const auto rows = QueryRowSource::open(m_db, m_gridSql, m_gridParams, m_gridDates, sameRows, counting);
     if (!rows)
-        return error;
-    showGridRows(rows);
+        return rows.error();
+    showGridRows(*rows);
     return {};
 }
 
@@ -271,15 +270,14 @@ Result<bool> DataControl::RefreshUnlessEmpty(const QString &sql, const QVariantL
     const Result<Database> db = Database::open(m_databaseName);
     if (!db)
         return db.error();
-    DbError error;
-    auto rows = QueryRowSource::open(*db, sql, params, m_gridDates, &error);
+    const auto rows = QueryRowSource::open(*db, sql, params, m_gridDates);
     if (!rows)
-        return error;
-    if (rows->rowCount() == 0)
+        return rows.error();
+    if ((*rows)->rowCount() == 0)
         return false;
     m_db = *db;
     setGridQuery(sql, params);
-    showGridRows(rows);
+    showGridRows(*rows);
     return true;
 }
 

@@ -79,16 +79,12 @@ OrderedIds::AmongIds OrderedIds::among(const QString &rowid, const std::vector<q
     return {QStringLiteral("%1 IN (SELECT value FROM json_each(?))").arg(rowid), list};
 }
 
-std::shared_ptr<OrderedIds> OrderedIds::open(const Database &db, const Query &query, DbError *error, Counting counting)
+Result<std::shared_ptr<OrderedIds>> OrderedIds::open(const Database &db, const Query &query, Counting counting)
 {
     std::shared_ptr<OrderedIds> ids(new OrderedIds);
     ids->m_db = db;
     ids->m_query = query;
-    const auto fail = [&] {
-        if (error)
-            *error = ids->m_failure.isError() ? ids->m_failure : DbError::make(DbError::General);
-        return nullptr;
-    };
+    const auto fail = [&] { return ids->m_failure.isError() ? ids->m_failure : DbError::make(DbError::General); };
     if (!query.where.isEmpty()) {
         switch (ids->openFiltered()) {
         case Opened::Read: return ids;

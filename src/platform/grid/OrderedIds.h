@@ -78,9 +78,9 @@ public:
     enum class Counting { First, Later };
 
     // Counts the rows and reads the first chunk (Later: the first chunk alone, see above);
-    // nullptr, with the engine's error, when either statement fails.
-    static std::shared_ptr<OrderedIds> open(const Database &db, const Query &query, DbError *error = nullptr,
-                                            Counting counting = Counting::First);
+    // the engine's error when either statement fails.
+    [[nodiscard]] static Result<std::shared_ptr<OrderedIds>> open(const Database &db, const Query &query,
+                                                                  Counting counting = Counting::First);
 
     const Query &query() const { return m_query; }
     // Every row, counted now when the count was left for later.

@@ -137,12 +137,12 @@ namespace {
 
 // How the query names the row id of its table: bare when the table stands alone, by its
 // alias (or name) when other tables are joined or the table has an alias.
-QString rowidOf(const RowQuery &query)
+QString rowidOf(const RecordSource &source)
 {
-    const QStringList words = query.table.split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = source.table.split(u' ', Qt::SkipEmptyParts);
     if (words.size() > 1)
         return words.last() + QStringLiteral(".rowid");
-    return query.joins.isEmpty() ? QStringLiteral("rowid") : words.value(0) + QStringLiteral(".rowid");
+    return source.joins.isEmpty() ? QStringLiteral("rowid") : words.value(0) + QStringLiteral(".rowid");
 }
 
 // An ORDER BY term taken apart: what it sorts by, and whether downwards.
@@ -165,22 +165,16 @@ Term termOf(const QString &text)
 
 } // namespace
 
-std::shared_ptr<QueryRowSource> QueryRowSource::withColumns(const Database &db, const QString &sql,
-                                                            const QStringList &dateColumns, DbError *error)
+Result<std::shared_ptr<QueryRowSource>> QueryRowSource::withColumns(const Database &db, const QString &sql,
+                                                                    const QStringList &dateColumns)
 {
-    if (!db.isOpen()) {
-        if (error)
-            *error = DbError::make(DbError::ObjectNotSet);
-        return nullptr;
-    }
+    if (!db.isOpen())
+        return DbError::make(DbError::ObjectNotSet);
     std::shared_ptr<QueryRowSource> s(new QueryRowSource);
     s->m_db = db;
     const Result<QStringList> names = db.columnsOf(sql);
-    if (!names) {
-        if (error)
-            *error = names.error();
-        return nullptr;
-    }
+    if (!names)
+        return names.error();
     s->m_names = *names;
     for (const QString &name : std::as_const(s->m_names))
         s->m_isDate.push_back(dateColumns.contains(name, Qt::CaseInsensitive));
@@ -196,80 +190,78 @@ QStringList QueryRowSource::takeExpressions(const QString &projection)
     return aliases;
 }
 
-std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params,
-                                                     const QStringList &dateColumns, DbError *error,
-                                                     const QueryRowSource *sameRows, OrderedIds::Counting counting)
+Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db, const QString &sql,
+                                                             const QVariantList &params, const QStringList &dateColumns,
+                                                             const QueryRowSource *sameRows,
+                                                             OrderedIds::Counting counting)
 {
-    const auto s = withColumns(db, sql, dateColumns, error);
-    if (!s)
-        return nullptr;
+    auto opened = withColumns(db, sql, dateColumns);
+    if (!opened)
+        return opened;
+    const std::shared_ptr<QueryRowSource> s = *opened;
     // A query the id pass cannot run is read whole, which is always right, only slower.
     const auto parsed = parseSimple(sql);
     if (parsed) {
-        RowQuery query;
-        query.projection = parsed->projection;
-        query.table = parsed->table;
-        query.where = parsed->where.mid(5).trimmed(); // past "WHERE"
-        query.params = params;
+        RecordSource source;
+        source.columns = parsed->projection;
+        source.table = parsed->table;
+        source.where = parsed->where.mid(5).trimmed(); // past "WHERE"
+        source.params = params;
         const QStringList aliases = s->takeExpressions(parsed->projection);
         for (const QString &term : parsed->order)
-            query.order << resolveAlias(term, s->m_expressions, aliases);
+            source.order << resolveAlias(term, s->m_expressions, aliases);
         // A failure here is no failure of the query: the whole read decides.
-        if (s->openPaged(query, sameRows, nullptr, counting))
+        if (s->openPaged(source, sameRows, counting))
             return s;
     }
     s->m_query.params = params;
-    if (!s->openWhole(sql, error))
-        return nullptr;
+    if (const Outcome read = s->openWhole(sql); !read)
+        return read.error();
     return s;
 }
 
-std::shared_ptr<QueryRowSource> QueryRowSource::open(const Database &db, const RowQuery &query,
-                                                     const QStringList &dateColumns, DbError *error)
+Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db, const RecordSource &source,
+                                                             const QStringList &dateColumns)
 {
-    const auto s = withColumns(db, QStringLiteral("SELECT %1 FROM %2").arg(query.projection, query.table + query.joins),
-                               dateColumns, error);
-    if (!s)
-        return nullptr;
-    s->takeExpressions(query.projection);
-    if (!s->openPaged(query, nullptr, error))
-        return nullptr;
+    auto opened = withColumns(db, QStringLiteral("SELECT %1 FROM %2").arg(source.columnList(), source.from()),
+                              dateColumns);
+    if (!opened)
+        return opened;
+    const std::shared_ptr<QueryRowSource> s = *opened;
+    s->takeExpressions(source.columnList());
+    if (const Outcome paged = s->openPaged(source); !paged)
+        return paged.error();
     return s;
 }
 
-bool QueryRowSource::openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error,
-                               OrderedIds::Counting counting)
+Outcome QueryRowSource::openPaged(const RecordSource &source, const QueryRowSource *sameRows,
+                                  OrderedIds::Counting counting)
 {
-    m_query = query;
-    const OrderedIds::Query idQuery{query.table, rowidOf(query), query.where, query.order, query.params};
+    m_query = source;
+    const OrderedIds::Query idQuery{source.table, rowidOf(source), source.where, source.order, source.params};
     if (sameRows && sameRows->m_ids && sameRows->m_ids->query() == idQuery) {
         m_ids = sameRows->m_ids;
     } else {
-        DbError failure;
-        m_ids = OrderedIds::open(m_db, idQuery, &failure, counting);
-        if (!m_ids) {
-            if (error)
-                *error = failure;
-            return false;
-        }
+        Result<std::shared_ptr<OrderedIds>> ids = OrderedIds::open(m_db, idQuery, counting);
+        if (!ids)
+            return ids.error();
+        m_ids = *ids;
     }
-    m_pageSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (").arg(idQuery.rowid, query.projection, rowsFrom());
-    return true;
+    m_pageSql =
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (").arg(idQuery.rowid, source.columnList(), rowsFrom());
+    return {};
 }
 
-bool QueryRowSource::openWhole(const QString &sql, DbError *error)
+Outcome QueryRowSource::openWhole(const QString &sql)
 {
     m_ids.reset();
     const Result<Rows> r = m_db.query(sql, m_query.params);
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return false;
-    }
+    if (!r.ok())
+        return r.error();
     m_whole.reserve(size_t(r->rows.size()));
     for (const QVariantList &row : r->rows)
         m_whole.push_back(shownRow(row, 0));
-    return true;
+    return {};
 }
 
 int QueryRowSource::rowCount() const { return m_ids ? m_ids->count() : int(m_whole.size()); }

@@ -4,23 +4,12 @@
 #include "OrderedIds.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordSource.h"
 
 #include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-// What a lazy row source reads: the columns of one table's rows (with columns of tables
-// joined to it on their key), under a condition on that table, in an order of its columns.
-struct RowQuery
-{
-    QString projection;  // the columns as a SELECT lists them
-    QString table;       // the table, with its alias when the query gives one ("Tracks t")
-    QString joins;       // LEFT JOINs on a key of the joined table: columns, never more rows
-    QString where;       // the condition on the table, without the word WHERE
-    QStringList order;   // the ORDER BY terms over the table's columns
-    QVariantList params; // the values of the "?" marks in the condition
-};
 
 // The rows of an SQL query over one table, for a lazy grid or list. Opening counts the
 // rows and reads the ids of the first few thousand in order (OrderedIds); the rows in
@@ -32,18 +21,19 @@ class QueryRowSource : public GridRowSource
 {
 public:
     // Opens the rows of `sql` with its "?" values; the columns named in dateColumns hold
-    // stored dates and are shown day-first. nullptr, with the engine's error, when the
-    // query fails. `sameRows`, when given, is a source just opened over the same table,
-    // WHERE, ORDER BY and values: its row ids are shared instead of being read again, and
-    // their count with them. Counting::Later opens on the first rows and counts the rest
-    // when asked (OrderedIds).
-    static std::shared_ptr<QueryRowSource> open(const Database &db, const QString &sql, const QVariantList &params,
-                                                const QStringList &dateColumns, DbError *error = nullptr,
-                                                const QueryRowSource *sameRows = nullptr,
-                                                OrderedIds::Counting counting = OrderedIds::Counting::First);
-    // The same for a query given in its parts.
-    static std::shared_ptr<QueryRowSource> open(const Database &db, const RowQuery &query,
-                                                const QStringList &dateColumns = {}, DbError *error = nullptr);
+    // stored dates and are shown day-first. The engine's error when the query fails.
+    // `sameRows`, when given, is a source just opened over the same table, WHERE, ORDER BY
+    // and values: its row ids are shared instead of being read again, and their count with
+    // them. Counting::Later opens on the first rows and counts the rest when asked
+    // (OrderedIds).
+    [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>>
+    open(const Database &db, const QString &sql, const QVariantList &params, const QStringList &dateColumns,
+         const QueryRowSource *sameRows = nullptr, OrderedIds::Counting counting = OrderedIds::Counting::First);
+    // The same for rows given in their parts: the columns of one table's rows (with columns
+    // of tables joined to it on their key), under a condition on that table, in an order
+    // of its columns.
+    [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>> open(const Database &db, const RecordSource &source,
+                                                                      const QStringList &dateColumns = {});
 
     int rowCount() const override;
     int rowsAtHand() const override;
@@ -67,17 +57,17 @@ public:
 
 private:
     QueryRowSource() = default;
-    // A source over the columns `sql` names, those in dateColumns marked as dates; nullptr,
-    // with the error, when the database is not open or the SQL names no columns.
-    static std::shared_ptr<QueryRowSource> withColumns(const Database &db, const QString &sql,
-                                                       const QStringList &dateColumns, DbError *error);
+    // A source over the columns `sql` names, those in dateColumns marked as dates; the
+    // error when the database is not open or the SQL names no columns.
+    static Result<std::shared_ptr<QueryRowSource>> withColumns(const Database &db, const QString &sql,
+                                                               const QStringList &dateColumns);
     // Takes each column's expression from the projection; gives the columns' aliases.
     QStringList takeExpressions(const QString &projection);
-    bool openPaged(const RowQuery &query, const QueryRowSource *sameRows, DbError *error,
-                   OrderedIds::Counting counting = OrderedIds::Counting::First);
+    Outcome openPaged(const RecordSource &source, const QueryRowSource *sameRows = nullptr,
+                      OrderedIds::Counting counting = OrderedIds::Counting::First);
     // Row `row` exists: those at hand without counting, others once counted.
     bool hasRow(int row) const { return row >= 0 && (row < rowsAtHand() || row < rowCount()); }
-    bool openWhole(const QString &sql, DbError *error);
+    Outcome openWhole(const QString &sql);
     const std::vector<QStringList> &page(int number);
     QStringList shownRow(const QVariantList &values, int skip) const;
     const std::vector<qint64> &matchingIds(int col, const QString &sought, GridMatch how);
@@ -100,10 +90,10 @@ private:
     // counted in the table are no longer the grid's.
     static constexpr int kPlaceLost = -2;
     int firstRowAmong(int from, const std::vector<qint64> &ids);
-    QString rowsFrom() const { return m_query.table + m_query.joins; }
+    QString rowsFrom() const { return m_query.from(); }
 
     Database m_db;
-    RowQuery m_query;
+    RecordSource m_query;
     QStringList m_names;
     QStringList m_expressions; // what each column selects, for a scan of one column
     std::vector<bool> m_isDate;
