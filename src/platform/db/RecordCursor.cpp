@@ -65,11 +65,7 @@ void RecordCursor::reread()
         m_at.row = **row;
 }
 
-bool RecordCursor::standWhereGone(qint64 rowid)
-{
-    Q_UNUSED(rowid);
-    return false;
-}
+bool RecordCursor::standWhereGone(qint64) { return false; }
 
 Result<bool> RecordCursor::seek(const QString &, const QString &, const QVariant &)
 {
