@@ -4,22 +4,9 @@
 
 namespace {
 
-const QString kRowId = QStringLiteral("rowid");
-
-namespace CategoryCol {
-const QString Category = QStringLiteral("Category");
-} // namespace CategoryCol
-
-namespace MediumCol {
-const QString Medium = QStringLiteral("Medium");
-const QString Code = QStringLiteral("Code");
-} // namespace MediumCol
-
-namespace ReportCol {
-const QString Name = QStringLiteral("Name");
-const QString Description = QStringLiteral("Description");
-const QString Filename = QStringLiteral("filename");
-} // namespace ReportCol
+namespace CategoryCol = Column::Categories;
+namespace MediumCol = Column::Medium;
+namespace ReportCol = Column::Reports;
 
 // Whether a table holds a row: LIMIT 1, so that a long list is not read to say so.
 Result<bool> hasRows(const Database &db, const QString &table)
@@ -31,7 +18,7 @@ Result<bool> hasRows(const Database &db, const QString &table)
 Outcome removeRow(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
 {
     QVariantList params{rowId};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId)
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, Column::Rowid)
                         + StoreRows::stillShows(shown, &params);
     return StoreRows::runOnShown(db, sql, params);
 }
@@ -39,7 +26,7 @@ Outcome removeRow(const Database &db, const QString &table, qint64 rowId, const 
 Result<bool> rowListed(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
 {
     QVariantList params{rowId};
-    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, kRowId)
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, Column::Rowid)
                         + StoreRows::stillShows(shown, &params);
     return StoreRows::exists(db, sql, params);
 }
@@ -51,7 +38,7 @@ StoreRows::ShownTexts shownTexts(const ListStore::Medium &shown)
 }
 
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
-QString inOrderOf(const QString &column) { return QStringLiteral(" ORDER BY %1, %2").arg(column, kRowId); }
+QString inOrderOf(const QString &column) { return QStringLiteral(" ORDER BY %1, %2").arg(column, Column::Rowid); }
 
 } // namespace
 
@@ -67,7 +54,7 @@ Result<QList<ListStore::Category>> ListStore::categoryRows() const
 {
     return StoreRows::all<Category>(
         m_db,
-        QStringLiteral("SELECT %1, %2 FROM %3").arg(kRowId, CategoryCol::Category, Table::Categories)
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(Column::Rowid, CategoryCol::Category, Table::Categories)
             + inOrderOf(CategoryCol::Category),
         {}, [](const QVariantList &row) {
             return Category{row.value(0).toLongLong(), row.value(1).toString()};
@@ -102,7 +89,8 @@ Result<QList<ListStore::Medium>> ListStore::media() const
 {
     return StoreRows::all<Medium>(
         m_db,
-        QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(kRowId, MediumCol::Code, MediumCol::Medium, Table::Medium)
+        QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                .arg(Column::Rowid, MediumCol::Code, MediumCol::Medium, Table::Medium)
             + inOrderOf(MediumCol::Code),
         {}, [](const QVariantList &row) {
             return Medium{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString()};
@@ -133,7 +121,7 @@ Result<QList<ListStore::Report>> ListStore::reports() const
         m_db,
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
             .arg(StoreRows::list({ReportCol::Name, ReportCol::Description, ReportCol::Filename}), Table::Reports,
-                 kRowId),
+                 Column::Rowid),
         {}, [](const QVariantList &row) {
             return Report{row.value(0).toString(), row.value(1).toString(), row.value(2).toString()};
         });

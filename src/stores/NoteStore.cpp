@@ -2,14 +2,6 @@
 
 #include "Tables.h"
 
-namespace {
-
-const QString kRowId = QStringLiteral("rowid");
-const QString kDateAdded = QStringLiteral("DateAdded");
-const QString kTitle = QStringLiteral("Title");
-
-} // namespace
-
 const QString &NoteStore::table(Owner owner)
 {
     switch (owner) {
@@ -22,15 +14,12 @@ const QString &NoteStore::table(Owner owner)
 
 const QString &NoteStore::keyColumn(Owner owner)
 {
-    static const QString album = QStringLiteral("AlbumID");
-    static const QString artist = QStringLiteral("ArtistID");
-    static const QString loan = QStringLiteral("LoanID");
     switch (owner) {
-    case Owner::Album: return album;
-    case Owner::Artist: return artist;
+    case Owner::Album: return Column::Notes::AlbumID;
+    case Owner::Artist: return Column::Notes::ArtistID;
     case Owner::Loan: break;
     }
-    return loan;
+    return Column::Notes::LoanID;
 }
 
 QString NoteStore::recordSource(Owner owner)
@@ -40,19 +29,20 @@ QString NoteStore::recordSource(Owner owner)
 
 Result<QList<NoteStore::Line>> NoteStore::lines(const QVariant &ownerKey) const
 {
-    return StoreRows::all<Line>(m_db,
-                                QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %1")
-                                    .arg(kRowId, kDateAdded, kTitle, table(m_owner), keyColumn(m_owner)),
-                                {ownerKey}, [](const QVariantList &row) {
-                                    return Line{row.value(0), row.value(1), row.value(2)};
-                                });
+    return StoreRows::all<Line>(
+        m_db,
+        QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %1")
+            .arg(Column::Rowid, Column::Notes::DateAdded, Column::Notes::Title, table(m_owner), keyColumn(m_owner)),
+        {ownerKey}, [](const QVariantList &row) {
+            return Line{row.value(0), row.value(1), row.value(2)};
+        });
 }
 
 Outcome NoteStore::remove(const QVariant &ownerKey, const Shown &shown) const
 {
     QVariantList params{shown.rowId, ownerKey};
     const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(m_owner), kRowId, keyColumn(m_owner))
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(m_owner), Column::Rowid, keyColumn(m_owner))
         + StoreRows::stillShows({{Column::Notes::Title, shown.title},
                                  {Column::Notes::Note, shown.note},
                                  {Column::Notes::DateAdded, shown.dateAdded},

@@ -1,10 +1,8 @@
 #include "StoreRows.h"
 
-namespace StoreRows {
+#include "Tables.h"
 
-namespace {
-const QString kID = QStringLiteral("ID");
-} // namespace
+namespace StoreRows {
 
 Result<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params)
 {
@@ -18,32 +16,31 @@ Result<bool> exists(const Database &db, const QString &sql, const QVariantList &
 
 const QString &attachedColumn(Attached kind)
 {
-    static const QString photo = QStringLiteral("Photo");
-    static const QString sound = QStringLiteral("Sound");
-    static const QString video = QStringLiteral("Video");
     switch (kind) {
-    case Attached::Photo: return photo;
-    case Attached::Sound: return sound;
+    case Attached::Photo: return Column::Common::Photo;
+    case Attached::Sound: return Column::Common::Sound;
     case Attached::Video: break;
     }
-    return video;
+    return Column::Common::Video;
 }
 
 Lookup<Attachment> attachment(const Database &db, const QString &table, const QString &nameColumn, Attached kind,
                               qint64 id)
 {
-    return first<Attachment>(
-        db, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(nameColumn, attachedColumn(kind), table, kID),
-        {id}, [](const QVariantList &row) {
-            return Attachment{row.value(0).toString(), row.value(1).toString()};
-        });
+    return first<Attachment>(db,
+                             QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                                 .arg(nameColumn, attachedColumn(kind), table, Column::Common::ID),
+                             {id}, [](const QVariantList &row) {
+                                 return Attachment{row.value(0).toString(), row.value(1).toString()};
+                             });
 }
 
 Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path)
 {
     const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
-    return runOnShown(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID),
-                      {value, id});
+    return runOnShown(
+        db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), Column::Common::ID),
+        {value, id});
 }
 
 Outcome run(const Database &db, const QString &sql, const QVariantList &params)
