@@ -14,27 +14,15 @@ Result<bool> hasRows(const Database &db, const QString &table)
     return StoreRows::exists(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
 }
 
-// The row of that id, only while it still reads as shown.
-Outcome removeRow(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
+// A list's row shown, by its row id: the lists' rows belong to no owner.
+StoreRows::ShownRow shownRow(const ListStore::Category &shown)
 {
-    QVariantList params{rowId};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, Column::Rowid)
-                        + StoreRows::stillShows(shown, &params);
-    return StoreRows::runOnShown(db, sql, params);
+    return {Table::Categories, shown.rowId, {}, {}, {{CategoryCol::Category, shown.name}}};
 }
-
-Result<bool> rowListed(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
+StoreRows::ShownRow shownRow(const ListStore::Medium &shown)
 {
-    QVariantList params{rowId};
-    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, Column::Rowid)
-                        + StoreRows::stillShows(shown, &params);
-    return StoreRows::exists(db, sql, params);
-}
-
-StoreRows::ShownTexts shownTexts(const ListStore::Category &shown) { return {{CategoryCol::Category, shown.name}}; }
-StoreRows::ShownTexts shownTexts(const ListStore::Medium &shown)
-{
-    return {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}};
+    return {
+        Table::Medium, shown.rowId, {}, {}, {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}}};
 }
 
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
@@ -67,15 +55,9 @@ Outcome ListStore::addCategory(const QString &name) const
         m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category), {name});
 }
 
-Outcome ListStore::removeCategory(const Category &shown) const
-{
-    return removeRow(m_db, Table::Categories, shown.rowId, shownTexts(shown));
-}
+Outcome ListStore::removeCategory(const Category &shown) const { return StoreRows::removeShown(m_db, shownRow(shown)); }
 
-Result<bool> ListStore::isListed(const Category &shown) const
-{
-    return rowListed(m_db, Table::Categories, shown.rowId, shownTexts(shown));
-}
+Result<bool> ListStore::isListed(const Category &shown) const { return StoreRows::stillShown(m_db, shownRow(shown)); }
 
 Result<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
 
@@ -105,15 +87,9 @@ Outcome ListStore::addMedium(const QString &description, const QString &code) co
         {description, code});
 }
 
-Outcome ListStore::removeMedium(const Medium &shown) const
-{
-    return removeRow(m_db, Table::Medium, shown.rowId, shownTexts(shown));
-}
+Outcome ListStore::removeMedium(const Medium &shown) const { return StoreRows::removeShown(m_db, shownRow(shown)); }
 
-Result<bool> ListStore::isListed(const Medium &shown) const
-{
-    return rowListed(m_db, Table::Medium, shown.rowId, shownTexts(shown));
-}
+Result<bool> ListStore::isListed(const Medium &shown) const { return StoreRows::stillShown(m_db, shownRow(shown)); }
 
 Result<QList<ListStore::Report>> ListStore::reports() const
 {

@@ -130,10 +130,7 @@ Outcome LoanStore::goneOrChanged(qint64 albumId, const Row &shown) const
     const QString sql =
         QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3").arg(Table::Loans, Column::Rowid, firstLoanOfAlbum())
         + StoreRows::stillShows({{Col::Borrower, shown.borrower}, {Col::LoanDate, shown.loanDate}}, &params);
-    const Result<bool> held = StoreRows::exists(m_db, sql, params);
-    if (!held.ok())
-        return held.error();
-    return *held ? DbError::make(DbError::RecordChanged) : loanGone();
+    return StoreRows::goneOrChanged(m_db, sql, params, loanGone());
 }
 
 Outcome LoanStore::endLoan(qint64 albumId, const std::optional<Row> &shown) const

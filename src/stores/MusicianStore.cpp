@@ -37,9 +37,7 @@ Outcome MusicianStore::removeAllOf(const KeySet &owners) const
 
 Outcome MusicianStore::remove(qint64 ownerId, const Musician &shown) const
 {
-    QVariantList params{shown.rowId, ownerId};
-    const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Column::Rowid, ownerColumn())
-        + StoreRows::stillShows({{Col::Name, shown.name}, {Col::Instrument, shown.instrument}}, &params);
-    return StoreRows::runOnShown(m_db, sql, params);
+    return StoreRows::removeShown(
+        m_db,
+        {table(), shown.rowId, ownerColumn(), ownerId, {{Col::Name, shown.name}, {Col::Instrument, shown.instrument}}});
 }

@@ -187,6 +187,15 @@ Result<Recordset> TrackStore::lyrics(qint64 trackId) const
                            Recordset::Dynaset, {trackId});
 }
 
+Lookup<TrackStore::StoredLyrics> TrackStore::storedLyrics(qint64 trackId) const
+{
+    static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1 LIMIT 1")
+                                   .arg(Column::Rowid, LyricsCol::Lyrics, Table::Lyrics, LyricsCol::Track);
+    return StoreRows::first<StoredLyrics>(m_db, sql, {trackId}, [](const QVariantList &row) {
+        return StoredLyrics{row.value(0).toLongLong(), row.value(1).toString()};
+    });
+}
+
 Result<TrackStore::LyricsWrite> TrackStore::addLyrics(qint64 trackId, const QString &text) const
 {
     // One statement checks and adds; when it added nothing, the same transaction tells why.
@@ -200,18 +209,17 @@ Result<TrackStore::LyricsWrite> TrackStore::addLyrics(qint64 trackId, const QStr
 Result<TrackStore::LyricsWrite> TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
                                                         const QString &text) const
 {
-    static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND %2 IS ? "
+    static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %6 = ? AND %3 = ? AND %2 IS ? "
                                                 "AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
-                                     .arg(Table::Lyrics, LyricsCol::Lyrics, LyricsCol::Track, Table::Tracks, Col::ID);
+                                     .arg(Table::Lyrics, LyricsCol::Lyrics, LyricsCol::Track, Table::Tracks, Col::ID,
+                                          Column::Rowid);
     return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, rowId);
 }
 
 Outcome TrackStore::removeLyrics(qint64 trackId, qint64 rowId, const QString &shown) const
 {
-    QVariantList params{rowId, trackId};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, LyricsCol::Track)
-                        + StoreRows::stillShows({{LyricsCol::Lyrics, shown}}, &params);
-    return StoreRows::runOnShown(m_db, sql, params);
+    return StoreRows::removeShown(m_db,
+                                  {Table::Lyrics, rowId, LyricsCol::Track, trackId, {{LyricsCol::Lyrics, shown}}});
 }
 
 Result<TrackStore::LyricsWrite> TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
@@ -235,12 +243,10 @@ Result<TrackStore::LyricsWrite> TrackStore::writeLyrics(qint64 trackId, const QS
             return LyricsWrite::AlreadyRecorded;
         // The row edited, still the track's with other lyrics in it, was written to by
         // another program; otherwise it has gone.
-        const Result<bool> held = StoreRows::exists(
-            m_db, QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, LyricsCol::Track),
-            {*rowId, trackId});
-        if (!held.ok())
-            return held.error();
-        return DbError::make(*held ? DbError::RecordChanged : DbError::RecordDeleted);
+        return StoreRows::goneOrChanged(m_db,
+                                        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ?")
+                                            .arg(Table::Lyrics, Column::Rowid, LyricsCol::Track),
+                                        {*rowId, trackId});
     }
     if (const Outcome done = tx.commit(); !done)
         return done.error();
