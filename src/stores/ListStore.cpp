@@ -2,6 +2,8 @@
 
 #include "Tables.h"
 
+#include "platform/db/Transaction.h"
+
 namespace {
 
 namespace CategoryCol = Column::Categories;
@@ -96,9 +98,54 @@ Result<QList<ListStore::Report>> ListStore::reports() const
     return StoreRows::all<Report>(
         m_db,
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-            .arg(StoreRows::list({ReportCol::Name, ReportCol::Description, ReportCol::Filename}), Table::Reports,
-                 Column::Rowid),
+            .arg(StoreRows::list({ReportCol::ID, ReportCol::Name, ReportCol::Description, ReportCol::Filename}),
+                 Table::Reports, Column::Rowid),
         {}, [](const QVariantList &row) {
-            return Report{row.value(0).toString(), row.value(1).toString(), row.value(2).toString()};
+            return Report{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                          row.value(3).toString()};
         });
+}
+
+Result<bool> ListStore::hasReports() const { return hasRows(m_db, Table::Reports); }
+
+Outcome ListStore::addReports(const QList<Report> &reports) const
+{
+    // Declared as the template declares the list, so that a list made here compares and
+    // sorts as a new catalogue's does.
+    static const QString make = QStringLiteral("CREATE TABLE %1 (%2 TEXT, %3 TEXT COLLATE NOCASE, "
+                                               "%4 TEXT COLLATE NOCASE, %5 TEXT)")
+                                    .arg(Table::Reports, ReportCol::ID, ReportCol::Name, ReportCol::Description,
+                                         ReportCol::Filename);
+    static const QString add = QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
+                                   .arg(Table::Reports, StoreRows::list({ReportCol::ID, ReportCol::Name,
+                                                                         ReportCol::Description, ReportCol::Filename}));
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    const Result<bool> listed = m_db.tableExists(Table::Reports);
+    if (!listed.ok())
+        return listed.error();
+    if (!*listed)
+        if (const Outcome made = StoreRows::run(m_db, make); !made)
+            return made;
+    for (const Report &r : reports)
+        if (const Outcome added = StoreRows::run(m_db, add, {r.id, r.name, r.description, r.filename}); !added)
+            return added;
+    return tx.commit();
+}
+
+Outcome ListStore::addStartingRows(const StartingRows &rows) const
+{
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    for (const NewMedium &m : rows.media)
+        if (const Outcome added = addMedium(m.description, m.code); !added)
+            return added;
+    for (const QString &name : rows.categories)
+        if (const Outcome added = addCategory(name); !added)
+            return added;
+    if (const Outcome added = addReports(rows.reports); !added)
+        return added;
+    return tx.commit();
 }
