@@ -6,6 +6,11 @@
 
 namespace StoreRows {
 
+namespace {
+// Albums, artists and tracks are each kept by their ID.
+const QString &kID = Column::Common::ID;
+} // namespace
+
 Result<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params)
 {
     return all<QString>(db, sql, params, [](const QVariantList &row) { return row.value(0).toString(); });
@@ -29,20 +34,18 @@ const QString &attachedColumn(Attached kind)
 Lookup<Attachment> attachment(const Database &db, const QString &table, const QString &nameColumn, Attached kind,
                               qint64 id)
 {
-    return first<Attachment>(db,
-                             QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                 .arg(nameColumn, attachedColumn(kind), table, Column::Common::ID),
-                             {id}, [](const QVariantList &row) {
-                                 return Attachment{row.value(0).toString(), row.value(1).toString()};
-                             });
+    return first<Attachment>(
+        db, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(nameColumn, attachedColumn(kind), table, kID),
+        {id}, [](const QVariantList &row) {
+            return Attachment{row.value(0).toString(), row.value(1).toString()};
+        });
 }
 
 Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path)
 {
     const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
-    return runOnShown(
-        db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), Column::Common::ID),
-        {value, id});
+    return runOnShown(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID),
+                      {value, id});
 }
 
 Outcome run(const Database &db, const QString &sql, const QVariantList &params)
