@@ -48,8 +48,8 @@ inline const QString Award = QStringLiteral("Award");
 inline const QString Date = QStringLiteral("Date");
 } // namespace ScoreCol
 
-// The columns of the catalogue's tables, by table: the stores write their statements with
-// these, and the windows name with them the columns they show.
+// The columns of the tables, by table: the stores write their statements with them, and a
+// record window's field table binds its fields to them.
 namespace Column {
 namespace Albums {
 inline const QString ID = QStringLiteral("ID");
