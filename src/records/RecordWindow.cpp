@@ -482,7 +482,7 @@ Result<RecordWindow::Stored> RecordWindow::storeEntry()
 void RecordWindow::dropEntry()
 {
     if (m_shown.data)
-        m_shown.data->cancelUpdate();
+        m_shown.data->endEntry();
 }
 
 void RecordWindow::ConfirmUpdate()
