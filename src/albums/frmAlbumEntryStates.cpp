@@ -1,90 +1,111 @@
-// Entering an album: the lists an entry chooses from, filled as it starts and kept up to
-// date while it lasts, and the chart boxes as the entry finds them.
+// Entering an album: the chart boxes as the entry finds them and as it goes, and Save's
+// own checks and store.
 
 #include "frmAlbumEntry.h"
 
-#include "platform/db/ChangeNotices.h"
+#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
-#include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/Forms.h"
+#include "records/ArtistChoice.h"
 #include "shell/AppState.h"
-#include "stores/ArtistStore.h"
-#include "stores/ListStore.h"
-#include "stores/Tables.h"
+#include "shell/SharedWindows.h"
+#include "stores/AlbumStore.h"
 
 #include <QLineEdit>
+
+#include <optional>
+
+void frmAlbumEntry::wireChart()
+{
+    EntryFields::attachNumberField(txtChartWeek, QStringLiteral("Chart Week"), false);
+    EntryFields::attachNumberField(txtChartYear, QStringLiteral("Chart Year"), false);
+    auto *chartDate = new EntryFields::DateField(txtChartDate,
+                                                 {QStringLiteral("Chart Date"),
+                                                  txtCountry,
+                                                  QStringLiteral("AlbumsChart"),
+                                                  [this] { return isEntering(); },
+                                                  [] { return CalendarCallerTag(QStringLiteral("AlbumsChart")); },
+                                                  [] {
+                                                      App().CallerTag = QStringLiteral("AlbumsChart");
+                                                      if (Form *date = Forms::runtime().get(QStringLiteral("frmDate")))
+                                                          date->Show();
+                                                  },
+                                                  [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
+                                                  {}});
+    m_chart = new EntryFields::ChartBoxes(
+        {chartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
+    // Enter in the chart boxes goes on to the country, and from the chart position to the
+    // chart boxes shown, while they are open.
+    for (QLineEdit *box : {txtChartDate, txtChartYear})
+        EntryFields::enterMovesTo(box, [this] { return txtCountry; });
+    EntryFields::enterMovesTo(txtChartWeek, [this]() -> QWidget * {
+        return txtChartYear->isVisible() ? static_cast<QWidget *>(txtChartYear) : txtCountry;
+    });
+    EntryFields::enterMovesTo(txtChart, [this]() -> QWidget * {
+        for (QLineEdit *first : {txtChartDate, txtChartWeek})
+            if (first->isVisible())
+                return first->isEnabled() ? first : txtCountry;
+        return txtCountry;
+    });
+    connect(txtChart, &QLineEdit::textChanged, this, &frmAlbumEntry::txtChart_Change);
+}
+
+void frmAlbumEntry::txtChart_Change()
+{
+    if (!isEntering())
+        return;
+    const bool position = !Mandatory::isBlank(txtChart);
+    for (QLineEdit *e : chartSubFields()) {
+        EntryFields::setEntryLook(e, position);
+        if (!position)
+            e->clear();
+        e->setEnabled(position);
+    }
+}
 
 Result<bool> frmAlbumEntry::startEntry(Mode mode)
 {
     const bool editing = mode == Mode::Editing;
-    // The lists are read afresh from the catalogue for every entry, which an edit waits for
-    // under the hourglass.
+    // The lists are read afresh for every entry, which an edit waits for under the hourglass.
     std::optional<WaitCursor> wait;
     if (editing)
         wait.emplace();
-    // A new album starts with the lists empty; an edit opens them on the album's values.
-    // Lists that cannot be read start no entry: nothing could be chosen from them.
-    const ListStore lists(App().CatalogDatabase);
-    if (const Outcome filled = fillList(cboCats, lists.categories(), txtCategory->text(), editing); !filled)
-        return filled.error();
-    if (const Outcome filled = fillList(cboMedium, lists.mediumCodes(), txtMedium->text(), editing); !filled)
-        return filled.error();
-    fillArtistList(txtArtist->text(), editing);
     const Result<bool> started = RecordWindow::startEntry(mode);
     if (!started.ok() || !*started)
         return started;
-    if (editing) {
-        // The chart boxes are open, in the entry look only while there is a chart position.
-        const bool chart = !Mandatory::isBlank(txtChart);
-        for (QLineEdit *e : chartSubFields()) {
-            EntryFields::setEntryLook(e, chart);
-            e->setEnabled(true);
-        }
-    } else {
-        // Until a chart position is typed a new album has no chart date.
+    // An edit opens the chart boxes, in the entry look only while there is a chart
+    // position; until a chart position is typed a new album has no chart date.
+    const bool chart = editing && !Mandatory::isBlank(txtChart);
+    if (!editing)
         txtChart->clear();
-        for (QLineEdit *e : chartSubFields())
-            e->setEnabled(false);
+    for (QLineEdit *e : chartSubFields()) {
+        if (editing)
+            EntryFields::setEntryLook(e, chart);
+        e->setEnabled(editing);
     }
     return true;
 }
 
-Outcome frmAlbumEntry::fillList(TypeAheadCombo *list, const Result<QStringList> &entries, const QString &shown,
-                                bool selectShown)
+Result<bool> frmAlbumEntry::checkEntry()
 {
-    if (!entries)
-        return entries.error();
-    list->setEntries(*entries);
-    // An edit opens each list on the value its display box shows, matched ignoring case;
-    // a value no longer in the list stays as it was rather than becoming the first entry.
-    if (selectShown)
-        list->selectMatching(shown);
-    return {};
+    // The display shown gives the other one; an empty display empties all three.
+    if (!m_chart->settle())
+        return false;
+    // A name no artist has is refused instead of keeping another artist's link; a name
+    // found is stored as the artist is recorded. A catalogue that cannot tell is no
+    // refusal but a save that failed, told as Save tells every other.
+    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    if (!artist)
+        return artist.error();
+    m_artistId = *artist;
+    return m_artistId.isValid();
 }
 
-void frmAlbumEntry::fillArtistList(const QString &shown, bool selectShown, bool keepChoice)
+Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
 {
-    // A catalogue that cannot be read leaves the list as it was; Save checks the name.
-    if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
-        cboArtist->setKeyedEntries(*artists, keepChoice);
-    if (selectShown)
-        cboArtist->selectMatching(shown);
-}
-
-void frmAlbumEntry::refreshLists(const CatalogChanges &changes)
-{
-    // What was chosen or typed stays; the lists offer what the catalogue holds now.
-    const ListStore lists(App().CatalogDatabase);
-    if (changes.touches(Table::Categories))
-        if (const auto categories = lists.categories())
-            cboCats->refill(*categories);
-    if (changes.touches(Table::Medium))
-        if (const auto codes = lists.mediumCodes())
-            cboMedium->refill(*codes);
-    if (changes.touches(Table::Artists)) {
-        // An artist chosen before another window renamed it is offered under its new name;
-        // a name no artist has any more stays as typed, for Save to refuse.
-        fillArtistList(QString(), false, true);
-    }
+    return storedAs(
+        AlbumStore(App().CatalogDatabase)
+            .save({editedId(), typed, txtTitle->text(), m_artistId.toLongLong(), cboArtist->currentText()}));
 }
