@@ -5,11 +5,13 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "records/ArtistChoice.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
@@ -22,6 +24,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace {
 
@@ -148,7 +152,22 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                    .afterAdd = cmdTracks,
                    .shownAfter = {.addDropped = Back::First}},
                   {}, Label);
-    wireChart();
+    // The chart boxes, of which one display shows at a time, follow the chart position.
+    m_chart = new EntryFields::ChartBoxes(
+        {new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"),
+                                                   txtCountry,
+                                                   QStringLiteral("AlbumsChart"),
+                                                   [this] { return isEntering(); },
+                                                   [] { return CalendarCallerTag(QStringLiteral("AlbumsChart")); },
+                                                   [] {
+                                                       App().CallerTag = QStringLiteral("AlbumsChart");
+                                                       if (Form *date = Forms::runtime().get(QStringLiteral("frmDate")))
+                                                           date->Show();
+                                                   },
+                                                   [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
+                                                   {}}),
+         lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
+    m_chart->followPosition(txtChart, txtCountry, [this] { return isEntering(); });
     // The whole chart date shows in the program's font; the toggle keeps beside the box.
     FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
     cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
@@ -232,11 +251,7 @@ void frmAlbumEntry::stateApplied()
 {
     if (isEntering())
         return;
-    // Browsing, the chart boxes are open and in the browsing look, however an entry left them.
-    for (QLineEdit *e : chartSubFields()) {
-        EntryFields::setEntryLook(e, false);
-        e->setEnabled(true);
-    }
+    m_chart->browse();
     // No album, or the one shown deleted elsewhere: nothing of it stays on show.
     if (showsNoRecord())
         txtArtist->clear();
@@ -246,6 +261,43 @@ void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
 {
     if (changes.touches(Table::Artists, Data1->recordset().value(Col::ArtistID).toLongLong()) && !readRelated())
         readAgain(RecordFollower::Telling::OnChange);
+}
+
+// ---- an entry ------------------------------------------------------------------------
+
+Result<bool> frmAlbumEntry::startEntry(Mode mode)
+{
+    const bool editing = mode == Mode::Editing;
+    // The lists are read afresh for every entry, which an edit waits for under the hourglass.
+    std::optional<WaitCursor> wait;
+    if (editing)
+        wait.emplace();
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (started.ok() && *started)
+        m_chart->enter(editing);
+    return started;
+}
+
+Result<bool> frmAlbumEntry::checkEntry()
+{
+    // The display shown gives the other one; an empty display empties all three.
+    if (!m_chart->settle())
+        return false;
+    // A name no artist has is refused instead of keeping another artist's link; a name
+    // found is stored as the artist is recorded. A catalogue that cannot tell is no
+    // refusal but a save that failed, told as Save tells every other.
+    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    if (!artist)
+        return artist.error();
+    m_artistId = *artist;
+    return m_artistId.isValid();
+}
+
+Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
+{
+    return storedAs(
+        AlbumStore(App().CatalogDatabase)
+            .save({editedId(), typed, txtTitle->text(), m_artistId.toLongLong(), cboArtist->currentText()}));
 }
 
 // ---- record commands -----------------------------------------------------------------

@@ -79,10 +79,6 @@ public:
     QPushButton *cmdPhoto = nullptr;
     QPushButton *cmdWeek = nullptr;
 
-    // The record commands of its own.
-    Q_INVOKABLE void GetNotes() { refillNotes(); }
-    Q_INVOKABLE void ShowNotes() { openNotes(); }
-
     bool showsChartWeek() const;
 
     // What the main window offers for it on the Data menu and toolbar, and when.
@@ -92,7 +88,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
 
-    // An entry: the chart boxes, Save's checks and store (frmAlbumEntryStates.cpp).
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
@@ -104,12 +99,8 @@ protected:
 
 private:
     void makeButtons();
-    void wireChart(); // frmAlbumEntryStates.cpp
     void setChartDisplay(bool week);
-    void txtChart_Change();
     void cmdTracks_Click();
-
-    QList<QLineEdit *> chartSubFields() const { return {txtChartDate, txtChartWeek, txtChartYear}; }
 
     EntryFields::ChartBoxes *m_chart = nullptr;
     // The artist Save's check found for the name chosen, for the store that follows it.

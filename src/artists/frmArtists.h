@@ -51,10 +51,6 @@ public:
     QPushButton *cmdPhoto = nullptr;
     QPushButton *cmdNotes = nullptr;
 
-    // The record commands of its own.
-    Q_INVOKABLE void ShowNotes() { openNotes(); }
-    Q_INVOKABLE void GetNotes() { refillNotes(); }
-
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Entry | Edit | Moves | Find | Like; }
 

@@ -94,6 +94,9 @@ public:
     // shown. A window that looks otherwise has its own.
     Q_INVOKABLE virtual void FindRecord();
     Q_INVOKABLE virtual void Soundex();
+    // The notes window on the record shown, and its notes listed again (a window with notes).
+    Q_INVOKABLE void ShowNotes() { openNotes(); }
+    Q_INVOKABLE void GetNotes() { refillNotes(); }
 
     // What the window offers now, computed once from its state: its own controls are set
     // from it, and the main window's Data menu and toolbar read it through recordState.
