@@ -158,10 +158,17 @@ Result<RecordFollower::State> MusiciansWindow::readRecord()
     if (const Outcome listed = FillGrid(); !listed)
         return listed.error();
     place.restore(Grid1);
-    if (const int row = Grid1->rowOfData(m_chosen.rowId); row >= Grid1->fixedRows())
-        showChosen(row);
-    else
+    const int row = Grid1->rowOfData(m_chosen.rowId);
+    if (row < Grid1->fixedRows()) {
         forgetChosen();
+    } else if (Grid1->textMatrix(row, 0) != m_chosen.name) {
+        // SQLite gives a deleted entry's row id to the next one added: an entry of another
+        // musician under that id is not the one chosen, and none is chosen in its place.
+        forgetChosen();
+        Grid1->chooseRow(0);
+    } else {
+        showChosen(row);
+    }
     return RecordFollower::State::Shown;
 }
 

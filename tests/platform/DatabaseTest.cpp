@@ -7,11 +7,15 @@
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/ProgressPulse.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/Busy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -156,6 +160,48 @@ private slots:
         QCOMPARE(
             control.scalar(QStringLiteral("SELECT Rating FROM Albums WHERE ID = ?"), {read->rows[0][0]})->toString(),
             QStringLiteral("x"));
+    }
+
+    // Each read under another program's lock fails after the program's patience; within one
+    // action of the user's only the first waits for it, the others fail at once with the
+    // same error. A key starts a new action, which waits again, unless it answers a message
+    // box: that goes on with the action that asked.
+    void oneUserActionWaitsForALockOnce()
+    {
+        TestFolder folder;
+        Database db = Database::open(folder.copyShipped(QStringLiteral("Sample.mdb"))).value();
+        DatabaseTestHooks::setLockWait(db, 30);
+        QWidget window;
+        WaitOncePerAction();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(db.path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        const auto closeOther = qScopeGuard([other] { sqlite3_close_v2(other); });
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const auto readWaits = [&db] {
+            const int before = DatabaseTestHooks::lockWaitCount();
+            const Result<QVariant> read = db.scalar(QStringLiteral("SELECT count(*) FROM Albums"));
+            return read.ok()
+                       ? -1
+                       : (read.error().number == DbError::Locked ? DatabaseTestHooks::lockWaitCount() - before : -2);
+        };
+
+        QTest::keyClick(&window, Qt::Key_N);
+        QCOMPARE(readWaits(), 1);
+        QCOMPARE(readWaits(), 0);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("SONDRILLA"), QStringLiteral("in use"));
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Return);
+        box.hide();
+        QCOMPARE(readWaits(), 0);
+        QTest::keyClick(&window, Qt::Key_N);
+        QCOMPARE(readWaits(), 1);
+        QTest::mouseClick(&window, Qt::LeftButton);
+        QCOMPARE(readWaits(), 1);
+
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM Albums")).ok());
     }
 
     void reportsEngineErrorsWithTheirNumbers()

@@ -4,6 +4,7 @@
 
 #include "RecordFace.h"
 
+#include "common/CursorProbe.h"
 #include "common/FileFaults.h"
 #include "common/Keys.h"
 #include "common/ProgramFixture.h"
@@ -442,14 +443,18 @@ private slots:
         QVERIFY(!form.isEmpty());
         const ShortLockWaits waits(50);
         std::unique_ptr<LockedAsMade> locked;
+        std::unique_ptr<LockWaitWatch> watch;
         Opened o(face, false, [&](Opened &opening) {
             locked = std::make_unique<LockedAsMade>(form, [&opening] { return opening.records().path(); });
+            watch = std::make_unique<LockWaitWatch>();
         });
         o.run([&] {
             HeldFile *lock = locked->lock();
             QVERIFY(lock && lock->isHeld());
             const QStringList told = o.program.messages.texts();
             QCOMPARE(told.size(), 1);
+            // Opening is one action: it waits for the lock once, not once for every read.
+            QCOMPARE(watch->waits(), 1);
             QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
             QCOMPARE(o.w->shownState(), RecordFollower::State::Unreadable);
             QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("cannot be read)")), qPrintable(o.w->windowTitle()));
@@ -485,9 +490,11 @@ private slots:
             const QStringList before = o.shown();
             auto lock = std::make_unique<HeldFile>(o.records().path());
             QVERIFY(lock->isHeld());
+            const LockWaitWatch watch;
             QTest::mouseClick(next, Qt::LeftButton);
             const QStringList told = o.program.messages.texts();
             QVERIFY2(told.size() == 1, qPrintable(told.join(u'|')));
+            QCOMPARE(watch.waits(), 1); // one click, one wait
             QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.join(u'|')));
             QCOMPARE(o.w->shownState(), RecordFollower::State::Unreadable);
             // Kept whole, or (a quiz that cannot be read may be a damaged one) cleared whole.

@@ -26,6 +26,7 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -454,6 +455,46 @@ private slots:
             QCOMPARE(tableImage(kept.table), replaced);
             // Delete asks first, then says what became of it.
             QCOMPARE(p.messages.texts().mid(atSave ? 0 : 1), QStringList{atSave ? kept.goneAtSave : kept.goneAtDelete});
+        }));
+    }
+
+    // Another program gives the row id of the musician chosen to another musician of the
+    // same record, and the program looks for other writers: the window does not take that
+    // musician for the one chosen. Nothing is chosen in its place (the boxes empty, no line
+    // of the list chosen, Delete off) until the user clicks one.
+    void aMusicianReplacedMeanwhileIsNotChosenInItsPlace_data()
+    {
+        QTest::addColumn<KeptRow>("kept");
+        QTest::newRow("album") << musicians(
+            QStringLiteral("AlbumMusicians"), QStringLiteral("AlbumID"), 1,
+            hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"), false);
+        QTest::newRow("track") << musicians(
+            QStringLiteral("TrackMusicians"), QStringLiteral("TrackID"), 1,
+            hanging("mnuTracks", "frmTracksEntry", 1, "cmdMusicians", "frmTrackMusicians"), false);
+    }
+    void aMusicianReplacedMeanwhileIsNotChosenInItsPlace()
+    {
+        QFETCH(KeptRow, kept);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        QVERIFY(kept.open(p, [&](Form *w) {
+            auto *musician = w->findChild<QLineEdit *>(QStringLiteral("txtMusician"));
+            auto *instrument = w->findChild<QLineEdit *>(QStringLiteral("txtInstrument"));
+            auto *remove = w->findChild<QPushButton *>(QStringLiteral("cmdDelete"));
+            QVERIFY(musician && instrument && remove);
+            kept.choose(w);
+            QCOMPARE(musician->text(), QStringLiteral("Bill Evans"));
+            QVERIFY(remove->isEnabled());
+
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), kept.replace.toUtf8().constData()));
+            othersLookedFor(p);
+            auto *grid = w->findChild<FlexGrid *>(QStringLiteral("Grid1"));
+            QCOMPARE(grid->textMatrix(grid->rowOfData(kShownRow), 0), QStringLiteral("Cannonball Adderley"));
+            QCOMPARE(musician->text(), QString());
+            QCOMPARE(instrument->text(), QString());
+            QVERIFY(!remove->isEnabled());
+            QVERIFY2(!chosenLine(w).startsWith(QStringLiteral("Cannonball")), qPrintable(chosenLine(w)));
+            QVERIFY(p.messages.shown.isEmpty());
         }));
     }
 

@@ -371,6 +371,10 @@ Result<QStringList> Database::columnsOf(const QString &sql) const
 
 void Database::setLockWaitNotice(std::function<void(bool waiting)> notice) { LockWait::setNotice(std::move(notice)); }
 
+void Database::waitOncePerUserAction() { LockWait::waitOncePerAction(); }
+
+void Database::newUserAction() { LockWait::newAction(); }
+
 void Database::noticeOtherWriters()
 {
     const QList<std::shared_ptr<Connection>> open = Connection::allShared();

@@ -85,6 +85,11 @@ public:
     // lock (true) and when that wait is over, whether the lock came or not (false): the
     // windows show the wait cursor meanwhile. Called on the thread that waits.
     static void setLockWaitNotice(std::function<void(bool waiting)> notice);
+    // From now on, on the calling thread, one action of the user's waits for another
+    // connection's lock at most once: once a wait has run out, every lock met until
+    // newUserAction() fails at once with the same error, rather than waiting again.
+    static void waitOncePerUserAction();
+    static void newUserAction();
     // Asks the engine, for every file open for the windows, whether another connection
     // (another copy of the program, another tool) committed to it since the last asking;
     // each such file is told as "everything" to the windows. One pragma per file, no data

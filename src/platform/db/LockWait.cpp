@@ -30,6 +30,10 @@ std::function<void(bool)> &lockWaitNotice()
     return notice;
 }
 
+// Per thread: the windows' thread counts actions, a reader on a thread of its own never does.
+thread_local bool t_oncePerAction = false;
+thread_local bool t_waitedInVain = false; // this action has already waited out a lock
+
 } // namespace
 
 LockWait::LockWait() : m_patienceMs(newConnectionPatience()) {}
@@ -47,10 +51,18 @@ void LockWait::over()
 
 void LockWait::setNotice(std::function<void(bool waiting)> notice) { lockWaitNotice() = std::move(notice); }
 
+void LockWait::waitOncePerAction()
+{
+    t_oncePerAction = true;
+    t_waitedInVain = false;
+}
+
+void LockWait::newAction() { t_waitedInVain = false; }
+
 int LockWait::onBusy(void *self, int count)
 {
     auto *wait = static_cast<LockWait *>(self);
-    if (!wait->m_patient)
+    if (!wait->m_patient || t_waitedInVain)
         return 0;
     if (count == 0) {
         ++lockWaitsBegun();
@@ -62,8 +74,10 @@ int LockWait::onBusy(void *self, int count)
         }
     }
     const qint64 left = wait->m_patienceMs - wait->m_clock.elapsed();
-    if (left <= 0)
+    if (left <= 0) {
+        t_waitedInVain = t_oncePerAction;
         return 0;
+    }
     // Short sleeps first, as the engine's own timeout takes them: most locks are let go
     // within a few milliseconds.
     static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};

@@ -30,6 +30,14 @@ public:
     // Told when a wait of any connection begins (true) and when it is over (false).
     static void setNotice(std::function<void(bool waiting)> notice);
 
+    // From now on, on the calling thread, one action of the user's waits for a lock at most
+    // once: after a wait that ran out, every lock the same action meets (a second read of
+    // the window, the record read again, what hangs on it) fails at once, as that wait
+    // did, instead of holding the user up again for as long. newAction() says that the
+    // user acts again: the next lock met is waited for in full.
+    static void waitOncePerAction();
+    static void newAction();
+
 private:
     // Called by the engine each time it finds the file locked; `count` starts at 0 for
     // every lock it goes after. Answers whether to try again.

@@ -4,6 +4,8 @@
 #include "platform/db/Statement.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -25,6 +27,51 @@ void ShowLockWaits()
         else
             QApplication::restoreOverrideCursor();
     });
+}
+
+namespace {
+
+class UserActions : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                Database::newUserAction();
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void WaitOncePerAction()
+{
+    WatchUserActions();
+    // A new main window starts afresh, whatever the last action met.
+    Database::waitOncePerUserAction();
+}
+
+void WatchUserActions()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    static QPointer<UserActions> actions;
+    if (!actions)
+        actions = new UserActions(qApp);
+    qApp->installEventFilter(actions); // installed again, it moves ahead of the others
 }
 
 void KeepPainted() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -25,6 +25,16 @@ public:
 // program holds on a file the windows use, until that wait is over, however it ends.
 void ShowLockWaits();
 
+// From now on one action of the user's waits for another program's lock at most once: a
+// window that reads its records, then what hangs on them, then reads again as it comes to
+// the front, tells the lock after one wait, not after one for each read. Each key, click or
+// turn of the wheel begins a new action, save an answer to a message box: that goes on with
+// the action that asked. Turned on afresh with each main window.
+void WaitOncePerAction();
+// Puts the watch for the user's actions ahead of every other filter of the application's
+// events, so that no key handling swallows an action before it is seen.
+void WatchUserActions();
+
 // Lets the windows repaint, and timers run, in the middle of a long job, taking no input
 // from the user: nothing the user does can change the job's windows under it.
 void KeepPainted();

@@ -68,6 +68,7 @@ void Forms::setMainWindow(QWidget *main, QMdiArea *area)
     m_area = area;
     watchOtherWriters(main);
     ShowLockWaits();
+    WaitOncePerAction();
     Keyboard::install();
     m_active = nullptr;
     m_inFront.clear();

@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include "AccessKeys.h"
+#include "Busy.h"
 #include "FocusStyle.h"
 #include "Forms.h"
 
@@ -238,6 +239,8 @@ void install()
     // Installed again, it moves ahead of the filters installed since (a new main window's
     // own handling of Ctrl+Tab among them).
     qApp->installEventFilter(filter);
+    // The keys this filter swallows (access keys among them) are the user's actions too.
+    WatchUserActions();
 }
 
 int arrowStep(const QKeyEvent *event)
