@@ -476,7 +476,7 @@ Result<RecordWindow::Stored> RecordWindow::storeEntry()
     const Result<Stored> stored = store(*typed);
     // Stored by the store: nothing is pending any more. Anything else keeps what was typed
     // in entry.
-    if (stored && stored->fate == Stored::Fate::Stored && data()->editMode() != Recordset::EditNone)
+    if (stored && stored->fate == Stored::Fate::Stored && data()->isEntering())
         data()->endEntry();
     return stored;
 }

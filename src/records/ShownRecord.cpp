@@ -63,10 +63,10 @@ QVariant ShownRecord::id() const
         return m_declared.id();
     if (!m_declared.data)
         return {};
-    const Recordset &rs = m_declared.data->recordset();
-    if (!rs.isOpen() || !rs.hasCurrent())
+    const auto &row = m_declared.data->recordset();
+    if (!row.isOpen() || !row.hasCurrent())
         return {};
-    const QVariant shown = rs.value(m_declared.idField);
+    const QVariant shown = row.value(m_declared.idField);
     return shown.isNull() ? QVariant() : QVariant(shown.toLongLong());
 }
 

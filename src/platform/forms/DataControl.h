@@ -117,6 +117,8 @@ public:
     // The entry is over, stored or dropped: nothing pending, the current row shown.
     void endEntry();
     int editMode() const { return m_rs.editMode(); }
+    // An add or edit is under way: begun, and neither written nor ended.
+    bool isEntering() const { return m_rs.editMode() != Recordset::EditNone; }
 
     // Shows the current row in the bound controls and raises Reposition.
     void showCurrent();
