@@ -207,6 +207,24 @@ void RecordWindow::wireCommands()
         wire(groups.moves.at(i), moves[i]);
 }
 
+namespace {
+
+// How a field of a kind shows its column, and how what is typed in it is stored.
+DataControl::Kind boundAs(RecordFields::Kind kind)
+{
+    switch (kind) {
+    case RecordFields::Kind::Text:
+    case RecordFields::Kind::List: return DataControl::Kind::Text;
+    case RecordFields::Kind::Date: return DataControl::Kind::Date;
+    case RecordFields::Kind::Number:
+    case RecordFields::Kind::Money:
+    case RecordFields::Kind::Year: break;
+    }
+    return DataControl::Kind::Number;
+}
+
+} // namespace
+
 void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups)
 {
     using RecordFields::Role;
@@ -218,14 +236,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
             tabOrder << field.control;
         if (field.list)
             tabOrder << field.list;
-        if (field.column && data()) {
-            const DataControl::Kind kind = field.kind == RecordFields::Kind::Date ? DataControl::Kind::Date
-                                           : field.kind == RecordFields::Kind::Text
-                                                   || field.kind == RecordFields::Kind::List
-                                               ? DataControl::Kind::Text
-                                               : DataControl::Kind::Number;
-            data()->bind(field.control, *field.column, kind, {field.list, field.stored});
-        }
+        if (field.column && data())
+            data()->bind(field.control, *field.column, boundAs(field.kind), {field.list, field.stored});
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
         QWidget *entry = field.entry();
