@@ -53,7 +53,12 @@ ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window
         });
 }
 
-ShownRecord::~ShownRecord() = default;
+ShownRecord::~ShownRecord()
+{
+    // A window that serves another record declares it again: the notes of the one before
+    // follow no more.
+    delete m_notes;
+}
 
 QVariant ShownRecord::id() const
 {

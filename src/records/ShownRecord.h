@@ -5,6 +5,7 @@
 #include "stores/NoteStore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
@@ -99,7 +100,6 @@ public:
 
     // What hangs on the record just shown, read: the window's own and the notes.
     Outcome showRelated();
-    bool hasNotes() const { return m_notes; }
     void fillNotes(bool shown);
     Outcome fillNotesNow();
     void clearNotes();
@@ -108,7 +108,7 @@ public:
 private:
     Declaration m_declared;
     Window m_window;
-    NotesList *m_notes = nullptr;
+    QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
     std::optional<RecordFollower> m_follower;
     bool m_deleted = false;
 };
