@@ -186,7 +186,8 @@ protected:
     // what the window asks next, such as the record an add hangs on. It may end the entry.
     virtual void entryStarted(Mode) {}
     // Save's own checks, once every mandatory field is filled and every field's rule has
-    // passed: true lets the entry be stored; false keeps it open (a field refused said so
+    // passed (in a window with a field table; a window without one checks those itself):
+    // true lets the entry be stored; false keeps it open (a field refused said so
     // itself and took the focus); the engine's error when what a check reads could not be
     // read, which the base tells as a save that failed (the entry stays open).
     virtual Result<bool> checkEntry() { return true; }
