@@ -175,9 +175,9 @@ void viewExpandAll(benchmark::State &state, int view)
 QByteArray letterRange(const ItemSource &s, int letter)
 {
     return QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 >= '%5' AND %4 < '%6' ORDER BY %7")
-        .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), QLatin1String(s.columns), s.table, QLatin1String(s.key),
+        .arg(QLatin1String(s.distinct ? "DISTINCT " : ""), s.columns.join(QStringLiteral(", ")), s.table, s.key,
              QChar(u'a' + letter), QChar(u'a' + letter + 1),
-             s.tiebreak ? QLatin1String(s.key) + QLatin1String(", ") + QLatin1String(s.tiebreak) : QLatin1String(s.key))
+             s.tiebreak.isEmpty() ? s.key : s.key + QLatin1String(", ") + s.tiebreak)
         .toUtf8();
 }
 
@@ -190,15 +190,14 @@ void viewOpenPlain(benchmark::State &state, int view)
     for (int g = 0; g < 26; ++g)
         probes.push_back(
             std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 >= '%3' AND %2 < '%4' LIMIT 1")
-                                        .arg(s.table, QLatin1String(s.key), QChar(u'a' + g), QChar(u'a' + g + 1))
+                                        .arg(s.table, s.key, QChar(u'a' + g), QChar(u'a' + g + 1))
                                         .toUtf8()
                                         .constData()));
     for (const char *others : {"%2 IS NULL", "%2 < 'a'", "%2 >= '{'"})
-        probes.push_back(
-            std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                                        .arg(s.table, QString::fromLatin1(others).arg(QLatin1String(s.key)))
-                                        .toUtf8()
-                                        .constData()));
+        probes.push_back(std::make_unique<Plain>(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                                     .arg(s.table, QString::fromLatin1(others).arg(s.key))
+                                                     .toUtf8()
+                                                     .constData()));
     for (auto _ : state) {
         benchmark::DoNotOptimize(any.run());
         for (auto &p : probes)

@@ -109,9 +109,9 @@ void frmNotes::buildControls()
     Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdClose, cmdFirst, cmdPrevious, cmdNext,
                         cmdLast, txtTitle, txtNote, lstNotes});
 
-    Data1->bind(txtTitle, QStringLiteral("Title"));
-    Data1->bind(lblDate, QStringLiteral("DateAdded"), DataControl::Kind::Date);
-    Data1->bind(lblUpdated, QStringLiteral("LastUpdate"), DataControl::Kind::Date);
+    Data1->bind(txtTitle, Column::Notes::Title);
+    Data1->bind(lblDate, Column::Notes::DateAdded, DataControl::Kind::Date);
+    Data1->bind(lblUpdated, Column::Notes::LastUpdate, DataControl::Kind::Date);
 
     connect(lstNotes, &ListBox::Click, this, &frmNotes::lstNotes_Click);
 }
@@ -204,7 +204,7 @@ Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
     if (const Outcome opened = Data1->Refresh(); !opened)
         return opened.error();
     if (shown.isValid())
-        if (const Result<bool> found = Data1->findEqual(Column::Notes::Rowid, shown); !found.ok())
+        if (const Result<bool> found = Data1->findEqual(Column::Rowid, shown); !found.ok())
             return found.error();
     if (const Outcome listed = FillNotesList(); !listed)
         return listed.error();
@@ -225,7 +225,7 @@ bool frmNotes::seek(const QVariant &note) { return note.isValid() && showNote(no
 
 bool frmNotes::showNote(const QVariant &rowId)
 {
-    const Result<bool> found = Data1->findEqual(Column::Notes::Rowid, rowId);
+    const Result<bool> found = Data1->findEqual(Column::Rowid, rowId);
     if (!found.ok())
         readAgain();
     return found.value_or(false);
@@ -284,7 +284,7 @@ void frmNotes::lstNotes_Click()
     if (!item)
         return;
     const QVariant note = item->data(Qt::UserRole);
-    loadChosen([this, note] { return Data1->findEqual(Column::Notes::Rowid, note); }, [this] { listShownNote(); });
+    loadChosen([this, note] { return Data1->findEqual(Column::Rowid, note); }, [this] { listShownNote(); });
 }
 
 void frmNotes::listShownNote()

@@ -2,9 +2,6 @@
 
 #include "CatalogFiles.h"
 #include "CatalogUpgrade.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
-#include "stores/Tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,24 +59,20 @@ bool fileExists(const QString &folder, const QString &fileName)
                        [&](const QString &f) { return f.compare(fileName, Qt::CaseInsensitive) == 0; });
 }
 
-bool AddDefaultMedia(Recordset &medium)
+QList<ListStore::NewMedium> defaultMedia()
 {
-    for (const DefaultMedium &m : kDefaultMedia) {
-        if (!medium.addNew() || !medium.setValue(QStringLiteral("Medium"), QString::fromLatin1(m.medium))
-            || !medium.setValue(QStringLiteral("Code"), QString::fromLatin1(m.code)) || !medium.update())
-            return false;
-    }
-    return true;
+    QList<ListStore::NewMedium> media;
+    for (const DefaultMedium &m : kDefaultMedia)
+        media.append({QString::fromLatin1(m.medium), QString::fromLatin1(m.code)});
+    return media;
 }
 
-bool AddDefaultCategories(Recordset &categories)
+QStringList defaultCategories()
 {
-    for (const char *name : kDefaultCategories) {
-        if (!categories.addNew() || !categories.setValue(QStringLiteral("Category"), QString::fromLatin1(name))
-            || !categories.update())
-            return false;
-    }
-    return true;
+    QStringList names;
+    for (const char *name : kDefaultCategories)
+        names << QString::fromLatin1(name);
+    return names;
 }
 
 namespace {
@@ -136,22 +129,11 @@ Outcome copyFile(const QString &source, const QString &building, const QString &
 
 // The rows a new catalogue starts with, in one transaction: the chosen defaults, media
 // first, and always the standard reports.
-bool addRows(const Database &db, bool withMedia, bool withCategories)
+Outcome addRows(const Database &db, bool withMedia, bool withCategories)
 {
-    Transaction transaction(db);
-    if (!transaction.isActive())
-        return false;
-    if (withMedia) {
-        Result<Recordset> medium = Recordset::open(db, Table::Medium, Recordset::Dynaset);
-        if (!medium || !AddDefaultMedia(*medium))
-            return false;
-    }
-    if (withCategories) {
-        Result<Recordset> categories = Recordset::open(db, Table::Categories, Recordset::Dynaset);
-        if (!categories || !AddDefaultCategories(*categories))
-            return false;
-    }
-    return CatalogUpgrade::addStandardReports(db) && transaction.commit();
+    return ListStore(db).addStartingRows({withMedia ? defaultMedia() : QList<ListStore::NewMedium>(),
+                                          withCategories ? defaultCategories() : QStringList(),
+                                          CatalogUpgrade::standardReports()});
 }
 
 // The built file and the journal SQLite may have left beside it.
@@ -175,7 +157,7 @@ Outcome create(const QString &templatePath, const QString &target, bool withMedi
             made = DbError{
                 DbError::UnrecognizedFormat,
                 QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath)};
-        else if (!addRows(db, withMedia, withCategories))
+        else if (!addRows(db, withMedia, withCategories).ok())
             made = DbError{
                 DbError::General,
                 QStringLiteral("The default Mediums and Categories could not be added to \"%1\".").arg(target)};

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/db/Result.h"
+#include "stores/ListStore.h"
 
 #include <QString>
 #include <QStringList>
-
-class Recordset;
 
 // Making a new catalogue without a window: the rules for its name, the byte copy of the
 // template and the default media and categories.
@@ -30,10 +29,9 @@ bool isReservedName(const QString &name);
 // Whether the folder holds a file of that name in any letter case.
 bool fileExists(const QString &folder, const QString &fileName);
 
-// Adds the defaults through a record set open on Medium or Categories, without looking
-// for rows that are there already; false at the first row that cannot be written.
-bool AddDefaultMedia(Recordset &medium);
-bool AddDefaultCategories(Recordset &categories);
+// The defaults as the lists take them, in the order they are added.
+QList<ListStore::NewMedium> defaultMedia();
+QStringList defaultCategories();
 
 // Copies the template byte for byte under a passing name in the target's folder, checks
 // that the copy is a catalogue, adds the chosen defaults and the standard reports in one

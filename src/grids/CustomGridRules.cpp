@@ -1,10 +1,13 @@
 #include "CustomGridRules.h"
 
 #include "stores/GridReads.h"
+#include "stores/Tables.h"
 
 namespace CustomGrid {
 
 namespace {
+
+namespace Col = Column::Tracks;
 
 struct Key
 {
@@ -14,14 +17,11 @@ struct Key
 
 const QList<Key> &keys()
 {
-    static const QList<Key> all{{QStringLiteral("Album"), QStringLiteral("Album")},
-                                {QStringLiteral("Artist"), QStringLiteral("Artist")},
-                                {QStringLiteral("Chart"), QStringLiteral("Chart")},
-                                {QStringLiteral("Chart Date"), QStringLiteral("ChartDate")},
-                                {QStringLiteral("Credit"), QStringLiteral("RecordedAs")},
-                                {QStringLiteral("Lyrics"), QStringLiteral("LyricsBy")},
-                                {QStringLiteral("Music"), QStringLiteral("MusicBy")},
-                                {QStringLiteral("Track"), QStringLiteral("Title")}};
+    static const QList<Key> all{
+        {QStringLiteral("Album"), Col::Album},       {QStringLiteral("Artist"), Col::Artist},
+        {QStringLiteral("Chart"), Col::Chart},       {QStringLiteral("Chart Date"), Col::ChartDate},
+        {QStringLiteral("Credit"), Col::RecordedAs}, {QStringLiteral("Lyrics"), Col::LyricsBy},
+        {QStringLiteral("Music"), Col::MusicBy},     {QStringLiteral("Track"), Col::Title}};
     return all;
 }
 
@@ -74,22 +74,21 @@ QString sortText(const std::array<SortChoice, 3> &choices)
 
 const QList<ColumnBox> &columnBoxes()
 {
-    static const QList<ColumnBox> boxes{
-        {QStringLiteral("Album"), QStringLiteral("AlbumTitle"), 1275, 450, 915},
-        {QStringLiteral("Artist"), QStringLiteral("Artist"), 1275, 825, 840},
-        {QStringLiteral("Chart Position"), QStringLiteral("Chart"), 1275, 1200, 1515},
-        {QStringLiteral("Chart Date"), QStringLiteral("ChartDate"), 1275, 1575, 1290},
-        {QStringLiteral("Chart Week"), QStringLiteral("ChartWeek"), 1275, 1950, 1365},
-        {QStringLiteral("Chart Year"), QStringLiteral("ChartYear"), 1275, 2325, 1290},
-        {QStringLiteral("Lyrics"), QStringLiteral("LyricsBy"), 1275, 2700, 840},
-        {QStringLiteral("Minutes"), QStringLiteral("Minutes"), 1275, 3075, 1140},
-        {QStringLiteral("Music"), QStringLiteral("MusicBy"), 3525, 450, 915},
-        {QStringLiteral("Position"), QStringLiteral("Position"), 3525, 825, 1140},
-        {QStringLiteral("Credit (Recorded As)"), QStringLiteral("RecordedAs"), 3525, 1200, 2040},
-        {QStringLiteral("Seconds"), QStringLiteral("Seconds"), 3525, 1575, 1140},
-        {QStringLiteral("Side"), QStringLiteral("Side"), 3525, 1950, 840},
-        {QStringLiteral("Sound"), QStringLiteral("Sound"), 3525, 2325, 990},
-        {QStringLiteral("Video"), QStringLiteral("Video"), 3525, 2700, 840}};
+    static const QList<ColumnBox> boxes{{QStringLiteral("Album"), Col::AlbumTitle, 1275, 450, 915},
+                                        {QStringLiteral("Artist"), Col::Artist, 1275, 825, 840},
+                                        {QStringLiteral("Chart Position"), Col::Chart, 1275, 1200, 1515},
+                                        {QStringLiteral("Chart Date"), Col::ChartDate, 1275, 1575, 1290},
+                                        {QStringLiteral("Chart Week"), Col::ChartWeek, 1275, 1950, 1365},
+                                        {QStringLiteral("Chart Year"), Col::ChartYear, 1275, 2325, 1290},
+                                        {QStringLiteral("Lyrics"), Col::LyricsBy, 1275, 2700, 840},
+                                        {QStringLiteral("Minutes"), Col::Minutes, 1275, 3075, 1140},
+                                        {QStringLiteral("Music"), Col::MusicBy, 3525, 450, 915},
+                                        {QStringLiteral("Position"), Col::Position, 3525, 825, 1140},
+                                        {QStringLiteral("Credit (Recorded As)"), Col::RecordedAs, 3525, 1200, 2040},
+                                        {QStringLiteral("Seconds"), Col::Seconds, 3525, 1575, 1140},
+                                        {QStringLiteral("Side"), Col::Side, 3525, 1950, 840},
+                                        {QStringLiteral("Sound"), Column::Common::Sound, 3525, 2325, 990},
+                                        {QStringLiteral("Video"), Column::Common::Video, 3525, 2700, 840}};
     return boxes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
+#include "stores/Tables.h"
 
 namespace {
 
@@ -261,15 +262,17 @@ SearchColumn searchColumn(const QString &item) { return lookUp(searchTable(), it
 
 namespace TrackGrid {
 
+namespace Col = Column::Tracks;
+
 GridLayout layout(bool week)
 {
-    GridLayout columns{sortedColumn(QStringLiteral("Track"), 2300, kLeft, QStringLiteral("Title")),
-                       sortedColumn(QStringLiteral("Artist"), 2150, kLeft, QStringLiteral("Artist")),
-                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, QStringLiteral("Chart"))};
+    GridLayout columns{sortedColumn(QStringLiteral("Track"), 2300, kLeft, Col::Title),
+                       sortedColumn(QStringLiteral("Artist"), 2150, kLeft, Col::Artist),
+                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, Col::Chart)};
     if (week)
         columns << plainColumn(QStringLiteral("Week"), 530, kRight) << plainColumn(QStringLiteral("Year"), 530, kRight);
     else
-        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, QStringLiteral("ChartDate"));
+        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, Col::ChartDate);
     columns << plainColumn(QStringLiteral("Recorded As..."), 1900, kLeft)
             << plainColumn(QStringLiteral("Album"), 2150, kLeft) << plainColumn(QStringLiteral("Side"), 700, kRight)
             << plainColumn(QStringLiteral("Position"), 700, kRight) << plainColumn(QStringLiteral("Mins."), 700, kRight)
@@ -280,10 +283,10 @@ GridLayout layout(bool week)
 
 const QList<SortKey> &sortKeys()
 {
-    static const QList<SortKey> keys{{QStringLiteral("Artist"), QStringLiteral("Artist")},
-                                     {QStringLiteral("Chart Position"), QStringLiteral("Chart")},
-                                     {QStringLiteral("Chart Date"), QStringLiteral("ChartDate")},
-                                     {QStringLiteral("Title"), QStringLiteral("Title")}};
+    static const QList<SortKey> keys{{QStringLiteral("Artist"), Col::Artist},
+                                     {QStringLiteral("Chart Position"), Col::Chart},
+                                     {QStringLiteral("Chart Date"), Col::ChartDate},
+                                     {QStringLiteral("Title"), Col::Title}};
     return keys;
 }
 

@@ -127,11 +127,11 @@ void frmLoans::buildControls()
     Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdFind, cmdClose, cmdFirst, cmdPrevious,
                         cmdNext, cmdLast, cmdNotes, txtBorrower, txtOutDate, txtBackDate, lstNotes});
 
-    Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
-    Data1->bind(lblMedium, QStringLiteral("Medium"));
-    Data2->bind(txtBorrower, QStringLiteral("Borrower"));
-    Data2->bind(txtOutDate, QStringLiteral("LoanDate"), DataControl::Kind::Date);
-    Data2->bind(txtBackDate, QStringLiteral("ExpectedBack"), DataControl::Kind::Date);
+    Data1->bind(lblID, Column::Albums::ID, DataControl::Kind::Number);
+    Data1->bind(lblMedium, Column::Albums::Medium);
+    Data2->bind(txtBorrower, Column::Loans::Borrower);
+    Data2->bind(txtOutDate, Column::Loans::LoanDate, DataControl::Kind::Date);
+    Data2->bind(txtBackDate, Column::Loans::ExpectedBack, DataControl::Kind::Date);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -154,7 +154,7 @@ Outcome frmLoans::readRelated()
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
     Data2->setDatabaseName(Data1->databaseName());
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(QStringLiteral("ID"))});
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(Column::Albums::ID)});
     return Data2->Refresh();
 }
 
@@ -162,7 +162,7 @@ QVariant frmLoans::loanKey() const
 {
     Recordset &loan = Data2->recordset();
     const bool shown = loan.isOpen() && loan.hasCurrent();
-    const QVariant album = shown ? loan.value(QStringLiteral("Album")) : QVariant();
+    const QVariant album = shown ? loan.value(Column::Loans::Album) : QVariant();
     return album.isNull() ? QVariant() : QVariant(album.toLongLong());
 }
 

@@ -71,7 +71,9 @@ bool frmQuizMaker::deleteShown()
     if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes)
         return false;
-    if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(shownId().toLongLong()); !deleted) {
+    // A question another program deleted meanwhile is gone as asked.
+    if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(shownId().toLongLong());
+        !deleted && deleted.error().number != DbError::RecordDeleted) {
         sayDeleteFailed(deleted.error());
         return false;
     }

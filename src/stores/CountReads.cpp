@@ -2,37 +2,56 @@
 
 #include "Tables.h"
 
+namespace {
+
+// The columns of Albums and Artists the graphs count by.
+namespace AlbumCol {
+using Column::Albums::Category;
+using Column::Albums::ID;
+using Column::Albums::Medium;
+} // namespace AlbumCol
+namespace ArtistCol {
+const QString Artist = QStringLiteral("Artist");
+const QString PrimaryCategory = QStringLiteral("PrimaryCategory");
+const QString PrimaryRole = QStringLiteral("PrimaryRole");
+} // namespace ArtistCol
+
+} // namespace
+
 CountReads::Query CountReads::query(Count count)
 {
     // Tracks are counted by the category and medium of their album.
-    static const QString tracksByAlbum = QStringLiteral(
-        "SELECT COUNT(Tracks.ID) AS TotalTracks, Albums.%1 FROM Tracks INNER JOIN Albums ON Tracks.Album = Albums.ID "
-        "GROUP BY Albums.%1");
-    const auto byColumn = [](const char *counted, const char *total, const QString &table, const QString &column) {
+    const auto tracksByAlbum = [](const QString &column) {
+        return Query{
+            QStringLiteral("SELECT COUNT(%1.%2) AS TotalTracks, %3.%4 FROM %1 INNER JOIN %3 ON %1.%5 = %3.%6 "
+                           "GROUP BY %3.%4")
+                .arg(Table::Tracks, Column::Tracks::ID, Table::Albums, column, Column::Tracks::Album, AlbumCol::ID),
+            QStringLiteral("TotalTracks"), column};
+    };
+    const auto byColumn = [](const QString &counted, const char *total, const QString &table, const QString &column) {
         return Query{QStringLiteral("SELECT COUNT(%1) AS %2, %4 FROM %3 GROUP BY %4")
-                         .arg(QLatin1String(counted), QLatin1String(total), table, column),
+                         .arg(counted, QLatin1String(total), table, column),
                      QLatin1String(total), column};
     };
-    const QString category = QStringLiteral("Category");
-    const QString medium = QStringLiteral("Medium");
     switch (count) {
     case Count::ArtistsByCategory:
-        return byColumn("Artist", "TotalArtist", Table::Artists, QStringLiteral("PrimaryCategory"));
-    case Count::ArtistsByRole: return byColumn("Artist", "TotalArtist", Table::Artists, QStringLiteral("PrimaryRole"));
-    case Count::AlbumsByCategory: return byColumn("ID", "TotalAlbum", Table::Albums, category);
-    case Count::AlbumsByMedium: return byColumn("ID", "TotalAlbum", Table::Albums, medium);
-    case Count::TracksByCategory: return {tracksByAlbum.arg(category), QStringLiteral("TotalTracks"), category};
-    case Count::TracksByMedium: return {tracksByAlbum.arg(medium), QStringLiteral("TotalTracks"), medium};
+        return byColumn(ArtistCol::Artist, "TotalArtist", Table::Artists, ArtistCol::PrimaryCategory);
+    case Count::ArtistsByRole:
+        return byColumn(ArtistCol::Artist, "TotalArtist", Table::Artists, ArtistCol::PrimaryRole);
+    case Count::AlbumsByCategory: return byColumn(AlbumCol::ID, "TotalAlbum", Table::Albums, AlbumCol::Category);
+    case Count::AlbumsByMedium: return byColumn(AlbumCol::ID, "TotalAlbum", Table::Albums, AlbumCol::Medium);
+    case Count::TracksByCategory: return tracksByAlbum(AlbumCol::Category);
+    case Count::TracksByMedium: return tracksByAlbum(AlbumCol::Medium);
     }
     return {};
 }
 
 Result<std::array<bool, CountReads::kCounted>> CountReads::tablesWithRows() const
 {
-    static const std::array<QString, kCounted> probes{
-        QStringLiteral("SELECT Artist FROM %1 LIMIT 1").arg(Table::Artists),
-        QStringLiteral("SELECT ID FROM %1 LIMIT 1").arg(Table::Albums),
-        QStringLiteral("SELECT ID FROM %1 LIMIT 1").arg(Table::Tracks)};
+    static const QString probe = QStringLiteral("SELECT %1 FROM %2 LIMIT 1");
+    static const std::array<QString, kCounted> probes{probe.arg(ArtistCol::Artist, Table::Artists),
+                                                      probe.arg(AlbumCol::ID, Table::Albums),
+                                                      probe.arg(Column::Tracks::ID, Table::Tracks)};
     std::array<bool, kCounted> holds{};
     for (int table = 0; table < kCounted; ++table) {
         const Result<Rows> r = m_db.query(probes[size_t(table)]);

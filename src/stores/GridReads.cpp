@@ -5,16 +5,19 @@
 
 namespace {
 
-namespace Col {
-const QString ID = QStringLiteral("ID");
+namespace Col = Column::Tracks;
+namespace Attached = Column::Common;
+
+// The columns of Albums and Artists the grids order by.
+namespace AlbumCol {
 const QString Title = QStringLiteral("Title");
-const QString Album = QStringLiteral("Album");
+} // namespace AlbumCol
+namespace ArtistCol {
 const QString Artist = QStringLiteral("Artist");
-const QString ChartDate = QStringLiteral("ChartDate");
-const QString Side = QStringLiteral("Side");
-const QString Position = QStringLiteral("Position");
-const QString AlbumTitle = QStringLiteral("AlbumTitle");
-} // namespace Col
+} // namespace ArtistCol
+
+// "Title As Track": a column under the name the grid heads it with.
+QString as(const QString &column, const char *name) { return column + QStringLiteral(" As ") + QLatin1String(name); }
 
 QString selectFrom(const QString &columns, const QString &table)
 {
@@ -55,13 +58,12 @@ QString AlbumGridReads::select(bool week)
     return week ? weekly : date;
 }
 
-QString AlbumGridReads::firstOrder() { return GridReads::orderBy(Col::Title); }
+QString AlbumGridReads::firstOrder() { return GridReads::orderBy(AlbumCol::Title); }
 
 Result<Rows> AlbumGridReads::tracks(const QVariant &album, bool alphabetical) const
 {
-    static const QString base = selectFrom(StoreRows::list({Col::Title, Col::Artist, QStringLiteral("RecordedAs"),
-                                                            Col::Position, Col::Side, QStringLiteral("Minutes"),
-                                                            QStringLiteral("Seconds"), Col::ID}),
+    static const QString base = selectFrom(StoreRows::list({Col::Title, Col::Artist, Col::RecordedAs, Col::Position,
+                                                            Col::Side, Col::Minutes, Col::Seconds, Col::ID}),
                                            Table::Tracks)
                                 + QStringLiteral(" WHERE ") + Col::Album + QStringLiteral(" = ?");
     static const QString byTitle = base + GridReads::orderBy(Col::Title);
@@ -78,7 +80,7 @@ QString select()
     return sql;
 }
 
-QString firstOrder() { return GridReads::orderBy(Col::Artist); }
+QString firstOrder() { return GridReads::orderBy(ArtistCol::Artist); }
 
 } // namespace ArtistGridReads
 
@@ -86,13 +88,15 @@ namespace TrackGridReads {
 
 QString select(bool week)
 {
-    static const QString date = selectFrom(QStringLiteral("Title, Artist, Chart, ChartDate, RecordedAs, AlbumTitle, "
-                                                          "Side, Position, Minutes, Seconds, Video, Sound"),
-                                           Table::Tracks);
-    static const QString weekly = selectFrom(
-        QStringLiteral("Title, Artist, Chart, ChartWeek, ChartYear, RecordedAs, "
-                       "AlbumTitle, Side, Position, Minutes, Seconds, Video, Sound"),
-        Table::Tracks);
+    // The chart's date, or its week and year, in the same place.
+    const auto layout = [](const QStringList &chart) {
+        return selectFrom(StoreRows::list(QStringList{Col::Title, Col::Artist, Col::Chart} + chart
+                                          + QStringList{Col::RecordedAs, Col::AlbumTitle, Col::Side, Col::Position,
+                                                        Col::Minutes, Col::Seconds, Attached::Video, Attached::Sound}),
+                          Table::Tracks);
+    };
+    static const QString date = layout({Col::ChartDate});
+    static const QString weekly = layout({Col::ChartWeek, Col::ChartYear});
     return week ? weekly : date;
 }
 
@@ -105,12 +109,13 @@ namespace CustomGridReads {
 QString defaultSelect()
 {
     // The grid's first columns carry names of their own, which its headings show.
-    static const QString sql =
-        QStringLiteral(
-            "Select Artist, AlbumTitle As Album, Title As Track, RecordedAs As Credit, Chart, ChartDate, ChartWeek as "
-            "Week, ChartYear as Year, Position, Side, Minutes as Mins, Seconds as Secs, MusicBy as Music, LyricsBy as "
-            "Lyrics, Video, Sound FROM ")
-        + Table::Tracks;
+    static const QString sql = selectFrom(
+        StoreRows::list({Col::Artist, as(Col::AlbumTitle, "Album"), as(Col::Title, "Track"),
+                         as(Col::RecordedAs, "Credit"), Col::Chart, Col::ChartDate, as(Col::ChartWeek, "Week"),
+                         as(Col::ChartYear, "Year"), Col::Position, Col::Side, as(Col::Minutes, "Mins"),
+                         as(Col::Seconds, "Secs"), as(Col::MusicBy, "Music"), as(Col::LyricsBy, "Lyrics"),
+                         Attached::Video, Attached::Sound}),
+        Table::Tracks);
     return sql;
 }
 

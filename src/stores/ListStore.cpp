@@ -2,24 +2,13 @@
 
 #include "Tables.h"
 
+#include "platform/db/Transaction.h"
+
 namespace {
 
-const QString kRowId = QStringLiteral("rowid");
-
-namespace CategoryCol {
-const QString Category = QStringLiteral("Category");
-} // namespace CategoryCol
-
-namespace MediumCol {
-const QString Medium = QStringLiteral("Medium");
-const QString Code = QStringLiteral("Code");
-} // namespace MediumCol
-
-namespace ReportCol {
-const QString Name = QStringLiteral("Name");
-const QString Description = QStringLiteral("Description");
-const QString Filename = QStringLiteral("filename");
-} // namespace ReportCol
+namespace CategoryCol = Column::Categories;
+namespace MediumCol = Column::Medium;
+namespace ReportCol = Column::Reports;
 
 // Whether a table holds a row: LIMIT 1, so that a long list is not read to say so.
 Result<bool> hasRows(const Database &db, const QString &table)
@@ -27,31 +16,19 @@ Result<bool> hasRows(const Database &db, const QString &table)
     return StoreRows::exists(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
 }
 
-// The row of that id, only while it still reads as shown.
-Outcome removeRow(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
+// A list's row shown, by its row id: the lists' rows belong to no owner.
+StoreRows::ShownRow shownRow(const ListStore::Category &shown)
 {
-    QVariantList params{rowId};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRowId)
-                        + StoreRows::stillShows(shown, &params);
-    return StoreRows::runOnShown(db, sql, params);
+    return {Table::Categories, shown.rowId, {}, {}, {{CategoryCol::Category, shown.name}}};
 }
-
-Result<bool> rowListed(const Database &db, const QString &table, qint64 rowId, const StoreRows::ShownTexts &shown)
+StoreRows::ShownRow shownRow(const ListStore::Medium &shown)
 {
-    QVariantList params{rowId};
-    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, kRowId)
-                        + StoreRows::stillShows(shown, &params);
-    return StoreRows::exists(db, sql, params);
-}
-
-StoreRows::ShownTexts shownTexts(const ListStore::Category &shown) { return {{CategoryCol::Category, shown.name}}; }
-StoreRows::ShownTexts shownTexts(const ListStore::Medium &shown)
-{
-    return {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}};
+    return {
+        Table::Medium, shown.rowId, {}, {}, {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}}};
 }
 
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
-QString inOrderOf(const QString &column) { return QStringLiteral(" ORDER BY %1, %2").arg(column, kRowId); }
+QString inOrderOf(const QString &column) { return QStringLiteral(" ORDER BY %1, %2").arg(column, Column::Rowid); }
 
 } // namespace
 
@@ -67,7 +44,7 @@ Result<QList<ListStore::Category>> ListStore::categoryRows() const
 {
     return StoreRows::all<Category>(
         m_db,
-        QStringLiteral("SELECT %1, %2 FROM %3").arg(kRowId, CategoryCol::Category, Table::Categories)
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(Column::Rowid, CategoryCol::Category, Table::Categories)
             + inOrderOf(CategoryCol::Category),
         {}, [](const QVariantList &row) {
             return Category{row.value(0).toLongLong(), row.value(1).toString()};
@@ -80,15 +57,9 @@ Outcome ListStore::addCategory(const QString &name) const
         m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category), {name});
 }
 
-Outcome ListStore::removeCategory(const Category &shown) const
-{
-    return removeRow(m_db, Table::Categories, shown.rowId, shownTexts(shown));
-}
+Outcome ListStore::removeCategory(const Category &shown) const { return StoreRows::removeShown(m_db, shownRow(shown)); }
 
-Result<bool> ListStore::isListed(const Category &shown) const
-{
-    return rowListed(m_db, Table::Categories, shown.rowId, shownTexts(shown));
-}
+Result<bool> ListStore::isListed(const Category &shown) const { return StoreRows::stillShown(m_db, shownRow(shown)); }
 
 Result<bool> ListStore::hasMedia() const { return hasRows(m_db, Table::Medium); }
 
@@ -102,7 +73,8 @@ Result<QList<ListStore::Medium>> ListStore::media() const
 {
     return StoreRows::all<Medium>(
         m_db,
-        QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(kRowId, MediumCol::Code, MediumCol::Medium, Table::Medium)
+        QStringLiteral("SELECT %1, %2, %3 FROM %4")
+                .arg(Column::Rowid, MediumCol::Code, MediumCol::Medium, Table::Medium)
             + inOrderOf(MediumCol::Code),
         {}, [](const QVariantList &row) {
             return Medium{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString()};
@@ -117,24 +89,63 @@ Outcome ListStore::addMedium(const QString &description, const QString &code) co
         {description, code});
 }
 
-Outcome ListStore::removeMedium(const Medium &shown) const
-{
-    return removeRow(m_db, Table::Medium, shown.rowId, shownTexts(shown));
-}
+Outcome ListStore::removeMedium(const Medium &shown) const { return StoreRows::removeShown(m_db, shownRow(shown)); }
 
-Result<bool> ListStore::isListed(const Medium &shown) const
-{
-    return rowListed(m_db, Table::Medium, shown.rowId, shownTexts(shown));
-}
+Result<bool> ListStore::isListed(const Medium &shown) const { return StoreRows::stillShown(m_db, shownRow(shown)); }
 
 Result<QList<ListStore::Report>> ListStore::reports() const
 {
     return StoreRows::all<Report>(
         m_db,
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-            .arg(StoreRows::list({ReportCol::Name, ReportCol::Description, ReportCol::Filename}), Table::Reports,
-                 kRowId),
+            .arg(StoreRows::list({ReportCol::ID, ReportCol::Name, ReportCol::Description, ReportCol::Filename}),
+                 Table::Reports, Column::Rowid),
         {}, [](const QVariantList &row) {
-            return Report{row.value(0).toString(), row.value(1).toString(), row.value(2).toString()};
+            return Report{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                          row.value(3).toString()};
         });
+}
+
+Result<bool> ListStore::hasReports() const { return hasRows(m_db, Table::Reports); }
+
+Outcome ListStore::addReports(const QList<Report> &reports) const
+{
+    // Declared as the template declares the list, so that a list made here compares and
+    // sorts as a new catalogue's does.
+    static const QString make = QStringLiteral("CREATE TABLE %1 (%2 TEXT, %3 TEXT COLLATE NOCASE, "
+                                               "%4 TEXT COLLATE NOCASE, %5 TEXT)")
+                                    .arg(Table::Reports, ReportCol::ID, ReportCol::Name, ReportCol::Description,
+                                         ReportCol::Filename);
+    static const QString add = QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
+                                   .arg(Table::Reports, StoreRows::list({ReportCol::ID, ReportCol::Name,
+                                                                         ReportCol::Description, ReportCol::Filename}));
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    const Result<bool> listed = m_db.tableExists(Table::Reports);
+    if (!listed.ok())
+        return listed.error();
+    if (!*listed)
+        if (const Outcome made = StoreRows::run(m_db, make); !made)
+            return made;
+    for (const Report &r : reports)
+        if (const Outcome added = StoreRows::run(m_db, add, {r.id, r.name, r.description, r.filename}); !added)
+            return added;
+    return tx.commit();
+}
+
+Outcome ListStore::addStartingRows(const StartingRows &rows) const
+{
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    for (const NewMedium &m : rows.media)
+        if (const Outcome added = addMedium(m.description, m.code); !added)
+            return added;
+    for (const QString &name : rows.categories)
+        if (const Outcome added = addCategory(name); !added)
+            return added;
+    if (const Outcome added = addReports(rows.reports); !added)
+        return added;
+    return tx.commit();
 }

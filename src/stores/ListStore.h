@@ -50,14 +50,40 @@ public:
     [[nodiscard]] Outcome removeMedium(const Medium &shown) const;
     [[nodiscard]] Result<bool> isListed(const Medium &shown) const;
 
-    // The reports in the order they were stored: name, description and template file.
+    // A report as the report list keeps it: its number (as text), name, description and
+    // template file.
     struct Report
     {
+        QString id;
         QString name;
         QString description;
         QString filename;
     };
+    // The reports in the order they were stored.
     [[nodiscard]] Result<QList<Report>> reports() const;
+    // Whether the report list holds a row (the engine's error when the catalogue has none).
+    [[nodiscard]] Result<bool> hasReports() const;
+    // Adds the reports in the order given, to a report list made first when the catalogue
+    // has none: all or nothing.
+    [[nodiscard]] Outcome addReports(const QList<Report> &reports) const;
+
+    // The rows a catalogue's lists start with: a medium's description and code, the
+    // categories' names and the reports, each list in the order its rows are added.
+    struct NewMedium
+    {
+        QString description;
+        QString code;
+    };
+    struct StartingRows
+    {
+        QList<NewMedium> media;
+        QStringList categories;
+        QList<Report> reports;
+    };
+    // Adds them in one transaction, the media first, then the categories, then the reports
+    // (as addReports adds them), none looked for among the rows already there: all or
+    // nothing.
+    [[nodiscard]] Outcome addStartingRows(const StartingRows &rows) const;
 
 private:
     Database m_db;

@@ -13,13 +13,7 @@
 
 namespace {
 
-namespace Col {
-const QString Album = QStringLiteral("Album");
-const QString Borrower = QStringLiteral("Borrower");
-const QString LoanDate = QStringLiteral("LoanDate");
-const QString ExpectedBack = QStringLiteral("ExpectedBack");
-const QString RowId = QStringLiteral("rowid");
-} // namespace Col
+namespace Col = Column::Loans;
 
 // A refusal of the register's own, in its words.
 DbError refusal(const QString &reason) { return DbError{DbError::General, reason}; }
@@ -40,7 +34,7 @@ Result<QVariantList> rowValues(const LoanStore::Loan &loan)
 QString firstLoanOfAlbum()
 {
     return QStringLiteral("(SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1)")
-        .arg(Col::RowId, Table::Loans, Col::Album);
+        .arg(Column::Rowid, Table::Loans, Col::Album);
 }
 
 // The loan shown, or the album's loan, is no longer the one the register showed.
@@ -118,7 +112,7 @@ Outcome LoanStore::change(qint64 albumId, const std::optional<Row> &shown, const
         return loanGone();
     QVariantList params = *values + QVariantList{albumId};
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = %6")
-                            .arg(Table::Loans, Col::Borrower, Col::LoanDate, Col::ExpectedBack, Col::RowId,
+                            .arg(Table::Loans, Col::Borrower, Col::LoanDate, Col::ExpectedBack, Column::Rowid,
                                  firstLoanOfAlbum())
                         + stillHolds(*shown, &params);
     const Outcome changed = StoreRows::runOnShown(m_db, sql, params);
@@ -134,12 +128,9 @@ Outcome LoanStore::goneOrChanged(qint64 albumId, const Row &shown) const
     // another lending, and the one shown has ended.
     QVariantList params{albumId};
     const QString sql =
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum())
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3").arg(Table::Loans, Column::Rowid, firstLoanOfAlbum())
         + StoreRows::stillShows({{Col::Borrower, shown.borrower}, {Col::LoanDate, shown.loanDate}}, &params);
-    const Result<bool> held = StoreRows::exists(m_db, sql, params);
-    if (!held.ok())
-        return held.error();
-    return *held ? DbError::make(DbError::RecordChanged) : loanGone();
+    return StoreRows::goneOrChanged(m_db, sql, params, loanGone());
 }
 
 Outcome LoanStore::endLoan(qint64 albumId, const std::optional<Row> &shown) const
@@ -174,7 +165,7 @@ Outcome LoanStore::removeLoan(qint64 albumId, const std::optional<Row> &shown) c
         return notes;
     QVariantList params{albumId};
     const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Col::RowId, firstLoanOfAlbum());
+        QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Column::Rowid, firstLoanOfAlbum());
     if (shown) {
         if (const Outcome loan = StoreRows::runOnShown(m_db, sql + stillHolds(*shown, &params), params); !loan)
             return loan.error().number == DbError::RecordDeleted ? Outcome(loanGone()) : loan;

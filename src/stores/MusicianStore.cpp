@@ -2,18 +2,7 @@
 
 #include "Tables.h"
 
-namespace {
-
-namespace Col {
-const QString RowId = QStringLiteral("rowid");
-const QString AlbumID = QStringLiteral("AlbumID");
-const QString TrackID = QStringLiteral("TrackID");
-const QString Name = QStringLiteral("Name");
-const QString Instrument = QStringLiteral("Instrument");
-const QString Soundex = QStringLiteral("Soundex");
-} // namespace Col
-
-} // namespace
+namespace Col = Column::Musicians;
 
 const QString &MusicianStore::table() const
 {
@@ -27,7 +16,7 @@ Result<QList<MusicianStore::Musician>> MusicianStore::musicians(qint64 ownerId) 
     return StoreRows::all<Musician>(
         m_db,
         QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %2")
-            .arg(Col::RowId, Col::Name, Col::Instrument, table(), ownerColumn()),
+            .arg(Column::Rowid, Col::Name, Col::Instrument, table(), ownerColumn()),
         {ownerId}, [](const QVariantList &row) {
             return Musician{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString()};
         });
@@ -48,9 +37,7 @@ Outcome MusicianStore::removeAllOf(const KeySet &owners) const
 
 Outcome MusicianStore::remove(qint64 ownerId, const Musician &shown) const
 {
-    QVariantList params{shown.rowId, ownerId};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(table(), Col::RowId, ownerColumn())
-                        + StoreRows::stillShows({{Col::Name, shown.name}, {Col::Instrument, shown.instrument}},
-                                                &params);
-    return StoreRows::runOnShown(m_db, sql, params);
+    return StoreRows::removeShown(
+        m_db,
+        {table(), shown.rowId, ownerColumn(), ownerId, {{Col::Name, shown.name}, {Col::Instrument, shown.instrument}}});
 }

@@ -2,6 +2,7 @@
 
 #include "StoreRows.h"
 
+#include <QDate>
 #include <QVariant>
 
 #include <optional>
@@ -42,6 +43,21 @@ public:
         QString dateAdded;
         QString lastUpdate;
     };
+    // A note as typed: its title and its text, each stored as given.
+    struct Entry
+    {
+        QString title;
+        QString note;
+    };
+    // Adds the note to the owner, added and last updated on `today`: the new note's row id;
+    // none, nothing added, when the owner is no longer stored (a note of nobody would never
+    // be shown again).
+    [[nodiscard]] Result<std::optional<qint64>> add(qint64 ownerKey, const Entry &entry, const QDate &today) const;
+    // Writes the entry over the note shown, last updated on `today`, only while it is still
+    // the owner's and holds what was shown: RecordChanged when another program wrote to it
+    // meanwhile, RecordDeleted when it has gone (its row id may since have been given to
+    // another note).
+    [[nodiscard]] Outcome update(qint64 ownerKey, const Shown &shown, const Entry &entry, const QDate &today) const;
     // Deletes the note shown, only while it is still the owner's and holds what was shown:
     // RecordDeleted when it has gone meanwhile, or its row holds another note now.
     [[nodiscard]] Outcome remove(const QVariant &ownerKey, const Shown &shown) const;
@@ -52,6 +68,9 @@ public:
     [[nodiscard]] Outcome removeAllOf(const KeySet &owners) const;
 
 private:
+    // The note shown, where it belongs.
+    StoreRows::ShownRow shownRow(const QVariant &ownerKey, const Shown &shown) const;
+
     Database m_db;
     Owner m_owner;
 };

@@ -1,5 +1,6 @@
 #include "OutlineReads.h"
 
+#include "StoreRows.h"
 #include "Tables.h"
 
 #include "platform/db/Statement.h"
@@ -27,34 +28,60 @@ Outcome eachRow(const Database &db, const QString &sql, const QVariantList &para
     return st.outcome();
 }
 
-const QString kTracksWithAlbums = QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album");
+namespace TrackCol = Column::Tracks;
+namespace MusicianCol = Column::Musicians;
+// The columns of Albums and Artists the views read.
+namespace AlbumCol {
+using Column::Albums::Artist;
+using Column::Albums::ID;
+using Column::Albums::Medium;
+const QString Title = QStringLiteral("Title");
+} // namespace AlbumCol
+namespace ArtistCol {
+using Column::Artists::ID;
+const QString Artist = QStringLiteral("Artist");
+} // namespace ArtistCol
+
+// The tracks "t" and the albums "a" they are on.
+QString t(const QString &column) { return QStringLiteral("t.") + column; }
+QString a(const QString &column) { return QStringLiteral("a.") + column; }
+
+QString tracksWithAlbums()
+{
+    return QStringLiteral(" LEFT JOIN %1 a ON %2 = %3").arg(Table::Albums, a(AlbumCol::ID), t(TrackCol::Album));
+}
 
 // The artist's name as the tracks are matched against it: trimmed, as the name is shown.
-const QString kArtistName = QStringLiteral("(SELECT trim(Artist) FROM Artists WHERE ID = ?)");
+QString artistName()
+{
+    return QStringLiteral("(SELECT trim(%1) FROM %2 WHERE %3 = ?)")
+        .arg(ArtistCol::Artist, Table::Artists, ArtistCol::ID);
+}
 
 } // namespace
 
 const OutlineReads::Items &OutlineReads::albums()
 {
-    static const Items s{Table::Albums, "Title", "Title, ID, Artist", "ID", false};
+    static const Items s{
+        Table::Albums, AlbumCol::Title, {AlbumCol::Title, AlbumCol::ID, AlbumCol::Artist}, AlbumCol::ID, false};
     return s;
 }
 
 const OutlineReads::Items &OutlineReads::artists()
 {
-    static const Items s{Table::Artists, "Artist", "Artist, ID", "ID", false};
+    static const Items s{Table::Artists, ArtistCol::Artist, {ArtistCol::Artist, ArtistCol::ID}, ArtistCol::ID, false};
     return s;
 }
 
 const OutlineReads::Items &OutlineReads::trackTitles()
 {
-    static const Items s{Table::Tracks, "Title", "Title", nullptr, true};
+    static const Items s{Table::Tracks, TrackCol::Title, {TrackCol::Title}, {}, true};
     return s;
 }
 
 const OutlineReads::Items &OutlineReads::musicians()
 {
-    static const Items s{Table::TrackMusicians, "Name", "Name", nullptr, true};
+    static const Items s{Table::TrackMusicians, MusicianCol::Name, {MusicianCol::Name}, {}, true};
     return s;
 }
 
@@ -63,7 +90,7 @@ const OutlineReads::Items &OutlineReads::musicians()
 // "Z" and "a") or from "{" on, where every letter outside "A" to "Z" sorts.
 QList<OutlineReads::Pages::Range> OutlineReads::Pages::rangesOf(const Items &items, int group)
 {
-    const QString key = QString::fromLatin1(items.key);
+    const QString &key = items.key;
     if (group != kOthers) {
         return {{QStringLiteral("%1 >= ? AND %1 < ?").arg(key),
                  {QString(QChar(u'a' + group)), QString(QChar(u'a' + group + 1))}}};
@@ -106,8 +133,7 @@ Result<std::array<bool, OutlineReads::kGroups>> OutlineReads::groupsWithItems() 
 
 Result<int> OutlineReads::groupOf(const QVariant &item) const
 {
-    const QString same = QStringLiteral("%1 = ?").arg(
-        QString::fromLatin1(m_items->tiebreak ? m_items->tiebreak : m_items->key));
+    const QString same = QStringLiteral("%1 = ?").arg(m_items->tiebreak.isEmpty() ? m_items->key : m_items->tiebreak);
     for (int g = 0; g < kGroups; ++g) {
         const Result<bool> holds = groupHolds(g, same, {item});
         if (!holds.ok())
@@ -124,8 +150,9 @@ OutlineReads::Pages::Pages(Database db, const Items &items, int group)
 
 Outcome OutlineReads::Pages::read(int count, const std::function<void(const Statement &)> &take)
 {
-    const QString key = QString::fromLatin1(m_items->key);
-    const QString order = m_items->tiebreak ? key + QLatin1String(", ") + QLatin1String(m_items->tiebreak) : key;
+    const QString &key = m_items->key;
+    const QString &tiebreak = m_items->tiebreak;
+    const QString order = tiebreak.isEmpty() ? key : key + QLatin1String(", ") + tiebreak;
     int done = 0;
     while (done < count && m_range < m_ranges.size()) {
         const Range &r = m_ranges[m_range];
@@ -133,17 +160,16 @@ Outcome OutlineReads::Pages::read(int count, const std::function<void(const Stat
         QVariantList params = r.params;
         // Past the last item read: a key further on, or the same key and a later row.
         if (!m_last.isEmpty()) {
-            if (r.nullKeys && !m_items->tiebreak) { // no value is one distinct key, read already
+            if (r.nullKeys && tiebreak.isEmpty()) { // no value is one distinct key, read already
                 ++m_range;
                 m_last.clear();
                 continue;
             }
             if (r.nullKeys) {
-                where += QStringLiteral(" AND %1 > ?").arg(QLatin1String(m_items->tiebreak));
+                where += QStringLiteral(" AND %1 > ?").arg(tiebreak);
                 params << m_last.value(1);
-            } else if (m_items->tiebreak) {
-                where +=
-                    QStringLiteral(" AND %1 >= ? AND (%1 > ? OR %2 > ?)").arg(key, QLatin1String(m_items->tiebreak));
+            } else if (!tiebreak.isEmpty()) {
+                where += QStringLiteral(" AND %1 >= ? AND (%1 > ? OR %2 > ?)").arg(key, tiebreak);
                 params << m_last.value(0) << m_last.value(0) << m_last.value(1);
             } else {
                 where += QStringLiteral(" AND %1 > ?").arg(key);
@@ -152,13 +178,13 @@ Outcome OutlineReads::Pages::read(int count, const std::function<void(const Stat
         }
         const QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 ORDER BY %5 LIMIT ?")
                                 .arg(QLatin1String(m_items->distinct ? "DISTINCT " : ""),
-                                     QString::fromLatin1(m_items->columns), m_items->table, where, order);
+                                     StoreRows::list(m_items->columns), m_items->table, where, order);
         const int wanted = count - done;
         int read = 0;
         params << wanted;
         const Outcome done_ = eachRow(m_db, sql, params, [&](const Statement &row) {
             take(row);
-            m_last = m_items->tiebreak ? QVariantList{row.value(0), row.value(1)} : QVariantList{row.value(0)};
+            m_last = tiebreak.isEmpty() ? QVariantList{row.value(0)} : QVariantList{row.value(0), row.value(1)};
             ++read;
         });
         if (!done_) {
@@ -177,26 +203,28 @@ Outcome OutlineReads::Pages::read(int count, const std::function<void(const Stat
 
 OutlineReads::Query OutlineReads::albumTracks(const QVariant &albumId)
 {
-    return {QStringLiteral("SELECT t.Title, a.Medium, t.Artist FROM Tracks t LEFT JOIN Albums a ON a.ID = t.Album "
-                           "WHERE t.Album = ? ORDER BY t.ID"),
+    return {QStringLiteral("SELECT %1 FROM %2 t%3 WHERE %4 = ? ORDER BY %5")
+                .arg(StoreRows::list({t(TrackCol::Title), a(AlbumCol::Medium), t(TrackCol::Artist)}), Table::Tracks,
+                     tracksWithAlbums(), t(TrackCol::Album), t(TrackCol::ID)),
             {albumId}};
 }
 
 OutlineReads::Parts OutlineReads::artistTracks(const QVariant &artistId)
 {
-    return {QStringLiteral("t.Title, a.Title, a.Medium, a.Artist"),
-            QStringLiteral("Tracks t"),
-            kTracksWithAlbums,
-            QStringLiteral("t.Artist = ") + kArtistName,
-            {QStringLiteral("t.Title")},
+    return {StoreRows::list({t(TrackCol::Title), a(AlbumCol::Title), a(AlbumCol::Medium), a(AlbumCol::Artist)}),
+            Table::Tracks + QStringLiteral(" t"),
+            tracksWithAlbums(),
+            t(TrackCol::Artist) + QStringLiteral(" = ") + artistName(),
+            {t(TrackCol::Title)},
             {artistId}};
 }
 
 OutlineReads::Query OutlineReads::artistAlbums(const QVariant &artistId)
 {
-    return {QStringLiteral("SELECT a.Title, a.Medium, a.Artist FROM Albums a JOIN (SELECT Album, min(ID) AS First "
-                           "FROM Tracks WHERE Artist = ")
-                + kArtistName + QStringLiteral(" GROUP BY Album) f ON f.Album = a.ID ORDER BY f.First"),
+    return {QStringLiteral("SELECT %1 FROM %2 a JOIN (SELECT %3, min(%4) AS First FROM %5 WHERE %6 = %7 GROUP BY %3) f "
+                           "ON f.%3 = %8 ORDER BY f.First")
+                .arg(StoreRows::list({a(AlbumCol::Title), a(AlbumCol::Medium), a(AlbumCol::Artist)}), Table::Albums,
+                     TrackCol::Album, TrackCol::ID, Table::Tracks, TrackCol::Artist, artistName(), a(AlbumCol::ID)),
             {artistId}};
 }
 
@@ -204,26 +232,34 @@ OutlineReads::Parts OutlineReads::titleTracks(const QString &title)
 {
     // In track order, which is the title index's own: the first screen of the commonest
     // title is read without looking at the others.
-    return {QStringLiteral("a.Title, a.Medium, t.Artist, t.Chart, t.ChartDate, a.Artist"),
-            QStringLiteral("Tracks t"),
-            kTracksWithAlbums,
-            QStringLiteral("t.Title = ?"),
+    return {StoreRows::list({a(AlbumCol::Title), a(AlbumCol::Medium), t(TrackCol::Artist), t(TrackCol::Chart),
+                             t(TrackCol::ChartDate), a(AlbumCol::Artist)}),
+            Table::Tracks + QStringLiteral(" t"),
+            tracksWithAlbums(),
+            t(TrackCol::Title) + QStringLiteral(" = ?"),
             {},
             {title}};
 }
 
-QString OutlineReads::chartDateColumn() { return QStringLiteral("ChartDate"); }
+QString OutlineReads::chartDateColumn() { return TrackCol::ChartDate; }
 
 Result<bool> OutlineReads::hasMusician(const QString &name) const
 {
-    return givesRow(m_db, QStringLiteral("SELECT 1 FROM TrackMusicians WHERE Name = ? LIMIT 1"), {name});
+    return givesRow(
+        m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Table::TrackMusicians, MusicianCol::Name),
+        {name});
 }
 
 OutlineReads::Query OutlineReads::musicianTracks(const QString &name)
 {
     // Read straight from the tables: a pick writes nothing, and the rows come sorted from
     // the one statement that finds them.
-    return {QStringLiteral("SELECT t.Title, a.Title, a.Medium, a.Artist FROM TrackMusicians m JOIN Tracks t ON t.ID = "
-                           "m.TrackID JOIN Albums a ON a.ID = t.Album WHERE m.Name = ? ORDER BY t.Title, m.rowid"),
-            {name}};
+    return {
+        QStringLiteral("SELECT %1 FROM %2 m JOIN %3 t ON %4 = m.%5 JOIN %6 a ON %7 = %8 WHERE m.%9 = ? "
+                       "ORDER BY %10, m.%11")
+            .arg(StoreRows::list({t(TrackCol::Title), a(AlbumCol::Title), a(AlbumCol::Medium), a(AlbumCol::Artist)}),
+                 Table::TrackMusicians, Table::Tracks, t(TrackCol::ID), MusicianCol::TrackID, Table::Albums,
+                 a(AlbumCol::ID), t(TrackCol::Album), MusicianCol::Name)
+            .arg(t(TrackCol::Title), Column::Rowid),
+        {name}};
 }

@@ -29,9 +29,9 @@ public:
     struct Items
     {
         QString table;
-        const char *key;
-        const char *columns;  // what an item is made from: the key first, then the tiebreak, if any
-        const char *tiebreak; // the row ID that orders equal keys, or nullptr for distinct keys
+        QString key;
+        QStringList columns; // what an item is made from: the key first, then the tiebreak, if any
+        QString tiebreak;    // the row ID that orders equal keys, or empty for distinct keys
         bool distinct;
     };
     static const Items &albums();      // title, ID, artist

@@ -1,5 +1,6 @@
 #include "QuizStore.h"
 
+#include "StoreRows.h"
 #include "Tables.h"
 #include "platform/db/Transaction.h"
 
@@ -98,10 +99,26 @@ Result<QList<qint64>> QuizStore::releaseQuestions(const QList<qint64> &ids) cons
     return missing;
 }
 
+Result<qint64> QuizStore::addQuestion(const Question &question) const
+{
+    static const QString sql = QStringLiteral(
+                                   "INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                                   .arg(QuizTable::Quiz, QuizCol::Question, QuizCol::answer(1), QuizCol::answer(2),
+                                        QuizCol::answer(3), QuizCol::answer(4), QuizCol::Winner, QuizCol::Used);
+    QVariantList values{question.text};
+    for (int k = 0; k < 4; ++k)
+        values << question.answers.value(k);
+    values << question.winner << 0;
+    const Result<Written> added = m_db.exec(sql, values);
+    if (!added)
+        return added.error();
+    return added->lastRowId;
+}
+
 Outcome QuizStore::deleteQuestion(qint64 id) const
 {
     static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuizTable::Quiz, QuizCol::ID);
-    return Outcome(m_db.exec(sql, {id}));
+    return StoreRows::runOnShown(m_db, sql, {id});
 }
 
 Result<int> QuizStore::countLeftMarked() const

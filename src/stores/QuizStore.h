@@ -48,6 +48,10 @@ public:
     // Gives the questions a game held back, all or nothing: the IDs of those no longer
     // stored (deleted during the game). Nothing changes on failure.
     [[nodiscard]] Result<QList<qint64>> releaseQuestions(const QList<qint64> &ids) const;
+    // Adds a question with its four answers and the position of the right one, not yet
+    // asked, each text stored as given: the new question's ID.
+    [[nodiscard]] Result<qint64> addQuestion(const Question &question) const;
+    // Deletes the question: RecordDeleted when it is no longer stored.
     [[nodiscard]] Outcome deleteQuestion(qint64 id) const;
     // The questions whose Used flag was left set by a game that never gave them back.
     [[nodiscard]] Result<int> countLeftMarked() const;

@@ -2,22 +2,13 @@
 
 #include "Tables.h"
 
-namespace {
-
-namespace Col {
-const QString Date = QStringLiteral("Date");
-const QString Rate = QStringLiteral("Rate");
-const QString Increase = QStringLiteral("Increase");
-const QString RowId = QStringLiteral("rowid");
-} // namespace Col
-
-} // namespace
+namespace Col = Column::RateIncrease;
 
 Result<std::optional<RateStore::Change>> RateStore::last() const
 {
     const Result<Rows> r = m_db.query(
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 1")
-            .arg(StoreRows::list({Col::Date, Col::Rate, Col::Increase}), Table::RateIncrease, Col::RowId));
+            .arg(StoreRows::list({Col::Date, Col::Rate, Col::Increase}), Table::RateIncrease, Column::Rowid));
     if (!r.ok())
         return r.error();
     if (r->isEmpty())
@@ -32,7 +23,7 @@ Outcome RateStore::record(const QString &isoDate, const QString &rate, bool incr
     const Result<Written> kept = m_db.exec(
         QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = "
                        "(SELECT min(%5) FROM %1)")
-            .arg(Table::RateIncrease, Col::Date, Col::Rate, Col::Increase, Col::RowId),
+            .arg(Table::RateIncrease, Col::Date, Col::Rate, Col::Increase, Column::Rowid),
         change);
     if (!kept || kept->changes > 0)
         return Outcome(kept);

@@ -10,30 +10,44 @@ namespace SearchReads {
 
 namespace {
 
-// The columns the searches read; Albums, Tracks and Artists share the first ones.
-namespace Col {
-const QString ID = QStringLiteral("ID");
+namespace TrackCol = Column::Tracks;
+// The columns of Albums and Artists the searches read.
+namespace AlbumCol {
+using Column::Albums::Artist;
+using Column::Albums::Category;
+using Column::Albums::ID;
+using Column::Albums::Medium;
+using Column::Albums::Soundex;
 const QString Title = QStringLiteral("Title");
-const QString Artist = QStringLiteral("Artist");
-const QString Album = QStringLiteral("Album");
-const QString AKA = QStringLiteral("AKA");
-const QString Medium = QStringLiteral("Medium");
-const QString Category = QStringLiteral("Category");
 const QString Label = QStringLiteral("Label");
 const QString Producer = QStringLiteral("Producer");
 const QString Engineer = QStringLiteral("Engineer");
 const QString Location = QStringLiteral("Location");
 const QString Chart = QStringLiteral("Chart");
 const QString ChartDate = QStringLiteral("ChartDate");
-const QString RecordedAs = QStringLiteral("RecordedAs");
+} // namespace AlbumCol
+namespace ArtistCol {
+using Column::Artists::ID;
+using Column::Artists::Soundex;
+const QString Artist = QStringLiteral("Artist");
+const QString AKA = QStringLiteral("AKA");
 const QString PrimaryRole = QStringLiteral("PrimaryRole");
 const QString PrimaryCategory = QStringLiteral("PrimaryCategory");
 const QString Definition = QStringLiteral("Definition");
-const QString Soundex = QStringLiteral("Soundex");
-} // namespace Col
+} // namespace ArtistCol
 
 // The column a find list is named and ordered by.
-const QString &nameOf(FindList list) { return list == FindList::Artists ? Col::Artist : Col::Title; }
+const QString &nameOf(FindList list)
+{
+    switch (list) {
+    case FindList::Artists: return ArtistCol::Artist;
+    case FindList::Tracks: return TrackCol::Title;
+    case FindList::Albums:
+    case FindList::AlbumsToLend:
+    case FindList::AlbumsOnLoan: break;
+    }
+    return AlbumCol::Title;
+}
 
 // A column of the table under its alias ("t.Title").
 QString of(const QString &alias, const QString &column) { return alias + u'.' + column; }
@@ -50,12 +64,18 @@ Rows findList(FindList list)
         const QString where = list == FindList::AlbumsToLend   ? LoanStore::notOnLoanCondition()
                               : list == FindList::AlbumsOnLoan ? LoanStore::onLoanCondition()
                                                                : QString();
-        return {StoreRows::list({Col::ID, Col::Title, Col::Artist, Col::Medium}), Table::Albums, {}, where, {name}, {}};
+        return {StoreRows::list({AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium}),
+                Table::Albums,
+                {},
+                where,
+                {name},
+                {}};
     }
     case FindList::Tracks:
-        return {StoreRows::list({Col::ID, Col::Title, Col::Artist}), Table::Tracks, {}, {}, {name}, {}};
+        return {StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}), Table::Tracks, {}, {}, {name}, {}};
     case FindList::Artists:
-        return {StoreRows::list({Col::ID, Col::Artist, Col::AKA}), Table::Artists, {}, {}, {name}, {}};
+        return {
+            StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}), Table::Artists, {}, {}, {name}, {}};
     }
     return {};
 }
@@ -78,30 +98,33 @@ Rows soundAlike(SoundAlike kind, const QString &code)
     const QString matches = QStringLiteral("%1 = ?");
     switch (kind) {
     case SoundAlike::Albums:
-        return {StoreRows::list({Col::ID, Col::Title, Col::Artist, Col::Medium, Col::Category}),
-                Table::Albums,
-                {},
-                matches.arg(Col::Soundex),
-                {Col::Title},
-                {code}};
+        return {
+            StoreRows::list({AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium, AlbumCol::Category}),
+            Table::Albums,
+            {},
+            matches.arg(AlbumCol::Soundex),
+            {AlbumCol::Title},
+            {code}};
     case SoundAlike::Artists:
-        return {StoreRows::list({Col::ID, Col::Artist, Col::AKA, Col::PrimaryRole, Col::PrimaryCategory}),
+        return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
+                                 ArtistCol::PrimaryCategory}),
                 Table::Artists,
                 {},
-                matches.arg(Col::Soundex),
-                {Col::Artist},
+                matches.arg(ArtistCol::Soundex),
+                {ArtistCol::Artist},
                 {code}};
     case SoundAlike::Tracks: {
         // A track's album comes with it in the one query; a track whose album is missing
         // has empty album columns.
         const QString t = QStringLiteral("t");
         const QString a = QStringLiteral("a");
-        return {StoreRows::list({of(t, Col::Title), of(t, Col::Artist), of(a, Col::Title), of(a, Col::Artist),
-                                 of(t, Col::RecordedAs), of(t, Col::Album)}),
+        return {StoreRows::list({of(t, TrackCol::Title), of(t, TrackCol::Artist), of(a, AlbumCol::Title),
+                                 of(a, AlbumCol::Artist), of(t, TrackCol::RecordedAs), of(t, TrackCol::Album)}),
                 Table::Tracks + u' ' + t,
-                QStringLiteral(" LEFT JOIN %1 %2 ON %3 = %4").arg(Table::Albums, a, of(a, Col::ID), of(t, Col::Album)),
-                matches.arg(of(t, Col::Soundex)),
-                {of(t, Col::Title)},
+                QStringLiteral(" LEFT JOIN %1 %2 ON %3 = %4")
+                    .arg(Table::Albums, a, of(a, AlbumCol::ID), of(t, TrackCol::Album)),
+                matches.arg(of(t, TrackCol::Soundex)),
+                {of(t, TrackCol::Title)},
                 {code}};
     }
     }
@@ -140,19 +163,19 @@ public:
         if (name)
             add(QStringLiteral("%1 = ? COLLATE NOCASE").arg(column), {*name});
     }
-    void chart(const std::optional<ChartTerm> &term)
+    void chart(const QString &column, const std::optional<ChartTerm> &term)
     {
         if (!term)
             return;
         const char *compare = term->compare == ChartTerm::Greater ? ">" : term->compare == ChartTerm::Equal ? "=" : "<";
-        add(QStringLiteral("%1 %2 ?").arg(Col::Chart, QLatin1String(compare)), {term->position});
+        add(QStringLiteral("%1 %2 ?").arg(column, QLatin1String(compare)), {term->position});
     }
-    void months(const MonthTerm &term)
+    void months(const QString &column, const MonthTerm &term)
     {
         if (term.from)
-            add(QStringLiteral("%1 >= ?").arg(Col::ChartDate), {*term.from});
+            add(QStringLiteral("%1 >= ?").arg(column), {*term.from});
         if (term.before)
-            add(QStringLiteral("%1 < ?").arg(Col::ChartDate), {*term.before});
+            add(QStringLiteral("%1 < ?").arg(column), {*term.before});
     }
     SqlCriteria criteria() const { return m_sql; }
 
@@ -165,38 +188,38 @@ private:
 SqlCriteria albumCriteria(const AlbumTerms &terms)
 {
     Builder b;
-    b.matching(Col::Title, terms.title);
-    b.matching(Col::Artist, terms.artist);
-    b.whole(Col::Category, terms.category);
-    b.whole(Col::Medium, terms.medium);
-    b.matching(Col::Label, terms.label);
-    b.matching(Col::Producer, terms.producer);
-    b.matching(Col::Engineer, terms.engineer);
-    b.matching(Col::Location, terms.location);
+    b.matching(AlbumCol::Title, terms.title);
+    b.matching(AlbumCol::Artist, terms.artist);
+    b.whole(AlbumCol::Category, terms.category);
+    b.whole(AlbumCol::Medium, terms.medium);
+    b.matching(AlbumCol::Label, terms.label);
+    b.matching(AlbumCol::Producer, terms.producer);
+    b.matching(AlbumCol::Engineer, terms.engineer);
+    b.matching(AlbumCol::Location, terms.location);
     if (terms.onLoan)
         b.add(LoanStore::onLoanCondition());
-    b.chart(terms.chart);
-    b.months(terms.chartDate);
+    b.chart(AlbumCol::Chart, terms.chart);
+    b.months(AlbumCol::ChartDate, terms.chartDate);
     return b.criteria();
 }
 
 SqlCriteria trackCriteria(const TrackTerms &terms)
 {
     Builder b;
-    b.matching(Col::Title, terms.title);
-    b.matching(Col::Artist, terms.artist);
-    b.chart(terms.chart);
-    b.months(terms.chartDate);
+    b.matching(TrackCol::Title, terms.title);
+    b.matching(TrackCol::Artist, terms.artist);
+    b.chart(TrackCol::Chart, terms.chart);
+    b.months(TrackCol::ChartDate, terms.chartDate);
     return b.criteria();
 }
 
 SqlCriteria artistCriteria(const ArtistTerms &terms)
 {
     Builder b;
-    b.matching(Col::Artist, terms.artist);
-    b.matching(Col::PrimaryRole, terms.role);
-    b.whole(Col::PrimaryCategory, terms.category);
-    b.matching(Col::Definition, terms.definition);
+    b.matching(ArtistCol::Artist, terms.artist);
+    b.matching(ArtistCol::PrimaryRole, terms.role);
+    b.whole(ArtistCol::PrimaryCategory, terms.category);
+    b.matching(ArtistCol::Definition, terms.definition);
     return b.criteria();
 }
 

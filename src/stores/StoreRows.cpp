@@ -1,9 +1,14 @@
 #include "StoreRows.h"
 
+#include "Tables.h"
+
+#include "platform/db/Transaction.h"
+
 namespace StoreRows {
 
 namespace {
-const QString kID = QStringLiteral("ID");
+// Albums, artists and tracks are each kept by their ID.
+const QString &kID = Column::Common::ID;
 } // namespace
 
 Result<QStringList> texts(const Database &db, const QString &sql, const QVariantList &params)
@@ -18,15 +23,12 @@ Result<bool> exists(const Database &db, const QString &sql, const QVariantList &
 
 const QString &attachedColumn(Attached kind)
 {
-    static const QString photo = QStringLiteral("Photo");
-    static const QString sound = QStringLiteral("Sound");
-    static const QString video = QStringLiteral("Video");
     switch (kind) {
-    case Attached::Photo: return photo;
-    case Attached::Sound: return sound;
+    case Attached::Photo: return Column::Common::Photo;
+    case Attached::Sound: return Column::Common::Sound;
     case Attached::Video: break;
     }
-    return video;
+    return Column::Common::Video;
 }
 
 Lookup<Attachment> attachment(const Database &db, const QString &table, const QString &nameColumn, Attached kind,
@@ -97,6 +99,75 @@ Outcome runOnShown(const Database &db, const QString &sql, const QVariantList &p
     if (!done)
         return done.error();
     return done->changes == 0 ? Outcome(DbError::make(DbError::RecordDeleted)) : Outcome();
+}
+
+DbError goneOrChanged(const Database &db, const QString &held, const QVariantList &params, const DbError &gone)
+{
+    const Result<bool> there = exists(db, held, params);
+    if (!there.ok())
+        return there.error();
+    return *there ? DbError::make(DbError::RecordChanged) : gone;
+}
+
+namespace {
+
+// " WHERE rowid = ? AND owner = ?": the row where it belongs, whatever it holds.
+QString rowOfOwner(const ShownRow &shown, QVariantList *params)
+{
+    QString sql = QStringLiteral(" WHERE %1 = ?").arg(Column::Rowid);
+    params->append(shown.rowId);
+    if (!shown.ownerColumn.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(shown.ownerColumn);
+        params->append(shown.owner);
+    }
+    return sql;
+}
+
+// The same, holding what was shown.
+QString rowAsShown(const ShownRow &shown, QVariantList *params)
+{
+    const QString where = rowOfOwner(shown, params);
+    return where + stillShows(shown.texts, params);
+}
+
+} // namespace
+
+Result<bool> stillShown(const Database &db, const ShownRow &shown)
+{
+    QVariantList params;
+    const QString where = rowAsShown(shown, &params);
+    return exists(db, QStringLiteral("SELECT 1 FROM ") + shown.table + where, params);
+}
+
+Outcome updateShown(const Database &db, const ShownRow &shown, const ColumnValues &values)
+{
+    QStringList set;
+    QVariantList params;
+    for (const auto &[column, value] : values) {
+        set << column + QStringLiteral(" = ?");
+        params << value;
+    }
+    const QString where = rowAsShown(shown, &params);
+    Transaction tx(db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    const Result<Written> written = db.exec(QStringLiteral("UPDATE %1 SET %2").arg(shown.table, list(set)) + where,
+                                            params);
+    if (!written)
+        return written.error();
+    if (written->changes == 0) {
+        QVariantList heldParams;
+        const QString held = QStringLiteral("SELECT 1 FROM ") + shown.table + rowOfOwner(shown, &heldParams);
+        return goneOrChanged(db, held, heldParams);
+    }
+    return tx.commit();
+}
+
+Outcome removeShown(const Database &db, const ShownRow &shown)
+{
+    QVariantList params;
+    const QString where = rowAsShown(shown, &params);
+    return runOnShown(db, QStringLiteral("DELETE FROM ") + shown.table + where, params);
 }
 
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)

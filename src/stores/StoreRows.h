@@ -102,6 +102,33 @@ QString stillShows(const ShownTexts &shown, QVariantList *params);
 // Runs a write of one such row: done, the engine's error, or RecordDeleted when no row
 // answered (the row gone, or its id given to another row meanwhile).
 Outcome runOnShown(const Database &db, const QString &sql, const QVariantList &params);
+// Why a write of one such row found none to write: RecordChanged when the query `held`
+// still finds the row where it belongs (another program wrote other values into it since it
+// was shown), otherwise `gone`; the engine's error when that cannot be read.
+DbError goneOrChanged(const Database &db, const QString &held, const QVariantList &params,
+                      const DbError &gone = DbError::make(DbError::RecordDeleted));
+
+// One such row as a window showed it: its table and row id, the owner it belongs to (the
+// column of the owner's key and the key; no column for a list's own rows), and the texts
+// shown of it.
+struct ShownRow
+{
+    QString table;
+    qint64 rowId = 0;
+    QString ownerColumn;
+    QVariant owner;
+    ShownTexts texts;
+};
+// Whether the row is still the owner's and holds what was shown.
+Result<bool> stillShown(const Database &db, const ShownRow &shown);
+// Writes the values over the row shown, only while it is still the owner's and holds what
+// was shown: done; RecordChanged when it is still the owner's but holds other values now;
+// RecordDeleted when it is gone from the owner. The write and the look that tells why it
+// wrote nothing are one transaction, so that no other program comes in between.
+Outcome updateShown(const Database &db, const ShownRow &shown, const ColumnValues &values);
+// Deletes the row shown, only while it is still the owner's and holds what was shown:
+// RecordDeleted, nothing deleted, when it is gone or holds other values now.
+Outcome removeShown(const Database &db, const ShownRow &shown);
 // Deletes the rows that hang on a set of records; a table the catalogue does not have (an
 // older catalogue) holds no such rows, so deletes nothing.
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set);

@@ -6,33 +6,11 @@
 
 namespace {
 
-namespace Col {
-const QString ID = QStringLiteral("ID");
-const QString Album = QStringLiteral("Album");
-const QString AlbumTitle = QStringLiteral("AlbumTitle");
-const QString Title = QStringLiteral("Title");
-const QString Artist = QStringLiteral("Artist");
-const QString RecordedAs = QStringLiteral("RecordedAs");
-const QString Position = QStringLiteral("Position");
-const QString Side = QStringLiteral("Side");
-const QString Minutes = QStringLiteral("Minutes");
-const QString Seconds = QStringLiteral("Seconds");
-const QString MusicBy = QStringLiteral("MusicBy");
-const QString LyricsBy = QStringLiteral("LyricsBy");
-const QString Chart = QStringLiteral("Chart");
-const QString ChartDate = QStringLiteral("ChartDate");
-const QString ChartWeek = QStringLiteral("ChartWeek");
-const QString ChartYear = QStringLiteral("ChartYear");
-const QString Soundex = QStringLiteral("Soundex");
-} // namespace Col
+namespace Col = Column::Tracks;
+namespace LyricsCol = Column::Lyrics;
 
-// The lyrics of a track are keyed by the track's ID.
-const QString kLyricsTrack = QStringLiteral("Track");
-const QString kLyricsText = QStringLiteral("Lyrics");
-
-// The albums' two columns a track's album is found and named by.
+// The album's column a track's album is named by.
 namespace AlbumCol {
-const QString ID = QStringLiteral("ID");
 const QString Title = QStringLiteral("Title");
 } // namespace AlbumCol
 
@@ -161,7 +139,7 @@ Result<QList<TrackStore::AlbumOfTrack>> TrackStore::albumsHoldingTrack(qint64 tr
                                    "LEFT JOIN %5 a ON a.%6 = t.%1 WHERE chosen.%7 = ? "
                                    "AND IFNULL(t.%8, '') = IFNULL(chosen.%8, '') COLLATE NOCASE ORDER BY t.%7")
                                    .arg(Col::Album, AlbumCol::Title, Table::Tracks, Col::Title, Table::Albums,
-                                        AlbumCol::ID, Col::ID, Col::Artist);
+                                        Column::Albums::ID, Col::ID, Col::Artist);
     return StoreRows::all<AlbumOfTrack>(m_db, sql, {trackId}, [](const QVariantList &row) {
         return AlbumOfTrack{row.value(0), row.value(1)};
     });
@@ -183,7 +161,7 @@ KeySet TrackStore::ofAlbums(const KeySet &albums)
 
 Outcome TrackStore::removeLyricsOf(const KeySet &tracks) const
 {
-    return StoreRows::removeIn(m_db, Table::Lyrics, kLyricsTrack, tracks);
+    return StoreRows::removeIn(m_db, Table::Lyrics, LyricsCol::Track, tracks);
 }
 
 Outcome TrackStore::removeAll(const KeySet &tracks) const
@@ -205,8 +183,17 @@ Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) con
 
 Result<Recordset> TrackStore::lyrics(qint64 trackId) const
 {
-    return Recordset::open(m_db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Lyrics, kLyricsTrack),
+    return Recordset::open(m_db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Table::Lyrics, LyricsCol::Track),
                            Recordset::Dynaset, {trackId});
+}
+
+Lookup<TrackStore::StoredLyrics> TrackStore::storedLyrics(qint64 trackId) const
+{
+    static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1 LIMIT 1")
+                                   .arg(Column::Rowid, LyricsCol::Lyrics, Table::Lyrics, LyricsCol::Track);
+    return StoreRows::first<StoredLyrics>(m_db, sql, {trackId}, [](const QVariantList &row) {
+        return StoredLyrics{row.value(0).toLongLong(), row.value(1).toString()};
+    });
 }
 
 Result<TrackStore::LyricsWrite> TrackStore::addLyrics(qint64 trackId, const QString &text) const
@@ -215,25 +202,24 @@ Result<TrackStore::LyricsWrite> TrackStore::addLyrics(qint64 trackId, const QStr
     static const QString add = QStringLiteral(
                                    "INSERT INTO %1 (%2, %3) SELECT ?, ? WHERE EXISTS (SELECT 1 FROM %4 WHERE %5 = ?) "
                                    "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
-                                   .arg(Table::Lyrics, kLyricsTrack, kLyricsText, Table::Tracks, Col::ID);
+                                   .arg(Table::Lyrics, LyricsCol::Track, LyricsCol::Lyrics, Table::Tracks, Col::ID);
     return writeLyrics(trackId, add, {trackId, text, trackId, trackId}, std::nullopt);
 }
 
 Result<TrackStore::LyricsWrite> TrackStore::storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
                                                         const QString &text) const
 {
-    static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %3 = ? AND %2 IS ? "
+    static const QString store = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %6 = ? AND %3 = ? AND %2 IS ? "
                                                 "AND EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)")
-                                     .arg(Table::Lyrics, kLyricsText, kLyricsTrack, Table::Tracks, Col::ID);
+                                     .arg(Table::Lyrics, LyricsCol::Lyrics, LyricsCol::Track, Table::Tracks, Col::ID,
+                                          Column::Rowid);
     return writeLyrics(trackId, store, {text, rowId, trackId, shown, trackId}, rowId);
 }
 
 Outcome TrackStore::removeLyrics(qint64 trackId, qint64 rowId, const QString &shown) const
 {
-    QVariantList params{rowId, trackId};
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, kLyricsTrack)
-                        + StoreRows::stillShows({{kLyricsText, shown}}, &params);
-    return StoreRows::runOnShown(m_db, sql, params);
+    return StoreRows::removeShown(m_db,
+                                  {Table::Lyrics, rowId, LyricsCol::Track, trackId, {{LyricsCol::Lyrics, shown}}});
 }
 
 Result<TrackStore::LyricsWrite> TrackStore::writeLyrics(qint64 trackId, const QString &sql, const QVariantList &params,
@@ -257,12 +243,10 @@ Result<TrackStore::LyricsWrite> TrackStore::writeLyrics(qint64 trackId, const QS
             return LyricsWrite::AlreadyRecorded;
         // The row edited, still the track's with other lyrics in it, was written to by
         // another program; otherwise it has gone.
-        const Result<bool> held = StoreRows::exists(
-            m_db, QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND %2 = ?").arg(Table::Lyrics, kLyricsTrack),
-            {*rowId, trackId});
-        if (!held.ok())
-            return held.error();
-        return DbError::make(*held ? DbError::RecordChanged : DbError::RecordDeleted);
+        return StoreRows::goneOrChanged(m_db,
+                                        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ?")
+                                            .arg(Table::Lyrics, Column::Rowid, LyricsCol::Track),
+                                        {*rowId, trackId});
     }
     if (const Outcome done = tx.commit(); !done)
         return done.error();

@@ -87,6 +87,15 @@ public:
 
     // The track's lyrics as an updatable record set (none stored: no current row).
     [[nodiscard]] Result<Recordset> lyrics(qint64 trackId) const;
+    // The track's lyrics as stored, with the row they are kept in: the row an edit or a
+    // delete names, and the text it names as shown.
+    struct StoredLyrics
+    {
+        qint64 rowId = 0;
+        QString text;
+    };
+    // The track's lyrics (the first stored, should there be more); none when it has none.
+    [[nodiscard]] Lookup<StoredLyrics> storedLyrics(qint64 trackId) const;
     // What became of a write of a track's lyrics that the engine did not refuse. Whether the
     // track is still stored, and for an add whether it has no lyrics yet, is settled in the
     // write's own transaction, so that no other window or program can add lyrics or delete

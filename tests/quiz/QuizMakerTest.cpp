@@ -1,4 +1,5 @@
 #include "QuizFixture.h"
+#include "common/FileFaults.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -290,6 +291,19 @@ private slots:
             // The main window offers only Add for the empty quiz, not a Delete of nothing.
             QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
         }
+    }
+
+    // A question another program deleted after it was shown is gone as the user asked:
+    // Delete goes on as after its own delete and shows the last question.
+    void deletingAQuestionGoneMeanwhileShowsTheLast()
+    {
+        EditorFixture p(questions(3));
+        QVERIFY(otherConnection(App().QuizPathAndName, "DELETE FROM Quiz WHERE ID = 1"));
+        p.messages.answer(Vb::Yes);
+        p.w->cmdDelete->click();
+        QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Do you wish to delete this question?")});
+        QCOMPARE(p.questionCount(), 2);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
     }
 
     // A stored question is never changed: Edit, sent by name as the main window sends its

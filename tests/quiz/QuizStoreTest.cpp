@@ -76,6 +76,28 @@ private slots:
         QCOMPARE(shown(store.countLeftMarked(), [](int n) { return QString::number(n); }), QStringLiteral("0"));
     }
 
+    // A question is added as given, not yet asked, and deleted by its ID; one deleted
+    // meanwhile by another program is said gone.
+    void questionsAreAddedAsGivenAndDeletedByTheirId()
+    {
+        SmallQuiz q(questions(2));
+        QVERIFY(q.db.isOpen());
+        const QuizStore store(q.db);
+        const Result<qint64> id = store.addQuestion(
+            {QStringLiteral(" Who wrote Kind of Blue? "), {"Miles Davis", "Bill Evans", "Cannonball", "Coltrane "}, 3});
+        QVERIFY(id);
+        QCOMPARE(
+            q.stored(QStringLiteral("SELECT ID || '|' || Question || '|' || Answer1 || '|' || Answer2 || '|' || "
+                                    "Answer3 || '|' || Answer4 || '|' || Winner || '|' || Used FROM Quiz "
+                                    "WHERE ID > 2")),
+            QStringLiteral("%1| Who wrote Kind of Blue? |Miles Davis|Bill Evans|Cannonball|Coltrane |3|0").arg(*id));
+
+        QVERIFY(store.deleteQuestion(*id));
+        QVERIFY(otherConnection(q.db.path(), "DELETE FROM Quiz WHERE ID = 1"));
+        QCOMPARE(store.deleteQuestion(1).error().number, int(DbError::RecordDeleted));
+        QCOMPARE(q.stored(QStringLiteral("SELECT ID FROM Quiz")), QStringLiteral("2"));
+    }
+
     // A game gives back every question it held, or none when the file refuses one; the
     // questions deleted meanwhile are named.
     void questionsAreGivenBackAllOrNothing_data()
@@ -199,6 +221,10 @@ private slots:
         QTest::newRow("score lines") << QStringLiteral("Scores")
                                      << Asked([lines](const QuizStore &s) { return shown(s.scoreLines(), lines); })
                                      << QStringLiteral("0");
+        QTest::newRow("adding a question") << QStringLiteral("Quiz") << Asked([](const QuizStore &s) {
+            return shown(s.addQuestion({QStringLiteral("Q?"), {"A", "B", "C", "D"}, 1}),
+                         [](qint64) { return QStringLiteral("added"); });
+        }) << QStringLiteral("added");
         QTest::newRow("recording a game") << QStringLiteral("Scores") << Asked([done](const QuizStore &s) {
             const QuizStore::ScoreLine entry{QStringLiteral("Ann"), 10, 1, QStringLiteral("2024-01-01"),
                                              QStringLiteral("none")};

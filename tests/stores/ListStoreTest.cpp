@@ -1,6 +1,6 @@
 // The list store: categories and media in the engine's text order, rows that read alike
-// kept apart by their row ids, the reports in stored order; and a catalogue that cannot be
-// read.
+// kept apart by their row ids and deleted only as shown, the reports in stored order, the
+// rows a new catalogue starts with, all or nothing; and a catalogue that cannot be read.
 
 #include "StoreFixture.h"
 #include "common/TestMain.h"
@@ -15,6 +15,13 @@ const QString kLists = QStringLiteral(R"(
     INSERT INTO Medium VALUES ('Long Play Vinyl', 'LP'), ('Compact Disc', 'CD'), ('cassette', 'cs');
     INSERT INTO Reports VALUES ('2', 'Second', 'the second written', 'b'), ('1', 'First', 'the first', 'a');
 )");
+
+// What a new catalogue might start with.
+const ListStore::StartingRows kStarting{
+    {{QStringLiteral("Compact Disc"), QStringLiteral("CD")}, {QStringLiteral("Long Play Vinyl"), QStringLiteral("LP")}},
+    {QStringLiteral("Rock 'n' Roll"), QStringLiteral("Rock"), QStringLiteral("Blues")},
+    {{QStringLiteral("1"), QStringLiteral("Albums"), QStringLiteral("Every album"), QStringLiteral("albums")},
+     {QStringLiteral("2"), QStringLiteral("Tracks"), QStringLiteral("Every track"), QStringLiteral("tracks")}}};
 
 QStringList categoryRows(const ListStore &lists)
 {
@@ -81,6 +88,43 @@ private slots:
                  QStringList({"2:CD=Compact Disc", "4:DAT=Digital Audio Tape", "1:LP=Long Play Vinyl"}));
     }
 
+    // A row is deleted only while it still reads as shown: one another program changed,
+    // or deleted and gave its row id to a new row, is gone and left as stored.
+    void aListRowIsDeletedOnlyAsShown_data()
+    {
+        QTest::addColumn<bool>("medium");
+        QTest::addColumn<QString>("meanwhile"); // another program's writes
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("row1"); // row 1 of the list afterwards
+        QTest::newRow("a category as shown") << false << QString() << int(DbError::None) << "";
+        QTest::newRow("a category renamed") << false << "UPDATE Categories SET Category = 'Rock' WHERE rowid = 1"
+                                            << int(DbError::RecordDeleted) << "Rock";
+        QTest::newRow("a medium as shown") << true << QString() << int(DbError::None) << "";
+        QTest::newRow("a medium given another code") << true << "UPDATE Medium SET Code = 'LP2' WHERE rowid = 1"
+                                                     << int(DbError::RecordDeleted) << "Long Play Vinyl/LP2";
+        QTest::newRow("a medium's row id given to a new one")
+            << true
+            << "DELETE FROM Medium WHERE rowid = 1; INSERT INTO Medium (rowid, Medium, Code) VALUES (1, 'Vinyl', 'LP')"
+            << int(DbError::RecordDeleted) << "Vinyl/LP";
+    }
+    void aListRowIsDeletedOnlyAsShown()
+    {
+        QFETCH(bool, medium);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, error);
+        QFETCH(QString, row1);
+        Catalogue c(kLists);
+        c.otherProgram(meanwhile);
+        const ListStore lists(c.db);
+        const ListStore::Category rock{1, QStringLiteral("rock")};
+        const ListStore::Medium lp{1, QStringLiteral("LP"), QStringLiteral("Long Play Vinyl")};
+        QCOMPARE(medium ? lists.isListed(lp) : lists.isListed(rock), Result<bool>(error == DbError::None));
+        QCOMPARE((medium ? lists.removeMedium(lp) : lists.removeCategory(rock)).error().number, error);
+        QCOMPARE(c.stored(medium ? QStringLiteral("SELECT Medium || '/' || Code FROM Medium WHERE rowid = 1")
+                                 : QStringLiteral("SELECT Category FROM Categories WHERE rowid = 1")),
+                 row1);
+    }
+
     void tellsWhetherAListHoldsAnything()
     {
         Catalogue c(kLists);
@@ -102,6 +146,52 @@ private slots:
         QCOMPARE(rows, QStringList({"Second|the second written|b", "First|the first|a"}));
     }
 
+    // A new catalogue's lists are filled in the order given, each list after the one
+    // before, the report list made first when the catalogue has none.
+    void startingRowsAreAddedInOrder_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("with a report list") << QString();
+        QTest::newRow("without a report list") << QStringLiteral("DROP TABLE Reports;");
+    }
+    void startingRowsAreAddedInOrder()
+    {
+        QFETCH(QString, layout);
+        Catalogue c(layout);
+        QCOMPARE(ListStore(c.db).addStartingRows(kStarting).error().number, int(DbError::None));
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Medium || '/' || Code, '|') FROM Medium")),
+                 QStringLiteral("Compact Disc/CD|Long Play Vinyl/LP"));
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Category, '|') FROM Categories")),
+                 QStringLiteral("Rock 'n' Roll|Rock|Blues"));
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(ID || ':' || Name || ':' || Description || ':' || "
+                                         "filename, '|') FROM Reports")),
+                 QStringLiteral("1:Albums:Every album:albums|2:Tracks:Every track:tracks"));
+        // A report list made here compares its names as a new catalogue's does.
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Reports WHERE Name = 'ALBUMS'")), QStringLiteral("1"));
+        QCOMPARE(ListStore(c.db).hasReports(), Result<bool>(true));
+    }
+
+    // A row the catalogue refuses, whichever list it is in, leaves every list as it was.
+    void startingRowsAreAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a medium") << "BEFORE INSERT ON Medium WHEN NEW.Code = 'LP'";
+        QTest::newRow("a category") << "BEFORE INSERT ON Categories WHEN NEW.Category = 'Blues'";
+        QTest::newRow("a report") << "BEFORE INSERT ON Reports WHEN NEW.ID = '2'";
+    }
+    void startingRowsAreAllOrNothing()
+    {
+        QFETCH(QString, refused);
+        Catalogue c;
+        QVERIFY(c.db.exec(
+            QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused here'); END").arg(refused)));
+        const Outcome added = ListStore(c.db).addStartingRows(kStarting);
+        QVERIFY2(added.error().text.contains(QStringLiteral("refused here")), qPrintable(added.error().text));
+        QCOMPARE(c.stored(QStringLiteral("SELECT (SELECT count(*) FROM Medium) || (SELECT count(*) FROM Categories) "
+                                         "|| (SELECT count(*) FROM Reports)")),
+                 QStringLiteral("000"));
+    }
+
     void anUnreadableCatalogueIsNeverNone_data() { unreadableCatalogues(); }
     void anUnreadableCatalogueIsNeverNone()
     {
@@ -120,6 +210,8 @@ private slots:
         QVERIFY(!lists.addMedium(QStringLiteral("Digital Audio Tape"), QStringLiteral("DAT")));
         QVERIFY(!lists.removeCategory({1, QStringLiteral("rock")}));
         QVERIFY(!lists.removeMedium({1, QStringLiteral("LP"), QStringLiteral("Long Play Vinyl")}));
+        QVERIFY(!lists.hasReports().ok());
+        QVERIFY(!lists.addStartingRows(kStarting));
     }
 };
 

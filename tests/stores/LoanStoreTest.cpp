@@ -100,6 +100,19 @@ private slots:
                  before);
     }
 
+    // The album's loan still to the borrower shown since the day shown, written to by
+    // another program since it was read, is said changed, not gone; it keeps what that
+    // program wrote.
+    void aLoanWrittenToMeanwhileIsToldChanged()
+    {
+        Catalogue c(loanCatalog());
+        c.otherProgram(QStringLiteral("UPDATE Loans SET ExpectedBack = '2027-01-06' WHERE Album = 1"));
+        const Outcome changed = LoanStore(c.db).change(
+            1, kAnn, {QStringLiteral("Ann"), QStringLiteral("01/11/2026"), QString()});
+        QCOMPARE(changed.error().number, int(DbError::RecordChanged));
+        QCOMPARE(loansOf(c, 1), QStringLiteral("'Ann''2026-11-01''2027-01-06'"));
+    }
+
     void endingALoanTakesItsNotesItsRowAndTheFlag()
     {
         Catalogue c(loanCatalog());

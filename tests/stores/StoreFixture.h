@@ -4,8 +4,11 @@
 
 #include "platform/db/Database.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
+
+#include <sqlite3.h>
 
 // A catalogue of its own for one test: the schema with the rows given, open.
 class Catalogue
@@ -28,6 +31,19 @@ public:
             QVERIFY(!m_folder.writeFile(QStringLiteral("Stores.mdb"), QByteArray("no catalogue here. ").repeated(300))
                          .isEmpty());
         }
+    }
+
+    // Another program's writes, on a connection of its own.
+    void otherProgram(const QString &sql) const
+    {
+        if (sql.isEmpty())
+            return;
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        const int done = sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_close_v2(other);
+        QCOMPARE(done, SQLITE_OK);
     }
 
     // One value as stored, for exact comparisons (quote() tells NULL from empty text).

@@ -1,6 +1,6 @@
 // The track store: an album's tracks, one track of an album, how a track is headed, the
-// albums holding the same track, adding a track, the artist's name copies, lyrics and
-// attachments; and a catalogue that cannot be read.
+// albums holding the same track, adding a track, the artist's name copies, lyrics written and
+// deleted only as shown, and attachments; and a catalogue that cannot be read.
 
 #include "StoreFixture.h"
 #include "common/TestMain.h"
@@ -229,6 +229,47 @@ private slots:
                  after);
     }
 
+    void readsATracksLyricsWithTheirRow()
+    {
+        Catalogue c(kTracks);
+        const TrackStore store(c.db);
+        const Lookup<TrackStore::StoredLyrics> so = store.storedLyrics(1);
+        QVERIFY(so && *so);
+        QCOMPARE((*so)->text, QStringLiteral("So what?"));
+        QCOMPARE(c.stored(QStringLiteral("SELECT Track FROM Lyrics WHERE rowid = ?"), {(*so)->rowId}),
+                 QStringLiteral("1"));
+        const Lookup<TrackStore::StoredLyrics> none = store.storedLyrics(2);
+        QVERIFY(none && !*none);
+    }
+
+    // Lyrics are deleted only while their row is still the track's and holds the text
+    // shown: one written to or deleted meanwhile, or whose row went to another track's
+    // lyrics, is gone, and the row is left as it is.
+    void deletesLyricsOnlyAsShown_data()
+    {
+        QTest::addColumn<QString>("meanwhile"); // another program's writes
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("after"); // the lyrics by track, as stored afterwards
+        QTest::newRow("as shown") << QString() << int(DbError::None) << "";
+        QTest::newRow("written to meanwhile")
+            << "UPDATE Lyrics SET Lyrics = 'So what!'" << int(DbError::RecordDeleted) << "1:So what!";
+        QTest::newRow("deleted meanwhile") << "DELETE FROM Lyrics" << int(DbError::RecordDeleted) << "";
+        QTest::newRow("its row another track's")
+            << "DELETE FROM Lyrics; INSERT INTO Lyrics (rowid, Track, Lyrics) VALUES (1, 2, 'So what?')"
+            << int(DbError::RecordDeleted) << "2:So what?";
+    }
+    void deletesLyricsOnlyAsShown()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, error);
+        QFETCH(QString, after);
+        Catalogue c(kTracks);
+        QCOMPARE(c.stored(QStringLiteral("SELECT rowid FROM Lyrics")), QStringLiteral("1"));
+        c.otherProgram(meanwhile);
+        QCOMPARE(TrackStore(c.db).removeLyrics(1, 1, QStringLiteral("So what?")).error().number, error);
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Track || ':' || Lyrics, '|') FROM Lyrics")), after);
+    }
+
     void attachesAFileToATrack()
     {
         Catalogue c(kTracks);
@@ -257,6 +298,8 @@ private slots:
         QVERIFY(!store.albumsHoldingTrack(1));
         QVERIFY(!store.attachment(1, Attached::Sound));
         QVERIFY(!store.lyrics(1).ok());
+        QVERIFY(!store.storedLyrics(1));
+        QVERIFY(!store.removeLyrics(1, 1, QStringLiteral("So what?")));
         QVERIFY(!store.addLyrics(2, QStringLiteral("New")).ok());
         QVERIFY(!store.storeLyrics(1, 1, QStringLiteral("Old"), QStringLiteral("New")).ok());
         QVERIFY(!store.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
