@@ -5,93 +5,116 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
-#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowPlacement.h"
+#include "records/ArtistChoice.h"
+#include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 #include "shell/CascadeDeletes.h"
 #include "shell/SharedWindows.h"
-#include "shell/SoundexChoice.h"
 #include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
 #include "stores/Tables.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+
+#include <optional>
 
 namespace {
 
-// Every text box and the notes list start on the button face; the chart boxes keep it
-// until an entry first changes their look.
-void designBackground(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
-    w->setPalette(p);
-}
+using Row = RecordFields::Field<frmAlbumEntry>;
+using W = frmAlbumEntry;
+using RecordFields::Kind;
+namespace Col = Column::Albums;
 
-// The captions and the text boxes, in the order they are made (the captions are Label_0 on).
-using Row = Controls::Field<frmAlbumEntry>;
+// The fields in the order Tab takes them, by the form's rows, with the buttons that stand
+// among them. Enter follows the form's columns instead through the people and the purchase,
+// and the chart position goes on to the chart boxes shown (frmAlbumEntryStates.cpp). The
+// artist is shown as recorded now (readRelated); Save stores the name chosen with its ID.
 constexpr Row kFields[] = {
-    {.caption = "Reference", .captionLeft = 585, .captionTop = 225, .left = 1575}, // lblID's
-    {"Category", 705, 675, &frmAlbumEntry::txtCategory, "txtCategory", 35, 1500, 600, 2415,
-     " Currently Displayed Album's Category "},
-    {"Medium", 780, 1050, &frmAlbumEntry::txtMedium, "txtMedium", 35, 1500, 975, 2415,
-     " Currently Displayed Album's Medium "},
-    {"Title", 1050, 1425, &frmAlbumEntry::txtTitle, "txtTitle", 35, 1500, 1350, 3690,
-     " Currently Displayed Album's Title "},
-    {"Artist", 990, 1800, &frmAlbumEntry::txtArtist, "txtArtist", 38, 1500, 1725, 3690,
-     " Currently Displayed Album's Artist "},
-    {"Catalog No.", 525, 2175, &frmAlbumEntry::txtCatalog, "txtCatalog", 15, 1500, 2100, 2790,
-     " Currently Displayed Album's Catalog No. "},
-    {"Label", 975, 2550, &frmAlbumEntry::txtLabel, "txtLabel", 25, 1500, 2475, 2790,
-     " Currently Displayed Album's Recording Label "},
-    {"Purch. Date", 525, 2925, &frmAlbumEntry::txtPurchaseDate, "txtPurchaseDate", 35, 1500, 2850, 1590,
-     " Currently Displayed Album's Purchase Date "},
-    {"Rel.", 3420, 2925, &frmAlbumEntry::txtReleaseYear, "txtReleaseYear", 4, 3750, 2850, 540,
-     " Currently Displayed Album's Year of Release "},
-    {"Chart Position", 405, 3300, &frmAlbumEntry::txtChart, "txtChart", 3, 1500, 3225, 390,
-     " Highest Chart Position for Currently Displayed Album "},
+    Row::value({"Reference", 585, 225}, &W::lblID, "lblID", {1575, 225, 900}, &Col::ID, Kind::Number,
+               " Currently Displayed Album's ID "),
+    Row::list({"Category", 705, 675}, &W::txtCategory, "txtCategory", {1500, 600, 2415}, &Col::Category, 35,
+              " Currently Displayed Album's Category ", &W::cboCats, "cboCats", 2655, EntryLists::Choices::Categories)
+        .required(),
+    Row::list({"Medium", 780, 1050}, &W::txtMedium, "txtMedium", {1500, 975, 2415}, &Col::Medium, 35,
+              " Currently Displayed Album's Medium ", &W::cboMedium, "cboMedium", 2655,
+              EntryLists::Choices::MediumCodes)
+        .required(),
+    // A blank Category sends the focus from the title back without a word.
+    Row::text({"Title", 1050, 1425}, &W::txtTitle, "txtTitle", {1500, 1350, 3690}, &Col::Title, 35,
+              " Currently Displayed Album's Title ")
+        .required()
+        .quietGuard(),
+    Row::list({"Artist", 990, 1800}, &W::txtArtist, "txtArtist", {1500, 1725, 3690}, nullptr, 38,
+              " Currently Displayed Album's Artist ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
+        .required(),
+    Row::text({"Catalog No.", 525, 2175}, &W::txtCatalog, "txtCatalog", {1500, 2100, 2790}, &Col::CatalogNumber, 15,
+              " Currently Displayed Album's Catalog No. "),
+    Row::text({"Label", 975, 2550}, &W::txtLabel, "txtLabel", {1500, 2475, 2790}, &Col::Label, 25,
+              " Currently Displayed Album's Recording Label "),
+    Row::entry(Kind::Date, {"Purch. Date", 525, 2925}, &W::txtPurchaseDate, "txtPurchaseDate", {1500, 2850, 1590},
+               &Col::PurchaseDate, 35, " Currently Displayed Album's Purchase Date ")
+        .named("Purchase Date")
+        .calendar("Albums")
+        .f2Today(),
+    Row::entry(Kind::Year, {"Rel.", 3420, 2925}, &W::txtReleaseYear, "txtReleaseYear", {3750, 2850, 540},
+               &Col::YearReleased, 4, " Currently Displayed Album's Year of Release ")
+        .wholeMovesTo(&W::txtCountry),
+    Row::entry(Kind::Number, {"Chart Position", 405, 3300}, &W::txtChart, "txtChart", {1500, 3225, 390}, &Col::Chart, 3,
+               " Highest Chart Position for Currently Displayed Album ")
+        .enterOwn(),
     // The chart boxes, of which the chart display shows the date or the week and year. The
-    // date box takes and shows a whole date with its four-digit year; the display toggle
-    // moves right to make room.
-    {"Chart Date", 2190, 3300, &frmAlbumEntry::txtChartDate, "txtChartDate", 10, 3000, 3225, 1050,
-     " Date of Highest Chart Position for Currently Displayed Album ", true, &frmAlbumEntry::lblChartDate,
-     "lblChartDate"},
-    {"Week", 2100, 3300, &frmAlbumEntry::txtChartWeek, "txtChartWeek", 2, 2625, 3225, 280,
-     " Week of Highest Chart Position for Currently Displayed Album ", true, &frmAlbumEntry::lblChartWeek,
-     "lblChartWeek"},
-    {"Year", 3075, 3300, &frmAlbumEntry::txtChartYear, "txtChartYear", 2, 3560, 3225, 280,
-     " Year of Highest Chart Position for Currently Displayed Album ", true, &frmAlbumEntry::lblChartYear,
-     "lblChartYear"},
-    {"Country", 825, 3675, &frmAlbumEntry::txtCountry, "txtCountry", 20, 1500, 3600, 2340,
-     " Currently Displayed Album's Country of Release "},
-    {"Location", 750, 4050, &frmAlbumEntry::txtLocation, "txtLocation", 35, 1500, 3975, 2340,
-     " Currently Displayed Album's physical Location "},
-    {"Condition", 4920, 2175, &frmAlbumEntry::txtCondition, "txtCondition", 12, 5700, 2100, 1590,
-     " Currently Displayed Album's Condition "},
-    {"Rating", 5100, 2550, &frmAlbumEntry::txtRating, "txtRating", 12, 5700, 2475, 1590,
-     " Currently Displayed Album's Rating "},
+    // date box takes and shows a whole date with its four-digit year.
+    Row::entry(Kind::Date, {"Chart Date", 2190, 3300}, &W::txtChartDate, "txtChartDate", {3000, 3225, 1050},
+               &Col::ChartDate, 10, " Date of Highest Chart Position for Currently Displayed Album ")
+        .beside()
+        .rightAligned()
+        .captionKept(&W::lblChartDate, "lblChartDate"),
+    Row::entry(Kind::Number, {"Week", 2100, 3300}, &W::txtChartWeek, "txtChartWeek", {2625, 3225, 280}, &Col::ChartWeek,
+               2, " Week of Highest Chart Position for Currently Displayed Album ")
+        .beside()
+        .rightAligned()
+        .captionKept(&W::lblChartWeek, "lblChartWeek"),
+    Row::text({"Year", 3075, 3300}, &W::txtChartYear, "txtChartYear", {3560, 3225, 280}, &Col::ChartYear, 2,
+              " Year of Highest Chart Position for Currently Displayed Album ")
+        .beside()
+        .rightAligned()
+        .captionKept(&W::lblChartYear, "lblChartYear"),
+    Row::text({"Country", 825, 3675}, &W::txtCountry, "txtCountry", {1500, 3600, 2340}, &Col::CountryReleased, 20,
+              " Currently Displayed Album's Country of Release "),
+    Row::text({"Location", 750, 4050}, &W::txtLocation, "txtLocation", {1500, 3975, 2340}, &Col::Location, 35,
+              " Currently Displayed Album's physical Location ")
+        .enterTo(&W::txtProducer),
+    Row::text({"Condition", 4920, 2175}, &W::txtCondition, "txtCondition", {5700, 2100, 1590}, &Col::Condition, 12,
+              " Currently Displayed Album's Condition "),
+    Row::text({"Rating", 5100, 2550}, &W::txtRating, "txtRating", {5700, 2475, 1590}, &Col::Rating, 12,
+              " Currently Displayed Album's Rating "),
     // The money boxes hold every amount the program stores (an adjusted cost has more
     // figures than a typed one), so that an amount is shown, and kept, whole.
-    {"Purchase Price", 5100, 2925, &frmAlbumEntry::txtPurchasePrice, "txtPurchasePrice", FieldRules::kMoneyLength, 6300,
-     2850, 990, " Currently Displayed Album's Purchase Price ", true},
-    {"Replacement Cost", 4875, 3300, &frmAlbumEntry::txtReplacementCost, "txtReplacementCost", FieldRules::kMoneyLength,
-     6300, 3225, 990, " Currently Displayed Album's Current Value ", true},
-    {"Producer", 750, 4425, &frmAlbumEntry::txtProducer, "txtProducer", 22, 1500, 4350, 2340,
-     " Currently Displayed Album's Producer "},
-    {"Engineer", 750, 4800, &frmAlbumEntry::txtEngineer, "txtEngineer", 22, 1500, 4725, 2340,
-     " Currently Displayed Album's Engineer "},
-    {.caption = "Notes", .captionLeft = 4350, .captionTop = 3900, .left = 4875}, // lstNotes'
+    Row::entry(Kind::Money, {"Purchase Price", 5100, 2925}, &W::txtPurchasePrice, "txtPurchasePrice", {6300, 2850, 990},
+               &Col::PurchasePrice, FieldRules::kMoneyLength, " Currently Displayed Album's Purchase Price ")
+        .rightAligned(),
+    Row::entry(Kind::Money, {"Replacement Cost", 4875, 3300}, &W::txtReplacementCost, "txtReplacementCost",
+               {6300, 3225, 990}, &Col::ReplacementCost, FieldRules::kMoneyLength,
+               " Currently Displayed Album's Current Value ")
+        .rightAligned()
+        .enterSaves(),
+    Row::tabPlace("cmdVideo"), Row::tabPlace("cmdMusicians"),
+    Row::text({"Producer", 750, 4425}, &W::txtProducer, "txtProducer", {1500, 4350, 2340}, &Col::Producer, 22,
+              " Currently Displayed Album's Producer "),
+    Row::text({"Engineer", 750, 4800}, &W::txtEngineer, "txtEngineer", {1500, 4725, 2340}, &Col::Engineer, 22,
+              " Currently Displayed Album's Engineer ")
+        .enterTo(&W::txtCondition),
+    Row::tabPlace("cmdEdit"), Row::tabPlace("cmdPhoto"), Row::tabPlace("cmdWeek"),
+    Row::captionOf({"Notes", 4350, 3900}, 4875), // lstNotes'
 };
 
 } // namespace
@@ -102,32 +125,8 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     setFixedClientSizeTwips(9090, 5205);
     Data1 = new DataControl(this);
     Data1->setRecordSource(Table::Albums);
-    buildControls();
-    wireFields();
-
-    declareControls({.add = cmdAdd,
-                     .edit = cmdEdit,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                     .browse = {lstNotes},
-                     .record = {cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
-                     .search = {cmdFind, cmdSoundex},
-                     // The order of the Tab key; the chart boxes take their look from the chart
-                     // position (frmAlbumEntryFields.cpp).
-                     .fields = {cboCats, cboMedium, txtTitle, cboArtist, txtCatalog, txtLabel, txtPurchaseDate,
-                                txtReleaseYear, txtChart, txtCountry, txtLocation, txtCondition, txtRating,
-                                txtPurchasePrice, txtReplacementCost, txtProducer, txtEngineer},
-                     .beside = {txtChartDate, txtChartWeek, txtChartYear},
-                     .mandatory = {{cboCats, QStringLiteral("Category")},
-                                   {cboMedium, QStringLiteral("Medium")},
-                                   {txtTitle, QStringLiteral("Title")},
-                                   {cboArtist, QStringLiteral("Artist")}},
-                     .enterSteps = enterSteps(),
-                     .swaps = {{txtCategory, cboCats}, {txtMedium, cboMedium}, {txtArtist, cboArtist}},
-                     .menuItem = "mnuAlbums"});
+    makeButtons();
+    lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Album "), 4875, 3825);
     // The album shown is its row; its artist's name and its notes hang on it, and an entry
     // chooses from the artists, categories and media.
     declareShown(
@@ -135,123 +134,90 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
          .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
          .data = Data1,
          .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, [this] { return txtTitle->text(); }}});
+    // A new album is saved to have its tracks entered next; a cancelled add comes back to
+    // the first album.
+    declareFields(this, kFields,
+                  {.add = cmdAdd,
+                   .edit = cmdEdit,
+                   .remove = cmdDelete,
+                   .confirm = cmdConfirm,
+                   .cancel = cmdCancel,
+                   .close = cmdClose,
+                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                   .browse = {lstNotes},
+                   .record = {cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
+                   .find = cmdFind,
+                   .like = cmdSoundex,
+                   .menuItem = "mnuAlbums",
+                   .afterAdd = cmdTracks,
+                   .shownAfter = {.addDropped = Back::First}},
+                  {}, Label);
+    // The chart boxes, of which one display shows at a time, follow the chart position.
+    m_chart = new EntryFields::ChartBoxes(
+        {new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"),
+                                                   txtCountry,
+                                                   QStringLiteral("AlbumsChart"),
+                                                   [this] { return isEntering(); },
+                                                   [] { return CalendarCallerTag(QStringLiteral("AlbumsChart")); },
+                                                   [] {
+                                                       App().CallerTag = QStringLiteral("AlbumsChart");
+                                                       if (Form *date = Forms::runtime().get(QStringLiteral("frmDate")))
+                                                           date->Show();
+                                                   },
+                                                   [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
+                                                   {}}),
+         lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
+    m_chart->followPosition(txtChart, txtCountry, [this] { return isEntering(); });
+    // The whole chart date shows in the program's font; the toggle keeps beside the box.
+    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
+    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
 
-QPushButton *frmAlbumEntry::addButton(const char *name, const char *caption, int left, int top, const char *tip,
-                                      int width, int height)
+void frmAlbumEntry::makeButtons()
 {
-    return Controls::button(this, name, QString::fromUtf8(caption), QString::fromUtf8(tip), left, top, width, height);
-}
-
-void frmAlbumEntry::buildControls()
-{
-    // The reference label, in the highlight colour.
-    lblID = new QLabel(this);
-    lblID->setObjectName(QStringLiteral("lblID"));
-    lblID->setToolTip(QStringLiteral(" Currently Displayed Album's ID "));
-    QPalette idPalette = lblID->palette();
-    idPalette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-    lblID->setPalette(idPalette);
-    place(lblID, 1575, 225, 900, 195);
-    Controls::captionedFields(this, kFields, {}, Label);
-    for (const Row &row : kFields)
-        if (row.box)
-            designBackground(this->*row.box);
-    lstNotes = new ListBox(this);
-    lstNotes->setObjectName(QStringLiteral("lstNotes"));
-    lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Album "));
-    designBackground(lstNotes);
-    place(lstNotes, 4875, 3825, 2415, 1230);
-
-    auto combo = [this](const char *name, int top, int width) {
-        auto *c = new TypeAheadCombo(this);
-        c->setObjectName(QString::fromLatin1(name));
-        place(c, 1500, top, width, 315);
-        c->hide();
-        return c;
+    const auto button = [this](const char *name, const char *caption, int left, int top, const char *tip) {
+        return Controls::button(this, name, QString::fromUtf8(caption), QString::fromUtf8(tip), left, top);
     };
-    cboCats = combo("cboCats", 600, 2655);
-    cboMedium = combo("cboMedium", 975, 2655);
-    cboArtist = combo("cboArtist", 1725, 4005);
-
-    cmdAdd = addButton("cmdAdd", "&Add", 7500, 150, " Use to Add a New Album ");
-    cmdDelete = addButton("cmdDelete", "&Delete", 7500, 1050, " Use to Delete the Currently Displayed Album ");
-    cmdConfirm = addButton("cmdConfirm", "&Save", 7500, 1500, " Use to Confirm Current Update ");
-    cmdCancel = addButton("cmdCancel", "Cance&l", 7500, 1950, "Use to Cancel Current Update ");
-    cmdFind = addButton("cmdFind", "&Find...", 7500, 2550, " Use to Find a particular Album ");
-    cmdSoundex = addButton("cmdSoundex", "Li&ke...", 7500, 3000, " Use to start a \"Sounds Like\" Search ");
-    cmdNotes = addButton("cmdNotes", "&Notes...", 7500, 3600, " Use for Album Notes Data Entry and Viewing ");
-    cmdTracks = addButton("cmdTracks", "&Tracks...", 7500, 4050, " Use to Display Tracks Data Entry Screen ");
-    cmdSample = addButton("cmdSample", "Sam&ple...", 5850, 150, " Sound (.wav) File for this Album ");
-    cmdClose = addButton("cmdClose", "&Close", 7500, 4725, " Use to Close this Screen ");
+    cmdAdd = button("cmdAdd", "&Add", 7500, 150, " Use to Add a New Album ");
+    cmdDelete = button("cmdDelete", "&Delete", 7500, 1050, " Use to Delete the Currently Displayed Album ");
+    cmdConfirm = button("cmdConfirm", "&Save", 7500, 1500, " Use to Confirm Current Update ");
+    cmdCancel = button("cmdCancel", "Cance&l", 7500, 1950, "Use to Cancel Current Update ");
+    cmdFind = button("cmdFind", "&Find...", 7500, 2550, " Use to Find a particular Album ");
+    cmdSoundex = button("cmdSoundex", "Li&ke...", 7500, 3000, " Use to start a \"Sounds Like\" Search ");
+    cmdNotes = button("cmdNotes", "&Notes...", 7500, 3600, " Use for Album Notes Data Entry and Viewing ");
+    cmdTracks = button("cmdTracks", "&Tracks...", 7500, 4050, " Use to Display Tracks Data Entry Screen ");
+    cmdSample = button("cmdSample", "Sam&ple...", 5850, 150, " Sound (.wav) File for this Album ");
+    cmdClose = button("cmdClose", "&Close", 7500, 4725, " Use to Close this Screen ");
     const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3600, 150, 375);
     cmdFirst = moves.first;
     cmdPrevious = moves.previous;
     cmdNext = moves.next;
     cmdLast = moves.last;
-    cmdVideo = addButton("cmdVideo", "&Video...", 5850, 1050, " Video (.avi) File for this Album ");
-    cmdMusicians = addButton("cmdMusicians", "&Musicians...", 5850, 1500, " Musician list for this Album ");
-    cmdEdit = addButton("cmdEdit", "&Edit", 7500, 600, " Use to Edit the Currently Displayed Album ");
-    cmdPhoto = addButton("cmdPhoto", "&Photos...", 5850, 600, " Image (.bmp) File for this Album ");
-    cmdWeek = addButton("cmdWeek", "\u262F", 4080, 3225, nullptr, 315, 315); // the yin-yang sign
-    // The whole chart date shows in the program's font; the toggle keeps beside the box.
-    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
-    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    setCancelButton(cmdClose);
+    cmdVideo = button("cmdVideo", "&Video...", 5850, 1050, " Video (.avi) File for this Album ");
+    cmdMusicians = button("cmdMusicians", "&Musicians...", 5850, 1500, " Musician list for this Album ");
+    cmdEdit = button("cmdEdit", "&Edit", 7500, 600, " Use to Edit the Currently Displayed Album ");
+    cmdPhoto = button("cmdPhoto", "&Photos...", 5850, 600, " Image (.bmp) File for this Album ");
+    cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("\u262F"), QString(), 4080, 3225, 315, 315); // yin-yang
 
-    // The tab order of the window (not the Enter chain). The notes list, a browse control,
-    // comes with the browse buttons: among the fields, which hand the focus on to Add
-    // while browsing, Tab could never come to it.
-    Controls::tabChain(
-        {cmdAdd,          cmdDelete,      cmdConfirm,   cmdCancel,    cmdFind,          cmdSoundex,
-         cmdNotes,        cmdTracks,      cmdSample,    cmdClose,     cmdFirst,         cmdPrevious,
-         cmdNext,         cmdLast,        lstNotes,     txtCategory,  cboCats,          txtMedium,
-         cboMedium,       txtTitle,       txtArtist,    cboArtist,    txtCatalog,       txtLabel,
-         txtPurchaseDate, txtReleaseYear, txtChart,     txtChartDate, txtChartWeek,     txtChartYear,
-         txtCountry,      txtLocation,    txtCondition, txtRating,    txtPurchasePrice, txtReplacementCost,
-         cmdVideo,        cmdMusicians,   txtProducer,  txtEngineer,  cmdEdit,          cmdPhoto,
-         cmdWeek});
-
-    Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
-    const QList<QPair<QLineEdit *, QString>> text{
-        {txtCategory, "Category"},     {txtMedium, "Medium"},       {txtTitle, "Title"},
-        {txtCatalog, "CatalogNumber"}, {txtLabel, "Label"},         {txtCountry, "CountryReleased"},
-        {txtLocation, "Location"},     {txtCondition, "Condition"}, {txtRating, "Rating"},
-        {txtProducer, "Producer"},     {txtEngineer, "Engineer"},   {txtChartYear, "ChartYear"}};
-    for (const auto &[control, field] : text)
-        Data1->bind(control, field);
-    Data1->bind(txtPurchaseDate, QStringLiteral("PurchaseDate"), DataControl::Kind::Date);
-    Data1->bind(txtChartDate, QStringLiteral("ChartDate"), DataControl::Kind::Date);
-    for (const auto &[control, field] : QList<QPair<QLineEdit *, QString>>{{txtReleaseYear, "YearReleased"},
-                                                                           {txtChart, "Chart"},
-                                                                           {txtChartWeek, "ChartWeek"},
-                                                                           {txtPurchasePrice, "PurchasePrice"},
-                                                                           {txtReplacementCost, "ReplacementCost"}})
-        Data1->bind(control, field, DataControl::Kind::Number);
-
-    connect(cmdFind, &QPushButton::clicked, this, &frmAlbumEntry::FindRecord);
-    connect(cmdSoundex, &QPushButton::clicked, this, &frmAlbumEntry::Soundex);
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
-    connect(cmdSample, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsSound")); });
-    connect(cmdPhoto, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsPhoto")); });
-    connect(cmdVideo, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("AlbumsVideo")); });
-    connect(cmdMusicians, &QPushButton::clicked, this, &frmAlbumEntry::cmdMusicians_Click);
-    connect(cmdWeek, &QPushButton::clicked, this, &frmAlbumEntry::cmdWeek_Click);
+    const auto media = [this](const char *tag) {
+        return [this, tag] { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag)); };
+    };
+    connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
+    connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
+    connect(cmdVideo, &QPushButton::clicked, this, media("AlbumsVideo"));
+    connect(cmdMusicians, &QPushButton::clicked, this, [] {
+        if (Form *musicians = Forms::runtime().get(QStringLiteral("frmAlbumMusicians")))
+            musicians->Show();
+    });
+    connect(cmdWeek, &QPushButton::clicked, this, [this] { setChartDisplay(!showsChartWeek()); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
 
-void frmAlbumEntry::Form_Load()
-{
-    CenterForm(this);
-    setChartDisplay(App().EntryShowsChartWeek);
-    (void)openRecords(); // told there when the catalogue cannot be read
-    Show();
-}
+void frmAlbumEntry::Form_Load() { setChartDisplay(App().EntryShowsChartWeek); }
 
 void frmAlbumEntry::Form_Activate()
 {
@@ -264,23 +230,19 @@ bool frmAlbumEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 
 void frmAlbumEntry::setChartDisplay(bool week) { m_chart->show(week, isEntering()); }
 
-void frmAlbumEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
-
 // ---- the album shown -----------------------------------------------------------------
 
-Outcome frmAlbumEntry::readRelated() { return showArtistName(); }
-
-Outcome frmAlbumEntry::showArtistName()
+Outcome frmAlbumEntry::readRelated()
 {
     // The artist's current name, through the album's link; an album whose artist is gone
     // shows its own copy of the name. A name that cannot be read now is no answer: the box
     // keeps what it showed, and the window says it cannot read.
-    const Recordset &rs = Data1->recordset();
+    const auto &row = Data1->recordset();
     const Lookup<AlbumStore::Heading> heading =
-        AlbumStore(App().CatalogDatabase).heading(rs.value(Column::Albums::ID).toLongLong());
+        AlbumStore(App().CatalogDatabase).heading(row.value(Col::ID).toLongLong());
     if (!heading)
         return heading.error();
-    txtArtist->setText(*heading ? (*heading)->artist.toString() : rs.text(Column::Albums::Artist));
+    txtArtist->setText(*heading ? (*heading)->artist.toString() : row.text(Col::Artist));
     txtArtist->home(false); // a long name shows from its first character
     return {};
 }
@@ -289,11 +251,7 @@ void frmAlbumEntry::stateApplied()
 {
     if (isEntering())
         return;
-    // Browsing, the chart boxes are open and in the browsing look, however an entry left them.
-    for (QLineEdit *e : chartSubFields()) {
-        EntryFields::setEntryLook(e, false);
-        e->setEnabled(true);
-    }
+    m_chart->browse();
     // No album, or the one shown deleted elsewhere: nothing of it stays on show.
     if (showsNoRecord())
         txtArtist->clear();
@@ -301,61 +259,67 @@ void frmAlbumEntry::stateApplied()
 
 void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
 {
-    if (changes.touches(Table::Artists, Data1->recordset().value(Column::Albums::ArtistID).toLongLong())
-        && !showArtistName())
+    if (changes.touches(Table::Artists, Data1->recordset().value(Col::ArtistID).toLongLong()) && !readRelated())
         readAgain(RecordFollower::Telling::OnChange);
 }
 
-QVariant frmAlbumEntry::shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const
+// ---- an entry ------------------------------------------------------------------------
+
+Result<bool> frmAlbumEntry::startEntry(Mode mode)
 {
-    if (added && !saved)
-        return {}; // the first album
-    return RecordWindow::shownAfterEntry(added, saved, stored, before);
+    const bool editing = mode == Mode::Editing;
+    // The lists are read afresh for every entry, which an edit waits for under the hourglass.
+    std::optional<WaitCursor> wait;
+    if (editing)
+        wait.emplace();
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (started.ok() && *started)
+        m_chart->enter(editing);
+    return started;
 }
 
-QWidget *frmAlbumEntry::focusAfterEntry(bool saved, bool added)
+Result<bool> frmAlbumEntry::checkEntry()
 {
-    // A new album is saved to have its tracks entered next.
-    if (saved && added && cmdTracks->isEnabled())
-        return cmdTracks;
-    return RecordWindow::focusAfterEntry(saved, added);
+    // The display shown gives the other one; an empty display empties all three.
+    if (!m_chart->settle())
+        return false;
+    // A name no artist has is refused instead of keeping another artist's link; a name
+    // found is stored as the artist is recorded. A catalogue that cannot tell is no
+    // refusal but a save that failed, told as Save tells every other.
+    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    if (!artist)
+        return artist.error();
+    m_artistId = *artist;
+    return m_artistId.isValid();
+}
+
+Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
+{
+    return storedAs(
+        AlbumStore(App().CatalogDatabase)
+            .save({editedId(), typed, txtTitle->text(), m_artistId.toLongLong(), cboArtist->currentText()}));
 }
 
 // ---- record commands -----------------------------------------------------------------
 
-bool frmAlbumEntry::deleteShown()
+Result<RecordWindow::Deleted> frmAlbumEntry::removeShown()
 {
     // An album another program has deleted is not asked about, and one deleted while the
-    // question was open is not deleted again as if it had been there: either is said to be
-    // no longer recorded (one that cannot be read now, the window tells as it finds it).
-    const auto stillShown = [this] {
-        const RecordFollower::State now = shownNow();
-        if (now == RecordFollower::State::Gone)
-            sayDeleteFailed(DbError::make(DbError::RecordDeleted));
-        return now == RecordFollower::State::Shown;
-    };
-    if (!stillShown())
-        return false;
+    // question was open is not deleted again as if it had been there: either is no longer
+    // recorded (one that cannot be read now, the window tells as it finds it).
+    if (const auto gone = notThere())
+        return *gone;
     const qint64 albumId = shownId().toLongLong();
     if (MsgBox(AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-            != Vb::Yes
-        || !stillShown())
-        return false;
+        != Vb::Yes)
+        return Deleted::Declined;
+    if (const auto gone = notThere())
+        return *gone;
     // The album with everything on it, all or nothing.
-    const Outcome deleted = DeleteAlbumCascade(App().CatalogDatabase, albumId);
-    if (!deleted)
-        sayDeleteFailed(deleted.error());
-    return deleted.ok();
-}
-
-void frmAlbumEntry::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), Table::Albums, true); }
-
-void frmAlbumEntry::Soundex()
-{
-    // A cancelled or closed search leaves the window where it was.
-    if (const auto albumId = ChooseBySoundex(Table::Albums))
-        showRecord(*albumId);
+    if (const Outcome deleted = DeleteAlbumCascade(App().CatalogDatabase, albumId); !deleted)
+        return deleted.error();
+    return Deleted::Deleted;
 }
 
 void frmAlbumEntry::cmdTracks_Click()
@@ -369,12 +333,4 @@ void frmAlbumEntry::cmdTracks_Click()
         if (frmMain *m = frmMain::instance())
             if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
                 item->setEnabled(false);
-}
-
-void frmAlbumEntry::openMedia(const QString &tag) { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), tag); }
-
-void frmAlbumEntry::cmdMusicians_Click()
-{
-    if (Form *musicians = Forms::runtime().get(QStringLiteral("frmAlbumMusicians")))
-        musicians->Show();
 }

@@ -4,10 +4,8 @@
 #include "platform/db/Transaction.h"
 #include "shell/CascadeDeletes.h"
 #include "shell/SharedRoutines.h"
-#include "stores/AlbumStore.h"
 #include "stores/ArtistStore.h"
 #include "stores/NoteStore.h"
-#include "stores/TrackStore.h"
 
 namespace ArtistRules {
 
@@ -50,13 +48,6 @@ Outcome deleteArtist(const Database &db, qint64 artistId, bool withAlbums)
     if (const Outcome artist = ArtistStore(db).remove(artistId); !artist)
         return artist;
     return tx.commit();
-}
-
-Outcome renameCopies(const Database &db, const QString &oldName, const QString &newName)
-{
-    if (const Outcome albums = AlbumStore(db).renameArtistCopies(oldName, newName); !albums)
-        return albums;
-    return TrackStore(db).renameArtistCopies(oldName, newName);
 }
 
 } // namespace ArtistRules

@@ -24,9 +24,4 @@ QString cascadingWarning();
 // catalogue as it was, when any step fails.
 Outcome deleteArtist(const Database &db, qint64 artistId, bool withAlbums);
 
-// Every album's and track's copy of an artist's old name takes the new one: names are
-// unique, so a copy equal to the old name is this artist's. The engine's error when the
-// catalogue refused; the caller's transaction then keeps nothing.
-Outcome renameCopies(const Database &db, const QString &oldName, const QString &newName);
-
 } // namespace ArtistRules

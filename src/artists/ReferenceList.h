@@ -69,7 +69,7 @@ protected:
 
     Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;
-    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
+    QVariant shownAfterEntry(EntryEnd, const QVariant &, const QVariant &before) const override { return before; }
     bool deleteShown() override;
     bool deleteRemovesShown() const override { return false; }
     void stateApplied() override;

@@ -1,182 +1,179 @@
 #include "frmArtists.h"
 
-#include "platform/db/ChangeNotices.h"
-#include "platform/fields/EntryFields.h"
-#include "platform/fields/TypeAheadCombo.h"
+#include "ArtistRules.h"
+#include "frmAlbumList.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/WindowPlacement.h"
+#include "platform/forms/MessageService.h"
+#include "records/NotesList.h"
 #include "shell/AppState.h"
 #include "shell/SharedWindows.h"
-#include "shell/SoundexChoice.h"
-#include "shell/WaitText.h"
-#include "stores/ListStore.h"
+#include "stores/AlbumStore.h"
+#include "stores/ArtistStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
-// The captions (Label_0 to Label_5, and Label_7) and the text boxes, in the order they are
-// made; each caption grows to its text in the window's font.
-using Row = Controls::Field<frmArtists>;
+using Row = RecordFields::Field<frmArtists>;
+namespace Col = Column::Artists;
+
+// The fields in the order Tab takes them, Save and Cancel, the notes and the buttons beside
+// them after. The optional texts are stored as one blank where they are left empty.
 constexpr Row kFields[] = {
-    {.caption = "Reference", .captionTop = 225}, // lblID's
-    {"Artist", 0, 750, &frmArtists::txtName, "txtName", 38, 1575, 675, 3690, " Currently Displayed Artist's Name  "},
-    {"A.K.A.", 0, 1200, &frmArtists::txtAKA, "txtAKA", 38, 1575, 1125, 3690, " Artist Also Known As... "},
-    {"Primary Role", 0, 1650, &frmArtists::txtRole, "txtRole", 20, 1575, 1575, 3690,
-     " Examples: \"Singer\", \"Guitarist\", etc. "},
-    {"Primary Category", 0, 2100, &frmArtists::txtCat, "txtCat", 0, 1575, 2025, 3690,
-     " Artist's usual Musical Category "},
-    {"Definition", 0, 2550, &frmArtists::txtDef, "txtDef", 20, 1575, 2475, 3690,
-     " Examples: \"Solo Artist\", \"3 Piece Group\", etc. "},
-    {.caption = "Notes", .captionTop = 3075, .captionIndex = 7}, // lstNotes'; there is no Label_6
+    Row::value({"Reference", 0, 225}, &frmArtists::lblID, "lblID", {1650, 225, 2000}, &Col::ID,
+               RecordFields::Kind::Number, " Currently Displayed Artist's ID "),
+    Row::text({"Artist", 0, 750}, &frmArtists::txtName, "txtName", {1575, 675, 3690}, &Col::Artist, 38,
+              " Currently Displayed Artist's Name  ")
+        .required(),
+    Row::text({"A.K.A.", 0, 1200}, &frmArtists::txtAKA, "txtAKA", {1575, 1125, 3690}, &Col::AKA, 38,
+              " Artist Also Known As... ")
+        .storedAs(ArtistRules::singleBlank),
+    Row::text({"Primary Role", 0, 1650}, &frmArtists::txtRole, "txtRole", {1575, 1575, 3690}, &Col::PrimaryRole, 20,
+              " Examples: \"Singer\", \"Guitarist\", etc. ")
+        .storedAs(ArtistRules::singleBlank),
+    Row::list({"Primary Category", 0, 2100}, &frmArtists::txtCat, "txtCat", {1575, 2025, 3690}, &Col::PrimaryCategory,
+              0, " Artist's usual Musical Category ", &frmArtists::cboCats, "cboCats", 3705,
+              EntryLists::Choices::Categories)
+        .opensAsStored()
+        .storedAs(ArtistRules::singleBlank),
+    Row::text({"Definition", 0, 2550}, &frmArtists::txtDef, "txtDef", {1575, 2475, 3690}, &Col::Definition, 20,
+              " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
+        .storedAs(ArtistRules::singleBlank),
+    Row::tabPlace("cmdConfirm"),
+    Row::tabPlace("cmdCancel"),
+    Row::tabPlace("lstNotes", {"Notes", 0, 3075}).captionIndexed(7), // there is no Label_6
+    Row::tabPlace("cmdPhoto"),
+    Row::tabPlace("cmdNotes"),
 };
 
 } // namespace
 
 frmArtists::frmArtists()
-    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Artist"), .numberedErrors = true})
+    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Artist"),
+                                                .numberedErrors = true,
+                                                .goneAtDelete = QStringLiteral("Artist cannot be located.\n"
+                                                                               "No deletion made.")})
 {
     setCaption(QStringLiteral(" Artists"));
     setFixedClientSizeTwips(8715, 4275);
     setHelpContextID(6);
     Data1 = new DataControl(this);
     Data1->setRecordSource(Table::Artists);
-    buildControls();
-    wireFields();
-
-    declareControls({.add = cmdAdd,
-                     .edit = cmdEdit,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                     .record = {cmdPhoto, cmdNotes, lstNotes},
-                     .search = {cmdFind, cmdSoundex},
-                     .fields = {txtName, txtAKA, txtRole, cboCats, txtDef},
-                     .mandatory = {{txtName, QStringLiteral("Artist")}},
-                     .swaps = {{txtCat, cboCats}},
-                     .menuItem = "mnuArtists"});
+    makeButtons();
+    lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Artist "), 1575, 2925);
     // The artist shown is its row; its notes hang on it, and an entry chooses a category.
     declareShown(
         {.table = Table::Artists,
          .reads = {Table::ArtistNotes, Table::Categories},
          .data = Data1,
-         .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, [this] { return txtName->text(); }}});
+         .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, [this] { return txtName->text(); }},
+         .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
+    // After any entry the window is back on the artist shown when it began, a new one too.
+    declareFields(this, kFields,
+                  {.add = cmdAdd,
+                   .edit = cmdEdit,
+                   .remove = cmdDelete,
+                   .confirm = cmdConfirm,
+                   .cancel = cmdCancel,
+                   .close = cmdClose,
+                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                   .record = {cmdPhoto, cmdNotes, lstNotes},
+                   .find = cmdFind,
+                   .like = cmdSoundex,
+                   .menuItem = "mnuArtists",
+                   .shownAfter = {.added = Back::Began}},
+                  {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
+    connect(cmdPhoto, &QPushButton::clicked, this, [this] {
+        if (showsRecord())
+            ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
+    });
 }
 
 frmArtists::~frmArtists() = default;
 
-void frmArtists::buildControls()
+void frmArtists::makeButtons()
 {
-    cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150, 1455, 360);
-    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600, 1455,
-                               360);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050,
-                                 1455, 360);
-    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500, 1455,
-                                  360);
-    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950, 1455, 360);
-    cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700, 1455, 360);
-    cmdSoundex = Controls::button(this, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150,
-                                  1455, 360);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825, 1455, 360);
+    const auto button = [this](const char *name, const char *caption, const char *tip, int left, int top) {
+        return Controls::button(this, name, QString::fromUtf8(caption), QString::fromUtf8(tip), left, top);
+    };
+    cmdAdd = button("cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150);
+    cmdEdit = button("cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600);
+    cmdDelete = button("cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050);
+    cmdConfirm = button("cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500);
+    cmdCancel = button("cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950);
+    cmdFind = button("cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700);
+    cmdSoundex = button("cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150);
+    cmdClose = button("cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825);
     const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3300, 150, 375);
     cmdFirst = moves.first;
     cmdPrevious = moves.previous;
     cmdNext = moves.next;
     cmdLast = moves.last;
-    cmdPhoto = Controls::button(this, "cmdPhoto", "&Photos...", QString(), 5475, 150, 1455, 360);
-    cmdNotes = Controls::button(this, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475,
-                                600, 1455, 360);
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    setCancelButton(cmdClose);
-
-    lblID = Controls::valueLabel(this, "lblID", " Currently Displayed Artist's ID ", 1650, 225, 2000);
-    Controls::captionedFields(this, kFields, {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
-    cboCats = new TypeAheadCombo(this);
-    cboCats->setObjectName(QStringLiteral("cboCats"));
-    place(cboCats, 1575, 2025, 3705, 315);
-    cboCats->hide();
-    lstNotes = new ListBox(this);
-    lstNotes->setObjectName(QStringLiteral("lstNotes"));
-    lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Artist "));
-    QPalette face = lstNotes->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    lstNotes->setPalette(face);
-    place(lstNotes, 1575, 2925, 2415, 1230);
-
-    Controls::tabChain({cmdAdd,      cmdEdit, cmdDelete,  cmdFind,   cmdSoundex, cmdClose, cmdFirst,
-                        cmdPrevious, cmdNext, cmdLast,    txtName,   txtAKA,     txtRole,  txtCat,
-                        cboCats,     txtDef,  cmdConfirm, cmdCancel, lstNotes,   cmdPhoto, cmdNotes});
-
-    Data1->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
-    Data1->bind(txtName, QStringLiteral("Artist"));
-    Data1->bind(txtAKA, QStringLiteral("AKA"));
-    Data1->bind(txtRole, QStringLiteral("PrimaryRole"));
-    Data1->bind(txtCat, QStringLiteral("PrimaryCategory"));
-    Data1->bind(txtDef, QStringLiteral("Definition"));
-
-    connect(cmdFind, &QPushButton::clicked, this, &frmArtists::FindRecord);
-    connect(cmdSoundex, &QPushButton::clicked, this, &frmArtists::Soundex);
-    connect(cmdPhoto, &QPushButton::clicked, this, &frmArtists::cmdPhoto_Click);
+    cmdPhoto = button("cmdPhoto", "&Photos...", "", 5475, 150);
+    cmdNotes = button("cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600);
 }
 
-// ---- life cycle ----------------------------------------------------------------------
+// ---- Save and Delete ---------------------------------------------------------------------
 
-void frmArtists::Form_Load()
+Result<RecordWindow::Stored> frmArtists::store(const ColumnValues &typed)
 {
-    WaitText wait(QStringLiteral(" Please wait while the Artist Screen is loading..."));
-    CenterForm(this);
-    (void)openRecords(); // told there when the catalogue cannot be read
-    Show();
-}
-
-void frmArtists::refreshLists(const CatalogChanges &changes)
-{
-    // What the user typed stays; the category list offers what the catalogue holds.
-    if (changes.touches(Table::Categories))
-        if (const auto categories = ListStore(App().CatalogDatabase).categories())
-            cboCats->refill(*categories);
-}
-
-// ---- record commands -----------------------------------------------------------------
-
-void frmArtists::FindRecord() { OpenSharedWindow(QStringLiteral("frmFind"), Table::Artists, true); }
-
-void frmArtists::Soundex()
-{
-    // A cancelled or closed search leaves the window where it was.
-    if (const auto artistId = ChooseBySoundex(Table::Artists))
-        showRecord(*artistId);
-}
-
-void frmArtists::cmdPhoto_Click()
-{
-    if (showsRecord())
-        ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
-}
-
-void frmArtists::FillCategoryList(const QStringList &categories)
-{
-    cboCats->setEntries(categories);
-    if (!isEditing())
-        return; // a new artist starts with no category
-    if (BlankCategoryOnEdit) {
-        cboCats->setEditText(QString());
-        return;
+    const Result<qint64> saved = ArtistStore(App().CatalogDatabase).save({editedId(), typed, txtName->text()});
+    if (!saved && saved.error().number == DbError::DuplicateKey) {
+        // A name already recorded is no passing fault: the entry is dropped.
+        MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
+                              "This new record has not been added."),
+               Vb::Exclamation | Vb::OKOnly);
+        return dropped();
     }
-    // An edit opens the list on the artist's own category. One that is no longer listed,
-    // or listed in another case, stays as it is stored instead of becoming the first
-    // entry: an edit never changes a field the user did not touch.
-    const int entry = cboCats->findText(txtCat->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    cboCats->setCurrentIndex(entry);
-    cboCats->setEditText(txtCat->text());
+    // A lock, a read-only file or a full disk passes: what was typed stays in entry, to be
+    // saved again or cancelled.
+    return storedAs(saved);
+}
+
+Result<RecordWindow::Deleted> frmArtists::removeShown()
+{
+    // Restricted while the artist has albums, or cascading through them.
+    // An artist another program has deleted is not asked about: it cannot be located.
+    if (const auto gone = notThere())
+        return *gone;
+    if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
+        return Deleted::Declined;
+    const qint64 artistId = shownId().toLongLong();
+    Database &db = App().CatalogDatabase;
+    // Not knowing whether the artist has albums is no "none": the delete method could not
+    // be kept, so nothing is deleted.
+    const Result<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
+    if (!albums.ok())
+        return albums.error();
+    if (*albums) {
+        if (App().RestrictedDeletes) {
+            if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo) == Vb::Yes)
+                showAlbumList(artistId);
+            return Deleted::Declined;
+        }
+        if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
+            return Deleted::Declined;
+    }
+    // One deleted while the questions were open cannot be located either.
+    const Result<bool> stored = ArtistStore(db).isStored(artistId);
+    if (!stored.ok())
+        return stored.error();
+    if (!*stored)
+        return DbError::make(DbError::RecordDeleted);
+    // An artist with a thousand albums takes the engine a while to delete.
+    const WaitCursor wait;
+    if (const Outcome deleted = ArtistRules::deleteArtist(db, artistId, *albums); !deleted)
+        return deleted.error();
+    return Deleted::Deleted;
+}
+
+void frmArtists::showAlbumList(qint64 artistId)
+{
+    if (auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().get(QString::fromLatin1(frmAlbumList::kName))))
+        list->showAlbumsOf(artistId);
 }

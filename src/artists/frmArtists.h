@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/forms/ListBox.h"
-#include "records/NotesList.h"
 #include "records/RecordWindow.h"
 
 #include <QList>
@@ -52,40 +51,14 @@ public:
     QPushButton *cmdPhoto = nullptr;
     QPushButton *cmdNotes = nullptr;
 
-    // The record commands of its own.
-    Q_INVOKABLE void FindRecord();
-    Q_INVOKABLE void Soundex();
-    Q_INVOKABLE void ShowNotes() { openNotes(); }
-    Q_INVOKABLE void GetNotes() { refillNotes(); }
-
-    bool AddingArtist() const { return isAdding(); }
-    bool EditingArtist() const { return isEditing(); }
-
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Entry | Edit | Moves | Find | Like; }
 
 protected:
-    void Form_Load() override;
-
-    Result<bool> startEntry(Mode mode) override;
-    Result<bool> checkEntry() override;
-    Result<Stored> storeEntry() override;
-    bool deleteShown() override; // frmArtistsDelete.cpp
-    // After any entry the window is back on the artist shown when it began, a new one too.
-    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
-    void refreshLists(const CatalogChanges &changes) override;
+    Result<Stored> store(const ColumnValues &typed) override;
+    Result<Deleted> removeShown() override;
 
 private:
-    void buildControls();
-    void wireFields(); // frmArtistsEntry.cpp
-    void cmdPhoto_Click();
-    void FillCategoryList(const QStringList &categories);
+    void makeButtons();
     void showAlbumList(qint64 artistId);
-    // Every copy of the old name on albums and tracks takes the new one, with the row, all
-    // or nothing.
-    Outcome storeWithCopies();
-
-    // An edit that began on an artist with no category opens the list empty.
-    bool BlankCategoryOnEdit = false;
-    QString m_nameAtEdit; // the name shown when the edit began
 };

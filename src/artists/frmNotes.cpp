@@ -158,7 +158,9 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
                   .reads = reads,
                   .data = Data1,
                   .id = [this] { return ownerKey(); },
-                  .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); }});
+                  .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); },
+                  // Opened as an owner is served: the path not yet moved onto the record window.
+                  .opensOnLoad = false});
     Data1->setRecordSource(NoteStore::recordSource(owner.kind), {ownerKey()});
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
     // Notes that cannot be read are said so by the opening, and shown as such.

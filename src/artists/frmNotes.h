@@ -70,9 +70,9 @@ protected:
     Result<Stored> storeEntry() override;
     // After a save the window shows the last note, whichever note was saved (storeEntry
     // moved there); after a cancel the note it showed, as stored now.
-    QVariant shownAfterEntry(bool, bool saved, const QVariant &, const QVariant &before) const override
+    QVariant shownAfterEntry(EntryEnd end, const QVariant &, const QVariant &before) const override
     {
-        return saved ? QVariant() : before;
+        return RecordEntry::stored(end) ? QVariant() : before;
     }
     // Cancel leaves without a word; only a close during an entry says nothing was stored.
     bool saysCancelled() const override { return false; }

@@ -64,7 +64,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                      .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
                      .browse = {lstNotes},
                      .record = {cmdNotes},
-                     .search = {cmdFind},
+                     .find = cmdFind,
                      .fields = {txtBorrower, txtOutDate, txtBackDate},
                      .mandatory = {{txtBorrower, QStringLiteral("Borrower")}},
                      .enterSteps = {{txtOutDate, {}}},
@@ -76,7 +76,9 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                   .reads = {Table::Albums, Table::Loans, Table::LoanNotes},
                   .data = Data1,
                   .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, [this] { return lblAlbum->text(); },
-                                        [this] { return loanKey(); }}});
+                                        [this] { return loanKey(); }},
+                  // Opened by Form_Load itself: the path not yet moved onto the record window.
+                  .opensOnLoad = false});
 }
 
 frmLoans::~frmLoans() = default;
@@ -130,8 +132,6 @@ void frmLoans::buildControls()
     Data2->bind(txtBorrower, Column::Loans::Borrower);
     Data2->bind(txtOutDate, Column::Loans::LoanDate, DataControl::Kind::Date);
     Data2->bind(txtBackDate, Column::Loans::ExpectedBack, DataControl::Kind::Date);
-
-    connect(cmdFind, &QPushButton::clicked, this, &frmLoans::FindRecord);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -152,7 +152,7 @@ Outcome frmLoans::readRelated()
     // read), so an album without its loan row lists no other loan's notes.
     Recordset &albums = Data1->recordset();
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
-    lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
+    lblAlbum->setText(TrimBlanks(albums.text(Column::Albums::Title)));
     Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(), {albums.value(Column::Albums::ID)});
     return Data2->Refresh();

@@ -52,7 +52,7 @@ public:
     QList<QLabel *> Label;
 
     // The record commands of its own.
-    Q_INVOKABLE void FindRecord();
+    Q_INVOKABLE void FindRecord() override;
     Q_INVOKABLE void GetNotes() { refillNotes(); }
     Q_INVOKABLE void ShowNotes() { openNotes(); }
 
@@ -73,7 +73,7 @@ protected:
     Result<Stored> storeEntry() override;
     void dropEntry() override {}
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
-    QVariant shownAfterEntry(bool, bool, const QVariant &stored, const QVariant &before) const override
+    QVariant shownAfterEntry(EntryEnd, const QVariant &stored, const QVariant &before) const override
     {
         return before.isValid() ? before : stored;
     }

@@ -60,7 +60,11 @@ frmQuizMaker::frmQuizMaker()
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
     // it stands, once the save, the cancel or the delete has read the questions again.
-    declareShown({.table = QuizTable::Quiz, .data = Data1, .reread = [this](const QVariant &) { return shownNow(); }});
+    // Opened by Form_Load itself: the path not yet moved onto the record window.
+    declareShown({.table = QuizTable::Quiz,
+                  .data = Data1,
+                  .reread = [this](const QVariant &) { return shownNow(); },
+                  .opensOnLoad = false});
 }
 
 frmQuizMaker::~frmQuizMaker() = default;

@@ -73,9 +73,9 @@ protected:
     void dropEntry() override;            // frmQuizMakerCommands.cpp
     bool deleteShown() override;          // frmQuizMakerCommands.cpp
     // A cancelled question leaves the first question of the quiz on show.
-    QVariant shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &) const override
+    QVariant shownAfterEntry(EntryEnd end, const QVariant &stored, const QVariant &) const override
     {
-        return added && saved ? stored : QVariant();
+        return end == EntryEnd::Added ? stored : QVariant();
     }
     void stateApplied() override;
     // In the quiz's own words: the file is the quiz, not the catalogue.

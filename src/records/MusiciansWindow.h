@@ -94,7 +94,7 @@ protected:
     Result<Stored> storeEntry() override;
     void dropEntry() override { forgetChosen(true); }
     // The record it hangs on stays on show after every entry.
-    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &before) const override { return before; }
+    QVariant shownAfterEntry(EntryEnd, const QVariant &, const QVariant &before) const override { return before; }
     bool deleteShown() override;
     bool deleteRemovesShown() const override { return false; }
     bool deletable() const override;

@@ -77,3 +77,15 @@ Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant 
     }
     return {};
 }
+
+ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top)
+{
+    auto *list = new ListBox(window);
+    list->setObjectName(QStringLiteral("lstNotes"));
+    list->setToolTip(tip);
+    QPalette face = list->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    list->setPalette(face);
+    Form::place(list, left, top, 2415, 1230);
+    return list;
+}

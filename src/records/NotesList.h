@@ -13,6 +13,7 @@ class CatalogChanges;
 class ListBox;
 class QAbstractButton;
 class QListWidget;
+class QWidget;
 
 // The record that notes hang on, handed to the notes window as a value: which kind of
 // owner, its key (an album's or artist's ID; for a loan, the lent album's ID) and the name
@@ -64,6 +65,10 @@ private:
     std::function<NoteOwner()> m_owner;
     std::function<bool()> m_mayOpen;
 };
+
+// The notes list of an album or artist window, at its place (in twips): 2415 by 1230, on
+// the button face, as nothing is typed in it.
+ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top);
 
 // A notes list (of an album, artist or loan window, or of the notes window itself): the
 // owner's notes in record order, one line each, every line carrying its note's row id.

@@ -25,6 +25,9 @@ struct RecordNoun
     bool saysDroppedOnClose = true;
     // The file the records are kept in, as a message that cannot read it names it.
     QString file = QStringLiteral("Catalog");
+    // What Delete says, with the information icon, of a record that has gone meanwhile,
+    // where the window has words of its own; none: that it is no longer recorded.
+    QString goneAtDelete = QString();
 };
 
 namespace RecordTexts {

@@ -1,52 +1,35 @@
 #include "RecordWindow.h"
 
-#include "NotesList.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/fields/ControlEvents.h"
+#include "platform/db/DateText.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowPlacement.h"
+#include "shell/AppState.h"
+#include "shell/SharedWindows.h"
+#include "shell/SoundexChoice.h"
+#include "shell/WaitText.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
-RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind) : Form(name, kind), m_noun(std::move(noun))
+#include <optional>
+
+RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
+    : Form(name, kind), m_noun(std::move(noun)), m_entry(entryHooks())
 {}
 
 RecordWindow::~RecordWindow() = default;
 
 // ---- what is shown -----------------------------------------------------------------------
 
-QVariant RecordWindow::shownId() const
-{
-    if (m_deleted || (m_follower && m_follower->isGone()))
-        return {};
-    if (m_shown.id)
-        return m_shown.id();
-    if (!m_shown.data)
-        return {};
-    const Recordset &rs = m_shown.data->recordset();
-    if (!rs.isOpen() || !rs.hasCurrent())
-        return {};
-    const QVariant id = rs.value(m_shown.idField);
-    return id.isNull() ? QVariant() : QVariant(id.toLongLong());
-}
+QVariant RecordWindow::shownId() const { return m_shown ? m_shown->id() : QVariant(); }
 
 RecordFollower::State RecordWindow::shownState() const
 {
-    if (m_follower && m_follower->isUnreadable())
-        return RecordFollower::State::Unreadable;
-    if (m_follower && m_follower->isGone())
-        return RecordFollower::State::Gone;
-    return shownId().isValid() ? RecordFollower::State::Shown : RecordFollower::State::Empty;
-}
-
-RecordCommands::State RecordWindow::recordState() const
-{
-    State state{showsRecord(), isEntering(), true};
-    offerAsButtons(state);
-    return state;
+    return m_shown ? m_shown->state() : RecordFollower::State::Empty;
 }
 
 bool RecordWindow::showsNoRecord() const
@@ -55,211 +38,74 @@ bool RecordWindow::showsNoRecord() const
     return !isEntering() && (shown == RecordFollower::State::Gone || shown == RecordFollower::State::Empty);
 }
 
-void RecordWindow::offerAsButtons(State &state) const
-{
-    // The main window offers what the window's own buttons do.
-    const RecordFollower::State shown = shownState();
-    state.moving = !isEntering() && shown != RecordFollower::State::Empty && shown != RecordFollower::State::Unreadable;
-    state.searching = searchOn();
-    state.adding = !isEntering() && shown != RecordFollower::State::Unreadable && canAdd();
-}
+DataControl *RecordWindow::data() const { return m_shown ? m_shown->data() : nullptr; }
 
-void RecordWindow::declareControls(const ControlGroups &groups)
-{
-    m_controls = groups;
-    wireCommands();
-    installFieldRules();
-}
-
-void RecordWindow::wireCommands()
-{
-    const auto wire = [this](QAbstractButton *button, void (RecordWindow::*command)()) {
-        if (button)
-            connect(button, &QAbstractButton::clicked, this, command);
-    };
-    wire(m_controls.add, &RecordWindow::AddNewRecord);
-    wire(m_controls.edit, &RecordWindow::EditRecord);
-    wire(m_controls.remove, &RecordWindow::DeleteRecord);
-    wire(m_controls.cancel, &RecordWindow::CancelUpdate);
-    if (m_controls.confirm)
-        EntryFields::connectSave(m_controls.confirm, [this] { ConfirmUpdate(); });
-    if (m_controls.close)
-        connect(m_controls.close, &QAbstractButton::clicked, this, [this] { Unload(); });
-    void (RecordWindow::*const moves[])() = {&RecordWindow::MoveFirst, &RecordWindow::MovePrevious,
-                                             &RecordWindow::MoveNext, &RecordWindow::MoveLast};
-    for (int i = 0; i < m_controls.moves.size() && i < 4; ++i)
-        wire(m_controls.moves.at(i), moves[i]);
-}
-
-void RecordWindow::installFieldRules()
-{
-    QList<QWidget *> boxes;
-    for (const auto &[box, list] : std::as_const(m_controls.swaps))
-        boxes << box;
-    // Browsing, no field keeps the focus, so a record shown cannot be typed over.
-    for (QWidget *field : boxes + m_controls.fields + m_controls.beside) {
-        ControlEvents *events = ControlEvents::of(field);
-        events->GotFocus = [this, field, previous = events->GotFocus] {
-            if (!isEntering()) {
-                ControlEvents::handOn(field, browseFocus());
-                return;
-            }
-            // The mandatory fields before it in the fields' order guard it.
-            QList<Mandatory::Field> before;
-            const qsizetype at = m_controls.beside.contains(field) ? m_controls.fields.size()
-                                                                   : m_controls.fields.indexOf(field);
-            for (const Mandatory::Field &m : std::as_const(m_controls.mandatory))
-                if (at >= 0 && m_controls.fields.indexOf(m.control) < at)
-                    before << m;
-            if (!before.isEmpty())
-                guardField(field, before);
-            if (previous)
-                previous();
-        };
-    }
-    // Enter goes on along the fields, and from the last to Save.
-    for (int i = 0; i < m_controls.fields.size(); ++i) {
-        QWidget *field = m_controls.fields.at(i);
-        const auto own = std::find_if(m_controls.enterSteps.cbegin(), m_controls.enterSteps.cend(),
-                                      [field](const auto &step) { return step.first == field; });
-        std::function<QWidget *()> next;
-        if (own != m_controls.enterSteps.cend()) {
-            next = own->second;
-        } else {
-            QWidget *target = i + 1 < m_controls.fields.size() ? m_controls.fields.at(i + 1) : m_controls.confirm;
-            next = [target] { return target; };
-        }
-        if (!next)
-            continue;
-        if (auto *list = qobject_cast<TypeAheadCombo *>(field))
-            list->setNextControl(next());
-        else
-            EntryFields::enterMovesTo(field, next);
-    }
-}
-
-RecordNoun RecordWindow::goneNoun() const
-{
-    // A window whose records hang on another follows that one: it is what goes.
-    return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
-}
-
-QWidget *RecordWindow::browseFocus() const { return m_controls.add; }
-
-void RecordWindow::guardField(QWidget *, const QList<Mandatory::Field> &before) { Mandatory::filled(before); }
+bool RecordWindow::rereading() const { return m_shown && m_shown->follower().isRereading(); }
 
 void RecordWindow::declareShown(Shown shown)
 {
-    m_shown = std::move(shown);
-    if (const std::optional<Shown::Notes> &notes = m_shown.notes)
-        m_notes = new NotesList(
-            notes->list, notes->button,
-            [this, notes = *notes] {
-                return NoteOwner{notes.kind, notes.ownerKey ? notes.ownerKey() : shownId(),
-                                 notes.ownerName ? notes.ownerName() : QString()};
-            },
-            [this] { return showsRecord(); });
+    // A window that serves another record later declares it again: the record before goes.
+    delete m_shown;
     const auto id = [this] { return shownId(); };
-    followRow(m_shown.table, id);
-    if (!m_shown.reads.isEmpty())
-        followTables(m_shown.reads);
-    auto reread = m_shown.reread ? m_shown.reread : RecordFollower::rereadOf(m_shown.data);
-    m_follower.emplace(RecordFollower::Window{m_shown.table, id, [this] { return isEntering(); },
-                                              [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
-                                                  // Read again on purpose: the record this window deleted is no longer
-                                                  // the one to look for.
-                                                  m_deleted = false;
-                                                  const Result<RecordFollower::State> state = reread(shownId);
-                                                  if (!state || *state != RecordFollower::State::Shown || isEntering())
-                                                      return state;
-                                                  // What hangs on it is read with it: one that cannot be read makes the
-                                                  // whole window one that cannot read.
-                                                  if (const Outcome related = showRelated(); !related)
-                                                      return related.error();
-                                                  return state;
-                                              },
-                                              [this](RecordFollower::State) {
-                                                  if (!m_settling)
-                                                      applyState();
-                                              },
-                                              [this](const CatalogChanges &changes) { refreshLists(changes); },
-                                              [this](const CatalogChanges &changes) {
-                                                  refreshRelated(changes);
-                                                  if (m_notes && m_notes->touchedBy(changes))
-                                                      refillNotes();
-                                              },
-                                              [this](const DbError &error) { tellUnreadable(error); }});
-    if (m_shown.data)
-        connect(m_shown.data, &DataControl::Reposition, this, [this] {
-            if (isEntering())
-                return;
-            // Browsing, the cursor never stays in a field that would type over the record.
-            if (m_controls.add)
-                EntryFields::handFocusFromFields(this, m_controls.add);
-            afterMove();
-            // A reread reads what hangs on the record itself, once it knows the state.
-            if (m_follower->isRereading() || !m_shown.data->recordset().hasCurrent())
-                return;
-            if (!showRelated())
-                readAgain(RecordFollower::Telling::Always);
-        });
-}
-
-Outcome RecordWindow::showRelated()
-{
-    if (const Outcome related = readRelated(); !related)
-        return related;
-    return m_notes ? m_notes->fill() : Outcome();
+    followRow(shown.table, id);
+    if (!shown.reads.isEmpty())
+        followTables(shown.reads);
+    m_shown = new ShownRecord(this, std::move(shown),
+                              {[this] { return isEntering(); }, [this] { return readRelated(); },
+                               [this] {
+                                   if (!m_settling)
+                                       applyState();
+                               },
+                               [this](const CatalogChanges &changes) {
+                                   m_lists.refresh(changes);
+                                   refreshLists(changes);
+                               },
+                               [this](const CatalogChanges &changes) { refreshRelated(changes); },
+                               [this](const DbError &error) { tellUnreadable(error); },
+                               [this] {
+                                   // Browsing, the cursor never stays in a field that would
+                                   // type over the record.
+                                   if (QAbstractButton *add = m_controls.groups().add)
+                                       EntryFields::handFocusFromFields(this, add);
+                                   afterMove();
+                               }});
 }
 
 void RecordWindow::openNotes()
 {
-    if (m_notes)
-        m_notes->open();
-}
-
-void RecordWindow::readAgain(RecordFollower::Telling telling)
-{
-    if (m_follower)
-        (void)m_follower->reread(shownId(), telling);
+    if (m_shown)
+        m_shown->openNotes();
 }
 
 void RecordWindow::refillNotes()
 {
-    if (!m_notes || isEntering())
-        return;
-    if (!showsRecord()) {
-        m_notes->clear();
-        return;
-    }
-    if (!m_notes->fill())
-        readAgain(RecordFollower::Telling::OnChange);
+    if (m_shown)
+        m_shown->fillNotes(showsRecord());
 }
 
 Outcome RecordWindow::openRecords(const QString &file)
 {
-    if (!m_shown.data || !m_follower)
+    if (!m_shown)
         return DbError::make(DbError::ObjectNotSet);
-    m_shown.data->setDatabaseName(file.isEmpty() ? Forms::runtime().followedFile() : file);
-    // Opened on the file named, then read as every later read is, so that one that cannot
-    // be read now is told once (by the follower) and read again until it can.
-    (void)m_shown.data->Refresh();
-    const Result<RecordFollower::State> state = m_follower->reread({});
-    if (!state)
-        return state.error();
-    return {};
+    return m_shown->open(file);
 }
 
 void RecordWindow::afterMove()
 {
-    if (m_follower && !isEntering())
-        m_follower->moved(); // a gone window showing a record again applies its state
+    if (m_shown && !isEntering())
+        m_shown->follower().moved(); // a gone window showing a record again applies its state
 }
 
 void RecordWindow::showAgain(const QVariant &id)
 {
-    if (m_follower)
-        (void)m_follower->reread(id); // a failure is told and shown by the follower
+    if (m_shown)
+        m_shown->showAgain(id);
+}
+
+void RecordWindow::readAgain(RecordFollower::Telling telling)
+{
+    if (m_shown)
+        m_shown->readAgain(telling);
 }
 
 RecordFollower::State RecordWindow::shownNow()
@@ -276,7 +122,7 @@ void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const s
     // A window that could not read reads again as the user turns to it, and the follower
     // says so when it still cannot: a row of what it showed then names nothing to load. A
     // window that shows no record has no row of it to load either.
-    const bool retried = m_follower && m_follower->retry(RecordFollower::Telling::Always);
+    const bool retried = m_shown && m_shown->follower().retry(RecordFollower::Telling::Always);
     if (retried || shownState() != RecordFollower::State::Shown) {
         back();
         return;
@@ -291,19 +137,7 @@ void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const s
         showAgain(shownId());
 }
 
-bool RecordWindow::seek(const QVariant &id)
-{
-    if (!id.isValid())
-        return false;
-    if (!m_shown.data)
-        return m_follower && m_follower->reread(id) == RecordFollower::State::Shown;
-    // A record this window has just added may stand beyond the rows its record set holds;
-    // a record set that cannot be read is read again by the follower, which tells it.
-    const Result<bool> found = m_shown.data->findEqual(m_shown.idField, id);
-    if (found.ok() && *found)
-        return true;
-    return m_follower && m_follower->reread(id) == RecordFollower::State::Shown;
-}
+bool RecordWindow::seek(const QVariant &id) { return m_shown && m_shown->seek(id); }
 
 bool RecordWindow::showRecord(qint64 id)
 {
@@ -315,97 +149,215 @@ bool RecordWindow::showRecord(qint64 id)
 
 void RecordWindow::catalogChanged(const CatalogChanges &changes)
 {
-    if (m_follower)
-        m_follower->follow(changes);
+    if (m_shown)
+        m_shown->follower().follow(changes);
 }
 
-// ---- the controls ------------------------------------------------------------------------
+// ---- the controls and what they offer ----------------------------------------------------
+
+RecordWindow::Offers RecordWindow::offers() const
+{
+    return RecordControls::offersFor(
+        {isEntering(), shownState(), canAdd(), deletable(), m_controls.groups().closeWhileEntering});
+}
+
+RecordCommands::State RecordWindow::recordState() const
+{
+    State state{showsRecord(), isEntering(), true};
+    offerAsButtons(state);
+    return state;
+}
+
+void RecordWindow::offerAsButtons(State &state) const
+{
+    // The main window offers what the window's own buttons do: one value sets both.
+    const Offers now = offers();
+    state.moving = now.moves;
+    state.searching = now.search;
+    state.adding = now.add;
+}
+
+void RecordWindow::declareControls(const ControlGroups &groups)
+{
+    m_controls.declare(groups);
+    wireCommands();
+    m_controls.installFieldRules([this] { return isEntering(); }, [this] { return browseFocus(); });
+}
+
+void RecordWindow::wireCommands()
+{
+    const ControlGroups &groups = m_controls.groups();
+    const auto wire = [this](QAbstractButton *button, void (RecordWindow::*command)()) {
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, command);
+    };
+    wire(groups.add, &RecordWindow::AddNewRecord);
+    wire(groups.edit, &RecordWindow::EditRecord);
+    wire(groups.remove, &RecordWindow::DeleteRecord);
+    wire(groups.cancel, &RecordWindow::CancelUpdate);
+    wire(groups.find, &RecordWindow::FindRecord);
+    wire(groups.like, &RecordWindow::Soundex);
+    if (groups.confirm)
+        EntryFields::connectSave(groups.confirm, [this] { ConfirmUpdate(); });
+    if (groups.close)
+        connect(groups.close, &QAbstractButton::clicked, this, [this] { Unload(); });
+    void (RecordWindow::*const moves[])() = {&RecordWindow::MoveFirst, &RecordWindow::MovePrevious,
+                                             &RecordWindow::MoveNext, &RecordWindow::MoveLast};
+    for (int i = 0; i < groups.moves.size() && i < 4; ++i)
+        wire(groups.moves.at(i), moves[i]);
+}
+
+namespace {
+
+// How a field of a kind shows its column, and how what is typed in it is stored.
+DataControl::Kind boundAs(RecordFields::Kind kind)
+{
+    switch (kind) {
+    case RecordFields::Kind::Text:
+    case RecordFields::Kind::List: return DataControl::Kind::Text;
+    case RecordFields::Kind::Date: return DataControl::Kind::Date;
+    case RecordFields::Kind::Number:
+    case RecordFields::Kind::Money:
+    case RecordFields::Kind::Year: break;
+    }
+    return DataControl::Kind::Number;
+}
+
+} // namespace
+
+void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups)
+{
+    using RecordFields::Role;
+    QList<QWidget *> tabOrder;
+    QList<const RecordFields::Placed *> entered;
+    m_fieldTable = true;
+    for (const RecordFields::Placed &field : fields) {
+        if (field.role != Role::Value)
+            tabOrder << field.control;
+        if (field.list)
+            tabOrder << field.list;
+        if (field.column && data())
+            data()->bind(field.control, *field.column, boundAs(field.kind), {field.list, field.stored});
+        if (field.role != Role::Field && field.role != Role::Beside)
+            continue;
+        QWidget *entry = field.entry();
+        (field.role == Role::Field ? groups.fields : groups.beside) << entry;
+        if (field.list) {
+            groups.swaps << std::pair{field.control, static_cast<QWidget *>(field.list)};
+            m_lists.add(field.list, field.control, field.choices, field.opens);
+        }
+        if (field.mandatory)
+            groups.mandatory << Mandatory::Field{entry, field.said};
+        if (field.quietGuard)
+            m_controls.addQuietGuard(entry);
+        // Browsing from the start: the boxes a state does not set keep this look until an
+        // entry first changes it.
+        EntryFields::setEntryLook(field.control, false);
+        if (field.role == Role::Field)
+            entered << &field;
+    }
+    for (qsizetype i = 0; i < entered.size(); ++i) {
+        const RecordFields::Placed &field = *entered.at(i);
+        QWidget *next = i + 1 < entered.size() ? entered.at(i + 1)->entry() : nullptr;
+        installKindRules(field, next);
+        switch (field.enter) {
+        case RecordFields::Enter::Next:
+            if (QWidget *to = field.enterTo)
+                groups.enterSteps << std::pair{field.entry(), std::function<QWidget *()>([to] { return to; })};
+            break;
+        case RecordFields::Enter::Save:
+            groups.enterSteps << std::pair{field.entry(),
+                                           std::function<QWidget *()>([save = groups.confirm] { return save; })};
+            break;
+        case RecordFields::Enter::Own: groups.enterSteps << std::pair{field.entry(), std::function<QWidget *()>()};
+        }
+    }
+    declareControls(groups);
+    m_controls.setTabOrder(tabOrder);
+    // Esc closes the window, as its Close button does.
+    if (groups.close)
+        setCancelButton(groups.close);
+}
+
+void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *next)
+{
+    auto *box = qobject_cast<QLineEdit *>(field.control);
+    if (!box)
+        return;
+    QWidget *movesOn = field.movesOnTo ? field.movesOnTo : next;
+    const auto entering = [this] { return isEntering(); };
+    switch (field.kind) {
+    case RecordFields::Kind::Text:
+        EntryFields::discardEnter(box);
+        EntryFields::trimOnLeave(box);
+        return;
+    case RecordFields::Kind::Number:
+    case RecordFields::Kind::Money:
+        EntryFields::trimOnLeave(box);
+        EntryFields::attachNumberField(box, field.said, field.kind == RecordFields::Kind::Money);
+        return;
+    case RecordFields::Kind::Year: EntryFields::attachReleaseYear(box, movesOn, entering); return;
+    case RecordFields::Kind::Date: {
+        // A double-click opens the calendar on the field while entering, and passes the
+        // focus on as any click does while browsing.
+        const QString tag = field.calendar;
+        const auto calendar = [tag] {
+            App().CallerTag = tag;
+            if (Form *date = Forms::runtime().get(QStringLiteral("frmDate")))
+                date->Show();
+        };
+        const auto away = [this] {
+            if (QWidget *to = browseFocus())
+                to->setFocus(Qt::OtherFocusReason);
+        };
+        std::function<void()> today;
+        if (field.f2Today)
+            today = [box, movesOn] {
+                box->setText(DateText::toShort(DateText::today()));
+                if (movesOn)
+                    movesOn->setFocus(Qt::TabFocusReason);
+            };
+        new EntryFields::DateField(
+            box, {field.said, movesOn, tag, entering, [tag] { return CalendarCallerTag(tag); }, calendar, away, today});
+        return;
+    }
+    case RecordFields::Kind::List: return;
+    }
+}
 
 void RecordWindow::applyState() { setControls({}); }
 
 void RecordWindow::setControls(const std::function<QWidget *()> &focus)
 {
     const bool entering = isEntering();
-    const bool record = showsRecord();
-    QList<QWidget *> on;
-    QList<QWidget *> off;
-    const auto want = [&](QWidget *w, bool enabled) {
-        if (w)
-            (enabled ? on : off) << w;
-    };
-    want(m_controls.confirm, entering);
-    want(m_controls.cancel, entering);
     const RecordFollower::State shown = shownState();
-    const bool readable = shown != RecordFollower::State::Unreadable;
-    want(m_controls.add, !entering && readable && canAdd());
-    want(m_controls.close, !entering || m_controls.closeWhileEntering);
-    // A window that cannot read offers nothing that would act on what it cannot read: it
-    // reads again by itself, on the next notice or as it comes to the front.
-    for (QWidget *w : std::as_const(m_controls.moves))
-        want(w, !entering && readable);
-    for (QWidget *w : std::as_const(m_controls.browse))
-        want(w, !entering);
-    want(m_controls.edit, record);
-    want(m_controls.remove, !entering && readable && deletable());
-    for (QWidget *w : std::as_const(m_controls.record))
-        want(w, record);
-    for (QWidget *w : std::as_const(m_controls.search))
-        want(w, searchOn());
     // A record gone, and a catalogue that cannot be read, never look like an empty one.
-    setCaptionNote(entering                               ? QString()
-                   : shown == RecordFollower::State::Gone ? RecordTexts::goneNote(goneNoun())
-                   : readable                             ? QString()
-                                                          : RecordTexts::unreadableNote(m_noun));
-
-    // What comes on comes first and what goes off goes last, with the focus placed in
-    // between: a control that goes off with the focus in it would pass the focus along
-    // the Tab order, through every control going off after it.
-    for (QWidget *w : std::as_const(on))
-        w->setEnabled(true);
-    for (const auto &[box, list] : std::as_const(m_controls.swaps))
-        (entering ? list : box)->show();
-    for (QWidget *field : std::as_const(m_controls.fields))
-        EntryFields::setEntryLook(field, entering);
-    for (const auto &[box, list] : std::as_const(m_controls.swaps))
-        EntryFields::setEntryLook(box, entering);
-    if (focus)
-        if (QWidget *target = focus())
-            target->setFocus(Qt::OtherFocusReason);
-    for (const auto &[box, list] : std::as_const(m_controls.swaps))
-        (entering ? box : list)->hide();
-    for (QWidget *w : std::as_const(off))
-        w->setEnabled(false);
+    setCaptionNote(entering                                     ? QString()
+                   : shown == RecordFollower::State::Gone       ? RecordTexts::goneNote(goneNoun())
+                   : shown == RecordFollower::State::Unreadable ? RecordTexts::unreadableNote(m_noun)
+                                                                : QString());
+    m_controls.apply(offers(), entering, focus);
     // Nothing hangs on a record that is not shown; what could not be read stays whole.
-    if (m_notes && showsNoRecord())
-        m_notes->clear();
-
+    if (m_shown && showsNoRecord())
+        m_shown->clearNotes();
     stateApplied();
     Forms::runtime().reportState(this);
 }
 
-bool RecordWindow::searchOn() const
+RecordNoun RecordWindow::goneNoun() const
 {
-    const RecordFollower::State shown = shownState();
-    return !isEntering() && shown != RecordFollower::State::Empty && shown != RecordFollower::State::Unreadable;
+    // A window whose records hang on another follows that one: it is what goes.
+    return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
 }
 
-QWidget *RecordWindow::firstField() const
-{
-    for (QWidget *field : m_controls.fields)
-        if (field->isEnabled() && !field->isHidden())
-            return field;
-    return nullptr;
-}
+QWidget *RecordWindow::browseFocus() const { return m_controls.groups().add; }
 
-QWidget *RecordWindow::focusAfterEntry(bool, bool)
+QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
 {
-    if (m_controls.add && m_controls.add->isEnabled())
-        return m_controls.add;
-    for (const QList<QWidget *> *group : {&m_controls.record, &m_controls.browse})
-        for (QWidget *w : *group)
-            if (w->isEnabled() && !w->isHidden())
-                return w;
-    return nullptr;
+    QWidget *afterAdd = m_controls.groups().afterAdd;
+    if (end == EntryEnd::Added && afterAdd && afterAdd->isEnabled())
+        return afterAdd;
+    return m_controls.firstCommandOn();
 }
 
 // ---- the record commands -----------------------------------------------------------------
@@ -414,15 +366,16 @@ void RecordWindow::move(Outcome (DataControl::*step)())
 {
     // A move during an entry would leave the pending row and the window in entry on
     // another record.
-    if (isEntering() || !m_follower)
+    if (isEntering() || !m_shown)
         return;
+    RecordFollower &follower = m_shown->follower();
     // A window that could not read tries again, and says so if it still cannot.
-    if (m_follower->retry(RecordFollower::Telling::Always) || !m_shown.data)
+    if (follower.retry(RecordFollower::Telling::Always) || !data())
         return;
     // A move that could not read is told once: by the record shown again on the way, if
     // that could not read what hangs on it, else here.
-    if (const Outcome moved = (m_shown.data->*step)(); !moved && !m_follower->isUnreadable())
-        (void)m_follower->reread(shownId(), RecordFollower::Telling::Always);
+    if (const Outcome moved = (data()->*step)(); !moved && !follower.isUnreadable())
+        readAgain(RecordFollower::Telling::Always);
 }
 
 void RecordWindow::MoveFirst() { move(&DataControl::firstRecord); }
@@ -430,133 +383,197 @@ void RecordWindow::MovePrevious() { move(&DataControl::previousRecord); }
 void RecordWindow::MoveNext() { move(&DataControl::nextRecord); }
 void RecordWindow::MoveLast() { move(&DataControl::lastRecord); }
 
+void RecordWindow::FindRecord()
+{
+    if (m_shown)
+        OpenSharedWindow(QStringLiteral("frmFind"), m_shown->declaration().table, true);
+}
+
+void RecordWindow::Soundex()
+{
+    // A cancelled or closed search leaves the window where it was.
+    if (m_shown)
+        if (const auto id = ChooseBySoundex(m_shown->declaration().table))
+            showRecord(*id);
+}
+
 void RecordWindow::AddNewRecord()
 {
-    if (!isEntering() && canAdd())
-        beginEntry(Mode::Adding);
+    if (canAdd())
+        m_entry.begin(Mode::Adding);
 }
 
 void RecordWindow::EditRecord()
 {
     if (showsRecord())
-        beginEntry(Mode::Editing);
+        m_entry.begin(Mode::Editing);
 }
 
-void RecordWindow::beginEntry(Mode mode)
+RecordEntry::Hooks RecordWindow::entryHooks()
 {
-    m_returnTo = shownId();
-    m_mode = mode;
-    const Result<bool> started = startEntry(mode);
-    if (!started.ok() || !*started) {
-        m_mode = Mode::Browsing;
-        if (!started.ok())
-            tellUnreadable(started.error());
-        return;
-    }
-    // What hangs on the record follows the entry: a new record has no notes of its own
-    // yet (a list that cannot be read lists none either).
-    if (m_notes && mode == Mode::Adding)
-        (void)m_notes->fill();
-    setControls([this] { return firstField(); });
-    entryStarted(mode);
+    return {[this] { return shownId(); },
+            [this](Mode mode) { return startEntry(mode); },
+            [this](Mode mode) {
+                // What hangs on the record follows the entry: a new record has no notes of
+                // its own yet (a list that cannot be read lists none either).
+                if (m_shown && mode == Mode::Adding)
+                    (void)m_shown->fillNotesNow();
+                setControls([this] { return m_controls.firstField(); });
+                entryStarted(mode);
+            },
+            [this] { return checkSave(); },
+            [this] { return storeEntry(); },
+            [this] { dropEntry(); },
+            [this](EntryEnd end, const QVariant &stored, const QVariant &began) {
+                return shownAfterEntry(end, stored, began);
+            },
+            [this](EntryEnd end, const QVariant &show) { entryEnded(end, show); },
+            [this](const RecordEntry::Telling &telling) { tell(telling); }};
 }
 
 Result<bool> RecordWindow::startEntry(Mode mode)
 {
-    if (!m_shown.data)
-        return true;
-    if (const Outcome started = mode == Mode::Adding ? m_shown.data->addNew() : m_shown.data->edit(); !started)
-        return started.error();
+    // The lists are read afresh from the catalogue for every entry; lists that cannot be
+    // read start no entry: nothing could be chosen from them.
+    if (const Outcome read = m_lists.read(); !read)
+        return read.error();
+    if (data())
+        if (const Outcome started = mode == Mode::Adding ? data()->addNew() : data()->edit(); !started)
+            return started.error();
+    // A new record starts with the lists empty; an edit opens them on its values.
+    m_lists.fill(mode == Mode::Editing);
     return true;
+}
+
+Result<bool> RecordWindow::checkSave()
+{
+    // Every field as leaving it leaves it (trimmed, a date completed, a number or a year
+    // checked), whatever the focus did: Save from the menu or the toolbar leaves the focus
+    // where it is, and after a message box it may never have come back to the window. A
+    // window that declares its fields otherwise checks them itself.
+    if (m_fieldTable)
+        if (!mandatoryFilled() || !EntryFields::applySaveRules(this))
+            return false;
+    return checkEntry();
+}
+
+Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<qint64> &saved)
+{
+    if (!saved)
+        return saved.error();
+    return Stored{*saved};
+}
+
+std::optional<qint64> RecordWindow::editedId() const
+{
+    return isEditing() ? std::optional<qint64>(shownId().toLongLong()) : std::nullopt;
+}
+
+Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
+{
+    // The path not yet moved to the stores: what was typed written through the data
+    // control's record set, with what the window set there itself.
+    if (const Outcome updated = data()->update(); !updated)
+        return updated.error();
+    return Stored{data()->recordset().lastModified()};
 }
 
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
-    if (!m_shown.data)
+    if (!data())
         return DbError::make(DbError::ObjectNotSet);
-    if (const Outcome updated = m_shown.data->update(); !updated)
-        return updated.error();
-    return Stored{m_shown.data->recordset().lastModified()};
+    const Result<ColumnValues> typed = data()->collect();
+    if (!typed)
+        return typed.error();
+    const Result<Stored> stored = store(*typed);
+    // Stored by the store: nothing is pending any more. Anything else keeps what was typed
+    // in entry.
+    if (stored && stored->fate == Stored::Fate::Stored && data()->isEntering())
+        data()->endEntry();
+    return stored;
 }
 
 void RecordWindow::dropEntry()
 {
-    if (m_shown.data)
-        m_shown.data->cancelUpdate();
+    if (data())
+        data()->endEntry();
 }
 
-void RecordWindow::ConfirmUpdate()
-{
-    if (!isEntering())
-        return;
-    const bool adding = isAdding();
-    const Result<bool> checked = checkEntry();
-    if (checked.ok() && !*checked)
-        return;
-    // A check that could not read what it checks against fails the save as a store would.
-    const Result<Stored> stored = checked.ok() ? storeEntry() : Result<Stored>(checked.error());
-    // Nothing was stored unless it says so: what was typed stays in entry, to be saved
-    // again, copied or cancelled.
-    if (!stored) {
-        const int number = stored.error().number;
-        const QString text = number == DbError::RecordDeleted   ? RecordTexts::goneAtSave(m_noun, QString(), adding)
-                             : number == DbError::RecordChanged ? RecordTexts::changedAtSave(m_noun)
-                                                                : RecordTexts::saveFailed(m_noun, stored.error());
-        MsgBox(text, Vb::Exclamation | Vb::OKOnly);
-        return;
-    }
-    switch (stored->fate) {
-    case Stored::Fate::Stored: endEntry(shownAfterEntry(adding, true, stored->id, m_returnTo), true, adding); return;
-    case Stored::Fate::Dropped:
-        // The window refused the entry for good and said why: nothing of it is kept.
-        dropEntry();
-        endEntry(shownAfterEntry(adding, false, {}, m_returnTo), false, false);
-        return;
-    case Stored::Fate::OwnerGone:
-        MsgBox(RecordTexts::goneAtSave(m_noun, stored->owner.isEmpty() ? m_noun.owner : stored->owner, adding),
-               Vb::Exclamation | Vb::OKOnly);
-        return;
-    }
-}
+void RecordWindow::ConfirmUpdate() { m_entry.save(); }
 
-void RecordWindow::CancelUpdate()
-{
-    if (!isEntering())
-        return;
-    const bool adding = isAdding();
-    dropEntry();
-    endEntry(shownAfterEntry(adding, false, {}, m_returnTo), false, false);
-    if (saysCancelled())
-        sayNotStored(adding);
-}
+void RecordWindow::CancelUpdate() { m_entry.cancel(); }
 
-void RecordWindow::endEntry(const QVariant &showId, bool saved, bool added)
+void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
 {
     // One state is applied once everything is read again, so that no control goes off
     // with the focus in it on the way.
     m_settling = true;
-    m_mode = Mode::Browsing;
-    if (saved) {
+    if (RecordEntry::stored(end)) {
         // The record saved is shown (a window whose record had gone shows one again), on
         // the records read again as every window reads them after a write.
-        if (m_follower)
-            m_follower->moved();
+        if (m_shown)
+            m_shown->follower().moved();
         followOwnWrite();
-        if (!seek(showId) && !m_shown.data)
-            showAgain(showId);
+        if (!seek(show) && !data())
+            showAgain(show);
     } else {
         // The record as stored now: one deleted meanwhile shows as gone.
-        showAgain(showId);
+        showAgain(show);
     }
     m_settling = false;
-    m_returnTo.clear();
-    setControls([this, saved, added] { return focusAfterEntry(saved, added); });
+    setControls([this, end] { return focusAfterEntry(end); });
+}
+
+void RecordWindow::tell(const RecordEntry::Telling &telling)
+{
+    using Told = RecordEntry::Telling;
+    const auto say = [](const QString &text) { MsgBox(text, Vb::Exclamation | Vb::OKOnly); };
+    switch (telling.what) {
+    case Told::CannotRead: tellUnreadable(telling.error); return;
+    case Told::SaveFailed: say(RecordTexts::saveFailed(m_noun, telling.error)); return;
+    case Told::GoneAtSave: say(RecordTexts::goneAtSave(m_noun, QString(), telling.adding)); return;
+    case Told::ChangedAtSave: say(RecordTexts::changedAtSave(m_noun)); return;
+    case Told::OwnerGoneAtSave:
+        say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
+        return;
+    case Told::Cancelled:
+        if (saysCancelled())
+            sayNotStored(telling.adding);
+        return;
+    case Told::Closed:
+        if (m_noun.saysDroppedOnClose)
+            sayNotStored(telling.adding);
+        return;
+    }
+}
+
+Result<RecordWindow::Deleted> RecordWindow::removeShown()
+{
+    return deleteShown() ? Deleted::Deleted : Deleted::Declined;
+}
+
+std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
+{
+    switch (shownNow()) {
+    case RecordFollower::State::Shown: return std::nullopt;
+    case RecordFollower::State::Gone: return Result<Deleted>(DbError::make(DbError::RecordDeleted));
+    case RecordFollower::State::Empty:
+    case RecordFollower::State::Unreadable: break;
+    }
+    return Result<Deleted>(Deleted::Declined);
 }
 
 void RecordWindow::DeleteRecord()
 {
     // Only the record on show is ever deleted, never one half entered.
-    if (!showsRecord() || !deleteShown())
+    if (!showsRecord())
+        return;
+    const Result<Deleted> removed = removeShown();
+    if (!removed) {
+        sayDeleteFailed(removed.error());
+        return;
+    }
+    if (*removed == Deleted::Declined)
         return;
     if (!deleteRemovesShown()) {
         // The record stands: what hangs on it follows the delete as any other write.
@@ -565,11 +582,11 @@ void RecordWindow::DeleteRecord()
     }
     // The record is gone by this window's own hand: it shows the first record left, not
     // a gone one; every window follows the delete as it follows any other.
-    m_deleted = true;
+    m_shown->markDeleted(true);
     followOwnWrite();
-    if (m_deleted)
+    if (m_shown->deletedHere())
         showAgain({});
-    m_deleted = false;
+    m_shown->markDeleted(false);
 }
 
 void RecordWindow::sayNotStored(bool adding) const
@@ -577,15 +594,14 @@ void RecordWindow::sayNotStored(bool adding) const
     MsgBox(RecordTexts::notStored(m_noun, adding), m_noun.notStoredIcon | Vb::OKOnly);
 }
 
-void RecordWindow::saySaveFailed(const DbError &error) const
-{
-    MsgBox(RecordTexts::saveFailed(m_noun, error), Vb::Exclamation | Vb::OKOnly);
-}
-
 void RecordWindow::sayDeleteFailed(const DbError &error)
 {
     const bool gone = error.number == DbError::RecordDeleted;
-    MsgBox(gone ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error), Vb::Exclamation | Vb::OKOnly);
+    if (gone && !m_noun.goneAtDelete.isEmpty())
+        MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
+    else
+        MsgBox(gone ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error),
+               Vb::Exclamation | Vb::OKOnly);
     // What was to be deleted is not what is stored now: the window shows what is.
     if (gone && showsRecord())
         showAgain(shownId());
@@ -593,15 +609,28 @@ void RecordWindow::sayDeleteFailed(const DbError &error)
 
 // ---- life cycle --------------------------------------------------------------------------
 
+void RecordWindow::afterLoad()
+{
+    if (!m_shown || !data() || !m_shown->declaration().opensOnLoad)
+        return;
+    std::optional<WaitText> wait;
+    if (!m_shown->declaration().loading.isEmpty())
+        wait.emplace(m_shown->declaration().loading);
+    CenterForm(this);
+    // One that cannot be read is told by the follower, and the window shows that it cannot.
+    (void)m_shown->open(QString());
+    Show();
+}
+
 void RecordWindow::Form_Activate()
 {
     // A window that could not read looks again as it comes to the front: the lock may have
     // gone meanwhile. Still unreadable, it says nothing more (the user was told).
-    if (m_follower && !isEntering())
-        m_follower->retry(RecordFollower::Telling::OnChange);
+    if (m_shown && !isEntering())
+        m_shown->follower().retry(RecordFollower::Telling::OnChange);
     // The item that opens the window stays off while it is open.
-    if (m_controls.menuItem)
-        Forms::runtime().switchMenuItem(QString::fromLatin1(m_controls.menuItem), false);
+    if (const char *item = m_controls.groups().menuItem)
+        Forms::runtime().switchMenuItem(QString::fromLatin1(item), false);
     if (!recordCommands())
         return;
     Forms::runtime().showWindowMenus(true);
@@ -620,14 +649,8 @@ void RecordWindow::Form_Unload(bool &)
 {
     // An entry open when the window closes is dropped, never stored, and the user is told
     // so, as after Cancel.
-    if (isEntering()) {
-        const bool adding = isAdding();
-        dropEntry();
-        m_mode = Mode::Browsing;
-        if (m_noun.saysDroppedOnClose)
-            sayNotStored(adding);
-    }
-    if (m_controls.menuItem)
-        Forms::runtime().switchMenuItem(QString::fromLatin1(m_controls.menuItem), true);
+    m_entry.dropOnClose();
+    if (const char *item = m_controls.groups().menuItem)
+        Forms::runtime().switchMenuItem(QString::fromLatin1(item), true);
     Form_Deactivate();
 }

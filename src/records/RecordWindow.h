@@ -1,57 +1,67 @@
 #pragma once
 
+#include "RecordControls.h"
+#include "RecordEntry.h"
+#include "RecordFields.h"
 #include "RecordTexts.h"
+#include "ShownRecord.h"
 #include "platform/db/Result.h"
+#include "platform/db/Rows.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/RecordFollower.h"
-#include "stores/NoteStore.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
-#include <utility>
 
 class DataControl;
-class ListBox;
-class NotesList;
-class QAbstractButton;
 
 // The machine every record window runs on: one record at a time, browsed, added, edited,
 // saved, cancelled and deleted the same way whichever window it is and whichever route
-// asks (its button, the main window's Data menu or toolbar, a key).
+// asks (its button, the main window's Data menu or toolbar, a key). It composes three
+// parts: the entry (RecordEntry: browsing, adding or editing, begun, saved, cancelled),
+// the controls and what they offer (RecordControls), and the record shown with what is
+// read beside it (ShownRecord).
 //
-//   - One mode: browsing, adding or editing, joined with what the follower says of the
-//     record on show (shown, gone because another window or program deleted it, none,
-//     or not readable now: the window says so and reads again until it can).
-//   - The window's controls declared once in groups; one place applies a state to all of
-//     them, and tells the main window's menus and toolbar.
+//   - One mode joined with what the follower says of the record on show (shown, gone
+//     because another window or program deleted it, none, or not readable now: the window
+//     says so and reads again until it can).
+//   - The window's fields declared once, in a field table: laid out, bound, guarded and
+//     walked from it; its controls declared once in groups. One value of what is offered
+//     sets every control and the main window's menus and toolbar alike.
 //   - The guards: no move, Add, Edit or Delete during an entry, and no Edit or Delete of
 //     a record that is not on show.
 //   - The focus: an entry starts in its first field, and ends on the first command on.
-//   - The record to come back to after Save or Cancel, kept by its ID.
-//   - The messages, from the window's noun; a record gone at Save is said plainly, and a
-//     catalogue that cannot be read is told once, by the base, never by a window.
+//   - Save: the mandatory fields and every field's rule first, then the window's own
+//     check, then what was typed handed to the window's store; gone, changed elsewhere and
+//     failed told in the window's words. Delete: the window's questions and its store,
+//     its failure told here.
+//   - The messages, from the window's noun; a catalogue that cannot be read is told once,
+//     by the base, never by a window.
 //   - After every write of its own, the window follows it as every other window does.
 //
-// A window declares its controls and what it shows, and fills in the hooks below that its
-// records need: how an entry starts, what Save checks and stores, what Delete asks.
+// A window declares its fields, its controls and what it shows, and fills in the hooks
+// below that its records need: how an entry starts, what Save checks, the store that
+// keeps what was typed, what Delete asks.
 class RecordWindow : public Form, public RecordCommands
 {
     Q_OBJECT
 
 public:
-    enum class Mode { Browsing, Adding, Editing };
+    using Mode = RecordEntry::Mode;
+    using EntryEnd = RecordEntry::End;
+    using Offers = RecordControls::Offers;
 
-    Mode mode() const { return m_mode; }
-    bool isEntering() const { return m_mode != Mode::Browsing; }
-    bool isAdding() const { return m_mode == Mode::Adding; }
-    bool isEditing() const { return m_mode == Mode::Editing; }
+    Mode mode() const { return m_entry.mode(); }
+    bool isEntering() const { return m_entry.isEntering(); }
+    bool isAdding() const { return mode() == Mode::Adding; }
+    bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
     // it could not read.
     RecordFollower::State shownState() const;
@@ -80,99 +90,50 @@ public:
     Q_INVOKABLE void DeleteRecord();
     Q_INVOKABLE void ConfirmUpdate();
     Q_INVOKABLE void CancelUpdate();
+    // Find: the find window on the table shown; Like: the sound-alike search, its choice
+    // shown. A window that looks otherwise has its own.
+    Q_INVOKABLE virtual void FindRecord();
+    Q_INVOKABLE virtual void Soundex();
+    // The notes window on the record shown, and its notes listed again (a window with notes).
+    Q_INVOKABLE void ShowNotes() { openNotes(); }
+    Q_INVOKABLE void GetNotes() { refillNotes(); }
 
-    // Derived from the mode, never read back from the buttons.
+    // What the window offers now, computed once from its state: its own controls are set
+    // from it, and the main window's Data menu and toolbar read it through recordState.
+    Offers offers() const;
     State recordState() const override;
-    // What the window's own buttons offer beside the record shown, for the main window.
+    // The readings of what the window's own buttons offer beside the record shown.
     void offerAsButtons(State &state) const;
 
 protected:
     RecordWindow(const QString &name, RecordNoun noun, Kind kind = Kind::Child);
     ~RecordWindow() override;
 
-    // The window's controls by what they do; each control in at most one group. The base
-    // wires the commands' buttons (Save as a save button is wired, a press that only
-    // refused a field's focus saving nothing) and sets every control for the state: a
-    // window connects only its own commands.
-    struct ControlGroups
-    {
-        QAbstractButton *add = nullptr;     // on while browsing, when an add may start
-        QAbstractButton *edit = nullptr;    // on while a record is shown
-        QAbstractButton *remove = nullptr;  // Delete: on while deletable() says so
-        QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
-        QAbstractButton *cancel = nullptr;
-        QAbstractButton *close = nullptr; // on while browsing (or always: below)
-        bool closeWhileEntering = false;  // Close on during an entry too, which it drops
-        // First, Previous, Next and Last, in that order: on while browsing.
-        QList<QAbstractButton *> moves = {};
-        // Other controls on while browsing whatever is shown.
-        QList<QWidget *> browse = {};
-        // Act on the record shown: on only while one is, and never during an entry.
-        QList<QWidget *> record = {};
-        // Look for another record (Find, Like): on while browsing a table that holds
-        // records, a gone one's too.
-        QList<QWidget *> search = {};
-        // The entry fields in the order the focus takes them: the first one shown takes
-        // the focus as an entry starts. Their look tells entry from browsing. Browsing, a
-        // field hands the focus on to Add (it cannot be typed into); Enter in a field goes
-        // to the next one, and from the last to Save.
-        QList<QWidget *> fields = {};
-        // Boxes beside the fields, shown by one of them (the chart boxes by the chart
-        // position): browsing they pass the focus on, and while entering they wait for
-        // every mandatory field; Enter in them is the window's.
-        QList<QWidget *> beside = {};
-        // The fields a record cannot be saved without, in their order among the fields,
-        // named as the warning names them: while entering, a later field cannot take the
-        // focus while one of them before it is blank.
-        QList<Mandatory::Field> mandatory = {};
-        // Where Enter in a field does not simply go to the next: the step the window takes
-        // instead (none: the field handles Enter itself).
-        QList<std::pair<QWidget *, std::function<QWidget *()>>> enterSteps = {};
-        // A box that shows a value, and the list that stands in its place during an entry.
-        QList<std::pair<QWidget *, QWidget *>> swaps = {};
-        // The main window's menu item that opens the window: off while it is open.
-        const char *menuItem = nullptr;
-    };
+    using ControlGroups = RecordControls::Groups;
+    using Back = RecordEntry::Back;
     void declareControls(const ControlGroups &groups);
-
-    // What the window shows, declared once as it is built: a row of `table`, and the
-    // tables read beside it (their changes reach refreshLists and refreshRelated).
-    struct Shown
+    // The window's fields, one row each in Tab order (RecordFields), with its controls:
+    // laid out (captions as `style` places them, into `labels`), bound to the data control
+    // of what is shown, given their kinds' keys and rules, the mandatory guard and the
+    // Enter chain; then the Tab order, the commands first.
+    template<class Window, std::size_t N>
+    void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups,
+                       const Controls::CaptionStyle &style, QList<QLabel *> &labels)
     {
-        QString table;
-        QStringList reads = {};
-        // The data control whose current row is the record shown; its moves are the
-        // window's moves, and its record set is read again when the row changes elsewhere.
-        DataControl *data = nullptr;
-        QString idField = QStringLiteral("ID"); // the field of the data control's rows that is the ID
-        // Where no data control holds the record: its ID, and how it is read again.
-        std::function<QVariant()> id = {};
-        std::function<Result<RecordFollower::State>(const QVariant &)> reread = {};
-        // The notes of the record shown, listed beside it: filled as each record is
-        // shown, following every change to the notes, and empty while none is shown.
-        struct Notes
-        {
-            NoteStore::Owner kind = NoteStore::Owner::Album;
-            ListBox *list = nullptr;
-            QAbstractButton *button = nullptr;       // opens the notes window on the record
-            std::function<QString()> ownerName = {}; // as the notes window's caption names it
-            // The key the notes hang on; none: the ID of the record shown.
-            std::function<QVariant()> ownerKey = {};
-        };
-        std::optional<Notes> notes = {};
-    };
+        declarePlaced(RecordFields::lay(window, rows, style, labels), std::move(groups));
+    }
+
+    using Shown = ShownRecord::Declaration;
     void declareShown(Shown shown);
-    DataControl *data() const { return m_shown.data; }
+    DataControl *data() const;
     // The notes window opened on the record shown (a window with notes).
     void openNotes();
-    // Save's check of the mandatory fields: the first blank one warned of and given the
-    // focus; true when none is blank.
-    bool mandatoryFilled() { return Mandatory::filled(m_controls.mandatory); }
+    bool mandatoryFilled() const { return m_controls.mandatoryFilled(); }
 
     // Opens the data control on the catalogue the windows show (or on `file`, for records
     // kept in a file of their own) and shows its first record (or none), as a window does
     // when it loads. A catalogue that cannot be read is told here, and the window shows
-    // that it cannot read.
+    // that it cannot read. The path of a window that opens its records itself.
     Outcome openRecords(const QString &file = QString());
     // The controls set for the mode and what is shown, and the main window told.
     void applyState();
@@ -199,9 +160,10 @@ protected:
     virtual void tellUnreadable(const DbError &error) const;
 
     void catalogChanged(const CatalogChanges &changes) override;
-    // The standard life of a record window: the Window menu's items and the main window's
-    // commands follow it to the front and away. An entry open when it closes is dropped
-    // and said so.
+    // The standard life of a record window: the records opened once the window has loaded
+    // (where the base opens them), the Window menu's items and the main window's commands
+    // following it to the front and away. An entry open when it closes is dropped and said so.
+    void afterLoad() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
@@ -216,51 +178,53 @@ protected:
     // Whether Delete is on: by default while a record is shown; a window that deletes an
     // entry chosen beside the record says when one is.
     virtual bool deletable() const { return showsRecord(); }
-    // While entering, the guard of a field taking the focus: the mandatory fields before it
-    // must be filled (`before`, in order; the first blank one takes the focus back, with
-    // the warning). A window may lead the focus back without a word where it chooses.
-    virtual void guardField(QWidget *field, const QList<Mandatory::Field> &before);
     // An entry starts: the pending row made (by default the data control's add or edit)
-    // and the entry's lists filled. False refuses the entry and changes nothing (the
+    // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
     virtual Result<bool> startEntry(Mode mode);
     // The entry has started and shows so (Save and Cancel on, the focus in its first field):
     // what the window asks next, such as the record an add hangs on. It may end the entry.
     virtual void entryStarted(Mode) {}
-    // Save's checks: true lets the entry be stored; false keeps it open (a field refused
-    // said so itself and took the focus); the engine's error when what a check reads could
-    // not be read, which the base tells as a save that failed (the entry stays open).
+    // Save's own checks, once every mandatory field is filled and every field's rule has
+    // passed: true lets the entry be stored; false keeps it open (a field refused said so
+    // itself and took the focus); the engine's error when what a check reads could not be
+    // read, which the base tells as a save that failed (the entry stays open).
     virtual Result<bool> checkEntry() { return true; }
-    // What became of an entry Save stored, or did not store for a reason of its own.
-    struct Stored
-    {
-        enum class Fate {
-            Stored,    // the record `id` is stored
-            Dropped,   // the window refused the entry for good and said why: not kept
-            OwnerGone, // the record it hangs on (noun.owner) left the catalogue meanwhile
-        };
-        QVariant id = {};
-        Fate fate = Fate::Stored;
-        QString owner = {}; // OwnerGone: the record that left, where it is not noun.owner
-    };
+    using Stored = RecordEntry::Stored;
     static Stored dropped() { return {{}, Stored::Fate::Dropped}; }
     static Stored ownerGone(const QString &owner = QString()) { return {{}, Stored::Fate::OwnerGone, owner}; }
-    // Stores the entry: what became of it, or the engine's error (RecordDeleted when the
-    // record itself left the catalogue meanwhile, RecordChanged when another program wrote
-    // to it since it was shown). By default the data control's update.
+    // What a store's save gave: the record of that ID stored, or the store's error.
+    static Result<Stored> storedAs(const Result<qint64> &saved);
+    // The record an edit writes over (its ID); none during an add.
+    std::optional<qint64> editedId() const;
+    // Hands what was typed (the data control's collection) to the window's store: what
+    // became of it, or the engine's error (RecordDeleted when the record left the catalogue
+    // meanwhile, RecordChanged when another program wrote to it since it was shown). By
+    // default the path not yet moved to the stores: the data control's record set writes.
+    virtual Result<Stored> store(const ColumnValues &typed);
+    // The path not yet moved to the stores: a window that writes its entry itself (through
+    // its record set) stores it here. By default what was typed, handed to store().
     virtual Result<Stored> storeEntry();
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
     // Whether Cancel says that nothing was stored; an entry dropped by a close always says so.
     virtual bool saysCancelled() const { return true; }
-    // The record shown once an entry ends (its ID; invalid: the first): by default a saved
-    // add shows the new record, anything else the record shown when the entry began.
-    virtual QVariant shownAfterEntry(bool added, bool saved, const QVariant &stored, const QVariant &before) const
+    // The record shown once an entry ends (its ID; invalid: the first): as the controls'
+    // declaration chooses.
+    virtual QVariant shownAfterEntry(EntryEnd end, const QVariant &stored, const QVariant &began) const
     {
-        return added && saved ? stored : before;
+        return m_controls.groups().shownAfter.choose(end, stored, began);
     }
-    // Delete asks its questions and deletes the record shown: true when it was deleted,
-    // false when the user declined or the catalogue refused (the window said which).
+    // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
+    // said no, or the window said why it would not); the engine's error when the catalogue
+    // refused, RecordDeleted when the record had gone meanwhile: the base tells either.
+    enum class Deleted { Deleted, Declined };
+    virtual Result<Deleted> removeShown();
+    // The record on show read again as Delete acts on it: none while it is there; else what
+    // Delete answers: RecordDeleted when it has gone, Declined when it cannot be read now
+    // (which the window has said).
+    std::optional<Result<Deleted>> notThere();
+    // The path not yet moved: a delete that tells its own failure (true when deleted).
     virtual bool deleteShown() { return false; }
     // Whether Delete removes the record on show (the window then shows the first one
     // left), or an entry that hangs on it (a track of the album shown, a musician listed
@@ -268,7 +232,8 @@ protected:
     virtual bool deleteRemovesShown() const { return true; }
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
-    // While entering, a notice changed a table the entry chooses from.
+    // While entering, a notice changed a table the entry chooses from (the field table's
+    // lists are filled again by then).
     virtual void refreshLists(const CatalogChanges &) {}
     // While browsing, a notice changed a table read beside the record on show.
     virtual void refreshRelated(const CatalogChanges &) {}
@@ -279,12 +244,13 @@ protected:
     // The notes list filled again for the record shown; one that cannot be read is told.
     void refillNotes();
     // Whether the record is being read again (after a change or an entry), not moved to.
-    bool rereading() const { return m_follower && m_follower->isRereading(); }
+    bool rereading() const;
     // A read of the window's own beside the record failed: the record is read again with
     // it, and when it still cannot be, the window shows that it cannot read and says so.
     void readAgain(RecordFollower::Telling telling = RecordFollower::Telling::Always);
-    // The focus once an entry ends: by default Add, else the first command that is on.
-    virtual QWidget *focusAfterEntry(bool saved, bool added);
+    // The focus once an entry ends: the declared control after a saved add, else Add, else
+    // the first command that is on.
+    virtual QWidget *focusAfterEntry(EntryEnd end);
     // Moves to the record with that ID: true when it is shown. By default the data
     // control's first row with that ID, read again when the record set lacks it.
     virtual bool seek(const QVariant &id);
@@ -292,36 +258,32 @@ protected:
     // The messages every record window gives. A window whose Cancel says nothing (its
     // entry is dropped without a word) makes sayNotStored say nothing.
     virtual void sayNotStored(bool adding) const;
-    void saySaveFailed(const DbError &error) const;
     // A record gone meanwhile is said to be no longer recorded, and the window shows what
-    // is stored now.
+    // is stored now. The path of a delete that tells its own failure.
     void sayDeleteFailed(const DbError &error);
     const RecordNoun &noun() const { return m_noun; }
 
 private:
+    void declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups);
+    void installKindRules(const RecordFields::Placed &field, QWidget *next);
     void move(Outcome (DataControl::*step)());
-    // The commands' buttons wired, and the fields' rules installed, once.
+    // The commands' buttons wired once.
     void wireCommands();
-    void installFieldRules();
-    // What hangs on the record just shown, read: the window's own and the notes.
-    Outcome showRelated();
-    void beginEntry(Mode mode);
-    void endEntry(const QVariant &showId, bool saved, bool added);
+    // The entry's steps, as the entry machine asks them.
+    RecordEntry::Hooks entryHooks();
+    Result<bool> checkSave();
+    void tell(const RecordEntry::Telling &telling);
+    void entryEnded(EntryEnd end, const QVariant &show);
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
-    QWidget *firstField() const;
     // What the caption says has gone when the record followed goes.
     RecordNoun goneNoun() const;
-    // Whether the window's Find and Like are on: browsing a table that holds records.
-    bool searchOn() const;
 
     RecordNoun m_noun;
-    Mode m_mode = Mode::Browsing;
-    ControlGroups m_controls;
-    Shown m_shown;
-    NotesList *m_notes = nullptr;
-    std::optional<RecordFollower> m_follower;
-    QVariant m_returnTo;     // the record shown when the entry started
-    bool m_deleted = false;  // the record on show was just deleted here: show the first
-    bool m_settling = false; // an entry is ending: its state is applied once, at the end
+    RecordEntry m_entry;
+    RecordControls m_controls;
+    ShownRecord *m_shown = nullptr;
+    EntryLists m_lists;
+    bool m_settling = false;   // an entry is ending: its state is applied once, at the end
+    bool m_fieldTable = false; // the fields are declared in a field table
 };

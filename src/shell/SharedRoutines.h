@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/text/PlainText.h"
+
 #include <QString>
 #include <QVariant>
 
 // Small text routines used by the windows of nearly every part of the program.
-
-// Removes the blanks (spaces) at both ends; other white space stays.
-QString TrimBlanks(const QString &text);
 
 // The trimmed text with every single quote doubled, for display or comparison of a value
 // meant for a quoted SQL literal. Values reach SQL as bound parameters, never through this.
@@ -23,8 +22,3 @@ QString UndoubleAmpersands(const QString &text);
 // the title, isolated (BidiText::isolated) so that a right-to-left title stays after its
 // date. A missing date or title adds nothing.
 QString NotesListLine(const QVariant &dateAdded, const QVariant &title);
-
-// The program's sound-alike code (at most four characters). Not the published Soundex:
-// the first character stays whatever it is, neighbouring letters of one group each add
-// their digit, a doubled first letter adds its digit, and short codes are not padded.
-QString SoundexCode(const QString &text);

@@ -1,24 +1,15 @@
 #include "AlbumStore.h"
 
 #include "Tables.h"
+#include "TrackStore.h"
+
+#include "platform/db/Transaction.h"
+#include "platform/text/PlainText.h"
 
 namespace {
 
-// The columns of Albums this store reads and writes, and the two of Artists that give an
-// album its artist's current name.
-namespace Col {
-const QString ID = QStringLiteral("ID");
-const QString Title = QStringLiteral("Title");
-const QString Artist = QStringLiteral("Artist");
-const QString ArtistID = QStringLiteral("ArtistID");
-const QString Medium = QStringLiteral("Medium");
-const QString Loan = QStringLiteral("Loan");
-const QString ReplacementCost = QStringLiteral("ReplacementCost");
-} // namespace Col
-namespace ArtistCol {
-const QString ID = QStringLiteral("ID");
-const QString Artist = QStringLiteral("Artist");
-} // namespace ArtistCol
+namespace Col = Column::Albums;
+namespace ArtistCol = Column::Artists;
 
 } // namespace
 
@@ -88,6 +79,25 @@ Result<QList<AlbumStore::Listed>> AlbumStore::all() const
                                   {}, [](const QVariantList &row) {
                                       return Listed{row.value(0).toLongLong(), row.value(1), row.value(2)};
                                   });
+}
+
+Result<qint64> AlbumStore::save(const Entry &album) const
+{
+    ColumnValues values = album.typed;
+    values << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(album.title)))}
+           << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
+    const Result<qint64> saved = StoreRows::write(m_db, Table::Albums, album.id, values);
+    if (!saved)
+        return saved;
+    if (album.id)
+        if (const Outcome copies = TrackStore(m_db).retitleAlbumCopies(*album.id, album.title); !copies)
+            return copies.error();
+    if (const Outcome done = tx.commit(); !done)
+        return done.error();
+    return saved;
 }
 
 Outcome AlbumStore::renameArtistCopies(const QString &oldName, const QString &newName) const

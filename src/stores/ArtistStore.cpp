@@ -1,15 +1,18 @@
 #include "ArtistStore.h"
 
+#include "AlbumStore.h"
 #include "Tables.h"
+#include "TrackStore.h"
 
 #include "platform/db/JetLike.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/PlainText.h"
+
+#include <algorithm>
 
 namespace {
 
-namespace Col {
-const QString ID = QStringLiteral("ID");
-const QString Artist = QStringLiteral("Artist");
-} // namespace Col
+namespace Col = Column::Artists;
 
 ArtistStore::Choice choiceOf(const QVariantList &row) { return {row.value(0).toLongLong(), row.value(1).toString()}; }
 
@@ -66,6 +69,42 @@ Lookup<qint64> ArtistStore::otherNamed(const QString &name, std::optional<qint64
     }
     return StoreRows::first<qint64>(m_db, sql + QStringLiteral(" LIMIT 1"), values,
                                     [](const QVariantList &row) { return row.value(0).toLongLong(); });
+}
+
+Result<qint64> ArtistStore::save(const Entry &artist) const
+{
+    ColumnValues values = artist.typed;
+    values << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(artist.name)))};
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
+    // A name left as it was shown is not written, and its copies stay as they are.
+    const auto named = std::find_if(artist.typed.cbegin(), artist.typed.cend(),
+                                    [](const auto &typed) { return typed.first == Col::Artist; });
+    if (named != artist.typed.cend()) {
+        const QString newName = named->second.toString();
+        const Lookup<qint64> other = otherNamed(newName, artist.id);
+        if (!other)
+            return other.error();
+        if (*other)
+            return DbError::make(DbError::DuplicateKey);
+        // An old name that cannot be read fails the save: its copies would keep it.
+        const Lookup<QString> oldName = artist.id ? name(*artist.id) : Lookup<QString>(std::nullopt);
+        if (!oldName)
+            return oldName.error();
+        if (*oldName) {
+            if (const Outcome albums = AlbumStore(m_db).renameArtistCopies(**oldName, newName); !albums)
+                return albums.error();
+            if (const Outcome tracks = TrackStore(m_db).renameArtistCopies(**oldName, newName); !tracks)
+                return tracks.error();
+        }
+    }
+    const Result<qint64> saved = StoreRows::write(m_db, Table::Artists, artist.id, values);
+    if (!saved)
+        return saved;
+    if (const Outcome done = tx.commit(); !done)
+        return done.error();
+    return saved;
 }
 
 Outcome ArtistStore::remove(qint64 artistId) const

@@ -53,6 +53,36 @@ Outcome run(const Database &db, const QString &sql, const QVariantList &params)
     return Outcome(db.exec(sql, params));
 }
 
+Result<qint64> write(const Database &db, const QString &table, std::optional<qint64> id, const ColumnValues &values)
+{
+    QStringList columns;
+    QVariantList params;
+    for (const auto &[column, value] : values) {
+        columns << column;
+        params << value;
+    }
+    if (!id) {
+        const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                    .arg(table, list(columns),
+                                                         QStringList(columns.size(), QStringLiteral("?")).join(u','));
+        const Result<Written> added = db.exec(sql, params);
+        if (!added)
+            return added.error();
+        return added->lastRowId;
+    }
+    // Nothing to write still asks whether the row is there: a save that changed nothing
+    // is no save of a row that has gone.
+    QStringList sets;
+    for (const QString &column : std::as_const(columns))
+        sets << column + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(table, sets.isEmpty() ? kID + QStringLiteral(" = ") + kID : list(sets), kID);
+    if (const Outcome written = runOnShown(db, sql, params << *id); !written)
+        return written.error();
+    return *id;
+}
+
 QString stillShows(const ShownTexts &shown, QVariantList *params)
 {
     QString sql;

@@ -89,6 +89,10 @@ Outcome setAttachment(const Database &db, const QString &table, Attached kind, q
 
 // Runs a write: done, or the engine's error.
 Outcome run(const Database &db, const QString &sql, const QVariantList &params = {});
+// A row of a table kept by ID written with the values given: the row of that ID, or with
+// none a row added (the table's defaults for the rest). Its ID, or the engine's error:
+// RecordDeleted when no row has that ID any more (another program deleted it meanwhile).
+Result<qint64> write(const Database &db, const QString &table, std::optional<qint64> id, const ColumnValues &values);
 // A row kept by its row id (a table without a key of its own) is written or deleted only
 // while it still holds what the window showed of it: SQLite gives a deleted row's id to the
 // next row added, of whatever owner. " AND IFNULL(col, '') = ?" for each column shown, a

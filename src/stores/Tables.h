@@ -53,15 +53,42 @@ inline const QString Date = QStringLiteral("Date");
 namespace Column {
 namespace Albums {
 inline const QString ID = QStringLiteral("ID");
-inline const QString ArtistID = QStringLiteral("ArtistID");
+inline const QString Title = QStringLiteral("Title");
 inline const QString Artist = QStringLiteral("Artist");
+inline const QString ArtistID = QStringLiteral("ArtistID");
 inline const QString Category = QStringLiteral("Category");
 inline const QString Medium = QStringLiteral("Medium");
+inline const QString CatalogNumber = QStringLiteral("CatalogNumber");
+inline const QString Label = QStringLiteral("Label");
+inline const QString PurchaseDate = QStringLiteral("PurchaseDate");
+inline const QString PurchasePrice = QStringLiteral("PurchasePrice");
+inline const QString ReplacementCost = QStringLiteral("ReplacementCost");
+inline const QString YearReleased = QStringLiteral("YearReleased");
+inline const QString CountryReleased = QStringLiteral("CountryReleased");
+inline const QString Location = QStringLiteral("Location");
+inline const QString Condition = QStringLiteral("Condition");
+inline const QString Rating = QStringLiteral("Rating");
+inline const QString Producer = QStringLiteral("Producer");
+inline const QString Engineer = QStringLiteral("Engineer");
+inline const QString Chart = QStringLiteral("Chart");
+inline const QString ChartDate = QStringLiteral("ChartDate");
+inline const QString ChartWeek = QStringLiteral("ChartWeek");
+inline const QString ChartYear = QStringLiteral("ChartYear");
 inline const QString Soundex = QStringLiteral("Soundex");
+inline const QString Loan = QStringLiteral("Loan");
+inline const QString Photo = QStringLiteral("Photo");
+inline const QString Sound = QStringLiteral("Sound");
+inline const QString Video = QStringLiteral("Video");
 } // namespace Albums
 namespace Artists {
 inline const QString ID = QStringLiteral("ID");
+inline const QString Artist = QStringLiteral("Artist");
+inline const QString AKA = QStringLiteral("AKA");
+inline const QString PrimaryRole = QStringLiteral("PrimaryRole");
+inline const QString PrimaryCategory = QStringLiteral("PrimaryCategory");
+inline const QString Definition = QStringLiteral("Definition");
 inline const QString Soundex = QStringLiteral("Soundex");
+inline const QString Photo = QStringLiteral("Photo");
 } // namespace Artists
 // Every notes table has them: album, artist and loan notes alike.
 namespace Notes {

@@ -233,7 +233,7 @@ QWidget *frmLyrics::firstCommand() const
     return cmdClose;
 }
 
-QWidget *frmLyrics::focusAfterEntry(bool saved, bool) { return saved ? cmdClose : firstCommand(); }
+QWidget *frmLyrics::focusAfterEntry(EntryEnd end) { return RecordEntry::stored(end) ? cmdClose : firstCommand(); }
 
 void frmLyrics::Form_Resize()
 {

@@ -50,7 +50,7 @@ protected:
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;
-    QWidget *focusAfterEntry(bool saved, bool added) override;
+    QWidget *focusAfterEntry(EntryEnd end) override;
     // An entry dropped, by Cancel or by closing the window, is dropped without a word.
     void sayNotStored(bool) const override {}
 

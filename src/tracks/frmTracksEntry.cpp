@@ -62,7 +62,9 @@ frmTracksEntry::frmTracksEntry()
     declareShown({.table = Table::Albums,
                   .reads = {Table::Tracks, Table::Artists},
                   .data = Data1,
-                  .reread = [this](const QVariant &id) { return rereadAlbum(id); }});
+                  .reread = [this](const QVariant &id) { return rereadAlbum(id); },
+                  // Opened by Form_Load itself: the path not yet moved onto the record window.
+                  .opensOnLoad = false});
     connect(Timer1, &QTimer::timeout, this, &frmTracksEntry::Timer1_Timer);
     connect(Grid1, &FlexGrid::Click, this, &frmTracksEntry::Grid1_Click);
 }

@@ -79,8 +79,8 @@ public:
     QTimer *Timer1 = nullptr;
 
     // The record commands of its own.
-    Q_INVOKABLE void FindRecord();
-    Q_INVOKABLE void Soundex();
+    Q_INVOKABLE void FindRecord() override;
+    Q_INVOKABLE void Soundex() override;
     // The album's tracks listed afresh; a list that cannot be read is said so.
     Q_INVOKABLE void FillGrid();
 
@@ -103,7 +103,7 @@ protected:
     bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
     // The album stays shown after any entry, the track added listed in its grid: the one
     // shown now, which the opening timer may have moved to while the track was typed.
-    QVariant shownAfterEntry(bool, bool, const QVariant &, const QVariant &) const override { return shownId(); }
+    QVariant shownAfterEntry(EntryEnd, const QVariant &, const QVariant &) const override { return shownId(); }
     // The form in each state (frmTracksEntryStates.cpp).
     Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;

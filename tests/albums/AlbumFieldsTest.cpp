@@ -1,4 +1,5 @@
 #include "AlbumFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/MessageService.h"
@@ -123,6 +124,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->txtChartYear);
         QTest::keyClick(p.w->txtChartYear, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
+    }
+
+    // Tab takes the commands, the notes, then the fields by the form's rows, with the
+    // buttons that sit among them in their places.
+    void tabTakesTheCommandsThenTheFields()
+    {
+        AlbumFixture p(smallCatalog());
+        QCOMPARE(Keys::tabOrder(p.w->cmdAdd).join(u' '),
+                 QStringLiteral("cmdAdd cmdDelete cmdConfirm cmdCancel cmdFind cmdSoundex cmdNotes cmdTracks "
+                                "cmdSample cmdClose cmdFirst cmdPrevious cmdNext cmdLast lstNotes txtCategory cboCats "
+                                "txtMedium cboMedium txtTitle txtArtist cboArtist txtCatalog txtLabel txtPurchaseDate "
+                                "txtReleaseYear txtChart txtChartDate txtChartWeek txtChartYear txtCountry txtLocation "
+                                "txtCondition txtRating txtPurchasePrice txtReplacementCost cmdVideo cmdMusicians "
+                                "txtProducer txtEngineer cmdEdit cmdPhoto cmdWeek"));
     }
 
     void chartPositionEnablesItsDate()

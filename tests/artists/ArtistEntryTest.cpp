@@ -276,6 +276,17 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 3);
     }
 
+    // Tab takes the commands first, then the fields with Save and Cancel after them, then
+    // the notes and the buttons beside them.
+    void tabTakesTheCommandsThenTheFields()
+    {
+        ArtistFixture p;
+        QCOMPARE(Keys::tabOrder(p.w->cmdAdd).join(u' '),
+                 QStringLiteral("cmdAdd cmdEdit cmdDelete cmdFind cmdSoundex cmdClose cmdFirst cmdPrevious cmdNext "
+                                "cmdLast txtName txtAKA txtRole txtCat cboCats txtDef cmdConfirm cmdCancel lstNotes "
+                                "cmdPhoto cmdNotes"));
+    }
+
     void cancelReportsAndReturnsToTheArtistShown()
     {
         ArtistFixture p;

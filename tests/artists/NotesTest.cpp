@@ -458,7 +458,8 @@ private slots:
             },
             [&](frmNotes *n) {
                 QVERIFY(!n->cmdAdd->isEnabled() && !n->cmdEdit->isEnabled() && !n->lstNotes->isEnabled());
-                QVERIFY(n->cmdClose->isEnabled() && n->cmdFirst->isEnabled());
+                // No note to move to: the moves are off, as on the main window's menu.
+                QVERIFY(n->cmdClose->isEnabled() && !n->cmdFirst->isEnabled());
                 n->AddNewRecord();
                 QVERIFY(!n->isEntering());
             }));

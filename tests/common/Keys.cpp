@@ -114,4 +114,13 @@ bool tabTo(const QWidget *target)
     return focus() == target;
 }
 
+QStringList tabOrder(const QWidget *from)
+{
+    QStringList names{from->objectName()};
+    for (const QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (w->parentWidget() == from->parentWidget() && (w->focusPolicy() & Qt::TabFocus))
+            names << w->objectName();
+    return names;
+}
+
 } // namespace Keys

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class QWindow;
@@ -25,5 +26,8 @@ void typeOver(QWidget *control, const QString &text);
 void pasteOver(QWidget *control, const QString &text);
 // Tab, or else Shift+Tab, until the control has the focus; false when it never comes.
 bool tabTo(const QWidget *target);
+// The names of the controls beside `from` (in its window) that Tab takes, in the order it
+// takes them, once round from `from` itself: shown or hidden, on or off.
+QStringList tabOrder(const QWidget *from);
 
 } // namespace Keys

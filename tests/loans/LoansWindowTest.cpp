@@ -80,9 +80,12 @@ private slots:
             QVERIFY(l->text().isEmpty());
         for (QLineEdit *e : {w->txtBorrower, w->txtOutDate, w->txtBackDate})
             QVERIFY(e->text().isEmpty());
-        for (QPushButton *b : {w->cmdEdit, w->cmdDelete, w->cmdFind, w->cmdNotes})
+        // No loan to move to: the moves are off on the window's buttons as on the Data menu
+        // and the toolbar.
+        for (QPushButton *b :
+             {w->cmdEdit, w->cmdDelete, w->cmdFind, w->cmdNotes, w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast})
             QVERIFY(!b->isEnabled());
-        for (QPushButton *b : {w->cmdAdd, w->cmdClose, w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast})
+        for (QPushButton *b : {w->cmdAdd, w->cmdClose})
             QVERIFY(b->isEnabled());
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffh"));
         QCOMPARE(p.recordButtons(), QStringLiteral("foffffff"));

@@ -514,6 +514,45 @@ private slots:
         });
     }
 
+    // Opened on a catalogue without its records, a window offers Add and Close alone, and
+    // the main window offers what its buttons do: nothing to move to or look for. The first
+    // record added is shown, and what acts on it comes on.
+    void aWindowWithoutRecordsOffersOnlyAdd_data()
+    {
+        QTest::addColumn<RecordFace>("face");
+        for (const RecordFace &face : RecordFaces::all())
+            if (!face.emptyCatalog.isEmpty())
+                QTest::newRow(qPrintable(face.name)) << face;
+    }
+    void aWindowWithoutRecordsOffersOnlyAdd()
+    {
+        QFETCH(RecordFace, face);
+        RecordFace empty = face;
+        empty.catalog = face.emptyCatalog;
+        Opened o(empty);
+        o.run([&] {
+            QCOMPARE(o.w->shownState(), RecordFollower::State::Empty);
+            QCOMPARE(o.w->captionNote(), QString()); // empty, neither gone nor unreadable
+            for (const QPushButton *b : o.w->findChildren<QPushButton *>())
+                if (b->isVisibleTo(o.w) && b->isEnabled())
+                    QVERIFY2(b->objectName() == QLatin1String("cmdAdd") || b->objectName() == QLatin1String("cmdClose")
+                                 || face.offeredUnreadable.contains(b->objectName()),
+                             qPrintable(b->objectName()));
+            o.offersAsItsButtons();
+            QVERIFY(o.commandOffered("mnuAdd") && !o.commandOffered("mnuDelete"));
+
+            Keys::alt(face.add);
+            face.typeNew();
+            Keys::alt(face.save);
+            QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+            QCOMPARE(o.count(), 1);
+            QVERIFY(o.w->showsRecord());
+            QVERIFY(o.w->findChild<QAbstractButton *>(QStringLiteral("cmdFirst"))->isEnabled());
+            o.offersAsItsButtons();
+            QVERIFY(o.commandOffered("mnuFirst"));
+        });
+    }
+
     // Save of an edit whose record another program deleted says so plainly and keeps what
     // was typed; Cancel then shows the record gone.
     void anEditWhoseRecordWentIsNotSaved_data() { addEditingFaces(); }

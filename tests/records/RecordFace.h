@@ -58,8 +58,12 @@ struct RecordFace
     std::function<Database()> records = {};
     // It moves from record to record (First, Previous, Next, Last).
     bool moves = false;
-    // What it still offers beside Close while it cannot read: commands on another file.
+    // What it still offers beside Close while it cannot read, or beside Add and Close while
+    // it holds no record: commands on another file, a display's toggle.
     QStringList offeredUnreadable = {};
+    // The rows of a catalogue where the window opens on no record of its own, an add
+    // possible; empty: it has no such face.
+    QString emptyCatalog = {};
 };
 
 // The face of a window that moves from record to record.

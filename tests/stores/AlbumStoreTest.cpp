@@ -1,5 +1,6 @@
 // The album store: whether albums are stored, how an album is headed, an artist's titles,
-// the artist's name copies and the attachments; and a catalogue that cannot be read.
+// the artist's name copies and the attachments, saving an album; and a catalogue that
+// cannot be read.
 
 #include "StoreFixture.h"
 #include "common/TestMain.h"
@@ -18,6 +19,28 @@ const QString kAlbums = QStringLiteral(R"(
         (4, 'Lost Album', 'Gone Artist', 99, NULL, NULL),
         (5, 'all Blues', 'MILES DAVIS', 1, 'CD', NULL);
 )");
+
+// Two albums with their tracks, each track with its copy of the album's title.
+const QString kTracked = QStringLiteral(R"(
+    INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
+    INSERT INTO Albums (ID, Title, Artist, ArtistID, Category, Medium, Label, Soundex) VALUES
+        (1, 'Kind of Blue', 'Miles Davis', 1, 'Jazz', 'CD', 'Columbia', 'K531'),
+        (2, 'Pastel Blues', 'Nina Simone', 2, 'Blues', 'LP', NULL, 'P234');
+    INSERT INTO Tracks (ID, Album, AlbumTitle, Title) VALUES
+        (1, 1, 'Kind of Blue', 'So What'), (2, 1, 'kind of blue', 'Blue in Green'), (3, 2, 'Pastel Blues', 'Sinnerman');
+)");
+
+// An album's row and its tracks' copies of its title, every value quoted.
+QString albumAndCopies(const Catalogue &c, qint64 id)
+{
+    return c.stored(QStringLiteral("SELECT quote(Title)||quote(Artist)||quote(ArtistID)||quote(Category)||"
+                                   "quote(Medium)||quote(Label)||quote(Soundex) FROM Albums WHERE ID = ?1"),
+                    {id})
+           + u'|'
+           + c.stored(QStringLiteral("SELECT group_concat(AlbumTitle, '/') FROM "
+                                     "(SELECT AlbumTitle FROM Tracks WHERE Album = ?1 ORDER BY ID)"),
+                      {id});
+}
 
 } // namespace
 
@@ -96,6 +119,73 @@ private slots:
             QStringLiteral("Miles|Miles|Nina Simone (old)|Gone Artist|Miles"));
     }
 
+    // An edit writes what was typed, the title's sound-alike code and the artist chosen,
+    // and gives the title to every track's copy; what was not typed stays as it was, and
+    // no other album or track changes.
+    void savesAnEditedAlbumWithItsTitleCopies()
+    {
+        Catalogue c(kTracked);
+        const Result<qint64> saved = AlbumStore(c.db).save(
+            {1,
+             {{QStringLiteral("Title"), QStringLiteral("Sketches of Spain")}, {QStringLiteral("Label"), QVariant()}},
+             QStringLiteral("Sketches of Spain"),
+             2,
+             QStringLiteral("Nina Simone")});
+        QCOMPARE(saved, Result<qint64>(1));
+        QCOMPARE(albumAndCopies(c, 1), QStringLiteral("'Sketches of Spain''Nina Simone'2'Jazz''CD'NULL'S232'|"
+                                                      "Sketches of Spain/Sketches of Spain"));
+        QCOMPARE(albumAndCopies(c, 2),
+                 QStringLiteral("'Pastel Blues''Nina Simone'2'Blues''LP'NULL'P234'|Pastel Blues"));
+    }
+
+    void savesANewAlbumWithItsCodeAndArtist()
+    {
+        Catalogue c(kTracked);
+        const Result<qint64> saved = AlbumStore(c.db).save({std::nullopt,
+                                                            {{QStringLiteral("Title"), QStringLiteral("Milestones")},
+                                                             {QStringLiteral("Category"), QStringLiteral("Jazz")},
+                                                             {QStringLiteral("Medium"), QStringLiteral("LP")}},
+                                                            QStringLiteral("Milestones"),
+                                                            1,
+                                                            QStringLiteral("Miles Davis")});
+        QCOMPARE(saved, Result<qint64>(3));
+        QCOMPARE(albumAndCopies(c, 3), QStringLiteral("'Milestones''Miles Davis'1'Jazz''LP'NULL'M423'|"));
+        QCOMPARE(albumAndCopies(c, 1), QStringLiteral("'Kind of Blue''Miles Davis'1'Jazz''CD''Columbia''K531'|"
+                                                      "Kind of Blue/kind of blue"));
+    }
+
+    // A save is all or nothing: an album deleted meanwhile by another program (its tracks
+    // left behind) is no longer recorded, and a refused step keeps every step before it
+    // from the catalogue.
+    void aSaveThatFailsPartWayLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("error");
+        QTest::newRow("the album deleted") << "DELETE FROM Albums WHERE ID = 1;" << int(DbError::RecordDeleted);
+        QTest::newRow("a track's copy refused")
+            << "CREATE TRIGGER keep BEFORE UPDATE OF AlbumTitle ON Tracks WHEN OLD.ID = 2 "
+               "BEGIN SELECT RAISE(ABORT, 'copy kept'); END;"
+            << int(DbError::General);
+    }
+    void aSaveThatFailsPartWayLeavesNothing()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, error);
+        Catalogue c(kTracked + meanwhile);
+        const QString before = albumAndCopies(c, 1);
+        const Result<qint64> saved = AlbumStore(c.db).save({1,
+                                                            {{QStringLiteral("Title"), QStringLiteral("Milestones")}},
+                                                            QStringLiteral("Milestones"),
+                                                            1,
+                                                            QStringLiteral("Miles Davis")});
+        QVERIFY(!saved);
+        QCOMPARE(saved.error().number == DbError::RecordDeleted, error == DbError::RecordDeleted);
+        QCOMPARE(albumAndCopies(c, 1), before);
+        QCOMPARE(c.stored(QStringLiteral(
+                     "SELECT group_concat(AlbumTitle, '/') FROM (SELECT AlbumTitle FROM Tracks ORDER BY ID)")),
+                 QStringLiteral("Kind of Blue/kind of blue/Pastel Blues"));
+    }
+
     void attachesReadsAndRemovesAFile()
     {
         Catalogue c(kAlbums);
@@ -163,6 +253,7 @@ private slots:
         QVERIFY(!albums.attachment(1, Attached::Photo));
         QVERIFY(!albums.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
         QVERIFY(!albums.setAttachment(1, Attached::Photo, QStringLiteral("x.bmp")));
+        QVERIFY(!albums.save({1, {}, QStringLiteral("Kind of Blue"), 1, QStringLiteral("Miles Davis")}));
     }
 };
 

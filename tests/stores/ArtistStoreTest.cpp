@@ -1,5 +1,5 @@
-// The artist store: finding an artist by name, the artists' lists and names, deleting one,
-// the photo; and a catalogue that cannot be read.
+// The artist store: finding an artist by name, the artists' lists and names, saving and
+// deleting one, the photo; and a catalogue that cannot be read.
 
 #include "StoreFixture.h"
 #include "common/TestMain.h"
@@ -22,6 +22,27 @@ const QString kAccented = QStringLiteral(R"(
         (1, 'Björk'), (2, 'Motörhead'), (3, '? and the Mysterians'), (4, 'Kraftwerk'), (5, 'Sigur Rós'),
         (6, 'Élodie Frégé');
 )");
+
+// Two artists with the copies of their names on albums and tracks; a copy in another case
+// is the artist's too.
+const QString kCopies = QStringLiteral(R"(
+    INSERT INTO Artists (ID, Artist, AKA, Soundex) VALUES (1, 'Miles Davis', 'Dewey', 'M423'), (2, 'Nina Simone', ' ', 'N525');
+    INSERT INTO Albums (ID, Title, Artist, ArtistID) VALUES
+        (1, 'Kind of Blue', 'Miles Davis', 1), (2, 'Milestones', 'MILES DAVIS', 1), (3, 'Pastel Blues', 'Nina Simone', 2);
+    INSERT INTO Tracks (ID, Album, Title, Artist) VALUES
+        (1, 1, 'So What', 'Miles Davis'), (2, 3, 'Sinnerman', 'Nina Simone');
+)");
+
+// The artists and every copy of a name, every value quoted.
+QString artistsAndCopies(const Catalogue &c)
+{
+    return c.stored(QStringLiteral("SELECT group_concat(quote(ID)||quote(Artist)||quote(AKA)||quote(Soundex), ' ') "
+                                   "FROM (SELECT * FROM Artists ORDER BY ID)"))
+           + u'|'
+           + c.stored(QStringLiteral("SELECT group_concat(Artist, '/') FROM (SELECT Artist FROM Albums ORDER BY ID)"))
+           + u'|'
+           + c.stored(QStringLiteral("SELECT group_concat(Artist, '/') FROM (SELECT Artist FROM Tracks ORDER BY ID)"));
+}
 
 // jetlike() on the connection counts the names it is asked to compare.
 void countComparisons(const Database &db, int *compared)
@@ -166,6 +187,77 @@ private slots:
         QCOMPARE(artists.name(6), Lookup<QString>(std::optional<QString>()));
     }
 
+    // A save writes what was typed with the name's sound-alike code; a new name reaches
+    // every copy of the old one, on albums and tracks, and no other; a name left as it was
+    // leaves the copies alone.
+    void savesAnArtistWithTheCopiesOfItsName_data()
+    {
+        QTest::addColumn<qint64>("id"); // 0: a new artist
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("renamed") << qint64(1) << "Artist=Milton Davis"
+                                 << "Milton Davis"
+                                 << "1'Milton Davis''Dewey''M435' 2'Nina Simone'' ''N525'|"
+                                    "Milton Davis/Milton Davis/Nina Simone|Milton Davis/Nina Simone";
+        QTest::newRow("name kept") << qint64(2) << "AKA=High Priestess"
+                                   << "Nina Simone"
+                                   << "1'Miles Davis''Dewey''M423' 2'Nina Simone''High Priestess''N525'|"
+                                      "Miles Davis/MILES DAVIS/Nina Simone|Miles Davis/Nina Simone";
+        QTest::newRow("added") << qint64(0) << "Artist=Chet Baker"
+                               << "Chet Baker"
+                               << "1'Miles Davis''Dewey''M423' 2'Nina Simone'' ''N525' 3'Chet Baker'NULL'C312'|"
+                                  "Miles Davis/MILES DAVIS/Nina Simone|Miles Davis/Nina Simone";
+    }
+    void savesAnArtistWithTheCopiesOfItsName()
+    {
+        QFETCH(qint64, id);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        Catalogue c(kCopies);
+        const QStringList column = typed.split(u'=');
+        const Result<qint64> saved = ArtistStore(c.db).save(
+            {id ? std::optional<qint64>(id) : std::nullopt, {{column.at(0), column.at(1)}}, name});
+        QCOMPARE(saved, Result<qint64>(id ? id : 3));
+        QCOMPARE(artistsAndCopies(c), stored);
+    }
+
+    // A name another artist has, in any case, is refused, and nothing is written; so is a
+    // save that fails part-way: an artist deleted meanwhile by another program, or a row
+    // the catalogue refuses after the copies were renamed.
+    void aSaveRefusedOrFailedPartWayLeavesNothing_data()
+    {
+        QTest::addColumn<qint64>("id"); // 0: a new artist
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("error");
+        QTest::newRow("another's name, added") << qint64(0) << "NINA SIMONE" << QString() << int(DbError::DuplicateKey);
+        QTest::newRow("another's name, renamed")
+            << qint64(1) << "nina simone" << QString() << int(DbError::DuplicateKey);
+        QTest::newRow("the artist deleted") << qint64(1) << "Miles Dewey Davis"
+                                            << "DELETE FROM Artists WHERE ID = 1;" << int(DbError::RecordDeleted);
+        QTest::newRow("the row refused") << qint64(1) << "Miles Dewey Davis"
+                                         << "CREATE TRIGGER keep BEFORE UPDATE ON Artists "
+                                            "BEGIN SELECT RAISE(ABORT, 'artist kept'); END;"
+                                         << int(DbError::General);
+    }
+    void aSaveRefusedOrFailedPartWayLeavesNothing()
+    {
+        QFETCH(qint64, id);
+        QFETCH(QString, name);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, error);
+        Catalogue c(kCopies + meanwhile);
+        const QString before = artistsAndCopies(c);
+        const Result<qint64> saved = ArtistStore(c.db).save(
+            {id ? std::optional<qint64>(id) : std::nullopt, {{QStringLiteral("Artist"), name}}, name});
+        QVERIFY(!saved);
+        if (error != DbError::General)
+            QCOMPARE(saved.error().number, error);
+        QCOMPARE(artistsAndCopies(c), before);
+    }
+
     void deletesOneArtistOnly()
     {
         Catalogue c(kArtists);
@@ -209,6 +301,7 @@ private slots:
         QVERIFY(!artists.photo(1));
         QVERIFY(!artists.remove(1));
         QVERIFY(!artists.setPhoto(1, QStringLiteral("x.bmp")));
+        QVERIFY(!artists.save({1, {}, QStringLiteral("Miles Davis")}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ChartWeek.h"
 #include "ControlEvents.h"
 #include "FieldRules.h"
+#include "MandatoryFields.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/MessageService.h"
 
@@ -194,6 +195,60 @@ bool ChartBoxes::show(bool week, bool entering)
         return false;
     setVisibleDisplay(week);
     return true;
+}
+
+void ChartBoxes::followPosition(QLineEdit *position, QWidget *after, std::function<bool()> entering)
+{
+    m_position = position;
+    m_after = after;
+    m_entering = std::move(entering);
+    attachNumberField(m_b.week, QStringLiteral("Chart Week"), false);
+    attachNumberField(m_b.year, QStringLiteral("Chart Year"), false);
+    for (QLineEdit *box : {m_b.date->field(), m_b.year})
+        enterMovesTo(box, [this] { return m_after.data(); });
+    enterMovesTo(m_b.week, [this]() -> QWidget * { return m_b.year->isVisible() ? m_b.year : m_after.data(); });
+    enterMovesTo(position, [this]() -> QWidget * {
+        for (QLineEdit *first : {m_b.date->field(), m_b.week})
+            if (first->isVisible())
+                return first->isEnabled() ? first : m_after.data();
+        return m_after.data();
+    });
+    QObject::connect(position, &QLineEdit::textChanged, this, [this] {
+        if (m_entering())
+            open(!Mandatory::isBlank(m_position), true);
+    });
+}
+
+void ChartBoxes::open(bool opened, bool emptied)
+{
+    for (QLineEdit *box : {m_b.date->field(), m_b.week, m_b.year}) {
+        setEntryLook(box, opened);
+        if (!opened && emptied)
+            box->clear();
+        box->setEnabled(opened);
+    }
+}
+
+void ChartBoxes::enter(bool editing)
+{
+    if (!editing) {
+        m_position->clear(); // its boxes wait for a position, empty
+        open(false, false);
+        return;
+    }
+    const bool chart = !Mandatory::isBlank(m_position);
+    for (QLineEdit *box : {m_b.date->field(), m_b.week, m_b.year}) {
+        setEntryLook(box, chart);
+        box->setEnabled(true);
+    }
+}
+
+void ChartBoxes::browse()
+{
+    for (QLineEdit *box : {m_b.date->field(), m_b.week, m_b.year}) {
+        setEntryLook(box, false);
+        box->setEnabled(true);
+    }
 }
 
 void ChartBoxes::setVisibleDisplay(bool week)

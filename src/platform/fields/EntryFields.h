@@ -85,9 +85,24 @@ public:
     // lying hidden where no save reads it; a refusal keeps the display as it is.
     bool show(bool week, bool entering);
 
+    // The boxes with the chart position they belong to, as an entry form has them: the
+    // week and year take digits only; Enter goes from the position to the display shown
+    // while it is open, on through its boxes, and then to `after`; while entering, a chart
+    // position typed opens the boxes and one emptied closes and empties them.
+    void followPosition(QLineEdit *position, QWidget *after, std::function<bool()> entering);
+    // As an entry starts: an edit opens the boxes, in the entry look only while there is a
+    // chart position; an add empties the position, and its boxes wait for one.
+    void enter(bool editing);
+    // Browsing, the boxes are open and in the browsing look, however an entry left them.
+    void browse();
+
 private:
     void setVisibleDisplay(bool week);
+    void open(bool opened, bool emptied);
     Boxes m_b;
+    QPointer<QLineEdit> m_position;
+    QPointer<QWidget> m_after;
+    std::function<bool()> m_entering;
 };
 
 // Digits and Backspace only (and the decimal point in money fields); Enter is dropped

@@ -5,14 +5,15 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/QueryRowSource.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent) { setObjectName(name); }
 
-void DataControl::bind(QWidget *control, const QString &field, Kind kind)
+void DataControl::bind(QWidget *control, const QString &field, Kind kind, Typing typing)
 {
-    m_bindings.append({control, field, kind, QString(), false});
+    m_bindings.append({control, field, kind, typing.in, typing.stored, QString(), false});
 }
 
 QString DataControl::textOf(const QWidget *control)
@@ -21,6 +22,8 @@ QString DataControl::textOf(const QWidget *control)
         return e->text();
     if (auto *l = qobject_cast<const QLabel *>(control))
         return l->text();
+    if (auto *c = qobject_cast<const QComboBox *>(control))
+        return c->currentText();
     return QString();
 }
 
@@ -176,16 +179,20 @@ Outcome DataControl::edit()
     return {};
 }
 
-Outcome DataControl::store(const Binding &b, const QString &text)
+QString DataControl::typedText(const Binding &b)
 {
-    QVariant value;
+    const QString text = textOf(b.typedIn ? b.typedIn : b.control);
+    return b.stored ? b.stored(text) : text;
+}
+
+Result<QVariant> DataControl::valueOf(const Binding &b, const QString &text)
+{
     switch (b.kind) {
     case Kind::Date: {
         const auto iso = DateText::shortToIso(text);
         if (!iso) // a text that is not a whole date is never stored as one
             return DbError::make(DbError::General, QStringLiteral("'%1' is not a date").arg(text));
-        value = iso->isEmpty() ? QVariant() : QVariant(*iso);
-        break;
+        return iso->isEmpty() ? QVariant() : QVariant(*iso);
     }
     case Kind::Number: {
         // Likewise a text that is not one number never reaches a number column, where the
@@ -193,32 +200,45 @@ Outcome DataControl::store(const Binding &b, const QString &text)
         const auto number = FieldRules::numberValue(text);
         if (!number)
             return DbError::make(DbError::General, QStringLiteral("'%1' is not a number").arg(text));
-        value = *number;
-        break;
+        return *number;
     }
-    case Kind::Text: value = text.isEmpty() ? QVariant() : QVariant(text); break;
+    case Kind::Text: break;
     }
-    return m_rs.setValue(b.field, value);
+    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-Outcome DataControl::update()
+Result<ColumnValues> DataControl::collect() const
 {
     const bool adding = m_rs.editMode() == Recordset::EditAdd;
-    for (const Binding &b : std::as_const(m_bindings)) {
+    ColumnValues typed;
+    for (const Binding &b : m_bindings) {
         if (!b.control)
             continue;
-        const QString text = textOf(b.control);
+        const QString text = typedText(b);
         if (!adding && untouched(b, text))
             continue; // untouched: the stored value stays as it is
         if (adding && text.isEmpty())
             continue;
-        if (const Outcome stored = store(b, text); !stored)
-            return stored;
+        const Result<QVariant> value = valueOf(b, text);
+        if (!value)
+            return value.error();
+        typed.append({b.field, *value});
     }
+    return typed;
+}
+
+Outcome DataControl::update()
+{
+    const Result<ColumnValues> typed = collect();
+    if (!typed)
+        return typed.error();
+    for (const auto &[field, value] : *typed)
+        if (const Outcome set = m_rs.setValue(field, value); !set)
+            return set;
     return m_rs.update();
 }
 
-void DataControl::cancelUpdate()
+void DataControl::endEntry()
 {
     m_rs.cancelUpdate();
     showCurrent();

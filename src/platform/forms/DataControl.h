@@ -15,8 +15,9 @@ class QueryRowSource;
 
 // A data control: a record set over a table or SQL text of a database file, with
 // controls bound to its fields by name. Moving to another row shows that row in the bound
-// controls and raises Reposition; an update writes back only the controls whose text the
-// user changed, so a row saved unchanged stays as it was, byte for byte.
+// controls and raises Reposition; what was typed in them is collected for the window's
+// store, and only what the user changed, so a row saved unchanged stays as it was, byte
+// for byte.
 class DataControl : public QObject
 {
     Q_OBJECT
@@ -40,8 +41,18 @@ public:
         m_params = params;
     }
 
+    // How what is typed for a field reaches it, where not straight from its control.
+    struct Typing
+    {
+        // The control typed in during an entry, standing in for the bound one (a list of
+        // choices in the place of the box that shows the value): its text is collected.
+        QWidget *in = nullptr;
+        // How a typed text is stored, where not as it stands.
+        QString (*stored)(const QString &) = nullptr;
+    };
     // A text box or label shows the field; dates are shown dd/MM/yyyy and stored as ISO.
-    void bind(QWidget *control, const QString &field, Kind kind = Kind::Text);
+    void bind(QWidget *control, const QString &field, Kind kind = Kind::Text) { bind(control, field, kind, Typing()); }
+    void bind(QWidget *control, const QString &field, Kind kind, Typing typing);
 
     // A grid bound to the control shows its source: every Refresh puts the source's column
     // names in the heading row and its rows under it, one row per record, read lazily as
@@ -94,11 +105,20 @@ public:
     Outcome addNew();
     // Starts editing the current row; the bound controls show it as stored.
     Outcome edit();
-    // Writes the bound controls the user changed, and the fields set with setValue, into
-    // the pending row and stores it. On failure the row stays pending.
+    // What was typed, field by field, as it is stored: an edit gives the fields whose
+    // control the user changed, an add those not left empty. A text that is not a whole
+    // date, or not one number, is refused (the engine's general error, naming it): it is
+    // never stored as one.
+    Result<ColumnValues> collect() const;
+    // The path not yet moved to the stores, for the windows that still write through the
+    // record set: what collect() gives, and the fields set with setValue, written into the
+    // pending row and stored. On failure the row stays pending.
     Outcome update();
-    void cancelUpdate();
+    // The entry is over, stored or dropped: nothing pending, the current row shown.
+    void endEntry();
     int editMode() const { return m_rs.editMode(); }
+    // An add or edit is under way: begun, and neither written nor ended.
+    bool isEntering() const { return m_rs.editMode() != Recordset::EditNone; }
 
     // Shows the current row in the bound controls and raises Reposition.
     void showCurrent();
@@ -122,15 +142,19 @@ private:
         QPointer<QWidget> control;
         QString field;
         Kind kind;
+        QPointer<QWidget> typedIn;
+        QString (*stored)(const QString &);
         QString shown;    // the text the control holds of the value shown
         bool cut = false; // the control holds only the start of the value
     };
     void show(Binding &b, const QString &text);
     static bool untouched(const Binding &b, const QString &text);
+    // The text typed for a field as it is stored, and its value converted by kind.
+    static QString typedText(const Binding &b);
+    static Result<QVariant> valueOf(const Binding &b, const QString &text);
     static QString textOf(const QWidget *control);
     static void setTextOf(QWidget *control, const QString &text);
     QString display(const QVariant &value, Kind kind) const;
-    Outcome store(const Binding &b, const QString &text);
 
     QString m_databaseName;
     QString m_recordSource;

@@ -140,6 +140,8 @@ void Form::Load()
     Forms::runtime().formLoaded(this);
     Form_Load();
     m_loading = false;
+    if (m_loaded)
+        afterLoad();
 }
 
 void Form::prepareControls()

@@ -111,6 +111,9 @@ public:
 
 protected:
     virtual void Form_Load() {}
+    // Once Form_Load has run (and not unloaded the window): what a kind of window does for
+    // every window of its kind as it loads.
+    virtual void afterLoad() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_QueryUnload(bool &cancel, int unloadMode)

@@ -60,4 +60,10 @@ SONDRILLA_RECORD_FACE(
                true,
                // The chart date's toggle only shows the date as its week, or back.
                {QStringLiteral("cmdWeek")},
+               // The lists an album is chosen from, and no album yet.
+               QStringLiteral(R"(
+        INSERT INTO Categories VALUES ('Jazz'), ('Blues');
+        INSERT INTO Medium VALUES ('Compact Disc', 'CD'), ('Long Play Vinyl', 'LP');
+        INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
+    )"),
            })

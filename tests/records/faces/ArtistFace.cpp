@@ -35,4 +35,15 @@ SONDRILLA_RECORD_FACE(
                 QStringLiteral("This Artist is no longer recorded in this Catalog.\nThe Artist has not been saved."),
                 QStringLiteral("Artist has NOT been added!"),
                 QStringLiteral("Artist has NOT been edited!"),
+                {},
+                true,
+                {},
+                {},
+                {},
+                {},
+                {},
+                false,
+                {},
+                // A category to choose from, and no artist yet.
+                QStringLiteral("INSERT INTO Categories VALUES ('Jazz');"),
             }))

@@ -1,0 +1,162 @@
+#include "RecordControls.h"
+
+#include "platform/fields/ControlEvents.h"
+#include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
+
+#include <QAbstractButton>
+
+RecordControls::Offers RecordControls::offersFor(const Situation &now)
+{
+    using State = RecordFollower::State;
+    const bool browsing = !now.entering;
+    // A window that cannot read offers nothing that would act on what it cannot read: it
+    // reads again by itself, on the next notice or as it comes to the front. One that
+    // holds no record has none to move to or look for: only an add.
+    const bool readable = now.shown != State::Unreadable;
+    const bool records = readable && now.shown != State::Empty;
+    Offers offers;
+    offers.add = browsing && readable && now.canAdd;
+    offers.record = browsing && now.shown == State::Shown;
+    offers.remove = browsing && readable && now.deletable;
+    offers.entry = now.entering;
+    offers.close = browsing || now.closeWhileEntering;
+    offers.moves = browsing && records;
+    offers.browse = browsing;
+    offers.search = browsing && records;
+    return offers;
+}
+
+void RecordControls::guard(QWidget *field) const
+{
+    // The mandatory fields before it in the fields' order guard it.
+    const QList<QWidget *> &fields = m_groups.fields;
+    const qsizetype at = m_groups.beside.contains(field) ? fields.size() : fields.indexOf(field);
+    QList<Mandatory::Field> before;
+    for (const Mandatory::Field &m : std::as_const(m_groups.mandatory))
+        if (at >= 0 && fields.indexOf(m.control) < at)
+            before << m;
+    if (before.isEmpty())
+        return;
+    const bool quiet = m_quiet.contains(field) && Mandatory::firstBlank(before) == before.data();
+    Mandatory::filled(before, !quiet);
+}
+
+void RecordControls::installFieldRules(const std::function<bool()> &entering,
+                                       const std::function<QWidget *()> &browseFocus)
+{
+    QList<QWidget *> boxes;
+    for (const auto &[box, list] : std::as_const(m_groups.swaps))
+        boxes << box;
+    // Browsing, no field keeps the focus, so a record shown cannot be typed over.
+    for (QWidget *field : boxes + m_groups.fields + m_groups.beside) {
+        ControlEvents *events = ControlEvents::of(field);
+        events->GotFocus = [this, field, entering, browseFocus, previous = events->GotFocus] {
+            if (!entering()) {
+                ControlEvents::handOn(field, browseFocus());
+                return;
+            }
+            guard(field);
+            if (previous)
+                previous();
+        };
+    }
+    // Enter goes on along the fields, and from the last to Save.
+    const QList<QWidget *> &fields = m_groups.fields;
+    for (int i = 0; i < fields.size(); ++i) {
+        QWidget *field = fields.at(i);
+        const auto own = std::find_if(m_groups.enterSteps.cbegin(), m_groups.enterSteps.cend(),
+                                      [field](const auto &step) { return step.first == field; });
+        std::function<QWidget *()> next;
+        if (own != m_groups.enterSteps.cend()) {
+            next = own->second;
+        } else {
+            QWidget *target = i + 1 < fields.size() ? fields.at(i + 1) : m_groups.confirm;
+            next = [target] { return target; };
+        }
+        if (!next)
+            continue;
+        if (auto *list = qobject_cast<TypeAheadCombo *>(field))
+            list->setNextControl(next());
+        else
+            EntryFields::enterMovesTo(field, next);
+    }
+}
+
+void RecordControls::apply(const Offers &offers, bool entering, const std::function<QWidget *()> &focus) const
+{
+    QList<QWidget *> on;
+    QList<QWidget *> off;
+    const auto want = [&](QWidget *w, bool enabled) {
+        if (w)
+            (enabled ? on : off) << w;
+    };
+    want(m_groups.confirm, offers.entry);
+    want(m_groups.cancel, offers.entry);
+    want(m_groups.add, offers.add);
+    want(m_groups.close, offers.close);
+    for (QWidget *w : std::as_const(m_groups.moves))
+        want(w, offers.moves);
+    for (QWidget *w : std::as_const(m_groups.browse))
+        want(w, offers.browse);
+    want(m_groups.edit, offers.record);
+    want(m_groups.remove, offers.remove);
+    for (QWidget *w : std::as_const(m_groups.record))
+        want(w, offers.record);
+    want(m_groups.find, offers.search);
+    want(m_groups.like, offers.search);
+
+    // What comes on comes first and what goes off goes last, with the focus placed in
+    // between: a control that goes off with the focus in it would pass the focus along
+    // the Tab order, through every control going off after it.
+    for (QWidget *w : std::as_const(on))
+        w->setEnabled(true);
+    for (const auto &[box, list] : std::as_const(m_groups.swaps))
+        (entering ? list : box)->show();
+    for (QWidget *field : std::as_const(m_groups.fields))
+        EntryFields::setEntryLook(field, entering);
+    for (const auto &[box, list] : std::as_const(m_groups.swaps))
+        EntryFields::setEntryLook(box, entering);
+    if (focus)
+        if (QWidget *target = focus())
+            target->setFocus(Qt::OtherFocusReason);
+    for (const auto &[box, list] : std::as_const(m_groups.swaps))
+        (entering ? box : list)->hide();
+    for (QWidget *w : std::as_const(off))
+        w->setEnabled(false);
+}
+
+QWidget *RecordControls::firstField() const
+{
+    for (QWidget *field : m_groups.fields)
+        if (field->isEnabled() && !field->isHidden())
+            return field;
+    return nullptr;
+}
+
+QWidget *RecordControls::firstCommandOn() const
+{
+    if (m_groups.add && m_groups.add->isEnabled())
+        return m_groups.add;
+    for (const QList<QWidget *> *group : {&m_groups.record, &m_groups.browse})
+        for (QWidget *w : *group)
+            if (w->isEnabled() && !w->isHidden())
+                return w;
+    return nullptr;
+}
+
+void RecordControls::setTabOrder(const QList<QWidget *> &table) const
+{
+    QList<QWidget *> commands{m_groups.add,    m_groups.edit, m_groups.remove, m_groups.confirm,
+                              m_groups.cancel, m_groups.find, m_groups.like};
+    commands << m_groups.record << m_groups.close;
+    for (QAbstractButton *move : m_groups.moves)
+        commands << move;
+    commands << m_groups.browse;
+    QList<QWidget *> order;
+    for (QWidget *command : std::as_const(commands))
+        if (command && !table.contains(command))
+            order << command;
+    Controls::tabChain(order + table);
+}

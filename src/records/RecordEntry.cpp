@@ -1,0 +1,93 @@
+#include "RecordEntry.h"
+
+QVariant RecordEntry::ShownAfter::choose(End end, const QVariant &stored, const QVariant &began) const
+{
+    const Back back = end == End::Added        ? added
+                      : end == End::AddDropped ? addDropped
+                      : end == End::Edited     ? edited
+                                               : editDropped;
+    switch (back) {
+    case Back::Stored: return stored;
+    case Back::Began: return began;
+    case Back::First: break;
+    }
+    return {};
+}
+
+bool RecordEntry::begin(Mode mode)
+{
+    if (isEntering() || mode == Mode::Browsing)
+        return false;
+    m_began = m_hooks.shownId();
+    m_mode = mode;
+    const Result<bool> started = m_hooks.start(mode);
+    if (!started.ok() || !*started) {
+        m_mode = Mode::Browsing;
+        if (!started.ok())
+            m_hooks.tell({Telling::CannotRead, mode == Mode::Adding, started.error()});
+        return false;
+    }
+    m_hooks.started(mode);
+    return true;
+}
+
+void RecordEntry::save()
+{
+    if (!isEntering())
+        return;
+    const bool adding = m_mode == Mode::Adding;
+    const Result<bool> checked = m_hooks.check();
+    if (checked.ok() && !*checked)
+        return;
+    // A check that could not read what it checks against fails the save as a store would.
+    const Result<Stored> stored = checked.ok() ? m_hooks.store() : Result<Stored>(checked.error());
+    // Nothing was stored unless it says so: what was typed stays in entry, to be saved
+    // again, copied or cancelled.
+    if (!stored) {
+        const int number = stored.error().number;
+        m_hooks.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
+                      : number == DbError::RecordChanged ? Telling::ChangedAtSave
+                                                         : Telling::SaveFailed,
+                      adding, stored.error()});
+        return;
+    }
+    switch (stored->fate) {
+    case Stored::Fate::Stored: end(adding ? End::Added : End::Edited, stored->id); return;
+    case Stored::Fate::Dropped:
+        // The window refused the entry for good and said why: nothing of it is kept.
+        m_hooks.drop();
+        end(adding ? End::AddDropped : End::EditDropped, {});
+        return;
+    case Stored::Fate::OwnerGone: m_hooks.tell({Telling::OwnerGoneAtSave, adding, {}, stored->owner}); return;
+    }
+}
+
+void RecordEntry::cancel()
+{
+    if (!isEntering())
+        return;
+    const bool adding = m_mode == Mode::Adding;
+    m_hooks.drop();
+    end(adding ? End::AddDropped : End::EditDropped, {});
+    m_hooks.tell({Telling::Cancelled, adding});
+}
+
+void RecordEntry::dropOnClose()
+{
+    if (!isEntering())
+        return;
+    const bool adding = m_mode == Mode::Adding;
+    m_hooks.drop();
+    m_mode = Mode::Browsing;
+    m_began.clear();
+    m_hooks.tell({Telling::Closed, adding});
+}
+
+void RecordEntry::end(End end, const QVariant &stored)
+{
+    // What is shown next is chosen while the entry still stands, as the window shows it.
+    const QVariant show = m_hooks.shownAfter(end, stored, m_began);
+    m_mode = Mode::Browsing;
+    m_began.clear();
+    m_hooks.ended(end, show);
+}

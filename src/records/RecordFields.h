@@ -1,0 +1,308 @@
+#pragma once
+
+#include "EntryLists.h"
+#include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+
+// A record window's fields, one row each, in the order Tab takes them: from the table the
+// record window lays the fields out with their captions, binds each to its column, walks
+// Enter along them (each row to the next one, the last to Save), guards the mandatory
+// ones, installs each kind's keys and its rules on leaving and at Save, and sets the Tab
+// order. A field added is one row; nothing else in the window names it.
+namespace RecordFields {
+
+enum class Kind {
+    Text,   // Enter never reaches the text; blanks around go when it is left
+    Number, // digits only, one number or nothing at Save; blanks around go when left
+    Money,  // the same with a decimal point
+    Date,   // typed day first, completed from today, refused when no date or after today
+    Year,   // a year of release: 1900 to 2099, four digits or nothing
+    List,   // a box shows the value; during an entry a type-ahead list stands in its place
+};
+
+enum class Role {
+    Field,    // an entry field of the row's kind
+    Beside,   // a box beside a field, shown by it (the chart boxes): bound and laid out, its
+              // keys and rules the window's own, and while entering it waits for every
+              // mandatory field
+    Value,    // a label that shows a value of the record (its ID), never typed in
+    TabPlace, // a control the window made (a button among the fields): its Tab place only
+};
+
+enum class Enter {
+    Next, // to the next field, the last one to Save
+    Save,
+    Own, // the window's own step
+};
+
+// One row, made by one of the makers below for its kind and given what else it needs by
+// the steps after it ("Row::text(...).required()"). Places are in twips; a box is 315 high,
+// a value label 195.
+template<class Window> struct Field
+{
+    using Box = QLineEdit *Window::*;
+    struct Caption
+    {
+        const char *text = nullptr; // none: no caption
+        int left = 0;               // 0: no further left than the caption's text
+        int top = 0;
+    };
+    struct Place
+    {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+    };
+
+    // ---- the makers ------------------------------------------------------------------
+    // An entry field: a text box of the kind, with its caption, bound to the column (none:
+    // shown by the window), at most `length` characters (0: no limit of its own).
+    static constexpr Field entry(Kind kind, Caption caption, Box box, const char *name, Place place,
+                                 const QString *column, int length, const char *tip)
+    {
+        Field f;
+        f.caption = caption, f.box = box, f.name = name, f.place = place, f.column = column;
+        f.kind = kind, f.length = length, f.tip = tip;
+        return f;
+    }
+    static constexpr Field text(Caption caption, Box box, const char *name, Place place, const QString *column,
+                                int length, const char *tip)
+    {
+        return entry(Kind::Text, caption, box, name, place, column, length, tip);
+    }
+    // A List: the box shows the value; the list (made at the box's place, `listWidth` wide)
+    // stands in for it during an entry, filled with the choices, and what is chosen there
+    // is stored.
+    static constexpr Field list(Caption caption, Box box, const char *name, Place place, const QString *column,
+                                int length, const char *tip, TypeAheadCombo *Window::*list, const char *listName,
+                                int listWidth, EntryLists::Choices choices)
+    {
+        Field f = entry(Kind::List, caption, box, name, place, column, length, tip);
+        f.chooser = list, f.listName = listName, f.listWidth = listWidth, f.choices = choices;
+        return f;
+    }
+    // A label that shows a value of the record, never typed in.
+    static constexpr Field value(Caption caption, QLabel *Window::*label, const char *name, Place place,
+                                 const QString *column, Kind kind, const char *tip)
+    {
+        Field f = entry(kind, caption, nullptr, name, place, column, 0, tip);
+        f.role = Role::Value, f.label = label;
+        return f;
+    }
+    // A control the window made, in its Tab place among the fields (with a caption).
+    static constexpr Field tabPlace(const char *name, Caption caption = {})
+    {
+        Field f;
+        f.role = Role::TabPlace, f.name = name, f.caption = caption;
+        return f;
+    }
+    // A caption alone, of a control the window places itself at `left`.
+    static constexpr Field captionOf(Caption caption, int left)
+    {
+        Field f;
+        f.caption = caption, f.place = {left, 0, 0};
+        return f;
+    }
+
+    // ---- the steps after -------------------------------------------------------------
+    // A record cannot be saved without it.
+    constexpr Field required() const
+    {
+        return with([](Field &f) { f.mandatory = true; });
+    }
+    // The messages name it so, not as its caption does.
+    constexpr Field named(const char *words) const
+    {
+        return with([words](Field &f) { f.said = words; });
+    }
+    // A box beside a field, shown by it: its keys and rules are the window's own.
+    constexpr Field beside() const
+    {
+        return with([](Field &f) { f.role = Role::Beside; });
+    }
+    constexpr Field rightAligned() const
+    {
+        return with([](Field &f) { f.figures = true; });
+    }
+    // Enter goes there, or to Save, or the way the window says, instead of to the next field.
+    constexpr Field enterTo(Box to) const
+    {
+        return with([to](Field &f) { f.enterBox = to; });
+    }
+    constexpr Field enterSaves() const
+    {
+        return with([](Field &f) { f.enter = Enter::Save; });
+    }
+    constexpr Field enterOwn() const
+    {
+        return with([](Field &f) { f.enter = Enter::Own; });
+    }
+    // Date and Year: the focus moves there once the whole value is typed, not to the next
+    // field.
+    constexpr Field wholeMovesTo(Box to) const
+    {
+        return with([to](Field &f) { f.movesOnTo = to; });
+    }
+    // Date: the calendar's tag for the field; F2 fills in today and moves on.
+    constexpr Field calendar(const char *tag) const
+    {
+        return with([tag](Field &f) { f.calendarTag = tag; });
+    }
+    constexpr Field f2Today() const
+    {
+        return with([](Field &f) { f.f2FillsToday = true; });
+    }
+    // How a typed text is stored, where not as it stands.
+    constexpr Field storedAs(QString (*rule)(const QString &)) const
+    {
+        return with([rule](Field &f) { f.stored = rule; });
+    }
+    // List: an edit opens the list on the value as stored (EntryLists::Opens::AsStored).
+    constexpr Field opensAsStored() const
+    {
+        return with([](Field &f) { f.opens = EntryLists::Opens::AsStored; });
+    }
+    // While the first mandatory field is blank, this one hands the focus back to it
+    // without a word (the warning waits for a later field).
+    constexpr Field quietGuard() const
+    {
+        return with([](Field &f) { f.quiet = true; });
+    }
+    // The caption kept in that member, under its own name; or the window's Label_<index>.
+    constexpr Field captionKept(QLabel *Window::*member, const char *memberName) const
+    {
+        return with([member, memberName](Field &f) { f.captionBox = member, f.captionName = memberName; });
+    }
+    constexpr Field captionIndexed(int index) const
+    {
+        return with([index](Field &f) { f.captionIndex = index; });
+    }
+
+    Caption caption = {};
+    Role role = Role::Field;
+    Box box = nullptr;
+    QLabel *Window::*label = nullptr;
+    const char *name = nullptr;
+    Place place = {};
+    const QString *column = nullptr;
+    Kind kind = Kind::Text;
+    int length = 0;
+    bool mandatory = false;
+    const char *tip = nullptr;
+    bool figures = false;
+    TypeAheadCombo *Window::*chooser = nullptr;
+    const char *listName = nullptr;
+    int listWidth = 0;
+    EntryLists::Choices choices = EntryLists::Choices::Categories;
+    EntryLists::Opens opens = EntryLists::Opens::Matching;
+    const char *said = nullptr;
+    Enter enter = Enter::Next;
+    Box enterBox = nullptr;
+    Box movesOnTo = nullptr;
+    const char *calendarTag = nullptr;
+    bool f2FillsToday = false;
+    QString (*stored)(const QString &) = nullptr;
+    bool quiet = false;
+    QLabel *Window::*captionBox = nullptr;
+    const char *captionName = nullptr;
+    int captionIndex = -1;
+
+private:
+    template<class Step> constexpr Field with(Step step) const
+    {
+        Field f = *this;
+        step(f);
+        return f;
+    }
+};
+
+// A row as the record window uses it, its controls made.
+struct Placed
+{
+    Role role = Role::Field;
+    QWidget *control = nullptr;     // the box, the label or the control in its Tab place
+    TypeAheadCombo *list = nullptr; // List: stands in for the box during an entry
+    EntryLists::Choices choices = EntryLists::Choices::Categories;
+    EntryLists::Opens opens = EntryLists::Opens::Matching;
+    const QString *column = nullptr;
+    Kind kind = Kind::Text;
+    bool mandatory = false;
+    QString said;
+    Enter enter = Enter::Next;
+    QWidget *enterTo = nullptr;
+    QWidget *movesOnTo = nullptr;
+    QString calendar;
+    bool f2Today = false;
+    QString (*stored)(const QString &) = nullptr;
+    bool quietGuard = false;
+
+    // The control typed in during an entry.
+    QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
+};
+
+// The row's list, made hidden at the box's place.
+TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, int width);
+
+// Makes the controls of the rows, in their order, each caption before its control, into
+// the window's members and its Label array; then the rows as placed.
+template<class Window, std::size_t N>
+QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls::CaptionStyle &style,
+                  QList<QLabel *> &labels)
+{
+    for (const Field<Window> &row : rows) {
+        if (row.caption.text) {
+            QLabel *l = Controls::caption(window, row.caption.text, row.caption.left, row.caption.top, row.place.left,
+                                          style, row.captionName, row.captionIndex, labels);
+            if (row.captionBox)
+                window->*row.captionBox = l;
+        }
+        if (row.box)
+            window->*row.box = Controls::fieldBox(window, row.name, row.length, row.place.left, row.place.top,
+                                                  row.place.width, row.tip, row.figures);
+        else if (row.label)
+            window->*row.label = Controls::valueLabel(window, row.name, QString::fromUtf8(row.tip), row.place.left,
+                                                      row.place.top, row.place.width);
+        if (row.chooser)
+            window->*row.chooser = makeList(window, row.listName, row.place.left, row.place.top, row.listWidth);
+    }
+    // Every control is made: a row may send the focus to one made after it.
+    const auto control = [window](QLineEdit *Window::*member) -> QWidget * {
+        return member ? window->*member : nullptr;
+    };
+    QList<Placed> placed;
+    for (const Field<Window> &row : rows) {
+        if (!row.name)
+            continue;
+        Placed p;
+        p.control = row.box     ? control(row.box)
+                    : row.label ? static_cast<QWidget *>(window->*row.label)
+                                : window->template findChild<QWidget *>(QString::fromLatin1(row.name),
+                                                                        Qt::FindDirectChildrenOnly);
+        p.list = row.chooser ? window->*row.chooser : nullptr;
+        p.choices = row.choices;
+        p.opens = row.opens;
+        p.role = row.role;
+        p.column = row.column;
+        p.kind = row.kind;
+        p.mandatory = row.mandatory;
+        p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
+        p.enter = row.enter;
+        p.enterTo = control(row.enterBox);
+        p.movesOnTo = control(row.movesOnTo);
+        p.calendar = QString::fromLatin1(row.calendarTag);
+        p.f2Today = row.f2FillsToday;
+        p.stored = row.stored;
+        p.quietGuard = row.quiet;
+        placed << p;
+    }
+    return placed;
+}
+
+} // namespace RecordFields

@@ -1,0 +1,156 @@
+#include "ShownRecord.h"
+
+#include "NotesList.h"
+#include "platform/db/ChangeNotices.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Forms.h"
+
+ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window)
+    : QObject(parent), m_declared(std::move(declaration)), m_window(std::move(window))
+{
+    const auto shows = [this] { return !m_window.entering() && state() == RecordFollower::State::Shown; };
+    if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
+        m_notes = new NotesList(
+            notes->list, notes->button,
+            [this, notes = *notes] {
+                return NoteOwner{notes.kind, notes.ownerKey ? notes.ownerKey() : id(),
+                                 notes.ownerName ? notes.ownerName() : QString()};
+            },
+            shows);
+    auto reread = m_declared.reread ? m_declared.reread : RecordFollower::rereadOf(m_declared.data);
+    m_follower.emplace(RecordFollower::Window{m_declared.table, [this] { return id(); }, m_window.entering,
+                                              [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
+                                                  // Read again on purpose: the record this window deleted is no longer
+                                                  // the one to look for.
+                                                  m_deleted = false;
+                                                  const Result<RecordFollower::State> now = reread(shownId);
+                                                  if (!now || *now != RecordFollower::State::Shown
+                                                      || m_window.entering())
+                                                      return now;
+                                                  // What hangs on it is read with it: one that cannot be read makes the
+                                                  // whole window one that cannot read.
+                                                  if (const Outcome related = showRelated(); !related)
+                                                      return related.error();
+                                                  return now;
+                                              },
+                                              [this](RecordFollower::State) { m_window.show(); }, m_window.refreshLists,
+                                              [this](const CatalogChanges &changes) {
+                                                  m_window.refreshRelated(changes);
+                                                  if (m_notes && m_notes->touchedBy(changes))
+                                                      fillNotes(state() == RecordFollower::State::Shown);
+                                              },
+                                              m_window.tell});
+    if (m_declared.data)
+        connect(m_declared.data, &DataControl::Reposition, this, [this] {
+            if (m_window.entering())
+                return;
+            m_window.moved();
+            // A reread reads what hangs on the record itself, once it knows the state.
+            if (m_follower->isRereading() || !m_declared.data->recordset().hasCurrent())
+                return;
+            if (!showRelated())
+                readAgain(RecordFollower::Telling::Always);
+        });
+}
+
+ShownRecord::~ShownRecord()
+{
+    // A window that serves another record declares it again: the notes of the one before
+    // follow no more.
+    delete m_notes;
+}
+
+QVariant ShownRecord::id() const
+{
+    if (m_deleted || (m_follower && m_follower->isGone()))
+        return {};
+    if (m_declared.id)
+        return m_declared.id();
+    if (!m_declared.data)
+        return {};
+    const auto &row = m_declared.data->recordset();
+    if (!row.isOpen() || !row.hasCurrent())
+        return {};
+    const QVariant shown = row.value(m_declared.idField);
+    return shown.isNull() ? QVariant() : QVariant(shown.toLongLong());
+}
+
+RecordFollower::State ShownRecord::state() const
+{
+    if (m_follower && m_follower->isUnreadable())
+        return RecordFollower::State::Unreadable;
+    if (m_follower && m_follower->isGone())
+        return RecordFollower::State::Gone;
+    return id().isValid() ? RecordFollower::State::Shown : RecordFollower::State::Empty;
+}
+
+Outcome ShownRecord::open(const QString &file)
+{
+    if (!m_declared.data)
+        return DbError::make(DbError::ObjectNotSet);
+    m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().followedFile() : file);
+    // Opened on the file named, then read as every later read is, so that one that cannot
+    // be read now is told once (by the follower) and read again until it can.
+    (void)m_declared.data->Refresh(); // a fault is met again by the read below, and told there
+    const Result<RecordFollower::State> now = m_follower->reread({});
+    if (!now)
+        return now.error();
+    return {};
+}
+
+bool ShownRecord::seek(const QVariant &shownId)
+{
+    if (!shownId.isValid())
+        return false;
+    if (!m_declared.data)
+        return m_follower->reread(shownId) == RecordFollower::State::Shown;
+    // A record this window has just added may stand beyond the rows its record set holds;
+    // a record set that cannot be read is read again by the follower, which tells it.
+    const Result<bool> found = m_declared.data->findEqual(m_declared.idField, shownId);
+    if (found.ok() && *found)
+        return true;
+    return m_follower->reread(shownId) == RecordFollower::State::Shown;
+}
+
+void ShownRecord::showAgain(const QVariant &shownId)
+{
+    (void)m_follower->reread(shownId); // a failure is told and shown by the follower
+}
+
+void ShownRecord::readAgain(RecordFollower::Telling telling)
+{
+    (void)m_follower->reread(id(), telling); // a failure is told and shown by the follower
+}
+
+Outcome ShownRecord::showRelated()
+{
+    if (const Outcome related = m_window.readRelated(); !related)
+        return related;
+    return m_notes ? m_notes->fill() : Outcome();
+}
+
+void ShownRecord::fillNotes(bool shown)
+{
+    if (!m_notes || m_window.entering())
+        return;
+    if (!shown) {
+        m_notes->clear();
+        return;
+    }
+    if (!m_notes->fill())
+        readAgain(RecordFollower::Telling::OnChange);
+}
+
+Outcome ShownRecord::fillNotesNow() { return m_notes ? m_notes->fill() : Outcome(); }
+
+void ShownRecord::clearNotes()
+{
+    if (m_notes)
+        m_notes->clear();
+}
+
+void ShownRecord::openNotes()
+{
+    if (m_notes)
+        m_notes->open();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/db/Result.h"
+#include "platform/forms/RecordFollower.h"
+#include "stores/NoteStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class CatalogChanges;
+class DataControl;
+class ListBox;
+class NotesList;
+class QAbstractButton;
+
+// The record a record window shows: its row (through a data control, or read by the
+// window), what is read beside it and its notes, kept as the catalogue holds them while
+// other windows and other programs write, by one follower.
+class ShownRecord : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the window shows, declared once as it is built: a row of `table`, and the
+    // tables read beside it (their changes reach the window's lists and what it shows
+    // beside the record).
+    struct Declaration
+    {
+        QString table;
+        QStringList reads = {};
+        // The data control whose current row is the record shown; its moves are the
+        // window's moves, and its record set is read again when the row changes elsewhere.
+        DataControl *data = nullptr;
+        QString idField = QStringLiteral("ID"); // the field of the data control's rows that is the ID
+        // Where no data control holds the record: its ID, and how it is read again.
+        std::function<QVariant()> id = {};
+        std::function<Result<RecordFollower::State>(const QVariant &)> reread = {};
+        // The notes of the record shown, listed beside it: filled as each record is
+        // shown, following every change to the notes, and empty while none is shown.
+        struct Notes
+        {
+            NoteStore::Owner kind = NoteStore::Owner::Album;
+            ListBox *list = nullptr;
+            QAbstractButton *button = nullptr;       // opens the notes window on the record
+            std::function<QString()> ownerName = {}; // as the notes window's caption names it
+            // The key the notes hang on; none: the ID of the record shown.
+            std::function<QVariant()> ownerKey = {};
+        };
+        std::optional<Notes> notes = {};
+        // The record window opens the records once its Form_Load has run, centred, and shows
+        // the window, saying meanwhile what loads (none: nothing). False: the window opens
+        // them itself (the path not yet moved onto the record window).
+        bool opensOnLoad = true;
+        QString loading = {};
+    };
+
+    // What the shown record asks of its window.
+    struct Window
+    {
+        std::function<bool()> entering;
+        std::function<Outcome()> readRelated; // what the window shows beside the record
+        std::function<void()> show;           // the state shown anew
+        std::function<void(const CatalogChanges &)> refreshLists;
+        std::function<void(const CatalogChanges &)> refreshRelated;
+        std::function<void(const DbError &)> tell;
+        std::function<void()> moved; // browsing, the data control moved to another row
+    };
+
+    ShownRecord(QObject *parent, Declaration declaration, Window window);
+    ~ShownRecord() override;
+
+    const Declaration &declaration() const { return m_declared; }
+    DataControl *data() const { return m_declared.data; }
+    // The ID of the record on show; invalid when there is none.
+    QVariant id() const;
+    // What is shown while browsing: a record, none, one gone meanwhile, or what could not
+    // be read.
+    RecordFollower::State state() const;
+    RecordFollower &follower() { return *m_follower; }
+    const RecordFollower &follower() const { return *m_follower; }
+
+    // The record on show was just deleted by the window itself: the first record left is
+    // shown, not a gone one.
+    void markDeleted(bool deleted) { m_deleted = deleted; }
+    bool deletedHere() const { return m_deleted; }
+
+    // Opens the data control on the file named and reads as every later read does.
+    Outcome open(const QString &file);
+    // Moves to the record with that ID: true when it is shown.
+    bool seek(const QVariant &id);
+    // Reads the record with that ID again (the first when invalid); a failure is told and
+    // shown by the follower.
+    void showAgain(const QVariant &id);
+    void readAgain(RecordFollower::Telling telling);
+
+    // What hangs on the record just shown, read: the window's own and the notes.
+    Outcome showRelated();
+    void fillNotes(bool shown);
+    Outcome fillNotesNow();
+    void clearNotes();
+    void openNotes();
+
+private:
+    Declaration m_declared;
+    Window m_window;
+    QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
+    std::optional<RecordFollower> m_follower;
+    bool m_deleted = false;
+};
