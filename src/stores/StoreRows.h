@@ -119,8 +119,6 @@ struct ShownRow
     QVariant owner;
     ShownTexts texts;
 };
-// Columns with the values to write into them.
-using ColumnValues = QList<std::pair<QString, QVariant>>;
 // Whether the row is still the owner's and holds what was shown.
 Result<bool> stillShown(const Database &db, const ShownRow &shown);
 // Writes the values over the row shown, only while it is still the owner's and holds what
