@@ -112,32 +112,33 @@ QString noFurtherQuestion(const QString &word, const QString &field, const QStri
 
 namespace AlbumGrid {
 
+namespace Col = Column::Albums;
+
 GridLayout layout(bool week, int idWidthTwips)
 {
-    GridLayout columns{sortedColumn(QStringLiteral("ID"), idWidthTwips, kRight, QStringLiteral("ID")),
+    GridLayout columns{sortedColumn(QStringLiteral("ID"), idWidthTwips, kRight, Col::ID),
                        plainColumn(QStringLiteral("LM"), 400, kLeft),
-                       sortedColumn(QStringLiteral("Album"), 2300, kLeft, QStringLiteral("Title")),
+                       sortedColumn(QStringLiteral("Album"), 2300, kLeft, Col::Title),
                        plainColumn(QStringLiteral("Album Artist"), 2150, kLeft),
-                       wholeValues(sortedColumn(QStringLiteral("Category"), 900, kLeft, QStringLiteral("Category"))),
-                       wholeValues(sortedColumn(QStringLiteral("Medium"), 700, kLeft, QStringLiteral("Medium"))),
-                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, QStringLiteral("Chart"))};
+                       wholeValues(sortedColumn(QStringLiteral("Category"), 900, kLeft, Col::Category)),
+                       wholeValues(sortedColumn(QStringLiteral("Medium"), 700, kLeft, Col::Medium)),
+                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, Col::Chart)};
     if (week) {
         // No sort of the grid orders by these texts; a chart-date order marks no column here.
-        const QString chartWeek = QStringLiteral("ChartWeek");
-        const QString chartYear = QStringLiteral("ChartYear");
-        columns << GridColumn{QStringLiteral("Week"), 530, kRight, GridReads::orderBy({{chartWeek}, {chartYear}}),
-                              GridReads::orderBy({{chartWeek, false}, {chartYear, false}})}
+        columns << GridColumn{QStringLiteral("Week"), 530, kRight,
+                              GridReads::orderBy({{Col::ChartWeek}, {Col::ChartYear}}),
+                              GridReads::orderBy({{Col::ChartWeek, false}, {Col::ChartYear, false}})}
                 << plainColumn(QStringLiteral("Year"), 530, kRight);
     } else {
-        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, QStringLiteral("ChartDate"));
+        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, Col::ChartDate);
     }
     columns << plainColumn(QStringLiteral("Snd"), 400, kLeft) << plainColumn(QStringLiteral("Vid"), 400, kLeft)
             << wholeValues(plainColumn(QStringLiteral("Cat. No."), 950, kLeft))
             << wholeValues(plainColumn(QStringLiteral("Condition"), 800, kLeft))
-            << wholeValues(sortedColumn(QStringLiteral("Rating"), 600, kLeft, QStringLiteral("Rating")))
-            << sortedColumn(QStringLiteral("R. Cost"), 700, kRight, QStringLiteral("ReplacementCost"))
+            << wholeValues(sortedColumn(QStringLiteral("Rating"), 600, kLeft, Col::Rating))
+            << sortedColumn(QStringLiteral("R. Cost"), 700, kRight, Col::ReplacementCost)
             << plainColumn(QStringLiteral("Label"), 1400, kLeft)
-            << sortedColumn(QStringLiteral("Year"), 500, kLeft, QStringLiteral("YearReleased"))
+            << sortedColumn(QStringLiteral("Year"), 500, kLeft, Col::YearReleased)
             << wholeValues(plainColumn(QStringLiteral("Country"), 1000, kLeft))
             << wholeValues(plainColumn(QStringLiteral("Location"), 1000, kLeft));
     return columns;
@@ -145,16 +146,16 @@ GridLayout layout(bool week, int idWidthTwips)
 
 const QList<SortKey> &sortKeys()
 {
-    static const QList<SortKey> keys{{QStringLiteral("Album"), QStringLiteral("Title")},
-                                     {QStringLiteral("Artist"), QStringLiteral("Artist")},
-                                     {QStringLiteral("Category"), QStringLiteral("Category")},
-                                     {QStringLiteral("Chart Position"), QStringLiteral("Chart")},
-                                     {QStringLiteral("Chart Date"), QStringLiteral("ChartDate")},
-                                     {QStringLiteral("ID"), QStringLiteral("ID")},
-                                     {QStringLiteral("Medium"), QStringLiteral("Medium")},
-                                     {QStringLiteral("Rating"), QStringLiteral("Rating")},
-                                     {QStringLiteral("Replacement Cost"), QStringLiteral("ReplacementCost")},
-                                     {QStringLiteral("Year Released"), QStringLiteral("YearReleased")}};
+    static const QList<SortKey> keys{{QStringLiteral("Album"), Col::Title},
+                                     {QStringLiteral("Artist"), Col::Artist},
+                                     {QStringLiteral("Category"), Col::Category},
+                                     {QStringLiteral("Chart Position"), Col::Chart},
+                                     {QStringLiteral("Chart Date"), Col::ChartDate},
+                                     {QStringLiteral("ID"), Col::ID},
+                                     {QStringLiteral("Medium"), Col::Medium},
+                                     {QStringLiteral("Rating"), Col::Rating},
+                                     {QStringLiteral("Replacement Cost"), Col::ReplacementCost},
+                                     {QStringLiteral("Year Released"), Col::YearReleased}};
     return keys;
 }
 
@@ -221,24 +222,25 @@ QString twoDigitSeconds(const QVariant &seconds)
 
 namespace ArtistGrid {
 
+namespace Col = Column::Artists;
+
 GridLayout layout()
 {
-    return {
-        sortedColumn(QStringLiteral("Artist"), 3000, kLeft, QStringLiteral("Artist")),
-        sortedColumn(QStringLiteral("A.K.A."), 1500, kLeft, QStringLiteral("AKA")),
-        sortedColumn(QStringLiteral("Primary Role"), 1500, kLeft, QStringLiteral("PrimaryRole")),
-        wholeValues(sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, QStringLiteral("PrimaryCategory"))),
-        sortedColumn(QStringLiteral("Definition"), 1500, kLeft, QStringLiteral("Definition")),
-        plainColumn(QStringLiteral("Photo"), 1500, kLeft)};
+    return {sortedColumn(QStringLiteral("Artist"), 3000, kLeft, Col::Artist),
+            sortedColumn(QStringLiteral("A.K.A."), 1500, kLeft, Col::AKA),
+            sortedColumn(QStringLiteral("Primary Role"), 1500, kLeft, Col::PrimaryRole),
+            wholeValues(sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, Col::PrimaryCategory)),
+            sortedColumn(QStringLiteral("Definition"), 1500, kLeft, Col::Definition),
+            plainColumn(QStringLiteral("Photo"), 1500, kLeft)};
 }
 
 const QList<SortKey> &sortKeys()
 {
-    static const QList<SortKey> keys{{QStringLiteral("AKA"), QStringLiteral("AKA")},
-                                     {QStringLiteral("Artist"), QStringLiteral("Artist")},
-                                     {QStringLiteral("Category"), QStringLiteral("PrimaryCategory")},
-                                     {QStringLiteral("Definition"), QStringLiteral("Definition")},
-                                     {QStringLiteral("Role"), QStringLiteral("PrimaryRole")}};
+    static const QList<SortKey> keys{{QStringLiteral("AKA"), Col::AKA},
+                                     {QStringLiteral("Artist"), Col::Artist},
+                                     {QStringLiteral("Category"), Col::PrimaryCategory},
+                                     {QStringLiteral("Definition"), Col::Definition},
+                                     {QStringLiteral("Role"), Col::PrimaryRole}};
     return keys;
 }
 

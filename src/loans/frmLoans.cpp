@@ -152,7 +152,7 @@ Outcome frmLoans::readRelated()
     // read), so an album without its loan row lists no other loan's notes.
     Recordset &albums = Data1->recordset();
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
-    lblAlbum->setText(TrimBlanks(albums.text(QStringLiteral("Title"))));
+    lblAlbum->setText(TrimBlanks(albums.text(Column::Albums::Title)));
     Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(albums.value(Column::Albums::ID)));
     return Data2->Refresh();

@@ -48,10 +48,10 @@ QString listed(const QStringList &items)
 const QList<Needed> &catalogNeeds()
 {
     static const QList<Needed> needed{
-        {Table::Albums, {QStringLiteral("ID"), QStringLiteral("Title")}},
-        {Table::Tracks, {QStringLiteral("ID"), QStringLiteral("Title")}},
-        {Table::Artists, {QStringLiteral("ID"), QStringLiteral("Artist")}},
-        {Table::TrackMusicians, {QStringLiteral("Name"), QStringLiteral("Instrument")}},
+        {Table::Albums, {Column::Albums::ID, Column::Albums::Title}},
+        {Table::Tracks, {Column::Tracks::ID, Column::Tracks::Title}},
+        {Table::Artists, {Column::Artists::ID, Column::Artists::Artist}},
+        {Table::TrackMusicians, {Column::Musicians::Name, Column::Musicians::Instrument}},
     };
     return needed;
 }

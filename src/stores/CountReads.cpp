@@ -2,21 +2,8 @@
 
 #include "Tables.h"
 
-namespace {
-
-// The columns of Albums and Artists the graphs count by.
-namespace AlbumCol {
-using Column::Albums::Category;
-using Column::Albums::ID;
-using Column::Albums::Medium;
-} // namespace AlbumCol
-namespace ArtistCol {
-const QString Artist = QStringLiteral("Artist");
-const QString PrimaryCategory = QStringLiteral("PrimaryCategory");
-const QString PrimaryRole = QStringLiteral("PrimaryRole");
-} // namespace ArtistCol
-
-} // namespace
+namespace AlbumCol = Column::Albums;
+namespace ArtistCol = Column::Artists;
 
 CountReads::Query CountReads::query(Count count)
 {

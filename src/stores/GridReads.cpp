@@ -7,14 +7,8 @@ namespace {
 
 namespace Col = Column::Tracks;
 namespace Attached = Column::Common;
-
-// The columns of Albums and Artists the grids order by.
-namespace AlbumCol {
-const QString Title = QStringLiteral("Title");
-} // namespace AlbumCol
-namespace ArtistCol {
-const QString Artist = QStringLiteral("Artist");
-} // namespace ArtistCol
+namespace AlbumCol = Column::Albums;
+namespace ArtistCol = Column::Artists;
 
 // "Title As Track": a column under the name the grid heads it with.
 QString as(const QString &column, const char *name) { return column + QStringLiteral(" As ") + QLatin1String(name); }
@@ -46,15 +40,20 @@ const QStringList &dateColumns()
 
 QString AlbumGridReads::select(bool week)
 {
-    static const QString date = selectFrom(
-        QStringLiteral("ID, Loan, Title, Artist, Category, Medium, Chart, ChartDate, Sound, Video, CatalogNumber, "
-                       "Condition, Rating, ReplacementCost, Label, YearReleased, CountryReleased, Location"),
-        Table::Albums);
-    static const QString weekly = selectFrom(
-        QStringLiteral("ID, Loan, Title, Artist, Category, Medium, Chart, ChartWeek, ChartYear, Sound, Video, "
-                       "CatalogNumber, Condition, Rating, ReplacementCost, Label, YearReleased, CountryReleased, "
-                       "Location"),
-        Table::Albums);
+    // The chart's date, or its week and year, in the same place.
+    const auto layout = [](const QStringList &chart) {
+        return selectFrom(
+            StoreRows::list(QStringList{AlbumCol::ID, AlbumCol::Loan, AlbumCol::Title, AlbumCol::Artist,
+                                        AlbumCol::Category, AlbumCol::Medium, AlbumCol::Chart}
+                            + chart
+                            + QStringList{AlbumCol::Sound, AlbumCol::Video, AlbumCol::CatalogNumber,
+                                          AlbumCol::Condition, AlbumCol::Rating, AlbumCol::ReplacementCost,
+                                          AlbumCol::Label, AlbumCol::YearReleased, AlbumCol::CountryReleased,
+                                          AlbumCol::Location}),
+            Table::Albums);
+    };
+    static const QString date = layout({AlbumCol::ChartDate});
+    static const QString weekly = layout({AlbumCol::ChartWeek, AlbumCol::ChartYear});
     return week ? weekly : date;
 }
 
@@ -76,7 +75,9 @@ namespace ArtistGridReads {
 QString select()
 {
     static const QString sql = selectFrom(
-        QStringLiteral("Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo"), Table::Artists);
+        StoreRows::list({ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole, ArtistCol::PrimaryCategory,
+                         ArtistCol::Definition, ArtistCol::Photo}),
+        Table::Artists);
     return sql;
 }
 

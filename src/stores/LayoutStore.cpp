@@ -17,7 +17,7 @@ struct Field
 
 // Each probe's fields, in the order they are added, declared as the template declares them
 // so that an upgraded catalogue compares and sorts its chart positions exactly as a new one
-// does. Albums and Tracks name their chart fields alike.
+// does.
 struct ChartProbe
 {
     const QString &table;
@@ -25,12 +25,13 @@ struct ChartProbe
 };
 const std::array<ChartProbe, 4> &chartProbes()
 {
-    namespace Chart = Column::Tracks;
+    namespace Album = Column::Albums;
+    namespace Track = Column::Tracks;
     static const std::array<ChartProbe, 4> probes{{
-        {Table::Albums, {{Chart::Chart, "NUMERIC"}, {Chart::ChartDate, "TEXT"}}},
-        {Table::Albums, {{Chart::ChartWeek, "NUMERIC"}, {Chart::ChartYear, "TEXT"}}},
-        {Table::Tracks, {{Chart::Chart, "NUMERIC"}, {Chart::ChartDate, "TEXT"}}},
-        {Table::Tracks, {{Chart::ChartWeek, "NUMERIC"}, {Chart::ChartYear, "TEXT"}}},
+        {Table::Albums, {{Album::Chart, "NUMERIC"}, {Album::ChartDate, "TEXT"}}},
+        {Table::Albums, {{Album::ChartWeek, "NUMERIC"}, {Album::ChartYear, "TEXT"}}},
+        {Table::Tracks, {{Track::Chart, "NUMERIC"}, {Track::ChartDate, "TEXT"}}},
+        {Table::Tracks, {{Track::ChartWeek, "NUMERIC"}, {Track::ChartYear, "TEXT"}}},
     }};
     return probes;
 }

@@ -30,17 +30,8 @@ Outcome eachRow(const Database &db, const QString &sql, const QVariantList &para
 
 namespace TrackCol = Column::Tracks;
 namespace MusicianCol = Column::Musicians;
-// The columns of Albums and Artists the views read.
-namespace AlbumCol {
-using Column::Albums::Artist;
-using Column::Albums::ID;
-using Column::Albums::Medium;
-const QString Title = QStringLiteral("Title");
-} // namespace AlbumCol
-namespace ArtistCol {
-using Column::Artists::ID;
-const QString Artist = QStringLiteral("Artist");
-} // namespace ArtistCol
+namespace AlbumCol = Column::Albums;
+namespace ArtistCol = Column::Artists;
 
 // The tracks "t" and the albums "a" they are on.
 QString t(const QString &column) { return QStringLiteral("t.") + column; }

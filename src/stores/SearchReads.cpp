@@ -11,30 +11,8 @@ namespace SearchReads {
 namespace {
 
 namespace TrackCol = Column::Tracks;
-// The columns of Albums and Artists the searches read.
-namespace AlbumCol {
-using Column::Albums::Artist;
-using Column::Albums::Category;
-using Column::Albums::ID;
-using Column::Albums::Medium;
-using Column::Albums::Soundex;
-const QString Title = QStringLiteral("Title");
-const QString Label = QStringLiteral("Label");
-const QString Producer = QStringLiteral("Producer");
-const QString Engineer = QStringLiteral("Engineer");
-const QString Location = QStringLiteral("Location");
-const QString Chart = QStringLiteral("Chart");
-const QString ChartDate = QStringLiteral("ChartDate");
-} // namespace AlbumCol
-namespace ArtistCol {
-using Column::Artists::ID;
-using Column::Artists::Soundex;
-const QString Artist = QStringLiteral("Artist");
-const QString AKA = QStringLiteral("AKA");
-const QString PrimaryRole = QStringLiteral("PrimaryRole");
-const QString PrimaryCategory = QStringLiteral("PrimaryCategory");
-const QString Definition = QStringLiteral("Definition");
-} // namespace ArtistCol
+namespace AlbumCol = Column::Albums;
+namespace ArtistCol = Column::Artists;
 
 // The column a find list is named and ordered by.
 const QString &nameOf(FindList list)

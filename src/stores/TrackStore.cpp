@@ -8,11 +8,7 @@ namespace {
 
 namespace Col = Column::Tracks;
 namespace LyricsCol = Column::Lyrics;
-
-// The album's column a track's album is named by.
-namespace AlbumCol {
-const QString Title = QStringLiteral("Title");
-} // namespace AlbumCol
+namespace AlbumCol = Column::Albums;
 
 } // namespace
 
