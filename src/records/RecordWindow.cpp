@@ -597,13 +597,16 @@ void RecordWindow::sayNotStored(bool adding) const
 void RecordWindow::sayDeleteFailed(const DbError &error)
 {
     const bool gone = error.number == DbError::RecordDeleted;
+    const bool changed = error.number == DbError::RecordChanged;
     if (gone && !m_noun.goneAtDelete.isEmpty())
         MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
     else
-        MsgBox(gone ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error),
+        MsgBox(gone      ? RecordTexts::gone(m_noun)
+               : changed ? RecordTexts::changedAtDelete(m_noun)
+                         : RecordTexts::deleteFailed(m_noun, error),
                Vb::Exclamation | Vb::OKOnly);
     // What was to be deleted is not what is stored now: the window shows what is.
-    if (gone && showsRecord())
+    if ((gone || changed) && showsRecord())
         showAgain(shownId());
 }
 

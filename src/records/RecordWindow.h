@@ -218,7 +218,8 @@ protected:
     }
     // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
     // said no, or the window said why it would not); the engine's error when the catalogue
-    // refused, RecordDeleted when the record had gone meanwhile: the base tells either.
+    // refused, RecordDeleted when the record had gone meanwhile, RecordChanged when another
+    // program wrote to it since it was shown: the base tells each.
     enum class Deleted { Deleted, Declined };
     virtual Result<Deleted> removeShown();
     // The record on show read again as Delete acts on it: none while it is there; else what
@@ -259,8 +260,9 @@ protected:
     // The messages every record window gives. A window whose Cancel says nothing (its
     // entry is dropped without a word) makes sayNotStored say nothing.
     virtual void sayNotStored(bool adding) const;
-    // A record gone meanwhile is said to be no longer recorded, and the window shows what
-    // is stored now. The path of a delete that tells its own failure.
+    // A record gone meanwhile is said to be no longer recorded, one another program changed
+    // since it was shown is said so, and the window shows what is stored now. The path of a
+    // delete that tells its own failure.
     void sayDeleteFailed(const DbError &error);
     const RecordNoun &noun() const { return m_noun; }
 
