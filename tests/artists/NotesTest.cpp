@@ -335,6 +335,24 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE Title LIKE '%Tone'")), 0);
     }
 
+    // Tab takes the commands first, Close among them though it sits in the panel below,
+    // then the fields and the notes list.
+    void tabTakesTheCommandsThenTheFields()
+    {
+        ArtistFixture p;
+        QStringList order;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      order << n->cmdAdd->objectName();
+                                      for (const QWidget *w = n->cmdAdd->nextInFocusChain(); w && w != n->cmdAdd;
+                                           w = w->nextInFocusChain())
+                                          if (n->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                                              order << w->objectName();
+                                  }));
+        QCOMPARE(order.join(u' '), QStringLiteral("cmdAdd cmdEdit cmdDelete cmdConfirm cmdCancel cmdClose cmdFirst "
+                                                  "cmdPrevious cmdNext cmdLast txtTitle txtNote lstNotes"));
+    }
+
     void noteBoxWaitsForATitle()
     {
         ArtistFixture p;
