@@ -236,8 +236,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
             tabOrder << field.control;
         if (field.list)
             tabOrder << field.list;
-        if (field.column && data())
-            data()->bind(field.control, *field.column, boundAs(field.kind), {field.list, field.stored});
+        if (DataControl *source = field.source ? field.source : data(); field.column && source)
+            source->bind(field.control, *field.column, boundAs(field.kind), {field.list, field.stored});
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
         QWidget *entry = field.entry();
@@ -259,7 +259,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     for (qsizetype i = 0; i < entered.size(); ++i) {
         const RecordFields::Placed &field = *entered.at(i);
         QWidget *next = i + 1 < entered.size() ? entered.at(i + 1)->entry() : nullptr;
-        installKindRules(field, next);
+        if (!field.ownKeys)
+            installKindRules(field, next);
         switch (field.enter) {
         case RecordFields::Enter::Next:
             if (QWidget *to = field.enterTo)
@@ -350,7 +351,13 @@ RecordNoun RecordWindow::goneNoun() const
     return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
 }
 
-QWidget *RecordWindow::browseFocus() const { return m_controls.groups().add; }
+QWidget *RecordWindow::browseFocus() const
+{
+    const ControlGroups &groups = m_controls.groups();
+    if (groups.browseFocusAddOff && !(groups.add && groups.add->isEnabled()))
+        return groups.browseFocusAddOff;
+    return groups.add;
+}
 
 QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
 {
@@ -537,7 +544,7 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
         return;
     case Told::Cancelled:
-        if (saysCancelled())
+        if (m_noun.saysCancelled)
             sayNotStored(telling.adding);
         return;
     case Told::Closed:

@@ -173,7 +173,7 @@ protected:
     // Whether an add may start now (there is a record to add to, say).
     virtual bool canAdd() const { return true; }
     // Where a field passes the focus while browsing: by default Add (which passes it on
-    // when it is off).
+    // when it is off), or where the control groups send it while Add is off.
     virtual QWidget *browseFocus() const;
     // Whether Delete is on: by default while a record is shown; a window that deletes an
     // entry chosen beside the record says when one is.
@@ -208,8 +208,6 @@ protected:
     virtual Result<Stored> storeEntry();
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
-    // Whether Cancel says that nothing was stored; an entry dropped by a close always says so.
-    virtual bool saysCancelled() const { return true; }
     // The record shown once an entry ends (its ID; invalid: the first): as the controls'
     // declaration chooses.
     virtual QVariant shownAfterEntry(EntryEnd end, const QVariant &stored, const QVariant &began) const
