@@ -68,6 +68,10 @@ public:
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
         // its tracks); none: where it goes after any entry.
         QWidget *afterAdd = nullptr;
+        // An add first chooses what it hangs on (the album a loan lends), once the entry
+        // shows: false when the choice was cancelled, which cancels the add; else the
+        // focus goes to the first field.
+        std::function<bool()> chooseBeforeAdd = {};
         // The record shown once an entry ends.
         RecordEntry::ShownAfter shownAfter = {};
     };

@@ -426,7 +426,12 @@ RecordEntry::Hooks RecordWindow::entryHooks()
                 if (m_shown && mode == Mode::Adding)
                     (void)m_shown->fillNotesNow();
                 setControls([this] { return m_controls.firstField(); });
-                entryStarted(mode);
+                if (const auto &choose = m_controls.groups().chooseBeforeAdd; choose && mode == Mode::Adding) {
+                    if (!choose())
+                        CancelUpdate();
+                    else if (QWidget *first = m_controls.firstField())
+                        first->setFocus(Qt::OtherFocusReason);
+                }
             },
             [this] { return checkSave(); },
             [this] { return storeEntry(); },

@@ -182,9 +182,6 @@ protected:
     // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
     virtual Result<bool> startEntry(Mode mode);
-    // The entry has started and shows so (Save and Cancel on, the focus in its first field):
-    // what the window asks next, such as the record an add hangs on. It may end the entry.
-    virtual void entryStarted(Mode) {}
     // Save's own checks, once every mandatory field is filled and every field's rule has
     // passed (in a window with a field table; a window without one checks those itself):
     // true lets the entry be stored; false keeps it open (a field refused said so
