@@ -65,7 +65,8 @@ frmNotes::frmNotes()
     connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
     // Until an owner is served there is no note to show and none to add.
     declareShown(shownOwner());
-    // Browsing, a field hands the focus to Add, or to Close while there is no owner to add to.
+    // Browsing, a field hands the focus to Add; while there is no owner to add to, Add
+    // passes it on to Close, the next command on.
     declareFields(this, kFields,
                   {.add = cmdAdd,
                    .edit = cmdEdit,
@@ -75,7 +76,6 @@ frmNotes::frmNotes()
                    .close = cmdClose,
                    .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
                    .record = {lstNotes},
-                   .browseFocusAddOff = cmdClose,
                    // After a save the window shows the last note, whichever note was saved
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .shownAfter = {.added = Back::First, .edited = Back::First}},

@@ -60,9 +60,6 @@ public:
         QList<std::pair<QWidget *, std::function<QWidget *()>>> enterSteps = {};
         // A box that shows a value, and the list that stands in its place during an entry.
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
-        // Browsing, a field hands the focus here while Add is off (none: to Add all the
-        // same, which passes it on).
-        QWidget *browseFocusAddOff = nullptr;
         // The main window's menu item that opens the window: off while it is open.
         const char *menuItem = nullptr;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to

@@ -351,13 +351,7 @@ RecordNoun RecordWindow::goneNoun() const
     return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
 }
 
-QWidget *RecordWindow::browseFocus() const
-{
-    const ControlGroups &groups = m_controls.groups();
-    if (groups.browseFocusAddOff && !(groups.add && groups.add->isEnabled()))
-        return groups.browseFocusAddOff;
-    return groups.add;
-}
+QWidget *RecordWindow::browseFocus() const { return m_controls.groups().add; }
 
 QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
 {

@@ -173,7 +173,7 @@ protected:
     // Whether an add may start now (there is a record to add to, say).
     virtual bool canAdd() const { return true; }
     // Where a field passes the focus while browsing: by default Add (which passes it on
-    // when it is off), or where the control groups send it while Add is off.
+    // when it is off).
     virtual QWidget *browseFocus() const;
     // Whether Delete is on: by default while a record is shown; a window that deletes an
     // entry chosen beside the record says when one is.

@@ -483,6 +483,27 @@ private slots:
             }));
     }
 
+    // Browsing with Add off (no owner to add to), a field the user clicks into hands the
+    // focus to Close, which is on, for either box.
+    void aFieldHandsTheFocusToCloseWhileAddIsOff()
+    {
+        ArtistFixture p(QStringLiteral("SELECT 1;"));
+        QVERIFY(p.drive<frmNotes>(
+            [&] {
+                Form *notes = Forms::runtime().get(QStringLiteral("frmNotes"));
+                qobject_cast<frmNotes *>(notes)->serveOwner(NoteOwner{NoteStore::Owner::Artist, {}, {}}, {}, {});
+                notes->ShowModal();
+            },
+            [&](frmNotes *n) {
+                QVERIFY(!n->cmdAdd->isEnabled());
+                for (QWidget *field : {static_cast<QWidget *>(n->txtTitle), static_cast<QWidget *>(n->txtNote)}) {
+                    n->cmdFirst->setFocus(Qt::OtherFocusReason);
+                    clickInto(field);
+                    QCOMPARE(QApplication::focusWidget(), n->cmdClose);
+                }
+            }));
+    }
+
     void servesTheAlbumWindow()
     {
         ArtistFixture p;
