@@ -38,14 +38,11 @@ public:
     // The track of that ID, when it is a track of that album.
     [[nodiscard]] Lookup<Track> track(qint64 trackId, qint64 albumId) const;
 
-    // A new track's values as they are to be stored.
-    struct NewTrack
-    {
-        QVariant album, albumTitle, artist, title, soundex, recordedAs, position, side, minutes, seconds;
-        QVariant musicBy, lyricsBy, chart, chartDate, chartWeek, chartYear;
-    };
-    // Adds the track: the new track's ID, or the engine's error (nothing is stored).
-    [[nodiscard]] Result<qint64> add(const NewTrack &track) const;
+    // Adds a track to an album, as typed (its columns and values): with the album's ID, a
+    // copy of the album's title as the album holds it now and the title's sound-alike code;
+    // the chart week and year only beside a chart date. The new track's ID, or the engine's
+    // error (nothing is stored): RecordDeleted when the album has left the catalogue.
+    [[nodiscard]] Result<qint64> add(qint64 albumId, const ColumnValues &typed) const;
 
     // Whether the track is still stored.
     [[nodiscard]] Result<bool> isStored(qint64 trackId) const;

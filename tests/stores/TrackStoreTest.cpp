@@ -117,33 +117,73 @@ private slots:
         QCOMPARE(found, QStringList({"1 Kind of Blue", "2 Bookends", "99 NULL"}));
     }
 
+    // A track is stored as typed, with its album's ID, a copy of the album's title as the
+    // album holds it now and the title's sound-alike code; what was not typed is NULL, and
+    // the chart week and year stand only beside a chart date.
     void addsATrackWithEachValueInItsField()
     {
+        namespace Col = Column::Tracks;
         Catalogue c(kTracks);
-        TrackStore::NewTrack t;
-        t.album = 2;
-        t.albumTitle = QStringLiteral("Bookends");
-        t.artist = QStringLiteral("Simon & Garfunkel");
-        t.title = QStringLiteral("America");
-        t.soundex = QStringLiteral("A562");
-        t.recordedAs = QStringLiteral("live");
-        t.position = 5;
-        t.side = QStringLiteral("B");
-        t.minutes = 3;
-        t.seconds = 35;
-        t.musicBy = QStringLiteral("Simon");
-        t.lyricsBy = QStringLiteral("Paul");
-        t.chart = 97;
-        t.chartDate = QStringLiteral("1998-01-08");
-        t.chartWeek = 2;
-        t.chartYear = QStringLiteral("98");
-        QVERIFY(TrackStore(c.db).add(t).ok());
+        const TrackStore store(c.db);
+        ColumnValues typed{{Col::Artist, QStringLiteral("Simon & Garfunkel")},
+                           {Col::Title, QStringLiteral("America")},
+                           {Col::RecordedAs, QStringLiteral("live")},
+                           {Col::Position, 5},
+                           {Col::Side, QStringLiteral("B")},
+                           {Col::Minutes, 3},
+                           {Col::Seconds, 35},
+                           {Col::MusicBy, QStringLiteral("Simon")},
+                           {Col::LyricsBy, QStringLiteral("Paul")},
+                           {Col::Chart, 97},
+                           {Col::ChartDate, QStringLiteral("1998-01-08")},
+                           {Col::ChartWeek, 2},
+                           {Col::ChartYear, QStringLiteral("98")}};
+        QCOMPARE(store.add(2, typed).value(), qint64(8));
         QCOMPARE(
             c.stored(QStringLiteral(
                 "SELECT Album||'|'||AlbumTitle||'|'||Artist||'|'||Title||'|'||Soundex||'|'||RecordedAs||'|'||"
                 "Position||'|'||Side||'|'||Minutes||'|'||Seconds||'|'||MusicBy||'|'||LyricsBy||'|'||Chart||'|'||"
                 "ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = 8")),
             QStringLiteral("2|Bookends|Simon & Garfunkel|America|A562|live|5|B|3|35|Simon|Paul|97|1998-01-08|2|98"));
+        typed = {{Col::Artist, QStringLiteral("Simon & Garfunkel")},
+                 {Col::Title, QStringLiteral("America")},
+                 {Col::Side, QStringLiteral("b")},
+                 {Col::ChartWeek, 2},
+                 {Col::ChartYear, QStringLiteral("98")}};
+        QCOMPARE(store.add(2, typed).value(), qint64(9));
+        QCOMPARE(c.stored(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
+                                         "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
+                                         "quote(Chart)||quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||"
+                                         "quote(Soundex) FROM Tracks WHERE ID = 9")),
+                 QStringLiteral("2'Bookends''America''Simon & Garfunkel'NULLNULL'b'NULLNULLNULLNULLNULL'A562'"));
+    }
+
+    // No track is added to an album gone meanwhile, nor when the engine refuses the write.
+    void addsNoTrackWithoutItsAlbumOrWhenRefused_data()
+    {
+        QTest::addColumn<qint64>("album");
+        QTest::addColumn<QString>("other"); // another program's writes first
+        QTest::addColumn<bool>("gone");     // the album is said to be gone, not the write refused
+        QTest::newRow("album gone") << qint64(2) << "DELETE FROM Albums WHERE ID = 2" << true;
+        QTest::newRow("album never there") << qint64(99) << "" << true;
+        QTest::newRow("write refused") << qint64(2)
+                                       << "CREATE TRIGGER NoMore BEFORE INSERT ON Tracks "
+                                          "BEGIN SELECT RAISE(ABORT, 'full'); END"
+                                       << false;
+    }
+    void addsNoTrackWithoutItsAlbumOrWhenRefused()
+    {
+        QFETCH(qint64, album);
+        QFETCH(QString, other);
+        QFETCH(bool, gone);
+        Catalogue c(kTracks);
+        c.otherProgram(other);
+        const Result<qint64> added = TrackStore(c.db).add(
+            album, {{Column::Tracks::Title, QStringLiteral("America")},
+                    {Column::Tracks::Artist, QStringLiteral("Simon & Garfunkel")}});
+        QVERIFY(!added);
+        QCOMPARE(added.error().number == DbError::RecordDeleted, gone);
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Tracks")), QStringLiteral("7"));
     }
 
     void renamesEveryCopyOfTheOldNameAndNoOther()
