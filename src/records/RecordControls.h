@@ -29,8 +29,9 @@ public:
         QAbstractButton *remove = nullptr;  // Delete: on while deletable
         QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
         QAbstractButton *cancel = nullptr;
-        QAbstractButton *close = nullptr; // on while browsing (or always: below)
-        bool closeWhileEntering = false;  // Close on during an entry too, which it drops
+        QAbstractButton *close = nullptr;  // on while browsing (or always: below)
+        bool closeWhileEntering = false;   // Close on during an entry too, which it drops
+        QAbstractButton *escape = nullptr; // the button Esc presses; none: Close
         // First, Previous, Next and Last, in that order: on while browsing records.
         QList<QAbstractButton *> moves = {};
         // Other controls on while browsing whatever is shown.

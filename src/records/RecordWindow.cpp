@@ -277,9 +277,9 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     }
     declareControls(groups);
     m_controls.setTabOrder(tabOrder);
-    // Esc closes the window, as its Close button does.
-    if (groups.close)
-        setCancelButton(groups.close);
+    // Esc closes the window, as its Close button does, where it presses no other.
+    if (QAbstractButton *escape = groups.escape ? groups.escape : groups.close)
+        setCancelButton(escape);
 }
 
 void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *next)

@@ -182,12 +182,6 @@ Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) con
                              {title, albumId, title}));
 }
 
-Result<Recordset> TrackStore::lyrics(qint64 trackId) const
-{
-    return Recordset::open(
-        m_db, {.table = Table::Lyrics, .where = LyricsCol::Track + QStringLiteral(" = ?"), .params = {trackId}});
-}
-
 Lookup<TrackStore::StoredLyrics> TrackStore::storedLyrics(qint64 trackId) const
 {
     static const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1 LIMIT 1")

@@ -3,7 +3,6 @@
 #include "AlbumStore.h"
 #include "StoreRows.h"
 
-#include "platform/db/Recordset.h"
 #include "platform/db/Result.h"
 
 #include <QVariant>
@@ -82,8 +81,6 @@ public:
     // the album has now (a copy that already says it is left unwritten).
     [[nodiscard]] Outcome retitleAlbumCopies(qint64 albumId, const QString &title) const;
 
-    // The track's lyrics as an updatable record set (none stored: no current row).
-    [[nodiscard]] Result<Recordset> lyrics(qint64 trackId) const;
     // The track's lyrics as stored, with the row they are kept in: the row an edit or a
     // delete names, and the text it names as shown.
     struct StoredLyrics

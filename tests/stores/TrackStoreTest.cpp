@@ -5,7 +5,6 @@
 #include "StoreFixture.h"
 #include "common/TestMain.h"
 
-#include "platform/db/Recordset.h"
 #include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
@@ -201,15 +200,12 @@ private slots:
         const TrackStore store(c.db);
         QCOMPARE(store.isStored(2), Result<bool>(true));
         QCOMPARE(store.isStored(42), Result<bool>(false));
-        Recordset so = store.lyrics(1).value();
-        QVERIFY(so.hasCurrent());
-        QCOMPARE(so.text(QStringLiteral("Lyrics")), QStringLiteral("So what?"));
-        // None stored: no current row, and the set takes the track's first.
-        Recordset blue = store.lyrics(2).value();
-        QVERIFY(blue.isOpen() && !blue.hasCurrent());
-        QVERIFY(blue.addNew() && blue.setValue(QStringLiteral("Track"), 2)
-                && blue.setValue(QStringLiteral("Lyrics"), QStringLiteral("Blue")) && blue.update());
-        QCOMPARE(store.lyrics(2)->text(QStringLiteral("Lyrics")), QStringLiteral("Blue"));
+        QCOMPARE(store.storedLyrics(1).value()->text, QStringLiteral("So what?"));
+        // None stored: none read, and the track takes its first.
+        QVERIFY(!store.storedLyrics(2).value());
+        QCOMPARE(store.addLyrics(2, QStringLiteral("Blue")),
+                 Result<TrackStore::LyricsWrite>(TrackStore::LyricsWrite::Stored));
+        QCOMPARE(store.storedLyrics(2).value()->text, QStringLiteral("Blue"));
     }
 
     // A write of lyrics settles in itself what it depends on: an add to a track that has
@@ -337,7 +333,6 @@ private slots:
         QVERIFY(!store.heading(1));
         QVERIFY(!store.albumsHoldingTrack(1));
         QVERIFY(!store.attachment(1, Attached::Sound));
-        QVERIFY(!store.lyrics(1).ok());
         QVERIFY(!store.storedLyrics(1));
         QVERIFY(!store.removeLyrics(1, 1, QStringLiteral("So what?")));
         QVERIFY(!store.addLyrics(2, QStringLiteral("New")).ok());
