@@ -252,7 +252,7 @@ protected:
     void readAgain(RecordFollower::Telling telling = RecordFollower::Telling::Always);
     // The focus once an entry ends: the declared control after a saved add or any saved
     // entry, else the first command that is on.
-    virtual QWidget *focusAfterEntry(EntryEnd end);
+    QWidget *focusAfterEntry(EntryEnd end);
     // Moves to the record with that ID: true when it is shown. By default the data
     // control's first row with that ID, read again when the record set lacks it.
     virtual bool seek(const QVariant &id);
