@@ -98,7 +98,8 @@ template<class Window> struct Field
         f.role = Role::Value, f.label = label;
         return f;
     }
-    // A control the window made, in its Tab place among the fields (with a caption).
+    // A control the window made (on it, or in a frame of it), in its Tab place among the
+    // fields (with a caption).
     static constexpr Field tabPlace(const char *name, Caption caption = {})
     {
         Field f;
@@ -135,6 +136,12 @@ template<class Window> struct Field
     constexpr Field required() const
     {
         return with([](Field &f) { f.mandatory = true; });
+    }
+    // A record cannot be saved without it, yet the fields after it take the focus while it
+    // is blank: the window fills it in as they do.
+    constexpr Field requiredAtSave() const
+    {
+        return with([](Field &f) { f.mandatory = true, f.guards = false; });
     }
     // The messages name it so, not as its caption does.
     constexpr Field named(const char *words) const
@@ -226,6 +233,7 @@ template<class Window> struct Field
     Kind kind = Kind::Text;
     int length = 0;
     bool mandatory = false;
+    bool guards = true; // a blank mandatory field holds the focus back from the fields after it
     const char *tip = nullptr;
     bool figures = false;
     TypeAheadCombo *Window::*chooser = nullptr;
@@ -267,6 +275,7 @@ struct Placed
     const QString *column = nullptr;
     Kind kind = Kind::Text;
     bool mandatory = false;
+    bool guards = true;
     QString said;
     Enter enter = Enter::Next;
     QWidget *enterTo = nullptr;
@@ -326,6 +335,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.column = row.column;
         p.kind = row.kind;
         p.mandatory = row.mandatory;
+        p.guards = row.guards;
         p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
         p.enter = row.enter;
         p.enterTo = control(row.enterBox);

@@ -20,12 +20,11 @@ struct RecordNoun
     bool numberedErrors = false;
     // The icon of the box that says an entry was not stored ("Album has NOT been added!").
     int notStoredIcon = Vb::Information;
+    // Cancel says that the entry was not stored; false: it is dropped without a word.
+    bool saysCancelled = true;
     // An entry still open as the window closes is dropped and said so, as after Cancel;
     // false: dropped without a word.
     bool saysDroppedOnClose = true;
-    // Cancel says that nothing was stored; false: Cancel leaves without a word (a close
-    // during an entry says so all the same, as saysDroppedOnClose has it).
-    bool saysCancelled = true;
     // The file the records are kept in, as a message that cannot read it names it.
     QString file = QStringLiteral("Catalog");
     // What Delete says, with the information icon, of a record that has gone meanwhile,

@@ -237,7 +237,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         if (field.list)
             tabOrder << field.list;
         if (DataControl *source = field.source ? field.source : data(); field.column && source)
-            source->bind(field.control, *field.column, boundAs(field.kind), {field.list, field.stored});
+            source->bind(field.control, *field.column, boundAs(field.kind),
+                         {field.list, field.stored, !groups.addsToShown});
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
         QWidget *entry = field.entry();
@@ -248,6 +249,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         }
         if (field.mandatory)
             groups.mandatory << Mandatory::Field{entry, field.said};
+        if (field.mandatory && !field.guards)
+            m_controls.addSaveOnly(entry);
         if (field.quietGuard)
             m_controls.addQuietGuard(entry);
         // Browsing from the start: the boxes a state does not set keep this look until an
@@ -275,9 +278,9 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     }
     declareControls(groups);
     m_controls.setTabOrder(tabOrder);
-    // Esc closes the window, as its Close button does.
-    if (groups.close)
-        setCancelButton(groups.close);
+    // Esc closes the window, as its Close button does, where it presses no other.
+    if (QAbstractButton *escape = groups.escape ? groups.escape : groups.close)
+        setCancelButton(escape);
 }
 
 void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *next)
@@ -351,13 +354,26 @@ RecordNoun RecordWindow::goneNoun() const
     return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
 }
 
-QWidget *RecordWindow::browseFocus() const { return m_controls.groups().add; }
+void RecordWindow::emptyForm()
+{
+    if (m_shown && m_shown->declaration().letGo)
+        m_shown->declaration().letGo();
+}
+
+QWidget *RecordWindow::browseFocus() const
+{
+    const ControlGroups &groups = m_controls.groups();
+    return groups.browseFocus.isEmpty() ? groups.add : m_controls.firstCommandOn();
+}
 
 QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
 {
-    QWidget *afterAdd = m_controls.groups().afterAdd;
-    if (end == EntryEnd::Added && afterAdd && afterAdd->isEnabled())
-        return afterAdd;
+    const ControlGroups &groups = m_controls.groups();
+    const auto on = [](QWidget *w) { return w && w->isEnabled(); };
+    if (end == EntryEnd::Added && on(groups.afterAdd))
+        return groups.afterAdd;
+    if (RecordEntry::stored(end) && on(groups.afterSave))
+        return groups.afterSave;
     return m_controls.firstCommandOn();
 }
 
@@ -443,7 +459,8 @@ Result<bool> RecordWindow::startEntry(Mode mode)
     // read start no entry: nothing could be chosen from them.
     if (const Outcome read = m_lists.read(); !read)
         return read.error();
-    if (data())
+    // A row that hangs on the record shown is no row of the data control's.
+    if (data() && !m_controls.groups().addsToShown)
         if (const Outcome started = mode == Mode::Adding ? data()->addNew() : data()->edit(); !started)
             return started.error();
     // A new record starts with the lists empty; an edit opens them on its values.
@@ -479,6 +496,8 @@ Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
 {
     // The path not yet moved to the stores: what was typed written through the data
     // control's record set, with what the window set there itself.
+    if (!data())
+        return DbError::make(DbError::ObjectNotSet);
     if (const Outcome updated = data()->update(); !updated)
         return updated.error();
     return Stored{data()->recordset().lastModified()};
@@ -486,15 +505,15 @@ Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
 
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
-    if (!data())
-        return DbError::make(DbError::ObjectNotSet);
-    const Result<ColumnValues> typed = data()->collect();
+    // A window without a data control reads its record itself: its store takes what was
+    // typed from the window.
+    const Result<ColumnValues> typed = data() ? data()->collect() : ColumnValues();
     if (!typed)
         return typed.error();
     const Result<Stored> stored = store(*typed);
     // Stored by the store: nothing is pending any more. Anything else keeps what was typed
     // in entry.
-    if (stored && stored->fate == Stored::Fate::Stored && data()->isEntering())
+    if (stored && stored->fate == Stored::Fate::Stored && data() && data()->isEntering())
         data()->endEntry();
     return stored;
 }

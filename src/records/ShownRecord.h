@@ -52,6 +52,9 @@ public:
             std::function<QVariant()> ownerKey = {};
         };
         std::optional<Notes> notes = {};
+        // Empties what the form shows beside the record, as a search that moved the window
+        // asks (the track window lets go of its track); none: nothing to empty.
+        std::function<void()> letGo = {};
         // The record window opens the records once its Form_Load has run, centred, and shows
         // the window, saying meanwhile what loads (none: nothing). False: the window opens
         // them itself (the path not yet moved onto the record window).
