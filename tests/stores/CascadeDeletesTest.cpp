@@ -1,10 +1,10 @@
-#include "common/FileFaults.h"
+#include "common/OtherProgram.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/Transaction.h"
-#include "shell/CascadeDeletes.h"
+#include "stores/CascadeDeletes.h"
 
 #include <QTest>
 
@@ -222,6 +222,36 @@ private slots:
             QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt(), 0);
         } // not committed: both albums come back
         QCOMPARE(contents(db), kBefore);
+    }
+
+    // An artist is deleted whole, with its notes and, cascading, its albums with what hangs
+    // on them, or not at all: an album that cannot go keeps every other one and the artist.
+    void artistDeleteIsAllOrNothing()
+    {
+        TestFolder folder;
+        const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QStringLiteral(R"(
+            INSERT INTO Artists (ID, Artist) VALUES (1, 'A'), (2, 'B');
+            INSERT INTO Albums (ID, Title, ArtistID) VALUES (1, 'One', 1), (2, 'Two', 1), (3, 'Other', 2);
+            INSERT INTO Tracks (ID, Album, Title) VALUES (1, 1, 't'), (2, 2, 'u'), (3, 3, 'v');
+            INSERT INTO ArtistNotes (ArtistID, Title) VALUES (1, 'n'), (2, 'm');
+            -- the second album cannot go
+            CREATE TRIGGER keep BEFORE DELETE ON Albums WHEN old.ID = 2 BEGIN SELECT RAISE(ABORT, 'kept'); END;
+        )"));
+        Database db = Database::open(path).value();
+        auto snapshot = [&db] {
+            return db
+                .scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
+                                       "Tracks) || '/' || (SELECT count(*) FROM ArtistNotes) || '/' || "
+                                       "(SELECT count(*) FROM Artists)"))
+                ->toString();
+        };
+        QVERIFY(!DeleteArtistCascade(db, 1, true));
+        QCOMPARE(snapshot(), QStringLiteral("3/3/2/2")); // the first album came back too
+
+        QVERIFY(db.exec(QStringLiteral("DROP TRIGGER keep")));
+        QVERIFY(DeleteArtistCascade(db, 1, true));
+        QCOMPARE(snapshot(), QStringLiteral("1/1/1/1"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums"))->toString(), QStringLiteral("Other"));
     }
 
     void noCatalogOpenFails()
