@@ -62,6 +62,12 @@ public:
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
         // The main window's menu item that opens the window: off while it is open.
         const char *menuItem = nullptr;
+        // Browsing, a field hands the focus to the first of these that is on (the last when
+        // none is); none declared: to Add, which passes it on when it is off.
+        QList<QWidget *> browseFocus = {};
+        // Delete acts on an entry chosen beside the record (a row of the list shown) and
+        // is on during an entry too, which goes on after it.
+        bool deleteWhileEntering = false;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
         // its tracks); none: where it goes after any entry.
         QWidget *afterAdd = nullptr;
@@ -89,6 +95,7 @@ public:
         bool canAdd = true;
         bool deletable = false;
         bool closeWhileEntering = false;
+        bool deleteWhileEntering = false;
     };
     static Offers offersFor(const Situation &now);
 

@@ -115,7 +115,13 @@ RecordFollower::State RecordWindow::shownNow()
     return shownState();
 }
 
-void RecordWindow::tellUnreadable(const DbError &error) const { TellUnreadable(error, m_noun.file); }
+void RecordWindow::tellUnreadable(const DbError &error) const
+{
+    if (m_noun.unreadable)
+        MsgBox(m_noun.unreadable(error), Vb::Exclamation | Vb::OKOnly);
+    else
+        TellUnreadable(error, m_noun.file);
+}
 
 void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back)
 {
@@ -157,8 +163,9 @@ void RecordWindow::catalogChanged(const CatalogChanges &changes)
 
 RecordWindow::Offers RecordWindow::offers() const
 {
+    const ControlGroups &groups = m_controls.groups();
     return RecordControls::offersFor(
-        {isEntering(), shownState(), canAdd(), deletable(), m_controls.groups().closeWhileEntering});
+        {isEntering(), shownState(), canAdd(), deletable(), groups.closeWhileEntering, groups.deleteWhileEntering});
 }
 
 RecordCommands::State RecordWindow::recordState() const
@@ -289,7 +296,8 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
     switch (field.kind) {
     case RecordFields::Kind::Text:
         EntryFields::discardEnter(box);
-        EntryFields::trimOnLeave(box);
+        if (field.trimmed)
+            EntryFields::trimOnLeave(box);
         return;
     case RecordFields::Kind::Number:
     case RecordFields::Kind::Money:
@@ -350,7 +358,14 @@ RecordNoun RecordWindow::goneNoun() const
     return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
 }
 
-QWidget *RecordWindow::browseFocus() const { return m_controls.groups().add; }
+QWidget *RecordWindow::browseFocus() const
+{
+    const QList<QWidget *> &declared = m_controls.groups().browseFocus;
+    for (QWidget *to : declared)
+        if (to->isEnabled())
+            return to;
+    return declared.isEmpty() ? m_controls.groups().add : declared.last();
+}
 
 QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
 {
@@ -473,6 +488,8 @@ Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
 {
     // The path not yet moved to the stores: what was typed written through the data
     // control's record set, with what the window set there itself.
+    if (!data())
+        return DbError::make(DbError::ObjectNotSet);
     if (const Outcome updated = data()->update(); !updated)
         return updated.error();
     return Stored{data()->recordset().lastModified()};
@@ -481,7 +498,7 @@ Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
     if (!data())
-        return DbError::make(DbError::ObjectNotSet);
+        return store({});
     const Result<ColumnValues> typed = data()->collect();
     if (!typed)
         return typed.error();
@@ -565,8 +582,9 @@ std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
 
 void RecordWindow::DeleteRecord()
 {
-    // Only the record on show is ever deleted, never one half entered.
-    if (!showsRecord())
+    // Only the record on show is ever deleted, never one half entered; an entry chosen
+    // beside it during an entry only where the window offers that.
+    if (!showsRecord() && !(isEntering() && offers().remove))
         return;
     const Result<Deleted> removed = removeShown();
     if (!removed) {
@@ -611,14 +629,15 @@ void RecordWindow::sayDeleteFailed(const DbError &error)
 
 void RecordWindow::afterLoad()
 {
-    if (!m_shown || !data() || !m_shown->declaration().opensOnLoad)
+    if (!m_shown || !m_shown->declaration().opensOnLoad)
         return;
+    const Shown &shown = m_shown->declaration();
     std::optional<WaitText> wait;
-    if (!m_shown->declaration().loading.isEmpty())
-        wait.emplace(m_shown->declaration().loading);
+    if (!shown.loading.isEmpty())
+        wait.emplace(shown.loading);
     CenterForm(this);
     // One that cannot be read is told by the follower, and the window shows that it cannot.
-    (void)m_shown->open(QString());
+    (void)m_shown->open(shown.file ? shown.file() : QString());
     Show();
 }
 

@@ -122,6 +122,13 @@ protected:
     {
         declarePlaced(RecordFields::lay(window, rows, style, labels), std::move(groups));
     }
+    // The same for fields without captions of the table's (the window captions them itself).
+    template<class Window, std::size_t N>
+    void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups)
+    {
+        QList<QLabel *> none;
+        declareFields(window, rows, std::move(groups), {}, none);
+    }
 
     using Shown = ShownRecord::Declaration;
     void declareShown(Shown shown);
@@ -154,10 +161,9 @@ protected:
     // is, and one gone leaves the window read again without it. A window that could not
     // read reads again instead, and loads a row on the next choice.
     void loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back);
-    // Says that the window's records could not be read, in the noun's file's words: the
-    // one routine every hook's failure reaches, called by the base alone. A window whose
-    // records are kept in a file of its own says it in that file's words.
-    virtual void tellUnreadable(const DbError &error) const;
+    // Says that the window's records could not be read, in the noun's words (its file's, or
+    // its own): the one routine every hook's failure reaches, called by the base alone.
+    void tellUnreadable(const DbError &error) const;
 
     void catalogChanged(const CatalogChanges &changes) override;
     // The standard life of a record window: the records opened once the window has loaded
@@ -172,8 +178,8 @@ protected:
 
     // Whether an add may start now (there is a record to add to, say).
     virtual bool canAdd() const { return true; }
-    // Where a field passes the focus while browsing: by default Add (which passes it on
-    // when it is off).
+    // Where a field passes the focus while browsing: as the controls' declaration names it,
+    // by default Add (which passes it on when it is off).
     virtual QWidget *browseFocus() const;
     // Whether Delete is on: by default while a record is shown; a window that deletes an
     // entry chosen beside the record says when one is.
@@ -198,8 +204,9 @@ protected:
     static Result<Stored> storedAs(const Result<qint64> &saved);
     // The record an edit writes over (its ID); none during an add.
     std::optional<qint64> editedId() const;
-    // Hands what was typed (the data control's collection) to the window's store: what
-    // became of it, or the engine's error (RecordDeleted when the record left the catalogue
+    // Hands what was typed (the data control's collection; nothing in a window without one,
+    // whose store takes the entry from its fields) to the window's store: what became of
+    // it, or the engine's error (RecordDeleted when the record left the catalogue
     // meanwhile, RecordChanged when another program wrote to it since it was shown). By
     // default the path not yet moved to the stores: the data control's record set writes.
     virtual Result<Stored> store(const ColumnValues &typed);

@@ -48,7 +48,8 @@ public:
         // How a typed text is stored, where not as it stands.
         QString (*stored)(const QString &) = nullptr;
     };
-    // A text box or label shows the field; dates are shown dd/MM/yyyy and stored as ISO.
+    // A text box (of one line or several) or a label shows the field; dates are shown
+    // dd/MM/yyyy and stored as ISO.
     void bind(QWidget *control, const QString &field, Kind kind = Kind::Text) { bind(control, field, kind, Typing()); }
     void bind(QWidget *control, const QString &field, Kind kind, Typing typing);
 
