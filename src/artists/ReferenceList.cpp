@@ -144,18 +144,16 @@ void ReferenceList::dropEntry()
         e->clear();
 }
 
-Result<RecordWindow::Stored> ReferenceList::stored(const Outcome &added)
+Result<RecordWindow::Stored> ReferenceList::stored(const Result<QString> &refusal)
 {
-    if (!added)
-        return added.error();
+    if (!refusal)
+        return refusal.error();
+    if (!refusal->isEmpty()) {
+        MsgBox(*refusal, Vb::Exclamation | Vb::OKOnly);
+        return dropped();
+    }
     dropEntry(); // every way out of an add empties its boxes
     return Stored{kWholeList};
-}
-
-RecordWindow::Stored ReferenceList::refused(const QString &why)
-{
-    MsgBox(why, Vb::Exclamation | Vb::OKOnly);
-    return dropped();
 }
 
 Result<RecordWindow::Deleted> ReferenceList::removeShown()

@@ -61,11 +61,10 @@ protected:
     // again first.
     void rowClicked();
 
-    // A new row is stored: its fields emptied, the list kept on show. `added` is the
-    // catalogue's answer to the insert.
-    Result<Stored> stored(const Outcome &added);
-    // The new row clashes with a stored one: said, and the add abandoned.
-    static Stored refused(const QString &why);
+    // What became of a new row its store added unless a stored one clashed (the words
+    // that say so): stored, its fields emptied and the list kept on show; or the clash
+    // said, and the add abandoned.
+    Result<Stored> stored(const Result<QString> &refusal);
     // The chosen row's name in Delete's question, and its delete from the catalogue as it
     // reads now (made before the question, run once it is answered).
     virtual QString chosenName() const = 0;

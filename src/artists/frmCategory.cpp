@@ -63,15 +63,12 @@ Outcome frmCategory::FillList()
 
 Result<RecordWindow::Stored> frmCategory::store(const ColumnValues &)
 {
-    const ListStore lists(App().CatalogDatabase);
-    // Not knowing what is recorded is a failed save, never taken for "not recorded".
-    const Result<QStringList> recorded = lists.categories();
-    if (!recorded)
-        return recorded.error();
-    if (ListRules::recordedCategory(*recorded, txtCategory->text()) >= 0)
-        return refused(ListRules::categoryRecorded());
-    // Stored as typed, blanks around it included.
-    return stored(lists.addCategory(txtCategory->text()));
+    // Stored as typed, blanks around it included, unless recorded already. Not knowing
+    // what is recorded is a failed save, never taken for "not recorded".
+    const QString typed = txtCategory->text();
+    return stored(ListStore(App().CatalogDatabase).addCategory(typed, [&typed](const QStringList &recorded) {
+        return ListRules::recordedCategory(recorded, typed) >= 0 ? ListRules::categoryRecorded() : QString();
+    }));
 }
 
 QString frmCategory::chosenName() const

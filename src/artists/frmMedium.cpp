@@ -115,18 +115,15 @@ Result<RecordWindow::Stored> frmMedium::store(const ColumnValues &)
 {
     const QString description = TrimBlanks(txtMedium->text());
     const QString code = TrimBlanks(txtCode->text());
-    const ListStore lists(App().CatalogDatabase);
     // Not knowing what is recorded is a failed save, never taken for "not recorded".
-    const Result<QList<ListStore::Medium>> media = lists.media();
-    if (!media)
-        return media.error();
-    QList<ListRules::Medium> recorded;
-    for (const ListStore::Medium &medium : *media)
-        recorded.append({medium.code, medium.description});
-    if (const ListRules::MediumClash clash = ListRules::mediumClash(recorded, code, description);
-        clash != ListRules::MediumClash::None)
-        return refused(ListRules::mediumRecorded(clash, code, description));
-    return stored(lists.addMedium(description, code));
+    const auto clash = [&](const QList<ListStore::Medium> &media) {
+        QList<ListRules::Medium> recorded;
+        for (const ListStore::Medium &medium : media)
+            recorded.append({medium.code, medium.description});
+        const ListRules::MediumClash found = ListRules::mediumClash(recorded, code, description);
+        return found == ListRules::MediumClash::None ? QString() : ListRules::mediumRecorded(found, code, description);
+    };
+    return stored(ListStore(App().CatalogDatabase).addMedium(description, code, clash));
 }
 
 QString frmMedium::chosenName() const
