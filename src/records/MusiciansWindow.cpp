@@ -251,18 +251,16 @@ Result<RecordWindow::Stored> MusiciansWindow::store(const ColumnValues &)
 {
     // An entry is only added to a record that is still in the catalogue: without one it
     // would belong to nothing. A catalogue that cannot be read is a failed save.
-    Database &db = App().CatalogDatabase;
-    const Result<bool> stored = m_record.isValid() ? readHeading(m_record.toLongLong()) : false;
-    if (!stored.ok())
-        return stored.error();
-    if (!*stored) {
+    const Outcome added = m_record.isValid()
+                              ? MusicianStore(App().CatalogDatabase, m_owner)
+                                    .addToStored(m_record.toLongLong(),
+                                                 MusicianEntries::entry(txtMusician->text(), txtInstrument->text()))
+                              : Outcome(DbError::make(DbError::RecordDeleted));
+    if (!added && added.error().number == DbError::RecordDeleted) {
         showGone();
         return ownerGone();
     }
-    if (const Outcome added = MusicianStore(db, m_owner)
-                                  .add(m_record.toLongLong(),
-                                       MusicianEntries::entry(txtMusician->text(), txtInstrument->text()));
-        !added)
+    if (!added)
         return added.error();
     // The list as the notice brings it, the new entry at its place in name order, none
     // chosen: the boxes are empty.
