@@ -43,7 +43,6 @@ RecordWindow::Shown ReferenceList::shownRows(const QString &table)
 
 RecordWindow::ControlGroups ReferenceList::listControls() const
 {
-    // Browsing, the boxes of a new row cannot be typed in: the focus goes on to Close.
     // After an add the list stays on show.
     return {.add = cmdAdd,
             .remove = cmdDelete,
@@ -51,7 +50,6 @@ RecordWindow::ControlGroups ReferenceList::listControls() const
             .cancel = cmdCancel,
             .close = cmdClose,
             .menuItem = m_texts.menuItem,
-            .browseFocus = {cmdClose},
             .deleteWhileEntering = true,
             .shownAfter = {.added = Back::Began}};
 }
@@ -124,6 +122,8 @@ void ReferenceList::forgetChosen()
     m_chosen = false;
     applyState();
 }
+
+QWidget *ReferenceList::browseFocus() const { return cmdClose; }
 
 bool ReferenceList::deletable() const { return m_chosen && shownState() == RecordFollower::State::Shown; }
 

@@ -74,6 +74,9 @@ protected:
 
     Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;
+    // Browsing, the boxes of a new row cannot be typed in: the focus goes on to Close (an
+    // entry still ends on Add).
+    QWidget *browseFocus() const override;
     // Delete deletes the row chosen, while browsing or while adding.
     bool deletable() const override;
     Result<Deleted> removeShown() override;

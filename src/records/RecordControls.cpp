@@ -35,7 +35,7 @@ void RecordControls::guard(QWidget *field) const
     const qsizetype at = m_groups.beside.contains(field) ? fields.size() : fields.indexOf(field);
     QList<Mandatory::Field> before;
     for (const Mandatory::Field &m : std::as_const(m_groups.mandatory))
-        if (at >= 0 && fields.indexOf(m.control) < at)
+        if (at >= 0 && fields.indexOf(m.control) < at && !m_saveOnly.contains(m.control))
             before << m;
     if (before.isEmpty())
         return;
@@ -137,6 +137,12 @@ QWidget *RecordControls::firstField() const
 
 QWidget *RecordControls::firstCommandOn() const
 {
+    if (!m_groups.browseFocus.isEmpty()) {
+        for (QWidget *w : m_groups.browseFocus)
+            if (w->isEnabled())
+                return w;
+        return nullptr;
+    }
     if (m_groups.add && m_groups.add->isEnabled())
         return m_groups.add;
     for (const QList<QWidget *> *group : {&m_groups.record, &m_groups.browse})

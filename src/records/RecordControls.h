@@ -29,8 +29,9 @@ public:
         QAbstractButton *remove = nullptr;  // Delete: on while deletable
         QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
         QAbstractButton *cancel = nullptr;
-        QAbstractButton *close = nullptr; // on while browsing (or always: below)
-        bool closeWhileEntering = false;  // Close on during an entry too, which it drops
+        QAbstractButton *close = nullptr;  // on while browsing (or always: below)
+        bool closeWhileEntering = false;   // Close on during an entry too, which it drops
+        QAbstractButton *escape = nullptr; // the button Esc presses; none: Close
         // First, Previous, Next and Last, in that order: on while browsing records.
         QList<QAbstractButton *> moves = {};
         // Other controls on while browsing whatever is shown.
@@ -62,17 +63,25 @@ public:
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
         // The main window's menu item that opens the window: off while it is open.
         const char *menuItem = nullptr;
-        // Browsing, a field hands the focus to the first of these that is on (the last when
-        // none is); none declared: to Add, which passes it on when it is off.
-        QList<QWidget *> browseFocus = {};
         // Delete acts on an entry chosen beside the record (a row of the list shown) and
         // is on during an entry too, which goes on after it.
         bool deleteWhileEntering = false;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
-        // its tracks); none: where it goes after any entry.
+        // its tracks); once any entry is saved, where afterAdd does not say otherwise,
+        // afterSave; none: where it goes after any entry.
         QWidget *afterAdd = nullptr;
+        QWidget *afterSave = nullptr;
+        // Browsing, a field hands the focus to the first of these that is on, and an entry
+        // that ends unsaved ends there; none: Add (which passes it on when it is off), and
+        // the first command on.
+        QList<QWidget *> browseFocus = {};
         // The record shown once an entry ends.
         RecordEntry::ShownAfter shownAfter = {};
+        // An entry adds a row that hangs on the record shown (a track to the album shown),
+        // not a record of the data control's own: the fields are that row's, shown by the
+        // window itself, and the data control collects what is typed in them but neither
+        // shows them nor starts a row. The window's store writes the row.
+        bool addsToShown = false;
     };
 
     // What a window offers at a moment.
@@ -104,6 +113,8 @@ public:
     // A field that hands the focus back to the first mandatory field without a word while
     // that one is blank.
     void addQuietGuard(QWidget *field) { m_quiet << field; }
+    // A mandatory field checked at Save alone, which guards no field after it.
+    void addSaveOnly(QWidget *field) { m_saveOnly << field; }
 
     // The rules of the fields: browsing, a field hands the focus to `browseFocus`; entering,
     // the mandatory fields before it guard it; Enter walks the fields.
@@ -111,8 +122,9 @@ public:
     // Every control set for the offers; the control `focus` names takes the focus on the
     // way, once what comes on is on and before what goes off goes.
     void apply(const Offers &offers, bool entering, const std::function<QWidget *()> &focus) const;
-    // The first field shown, and the first command on (Add, else what acts on the record
-    // or browses).
+    // The first field shown, and the first command on (the first of the browsing focus's
+    // that is on, where the window declares them; else Add, else what acts on the record or
+    // browses).
     QWidget *firstField() const;
     QWidget *firstCommandOn() const;
     // The Tab order: the commands (Add, Edit, Delete, Save, Cancel, Find, Like, the record's,
@@ -128,4 +140,5 @@ private:
 
     Groups m_groups;
     QList<QWidget *> m_quiet;
+    QList<QWidget *> m_saveOnly;
 };

@@ -104,7 +104,8 @@ template<class Window> struct Field
         f.name = name, f.column = column;
         return f;
     }
-    // A control the window made, in its Tab place among the fields (with a caption).
+    // A control the window made (on it, or in a frame of it), in its Tab place among the
+    // fields (with a caption).
     static constexpr Field tabPlace(const char *name, Caption caption = {})
     {
         Field f;
@@ -124,6 +125,12 @@ template<class Window> struct Field
     constexpr Field required() const
     {
         return with([](Field &f) { f.mandatory = true; });
+    }
+    // A record cannot be saved without it, yet the fields after it take the focus while it
+    // is blank: the window fills it in as they do.
+    constexpr Field requiredAtSave() const
+    {
+        return with([](Field &f) { f.mandatory = true, f.guards = false; });
     }
     // The messages name it so, not as its caption does.
     constexpr Field named(const char *words) const
@@ -208,6 +215,7 @@ template<class Window> struct Field
     Kind kind = Kind::Text;
     int length = 0;
     bool mandatory = false;
+    bool guards = true; // a blank mandatory field holds the focus back from the fields after it
     const char *tip = nullptr;
     bool figures = false;
     bool trimmed = true;
@@ -249,6 +257,7 @@ struct Placed
     Kind kind = Kind::Text;
     bool trimmed = true;
     bool mandatory = false;
+    bool guards = true;
     QString said;
     Enter enter = Enter::Next;
     QWidget *enterTo = nullptr;
@@ -298,8 +307,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         Placed p;
         p.control = row.box     ? control(row.box)
                     : row.label ? static_cast<QWidget *>(window->*row.label)
-                                : window->template findChild<QWidget *>(QString::fromLatin1(row.name),
-                                                                        Qt::FindDirectChildrenOnly);
+                                : window->template findChild<QWidget *>(QString::fromLatin1(row.name));
         p.list = row.chooser ? window->*row.chooser : nullptr;
         p.choices = row.choices;
         p.opens = row.opens;
@@ -308,6 +316,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.kind = row.kind;
         p.trimmed = row.trimmed;
         p.mandatory = row.mandatory;
+        p.guards = row.guards;
         p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
         p.enter = row.enter;
         p.enterTo = control(row.enterBox);

@@ -20,6 +20,8 @@ struct RecordNoun
     bool numberedErrors = false;
     // The icon of the box that says an entry was not stored ("Album has NOT been added!").
     int notStoredIcon = Vb::Information;
+    // Cancel says that the entry was not stored; false: it is dropped without a word.
+    bool saysCancelled = true;
     // An entry still open as the window closes is dropped and said so, as after Cancel;
     // false: dropped without a word.
     bool saysDroppedOnClose = true;

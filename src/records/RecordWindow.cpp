@@ -244,7 +244,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         if (field.list)
             tabOrder << field.list;
         if (field.column && data())
-            data()->bind(field.control, *field.column, boundAs(field.kind), {field.list, field.stored});
+            data()->bind(field.control, *field.column, boundAs(field.kind),
+                         {field.list, field.stored, !groups.addsToShown});
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
         QWidget *entry = field.entry();
@@ -255,6 +256,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         }
         if (field.mandatory)
             groups.mandatory << Mandatory::Field{entry, field.said};
+        if (field.mandatory && !field.guards)
+            m_controls.addSaveOnly(entry);
         if (field.quietGuard)
             m_controls.addQuietGuard(entry);
         // Browsing from the start: the boxes a state does not set keep this look until an
@@ -281,9 +284,9 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     }
     declareControls(groups);
     m_controls.setTabOrder(tabOrder);
-    // Esc closes the window, as its Close button does.
-    if (groups.close)
-        setCancelButton(groups.close);
+    // Esc closes the window, as its Close button does, where it presses no other.
+    if (QAbstractButton *escape = groups.escape ? groups.escape : groups.close)
+        setCancelButton(escape);
 }
 
 void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *next)
@@ -358,20 +361,26 @@ RecordNoun RecordWindow::goneNoun() const
     return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
 }
 
+void RecordWindow::emptyForm()
+{
+    if (m_shown && m_shown->declaration().letGo)
+        m_shown->declaration().letGo();
+}
+
 QWidget *RecordWindow::browseFocus() const
 {
-    const QList<QWidget *> &declared = m_controls.groups().browseFocus;
-    for (QWidget *to : declared)
-        if (to->isEnabled())
-            return to;
-    return declared.isEmpty() ? m_controls.groups().add : declared.last();
+    const ControlGroups &groups = m_controls.groups();
+    return groups.browseFocus.isEmpty() ? groups.add : m_controls.firstCommandOn();
 }
 
 QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
 {
-    QWidget *afterAdd = m_controls.groups().afterAdd;
-    if (end == EntryEnd::Added && afterAdd && afterAdd->isEnabled())
-        return afterAdd;
+    const ControlGroups &groups = m_controls.groups();
+    const auto on = [](QWidget *w) { return w && w->isEnabled(); };
+    if (end == EntryEnd::Added && on(groups.afterAdd))
+        return groups.afterAdd;
+    if (RecordEntry::stored(end) && on(groups.afterSave))
+        return groups.afterSave;
     return m_controls.firstCommandOn();
 }
 
@@ -452,7 +461,8 @@ Result<bool> RecordWindow::startEntry(Mode mode)
     // read start no entry: nothing could be chosen from them.
     if (const Outcome read = m_lists.read(); !read)
         return read.error();
-    if (data())
+    // A row that hangs on the record shown is no row of the data control's.
+    if (data() && !m_controls.groups().addsToShown)
         if (const Outcome started = mode == Mode::Adding ? data()->addNew() : data()->edit(); !started)
             return started.error();
     // A new record starts with the lists empty; an edit opens them on its values.
@@ -497,15 +507,15 @@ Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
 
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
-    if (!data())
-        return store({});
-    const Result<ColumnValues> typed = data()->collect();
+    // A window without a data control reads its record itself: its store takes what was
+    // typed from the window.
+    const Result<ColumnValues> typed = data() ? data()->collect() : ColumnValues();
     if (!typed)
         return typed.error();
     const Result<Stored> stored = store(*typed);
     // Stored by the store: nothing is pending any more. Anything else keeps what was typed
     // in entry.
-    if (stored && stored->fate == Stored::Fate::Stored && data()->isEntering())
+    if (stored && stored->fate == Stored::Fate::Stored && data() && data()->isEntering())
         data()->endEntry();
     return stored;
 }
@@ -554,7 +564,7 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
         return;
     case Told::Cancelled:
-        if (saysCancelled())
+        if (m_noun.saysCancelled && saysCancelled())
             sayNotStored(telling.adding);
         return;
     case Told::Closed:

@@ -77,8 +77,8 @@ public:
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
     // Empties what the form shows beside the record, as a search that moved the window asks
-    // (the track window lets go of its track). Nothing by default.
-    virtual void emptyForm() {}
+    // (what the window declared it lets go of then).
+    virtual void emptyForm();
 
     // The record commands, as the main window sends them and the buttons click them.
     Q_INVOKABLE void MoveFirst();
@@ -178,8 +178,8 @@ protected:
 
     // Whether an add may start now (there is a record to add to, say).
     virtual bool canAdd() const { return true; }
-    // Where a field passes the focus while browsing: as the controls' declaration names it,
-    // by default Add (which passes it on when it is off).
+    // Where a field passes the focus while browsing: the first of the declared browsing
+    // focus that is on; by default Add (which passes it on when it is off).
     virtual QWidget *browseFocus() const;
     // Whether Delete is on: by default while a record is shown; a window that deletes an
     // entry chosen beside the record says when one is.
@@ -204,9 +204,9 @@ protected:
     static Result<Stored> storedAs(const Result<qint64> &saved);
     // The record an edit writes over (its ID); none during an add.
     std::optional<qint64> editedId() const;
-    // Hands what was typed (the data control's collection; nothing in a window without one,
-    // whose store takes the entry from its fields) to the window's store: what became of
-    // it, or the engine's error (RecordDeleted when the record left the catalogue
+    // Hands what was typed (the data control's collection; nothing in a window without a
+    // data control, whose store takes it from the window) to the window's store: what
+    // became of it, or the engine's error (RecordDeleted when the record left the catalogue
     // meanwhile, RecordChanged when another program wrote to it since it was shown). By
     // default the path not yet moved to the stores: the data control's record set writes.
     virtual Result<Stored> store(const ColumnValues &typed);
@@ -256,9 +256,9 @@ protected:
     // A read of the window's own beside the record failed: the record is read again with
     // it, and when it still cannot be, the window shows that it cannot read and says so.
     void readAgain(RecordFollower::Telling telling = RecordFollower::Telling::Always);
-    // The focus once an entry ends: the declared control after a saved add, else Add, else
-    // the first command that is on.
-    virtual QWidget *focusAfterEntry(EntryEnd end);
+    // The focus once an entry ends: the declared control after a saved add or any saved
+    // entry, else the first command that is on.
+    QWidget *focusAfterEntry(EntryEnd end);
     // Moves to the record with that ID: true when it is shown. By default the data
     // control's first row with that ID, read again when the record set lacks it.
     virtual bool seek(const QVariant &id);

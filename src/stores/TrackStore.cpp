@@ -3,6 +3,9 @@
 #include "Tables.h"
 
 #include "platform/db/Transaction.h"
+#include "platform/text/PlainText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -65,38 +68,40 @@ Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) cons
     });
 }
 
-Result<qint64> TrackStore::add(const NewTrack &t) const
+Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed) const
 {
-    const std::pair<const QString &, const QVariant &> fields[] = {{Col::ChartDate, t.chartDate},
-                                                                   {Col::ChartWeek, t.chartWeek},
-                                                                   {Col::ChartYear, t.chartYear},
-                                                                   {Col::Artist, t.artist},
-                                                                   {Col::Soundex, t.soundex},
-                                                                   {Col::Title, t.title},
-                                                                   {Col::Album, t.album},
-                                                                   {Col::AlbumTitle, t.albumTitle},
-                                                                   {Col::RecordedAs, t.recordedAs},
-                                                                   {Col::Position, t.position},
-                                                                   {Col::Side, t.side},
-                                                                   {Col::Minutes, t.minutes},
-                                                                   {Col::Seconds, t.seconds},
-                                                                   {Col::MusicBy, t.musicBy},
-                                                                   {Col::LyricsBy, t.lyricsBy},
-                                                                   {Col::Chart, t.chart}};
-    QStringList names;
-    QStringList marks;
-    QVariantList values;
-    for (const auto &[name, value] : fields) {
-        names << name;
-        marks << QStringLiteral("?");
-        values << value;
+    const auto typedIn = [&typed](const QString &column) {
+        return std::any_of(typed.cbegin(), typed.cend(),
+                           [&column](const auto &field) { return field.first == column; });
+    };
+    const bool charted = typedIn(Col::ChartDate);
+    ColumnValues values;
+    QString title;
+    for (const auto &[column, value] : typed) {
+        if (!charted && (column == Col::ChartWeek || column == Col::ChartYear))
+            continue;
+        if (column == Col::Title)
+            title = value.toString();
+        values << std::pair{column, value};
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(Table::Tracks, StoreRows::list(names), marks.join(QStringLiteral(", ")));
-    const Result<Written> added = m_db.exec(sql, values);
+    // The album is looked for in the add's own transaction: no other program can delete it
+    // between the look and the track stored on it.
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
+    const Lookup<AlbumStore::Heading> album = AlbumStore(m_db).heading(albumId);
+    if (!album)
+        return album.error();
+    if (!*album)
+        return DbError::make(DbError::RecordDeleted);
+    values << std::pair{Col::Album, QVariant(albumId)} << std::pair{Col::AlbumTitle, (*album)->title}
+           << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))};
+    const Result<qint64> added = StoreRows::write(m_db, Table::Tracks, std::nullopt, values);
     if (!added)
-        return added.error();
-    return added->lastRowId;
+        return added;
+    if (const Outcome done = tx.commit(); !done)
+        return done.error();
+    return added;
 }
 
 Result<bool> TrackStore::isStored(qint64 trackId) const
@@ -175,12 +180,6 @@ Outcome TrackStore::retitleAlbumCopies(qint64 albumId, const QString &title) con
     return Outcome(m_db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 IS NOT ?")
                                  .arg(Table::Tracks, Col::AlbumTitle, Col::Album),
                              {title, albumId, title}));
-}
-
-Result<Recordset> TrackStore::lyrics(qint64 trackId) const
-{
-    return Recordset::open(
-        m_db, {.table = Table::Lyrics, .where = LyricsCol::Track + QStringLiteral(" = ?"), .params = {trackId}});
 }
 
 Lookup<TrackStore::StoredLyrics> TrackStore::storedLyrics(qint64 trackId) const

@@ -3,7 +3,6 @@
 #include "AlbumStore.h"
 #include "StoreRows.h"
 
-#include "platform/db/Recordset.h"
 #include "platform/db/Result.h"
 
 #include <QVariant>
@@ -38,14 +37,11 @@ public:
     // The track of that ID, when it is a track of that album.
     [[nodiscard]] Lookup<Track> track(qint64 trackId, qint64 albumId) const;
 
-    // A new track's values as they are to be stored.
-    struct NewTrack
-    {
-        QVariant album, albumTitle, artist, title, soundex, recordedAs, position, side, minutes, seconds;
-        QVariant musicBy, lyricsBy, chart, chartDate, chartWeek, chartYear;
-    };
-    // Adds the track: the new track's ID, or the engine's error (nothing is stored).
-    [[nodiscard]] Result<qint64> add(const NewTrack &track) const;
+    // Adds a track to an album, as typed (its columns and values): with the album's ID, a
+    // copy of the album's title as the album holds it now and the title's sound-alike code;
+    // the chart week and year only beside a chart date. The new track's ID, or the engine's
+    // error (nothing is stored): RecordDeleted when the album has left the catalogue.
+    [[nodiscard]] Result<qint64> add(qint64 albumId, const ColumnValues &typed) const;
 
     // Whether the track is still stored.
     [[nodiscard]] Result<bool> isStored(qint64 trackId) const;
@@ -85,8 +81,6 @@ public:
     // the album has now (a copy that already says it is left unwritten).
     [[nodiscard]] Outcome retitleAlbumCopies(qint64 albumId, const QString &title) const;
 
-    // The track's lyrics as an updatable record set (none stored: no current row).
-    [[nodiscard]] Result<Recordset> lyrics(qint64 trackId) const;
     // The track's lyrics as stored, with the row they are kept in: the row an edit or a
     // delete names, and the text it names as shown.
     struct StoredLyrics

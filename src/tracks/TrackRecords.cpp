@@ -6,17 +6,6 @@
 
 namespace TrackRecords {
 
-namespace {
-
-// A blank optional field is stored as NULL, anything else trimmed.
-QVariant optional(const QString &text)
-{
-    const QString t = TrimBlanks(text);
-    return t.isEmpty() ? QVariant() : QVariant(t);
-}
-
-} // namespace
-
 QString countText(qsizetype n, const QString &one, const QString &many)
 {
     if (n <= 0)
@@ -64,31 +53,6 @@ Track shownTrack(const TrackStore::Track &stored)
     t.chartWeek = shownText(stored.chartWeek);
     t.chartYear = shownText(stored.chartYear);
     return t;
-}
-
-TrackStore::NewTrack storedTrack(const NewTrack &t)
-{
-    // The chart date goes in as ISO text; the save hands over a whole date or nothing.
-    const auto iso = DateText::shortToIso(TrimBlanks(t.chartDate));
-    const bool chartDate = iso && !iso->isEmpty();
-    TrackStore::NewTrack s;
-    s.chartDate = chartDate ? QVariant(*iso) : QVariant();
-    s.chartWeek = chartDate ? optional(t.chartWeek) : QVariant();
-    s.chartYear = chartDate ? optional(t.chartYear) : QVariant();
-    s.artist = t.artist;
-    s.soundex = SoundexCode(TrimBlanks(t.title));
-    s.title = TrimBlanks(t.title);
-    s.album = t.album;
-    s.albumTitle = t.albumTitle;
-    s.recordedAs = optional(t.recordedAs);
-    s.position = optional(t.position);
-    s.side = optional(t.side);
-    s.minutes = optional(t.minutes);
-    s.seconds = optional(t.seconds);
-    s.musicBy = optional(t.musicBy);
-    s.lyricsBy = optional(t.lyricsBy);
-    s.chart = optional(t.chart);
-    return s;
 }
 
 bool tooManySeconds(const QString &text) { return ChartWeek::leadingNumber(TrimBlanks(text)) > 59; }

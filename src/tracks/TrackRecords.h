@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-// The track records as the track windows show and take them, without a window: the texts
-// of stored values, the grid rows, the typed values of a new track made into the values
-// stored. What is read and written is the store's (TrackStore).
+// The track records as the track windows show them, without a window: the texts of stored
+// values, the grid rows, a track in the form. What is read and written is the store's
+// (TrackStore).
 namespace TrackRecords {
 
 // A count label: empty for none, else a blank, the number and the word (" 1 Track",
@@ -39,19 +39,6 @@ struct Track
     QString chart, chartDate, chartWeek, chartYear;
 };
 Track shownTrack(const TrackStore::Track &stored);
-
-// A new track as the form gives it: the texts as typed (trimmed here; a blank optional
-// field is stored as NULL), the chart texts as the save derived them.
-struct NewTrack
-{
-    QVariant album;
-    QVariant albumTitle;
-    QString artist; // stored as the list holds it
-    QString title, recordedAs, position, side, minutes, seconds, musicBy, lyricsBy, chart;
-    QString chartDate, chartWeek, chartYear;
-};
-// The values stored for it.
-TrackStore::NewTrack storedTrack(const NewTrack &track);
 
 // Seconds above 59 are refused when the field is left.
 bool tooManySeconds(const QString &text);

@@ -25,6 +25,14 @@
 #include <QTextEdit>
 
 namespace {
+
+using Row = RecordFields::Field<frmLyrics>;
+
+// Close first, then the panel's buttons, then the box: the order Tab takes them.
+constexpr Row kFields[] = {Row::tabPlace("cmdClose"), Row::tabPlace("cmdAdd"),     Row::tabPlace("cmdDelete"),
+                           Row::tabPlace("cmdEdit"),  Row::tabPlace("cmdConfirm"), Row::tabPlace("cmdCancel"),
+                           Row::tabPlace("rtb1")};
+
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;
 
@@ -60,8 +68,12 @@ void trimBlanks(QTextEdit *box)
 } // namespace
 
 frmLyrics::frmLyrics()
-    : RecordWindow(QString::fromLatin1(kName),
-                   {.name = QStringLiteral("Lyrics"), .plural = true, .owner = QStringLiteral("Track")})
+    // An entry dropped, by Cancel or by closing the window, is dropped without a word.
+    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Lyrics"),
+                                                .plural = true,
+                                                .owner = QStringLiteral("Track"),
+                                                .saysCancelled = false,
+                                                .saysDroppedOnClose = false})
 {
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
@@ -92,31 +104,41 @@ frmLyrics::frmLyrics()
     cmdCancel = Controls::button(fraButtons, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395);
     setDefaultButton(cmdAdd);
-    setCancelButton(cmdCancel);
-    Controls::tabChain({cmdClose, cmdAdd, cmdDelete, cmdEdit, cmdConfirm, cmdCancel, rtb1});
 
-    // Close stands in every state; Enter in the box starts a new line.
-    declareControls({.add = cmdAdd,
-                     .edit = cmdEdit,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .closeWhileEntering = true,
-                     .fields = {rtb1},
-                     .mandatory = {{rtb1, QStringLiteral("Lyrics")}},
-                     .enterSteps = {{rtb1, {}}}});
+    // Close stands in every state and Esc cancels; Enter in the box starts a new line.
+    // Viewing, the box hands the focus to Add, else Edit, else Close; a saved entry ends
+    // on Close, one dropped on the first of them that is on.
+    declareFields(this, kFields,
+                  {.add = cmdAdd,
+                   .edit = cmdEdit,
+                   .remove = cmdDelete,
+                   .confirm = cmdConfirm,
+                   .cancel = cmdCancel,
+                   .close = cmdClose,
+                   .closeWhileEntering = true,
+                   .escape = cmdCancel,
+                   .fields = {rtb1},
+                   .mandatory = {{rtb1, QStringLiteral("Lyrics")}},
+                   .enterSteps = {{rtb1, {}}},
+                   .afterSave = cmdClose,
+                   .browseFocus = {cmdAdd, cmdEdit, cmdClose}},
+                  {}, m_captions);
     // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
     // Lyrics rows, of which the window shows the first.
     declareShown({.table = Table::Tracks,
                   .reads = {Table::Lyrics},
-                  .id = [this] { return m_hasLyrics ? LyricsTrackID : QVariant(); },
+                  .id = [this] { return m_lyrics ? LyricsTrackID : QVariant(); },
                   .reread = [this](const QVariant &) { return readLyrics(); }});
 
-    // The box is typed in only while entering; leaving it removes the blanks at both ends.
+    // The box is typed in only while entering; leaving it, and Save, remove the blanks at
+    // both ends.
     EntryFields::viewOnlyWhileBrowsing(
         rtb1, [this] { return isEntering(); }, [this] { return browseFocus(); });
     ControlEvents::of(rtb1)->LostFocus = [this] { trimBlanks(rtb1); };
+    EntryFields::addSaveRule(rtb1, [this] {
+        trimBlanks(rtb1);
+        return true;
+    });
 }
 
 void frmLyrics::Form_Load()
@@ -138,7 +160,7 @@ void frmLyrics::Form_Load()
 
 Result<RecordFollower::State> frmLyrics::readLyrics()
 {
-    m_hasLyrics = false;
+    m_lyrics.reset();
     // Opened for no track, the window shows none and takes none.
     if (!LyricsTrackID.isValid())
         return RecordFollower::State::Empty;
@@ -147,12 +169,12 @@ Result<RecordFollower::State> frmLyrics::readLyrics()
         return track.error();
     if (!*track)
         return RecordFollower::State::Gone;
-    Result<Recordset> lyrics = TrackStore(App().CatalogDatabase).lyrics(LyricsTrackID.toLongLong());
+    const Lookup<TrackStore::StoredLyrics> lyrics =
+        TrackStore(App().CatalogDatabase).storedLyrics(LyricsTrackID.toLongLong());
     if (!lyrics)
         return lyrics.error();
-    LyricsRecordset = std::move(lyrics).value();
-    m_hasLyrics = LyricsRecordset.hasCurrent();
-    if (!m_hasLyrics) {
+    m_lyrics = *lyrics;
+    if (!m_lyrics) {
         rtb1->clear();
         return RecordFollower::State::Empty;
     }
@@ -176,7 +198,7 @@ void frmLyrics::showStored(bool keepWhatIsShown)
     // The catalogue keeps the plain text only. A notice of what the catalogue holds
     // (this window's own Save among them) leaves the box as it is when it shows that text
     // already, so the look an Add gave the heading stays until the lyrics are read anew.
-    const QString stored = LyricsRecordset.text(Column::Lyrics::Lyrics);
+    const QString &stored = m_lyrics->text;
     if (keepWhatIsShown && rtb1->toPlainText() == stored)
         return;
     rtb1->setPlainText(stored);
@@ -225,16 +247,6 @@ void frmLyrics::setTitle(const QString &title)
     lblTitle->adjustSize();
 }
 
-QWidget *frmLyrics::firstCommand() const
-{
-    for (QPushButton *b : {cmdAdd, cmdEdit})
-        if (b->isEnabled())
-            return b;
-    return cmdClose;
-}
-
-QWidget *frmLyrics::focusAfterEntry(EntryEnd end) { return RecordEntry::stored(end) ? cmdClose : firstCommand(); }
-
 void frmLyrics::Form_Resize()
 {
     if (isMinimized())
@@ -278,14 +290,7 @@ void frmLyrics::startHeading()
     rtb1->setTextCursor(cursor);
 }
 
-Result<bool> frmLyrics::checkEntry()
-{
-    // Save by its key leaves the focus in the box: the box's leaving rule runs first.
-    trimBlanks(rtb1);
-    return mandatoryFilled();
-}
-
-Result<RecordWindow::Stored> frmLyrics::storeEntry()
+Result<RecordWindow::Stored> frmLyrics::store(const ColumnValues &)
 {
     // The catalogue as it is now decides: a track gone meanwhile takes no lyrics, and one
     // given lyrics meanwhile (by another program) takes no second text. Either way what
@@ -296,9 +301,8 @@ Result<RecordWindow::Stored> frmLyrics::storeEntry()
     // An edit writes only over the lyrics it began from: lyrics deleted meanwhile, their
     // row taken by another track's, are no longer recorded.
     const Result<TrackStore::LyricsWrite> written = isAdding() ? store.addLyrics(track, text)
-                                                               : store.storeLyrics(
-                                                                   track, LyricsRecordset.bookmark().toLongLong(),
-                                                                   LyricsRecordset.text(Column::Lyrics::Lyrics), text);
+                                                               : store.storeLyrics(track, m_lyrics->rowId,
+                                                                                   m_lyrics->text, text);
     if (!written)
         return written.error();
     switch (*written) {
@@ -317,22 +321,19 @@ void frmLyrics::dropEntry()
     rtb1->clear();
 }
 
-bool frmLyrics::deleteShown()
+Result<RecordWindow::Deleted> frmLyrics::removeShown()
 {
     // The lyrics asked about are the ones deleted: lyrics read again while the question is
     // open put no others in their place.
-    const qint64 rowId = LyricsRecordset.bookmark().toLongLong();
-    const QString shown = LyricsRecordset.text(Column::Lyrics::Lyrics);
+    const TrackStore::StoredLyrics shown = *m_lyrics;
     if (MsgBox(QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
-        return false;
+        return Deleted::Declined;
     // Only while they are still this track's lyrics, as shown.
     if (const Outcome removed =
-            TrackStore(App().CatalogDatabase).removeLyrics(LyricsTrackID.toLongLong(), rowId, shown);
-        !removed) {
-        sayDeleteFailed(removed.error());
-        return false;
-    }
-    return true;
+            TrackStore(App().CatalogDatabase).removeLyrics(LyricsTrackID.toLongLong(), shown.rowId, shown.text);
+        !removed)
+        return removed.error();
+    return Deleted::Deleted;
 }

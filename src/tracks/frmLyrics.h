@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
 #include "records/RecordWindow.h"
+#include "stores/TrackStore.h"
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -43,16 +45,12 @@ protected:
     // Add only while the track stands without lyrics: one text per track.
     bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == RecordFollower::State::Empty; }
     Result<bool> startEntry(Mode mode) override;
-    Result<bool> checkEntry() override;
-    Result<Stored> storeEntry() override;
+    Result<Stored> store(const ColumnValues &) override;
     void dropEntry() override;
-    bool deleteShown() override;
+    Result<Deleted> removeShown() override;
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;
-    QWidget *focusAfterEntry(EntryEnd end) override;
-    // An entry dropped, by Cancel or by closing the window, is dropped without a word.
-    void sayNotStored(bool) const override {}
 
 private:
     // The track's lyrics as stored now: shown, none, or gone with the track.
@@ -64,13 +62,10 @@ private:
     void setLook(bool entry);
     void setTitle(const QString &title);
     void showStored(bool keepWhatIsShown);
-    // The first command that is on, Close when no other is: where the focus goes from the
-    // box while viewing.
-    QWidget *firstCommand() const;
-    QWidget *browseFocus() const override { return firstCommand(); }
 
     QString LyricsTrackTitle;
     QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none
-    Recordset LyricsRecordset;
-    bool m_hasLyrics = false; // the track's lyrics were read: a row is current
+    // The track's lyrics as last read, with their row: none while it has none.
+    std::optional<TrackStore::StoredLyrics> m_lyrics;
+    QList<QLabel *> m_captions; // none: the title is the window's only label
 };

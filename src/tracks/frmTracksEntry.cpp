@@ -1,17 +1,24 @@
 #include "frmTracksEntry.h"
 
+#include "TrackRecords.h"
 #include "frmLyrics.h"
 #include "frmTrackMusicians.h"
+#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/WindowPlacement.h"
+#include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "records/ArtistChoice.h"
 #include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
 #include "shell/SharedWindows.h"
+#include "shell/SoundexChoice.h"
+#include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
 #include <QGroupBox>
@@ -20,6 +27,89 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+namespace {
+
+using Row = RecordFields::Field<frmTracksEntry>;
+using W = frmTracksEntry;
+using RecordFields::Kind;
+namespace Col = Column::Tracks;
+
+// The album shown at the top; then, in the order Tab takes them, the search's commands and
+// options, the new track's fields, the track's own buttons, the grid and the chart toggle.
+// A track is saved with its artist and its title: the artist is filled in from the album as
+// the focus reaches the title, so a blank artist holds no field back. The chart position
+// goes on to the chart boxes shown (the captions keep their Label numbers of old).
+constexpr Row kFields[] = {
+    Row::value({"Album", 0, 225}, &W::lblAlbum, "lblAlbum", {1650, 225, 4125}, nullptr, Kind::Text,
+               " Currently Displayed Album "),
+    Row::value({"Artist (Album)", 0, 600}, &W::lblArtist, "lblArtist", {1650, 600, 4125}, nullptr, Kind::Text,
+               " Artist for Currently Displayed Album "),
+    Row::tabPlace("cmdFind"),
+    Row::tabPlace("cmdSoundex"),
+    Row::tabPlace("optAlbum"),
+    Row::tabPlace("optTrack"),
+    Row::tabPlace("cmdClose"),
+    Row::list({"Artist (Track)", 0, 1050}, &W::txtTrackArtist, "txtTrackArtist", {1650, 975, 3690}, &Col::Artist, 38,
+              " Artist for Currently Displayed Track ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
+        .named("Artist")
+        .requiredAtSave(),
+    Row::text({"Track", 0, 1425}, &W::txtTrack, "txtTrack", {1650, 1350, 3690}, &Col::Title, 38,
+              " Currently Displayed Track ")
+        .required(),
+    Row::text({"Recorded As", 0, 1800}, &W::txtRecordedAs, "txtRecordedAs", {1650, 1725, 3690}, &Col::RecordedAs, 38,
+              " Track Recorded under this Pseudonym "),
+    Row::entry(Kind::Number, {"Position", 0, 2175}, &W::txtPosition, "txtPosition", {1650, 2100, 540}, &Col::Position,
+               3, " Track Position on Album ")
+        .rightAligned(),
+    Row::text({"Side", 0, 2175}, &W::txtSide, "txtSide", {2925, 2100, 540}, &Col::Side, 2, " Side of Album for Track ")
+        .rightAligned()
+        .captionIndexed(7),
+    Row::entry(Kind::Number, {"Mins.", 0, 2175}, &W::txtMins, "txtMins", {4275, 2100, 540}, &Col::Minutes, 3,
+               " Track Number of Minutes ")
+        .named("Minutes")
+        .rightAligned()
+        .captionIndexed(8),
+    Row::entry(Kind::Number, {"Secs.", 0, 2175}, &W::txtSecs, "txtSecs", {5550, 2100, 540}, &Col::Seconds, 2,
+               " Track Number of Seconds ")
+        .named("Seconds")
+        .rightAligned()
+        .captionIndexed(9),
+    Row::text({"Music By", 0, 2550}, &W::txtMusic, "txtMusic", {1650, 2475, 2265}, &Col::MusicBy, 22,
+              " Composer for Currently Displayed Track ")
+        .captionIndexed(6),
+    Row::text({"Lyrics By", 0, 2550}, &W::txtLyrics, "txtLyrics", {5025, 2475, 2265}, &Col::LyricsBy, 22,
+              " Lyricist for Currently Displayed Track ")
+        .captionIndexed(10),
+    Row::entry(Kind::Number, {"Chart Position", 0, 2925}, &W::txtChart, "txtChart", {1650, 2850, 390}, &Col::Chart, 3,
+               " Highest Chart Position for Currently Displayed Track ")
+        .enterOwn(),
+    // The chart date, or its week and year, as the chart display shows; the date box holds
+    // a whole date with its four-digit year (the toggle moves right to make room).
+    Row::entry(Kind::Date, {"Chart Date", 0, 2925}, &W::txtChartDate, "txtChartDate", {3075, 2850, 1050},
+               &Col::ChartDate, 10, " Date of Highest Chart Position for Currently Displayed Track ")
+        .beside()
+        .captionKept(&W::lblChartDate, "lblChartDate"),
+    Row::entry(Kind::Number, {"Week", 0, 2925}, &W::txtChartWeek, "txtChartWeek", {2775, 2850, 280}, &Col::ChartWeek, 2,
+               nullptr)
+        .beside()
+        .rightAligned()
+        .captionKept(&W::lblChartWeek, "lblChartWeek"),
+    Row::text({"Year", 0, 2925}, &W::txtChartYear, "txtChartYear", {3620, 2850, 280}, &Col::ChartYear, 2, nullptr)
+        .beside()
+        .rightAligned()
+        .captionKept(&W::lblChartYear, "lblChartYear"),
+    Row::tabPlace("cmdSample"),
+    Row::tabPlace("cmdVideo"),
+    Row::tabPlace("cmdLyrics"),
+    Row::tabPlace("cmdMusicians"),
+    Row::tabPlace("Grid1"),
+    Row::tabPlace("cmdWeek"),
+};
+
+void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
+
+} // namespace
 
 frmTracksEntry::frmTracksEntry()
     // A track being typed as the window closes is dropped without a word: nothing of it
@@ -35,113 +125,57 @@ frmTracksEntry::frmTracksEntry()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
-    buildControls();
-    buildButtons();
-    setTabs();
-    wireFields();
-
-    // Find and Like reach another album whatever is shown; Delete and the track's own
-    // buttons follow the track in the form (deletable, stateApplied). A track is saved with its artist and title; the
-    // title comes first of the typed fields (the artist is filled in from the album as the focus reaches it), and the
-    // chart position goes on to the chart boxes shown.
-    declareControls({.add = cmdAdd,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .browse = {cmdFind, cmdSoundex},
-                     .fields = {cboArtist, txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic,
-                                txtLyrics, txtChart},
-                     .beside = {txtChartDate, txtChartWeek, txtChartYear},
-                     .mandatory = {{txtTrack, QStringLiteral("Track")}},
-                     .enterSteps = {{txtChart, [this] { return afterChartPosition(); }}},
-                     .swaps = {{txtTrackArtist, cboArtist}},
-                     .menuItem = "mnuTracks"});
+    makeButtons();
     // The album shown is Data1's row; its tracks are listed beside it, and its heading and
-    // the list of artists name artists.
+    // the list of artists name artists. Moved to an album by the find window, no track is
+    // left in the form, its chart position and date no more than the rest.
     declareShown({.table = Table::Albums,
                   .reads = {Table::Tracks, Table::Artists},
                   .data = Data1,
                   .reread = [this](const QVariant &id) { return rereadAlbum(id); },
-                  // Opened by Form_Load itself: the path not yet moved onto the record window.
-                  .opensOnLoad = false});
+                  .letGo = [this] { emptyTrackForm(); }});
+    // Find and Like reach another album whatever is shown; Delete and the track's own
+    // buttons follow the track in the form (deletable, stateApplied). The album stays shown
+    // after any entry, the track added listed in its grid.
+    declareFields(this, kFields,
+                  {.add = cmdAdd,
+                   .remove = cmdDelete,
+                   .confirm = cmdConfirm,
+                   .cancel = cmdCancel,
+                   .close = cmdClose,
+                   .browse = {cmdFind, cmdSoundex},
+                   .menuItem = "mnuTracks",
+                   .shownAfter = {.added = Back::Began},
+                   .addsToShown = true},
+                  {}, Label);
+    makeChartBoxes();
+    // Titles and names are shown as typed, never read as markup.
+    lblAlbum->setTextFormat(Qt::PlainText);
+    lblArtist->setTextFormat(Qt::PlainText);
+    // Adding, the title fills in the album's artist when none is chosen.
+    ControlEvents *title = ControlEvents::of(txtTrack);
+    title->GotFocus = [this, entered = title->GotFocus] {
+        entered();
+        if (isAdding() && Mandatory::isBlank(cboArtist))
+            cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
+    };
+    // The seconds stop at 59, as the field is left and at Save.
+    const auto seconds = [this] {
+        if (!secondsAccepted())
+            return false;
+        txtSecs->setText(TrimBlanks(txtSecs->text()));
+        return true;
+    };
+    ControlEvents::of(txtSecs)->LostFocus = seconds;
+    EntryFields::addSaveRule(txtSecs, seconds);
     connect(Timer1, &QTimer::timeout, this, &frmTracksEntry::Timer1_Timer);
     connect(Grid1, &FlexGrid::Click, this, &frmTracksEntry::Grid1_Click);
 }
 
 frmTracksEntry::~frmTracksEntry() = default;
 
-// ---- layout --------------------------------------------------------------------------
-
-namespace {
-
-// The captions and the text boxes, in the order they are made (the captions are Label_0 on);
-// each caption as wide as its text.
-using Row = Controls::Field<frmTracksEntry>;
-constexpr Row kFields[] = {
-    {.caption = "Album", .captionTop = 225, .left = 1650},          // lblAlbum's
-    {.caption = "Artist (Album)", .captionTop = 600, .left = 1650}, // lblArtist's
-    {"Artist (Track)", 0, 1050, &frmTracksEntry::txtTrackArtist, "txtTrackArtist", 38, 1650, 975, 3690,
-     " Artist for Currently Displayed Track "},
-    {"Track", 0, 1425, &frmTracksEntry::txtTrack, "txtTrack", 38, 1650, 1350, 3690, " Currently Displayed Track "},
-    {"Recorded As", 0, 1800, &frmTracksEntry::txtRecordedAs, "txtRecordedAs", 38, 1650, 1725, 3690,
-     " Track Recorded under this Pseudonym "},
-    {"Position", 0, 2175, &frmTracksEntry::txtPosition, "txtPosition", 3, 1650, 2100, 540, " Track Position on Album ",
-     true},
-    {"Music By", 0, 2550, &frmTracksEntry::txtMusic, "txtMusic", 22, 1650, 2475, 2265,
-     " Composer for Currently Displayed Track "},
-    {"Side", 0, 2175, &frmTracksEntry::txtSide, "txtSide", 2, 2925, 2100, 540, " Side of Album for Track ", true},
-    {"Mins.", 0, 2175, &frmTracksEntry::txtMins, "txtMins", 3, 4275, 2100, 540, " Track Number of Minutes ", true},
-    {"Secs.", 0, 2175, &frmTracksEntry::txtSecs, "txtSecs", 2, 5550, 2100, 540, " Track Number of Seconds ", true},
-    {"Lyrics By", 0, 2550, &frmTracksEntry::txtLyrics, "txtLyrics", 22, 5025, 2475, 2265,
-     " Lyricist for Currently Displayed Track "},
-    {"Chart Position", 0, 2925, &frmTracksEntry::txtChart, "txtChart", 3, 1650, 2850, 390,
-     " Highest Chart Position for Currently Displayed Track "},
-    // The chart date, or its week and year, as the chart display shows; the date box holds
-    // a whole date with its four-digit year (the toggle moves right to make room).
-    {"Chart Date", 0, 2925, &frmTracksEntry::txtChartDate, "txtChartDate", 10, 3075, 2850, 1050,
-     " Date of Highest Chart Position for Currently Displayed Track ", false, &frmTracksEntry::lblChartDate,
-     "lblChartDate"},
-    {"Week", 0, 2925, &frmTracksEntry::txtChartWeek, "txtChartWeek", 2, 2775, 2850, 280, nullptr, true,
-     &frmTracksEntry::lblChartWeek, "lblChartWeek"},
-    {"Year", 0, 2925, &frmTracksEntry::txtChartYear, "txtChartYear", 2, 3620, 2850, 280, nullptr, true,
-     &frmTracksEntry::lblChartYear, "lblChartYear"},
-};
-
-} // namespace
-
-void frmTracksEntry::buildControls()
+void frmTracksEntry::makeButtons()
 {
-    lblAlbum = Controls::valueLabel(this, "lblAlbum", " Currently Displayed Album ", 1650, 225, 4125);
-    lblArtist = Controls::valueLabel(this, "lblArtist", " Artist for Currently Displayed Album ", 1650, 600, 4125);
-    // Titles and names are shown as typed, never read as markup.
-    lblAlbum->setTextFormat(Qt::PlainText);
-    lblArtist->setTextFormat(Qt::PlainText);
-    Controls::captionedFields(this, kFields, {}, Label);
-    cboArtist = new TypeAheadCombo(this);
-    cboArtist->setObjectName(QStringLiteral("cboArtist"));
-    place(cboArtist, 1650, 975, 4005, 315);
-    cboArtist->hide();
-
-    lblTracks = new QLabel(QStringLiteral("Tracks"), this);
-    lblTracks->setObjectName(QStringLiteral("lblTracks"));
-    place(lblTracks, 6675 - 600, 3000, 1215, 255);
-    lblTracks->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, 375, 3285, 6915, 2280);
-    lblTrackID = new QLabel(this);
-    lblTrackID->setObjectName(QStringLiteral("lblTrackID"));
-    place(lblTrackID, 5175, 525, 480, 255);
-    lblTrackID->hide();
-}
-
-void frmTracksEntry::buildButtons()
-{
-    cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
-    // The whole chart date shows in the program's font; the toggle keeps beside the box.
-    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
-    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
     cmdSample = Controls::button(this, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150);
     cmdVideo = Controls::button(this, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600);
     cmdLyrics = Controls::button(this, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050);
@@ -156,7 +190,7 @@ void frmTracksEntry::buildButtons()
     cmdSoundex = Controls::button(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500,
                                   2550);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250);
-    setCancelButton(cmdClose);
+    cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
 
     Frame1 = new QGroupBox(QStringLiteral(" Find "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -171,41 +205,66 @@ void frmTracksEntry::buildButtons()
     place(optTrack, 225, 600, 1065, 240);
     optAlbum->setChecked(true);
 
+    lblTracks = new QLabel(QStringLiteral("Tracks"), this);
+    lblTracks->setObjectName(QStringLiteral("lblTracks"));
+    place(lblTracks, 6675 - 600, 3000, 1215, 255);
+    lblTracks->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Grid1 = new FlexGrid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    place(Grid1, 375, 3285, 6915, 2280);
+    lblTrackID = new QLabel(this);
+    lblTrackID->setObjectName(QStringLiteral("lblTrackID"));
+    place(lblTrackID, 5175, 525, 480, 255);
+    lblTrackID->hide();
+
     connect(cmdFind, &QPushButton::clicked, this, &frmTracksEntry::FindRecord);
     connect(cmdSoundex, &QPushButton::clicked, this, &frmTracksEntry::Soundex);
-    connect(cmdLyrics, &QPushButton::clicked, this, [this] { openTrackWindow(QString::fromLatin1(frmLyrics::kName)); });
-    connect(cmdMusicians, &QPushButton::clicked, this,
-            [this] { openTrackWindow(QString::fromLatin1(frmTrackMusicians::kName)); });
-    connect(cmdSample, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("TracksSound")); });
-    connect(cmdVideo, &QPushButton::clicked, this, [this] { openMedia(QStringLiteral("TracksVideo")); });
-    connect(cmdWeek, &QPushButton::clicked, this, &frmTracksEntry::cmdWeek_Click);
+    // One instance each; showing it again only brings it to the front, still for the
+    // track it was opened for.
+    const auto show = [](const char *name) {
+        if (Form *f = Forms::runtime().get(QString::fromLatin1(name)))
+            f->Show();
+    };
+    connect(cmdLyrics, &QPushButton::clicked, this, [show] { show(frmLyrics::kName); });
+    connect(cmdMusicians, &QPushButton::clicked, this, [show] { show(frmTrackMusicians::kName); });
+    const auto media = [](const char *tag) {
+        ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag));
+    };
+    connect(cmdSample, &QPushButton::clicked, this, [media] { media("TracksSound"); });
+    connect(cmdVideo, &QPushButton::clicked, this, [media] { media("TracksVideo"); });
+    connect(cmdWeek, &QPushButton::clicked, this, [this] { setChartDisplay(!showsChartWeek()); });
 }
 
-void frmTracksEntry::setTabs()
+void frmTracksEntry::makeChartBoxes()
 {
-    Controls::tabChain({cmdAdd,        cmdDelete,   cmdConfirm,   cmdCancel,      cmdFind,      cmdSoundex,
-                        optAlbum,      optTrack,    cmdClose,     txtTrackArtist, cboArtist,    txtTrack,
-                        txtRecordedAs, txtPosition, txtSide,      txtMins,        txtSecs,      txtMusic,
-                        txtLyrics,     txtChart,    txtChartDate, txtChartWeek,   txtChartYear, cmdSample,
-                        cmdVideo,      cmdLyrics,   cmdMusicians, Grid1,          cmdWeek});
+    // One display at a time; the chart position opens and shuts them while adding, and Enter
+    // goes from it through the display shown to Save.
+    const QString tag = QStringLiteral("TracksChart");
+    m_chart = new EntryFields::ChartBoxes(
+        {new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"),
+                                                   cmdConfirm,
+                                                   tag,
+                                                   [this] { return isAdding(); },
+                                                   [tag] { return CalendarCallerTag(tag); },
+                                                   [tag] { OpenSharedWindow(QStringLiteral("frmDate"), tag, false); },
+                                                   [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
+                                                   {}}),
+         lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
+    m_chart->followPosition(txtChart, cmdConfirm, [this] { return isAdding(); });
+    // The whole chart date shows in the program's font; the toggle keeps beside the box.
+    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
+    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
 }
 
 // ---- life cycle ----------------------------------------------------------------------
 
 void frmTracksEntry::Form_Load()
 {
-    CenterForm(this);
-    m_tag = App().CallerTag;
-    App().CallerTag.clear();
-    for (QLineEdit *e : QList<QLineEdit *>{txtTrackArtist} + trackFields() + chartFields())
-        EntryFields::setEntryLook(e, false);
-    setChartDisplay(App().EntryShowsChartWeek);
-    // The first album, its heading and its tracks.
-    (void)openRecords(); // told there when the catalogue cannot be read
-    if (m_tag == QLatin1String("DEAlbums"))
+    // Opened from the album window, it moves to the album that window shows, once loaded.
+    if (App().CallerTag == QLatin1String("DEAlbums"))
         Timer1->start();
-    Show();
-    cmdAdd->setFocus(Qt::OtherFocusReason);
+    App().CallerTag.clear();
+    setChartDisplay(App().EntryShowsChartWeek);
 }
 
 void frmTracksEntry::Form_Activate()
@@ -216,8 +275,8 @@ void frmTracksEntry::Form_Activate()
 
 void frmTracksEntry::Timer1_Timer()
 {
-    // Opened from the album window: move to the album it shows, once, as that window
-    // tells it; a window closing meanwhile moves nowhere.
+    // Moves to the album the album window shows, once, as that window tells it; a window
+    // closing meanwhile moves nowhere.
     Timer1->stop();
     if (!isLoaded())
         return;
@@ -226,20 +285,164 @@ void frmTracksEntry::Timer1_Timer()
             showRecord(albumId.toLongLong());
 }
 
-// ---- chart display and the doors to other windows -------------------------------------
-
 bool frmTracksEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
 
 void frmTracksEntry::setChartDisplay(bool week) { m_chart->show(week, isAdding()); }
 
-void frmTracksEntry::cmdWeek_Click() { setChartDisplay(!showsChartWeek()); }
+// ---- the track form ------------------------------------------------------------------
 
-void frmTracksEntry::openTrackWindow(const QString &name)
+bool frmTracksEntry::showsTrack() const
 {
-    // One instance each; showing it again only brings it to the front, still for the
-    // track it was opened for.
-    if (Form *f = Forms::runtime().get(name))
-        f->Show();
+    // A track is shown while the form holds one, outside an add.
+    return !isEntering() && m_trackInForm.isValid();
 }
 
-void frmTracksEntry::openMedia(const QString &tag) { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), tag); }
+RecordCommands::State frmTracksEntry::recordState() const
+{
+    const bool album = shownState() == RecordFollower::State::Shown;
+    State state{album && showsTrack(), isEntering(), album};
+    offerAsButtons(state);
+    // Find and Like look for another album, whatever became of the one shown.
+    state.searching = !isEntering();
+    return state;
+}
+
+void frmTracksEntry::stateApplied()
+{
+    // The track's own windows follow the track in the form.
+    const bool track = showsTrack();
+    for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
+        b->setEnabled(track);
+    // Browsing, the chart boxes stand open in the browse look, as an add may have shut them.
+    if (!isEntering())
+        m_chart->browse();
+}
+
+void frmTracksEntry::emptyTrackForm()
+{
+    setTrackInForm({});
+    for (QLineEdit *e : {txtTrackArtist, txtTrack, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
+                         txtLyrics, txtChart, txtChartDate})
+        e->clear();
+}
+
+void frmTracksEntry::setTrackInForm(const QVariant &id)
+{
+    // The label shows it for whoever looks; the window itself keeps the ID.
+    m_trackInForm = id;
+    lblTrackID->setText(id.isValid() ? QString::number(id.toLongLong()) : QString());
+    // Delete, the track's buttons and the main window's commands follow the track shown
+    // while browsing; while adding the entry has set them.
+    if (!isEntering())
+        applyState();
+}
+
+// ---- adding a track ------------------------------------------------------------------
+
+Result<bool> frmTracksEntry::startEntry(Mode mode)
+{
+    // A stored track is never edited, and nothing is begun in the catalogue before Save.
+    if (mode != Mode::Adding)
+        return false;
+    // A new choice, from the artists recorded now; Save checks the name.
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (!started.ok() || !*started)
+        return started;
+    // The form starts empty (the artist text keeps its own, hidden under the list); the
+    // chart boxes stay shut until a chart position is typed.
+    setTrackInForm({});
+    for (QLineEdit *e : {txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic, txtLyrics, txtChart,
+                         txtChartDate, txtChartWeek, txtChartYear})
+        e->clear();
+    m_chart->enter(false);
+    return true;
+}
+
+void frmTracksEntry::dropEntry()
+{
+    // Saved or not, an entry ends on an empty form.
+    emptyTrackForm();
+    txtChartWeek->clear();
+    txtChartYear->clear();
+}
+
+bool frmTracksEntry::secondsAccepted()
+{
+    if (!TrackRecords::tooManySeconds(txtSecs->text()))
+        return true;
+    MsgBox(QStringLiteral("Seconds cannot be greater than 59\nPlease re-enter."), Vb::Exclamation | Vb::OKOnly);
+    txtSecs->clear();
+    txtSecs->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+Result<bool> frmTracksEntry::checkEntry()
+{
+    // The list completes typed names, but Delete and a paste can leave any text in it:
+    // only a recorded artist is stored. The chart display shown gives the other one.
+    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    if (!artist)
+        return artist.error();
+    return artist->isValid() && m_chart->settle();
+}
+
+Result<RecordWindow::Stored> frmTracksEntry::store(const ColumnValues &typed)
+{
+    // A track is only added to an album still in the catalogue, with the album's title as
+    // it is stored now; a catalogue that cannot be read is a failed save, not a missing
+    // album.
+    const Result<qint64> added = TrackStore(App().CatalogDatabase).add(shownAlbumId(), typed);
+    if (!added && added.error().number == DbError::RecordDeleted)
+        return ownerGone();
+    if (added)
+        dropEntry(); // the form empties for the next track; the grid lists this one
+    return storedAs(added);
+}
+
+// ---- deleting a track and finding an album -------------------------------------------
+
+Result<RecordWindow::Deleted> frmTracksEntry::removeShown()
+{
+    if (!showsTrack()) {
+        inform(QStringLiteral("No Track selected."));
+        return Deleted::Declined;
+    }
+    // The track shown is the one whose ID the form holds, whatever its title looks like.
+    // Not knowing whether it is there is no "not located": nothing is deleted.
+    Database &db = App().CatalogDatabase;
+    const qint64 trackId = m_trackInForm.toLongLong();
+    const Lookup<TrackStore::Track> shown = TrackStore(db).track(trackId, shownAlbumId());
+    if (!shown)
+        return shown.error();
+    if (!*shown) {
+        inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
+        return Deleted::Declined;
+    }
+    // Its musicians, its lyrics and the track go together, or nothing goes.
+    if (const Outcome deleted = DeleteTrackCascade(db, trackId); !deleted)
+        return deleted.error();
+    emptyTrackForm();
+    // The album's tracks as the notice of the delete brings them, the grid afresh.
+    ResetGrid();
+    return Deleted::Deleted;
+}
+
+void frmTracksEntry::FindRecord()
+{
+    // The find window moves this window to the album chosen.
+    if (!isEntering())
+        OpenSharedWindow(QStringLiteral("frmFind"),
+                         optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks, true);
+}
+
+void frmTracksEntry::Soundex()
+{
+    if (isEntering())
+        return;
+    // The chosen album, or the album that holds the chosen track: never the track itself.
+    const auto albumId = ChooseBySoundex(optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks);
+    if (!albumId)
+        return;
+    showRecord(*albumId);
+    emptyTrackForm();
+}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/RecordWindow.h"
-#include "stores/AlbumStore.h"
 #include "stores/TrackStore.h"
 
 #include <QLabel>
@@ -35,7 +34,7 @@ public:
     frmTracksEntry();
     ~frmTracksEntry() override;
 
-    // The album shown (Albums) and the write path of tracks (Tracks).
+    // The album shown (Albums); it collects the new track typed in the form.
     DataControl *Data1 = nullptr;
 
     QList<QLabel *> Label;
@@ -78,7 +77,7 @@ public:
     QLabel *lblTrackID = nullptr;
     QTimer *Timer1 = nullptr;
 
-    // The record commands of its own.
+    // Find and Like look for another album, by its title or by a track's.
     Q_INVOKABLE void FindRecord() override;
     Q_INVOKABLE void Soundex() override;
     // The album's tracks listed afresh; a list that cannot be read is said so.
@@ -99,45 +98,30 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
 
-    // A track is added to the album shown, and only then.
+    // A track is added to the album shown, and only then; one in the form is deleted.
     bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
-    // The album stays shown after any entry, the track added listed in its grid: the one
-    // shown now, which the opening timer may have moved to while the track was typed.
-    QVariant shownAfterEntry(EntryEnd, const QVariant &, const QVariant &) const override { return shownId(); }
-    // The form in each state (frmTracksEntryStates.cpp).
-    Result<bool> startEntry(Mode mode) override;
-    void dropEntry() override;
-    void stateApplied() override;
-    // Save and Delete (frmTracksEntrySave.cpp).
-    Result<bool> checkEntry() override;
-    Result<Stored> storeEntry() override;
-    Outcome readRelated() override;
-    bool deleteShown() override;
+    bool deletable() const override { return showsTrack(); }
     bool deleteRemovesShown() const override { return false; } // a track goes, its album stays
-    // Following the catalogue (frmTracksEntryGrid.cpp).
+    Result<bool> startEntry(Mode mode) override;
+    Result<bool> checkEntry() override;
+    Result<Stored> store(const ColumnValues &typed) override;
+    void dropEntry() override;
+    Result<Deleted> removeShown() override;
+    void stateApplied() override;
+    // The album shown, its tracks and the catalogue's changes (frmTracksEntryGrid.cpp).
+    Outcome readRelated() override;
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;
 
 private:
-    // Layout (frmTracksEntry.cpp).
-    void buildControls();
-    void buildButtons();
-    void setTabs();
+    void makeButtons();
+    void makeChartBoxes();
     void setChartDisplay(bool week);
-    void cmdWeek_Click();
     void Timer1_Timer();
-    void openTrackWindow(const QString &name);
-    void openMedia(const QString &tag);
-
-    // The track form (frmTracksEntryStates.cpp).
-    QList<QLineEdit *> trackFields() const;
-    QList<QLineEdit *> chartFields() const;
+    bool secondsAccepted();
     bool showsTrack() const;
-    bool deletable() const override { return showsTrack(); }
-    // Where Enter in the chart position goes: to the chart box shown, else to Save.
-    QWidget *afterChartPosition() const;
-    void emptyForm() override;
-    void emptyTrackForm(const QList<QWidget *> &fields);
+    // The form empty, no track of the album in it (the chart week and year, which follow
+    // the chart date, aside).
     void emptyTrackForm();
     // The track in the form by its ID (invalid: none), shown on lblTrackID.
     void setTrackInForm(const QVariant &id);
@@ -150,23 +134,13 @@ private:
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
     Result<bool> refreshHeading();
-    void showHeading(const AlbumStore::Heading &album);
     void showTrack(const TrackRecords::Track &track);
     void showTracks(const QList<TrackStore::Listed> &tracks);
-
-    // Following what other windows (and other programs) write (frmTracksEntryGrid.cpp).
     Result<RecordFollower::State> rereadAlbum(const QVariant &id);
     Outcome listTracks();
     void showNoAlbum();
     Outcome refreshTracks(bool reloadShown);
-    void refreshArtistList(bool keepChoice = true);
 
-    // Fields (frmTracksEntryFields.cpp).
-    void wireFields();
-    bool secondsAccepted();
-    void txtChart_Change();
-
-    QString m_tag;
     QVariant m_trackInForm;
     int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;

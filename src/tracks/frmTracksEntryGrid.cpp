@@ -14,7 +14,6 @@
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "stores/ArtistStore.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -38,17 +37,13 @@ Result<bool> frmTracksEntry::refreshHeading()
     const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(shownAlbumId());
     if (!album)
         return album.error();
-    if (*album)
-        showHeading(**album);
-    return album->has_value();
-}
-
-void frmTracksEntry::showHeading(const AlbumStore::Heading &album)
-{
     // The artist's current name, through the album's link; an album whose artist is gone
     // shows its own copy of the name rather than the previous album's artist.
-    lblArtist->setText(TrimBlanks(TrackRecords::shownText(album.artist)));
-    lblAlbum->setText(TrimBlanks(album.title.toString()));
+    if (*album) {
+        lblArtist->setText(TrimBlanks(TrackRecords::shownText((*album)->artist)));
+        lblAlbum->setText(TrimBlanks((*album)->title.toString()));
+    }
+    return album->has_value();
 }
 
 void frmTracksEntry::ResetGrid()
@@ -165,7 +160,8 @@ void frmTracksEntry::focusFirstBlank()
     // While adding, a click on the grid goes to the first field of the entry chain that
     // is still blank, or to Save.
     QList<Mandatory::Field> chain{{cboArtist}};
-    for (QLineEdit *e : trackFields())
+    for (QLineEdit *e :
+         {txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic, txtLyrics, txtChart})
         chain.append({e});
     const QList<QLineEdit *> chart = showsChartWeek() ? QList<QLineEdit *>{txtChartWeek, txtChartYear}
                                                       : QList<QLineEdit *>{txtChartDate};
@@ -192,13 +188,12 @@ Result<RecordFollower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
 void frmTracksEntry::refreshLists(const CatalogChanges &changes)
 {
     // A track is being typed: it stays as typed, beside the album as stored now, its tracks
-    // and the artists recorded now, and goes to the catalogue open now. An album deleted
+    // and the artists recorded now (the list of them read again), and goes to the catalogue
+    // open now. An album deleted
     // meanwhile shows as none, and Save says so.
     // What cannot be read now stays as it is shown; Save finds out for itself.
     const bool gone = (changes.touches(Table::Albums, shownAlbumId()) || changes.touches(Table::Artists))
                       && !refreshHeading().value_or(true);
-    if (changes.touches(Table::Artists))
-        refreshArtistList();
     if (gone)
         showNoAlbum();
     else if (changes.touches(Table::Tracks))
@@ -253,24 +248,4 @@ Outcome frmTracksEntry::refreshTracks(bool reloadShown)
     else
         emptyTrackForm();
     return {};
-}
-
-void frmTracksEntry::refreshArtistList(bool keepChoice)
-{
-    // The names as they are now: an artist chosen before another window renamed it stays
-    // chosen under its new name; other typed text stays, and Save checks it against the
-    // artists recorded then. A catalogue that cannot be read leaves the list as it was.
-    if (const auto artists = ArtistStore(App().CatalogDatabase).choices())
-        cboArtist->setKeyedEntries(*artists, keepChoice);
-}
-
-void frmTracksEntry::setTrackInForm(const QVariant &id)
-{
-    // The label shows it for whoever looks; the window itself keeps the ID.
-    m_trackInForm = id;
-    lblTrackID->setText(id.isValid() ? QString::number(id.toLongLong()) : QString());
-    // Delete, the track's buttons and the main window's commands follow the track shown
-    // while browsing; while adding the entry has set them.
-    if (!isEntering())
-        applyState();
 }

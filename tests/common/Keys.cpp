@@ -123,4 +123,13 @@ QStringList tabOrder(const QWidget *from)
     return names;
 }
 
+QStringList tabOrderIn(const QWidget *window, const QWidget *from)
+{
+    QStringList names{from->objectName()};
+    for (const QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            names << w->objectName();
+    return names;
+}
+
 } // namespace Keys

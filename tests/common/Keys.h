@@ -29,5 +29,8 @@ bool tabTo(const QWidget *target);
 // The names of the controls beside `from` (in its window) that Tab takes, in the order it
 // takes them, once round from `from` itself: shown or hidden, on or off.
 QStringList tabOrder(const QWidget *from);
+// The chain Tab follows through every control of `window` that takes the focus, those
+// inside its frames too, and an option Tab passes over while another of its group is chosen.
+QStringList tabOrderIn(const QWidget *window, const QWidget *from);
 
 } // namespace Keys

@@ -5,7 +5,6 @@
 #include "StoreFixture.h"
 #include "common/TestMain.h"
 
-#include "platform/db/Recordset.h"
 #include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
@@ -117,33 +116,73 @@ private slots:
         QCOMPARE(found, QStringList({"1 Kind of Blue", "2 Bookends", "99 NULL"}));
     }
 
+    // A track is stored as typed, with its album's ID, a copy of the album's title as the
+    // album holds it now and the title's sound-alike code; what was not typed is NULL, and
+    // the chart week and year stand only beside a chart date.
     void addsATrackWithEachValueInItsField()
     {
+        namespace Col = Column::Tracks;
         Catalogue c(kTracks);
-        TrackStore::NewTrack t;
-        t.album = 2;
-        t.albumTitle = QStringLiteral("Bookends");
-        t.artist = QStringLiteral("Simon & Garfunkel");
-        t.title = QStringLiteral("America");
-        t.soundex = QStringLiteral("A562");
-        t.recordedAs = QStringLiteral("live");
-        t.position = 5;
-        t.side = QStringLiteral("B");
-        t.minutes = 3;
-        t.seconds = 35;
-        t.musicBy = QStringLiteral("Simon");
-        t.lyricsBy = QStringLiteral("Paul");
-        t.chart = 97;
-        t.chartDate = QStringLiteral("1998-01-08");
-        t.chartWeek = 2;
-        t.chartYear = QStringLiteral("98");
-        QVERIFY(TrackStore(c.db).add(t).ok());
+        const TrackStore store(c.db);
+        ColumnValues typed{{Col::Artist, QStringLiteral("Simon & Garfunkel")},
+                           {Col::Title, QStringLiteral("America")},
+                           {Col::RecordedAs, QStringLiteral("live")},
+                           {Col::Position, 5},
+                           {Col::Side, QStringLiteral("B")},
+                           {Col::Minutes, 3},
+                           {Col::Seconds, 35},
+                           {Col::MusicBy, QStringLiteral("Simon")},
+                           {Col::LyricsBy, QStringLiteral("Paul")},
+                           {Col::Chart, 97},
+                           {Col::ChartDate, QStringLiteral("1998-01-08")},
+                           {Col::ChartWeek, 2},
+                           {Col::ChartYear, QStringLiteral("98")}};
+        QCOMPARE(store.add(2, typed).value(), qint64(8));
         QCOMPARE(
             c.stored(QStringLiteral(
                 "SELECT Album||'|'||AlbumTitle||'|'||Artist||'|'||Title||'|'||Soundex||'|'||RecordedAs||'|'||"
                 "Position||'|'||Side||'|'||Minutes||'|'||Seconds||'|'||MusicBy||'|'||LyricsBy||'|'||Chart||'|'||"
                 "ChartDate||'|'||ChartWeek||'|'||ChartYear FROM Tracks WHERE ID = 8")),
             QStringLiteral("2|Bookends|Simon & Garfunkel|America|A562|live|5|B|3|35|Simon|Paul|97|1998-01-08|2|98"));
+        typed = {{Col::Artist, QStringLiteral("Simon & Garfunkel")},
+                 {Col::Title, QStringLiteral("America")},
+                 {Col::Side, QStringLiteral("b")},
+                 {Col::ChartWeek, 2},
+                 {Col::ChartYear, QStringLiteral("98")}};
+        QCOMPARE(store.add(2, typed).value(), qint64(9));
+        QCOMPARE(c.stored(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
+                                         "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
+                                         "quote(Chart)||quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||"
+                                         "quote(Soundex) FROM Tracks WHERE ID = 9")),
+                 QStringLiteral("2'Bookends''America''Simon & Garfunkel'NULLNULL'b'NULLNULLNULLNULLNULL'A562'"));
+    }
+
+    // No track is added to an album gone meanwhile, nor when the engine refuses the write.
+    void addsNoTrackWithoutItsAlbumOrWhenRefused_data()
+    {
+        QTest::addColumn<qint64>("album");
+        QTest::addColumn<QString>("other"); // another program's writes first
+        QTest::addColumn<bool>("gone");     // the album is said to be gone, not the write refused
+        QTest::newRow("album gone") << qint64(2) << "DELETE FROM Albums WHERE ID = 2" << true;
+        QTest::newRow("album never there") << qint64(99) << "" << true;
+        QTest::newRow("write refused") << qint64(2)
+                                       << "CREATE TRIGGER NoMore BEFORE INSERT ON Tracks "
+                                          "BEGIN SELECT RAISE(ABORT, 'full'); END"
+                                       << false;
+    }
+    void addsNoTrackWithoutItsAlbumOrWhenRefused()
+    {
+        QFETCH(qint64, album);
+        QFETCH(QString, other);
+        QFETCH(bool, gone);
+        Catalogue c(kTracks);
+        c.otherProgram(other);
+        const Result<qint64> added = TrackStore(c.db).add(
+            album, {{Column::Tracks::Title, QStringLiteral("America")},
+                    {Column::Tracks::Artist, QStringLiteral("Simon & Garfunkel")}});
+        QVERIFY(!added);
+        QCOMPARE(added.error().number == DbError::RecordDeleted, gone);
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Tracks")), QStringLiteral("7"));
     }
 
     void renamesEveryCopyOfTheOldNameAndNoOther()
@@ -161,15 +200,12 @@ private slots:
         const TrackStore store(c.db);
         QCOMPARE(store.isStored(2), Result<bool>(true));
         QCOMPARE(store.isStored(42), Result<bool>(false));
-        Recordset so = store.lyrics(1).value();
-        QVERIFY(so.hasCurrent());
-        QCOMPARE(so.text(QStringLiteral("Lyrics")), QStringLiteral("So what?"));
-        // None stored: no current row, and the set takes the track's first.
-        Recordset blue = store.lyrics(2).value();
-        QVERIFY(blue.isOpen() && !blue.hasCurrent());
-        QVERIFY(blue.addNew() && blue.setValue(QStringLiteral("Track"), 2)
-                && blue.setValue(QStringLiteral("Lyrics"), QStringLiteral("Blue")) && blue.update());
-        QCOMPARE(store.lyrics(2)->text(QStringLiteral("Lyrics")), QStringLiteral("Blue"));
+        QCOMPARE(store.storedLyrics(1).value()->text, QStringLiteral("So what?"));
+        // None stored: none read, and the track takes its first.
+        QVERIFY(!store.storedLyrics(2).value());
+        QCOMPARE(store.addLyrics(2, QStringLiteral("Blue")),
+                 Result<TrackStore::LyricsWrite>(TrackStore::LyricsWrite::Stored));
+        QCOMPARE(store.storedLyrics(2).value()->text, QStringLiteral("Blue"));
     }
 
     // A write of lyrics settles in itself what it depends on: an add to a track that has
@@ -297,7 +333,6 @@ private slots:
         QVERIFY(!store.heading(1));
         QVERIFY(!store.albumsHoldingTrack(1));
         QVERIFY(!store.attachment(1, Attached::Sound));
-        QVERIFY(!store.lyrics(1).ok());
         QVERIFY(!store.storedLyrics(1));
         QVERIFY(!store.removeLyrics(1, 1, QStringLiteral("So what?")));
         QVERIFY(!store.addLyrics(2, QStringLiteral("New")).ok());

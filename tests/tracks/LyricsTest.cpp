@@ -394,6 +394,14 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmLyrics")));
     }
 
+    // Tab takes Close first, the panel's commands, then the box.
+    void tabTakesCloseTheCommandsThenTheBox()
+    {
+        LyricsFixture p(1);
+        QCOMPARE(Keys::tabOrderIn(p.l, p.l->cmdClose).join(u' '),
+                 QStringLiteral("cmdClose cmdAdd cmdDelete cmdEdit cmdConfirm cmdCancel rtb1"));
+    }
+
     void keepsItsSmallestSize()
     {
         LyricsFixture p(3);

@@ -2,6 +2,7 @@
 // the chart boxes, the chart date's mask, completion and calendar.
 
 #include "TrackFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/MessageService.h"
@@ -35,6 +36,18 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("20/08/1959")); // leaving changed nothing
         QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Tab takes the commands and the search's options, then the track's fields, the track's
+    // own buttons, the grid and the chart display's toggle.
+    void tabTakesTheCommandsThenTheFields()
+    {
+        TrackFixture p;
+        QCOMPARE(Keys::tabOrderIn(p.w, p.w->cmdAdd).join(u' '),
+                 QStringLiteral("cmdAdd cmdDelete cmdConfirm cmdCancel cmdFind cmdSoundex optAlbum optTrack cmdClose "
+                                "txtTrackArtist cboArtist txtTrack txtRecordedAs txtPosition txtSide txtMins txtSecs "
+                                "txtMusic txtLyrics txtChart txtChartDate txtChartWeek txtChartYear cmdSample cmdVideo "
+                                "cmdLyrics cmdMusicians Grid1 cmdWeek"));
     }
 
     void theTitleComesFirst()

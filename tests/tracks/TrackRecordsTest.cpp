@@ -27,11 +27,6 @@ std::optional<TrackRecords::Track> loadTrack(const Database &db, qint64 trackId,
     return stored ? std::optional<TrackRecords::Track>(TrackRecords::shownTrack(*stored)) : std::nullopt;
 }
 
-bool addTrack(const Database &db, const TrackRecords::NewTrack &track)
-{
-    return TrackStore(db).add(TrackRecords::storedTrack(track)).ok();
-}
-
 bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument)
 {
     return MusicianStore(db, MusicianStore::Owner::Track).add(trackId, MusicianEntries::entry(name, instrument)).ok();
@@ -185,56 +180,6 @@ private slots:
                               "34", "59"}));
         QVERIFY(!loadTrack(db, 1, 2)); // not a track of that album
         QVERIFY(!loadTrack(db, 77, 1));
-    }
-
-    void addsATrackWithBlanksAsNull()
-    {
-        TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
-        TrackRecords::NewTrack t;
-        t.album = 2;
-        t.albumTitle = QStringLiteral("Bookends & More");
-        t.artist = QStringLiteral("Simon & Garfunkel");
-        t.title = QStringLiteral("  America ");
-        t.recordedAs = QStringLiteral("   ");
-        t.position = QStringLiteral("5 ");
-        t.side = QStringLiteral("b");
-        t.minutes = QStringLiteral("3");
-        t.seconds = QStringLiteral("35");
-        t.chart = QStringLiteral("97");
-        t.chartDate = QStringLiteral("08/01/1998");
-        t.chartWeek = QStringLiteral("2");
-        t.chartYear = QStringLiteral("98");
-        QVERIFY(addTrack(db, t));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
-                                          "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
-                                          "quote(Seconds)||quote(MusicBy)||quote(Chart)||quote(ChartDate)||"
-                                          "quote(ChartWeek)||quote(ChartYear)||quote(Soundex) FROM Tracks "
-                                          "WHERE ID = (SELECT max(ID) FROM Tracks)"))
-                     ->toString(),
-                 QStringLiteral("2'Bookends & More''America''Simon & Garfunkel'NULL5'b'335NULL97'1998-01-08'2'98''%1'")
-                     .arg(SoundexCode(QStringLiteral("America"))));
-        // Without a chart date the week and year are not stored either.
-        t.chartDate.clear();
-        QVERIFY(addTrack(db, t));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT quote(ChartDate)||quote(ChartWeek)||quote(ChartYear) FROM Tracks "
-                                          "WHERE ID = (SELECT max(ID) FROM Tracks)"))
-                     ->toString(),
-                 QStringLiteral("NULLNULLNULL"));
-    }
-
-    void aRefusedWriteStoresNothing()
-    {
-        TestFolder folder;
-        Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
-        QVERIFY(db.exec(
-            QStringLiteral("CREATE TRIGGER NoMore BEFORE INSERT ON Tracks BEGIN SELECT RAISE(ABORT, 'full'); END")));
-        TrackRecords::NewTrack t;
-        t.album = 1;
-        t.title = QStringLiteral("Flamenco Sketches");
-        t.artist = QStringLiteral("Miles Davis");
-        QVERIFY(!addTrack(db, t));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tracks"))->toInt(), 6);
     }
 
     void musicianEntriesByRowId()

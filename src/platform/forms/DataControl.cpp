@@ -14,7 +14,7 @@ DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent)
 
 void DataControl::bind(QWidget *control, const QString &field, Kind kind, Typing typing)
 {
-    m_bindings.append({control, field, kind, typing.in, typing.stored, QString(), false});
+    m_bindings.append({control, field, kind, typing.in, typing.stored, typing.shownFromRow, QString(), false});
 }
 
 QString DataControl::textOf(const QWidget *control)
@@ -99,14 +99,16 @@ Outcome DataControl::Refresh()
 void DataControl::clearControls()
 {
     for (Binding &b : m_bindings)
-        show(b, QString());
+        if (b.fromRow)
+            show(b, QString());
 }
 
 void DataControl::showCurrent()
 {
     if (m_rs.isOpen() && (m_rs.hasCurrent() || m_rs.editMode() == Recordset::EditAdd)) {
         for (Binding &b : m_bindings)
-            show(b, m_rs.editMode() == Recordset::EditAdd ? QString() : display(m_rs.value(b.field), b.kind));
+            if (b.fromRow)
+                show(b, m_rs.editMode() == Recordset::EditAdd ? QString() : display(m_rs.value(b.field), b.kind));
     }
     emit Reposition();
 }
@@ -181,7 +183,8 @@ Outcome DataControl::edit()
     // An edit starts from what is stored: text that reached a bound control while the row
     // was only shown is dropped here, so that nothing is kept or derived from it.
     for (Binding &b : m_bindings)
-        show(b, display(m_rs.value(b.field), b.kind));
+        if (b.fromRow)
+            show(b, display(m_rs.value(b.field), b.kind));
     return {};
 }
 
@@ -221,9 +224,9 @@ Result<ColumnValues> DataControl::collect() const
         if (!b.control)
             continue;
         const QString text = typedText(b);
-        if (!adding && untouched(b, text))
+        if (!adding && b.fromRow && untouched(b, text))
             continue; // untouched: the stored value stays as it is
-        if (adding && text.isEmpty())
+        if ((adding || !b.fromRow) && text.isEmpty())
             continue;
         const Result<QVariant> value = valueOf(b, text);
         if (!value)

@@ -47,6 +47,10 @@ public:
         QWidget *in = nullptr;
         // How a typed text is stored, where not as it stands.
         QString (*stored)(const QString &) = nullptr;
+        // False: the control holds a field of a row that hangs on the record shown (a track
+        // typed for the album shown), which the window shows itself: never shown from the
+        // record set, and what is typed in it is collected as for an add.
+        bool shownFromRow = true;
     };
     // A text box (of one line or several) or a label shows the field; dates are shown
     // dd/MM/yyyy and stored as ISO.
@@ -105,7 +109,8 @@ public:
     // Starts editing the current row; the bound controls show it as stored.
     Outcome edit();
     // What was typed, field by field, as it is stored: an edit gives the fields whose
-    // control the user changed, an add those not left empty. A text that is not a whole
+    // control the user changed, an add (and a field not shown from the row) those not left
+    // empty. A text that is not a whole
     // date, or not one number, is refused (the engine's general error, naming it): it is
     // never stored as one.
     Result<ColumnValues> collect() const;
@@ -143,6 +148,7 @@ private:
         Kind kind;
         QPointer<QWidget> typedIn;
         QString (*stored)(const QString &);
+        bool fromRow;
         QString shown;    // the text the control holds of the value shown
         bool cut = false; // the control holds only the start of the value
     };
