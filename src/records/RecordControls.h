@@ -63,6 +63,9 @@ public:
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
         // The main window's menu item that opens the window: off while it is open.
         const char *menuItem = nullptr;
+        // Delete acts on an entry chosen beside the record (a row of the list shown) and
+        // is on during an entry too, which goes on after it.
+        bool deleteWhileEntering = false;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
         // its tracks); once any entry is saved, where afterAdd does not say otherwise,
         // afterSave; none: where it goes after any entry.
@@ -105,6 +108,7 @@ public:
         bool canAdd = true;
         bool deletable = false;
         bool closeWhileEntering = false;
+        bool deleteWhileEntering = false;
     };
     static Offers offersFor(const Situation &now);
 

@@ -98,6 +98,14 @@ template<class Window> struct Field
         f.role = Role::Value, f.label = label;
         return f;
     }
+    // An entry field the window made itself (a text of several lines), entered, guarded
+    // and walked as the others are, bound to the column (none: shown by the window).
+    static constexpr Field made(const char *name, const QString *column)
+    {
+        Field f;
+        f.name = name, f.column = column;
+        return f;
+    }
     // A control the window made (on it, or in a frame of it), in its Tab place among the
     // fields (with a caption).
     static constexpr Field tabPlace(const char *name, Caption caption = {})
@@ -156,6 +164,11 @@ template<class Window> struct Field
     constexpr Field rightAligned() const
     {
         return with([](Field &f) { f.figures = true; });
+    }
+    // Text: the blanks around it stay when it is left, and at Save (it is stored as typed).
+    constexpr Field keepsBlanks() const
+    {
+        return with([](Field &f) { f.trimmed = false; });
     }
     // Enter goes there, or to Save, or the way the window says, instead of to the next field.
     constexpr Field enterTo(Box to) const
@@ -236,6 +249,7 @@ template<class Window> struct Field
     bool guards = true; // a blank mandatory field holds the focus back from the fields after it
     const char *tip = nullptr;
     bool figures = false;
+    bool trimmed = true;
     TypeAheadCombo *Window::*chooser = nullptr;
     const char *listName = nullptr;
     int listWidth = 0;
@@ -274,6 +288,7 @@ struct Placed
     EntryLists::Opens opens = EntryLists::Opens::Matching;
     const QString *column = nullptr;
     Kind kind = Kind::Text;
+    bool trimmed = true;
     bool mandatory = false;
     bool guards = true;
     QString said;
@@ -334,6 +349,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.role = row.role;
         p.column = row.column;
         p.kind = row.kind;
+        p.trimmed = row.trimmed;
         p.mandatory = row.mandatory;
         p.guards = row.guards;
         p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);

@@ -72,6 +72,8 @@ QString unreadableNote(const RecordNoun &noun) { return UnreadableNote(noun.file
 
 QString deleteFailed(const RecordNoun &noun, const DbError &error)
 {
+    if (!noun.refusedDelete.isEmpty())
+        return noun.refusedDelete.arg(error.text);
     return QStringLiteral("The %1 could not be deleted:\n%2").arg(noun.name, error.text);
 }
 

@@ -30,6 +30,12 @@ struct RecordNoun
     // What Delete says, with the information icon, of a record that has gone meanwhile,
     // where the window has words of its own; none: that it is no longer recorded.
     QString goneAtDelete = QString();
+    // What Delete says when the catalogue refused it, where the window has words of its
+    // own ("%1": the engine's words); none: "The … could not be deleted:" and them.
+    QString refusedDelete = QString();
+    // Why the records cannot be read, where not in the words of every other window on
+    // that file (the quiz's own); none: that the file could not be read.
+    QString (*unreadable)(const DbError &error) = nullptr;
 };
 
 namespace RecordTexts {

@@ -115,7 +115,13 @@ RecordFollower::State RecordWindow::shownNow()
     return shownState();
 }
 
-void RecordWindow::tellUnreadable(const DbError &error) const { TellUnreadable(error, m_noun.file); }
+void RecordWindow::tellUnreadable(const DbError &error) const
+{
+    if (m_noun.unreadable)
+        MsgBox(m_noun.unreadable(error), Vb::Exclamation | Vb::OKOnly);
+    else
+        TellUnreadable(error, m_noun.file);
+}
 
 void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back)
 {
@@ -157,8 +163,9 @@ void RecordWindow::catalogChanged(const CatalogChanges &changes)
 
 RecordWindow::Offers RecordWindow::offers() const
 {
+    const ControlGroups &groups = m_controls.groups();
     return RecordControls::offersFor(
-        {isEntering(), shownState(), canAdd(), deletable(), m_controls.groups().closeWhileEntering});
+        {isEntering(), shownState(), canAdd(), deletable(), groups.closeWhileEntering, groups.deleteWhileEntering});
 }
 
 RecordCommands::State RecordWindow::recordState() const
@@ -293,7 +300,8 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
     switch (field.kind) {
     case RecordFields::Kind::Text:
         EntryFields::discardEnter(box);
-        EntryFields::trimOnLeave(box);
+        if (field.trimmed)
+            EntryFields::trimOnLeave(box);
         return;
     case RecordFields::Kind::Number:
     case RecordFields::Kind::Money:
@@ -590,8 +598,9 @@ std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
 
 void RecordWindow::DeleteRecord()
 {
-    // Only the record on show is ever deleted, never one half entered.
-    if (!showsRecord())
+    // Only the record on show is ever deleted, never one half entered; an entry chosen
+    // beside it during an entry only where the window offers that.
+    if (!showsRecord() && !(isEntering() && offers().remove))
         return;
     const Result<Deleted> removed = removeShown();
     if (!removed) {
@@ -639,14 +648,15 @@ void RecordWindow::sayDeleteFailed(const DbError &error)
 
 void RecordWindow::afterLoad()
 {
-    if (!m_shown || !data() || !m_shown->declaration().opensOnLoad)
+    if (!m_shown || !m_shown->declaration().opensOnLoad)
         return;
+    const Shown &shown = m_shown->declaration();
     std::optional<WaitText> wait;
-    if (!m_shown->declaration().loading.isEmpty())
-        wait.emplace(m_shown->declaration().loading);
+    if (!shown.loading.isEmpty())
+        wait.emplace(shown.loading);
     CenterForm(this);
     // One that cannot be read is told by the follower, and the window shows that it cannot.
-    (void)m_shown->open(QString());
+    (void)m_shown->open(shown.file ? shown.file() : QString());
     Show();
 }
 

@@ -122,6 +122,13 @@ protected:
     {
         declarePlaced(RecordFields::lay(window, rows, style, labels), std::move(groups));
     }
+    // The same for fields without captions of the table's (the window captions them itself).
+    template<class Window, std::size_t N>
+    void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups)
+    {
+        QList<QLabel *> none;
+        declareFields(window, rows, std::move(groups), {}, none);
+    }
 
     using Shown = ShownRecord::Declaration;
     void declareShown(Shown shown);
@@ -154,10 +161,9 @@ protected:
     // is, and one gone leaves the window read again without it. A window that could not
     // read reads again instead, and loads a row on the next choice.
     void loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back);
-    // Says that the window's records could not be read, in the noun's file's words: the
-    // one routine every hook's failure reaches, called by the base alone. A window whose
-    // records are kept in a file of its own says it in that file's words.
-    virtual void tellUnreadable(const DbError &error) const;
+    // Says that the window's records could not be read, in the noun's words (its file's, or
+    // its own): the one routine every hook's failure reaches, called by the base alone.
+    void tellUnreadable(const DbError &error) const;
 
     void catalogChanged(const CatalogChanges &changes) override;
     // The standard life of a record window: the records opened once the window has loaded

@@ -2,6 +2,8 @@
 
 #include "Tables.h"
 
+#include "platform/db/Transaction.h"
+
 namespace Col = Column::Musicians;
 
 const QString &MusicianStore::table() const
@@ -28,6 +30,25 @@ Outcome MusicianStore::add(qint64 ownerId, const Entry &entry) const
                           QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
                               .arg(table(), StoreRows::list({ownerColumn(), Col::Name, Col::Instrument, Col::Soundex})),
                           {ownerId, entry.name, entry.instrument, entry.soundex});
+}
+
+Outcome MusicianStore::addToStored(qint64 ownerId, const Entry &entry) const
+{
+    const bool album = m_owner == Owner::Album;
+    static const QString ownerRow = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?");
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    const Result<bool> stored = StoreRows::exists(
+        m_db, ownerRow.arg(album ? Table::Albums : Table::Tracks, album ? Column::Albums::ID : Column::Tracks::ID),
+        {ownerId});
+    if (!stored.ok())
+        return stored.error();
+    if (!*stored)
+        return DbError::make(DbError::RecordDeleted);
+    if (const Outcome added = add(ownerId, entry); !added)
+        return added;
+    return tx.commit();
 }
 
 Outcome MusicianStore::removeAllOf(const KeySet &owners) const

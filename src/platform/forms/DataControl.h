@@ -52,7 +52,8 @@ public:
         // record set, and what is typed in it is collected as for an add.
         bool shownFromRow = true;
     };
-    // A text box or label shows the field; dates are shown dd/MM/yyyy and stored as ISO.
+    // A text box (of one line or several) or a label shows the field; dates are shown
+    // dd/MM/yyyy and stored as ISO.
     void bind(QWidget *control, const QString &field, Kind kind = Kind::Text) { bind(control, field, kind, Typing()); }
     void bind(QWidget *control, const QString &field, Kind kind, Typing typing);
 
