@@ -54,8 +54,6 @@ public:
 
     // The record commands of its own.
     Q_INVOKABLE void FindRecord() override;
-    Q_INVOKABLE void GetNotes() { refillNotes(); }
-    Q_INVOKABLE void ShowNotes() { openNotes(); }
 
     bool calendarOpened() const { return CalendarOpened; }
 
