@@ -188,9 +188,6 @@ protected:
     // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
     virtual Result<bool> startEntry(Mode mode);
-    // The entry has started and shows so (Save and Cancel on, the focus in its first field):
-    // what the window asks next, such as the record an add hangs on. It may end the entry.
-    virtual void entryStarted(Mode) {}
     // Save's own checks, once every mandatory field is filled and every field's rule has
     // passed (in a window with a field table; a window without one checks those itself):
     // true lets the entry be stored; false keeps it open (a field refused said so
@@ -215,8 +212,6 @@ protected:
     virtual Result<Stored> storeEntry();
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
-    // Whether Cancel says that nothing was stored; an entry dropped by a close always says so.
-    virtual bool saysCancelled() const { return true; }
     // The record shown once an entry ends (its ID; invalid: the first): as the controls'
     // declaration chooses.
     virtual QVariant shownAfterEntry(EntryEnd end, const QVariant &stored, const QVariant &began) const
@@ -225,7 +220,8 @@ protected:
     }
     // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
     // said no, or the window said why it would not); the engine's error when the catalogue
-    // refused, RecordDeleted when the record had gone meanwhile: the base tells either.
+    // refused, RecordDeleted when the record had gone meanwhile, RecordChanged when another
+    // program wrote to it since it was shown: the base tells each.
     enum class Deleted { Deleted, Declined };
     virtual Result<Deleted> removeShown();
     // The record on show read again as Delete acts on it: none while it is there; else what
@@ -266,8 +262,9 @@ protected:
     // The messages every record window gives. A window whose Cancel says nothing (its
     // entry is dropped without a word) makes sayNotStored say nothing.
     virtual void sayNotStored(bool adding) const;
-    // A record gone meanwhile is said to be no longer recorded, and the window shows what
-    // is stored now. The path of a delete that tells its own failure.
+    // A record gone meanwhile is said to be no longer recorded, one another program changed
+    // since it was shown is said so, and the window shows what is stored now. The path of a
+    // delete that tells its own failure.
     void sayDeleteFailed(const DbError &error);
     const RecordNoun &noun() const { return m_noun; }
 

@@ -95,8 +95,8 @@ public:
     Outcome movePrevious();
     // Moves to the first row whose column holds the value and shows it: whether there was
     // one (the row shown stays when there was none).
-    Result<bool> findEqual(const QString &column, const QVariant &value,
-                           Recordset::Compare compare = Recordset::Compare::AsStored);
+    using Compare = Recordset::Compare;
+    Result<bool> findEqual(const QString &column, const QVariant &value, Compare compare = Compare::AsStored);
     // The moves of a record window: nothing on an empty record set, and a move past
     // either end comes back to the first or last row.
     Outcome firstRecord();
