@@ -455,7 +455,7 @@ RecordEntry::Hooks RecordWindow::entryHooks()
             [this] { return storeEntry(); },
             [this] { dropEntry(); },
             [this](EntryEnd end, const QVariant &stored, const QVariant &began) {
-                return shownAfterEntry(end, stored, began);
+                return m_controls.groups().shownAfter.choose(end, stored, began);
             },
             [this](EntryEnd end, const QVariant &show) { entryEnded(end, show); },
             [this](const RecordEntry::Telling &telling) { tell(telling); }};
@@ -500,16 +500,7 @@ std::optional<qint64> RecordWindow::editedId() const
     return isEditing() ? std::optional<qint64>(shownId().toLongLong()) : std::nullopt;
 }
 
-Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
-{
-    // The path not yet moved to the stores: what was typed written through the data
-    // control's record set, with what the window set there itself.
-    if (!data())
-        return DbError::make(DbError::ObjectNotSet);
-    if (const Outcome updated = data()->update(); !updated)
-        return updated.error();
-    return Stored{data()->recordset().lastModified()};
-}
+Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &) { return DbError::make(DbError::ObjectNotSet); }
 
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
@@ -578,11 +569,6 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
             sayNotStored(telling.adding);
         return;
     }
-}
-
-Result<RecordWindow::Deleted> RecordWindow::removeShown()
-{
-    return deleteShown() ? Deleted::Deleted : Deleted::Declined;
 }
 
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()

@@ -114,10 +114,6 @@ public:
     // date, or not one number, is refused (the engine's general error, naming it): it is
     // never stored as one.
     Result<ColumnValues> collect() const;
-    // The path not yet moved to the stores, for the windows that still write through the
-    // record set: what collect() gives, and the fields set with setValue, written into the
-    // pending row and stored. On failure the row stays pending.
-    Outcome update();
     // The entry is over, stored or dropped: nothing pending, the current row shown.
     void endEntry();
     int editMode() const { return m_rs.editMode(); }
