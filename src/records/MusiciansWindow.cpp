@@ -32,8 +32,11 @@ const QString &musiciansTable(MusicianStore::Owner owner)
 
 MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     : RecordWindow(QString::fromLatin1(name),
+                   // Cancel, and a close, drop the entry without a word.
                    {.name = QStringLiteral("Musician"),
-                    .owner = ofAlbum(face.owner) ? QStringLiteral("Album") : QStringLiteral("Track")}),
+                    .owner = ofAlbum(face.owner) ? QStringLiteral("Album") : QStringLiteral("Track"),
+                    .saysCancelled = false,
+                    .saysDroppedOnClose = false}),
       m_owner(face.owner)
 {
     setCaption(face.caption);

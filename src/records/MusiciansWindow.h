@@ -108,8 +108,6 @@ protected:
     void showDeletable();
     void refreshLists(const CatalogChanges &changes) override { followList(changes); }
     void refreshRelated(const CatalogChanges &changes) override { followList(changes); }
-    // Cancel, and a close, drop the entry without a word.
-    void sayNotStored(bool) const override {}
 
 private:
     ControlGroups entryControls() const;

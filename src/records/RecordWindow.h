@@ -249,9 +249,9 @@ protected:
     // row with that ID, read again when the record set lacks it.
     bool seek(const QVariant &id);
 
-    // The messages every record window gives. A window whose Cancel says nothing (its
-    // entry is dropped without a word) makes sayNotStored say nothing.
-    virtual void sayNotStored(bool adding) const;
+    // The message of an entry dropped (unless the window's noun keeps Cancel or a close
+    // silent).
+    void sayNotStored(bool adding) const;
     const RecordNoun &noun() const { return m_noun; }
 
 private:
