@@ -9,7 +9,6 @@
 #include "BenchRun.h"
 
 #include "app/AllWindows.h"
-#include "artists/ArtistRules.h"
 #include "grids/frmAGrid.h"
 #include "grids/frmArtistGrid.h"
 #include "grids/frmTGrid.h"
@@ -22,6 +21,7 @@
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 #include "stores/ArtistStore.h"
+#include "stores/CascadeDeletes.h"
 #include "views/frmAlbumView.h"
 #include "views/frmArtistView.h"
 #include "views/frmMusicianView.h"
@@ -558,7 +558,7 @@ void ArtistDelete_ours(benchmark::State &state)
 {
     Database &db = App().CatalogDatabase;
     for (auto _ : state) {
-        if (!ArtistRules::deleteArtist(db, g_biggestArtist, true))
+        if (!DeleteArtistCascade(db, g_biggestArtist, true))
             state.SkipWithError("the delete failed");
         state.PauseTiming();
         restoreArtist();

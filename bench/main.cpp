@@ -8,9 +8,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
-#include "shell/CascadeDeletes.h"
 #include "shell/ShellWindows.h"
 #include "shell/SqlFunctions.h"
+#include "stores/CascadeDeletes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

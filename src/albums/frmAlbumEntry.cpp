@@ -15,10 +15,10 @@
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
-#include "shell/CascadeDeletes.h"
 #include "shell/SharedWindows.h"
 #include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
+#include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
 #include <QAction>

@@ -1,7 +1,6 @@
 #include "frmAlbumMusicians.h"
 
 #include "frmAlbumEntry.h"
-#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
@@ -12,6 +11,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+using Row = RecordFields::Field<frmAlbumMusicians>;
+
+// The musician and the instruments, then Close before the other commands, then the list.
+constexpr Row kFields[] = {
+    Row::made("txtMusician", nullptr).required().named("Musician"),
+    Row::made("txtInstrument", nullptr).required().named("Instrument"),
+    Row::tabPlace("cmdClose"),
+    Row::tabPlace("cmdAdd"),
+    Row::tabPlace("cmdDelete"),
+    Row::tabPlace("cmdConfirm"),
+    Row::tabPlace("cmdCancel"),
+    Row::tabPlace("Grid1"),
+};
+
+} // namespace
 
 frmAlbumMusicians::frmAlbumMusicians()
     : MusiciansWindow(kName, {.owner = MusicianStore::Owner::Album,
@@ -31,8 +48,7 @@ frmAlbumMusicians::frmAlbumMusicians()
                               .grid = {1650, 2025, 5640, 3165},
                               .addTip = " Use to Add a New Musician "})
 {
-    Controls::tabChain(
-        {txtMusician, txtInstrument, lblMusicians, cmdClose, cmdAdd, cmdDelete, cmdConfirm, cmdCancel, Grid1});
+    declareEntries(this, kFields);
 }
 
 QVariant frmAlbumMusicians::takeRecordFromOpener()

@@ -1,11 +1,8 @@
 #include "ArtistRules.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/Transaction.h"
-#include "shell/CascadeDeletes.h"
 #include "shell/SharedRoutines.h"
-#include "stores/ArtistStore.h"
-#include "stores/NoteStore.h"
+
+#include <QStringList>
 
 namespace ArtistRules {
 
@@ -31,23 +28,6 @@ QString cascadingWarning()
                        QString(),
                        QStringLiteral("Do you still wish to delete this Artist?")}
         .join(u'\n');
-}
-
-Outcome deleteArtist(const Database &db, qint64 artistId, bool withAlbums)
-{
-    // One transaction around the albums' own: an artist is never left half deleted, nor
-    // deleted while an album that could not go still names it.
-    Transaction tx(db);
-    if (const Outcome open = tx.opened(); !open)
-        return open;
-    if (withAlbums)
-        if (const Outcome albums = DeleteArtistAlbumsCascade(db, artistId); !albums)
-            return albums;
-    if (const Outcome notes = NoteStore(db, NoteStore::Owner::Artist).removeAllOf(artistId); !notes)
-        return notes;
-    if (const Outcome artist = ArtistStore(db).remove(artistId); !artist)
-        return artist;
-    return tx.commit();
 }
 
 } // namespace ArtistRules

@@ -1,10 +1,8 @@
 #include "ReferenceList.h"
 
 #include "ListRules.h"
-#include "platform/fields/EntryFields.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 
@@ -21,7 +19,11 @@ const QVariant kWholeList = qint64(0);
 } // namespace
 
 ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop)
-    : RecordWindow(QString::fromLatin1(name), {.name = QString::fromLatin1(texts.what), .saysDroppedOnClose = false}),
+    : RecordWindow(QString::fromLatin1(name),
+                   {.name = QString::fromLatin1(texts.what),
+                    .saysDroppedOnClose = false,
+                    .refusedDelete = QStringLiteral("This ") + QString::fromLatin1(texts.what)
+                                     + QStringLiteral(" could not be deleted.\n%1")}),
       m_texts(texts)
 {
     cmdAdd = Controls::button(this, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150);
@@ -29,44 +31,27 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
     cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050);
     cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop);
-    for (QPushButton *b : {cmdDelete, cmdConfirm, cmdCancel})
-        b->setEnabled(false);
-    setCancelButton(cmdClose);
-    // Delete acts on the row chosen in the list, not on the list, and a row clicked while
-    // adding may be deleted with the add still open.
-    connect(cmdDelete, &QPushButton::clicked, this, &ReferenceList::deleteChosen);
 }
 
-void ReferenceList::declareRows(const QString &table, const QList<QLineEdit *> &fields, QListWidget *list,
-                                std::function<Outcome()> fill)
+RecordWindow::Shown ReferenceList::shownRows(const QString &table)
 {
-    m_list = list;
-    declareFields(table, fields, std::move(fill));
+    return {.table = table,
+            .reads = {table},
+            .id = [] { return kWholeList; },
+            .reread = [this](const QVariant &) { return readRows(); }};
 }
 
-void ReferenceList::declareRows(const QString &table, const QList<QLineEdit *> &fields, FlexGrid *grid,
-                                std::function<Outcome()> fill)
+RecordWindow::ControlGroups ReferenceList::listControls() const
 {
-    m_grid = grid;
-    declareFields(table, fields, std::move(fill));
-}
-
-void ReferenceList::declareFields(const QString &table, const QList<QLineEdit *> &fields, std::function<Outcome()> fill)
-{
-    m_fields = fields;
-    m_fill = std::move(fill);
-    for (QLineEdit *e : fields)
-        EntryFields::setEntryLook(e, false);
-    declareControls({.add = cmdAdd,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .fields = QList<QWidget *>(fields.cbegin(), fields.cend()),
-                     .menuItem = m_texts.menuItem});
-    declareShown({.table = table,
-                  .reads = {table},
-                  .id = [] { return kWholeList; },
-                  .reread = [this](const QVariant &) { return readRows(); }});
+    // After an add the list stays on show.
+    return {.add = cmdAdd,
+            .remove = cmdDelete,
+            .confirm = cmdConfirm,
+            .cancel = cmdCancel,
+            .close = cmdClose,
+            .menuItem = m_texts.menuItem,
+            .deleteWhileEntering = true,
+            .shownAfter = {.added = Back::Began}};
 }
 
 RecordCommands::State ReferenceList::recordState() const
@@ -75,14 +60,6 @@ RecordCommands::State ReferenceList::recordState() const
     // The Data menu's Delete acts on the row chosen, as the window's own Delete does.
     state.browsing = state.browsing && m_chosen;
     return state;
-}
-
-void ReferenceList::Form_Load()
-{
-    CenterForm(this);
-    // Read as every later read is: a catalogue that cannot be read now is said so, and
-    // read again until it can.
-    showAgain(kWholeList);
 }
 
 Result<RecordFollower::State> ReferenceList::readRows()
@@ -146,22 +123,9 @@ void ReferenceList::forgetChosen()
     applyState();
 }
 
-void ReferenceList::stateApplied()
-{
-    const bool listed = shownState() == RecordFollower::State::Shown;
-    cmdDelete->setEnabled(listed && m_chosen && (!isEntering() || isAdding()));
-}
+QWidget *ReferenceList::browseFocus() const { return cmdClose; }
 
-void ReferenceList::deleteChosen()
-{
-    if (!isAdding()) {
-        DeleteRecord();
-        return;
-    }
-    // During an add the row goes and the add goes on, with what is typed.
-    if (cmdDelete->isEnabled() && deleteShown())
-        followOwnWrite();
-}
+bool ReferenceList::deletable() const { return m_chosen && shownState() == RecordFollower::State::Shown; }
 
 Result<bool> ReferenceList::startEntry(Mode mode)
 {
@@ -175,47 +139,40 @@ Result<bool> ReferenceList::startEntry(Mode mode)
 
 void ReferenceList::dropEntry()
 {
-    for (QLineEdit *e : std::as_const(m_fields))
+    // The boxes of a new row are the list's only text boxes.
+    for (QLineEdit *e : findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
         e->clear();
 }
 
-Result<RecordWindow::Stored> ReferenceList::stored(const Outcome &added)
+Result<RecordWindow::Stored> ReferenceList::stored(const Result<QString> &refusal)
 {
-    if (!added)
-        return added.error();
+    if (!refusal)
+        return refusal.error();
+    if (!refusal->isEmpty()) {
+        MsgBox(*refusal, Vb::Exclamation | Vb::OKOnly);
+        return dropped();
+    }
     dropEntry(); // every way out of an add empties its boxes
     return Stored{kWholeList};
 }
 
-RecordWindow::Stored ReferenceList::refused(const QString &why)
+Result<RecordWindow::Deleted> ReferenceList::removeShown()
 {
-    MsgBox(why, Vb::Exclamation | Vb::OKOnly);
-    return dropped();
-}
-
-bool ReferenceList::deleteShown()
-{
-    if (!m_chosen)
-        return false;
-    bool deleted = false;
     // The row asked about is the one deleted: rows read again while the question is open
-    // put no other in its place.
+    // put no other in its place. During an add the row goes and the add goes on, with
+    // what is typed.
+    if (!m_chosen)
+        return Deleted::Declined;
     const std::function<Outcome()> removeAsked = removeChosen();
+    Result<Deleted> done = Deleted::Declined;
     if (MsgBox(ListRules::deleteQuestion(chosenName()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes) {
         // Nothing changed on a refusal: the list goes on showing what is stored (a
         // catalogue that cannot be written may not be readable either, so it is not read
         // again).
-        if (const Outcome removed = removeAsked(); !removed) {
-            if (removed.error().number == DbError::RecordDeleted)
-                sayDeleteFailed(removed.error());
-            else
-                MsgBox(QStringLiteral("This %1 could not be deleted.\n%2").arg(noun().name, removed.error().text),
-                       Vb::Exclamation | Vb::OKOnly);
-        } else {
-            deleted = true;
-        }
+        const Outcome removed = removeAsked();
+        done = removed ? Result<Deleted>(Deleted::Deleted) : Result<Deleted>(removed.error());
     }
     // Either answer leaves no row chosen: Delete waits for the next click.
     forgetChosen();
-    return deleted;
+    return done;
 }

@@ -14,8 +14,9 @@ class QListWidget;
 // What the category and medium lists have in common: the rows of one table, added and
 // deleted but never edited, shown as stored while other windows write to them. The record
 // the window shows is the list itself, read whole: a row of it is chosen by a click, for
-// Delete alone, and the Data menu offers Delete just while one is. A list that cannot be
-// read is the window's unreadable state, never an empty list.
+// Delete alone (during an add too, which goes on), and the Data menu offers Delete just
+// while one is. A list that cannot be read is the window's unreadable state, never an
+// empty list.
 class ReferenceList : public RecordWindow
 {
     Q_OBJECT
@@ -41,23 +42,29 @@ protected:
     };
     ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop);
 
-    // Declared by each list once its controls are built: its table, the text boxes of a
-    // new row (first the one an add starts in), and the list or the grid that shows the
+    // Declared by each list once its controls are built: its table; the boxes of a new row
+    // as its fields, in the order Tab takes them (a field table without columns: the list's
+    // store command takes the row from them); and the list or the grid that shows the
     // rows, each carrying its row id, with what fills it from the catalogue (rows that
     // cannot be read stay as they were, and the window says it cannot read).
-    void declareRows(const QString &table, const QList<QLineEdit *> &fields, QListWidget *list,
-                     std::function<Outcome()> fill);
-    void declareRows(const QString &table, const QList<QLineEdit *> &fields, FlexGrid *grid,
-                     std::function<Outcome()> fill);
+    template<class List, std::size_t N>
+    void declareRows(List *list, const QString &table, const RecordFields::Field<List> (&rows)[N], QListWidget *shows,
+                     FlexGrid *grid, std::function<Outcome()> fill)
+    {
+        m_list = shows;
+        m_grid = grid;
+        m_fill = std::move(fill);
+        declareShown(shownRows(table));
+        declareFields(list, rows, listControls());
+    }
     // A row clicked: chosen for Delete, as stored now. A list that could not be read reads
     // again first.
     void rowClicked();
 
-    // A new row is stored: its fields emptied, the list kept on show. `added` is the
-    // catalogue's answer to the insert.
-    Result<Stored> stored(const Outcome &added);
-    // The new row clashes with a stored one: said, and the add abandoned.
-    static Stored refused(const QString &why);
+    // What became of a new row its store added unless a stored one clashed (the words
+    // that say so): stored, its fields emptied and the list kept on show; or the clash
+    // said, and the add abandoned.
+    Result<Stored> stored(const Result<QString> &refusal);
     // The chosen row's name in Delete's question, and its delete from the catalogue as it
     // reads now (made before the question, run once it is answered).
     virtual QString chosenName() const = 0;
@@ -65,22 +72,22 @@ protected:
     // Whether the row chosen still reads as listed (false: none is chosen).
     virtual Result<bool> chosenListed() const = 0;
 
-    void Form_Load() override;
-
     Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;
-    QVariant shownAfterEntry(EntryEnd, const QVariant &, const QVariant &before) const override { return before; }
-    bool deleteShown() override;
+    // Browsing, the boxes of a new row cannot be typed in: the focus goes on to Close (an
+    // entry still ends on Add).
+    QWidget *browseFocus() const override;
+    // Delete deletes the row chosen, while browsing or while adding.
+    bool deletable() const override;
+    Result<Deleted> removeShown() override;
     bool deleteRemovesShown() const override { return false; }
-    void stateApplied() override;
-    // Delete by its button: the row chosen, while browsing or while adding.
-    void deleteChosen();
     // Any change to the table, browsing or adding, reads the rows again.
     void refreshLists(const CatalogChanges &) override { followRows(); }
     void refreshRelated(const CatalogChanges &) override { followRows(); }
 
 private:
-    void declareFields(const QString &table, const QList<QLineEdit *> &fields, std::function<Outcome()> fill);
+    Shown shownRows(const QString &table);
+    ControlGroups listControls() const;
     // The rows as stored now, in place: the row chosen stays chosen while it is stored.
     Result<RecordFollower::State> readRows();
     void followRows();
@@ -89,7 +96,6 @@ private:
     void backToChosen();
 
     Texts m_texts;
-    QList<QLineEdit *> m_fields;
     QListWidget *m_list = nullptr;
     FlexGrid *m_grid = nullptr;
     std::function<Outcome()> m_fill;

@@ -12,6 +12,7 @@
 #include "shell/SharedWindows.h"
 #include "stores/AlbumStore.h"
 #include "stores/ArtistStore.h"
+#include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -167,7 +168,7 @@ Result<RecordWindow::Deleted> frmArtists::removeShown()
         return DbError::make(DbError::RecordDeleted);
     // An artist with a thousand albums takes the engine a while to delete.
     const WaitCursor wait;
-    if (const Outcome deleted = ArtistRules::deleteArtist(db, artistId, *albums); !deleted)
+    if (const Outcome deleted = DeleteArtistCascade(db, artistId, *albums); !deleted)
         return deleted.error();
     return Deleted::Deleted;
 }

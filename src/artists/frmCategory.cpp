@@ -1,16 +1,31 @@
 #include "frmCategory.h"
 
 #include "ListRules.h"
-#include "platform/fields/ControlEvents.h"
-#include "platform/fields/EntryFields.h"
-#include "platform/fields/MandatoryFields.h"
-#include "platform/forms/Controls.h"
 #include "shell/AppState.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+
+namespace {
+
+using Row = RecordFields::Field<frmCategory>;
+
+// The commands' Tab places come before the list, and the box of a new name after it. The
+// name is stored as typed, blanks around it included.
+constexpr Row kFields[] = {
+    Row::tabPlace("cmdClose"),
+    Row::tabPlace("cmdConfirm"),
+    Row::tabPlace("cmdCancel"),
+    Row::tabPlace("List1"),
+    Row::text({}, &frmCategory::txtCategory, "txtCategory", {150, 3525, 3090}, nullptr, 20, " New Category's Name ")
+        .required()
+        .named("Category")
+        .keepsBlanks(),
+};
+
+} // namespace
 
 frmCategory::frmCategory()
     : ReferenceList(kName,
@@ -27,18 +42,8 @@ frmCategory::frmCategory()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     List1->setPalette(face);
     place(List1, 150, 150, 3090, 3180);
-    txtCategory = Controls::textBox(this, "txtCategory", 20, 150, 3525, 3090, 315, " New Category's Name ");
-    declareRows(Table::Categories, {txtCategory}, List1, [this] { return FillList(); });
-    Controls::tabChain({cmdAdd, cmdDelete, cmdClose, cmdConfirm, cmdCancel, List1, txtCategory});
-
+    declareRows(this, Table::Categories, kFields, List1, nullptr, [this] { return FillList(); });
     connect(List1, &ListBox::Click, this, &frmCategory::rowClicked);
-    // Browsing, the box cannot be typed in; its text is not trimmed when it is left.
-    ControlEvents::of(txtCategory)->GotFocus = [this] {
-        if (!isAdding())
-            ControlEvents::handOn(txtCategory, cmdClose);
-    };
-    EntryFields::enterMovesTo(txtCategory, [this] { return cmdConfirm; });
-    EntryFields::discardEnter(txtCategory);
 }
 
 Outcome frmCategory::FillList()
@@ -56,19 +61,14 @@ Outcome frmCategory::FillList()
     return {};
 }
 
-Result<bool> frmCategory::checkEntry() { return Mandatory::filled({{txtCategory, QStringLiteral("Category")}}); }
-
-Result<RecordWindow::Stored> frmCategory::storeEntry()
+Result<RecordWindow::Stored> frmCategory::store(const ColumnValues &)
 {
-    const ListStore lists(App().CatalogDatabase);
-    // Not knowing what is recorded is a failed save, never taken for "not recorded".
-    const Result<QStringList> recorded = lists.categories();
-    if (!recorded)
-        return recorded.error();
-    if (ListRules::recordedCategory(*recorded, txtCategory->text()) >= 0)
-        return refused(ListRules::categoryRecorded());
-    // Stored as typed, blanks around it included.
-    return stored(lists.addCategory(txtCategory->text()));
+    // Stored as typed, blanks around it included, unless recorded already. Not knowing
+    // what is recorded is a failed save, never taken for "not recorded".
+    const QString typed = txtCategory->text();
+    return stored(ListStore(App().CatalogDatabase).addCategory(typed, [&typed](const QStringList &recorded) {
+        return ListRules::recordedCategory(recorded, typed) >= 0 ? ListRules::categoryRecorded() : QString();
+    }));
 }
 
 QString frmCategory::chosenName() const

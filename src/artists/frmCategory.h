@@ -18,8 +18,7 @@ public:
     QLineEdit *txtCategory = nullptr;
 
 protected:
-    Result<bool> checkEntry() override;
-    Result<Stored> storeEntry() override;
+    Result<Stored> store(const ColumnValues &) override;
     QString chosenName() const override;
     std::function<Outcome()> removeChosen() const override;
     Result<bool> chosenListed() const override;

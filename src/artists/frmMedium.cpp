@@ -1,9 +1,6 @@
 #include "frmMedium.h"
 
 #include "ListRules.h"
-#include "platform/fields/ControlEvents.h"
-#include "platform/fields/EntryFields.h"
-#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
@@ -17,6 +14,25 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+
+using Row = RecordFields::Field<frmMedium>;
+
+// The description and the code of a new medium (the code waits for a description), then
+// the grid.
+constexpr Row kFields[] = {
+    Row::text({}, &frmMedium::txtMedium, "txtMedium", {1350, 3450, 2415}, nullptr, 20,
+              " Description for Currently Selected Medium ")
+        .required()
+        .named("Medium"),
+    Row::text({}, &frmMedium::txtCode, "txtCode", {1350, 3975, 840}, nullptr, 5, " Code for Currently Selected Medium ")
+        .required()
+        .named("Code"),
+    Row::tabPlace("Grid1"),
+};
+
+} // namespace
+
 frmMedium::frmMedium()
     : ReferenceList(kName,
                     {"Medium", "mnuMediums", " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
@@ -28,40 +44,18 @@ frmMedium::frmMedium()
     Grid1 = new FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     place(Grid1, 150, 150, 3615, 3090);
+    // The captions are the window's own, left-aligned.
     Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Description"), 225, 3525, 795, 195, false));
-    txtMedium = Controls::textBox(this, "txtMedium", 20, 1350, 3450, 2415, 315,
-                                  " Description for Currently Selected Medium ");
     Label.append(Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
-    txtCode = Controls::textBox(this, "txtCode", 5, 1350, 3975, 840, 315, " Code for Currently Selected Medium ");
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
-    declareRows(Table::Medium, {txtMedium, txtCode}, Grid1, [this] { return FillGrid(); });
-    Controls::tabChain({cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, txtMedium, txtCode, Grid1});
-
+    declareRows(this, Table::Medium, kFields, nullptr, Grid1, [this] { return FillGrid(); });
     connect(Grid1, &FlexGrid::Click, this, &frmMedium::Grid1_Click);
-    // Browsing, the boxes cannot be typed in; adding, the code waits for a description.
-    ControlEvents::of(txtMedium)->GotFocus = [this] {
-        if (!isAdding())
-            ControlEvents::handOn(txtMedium, cmdClose);
-    };
-    ControlEvents::of(txtCode)->GotFocus = [this] {
-        if (!isAdding())
-            ControlEvents::handOn(txtCode, cmdClose);
-        else
-            Mandatory::filled({{txtMedium, QStringLiteral("Medium")}});
-    };
-    EntryFields::enterMovesTo(txtMedium, [this] { return txtCode; });
-    EntryFields::enterMovesTo(txtCode, [this] { return cmdConfirm; });
-    for (QLineEdit *e : {txtMedium, txtCode}) {
-        EntryFields::discardEnter(e);
-        EntryFields::trimOnLeave(e);
-    }
 }
 
 void frmMedium::Form_Load()
 {
     ResetGrid(); // the headings stand even when no medium can be read
-    ReferenceList::Form_Load();
 }
 
 void frmMedium::ResetGrid()
@@ -105,7 +99,6 @@ Outcome frmMedium::FillGrid()
 
 void frmMedium::stateApplied()
 {
-    ReferenceList::stateApplied();
     // Wherever a read or a click left the grid's current row.
     if (Grid1->row() >= Grid1->fixedRows())
         m_dataRow = Grid1->row();
@@ -118,27 +111,19 @@ void frmMedium::Grid1_Click()
     rowClicked();
 }
 
-Result<bool> frmMedium::checkEntry()
-{
-    return Mandatory::filled({{txtMedium, QStringLiteral("Medium")}, {txtCode, QStringLiteral("Code")}});
-}
-
-Result<RecordWindow::Stored> frmMedium::storeEntry()
+Result<RecordWindow::Stored> frmMedium::store(const ColumnValues &)
 {
     const QString description = TrimBlanks(txtMedium->text());
     const QString code = TrimBlanks(txtCode->text());
-    const ListStore lists(App().CatalogDatabase);
     // Not knowing what is recorded is a failed save, never taken for "not recorded".
-    const Result<QList<ListStore::Medium>> media = lists.media();
-    if (!media)
-        return media.error();
-    QList<ListRules::Medium> recorded;
-    for (const ListStore::Medium &medium : *media)
-        recorded.append({medium.code, medium.description});
-    if (const ListRules::MediumClash clash = ListRules::mediumClash(recorded, code, description);
-        clash != ListRules::MediumClash::None)
-        return refused(ListRules::mediumRecorded(clash, code, description));
-    return stored(lists.addMedium(description, code));
+    const auto clash = [&](const QList<ListStore::Medium> &media) {
+        QList<ListRules::Medium> recorded;
+        for (const ListStore::Medium &medium : media)
+            recorded.append({medium.code, medium.description});
+        const ListRules::MediumClash found = ListRules::mediumClash(recorded, code, description);
+        return found == ListRules::MediumClash::None ? QString() : ListRules::mediumRecorded(found, code, description);
+    };
+    return stored(ListStore(App().CatalogDatabase).addMedium(description, code, clash));
 }
 
 QString frmMedium::chosenName() const

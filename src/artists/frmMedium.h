@@ -23,8 +23,7 @@ public:
 
 protected:
     void Form_Load() override;
-    Result<bool> checkEntry() override;
-    Result<Stored> storeEntry() override;
+    Result<Stored> store(const ColumnValues &) override;
     QString chosenName() const override;
     std::function<Outcome()> removeChosen() const override;
     Result<bool> chosenListed() const override;

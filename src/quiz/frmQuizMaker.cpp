@@ -4,9 +4,7 @@
 #include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "QuizRules.h"
-#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
@@ -29,56 +27,79 @@ constexpr int kHeightTwips = 6165;
 const QColor kWinnerColour(0, 0, 128); // &H800000
 const QColor kOtherColour(255, 0, 0);  // &HFF
 
-// The names the mandatory-field warning gives the five boxes, in their order.
-const char *const kFieldNames[] = {"Question", "Answer 1", "Answer 2", "Answer 3", "Answer 4"};
+using Row = RecordFields::Field<frmQuizMaker>;
+using W = frmQuizMaker;
+
+// The moves, the question and its four answers, then the other commands, in the order Tab
+// takes them after Add. The question and the answers are stored as typed, not trimmed.
+constexpr Row kFields[] = {
+    Row::tabPlace("cmdFirst"),
+    Row::tabPlace("cmdPrevious"),
+    Row::tabPlace("cmdNext"),
+    Row::tabPlace("cmdLast"),
+    Row::made("txtQuestion", &QuizCol::Question).required().named("Question"),
+    Row::text({}, &W::txtAns1, "txtAns1", {150, 3465, 4290}, &QuizCol::Answer1, 40, " One of Four Answers ")
+        .required()
+        .named("Answer 1")
+        .keepsBlanks(),
+    Row::text({}, &W::txtAns2, "txtAns2", {150, 3915, 4290}, &QuizCol::Answer2, 40, " One of Four Answers ")
+        .required()
+        .named("Answer 2")
+        .keepsBlanks(),
+    Row::text({}, &W::txtAns3, "txtAns3", {150, 4365, 4290}, &QuizCol::Answer3, 40, " One of Four Answers ")
+        .required()
+        .named("Answer 3")
+        .keepsBlanks(),
+    Row::text({}, &W::txtAns4, "txtAns4", {150, 4815, 4290}, &QuizCol::Answer4, 40, " One of Four Answers ")
+        .required()
+        .named("Answer 4")
+        .keepsBlanks(),
+    Row::tabPlace("cmdDelete"),
+    Row::tabPlace("cmdConfirm"),
+    Row::tabPlace("cmdCancel"),
+    Row::tabPlace("cmdOpen"),
+    Row::tabPlace("cmdNew"),
+    Row::tabPlace("cmdDestroy"),
+    Row::tabPlace("cmdClose"),
+};
 
 } // namespace
 
 frmQuizMaker::frmQuizMaker()
     : RecordWindow(QString::fromLatin1(kName),
-                   {.name = QStringLiteral("Question"), .notStoredIcon = Vb::Exclamation, .saysDroppedOnClose = false})
+                   {.name = QStringLiteral("Question"),
+                    .notStoredIcon = Vb::Exclamation,
+                    .saysDroppedOnClose = false,
+                    // The file is the quiz, not the catalogue.
+                    .unreadable = [](const DbError &error) { return QuizFiles::unreadableText(error); }})
 {
     setCaption(QStringLiteral(" QuizMaker"));
     Data1 = new DataControl(this);
     Data1->setRecordSource({.table = QuizTable::Quiz});
     buildControls();
-    wireFocusRules();
-
-    QList<Mandatory::Field> mandatory;
-    for (int i = 0; i < entryBoxes().size(); ++i)
-        mandatory.append({entryBoxes().at(i), QString::fromLatin1(kFieldNames[i])});
-    declareControls({.add = cmdAdd,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                     .browse = {cmdOpen, cmdNew, cmdDestroy},
-                     .fields = entryBoxes(),
-                     .mandatory = mandatory});
     connect(Data1, &DataControl::Reposition, this, &frmQuizMaker::Data1_Reposition);
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
     // it stands, once the save, the cancel or the delete has read the questions again.
-    // Opened by Form_Load itself: the path not yet moved onto the record window.
     declareShown({.table = QuizTable::Quiz,
                   .data = Data1,
                   .reread = [this](const QVariant &) { return shownNow(); },
-                  .opensOnLoad = false});
+                  .file = [] { return App().QuizPathAndName; }});
+    // A stored question cannot be typed into: the focus moves on at once, to Add or, when
+    // that is off, to Close. A cancelled question leaves the first of the quiz on show.
+    declareFields(this, kFields,
+                  {.add = cmdAdd,
+                   .remove = cmdDelete,
+                   .confirm = cmdConfirm,
+                   .cancel = cmdCancel,
+                   .close = cmdClose,
+                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                   .browse = {cmdOpen, cmdNew, cmdDestroy},
+                   .browseFocus = {cmdAdd, cmdClose},
+                   .shownAfter = {.addDropped = Back::First}});
 }
 
 frmQuizMaker::~frmQuizMaker() = default;
-
-QLineEdit *frmQuizMaker::addAnswerBox(const char *name, int position, int top)
-{
-    auto *box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(40);
-    box->setToolTip(QStringLiteral(" One of Four Answers "));
-    place(box, 150, top, 4290, 315);
-    Data1->bind(box, QuizCol::answer(position));
-    return box;
-}
 
 void frmQuizMaker::buildButtons()
 {
@@ -94,14 +115,11 @@ void frmQuizMaker::buildButtons()
     cmdConfirm = quizButton(this, "cmdConfirm", QStringLiteral("&Confirm"), 4650, 1050,
                             " Use to Confirm Current Update ");
     cmdCancel = quizButton(this, "cmdCancel", QStringLiteral("Cance&l"), 4650, 1500, " Use to Cancel Current Update ");
-    cmdConfirm->setEnabled(false);
-    cmdCancel->setEnabled(false);
     cmdOpen = quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 4650, 2400,
                          " Use to Open an Existing Quiz ");
     cmdNew = quizButton(this, "cmdNew", QStringLiteral("&New Quiz..."), 4650, 2850, " Use to Create a New Quiz ");
     cmdDestroy = quizButton(this, "cmdDestroy", QStringLiteral("Destroy &Quiz..."), 3000, 5325, nullptr);
     cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 4650, 5325, " Use to Close this Screen ");
-    setCancelButton(cmdClose);
 
     connect(cmdOpen, &QPushButton::clicked, this, &frmQuizMaker::cmdOpen_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmQuizMaker::cmdNew_Click);
@@ -112,18 +130,16 @@ void frmQuizMaker::buildControls()
 {
     buildButtons();
 
-    // The question is kept apart from the data control, which binds one-line boxes only;
-    // the reposition handler shows it and the save writes it.
+    // The question, a text of several lines, is the window's own box among the fields. A
+    // stored one takes no keys and no pasted text while browsing.
     txtQuestion = new QPlainTextEdit(this);
     txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
     txtQuestion->setToolTip(QStringLiteral(" Currently Displayed Question "));
     txtQuestion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(txtQuestion, 150, 675, 4290, 2565);
-    txtAns1 = addAnswerBox("txtAns1", 1, 3465);
-    txtAns2 = addAnswerBox("txtAns2", 2, 3915);
-    txtAns3 = addAnswerBox("txtAns3", 3, 4365);
-    txtAns4 = addAnswerBox("txtAns4", 4, 4815);
+    EntryFields::viewOnlyWhileBrowsing(
+        txtQuestion, [this] { return isAdding(); }, [this] { return browseFocus(); });
 
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -141,31 +157,19 @@ void frmQuizMaker::buildControls()
         img->hide();
         imgStar.append(img);
     }
-
-    Controls::tabChain({cmdAdd, cmdFirst, cmdPrevious, cmdNext, cmdLast, txtQuestion, txtAns1, txtAns2, txtAns3,
-                        txtAns4, cmdDelete, cmdConfirm, cmdCancel, cmdOpen, cmdNew, cmdDestroy, cmdClose});
 }
-
-QList<QWidget *> frmQuizMaker::entryBoxes() const { return {txtQuestion, txtAns1, txtAns2, txtAns3, txtAns4}; }
 
 QList<QLineEdit *> frmQuizMaker::answerBoxes() const { return {txtAns1, txtAns2, txtAns3, txtAns4}; }
-
-void frmQuizMaker::wireFocusRules()
-{
-    for (QLineEdit *answer : answerBoxes())
-        EntryFields::discardEnter(answer);
-    EntryFields::viewOnlyWhileBrowsing(
-        txtQuestion, [this] { return isAdding(); }, [this] { return browseFocus(); });
-}
 
 void frmQuizMaker::Form_Load()
 {
     WinnerSlot = 0;
     resizeTwips(kWidthTwips, kHeightTwips);
-    CenterForm(this);
-    (void)openRecords(App().QuizPathAndName); // told there when the quiz cannot be read
-    Show();
-    // A sizeable frame without the maximise button.
+}
+
+void frmQuizMaker::afterLoad()
+{
+    RecordWindow::afterLoad();
     const Qt::WindowFlags frameFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (auto *frame = qobject_cast<QMdiSubWindow *>(host()); frame && frame->windowFlags() != frameFlags) {
@@ -173,8 +177,6 @@ void frmQuizMaker::Form_Load()
         Show();
     }
     showQuizContent();
-    Forms::runtime().reportState(this, true);
-    Forms::runtime().showWindowMenus(true);
 }
 
 void frmQuizMaker::Form_Resize()
@@ -200,12 +202,9 @@ bool frmQuizMaker::isEmpty() const
 void frmQuizMaker::showNothing()
 {
     Data1->clearControls();
-    txtQuestion->clear();
     lblTotal->clear();
     clearWinnerMarking();
 }
-
-void frmQuizMaker::tellUnreadable(const DbError &error) const { QuizFiles::tellUnreadable(error); }
 
 Result<RecordFollower::State> frmQuizMaker::shownNow()
 {
@@ -263,24 +262,10 @@ void frmQuizMaker::stateApplied()
 
 // ---- the question shown ------------------------------------------------------------------
 
-void frmQuizMaker::showQuestionText()
-{
-    Recordset &rs = Data1->recordset();
-    if (rs.isOpen() && rs.editMode() == Recordset::EditAdd)
-        txtQuestion->clear();
-    else if (rs.isOpen() && rs.hasCurrent())
-        txtQuestion->setPlainText(rs.text(QuizCol::Question));
-    else if (isEmpty())
-        txtQuestion->clear();
-}
-
 void frmQuizMaker::Data1_Reposition()
 {
-    showQuestionText();
-    Recordset &rs = Data1->recordset();
-    if (!rs.isOpen())
-        return;
-    const QVariant winner = rs.value(QuizCol::Winner);
+    // The stars and the colours follow the right answer of the question shown.
+    const QVariant winner = Data1->isOpen() ? Data1->recordset().value(QuizCol::Winner) : QVariant();
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
     if (!ok || k < 1 || k > 4)
@@ -320,8 +305,3 @@ int frmQuizMaker::shownStar() const
             return i;
     return -1;
 }
-
-// ---- focus rules -------------------------------------------------------------------------
-
-// A stored question cannot be typed into: the focus moves on at once.
-QWidget *frmQuizMaker::browseFocus() const { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; }

@@ -62,35 +62,24 @@ public:
 
 protected:
     void Form_Load() override;
+    // The frame is made sizeable, without the maximise button, once it is shown.
+    void afterLoad() override;
     void Form_Resize() override;
     // The questions are in the quiz file, of which no notice of the catalogue speaks.
     void catalogChanged(const CatalogChanges &) override {}
 
-    Result<bool> startEntry(Mode mode) override; // frmQuizMakerCommands.cpp
-    Result<bool> checkEntry() override { return mandatoryFilled(); }
-    QWidget *browseFocus() const override;
-    Result<Stored> storeEntry() override; // frmQuizMakerCommands.cpp
-    void dropEntry() override;            // frmQuizMakerCommands.cpp
-    bool deleteShown() override;          // frmQuizMakerCommands.cpp
-    // A cancelled question leaves the first question of the quiz on show.
-    QVariant shownAfterEntry(EntryEnd end, const QVariant &stored, const QVariant &) const override
-    {
-        return end == EntryEnd::Added ? stored : QVariant();
-    }
+    Result<bool> startEntry(Mode mode) override;         // frmQuizMakerCommands.cpp
+    Result<Stored> store(const ColumnValues &) override; // frmQuizMakerCommands.cpp
+    void dropEntry() override;                           // frmQuizMakerCommands.cpp
+    Result<Deleted> removeShown() override;              // frmQuizMakerCommands.cpp
     void stateApplied() override;
-    // In the quiz's own words: the file is the quiz, not the catalogue.
-    void tellUnreadable(const DbError &error) const override;
 
 private:
     // The window (frmQuizMaker.cpp).
     void buildControls();
     void buildButtons();
-    QLineEdit *addAnswerBox(const char *name, int position, int top);
-    void wireFocusRules();
-    QList<QWidget *> entryBoxes() const;
     QList<QLineEdit *> answerBoxes() const;
     void Data1_Reposition();
-    void showQuestionText();
     void markWinner(int k, bool stars);
     void clearWinnerMarking();
     void showQuizContent();

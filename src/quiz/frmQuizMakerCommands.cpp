@@ -41,17 +41,25 @@ Result<bool> frmQuizMaker::startEntry(Mode mode)
     return true;
 }
 
-Result<RecordWindow::Stored> frmQuizMaker::storeEntry()
+Result<RecordWindow::Stored> frmQuizMaker::store(const ColumnValues &typed)
 {
-    Recordset &rs = Data1->recordset();
-    // The question and the answers are stored as typed, not trimmed; the right answer is
+    // The question and the answers as typed, every one of them filled; the right answer is
     // the one in the starred box, and a new question has not been asked yet.
-    const std::pair<QString, QVariant> set[] = {
-        {QuizCol::Question, txtQuestion->toPlainText()}, {QuizCol::Winner, WinnerSlot}, {QuizCol::Used, 0}};
-    for (const auto &[field, value] : set)
-        if (const Outcome written = rs.setValue(field, value); !written)
-            return written.error();
-    return RecordWindow::storeEntry();
+    const auto typedIn = [&typed](const QString &column) {
+        for (const auto &[field, value] : typed)
+            if (field == column)
+                return value.toString();
+        return QString();
+    };
+    const QStringList answers{typedIn(QuizCol::Answer1), typedIn(QuizCol::Answer2), typedIn(QuizCol::Answer3),
+                              typedIn(QuizCol::Answer4)};
+    const Result<qint64> added =
+        QuizStore(App().QuizDatabase).addQuestion({typedIn(QuizCol::Question), answers, WinnerSlot});
+    // The questions read again, the new one among them to be shown (a quiz that cannot be
+    // read now is said so as the window shows it).
+    if (added)
+        static_cast<void>(Data1->Refresh());
+    return storedAs(added);
 }
 
 void frmQuizMaker::dropEntry()
@@ -66,17 +74,15 @@ void frmQuizMaker::dropEntry()
 
 // ---- deleting ------------------------------------------------------------------------------
 
-bool frmQuizMaker::deleteShown()
+Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
 {
     if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes)
-        return false;
+        return Deleted::Declined;
     // A question another program deleted meanwhile is gone as asked.
     if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(shownId().toLongLong());
-        !deleted && deleted.error().number != DbError::RecordDeleted) {
-        sayDeleteFailed(deleted.error());
-        return false;
-    }
+        !deleted && deleted.error().number != DbError::RecordDeleted)
+        return deleted.error();
     // The last question is shown, not a neighbour of the one deleted; the last one gone
     // empties the total and keeps the deleted question's marking. A quiz that cannot be
     // read is said so as the window shows what is stored after the delete.
@@ -86,7 +92,7 @@ bool frmQuizMaker::deleteShown()
         else
             (void)Data1->moveLast(); // a question that cannot be read shows as the window rereads
     }
-    return true;
+    return Deleted::Deleted;
 }
 
 // ---- quiz files ----------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
-#include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
@@ -72,20 +71,8 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                                  QStringLiteral(" Use to Cancel Current Update "), 5850, 1500);
     cmdClose = Controls::button(this, "cmdClose", QStringLiteral("&Close"),
                                 QStringLiteral(" Use to Close this Screen "), 5850, 5325);
-    setCancelButton(cmdClose);
 
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
-    wireFields();
-
-    // Delete acts on the entry chosen in the list, not on the record (deletable()).
-    declareControls(
-        {.add = cmdAdd,
-         .remove = cmdDelete,
-         .confirm = cmdConfirm,
-         .cancel = cmdCancel,
-         .close = cmdClose,
-         .fields = {txtMusician, txtInstrument},
-         .mandatory = {{txtMusician, QStringLiteral("Musician")}, {txtInstrument, QStringLiteral("Instrument")}}});
     // The record's own row; its musicians; and what its heading reads besides.
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
                   .reads = QStringList{musiciansTable(m_owner)} + face.headingTables,
@@ -93,11 +80,21 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                   .reread = [this](const QVariant &) { return readRecord(); }});
 }
 
+RecordWindow::ControlGroups MusiciansWindow::entryControls() const
+{
+    // Delete acts on the entry chosen in the list, not on the record (deletable()). The
+    // record it hangs on stays on show after every entry.
+    return {.add = cmdAdd,
+            .remove = cmdDelete,
+            .confirm = cmdConfirm,
+            .cancel = cmdCancel,
+            .close = cmdClose,
+            .shownAfter = {.added = Back::Began}};
+}
+
 void MusiciansWindow::wireFields()
 {
     for (QLineEdit *e : {txtMusician, txtInstrument}) {
-        EntryFields::discardEnter(e);
-        EntryFields::trimOnLeave(e);
         connect(e, &QLineEdit::textChanged, this, [this] {
             if (!isEntering())
                 showDeletable();
@@ -113,16 +110,12 @@ void MusiciansWindow::clearHeading()
 
 void MusiciansWindow::Form_Load()
 {
-    CenterForm(this);
     // The record is the one its window shows now; it stays this window's record while it
-    // is stored, wherever that window moves.
+    // is stored, wherever that window moves. Its heading and its list are read once the
+    // window has loaded, as every later read is.
     m_record = takeRecordFromOpener();
     lblID->setText(m_record.isValid() ? QString::number(m_record.toLongLong()) : QString());
-    Show();
     ResetGrid();
-    // The heading and the list as stored, read as every later read is: a catalogue that
-    // cannot be read now is said so, and read again until it can.
-    showAgain(m_record);
 }
 
 void MusiciansWindow::beforeShow()
@@ -254,24 +247,20 @@ Result<bool> MusiciansWindow::startEntry(Mode mode)
     return true;
 }
 
-Result<bool> MusiciansWindow::checkEntry() { return mandatoryFilled(); }
-
-Result<RecordWindow::Stored> MusiciansWindow::storeEntry()
+Result<RecordWindow::Stored> MusiciansWindow::store(const ColumnValues &)
 {
     // An entry is only added to a record that is still in the catalogue: without one it
     // would belong to nothing. A catalogue that cannot be read is a failed save.
-    Database &db = App().CatalogDatabase;
-    const Result<bool> stored = m_record.isValid() ? readHeading(m_record.toLongLong()) : false;
-    if (!stored.ok())
-        return stored.error();
-    if (!*stored) {
+    const Outcome added = m_record.isValid()
+                              ? MusicianStore(App().CatalogDatabase, m_owner)
+                                    .addToStored(m_record.toLongLong(),
+                                                 MusicianEntries::entry(txtMusician->text(), txtInstrument->text()))
+                              : Outcome(DbError::make(DbError::RecordDeleted));
+    if (!added && added.error().number == DbError::RecordDeleted) {
         showGone();
         return ownerGone();
     }
-    if (const Outcome added = MusicianStore(db, m_owner)
-                                  .add(m_record.toLongLong(),
-                                       MusicianEntries::entry(txtMusician->text(), txtInstrument->text()));
-        !added)
+    if (!added)
         return added.error();
     // The list as the notice brings it, the new entry at its place in name order, none
     // chosen: the boxes are empty.
@@ -280,11 +269,11 @@ Result<RecordWindow::Stored> MusiciansWindow::storeEntry()
     return Stored{m_record};
 }
 
-bool MusiciansWindow::deleteShown()
+Result<RecordWindow::Deleted> MusiciansWindow::removeShown()
 {
     if (Mandatory::isBlank(txtMusician) || m_chosen.rowId == 0) {
         MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly);
-        return false;
+        return Deleted::Declined;
     }
     // The entry asked about is the one deleted: a list read again while the question is
     // open chooses no other in its place.
@@ -293,17 +282,15 @@ bool MusiciansWindow::deleteShown()
                    .arg(txtMusician->text(), noun().owner),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
-        return false;
+        return Deleted::Declined;
     // Exactly the entry chosen, by its row id, only of this record and while it reads as
-    // listed: of two identical entries one goes, and no pattern can reach another.
+    // listed: of two identical entries one goes, and no pattern can reach another. A
+    // refusal changed nothing: the window shows what is stored now.
     if (const Outcome removed = MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), asked);
-        !removed) {
-        // Nothing changed: the window shows what is stored now.
-        sayDeleteFailed(removed.error());
-        return false;
-    }
+        !removed)
+        return removed.error();
     forgetChosen();
-    return true;
+    return Deleted::Deleted;
 }
 
 void MusiciansWindow::Grid1_Click()

@@ -73,6 +73,15 @@ protected:
         const char *addTip;
     };
     MusiciansWindow(const char *name, const Face &face);
+    // Declared by each window once the base is built: the musician's and the instrument's
+    // boxes as its fields (the base makes them, before the list, where the window's first
+    // focus looks), with the commands and the list in their Tab places.
+    template<class Window, std::size_t N>
+    void declareEntries(Window *window, const RecordFields::Field<Window> (&rows)[N])
+    {
+        declareFields(window, rows, entryControls());
+        wireFields();
+    }
 
     // The ID of the record the window it hangs on shows now; invalid when that window is
     // not open or shows none. The heading is read from the catalogue, never from that
@@ -90,12 +99,9 @@ protected:
     // An entry is added to the record on show; none is ever edited.
     bool canAdd() const override { return showsRecord(); }
     Result<bool> startEntry(Mode mode) override;
-    Result<bool> checkEntry() override;
-    Result<Stored> storeEntry() override;
+    Result<Stored> store(const ColumnValues &) override;
     void dropEntry() override { forgetChosen(true); }
-    // The record it hangs on stays on show after every entry.
-    QVariant shownAfterEntry(EntryEnd, const QVariant &, const QVariant &before) const override { return before; }
-    bool deleteShown() override;
+    Result<Deleted> removeShown() override;
     bool deleteRemovesShown() const override { return false; }
     bool deletable() const override;
     // Delete follows the entry the boxes show as a click changes it.
@@ -106,6 +112,7 @@ protected:
     void sayNotStored(bool) const override {}
 
 private:
+    ControlGroups entryControls() const;
     void wireFields();
     // The record as stored now: its heading and (with `list`) its list, the entry chosen
     // still chosen while it is stored; or gone, nothing of it left, an entry being typed

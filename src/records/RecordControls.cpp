@@ -19,7 +19,7 @@ RecordControls::Offers RecordControls::offersFor(const Situation &now)
     Offers offers;
     offers.add = browsing && readable && now.canAdd;
     offers.record = browsing && now.shown == State::Shown;
-    offers.remove = browsing && readable && now.deletable;
+    offers.remove = (browsing || now.deleteWhileEntering) && readable && now.deletable;
     offers.entry = now.entering;
     offers.close = browsing || now.closeWhileEntering;
     offers.moves = browsing && records;

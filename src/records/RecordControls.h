@@ -63,6 +63,9 @@ public:
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
         // The main window's menu item that opens the window: off while it is open.
         const char *menuItem = nullptr;
+        // Delete acts on an entry chosen beside the record (a row of the list shown) and
+        // is on during an entry too, which goes on after it.
+        bool deleteWhileEntering = false;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
         // its tracks); once any entry is saved, where afterAdd does not say otherwise,
         // afterSave; none: where it goes after any entry.
@@ -72,6 +75,10 @@ public:
         // that ends unsaved ends there; none: Add (which passes it on when it is off), and
         // the first command on.
         QList<QWidget *> browseFocus = {};
+        // An add first chooses what it hangs on (the album a loan lends), once the entry
+        // shows: false when the choice was cancelled, which cancels the add; else the
+        // focus goes to the first field.
+        std::function<bool()> chooseBeforeAdd = {};
         // The record shown once an entry ends.
         RecordEntry::ShownAfter shownAfter = {};
         // An entry adds a row that hangs on the record shown (a track to the album shown),
@@ -101,6 +108,7 @@ public:
         bool canAdd = true;
         bool deletable = false;
         bool closeWhileEntering = false;
+        bool deleteWhileEntering = false;
     };
     static Offers offersFor(const Situation &now);
 

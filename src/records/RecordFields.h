@@ -11,6 +11,8 @@
 
 #include <cstddef>
 
+class DataControl;
+
 // A record window's fields, one row each, in the order Tab takes them: from the table the
 // record window lays the fields out with their captions, binds each to its column, walks
 // Enter along them (each row to the next one, the last to Save), guards the mandatory
@@ -96,12 +98,37 @@ template<class Window> struct Field
         f.role = Role::Value, f.label = label;
         return f;
     }
+    // An entry field the window made itself (a text of several lines), entered, guarded
+    // and walked as the others are, bound to the column (none: shown by the window).
+    static constexpr Field made(const char *name, const QString *column)
+    {
+        Field f;
+        f.name = name, f.column = column;
+        return f;
+    }
     // A control the window made (on it, or in a frame of it), in its Tab place among the
     // fields (with a caption).
     static constexpr Field tabPlace(const char *name, Caption caption = {})
     {
         Field f;
         f.role = Role::TabPlace, f.name = name, f.caption = caption;
+        return f;
+    }
+    // An entry field the window made itself (a box of many lines): walked, guarded and in
+    // its Tab place as any field, found by its name among the window's controls and
+    // theirs; its keys and rules, and what it shows, are the window's.
+    static constexpr Field made(const char *name)
+    {
+        Field f;
+        f.name = name, f.ownKeys = true;
+        return f;
+    }
+    // A label the window made itself (in a panel of its own) that shows a value of the
+    // record, bound to the column.
+    static constexpr Field madeValue(const char *name, const QString *column, Kind kind)
+    {
+        Field f;
+        f.role = Role::Value, f.name = name, f.column = column, f.kind = kind;
         return f;
     }
     // A caption alone, of a control the window places itself at `left`.
@@ -138,6 +165,11 @@ template<class Window> struct Field
     {
         return with([](Field &f) { f.figures = true; });
     }
+    // Text: the blanks around it stay when it is left, and at Save (it is stored as typed).
+    constexpr Field keepsBlanks() const
+    {
+        return with([](Field &f) { f.trimmed = false; });
+    }
     // Enter goes there, or to Save, or the way the window says, instead of to the next field.
     constexpr Field enterTo(Box to) const
     {
@@ -165,6 +197,18 @@ template<class Window> struct Field
     constexpr Field f2Today() const
     {
         return with([](Field &f) { f.f2FillsToday = true; });
+    }
+    // The field's keys and its rules on leaving are the window's own, not its kind's (it is
+    // still bound, walked and guarded as its kind's).
+    constexpr Field ownKeysAndRules() const
+    {
+        return with([](Field &f) { f.ownKeys = true; });
+    }
+    // Bound to another data control of the window than the one of the record shown (a
+    // row read beside it).
+    constexpr Field boundIn(DataControl *Window::*data) const
+    {
+        return with([data](Field &f) { f.source = data; });
     }
     // How a typed text is stored, where not as it stands.
     constexpr Field storedAs(QString (*rule)(const QString &)) const
@@ -205,6 +249,7 @@ template<class Window> struct Field
     bool guards = true; // a blank mandatory field holds the focus back from the fields after it
     const char *tip = nullptr;
     bool figures = false;
+    bool trimmed = true;
     TypeAheadCombo *Window::*chooser = nullptr;
     const char *listName = nullptr;
     int listWidth = 0;
@@ -221,6 +266,8 @@ template<class Window> struct Field
     QLabel *Window::*captionBox = nullptr;
     const char *captionName = nullptr;
     int captionIndex = -1;
+    bool ownKeys = false;
+    DataControl *Window::*source = nullptr;
 
 private:
     template<class Step> constexpr Field with(Step step) const
@@ -241,6 +288,7 @@ struct Placed
     EntryLists::Opens opens = EntryLists::Opens::Matching;
     const QString *column = nullptr;
     Kind kind = Kind::Text;
+    bool trimmed = true;
     bool mandatory = false;
     bool guards = true;
     QString said;
@@ -251,6 +299,8 @@ struct Placed
     bool f2Today = false;
     QString (*stored)(const QString &) = nullptr;
     bool quietGuard = false;
+    bool ownKeys = false;          // no kind's keys and rules: the window's own
+    DataControl *source = nullptr; // none: the data control of the record shown
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
@@ -299,6 +349,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.role = row.role;
         p.column = row.column;
         p.kind = row.kind;
+        p.trimmed = row.trimmed;
         p.mandatory = row.mandatory;
         p.guards = row.guards;
         p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
@@ -309,6 +360,8 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.f2Today = row.f2FillsToday;
         p.stored = row.stored;
         p.quietGuard = row.quiet;
+        p.ownKeys = row.ownKeys;
+        p.source = row.source ? window->*row.source : nullptr;
         placed << p;
     }
     return placed;

@@ -30,6 +30,12 @@ struct RecordNoun
     // What Delete says, with the information icon, of a record that has gone meanwhile,
     // where the window has words of its own; none: that it is no longer recorded.
     QString goneAtDelete = QString();
+    // What Delete says when the catalogue refused it, where the window has words of its
+    // own ("%1": the engine's words); none: "The … could not be deleted:" and them.
+    QString refusedDelete = QString();
+    // Why the records cannot be read, where not in the words of every other window on
+    // that file (the quiz's own); none: that the file could not be read.
+    QString (*unreadable)(const DbError &error) = nullptr;
 };
 
 namespace RecordTexts {
@@ -45,6 +51,10 @@ QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
 // shown: "This Note has been changed by another program since it was shown." and that the
 // entry was not saved.
 QString changedAtSave(const RecordNoun &noun);
+// The record asked about is still recorded, but another program wrote to it since: "This
+// Note has been changed by another program since it was shown." and that it was not
+// deleted.
+QString changedAtDelete(const RecordNoun &noun);
 // The catalogue refused the delete: "The Album could not be deleted:" and the engine's words.
 QString deleteFailed(const RecordNoun &noun, const DbError &error);
 // The record acted on left the catalogue meanwhile: "This Album is no longer recorded in

@@ -115,7 +115,13 @@ RecordFollower::State RecordWindow::shownNow()
     return shownState();
 }
 
-void RecordWindow::tellUnreadable(const DbError &error) const { TellUnreadable(error, m_noun.file); }
+void RecordWindow::tellUnreadable(const DbError &error) const
+{
+    if (m_noun.unreadable)
+        MsgBox(m_noun.unreadable(error), Vb::Exclamation | Vb::OKOnly);
+    else
+        TellUnreadable(error, m_noun.file);
+}
 
 void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back)
 {
@@ -157,8 +163,9 @@ void RecordWindow::catalogChanged(const CatalogChanges &changes)
 
 RecordWindow::Offers RecordWindow::offers() const
 {
+    const ControlGroups &groups = m_controls.groups();
     return RecordControls::offersFor(
-        {isEntering(), shownState(), canAdd(), deletable(), m_controls.groups().closeWhileEntering});
+        {isEntering(), shownState(), canAdd(), deletable(), groups.closeWhileEntering, groups.deleteWhileEntering});
 }
 
 RecordCommands::State RecordWindow::recordState() const
@@ -236,8 +243,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
             tabOrder << field.control;
         if (field.list)
             tabOrder << field.list;
-        if (field.column && data())
-            data()->bind(field.control, *field.column, boundAs(field.kind),
+        if (DataControl *source = field.source ? field.source : data(); field.column && source)
+            source->bind(field.control, *field.column, boundAs(field.kind),
                          {field.list, field.stored, !groups.addsToShown});
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
@@ -262,7 +269,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     for (qsizetype i = 0; i < entered.size(); ++i) {
         const RecordFields::Placed &field = *entered.at(i);
         QWidget *next = i + 1 < entered.size() ? entered.at(i + 1)->entry() : nullptr;
-        installKindRules(field, next);
+        if (!field.ownKeys)
+            installKindRules(field, next);
         switch (field.enter) {
         case RecordFields::Enter::Next:
             if (QWidget *to = field.enterTo)
@@ -292,7 +300,8 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
     switch (field.kind) {
     case RecordFields::Kind::Text:
         EntryFields::discardEnter(box);
-        EntryFields::trimOnLeave(box);
+        if (field.trimmed)
+            EntryFields::trimOnLeave(box);
         return;
     case RecordFields::Kind::Number:
     case RecordFields::Kind::Money:
@@ -435,13 +444,18 @@ RecordEntry::Hooks RecordWindow::entryHooks()
                 if (m_shown && mode == Mode::Adding)
                     (void)m_shown->fillNotesNow();
                 setControls([this] { return m_controls.firstField(); });
-                entryStarted(mode);
+                if (const auto &choose = m_controls.groups().chooseBeforeAdd; choose && mode == Mode::Adding) {
+                    if (!choose())
+                        CancelUpdate();
+                    else if (QWidget *first = m_controls.firstField())
+                        first->setFocus(Qt::OtherFocusReason);
+                }
             },
             [this] { return checkSave(); },
             [this] { return storeEntry(); },
             [this] { dropEntry(); },
             [this](EntryEnd end, const QVariant &stored, const QVariant &began) {
-                return shownAfterEntry(end, stored, began);
+                return m_controls.groups().shownAfter.choose(end, stored, began);
             },
             [this](EntryEnd end, const QVariant &show) { entryEnded(end, show); },
             [this](const RecordEntry::Telling &telling) { tell(telling); }};
@@ -486,16 +500,7 @@ std::optional<qint64> RecordWindow::editedId() const
     return isEditing() ? std::optional<qint64>(shownId().toLongLong()) : std::nullopt;
 }
 
-Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
-{
-    // The path not yet moved to the stores: what was typed written through the data
-    // control's record set, with what the window set there itself.
-    if (!data())
-        return DbError::make(DbError::ObjectNotSet);
-    if (const Outcome updated = data()->update(); !updated)
-        return updated.error();
-    return Stored{data()->recordset().lastModified()};
-}
+Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &) { return DbError::make(DbError::ObjectNotSet); }
 
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
@@ -556,7 +561,7 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
         return;
     case Told::Cancelled:
-        if (m_noun.saysCancelled && saysCancelled())
+        if (m_noun.saysCancelled)
             sayNotStored(telling.adding);
         return;
     case Told::Closed:
@@ -564,11 +569,6 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
             sayNotStored(telling.adding);
         return;
     }
-}
-
-Result<RecordWindow::Deleted> RecordWindow::removeShown()
-{
-    return deleteShown() ? Deleted::Deleted : Deleted::Declined;
 }
 
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
@@ -584,8 +584,9 @@ std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
 
 void RecordWindow::DeleteRecord()
 {
-    // Only the record on show is ever deleted, never one half entered.
-    if (!showsRecord())
+    // Only the record on show is ever deleted, never one half entered; an entry chosen
+    // beside it during an entry only where the window offers that.
+    if (!showsRecord() && !(isEntering() && offers().remove))
         return;
     const Result<Deleted> removed = removeShown();
     if (!removed) {
@@ -616,13 +617,16 @@ void RecordWindow::sayNotStored(bool adding) const
 void RecordWindow::sayDeleteFailed(const DbError &error)
 {
     const bool gone = error.number == DbError::RecordDeleted;
+    const bool changed = error.number == DbError::RecordChanged;
     if (gone && !m_noun.goneAtDelete.isEmpty())
         MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
     else
-        MsgBox(gone ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error),
+        MsgBox(gone      ? RecordTexts::gone(m_noun)
+               : changed ? RecordTexts::changedAtDelete(m_noun)
+                         : RecordTexts::deleteFailed(m_noun, error),
                Vb::Exclamation | Vb::OKOnly);
     // What was to be deleted is not what is stored now: the window shows what is.
-    if (gone && showsRecord())
+    if ((gone || changed) && showsRecord())
         showAgain(shownId());
 }
 
@@ -630,14 +634,15 @@ void RecordWindow::sayDeleteFailed(const DbError &error)
 
 void RecordWindow::afterLoad()
 {
-    if (!m_shown || !data() || !m_shown->declaration().opensOnLoad)
+    if (!m_shown || !m_shown->declaration().opensOnLoad)
         return;
+    const Shown &shown = m_shown->declaration();
     std::optional<WaitText> wait;
-    if (!m_shown->declaration().loading.isEmpty())
-        wait.emplace(m_shown->declaration().loading);
+    if (!shown.loading.isEmpty())
+        wait.emplace(shown.loading);
     CenterForm(this);
     // One that cannot be read is told by the follower, and the window shows that it cannot.
-    (void)m_shown->open(QString());
+    (void)m_shown->open(shown.file ? shown.file() : QString());
     Show();
 }
 

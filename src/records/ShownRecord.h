@@ -55,6 +55,9 @@ public:
         // Empties what the form shows beside the record, as a search that moved the window
         // asks (the track window lets go of its track); none: nothing to empty.
         std::function<void()> letGo = {};
+        // The file the records are kept in, where not the catalogue the windows show (the
+        // quiz's own): the data control opens there.
+        std::function<QString()> file = {};
         // The record window opens the records once its Form_Load has run, centred, and shows
         // the window, saying meanwhile what loads (none: nothing). False: the window opens
         // them itself (the path not yet moved onto the record window).
@@ -92,7 +95,8 @@ public:
     void markDeleted(bool deleted) { m_deleted = deleted; }
     bool deletedHere() const { return m_deleted; }
 
-    // Opens the data control on the file named and reads as every later read does.
+    // Opens the data control on the file named (a record without one: reads it) and reads as
+    // every later read does.
     Outcome open(const QString &file);
     // Moves to the record with that ID: true when it is shown.
     bool seek(const QVariant &id);

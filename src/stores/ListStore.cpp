@@ -57,6 +57,46 @@ Outcome ListStore::addCategory(const QString &name) const
         m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(Table::Categories, CategoryCol::Category), {name});
 }
 
+namespace {
+
+// What is stored read, the refusal asked, and the row added unless refused, in one
+// transaction: no other program's row comes between the check and the add.
+template<class Stored>
+Result<QString> addUnlessRefused(const Database &db, const std::function<Result<Stored>()> &read,
+                                 const std::function<QString(const Stored &)> &refusal,
+                                 const std::function<Outcome()> &add)
+{
+    Transaction tx(db);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
+    const Result<Stored> stored = read();
+    if (!stored)
+        return stored.error();
+    if (const QString why = refusal(*stored); !why.isEmpty())
+        return why;
+    if (const Outcome added = add(); !added)
+        return added.error();
+    if (const Outcome done = tx.commit(); !done)
+        return done.error();
+    return QString();
+}
+
+} // namespace
+
+Result<QString> ListStore::addCategory(const QString &name,
+                                       const std::function<QString(const QStringList &)> &refusal) const
+{
+    return addUnlessRefused<QStringList>(
+        m_db, [this] { return categories(); }, refusal, [this, &name] { return addCategory(name); });
+}
+
+Result<QString> ListStore::addMedium(const QString &description, const QString &code,
+                                     const std::function<QString(const QList<Medium> &)> &refusal) const
+{
+    return addUnlessRefused<QList<Medium>>(
+        m_db, [this] { return media(); }, refusal, [&] { return addMedium(description, code); });
+}
+
 Outcome ListStore::removeCategory(const Category &shown) const { return StoreRows::removeShown(m_db, shownRow(shown)); }
 
 Result<bool> ListStore::isListed(const Category &shown) const { return StoreRows::stillShown(m_db, shownRow(shown)); }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The reference lists of a catalogue: its categories (Categories), its media (Medium), and
@@ -34,6 +35,10 @@ public:
     [[nodiscard]] Result<QList<Category>> categoryRows() const;
     // Stored as given, blanks around it included.
     [[nodiscard]] Outcome addCategory(const QString &name) const;
+    // The same, unless `refusal`, shown the names stored, gives words that say why not:
+    // the reading, the refusal and the add in one transaction. The words (empty: added).
+    [[nodiscard]] Result<QString> addCategory(const QString &name,
+                                              const std::function<QString(const QStringList &)> &refusal) const;
     // Deletes the row shown, only while it still reads as shown: RecordDeleted when it has
     // gone meanwhile (its row id may since have been given to another row).
     [[nodiscard]] Outcome removeCategory(const Category &shown) const;
@@ -46,6 +51,9 @@ public:
     // The media in code order.
     [[nodiscard]] Result<QList<Medium>> media() const;
     [[nodiscard]] Outcome addMedium(const QString &description, const QString &code) const;
+    // Likewise, unless `refusal`, shown the media stored in code order, says why not.
+    [[nodiscard]] Result<QString> addMedium(const QString &description, const QString &code,
+                                            const std::function<QString(const QList<Medium> &)> &refusal) const;
     // Likewise: only while the row still holds the code and description shown.
     [[nodiscard]] Outcome removeMedium(const Medium &shown) const;
     [[nodiscard]] Result<bool> isListed(const Medium &shown) const;

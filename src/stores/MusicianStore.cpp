@@ -2,6 +2,8 @@
 
 #include "Tables.h"
 
+#include "platform/db/Transaction.h"
+
 namespace Col = Column::Musicians;
 
 const QString &MusicianStore::table() const
@@ -30,6 +32,25 @@ Outcome MusicianStore::add(qint64 ownerId, const Entry &entry) const
                           {ownerId, entry.name, entry.instrument, entry.soundex});
 }
 
+Outcome MusicianStore::addToStored(qint64 ownerId, const Entry &entry) const
+{
+    const bool album = m_owner == Owner::Album;
+    static const QString ownerRow = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?");
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    const Result<bool> stored = StoreRows::exists(
+        m_db, ownerRow.arg(album ? Table::Albums : Table::Tracks, album ? Column::Albums::ID : Column::Tracks::ID),
+        {ownerId});
+    if (!stored.ok())
+        return stored.error();
+    if (!*stored)
+        return DbError::make(DbError::RecordDeleted);
+    if (const Outcome added = add(ownerId, entry); !added)
+        return added;
+    return tx.commit();
+}
+
 Outcome MusicianStore::removeAllOf(const KeySet &owners) const
 {
     return StoreRows::removeIn(m_db, table(), ownerColumn(), owners);
@@ -37,7 +58,12 @@ Outcome MusicianStore::removeAllOf(const KeySet &owners) const
 
 Outcome MusicianStore::remove(qint64 ownerId, const Musician &shown) const
 {
-    return StoreRows::removeShown(
-        m_db,
-        {table(), shown.rowId, ownerColumn(), ownerId, {{Col::Name, shown.name}, {Col::Instrument, shown.instrument}}});
+    // A musician is who played: the record's entry at that row still naming them, with
+    // another instrument, is theirs changed; one naming another is another musician's.
+    return StoreRows::removeShown(m_db, {table(),
+                                         shown.rowId,
+                                         ownerColumn(),
+                                         ownerId,
+                                         {{Col::Name, shown.name}, {Col::Instrument, shown.instrument}},
+                                         {Col::Name}});
 }

@@ -55,9 +55,8 @@ Result<std::optional<QuizStore::Question>> QuizStore::freeQuestion(qint64 id) co
 {
     static const QString sql = QStringLiteral(
                                    "SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ? AND coalesce(%9, 0) = 0")
-                                   .arg(QuizCol::Question, QuizCol::answer(1), QuizCol::answer(2), QuizCol::answer(3),
-                                        QuizCol::answer(4), QuizCol::Winner, QuizTable::Quiz, QuizCol::ID,
-                                        QuizCol::Used);
+                                   .arg(QuizCol::Question, QuizCol::Answer1, QuizCol::Answer2, QuizCol::Answer3,
+                                        QuizCol::Answer4, QuizCol::Winner, QuizTable::Quiz, QuizCol::ID, QuizCol::Used);
     const Result<Rows> r = m_db.query(sql, {id});
     if (!r.ok())
         return r.error();
@@ -103,8 +102,8 @@ Result<qint64> QuizStore::addQuestion(const Question &question) const
 {
     static const QString sql = QStringLiteral(
                                    "INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                                   .arg(QuizTable::Quiz, QuizCol::Question, QuizCol::answer(1), QuizCol::answer(2),
-                                        QuizCol::answer(3), QuizCol::answer(4), QuizCol::Winner, QuizCol::Used);
+                                   .arg(QuizTable::Quiz, QuizCol::Question, QuizCol::Answer1, QuizCol::Answer2,
+                                        QuizCol::Answer3, QuizCol::Answer4, QuizCol::Winner, QuizCol::Used);
     QVariantList values{question.text};
     for (int k = 0; k < 4; ++k)
         values << question.answers.value(k);

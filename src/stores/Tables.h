@@ -34,8 +34,11 @@ inline const QString ID = QStringLiteral("ID");
 inline const QString Question = QStringLiteral("Question");
 inline const QString Winner = QStringLiteral("Winner");
 inline const QString Used = QStringLiteral("Used");
-// The answer in position k, 1 to 4.
-inline QString answer(int k) { return QStringLiteral("Answer%1").arg(k); }
+// The answers in their positions, 1 to 4.
+inline const QString Answer1 = QStringLiteral("Answer1");
+inline const QString Answer2 = QStringLiteral("Answer2");
+inline const QString Answer3 = QStringLiteral("Answer3");
+inline const QString Answer4 = QStringLiteral("Answer4");
 } // namespace QuizCol
 
 // The columns of the quiz file's top ten.

@@ -13,6 +13,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+using Row = RecordFields::Field<frmTrackMusicians>;
+
+// The musician and the instruments, then the commands and the list.
+constexpr Row kFields[] = {
+    Row::made("txtMusician", nullptr).required().named("Musician"),
+    Row::made("txtInstrument", nullptr).required().named("Instrument"),
+    Row::tabPlace("cmdAdd"),
+    Row::tabPlace("cmdDelete"),
+    Row::tabPlace("cmdConfirm"),
+    Row::tabPlace("cmdCancel"),
+    Row::tabPlace("cmdClose"),
+    Row::tabPlace("Grid1"),
+};
+
+} // namespace
+
 frmTrackMusicians::frmTrackMusicians()
     : MusiciansWindow(kName, {.owner = MusicianStore::Owner::Track,
                               .headingTables = {Table::Albums, Table::Artists},
@@ -33,7 +51,7 @@ frmTrackMusicians::frmTrackMusicians()
                               .addTip = " Use to Add a New Musician  "})
 {
     lblTrack = Controls::valueLabel(this, "lblTrack", QStringLiteral(" Currently Displayed Track "), 1650, 975, 3900);
-    Controls::tabChain({txtMusician, txtInstrument, cmdAdd, cmdDelete, cmdConfirm, cmdCancel, cmdClose, Grid1});
+    declareEntries(this, kFields);
 }
 
 QVariant frmTrackMusicians::takeRecordFromOpener()

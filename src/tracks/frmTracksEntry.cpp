@@ -15,10 +15,10 @@
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
 #include "shell/AppState.h"
-#include "shell/CascadeDeletes.h"
 #include "shell/SharedRoutines.h"
 #include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
+#include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
 #include <QGroupBox>

@@ -1,4 +1,5 @@
 #include "AlbumFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumMusicians.h"
@@ -63,6 +64,15 @@ class AlbumMusiciansTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Tab takes the boxes first, then the commands and the list.
+    void tabTakesTheBoxesThenTheCommands()
+    {
+        MusiciansFixture p;
+        QVERIFY(p.m);
+        QCOMPARE(Keys::tabOrder(p.m->txtMusician).join(u' '),
+                 QStringLiteral("txtMusician txtInstrument cmdClose cmdAdd cmdDelete cmdConfirm cmdCancel Grid1"));
+    }
+
     void listsTheAlbumsMusiciansByName()
     {
         MusiciansFixture p;

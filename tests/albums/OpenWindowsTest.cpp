@@ -15,7 +15,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/toolbar/IndexedToolbar.h"
-#include "shell/CascadeDeletes.h"
+#include "stores/CascadeDeletes.h"
 
 #include <QAction>
 #include <QFile>

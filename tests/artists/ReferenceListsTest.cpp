@@ -64,6 +64,16 @@ class CategoryTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Tab takes the commands, then the list and the box of a new name.
+    void tabTakesTheCommandsThenTheList()
+    {
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        QVERIFY(c);
+        QCOMPARE(Keys::tabOrder(c->cmdAdd).join(u' '),
+                 QStringLiteral("cmdAdd cmdDelete cmdClose cmdConfirm cmdCancel List1 txtCategory"));
+    }
+
     void listsAlphabeticallyAndAddsInPlace()
     {
         ArtistFixture p(kLists, false);
@@ -242,6 +252,16 @@ class MediumTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Tab takes the commands, then the boxes of a new medium and the grid.
+    void tabTakesTheCommandsThenTheBoxes()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        QVERIFY(m);
+        QCOMPARE(Keys::tabOrder(m->cmdAdd).join(u' '),
+                 QStringLiteral("cmdAdd cmdDelete cmdConfirm cmdCancel cmdClose txtMedium txtCode Grid1"));
+    }
+
     void gridListsTheMediaByCode()
     {
         ArtistFixture p(kLists, false);

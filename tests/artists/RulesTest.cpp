@@ -1,10 +1,8 @@
-#include "common/TestFiles.h"
 #include "common/TestMain.h"
 
 #include "artists/ArtistRules.h"
 #include "artists/ListRules.h"
 #include "artists/NoteRules.h"
-#include "platform/db/Database.h"
 #include "shell/SharedRoutines.h"
 
 #include <QTest>
@@ -125,34 +123,6 @@ private slots:
                  "This Medium (Code \"LP\") is already recorded.\nMedium has NOT been added!");
         QCOMPARE(ListRules::mediumRecorded(C::Description, QStringLiteral("x"), QStringLiteral("Vinyl")),
                  "This Medium (Medium \"Vinyl\") is already recorded.\nMedium has NOT been added!");
-    }
-
-    void deleteArtistIsAllOrNothing()
-    {
-        TestFolder folder;
-        const QString path = folder.makeCatalog(QStringLiteral("Rules.mdb"), QStringLiteral(R"(
-            INSERT INTO Artists (ID, Artist) VALUES (1, 'A'), (2, 'B');
-            INSERT INTO Albums (ID, Title, ArtistID) VALUES (1, 'One', 1), (2, 'Two', 1), (3, 'Other', 2);
-            INSERT INTO Tracks (ID, Album, Title) VALUES (1, 1, 't'), (2, 2, 'u'), (3, 3, 'v');
-            INSERT INTO ArtistNotes (ArtistID, Title) VALUES (1, 'n'), (2, 'm');
-            -- the second album cannot go
-            CREATE TRIGGER keep BEFORE DELETE ON Albums WHEN old.ID = 2 BEGIN SELECT RAISE(ABORT, 'kept'); END;
-        )"));
-        Database db = Database::open(path).value();
-        auto snapshot = [&db] {
-            return db
-                .scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
-                                       "Tracks) || '/' || (SELECT count(*) FROM ArtistNotes) || '/' || "
-                                       "(SELECT count(*) FROM Artists)"))
-                ->toString();
-        };
-        QVERIFY(!ArtistRules::deleteArtist(db, 1, true));
-        QCOMPARE(snapshot(), QStringLiteral("3/3/2/2")); // the first album came back too
-
-        QVERIFY(db.exec(QStringLiteral("DROP TRIGGER keep")));
-        QVERIFY(ArtistRules::deleteArtist(db, 1, true));
-        QCOMPARE(snapshot(), QStringLiteral("1/1/1/1"));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums"))->toString(), QStringLiteral("Other"));
     }
 };
 

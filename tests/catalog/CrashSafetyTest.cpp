@@ -2,7 +2,6 @@
 #include "common/KillPoint.h"
 #include "common/TestMain.h"
 
-#include "artists/ArtistRules.h"
 #include "catalog/CatalogFiles.h"
 #include "catalog/CatalogUpgrade.h"
 #include "catalog/NewCatalog.h"
@@ -10,6 +9,7 @@
 #include "catalog/frmDBPath.h"
 #include "loans/ValueAdjustment.h"
 #include "platform/forms/MessageService.h"
+#include "stores/CascadeDeletes.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,7 @@ bool write(const QString &what, const QString &path)
     if (what == QLatin1String("adjuster"))
         return ValueAdjustment::apply(db, QStringLiteral("12.5"), true, QDate(2026, 1, 2)).ok();
     if (what == QLatin1String("artist delete"))
-        return ArtistRules::deleteArtist(db, 1, true).ok();
+        return DeleteArtistCascade(db, 1, true).ok();
     return CatalogUpgrade::UpgradeCatalog(db) == CatalogUpgrade::Upgrade::Updated;
 }
 

@@ -48,39 +48,6 @@ int fault(FileLayer::Op op, const char *name)
 
 } // namespace
 
-bool otherConnection(const QString &path, const char *sql)
-{
-    sqlite3 *other = nullptr;
-    const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr)
-                        == SQLITE_OK
-                    && sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close_v2(other);
-    return ok;
-}
-
-bool takeTableAway(const QString &path, const QString &table)
-{
-    return otherConnection(path, QStringLiteral("ALTER TABLE %1 RENAME TO Away").arg(table).toUtf8().constData());
-}
-
-HeldFile::HeldFile(const QString &path)
-{
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || sqlite3_exec(m_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(m_other);
-        m_other = nullptr;
-    }
-}
-
-void HeldFile::release()
-{
-    if (!m_other)
-        return;
-    sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(m_other);
-    m_other = nullptr;
-}
-
 LockedAsMade::LockedAsMade(const QString &form, std::function<QString()> path)
     : m_form(form), m_path(std::move(path)), m_made(Forms::runtime().factory(form))
 {

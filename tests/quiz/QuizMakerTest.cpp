@@ -17,6 +17,16 @@ class QuizMakerTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Tab takes Add and the moves, the question and its answers, then the other commands.
+    void tabTakesTheMovesThenTheBoxesThenTheCommands()
+    {
+        EditorFixture p;
+        QVERIFY(p.w);
+        QCOMPARE(Keys::tabOrder(p.w->cmdAdd).join(u' '),
+                 QStringLiteral("cmdAdd cmdFirst cmdPrevious cmdNext cmdLast txtQuestion txtAns1 txtAns2 txtAns3 "
+                                "txtAns4 cmdDelete cmdConfirm cmdCancel cmdOpen cmdNew cmdDestroy cmdClose"));
+    }
+
     void opensOnTheFirstQuestionWithItsStar_data()
     {
         QTest::addColumn<int>("n");

@@ -68,6 +68,52 @@ private slots:
         QCOMPARE(categoryRows(lists), QStringList({"6: Soul ", "5:acid", "2:Blues", "3:jazz", "1:rock"}));
     }
 
+    // A new row is added unless the refusal, shown the rows as stored now (another
+    // program's new one too), says why not: then its words come back and nothing is added.
+    void aNewRowIsAddedUnlessRefused()
+    {
+        Catalogue c(kLists);
+        const ListStore lists(c.db);
+        c.otherProgram(
+            QStringLiteral("INSERT INTO Categories VALUES ('Soul'); INSERT INTO Medium VALUES ('Digital Audio "
+                           "Tape', 'DAT')"));
+        QStringList shown;
+        const auto soulRefused = [&shown](const QStringList &stored) {
+            shown = stored;
+            return stored.contains(QStringLiteral("Soul")) ? QStringLiteral("refused") : QString();
+        };
+        QCOMPARE(lists.addCategory(QStringLiteral("soul"), soulRefused), Result<QString>(QStringLiteral("refused")));
+        QCOMPARE(shown, QStringList({"acid", "Blues", "jazz", "Jazz", "rock", "Soul"}));
+        QCOMPARE(lists.addCategory(QStringLiteral("Funk"), [](const QStringList &) { return QString(); }),
+                 Result<QString>(QString()));
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Category, '/') FROM Categories WHERE rowid > 5")),
+                 QStringLiteral("Soul/Funk"));
+
+        const auto datRefused = [](const QList<ListStore::Medium> &stored) {
+            return stored.value(2).code == QLatin1String("DAT") ? QStringLiteral("refused") : QString();
+        };
+        QCOMPARE(lists.addMedium(QStringLiteral("Digital Tape"), QStringLiteral("DAT"), datRefused),
+                 Result<QString>(QStringLiteral("refused")));
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Medium")), QStringLiteral("4"));
+    }
+
+    // An add the catalogue refuses leaves the list as it was and no transaction open.
+    void aRefusedAddLeavesTheListAsItWas()
+    {
+        Catalogue c(kLists);
+        const ListStore lists(c.db);
+        QVERIFY(c.db.exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Medium BEGIN SELECT RAISE(ABORT, 'no new medium'); END")));
+        const Result<QString> refused = lists.addMedium(QStringLiteral("Digital Audio Tape"), QStringLiteral("DAT"),
+                                                        [](const QList<ListStore::Medium> &) { return QString(); });
+        QVERIFY(!refused);
+        QVERIFY2(refused.error().text.endsWith(QStringLiteral("no new medium")), qPrintable(refused.error().text));
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Medium")), QStringLiteral("3"));
+        QVERIFY(c.db.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QCOMPARE(lists.addCategory(QStringLiteral("Funk"), [](const QStringList &) { return QString(); }),
+                 Result<QString>(QString()));
+    }
+
     void mediaComeInCodeOrderWhateverTheirCase()
     {
         Catalogue c(kLists);
@@ -208,6 +254,7 @@ private slots:
         QVERIFY(!lists.reports());
         QVERIFY(!lists.addCategory(QStringLiteral("Soul")));
         QVERIFY(!lists.addMedium(QStringLiteral("Digital Audio Tape"), QStringLiteral("DAT")));
+        QVERIFY(!lists.addCategory(QStringLiteral("Soul"), [](const QStringList &) { return QString(); }));
         QVERIFY(!lists.removeCategory({1, QStringLiteral("rock")}));
         QVERIFY(!lists.removeMedium({1, QStringLiteral("LP"), QStringLiteral("Long Play Vinyl")}));
         QVERIFY(!lists.hasReports().ok());

@@ -70,6 +70,32 @@ private slots:
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM AlbumMusicians")), QStringLiteral("4"));
     }
 
+    // Added to a stored album or track only: one gone meanwhile takes no entry, and says so.
+    void addsAnEntryOnlyToAStoredOwner_data()
+    {
+        QTest::addColumn<MusicianStore::Owner>("owner");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("album") << MusicianStore::Owner::Album << "AlbumMusicians";
+        QTest::newRow("track") << MusicianStore::Owner::Track << "TrackMusicians";
+    }
+    void addsAnEntryOnlyToAStoredOwner()
+    {
+        QFETCH(MusicianStore::Owner, owner);
+        QFETCH(QString, table);
+        Catalogue c(kMusicians
+                    + QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (7, 'Seven');"
+                                     "INSERT INTO Tracks (ID, Album, Title) VALUES (7, 7, 'seven');"));
+        const MusicianStore store(c.db, owner);
+        const MusicianStore::Entry entry{QStringLiteral("Cannonball"), QStringLiteral("Alto Sax"),
+                                         QStringLiteral("C514")};
+        const QString count = QStringLiteral("SELECT count(*) FROM %1").arg(table);
+        const QString before = c.stored(count);
+        QCOMPARE(store.addToStored(8, entry).error().number, int(DbError::RecordDeleted));
+        QCOMPARE(c.stored(count), before);
+        QVERIFY(store.addToStored(7, entry));
+        QCOMPARE(entries(store, 7), QStringList({"Cannonball/Alto Sax"}));
+    }
+
     void deletesTheOneEntryOfItsRowFromItsOwnerOnly()
     {
         Catalogue c(kMusicians);

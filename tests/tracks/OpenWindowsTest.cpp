@@ -10,7 +10,7 @@
 #include "media/frmMultimedia.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
-#include "shell/CascadeDeletes.h"
+#include "stores/CascadeDeletes.h"
 #include "tracks/TrackRecords.h"
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"

@@ -2,6 +2,7 @@
 // listed and deleted.
 
 #include "TrackFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/db/ChangeNotices.h"
@@ -48,6 +49,15 @@ class TrackMusiciansTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Tab takes the boxes first, then the commands and the list.
+    void tabTakesTheBoxesThenTheCommands()
+    {
+        MusiciansFixture p;
+        QVERIFY(p.m);
+        QCOMPARE(Keys::tabOrder(p.m->txtMusician).join(u' '),
+                 QStringLiteral("txtMusician txtInstrument cmdAdd cmdDelete cmdConfirm cmdCancel cmdClose Grid1"));
+    }
+
     void opensForTheTrackShownAndKeepsIt()
     {
         MusiciansFixture p;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent) { setObjectName(name); }
 
@@ -24,6 +25,8 @@ QString DataControl::textOf(const QWidget *control)
         return l->text();
     if (auto *c = qobject_cast<const QComboBox *>(control))
         return c->currentText();
+    if (auto *t = qobject_cast<const QPlainTextEdit *>(control))
+        return t->toPlainText();
     return QString();
 }
 
@@ -32,8 +35,11 @@ void DataControl::setTextOf(QWidget *control, const QString &text)
     if (auto *e = qobject_cast<QLineEdit *>(control)) {
         e->setText(text);
         e->home(false); // a value wider than its box shows from its first character
-    } else if (auto *l = qobject_cast<QLabel *>(control))
+    } else if (auto *l = qobject_cast<QLabel *>(control)) {
         l->setText(text);
+    } else if (auto *t = qobject_cast<QPlainTextEdit *>(control)) {
+        t->setPlainText(text);
+    }
 }
 
 void DataControl::show(Binding &b, const QString &text)
@@ -228,17 +234,6 @@ Result<ColumnValues> DataControl::collect() const
         typed.append({b.field, *value});
     }
     return typed;
-}
-
-Outcome DataControl::update()
-{
-    const Result<ColumnValues> typed = collect();
-    if (!typed)
-        return typed.error();
-    for (const auto &[field, value] : *typed)
-        if (const Outcome set = m_rs.setValue(field, value); !set)
-            return set;
-    return m_rs.update();
 }
 
 void DataControl::endEntry()

@@ -1,10 +1,10 @@
-#include "common/FileFaults.h"
+#include "common/OtherProgram.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/Transaction.h"
-#include "shell/CascadeDeletes.h"
+#include "stores/CascadeDeletes.h"
 
 #include <QTest>
 
@@ -124,17 +124,24 @@ private slots:
         QCOMPARE(contents(db), kBefore);
     }
 
+    // A refusal anywhere in the cascade undoes all of it: the album or the track stays
+    // whole with everything on it.
     void failureUndoesTheWholeDelete_data()
     {
+        QTest::addColumn<bool>("track"); // the track deleted, not the album
         QTest::addColumn<QString>("table");
-        QTest::newRow("a track musician") << "TrackMusicians";
-        QTest::newRow("a loan note") << "LoanNotes";
-        QTest::newRow("an album note") << "AlbumNotes";
-        QTest::newRow("the album itself") << "Albums";
+        QTest::newRow("a track musician") << false << "TrackMusicians";
+        QTest::newRow("a loan note") << false << "LoanNotes";
+        QTest::newRow("an album note") << false << "AlbumNotes";
+        QTest::newRow("the album itself") << false << "Albums";
+        QTest::newRow("a track's musicians") << true << "TrackMusicians";
+        QTest::newRow("a track's lyrics") << true << "Lyrics";
+        QTest::newRow("the track itself") << true << "Tracks";
     }
 
     void failureUndoesTheWholeDelete()
     {
+        QFETCH(bool, track);
         QFETCH(QString, table);
         TestFolder folder;
         Database db =
@@ -142,15 +149,17 @@ private slots:
         QVERIFY(db.exec(
             QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(table)));
-        const Outcome refused = DeleteAlbumCascade(db, 1);
+        const auto remove = [&] { return track ? DeleteTrackCascade(db, 10) : DeleteAlbumCascade(db, 1); };
+        const Outcome refused = remove();
         QVERIFY(!refused);
         // The engine's own words come back with the failure.
         QVERIFY2(refused.error().text.endsWith(QStringLiteral("refused")), qPrintable(refused.error().text));
         QCOMPARE(contents(db), kBefore);
         // The connection is usable afterwards and no transaction is left open.
         QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
-        QVERIFY(DeleteAlbumCascade(db, 1));
-        QCOMPARE(contents(db), kAfter);
+        QVERIFY(remove());
+        if (!track)
+            QCOMPARE(contents(db), kAfter);
     }
 
     // Every album of the artist goes with everything on it, in one pass; another artist's
@@ -170,27 +179,6 @@ private slots:
                           .value();
         QVERIFY(DeleteArtistAlbumsCascade(db, 7));
         QCOMPARE(contents(db), kAfter);
-    }
-
-    void aRefusedTrackDeleteKeepsTheTrackWhole_data()
-    {
-        QTest::addColumn<QString>("table");
-        QTest::newRow("its musicians") << "TrackMusicians";
-        QTest::newRow("its lyrics") << "Lyrics";
-        QTest::newRow("the track itself") << "Tracks";
-    }
-    void aRefusedTrackDeleteKeepsTheTrackWhole()
-    {
-        QFETCH(QString, table);
-        TestFolder folder;
-        Database db =
-            Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
-        QVERIFY(db.exec(
-            QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'track kept'); END")
-                .arg(table)));
-        const Outcome refused = DeleteTrackCascade(db, 10);
-        QVERIFY2(refused.error().text.endsWith(QStringLiteral("track kept")), qPrintable(refused.error().text));
-        QCOMPARE(contents(db), kBefore);
     }
 
     // Another program holding the file: the delete waits its while, then gives up whole
@@ -222,6 +210,36 @@ private slots:
             QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt(), 0);
         } // not committed: both albums come back
         QCOMPARE(contents(db), kBefore);
+    }
+
+    // An artist is deleted whole, with its notes and, cascading, its albums with what hangs
+    // on them, or not at all: an album that cannot go keeps every other one and the artist.
+    void artistDeleteIsAllOrNothing()
+    {
+        TestFolder folder;
+        const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QStringLiteral(R"(
+            INSERT INTO Artists (ID, Artist) VALUES (1, 'A'), (2, 'B');
+            INSERT INTO Albums (ID, Title, ArtistID) VALUES (1, 'One', 1), (2, 'Two', 1), (3, 'Other', 2);
+            INSERT INTO Tracks (ID, Album, Title) VALUES (1, 1, 't'), (2, 2, 'u'), (3, 3, 'v');
+            INSERT INTO ArtistNotes (ArtistID, Title) VALUES (1, 'n'), (2, 'm');
+            -- the second album cannot go
+            CREATE TRIGGER keep BEFORE DELETE ON Albums WHEN old.ID = 2 BEGIN SELECT RAISE(ABORT, 'kept'); END;
+        )"));
+        Database db = Database::open(path).value();
+        auto snapshot = [&db] {
+            return db
+                .scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "
+                                       "Tracks) || '/' || (SELECT count(*) FROM ArtistNotes) || '/' || "
+                                       "(SELECT count(*) FROM Artists)"))
+                ->toString();
+        };
+        QVERIFY(!DeleteArtistCascade(db, 1, true));
+        QCOMPARE(snapshot(), QStringLiteral("3/3/2/2")); // the first album came back too
+
+        QVERIFY(db.exec(QStringLiteral("DROP TRIGGER keep")));
+        QVERIFY(DeleteArtistCascade(db, 1, true));
+        QCOMPARE(snapshot(), QStringLiteral("1/1/1/1"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums"))->toString(), QStringLiteral("Other"));
     }
 
     void noCatalogOpenFails()

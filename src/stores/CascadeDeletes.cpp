@@ -1,11 +1,13 @@
 #include "CascadeDeletes.h"
 
+#include "AlbumStore.h"
+#include "ArtistStore.h"
+#include "LoanStore.h"
+#include "MusicianStore.h"
+#include "NoteStore.h"
+#include "TrackStore.h"
+
 #include "platform/db/Transaction.h"
-#include "stores/AlbumStore.h"
-#include "stores/LoanStore.h"
-#include "stores/MusicianStore.h"
-#include "stores/NoteStore.h"
-#include "stores/TrackStore.h"
 
 #include <functional>
 #include <initializer_list>
@@ -69,4 +71,13 @@ Outcome DeleteAlbumCascade(const Database &db, qint64 albumId)
 Outcome DeleteArtistAlbumsCascade(const Database &db, qint64 artistId)
 {
     return deleteAlbums(db, AlbumStore::ofArtist(artistId));
+}
+
+Outcome DeleteArtistCascade(const Database &db, qint64 artistId, bool withAlbums)
+{
+    return allOrNothing(db, {
+                                [&] { return withAlbums ? DeleteArtistAlbumsCascade(db, artistId) : Outcome(); },
+                                [&] { return NoteStore(db, NoteStore::Owner::Artist).removeAllOf(artistId); },
+                                [&] { return ArtistStore(db).remove(artistId); },
+                            });
 }

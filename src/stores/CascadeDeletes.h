@@ -24,3 +24,8 @@ Outcome DeleteTrackCascade(const Database &db, qint64 trackId);
 
 // Every loan note of the album and one of its loans.
 Outcome DeleteAlbumLoans(const Database &db, qint64 albumId);
+
+// The artist's notes and the artist, and first, with `withAlbums`, every album of the
+// artist with everything on it, in the one transaction: an artist is never left half
+// deleted, nor deleted while an album that could not go still names it.
+Outcome DeleteArtistCascade(const Database &db, qint64 artistId, bool withAlbums);
