@@ -333,6 +333,36 @@ private slots:
         QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Guðmundsdóttir"));
     }
 
+    // An album edit left for the artist window and taken up again from the Window menu:
+    // the keys are back in the field they were in, and Enter goes on along the fields
+    // instead of saving the album half typed.
+    void entryTakenUpAgainKeepsItsField()
+    {
+        AlbumFixture p(sharedCatalog());
+        QVERIFY(p.w);
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        const auto bringToFront = [&p](const QString &title) {
+            QMenu *window = p.main()->menu(QStringLiteral("mnuWindow"));
+            emit window->aboutToShow();
+            for (QAction *item : window->actions())
+                if (item->text().contains(title))
+                    item->trigger();
+        };
+        bringToFront(QStringLiteral("Albums"));
+        click(p.w->cmdEdit);
+        QVERIFY(Keys::tabTo(p.w->txtLabel));
+        Keys::type(QStringLiteral("Mother"));
+        bringToFront(QStringLiteral("Artists"));
+        QVERIFY(artists->isAncestorOf(Keys::focus()));
+        bringToFront(QStringLiteral("Albums"));
+        QCOMPARE(Keys::focus(), p.w->txtLabel);
+        Keys::press(Qt::Key_Return);
+        QCOMPARE(Keys::focus(), p.w->txtPurchaseDate);
+        QVERIFY(p.w->isEntering());
+        QCOMPARE(p.db().scalar(QStringLiteral("SELECT Label IS NULL FROM Albums WHERE ID = 1"))->toInt(), 1);
+    }
+
     // A cascade delete in the artist window takes the album the album window and the
     // musicians window show: both show no album and offer nothing that acts on one; a
     // move in the album window shows an album again.

@@ -105,6 +105,11 @@ Form::Form(const QString &name, Kind kind) : m_kind(kind)
     QFont designed = QApplication::font();
     designed.setPointSizeF(8.25);
     setFont(designed);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && isAncestorOf(now))
+                m_lastFocus = now;
+        });
 }
 
 Form::~Form()
@@ -230,6 +235,12 @@ void Form::showFocus()
     QWidget *focus = top->focusWidget();
     if (focus && isAncestorOf(focus) && focus->isVisible())
         return;
+    // Back in front, the keys go where they were when the window went behind: its first
+    // control would be Save during an entry, where Enter stores what is half typed.
+    if (m_lastFocus && isAncestorOf(m_lastFocus) && m_lastFocus->isVisible() && m_lastFocus->isEnabled()) {
+        m_lastFocus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The keys go to the window in front: its first control in tab order takes them.
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {

@@ -178,6 +178,8 @@ private:
     QPointer<QDialog> m_dialog;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
+    // The control of this window that last had the keys.
+    QPointer<QWidget> m_lastFocus;
     QStringList m_followedTables;
     QList<std::pair<std::function<QString()>, std::function<QVariant()>>> m_followedRows;
 };
