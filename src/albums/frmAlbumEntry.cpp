@@ -296,8 +296,7 @@ Result<bool> frmAlbumEntry::checkEntry()
 Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
 {
     return storedAs(
-        AlbumStore(App().CatalogDatabase)
-            .save({editedId(), typed, txtTitle->text(), m_artistId.toLongLong(), cboArtist->currentText()}));
+        AlbumStore(App().CatalogDatabase).save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText()}));
 }
 
 // ---- record commands -----------------------------------------------------------------

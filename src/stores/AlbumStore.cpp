@@ -84,16 +84,27 @@ Result<QList<AlbumStore::Listed>> AlbumStore::all() const
 Result<qint64> AlbumStore::save(const Entry &album) const
 {
     ColumnValues values = album.typed;
-    values << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(album.title)))}
-           << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
+    values << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
         return open.error();
     const Result<qint64> saved = StoreRows::write(m_db, Table::Albums, album.id, values);
     if (!saved)
         return saved;
+    // The code and the copies follow the title as stored now: an edit that left the title
+    // untouched writes none, and another program may have changed it since it was shown.
+    const Result<QVariant> title = m_db.scalar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(Col::Title, Table::Albums, Col::ID), {*saved});
+    if (!title)
+        return title.error();
+    const QString stored = title->toString();
+    if (const Outcome coded = StoreRows::run(
+            m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Table::Albums, Col::Soundex, Col::ID),
+            {SoundexCode(TrimBlanks(stored)), *saved});
+        !coded)
+        return coded.error();
     if (album.id)
-        if (const Outcome copies = TrackStore(m_db).retitleAlbumCopies(*album.id, album.title); !copies)
+        if (const Outcome copies = TrackStore(m_db).retitleAlbumCopies(*album.id, stored); !copies)
             return copies.error();
     if (const Outcome done = tx.commit(); !done)
         return done.error();

@@ -59,12 +59,11 @@ public:
     {
         std::optional<qint64> id; // the album edited; none: a new album
         ColumnValues typed;       // what was typed: the columns an edit changed, or an add filled
-        QString title;            // the title as the entry ends, with what was typed or not
         qint64 artistId = 0;      // the artist recorded under the name chosen
         QString artist;           // and that name, the album's own copy of it
     };
-    // Stores the album with what follows from it, all or nothing: its title's sound-alike
-    // code, its artist's ID and name, and on an edit its title on every track's copy, so
+    // Stores the album with what follows from it, all or nothing: its stored title's
+    // sound-alike code, its artist's ID and name, and on an edit that title on every track's copy, so
     // that no track shows the album under its old title. The album's ID, or the engine's
     // error (RecordDeleted when the album edited has gone meanwhile); nothing is written
     // on an error.

@@ -128,7 +128,6 @@ private slots:
         const Result<qint64> saved = AlbumStore(c.db).save(
             {1,
              {{QStringLiteral("Title"), QStringLiteral("Sketches of Spain")}, {QStringLiteral("Label"), QVariant()}},
-             QStringLiteral("Sketches of Spain"),
              2,
              QStringLiteral("Nina Simone")});
         QCOMPARE(saved, Result<qint64>(1));
@@ -138,6 +137,19 @@ private slots:
                  QStringLiteral("'Pastel Blues''Nina Simone'2'Blues''LP'NULL'P234'|Pastel Blues"));
     }
 
+    // An edit that leaves the title untouched writes no title: the code and the tracks'
+    // copies follow the title stored, not the one the window showed before another program
+    // changed it.
+    void anUntouchedTitleChangedMeanwhileKeepsItsCodeAndCopies()
+    {
+        Catalogue c(kTracked + "UPDATE Albums SET Title = 'Milestones' WHERE ID = 1;");
+        const Result<qint64> saved = AlbumStore(c.db).save(
+            {1, {{QStringLiteral("Label"), QStringLiteral("Legacy")}}, 1, QStringLiteral("Miles Davis")});
+        QCOMPARE(saved, Result<qint64>(1));
+        QCOMPARE(albumAndCopies(c, 1), QStringLiteral("'Milestones''Miles Davis'1'Jazz''CD''Legacy''M423'|"
+                                                      "Milestones/Milestones"));
+    }
+
     void savesANewAlbumWithItsCodeAndArtist()
     {
         Catalogue c(kTracked);
@@ -145,7 +157,6 @@ private slots:
                                                             {{QStringLiteral("Title"), QStringLiteral("Milestones")},
                                                              {QStringLiteral("Category"), QStringLiteral("Jazz")},
                                                              {QStringLiteral("Medium"), QStringLiteral("LP")}},
-                                                            QStringLiteral("Milestones"),
                                                             1,
                                                             QStringLiteral("Miles Davis")});
         QCOMPARE(saved, Result<qint64>(3));
@@ -173,11 +184,8 @@ private slots:
         QFETCH(int, error);
         Catalogue c(kTracked + meanwhile);
         const QString before = albumAndCopies(c, 1);
-        const Result<qint64> saved = AlbumStore(c.db).save({1,
-                                                            {{QStringLiteral("Title"), QStringLiteral("Milestones")}},
-                                                            QStringLiteral("Milestones"),
-                                                            1,
-                                                            QStringLiteral("Miles Davis")});
+        const Result<qint64> saved = AlbumStore(c.db).save(
+            {1, {{QStringLiteral("Title"), QStringLiteral("Milestones")}}, 1, QStringLiteral("Miles Davis")});
         QVERIFY(!saved);
         QCOMPARE(saved.error().number == DbError::RecordDeleted, error == DbError::RecordDeleted);
         QCOMPARE(albumAndCopies(c, 1), before);
@@ -253,7 +261,7 @@ private slots:
         QVERIFY(!albums.attachment(1, Attached::Photo));
         QVERIFY(!albums.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
         QVERIFY(!albums.setAttachment(1, Attached::Photo, QStringLiteral("x.bmp")));
-        QVERIFY(!albums.save({1, {}, QStringLiteral("Kind of Blue"), 1, QStringLiteral("Miles Davis")}));
+        QVERIFY(!albums.save({1, {}, 1, QStringLiteral("Miles Davis")}));
     }
 };
 
