@@ -29,11 +29,30 @@
 #include <QPushButton>
 
 namespace {
+
 constexpr int kClientWidth = 7200;     // the window's width is fixed
 constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
+
+using Row = RecordFields::Field<frmNotes>;
+namespace Col = Column::Notes;
+
+// The title and the note's text, then the list of the owner's notes; the dates shown in
+// the panel below. The captions and the panel are the window's own.
+constexpr Row kFields[] = {
+    Row::text({}, &frmNotes::txtTitle, "txtTitle", {1800, 675, 3615}, &Col::Title, 30,
+              " Title for Currently Displayed Note ")
+        .required()
+        .named("Title"),
+    Row::made("txtNote").required().named("Note"),
+    Row::madeValue("lblDate", &Col::DateAdded, RecordFields::Kind::Date),
+    Row::madeValue("lblUpdated", &Col::LastUpdate, RecordFields::Kind::Date),
+    Row::tabPlace("lstNotes"),
+};
+
 } // namespace
 
-frmNotes::frmNotes() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Note")}, Kind::Dialog)
+frmNotes::frmNotes()
+    : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Note"), .saysCancelled = false}, Kind::Dialog)
 {
     setCaption(QStringLiteral(" Notes"));
     Data1 = new DataControl(this);
@@ -44,16 +63,23 @@ frmNotes::frmNotes() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     setClientSizeTwips(kClientWidth, 4710);
     setHelpContextID(22);
     connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
-    declareControls({.add = cmdAdd,
-                     .edit = cmdEdit,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                     .record = {lstNotes},
-                     .fields = {txtTitle, txtNote},
-                     .mandatory = {{txtTitle, QStringLiteral("Title")}, {txtNote, QStringLiteral("Note")}}});
+    // Until an owner is served there is no note to show and none to add.
+    declareShown(shownOwner());
+    // Browsing, a field hands the focus to Add; while there is no owner to add to, Add
+    // passes it on to Close, the next command on.
+    declareFields(this, kFields,
+                  {.add = cmdAdd,
+                   .edit = cmdEdit,
+                   .remove = cmdDelete,
+                   .confirm = cmdConfirm,
+                   .cancel = cmdCancel,
+                   .close = cmdClose,
+                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                   .record = {lstNotes},
+                   // After a save the window shows the last note, whichever note was saved
+                   // (store moved there); after a cancel the note it showed, as stored now.
+                   .shownAfter = {.added = Back::First, .edited = Back::First}},
+                  {}, Label);
 }
 
 frmNotes::~frmNotes() = default;
@@ -77,7 +103,6 @@ void frmNotes::buildControls()
     cmdLast = moves.last;
 
     Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 750, 600, 195, true));
-    txtTitle = Controls::textBox(this, "txtTitle", 30, 1800, 675, 3615, 315, " Title for Currently Displayed Note ");
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName(QStringLiteral("txtNote"));
     txtNote->setToolTip(QStringLiteral(" Text of Currenlty Displayed Note "));
@@ -101,17 +126,9 @@ void frmNotes::buildControls()
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
     place(lstNotes, 3020, 75, 2415, 1425);
     cmdClose = Controls::button(fraData, "cmdClose", "&Close", " Use to Close this Screen ", 5625, 1160, 1455, 360);
-    setCancelButton(cmdClose);
     QPalette face = lstNotes->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     lstNotes->setPalette(face);
-
-    Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdClose, cmdFirst, cmdPrevious, cmdNext,
-                        cmdLast, txtTitle, txtNote, lstNotes});
-
-    Data1->bind(txtTitle, Column::Notes::Title);
-    Data1->bind(lblDate, Column::Notes::DateAdded, DataControl::Kind::Date);
-    Data1->bind(lblUpdated, Column::Notes::LastUpdate, DataControl::Kind::Date);
 
     connect(lstNotes, &ListBox::Click, this, &frmNotes::lstNotes_Click);
 }
@@ -120,8 +137,6 @@ void frmNotes::wireFields()
 {
     EntryFields::viewOnlyWhileBrowsing(
         txtNote, [this] { return isEntering(); }, [this] { return browseFocus(); });
-    EntryFields::discardEnter(txtTitle);
-    EntryFields::trimOnLeave(txtTitle);
     ControlEvents::of(txtNote)->KeyPress = [](int &key) {
         if (key == 13)
             key = 0; // Enter never starts a new line
@@ -148,19 +163,7 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     m_owner = NoteRules::ownerOf(owner.kind);
     lstNotes->clear(); // a list that cannot be read keeps what it holds: never another owner's
     NoteOwnerTag = m_owner->tag;
-    // The record followed is the owner's row (a loan's, which has no ID, is its album's),
-    // with its notes read beside it; a loan ends with its row of Loans.
-    const bool loan = owner.kind == NoteStore::Owner::Loan;
-    QStringList reads{NoteStore::table(owner.kind)};
-    if (loan)
-        reads << Table::Loans;
-    declareShown({.table = loan ? Table::Albums : m_owner->tag,
-                  .reads = reads,
-                  .data = Data1,
-                  .id = [this] { return ownerKey(); },
-                  .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); },
-                  // Opened as an owner is served: the path not yet moved onto the record window.
-                  .opensOnLoad = false});
+    declareShown(shownOwner());
     Data1->setRecordSource(NoteStore::recordSource(owner.kind, ownerKey()));
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
     // Notes that cannot be read are said so by the opening, and shown as such.
@@ -171,6 +174,23 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
             findTitle(NoteRules::titleFromLine(line));
     }
     applyState();
+}
+
+RecordWindow::Shown frmNotes::shownOwner()
+{
+    const bool loan = m_owner && m_owner->notes == NoteStore::Owner::Loan;
+    QStringList reads;
+    if (m_owner)
+        reads << NoteStore::table(m_owner->notes);
+    if (loan)
+        reads << Table::Loans;
+    return {.table = !m_owner || loan ? Table::Albums : m_owner->tag,
+            .reads = reads,
+            .data = Data1,
+            .id = [this] { return ownerKey(); },
+            .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); },
+            // Opened as an owner is served, once the window has loaded.
+            .opensOnLoad = false};
 }
 
 Result<bool> frmNotes::ownerStored() const
@@ -193,7 +213,7 @@ Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
         return RecordFollower::State::Empty;
-    const Recordset &rs = Data1->recordset();
+    const auto &rs = Data1->recordset();
     const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
     // An owner gone leaves none of its notes on show, and none to move through.
     const Result<bool> stored = ownerStored();
@@ -221,8 +241,6 @@ void frmNotes::refreshLists(const CatalogChanges &changes)
         (void)FillNotesList();
 }
 
-bool frmNotes::seek(const QVariant &note) { return note.isValid() && showNote(note); }
-
 bool frmNotes::showNote(const QVariant &rowId)
 {
     const Result<bool> found = Data1->findEqual(Column::Rowid, rowId);
@@ -247,9 +265,8 @@ void frmNotes::Data1_Reposition()
 {
     // The note's text is shown here: its box takes several lines, which a bound field
     // does not.
-    const Recordset &rs = Data1->recordset();
-    txtNote->setPlainText(rs.editMode() == Recordset::EditNone && rs.hasCurrent() ? rs.text(Column::Notes::Note)
-                                                                                  : QString());
+    const auto &rs = Data1->recordset();
+    txtNote->setPlainText(!Data1->isEntering() && rs.hasCurrent() ? rs.text(Col::Note) : QString());
 }
 
 Outcome frmNotes::FillNotesList()
@@ -264,8 +281,8 @@ bool frmNotes::findTitle(const QString &title)
 {
     // The title as it was listed first, then whatever its case; never a pattern, so a
     // title holding "%" or "_" finds only itself.
-    for (const Recordset::Compare compare : {Recordset::Compare::Exact, Recordset::Compare::CaseBlind}) {
-        const Result<bool> found = Data1->findEqual(Column::Notes::Title, title, compare);
+    for (const DataControl::Compare compare : {DataControl::Compare::Exact, DataControl::Compare::CaseBlind}) {
+        const Result<bool> found = Data1->findEqual(Col::Title, title, compare);
         if (!found.ok()) {
             readAgain();
             return false;
@@ -290,7 +307,7 @@ void frmNotes::lstNotes_Click()
 void frmNotes::listShownNote()
 {
     // The line of the note shown is the list's current line; with none shown, none is.
-    const Recordset &rs = Data1->recordset();
+    const auto &rs = Data1->recordset();
     const QVariant shown = rs.hasCurrent() ? rs.bookmark() : QVariant();
     for (int i = 0; shown.isValid() && i < lstNotes->count(); ++i)
         if (lstNotes->item(i)->data(Qt::UserRole) == shown) {
@@ -305,7 +322,7 @@ void frmNotes::stateApplied()
 {
     // Edit, Delete and the list only while there is a note; an owner without notes, or
     // gone, lists none.
-    Recordset &rs = Data1->recordset();
+    auto &rs = Data1->recordset();
     if (isEntering() || (rs.isOpen() && rs.recordCount().value_or(0) > 0))
         return;
     for (QWidget *w :
@@ -316,75 +333,71 @@ void frmNotes::stateApplied()
 
 // ---- entering a note -----------------------------------------------------------------
 
+std::optional<NoteStore::Shown> frmNotes::shownNote()
+{
+    auto &rs = Data1->recordset();
+    if (!rs.hasCurrent())
+        return std::nullopt;
+    return NoteStore::Shown{rs.bookmark().toLongLong(), rs.text(Col::Title), rs.text(Col::Note),
+                            rs.text(Col::DateAdded), rs.text(Col::LastUpdate)};
+}
+
 Result<bool> frmNotes::startEntry(Mode mode)
 {
-    // Only a note shown is edited.
-    if (mode == Mode::Editing && !Data1->recordset().hasCurrent())
+    // Only a note shown is edited, and only while it still holds what was shown then.
+    m_edited = mode == Mode::Editing ? shownNote() : std::nullopt;
+    if (mode == Mode::Editing && !m_edited)
         return false;
     return RecordWindow::startEntry(mode);
 }
 
-Result<bool> frmNotes::checkEntry() { return mandatoryFilled(); }
-
-QWidget *frmNotes::browseFocus() const { return cmdAdd->isEnabled() ? cmdAdd : cmdClose; }
-
-Result<RecordWindow::Stored> frmNotes::storeEntry()
+Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
 {
-    txtTitle->setText(TrimBlanks(txtTitle->text()));
-    // An owner deleted elsewhere while the note was typed: a note of nobody would never be
-    // shown again. What is typed stays, to be copied or cancelled.
+    // The title as typed, or (untouched) as it is stored; the note as its box holds it.
+    QString title = m_edited ? m_edited->title : QString();
+    for (const auto &[column, value] : typed)
+        if (column == Col::Title)
+            title = value.toString();
+    const NoteStore::Entry entry{title, TrimBlanks(txtNote->toPlainText())};
+    const NoteStore notes(App().CatalogDatabase, m_owner->notes);
+    const qint64 owner = ownerKey().toLongLong();
     if (isAdding()) {
-        const Result<bool> owner = ownerStored();
-        if (!owner.ok())
-            return owner.error();
-        if (!*owner)
+        // An owner deleted elsewhere while the note was typed: a note of nobody would never
+        // be shown again. What is typed stays, to be copied or cancelled.
+        const Result<std::optional<qint64>> added = notes.add(owner, entry, DateText::today());
+        if (!added)
+            return added.error();
+        if (!*added)
             return ownerGone(m_owner->noun);
-    }
-    Recordset &rs = Data1->recordset();
-    const QString today = DateText::toIso(DateText::today());
-    QList<std::pair<QString, QVariant>> values{{Column::Notes::LastUpdate, today},
-                                               {Column::Notes::Note, TrimBlanks(txtNote->toPlainText())}};
-    if (isAdding())
-        values << std::pair{NoteStore::keyColumn(m_owner->notes), ownerKey()}
-               << std::pair{Column::Notes::DateAdded, QVariant(today)};
-    for (const auto &[field, value] : std::as_const(values))
-        if (const Outcome set = rs.setValue(field, value); !set)
-            return set.error();
-    // A note edited is written only while it is still this owner's and holds what was
-    // shown when the edit began; one deleted meanwhile is no longer recorded.
-    if (const Outcome updated = Data1->update(); !updated) {
+    } else if (const Outcome updated = notes.update(owner, *m_edited, entry, DateText::today()); !updated) {
         // The list shows the notes as stored now: a note deleted meanwhile is not listed.
         (void)FillNotesList();
         return updated.error();
     }
     // The window shows the last note; notes that cannot be read back are told as the
     // window follows its own write.
+    Data1->endEntry();
     if (Data1->Refresh())
         (void)Data1->moveLast();
     return Stored{};
 }
 
-bool frmNotes::deleteShown()
+Result<RecordWindow::Deleted> frmNotes::removeShown()
 {
-    Recordset &rs = Data1->recordset();
-    if (!rs.hasCurrent())
-        return false;
     // The note asked about is the one deleted: the notes read again while the question is
     // open put no other in its place.
-    const NoteStore::Shown asked{rs.bookmark().toLongLong(), rs.text(Column::Notes::Title),
-                                 rs.text(Column::Notes::Note), rs.text(Column::Notes::DateAdded),
-                                 rs.text(Column::Notes::LastUpdate)};
+    const std::optional<NoteStore::Shown> asked = shownNote();
+    if (!asked)
+        return Deleted::Declined;
     const QString question =
         QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(txtTitle->text());
     if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
         if (!FillNotesList())
             readAgain();
-        return false;
+        return Deleted::Declined;
     }
     // Only while it is still this owner's note, as it was shown.
-    if (const Outcome removed = NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), asked); !removed) {
-        sayDeleteFailed(removed.error());
-        return false;
-    }
-    return true;
+    if (const Outcome removed = NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), *asked); !removed)
+        return removed.error();
+    return Deleted::Deleted;
 }

@@ -65,30 +65,23 @@ protected:
     // A note is added only to an owner that is there: never a note that no list shows.
     bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
     Result<bool> startEntry(Mode mode) override;
-    Result<bool> checkEntry() override;
-    QWidget *browseFocus() const override;
-    Result<Stored> storeEntry() override;
-    // After a save the window shows the last note, whichever note was saved (storeEntry
-    // moved there); after a cancel the note it showed, as stored now.
-    QVariant shownAfterEntry(EntryEnd end, const QVariant &, const QVariant &before) const override
-    {
-        return RecordEntry::stored(end) ? QVariant() : before;
-    }
-    // Cancel leaves without a word; only a close during an entry says nothing was stored.
-    bool saysCancelled() const override { return false; }
-    bool deleteShown() override;
+    Result<Stored> store(const ColumnValues &typed) override;
+    Result<Deleted> removeShown() override;
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;
-    // The notes are found by their row ids.
-    bool seek(const QVariant &note) override;
 
 private:
     void buildControls();
     void wireFields();
+    // The record followed: the owner's row (a loan's, which has no ID, is its album's),
+    // with its notes read beside it; a loan ends with its row of Loans.
+    Shown shownOwner();
     // The owner's notes read again as stored, on the note shown while it is there (on the
     // first when `owner` is invalid); an owner gone shows none.
     Result<RecordFollower::State> rereadNotes(const QVariant &owner);
+    // The note on show as stored when it was read; none when none is shown.
+    std::optional<NoteStore::Shown> shownNote();
     // Whether the owner's row is still stored (an album, an artist, a loan).
     Result<bool> ownerStored() const;
     Outcome FillNotesList();
@@ -107,4 +100,5 @@ private:
     QString NoteOwnerTag;
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
+    std::optional<NoteStore::Shown> m_edited; // editing: the note as it was shown
 };

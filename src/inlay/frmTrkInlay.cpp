@@ -1,7 +1,6 @@
 #include "frmTrkInlay.h"
 
 #include "InlayRules.h"
-#include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"

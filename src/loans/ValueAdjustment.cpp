@@ -4,9 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
-#include "platform/db/Transaction.h"
 #include "platform/fields/FieldRules.h"
-#include "stores/AlbumStore.h"
 #include "stores/RateStore.h"
 
 namespace ValueAdjustment {
@@ -118,20 +116,8 @@ Outcome apply(const Database &db, const QString &rateText, bool increase, const 
 {
     if (!db.isOpen())
         return DbError{DbError::ObjectNotSet, QStringLiteral("No catalogue is open.")};
-    Transaction tx(db);
-    if (const Outcome open = tx.opened(); !open)
-        return open;
-    if (const Outcome recorded = RateStore(db).record(DateText::toIso(today), rateText, increase); !recorded)
-        return recorded;
-    if (const Outcome registered = db.registerFunction(QStringLiteral("adjustedcost"), 2, adjustedCostFunction());
-        !registered)
-        return registered;
-    // One statement over every album: a catalogue of any size is rewritten in one pass.
-    if (const Outcome adjusted = AlbumStore(db).adjustReplacementCosts(
-            QStringLiteral("adjustedcost"), CostArithmetic::factor(rateText, increase).toString());
-        !adjusted)
-        return adjusted;
-    return tx.commit();
+    return RateStore(db).applyChange(DateText::toIso(today), rateText, increase, adjustedCostFunction(),
+                                     CostArithmetic::factor(rateText, increase).toString());
 }
 
 } // namespace ValueAdjustment

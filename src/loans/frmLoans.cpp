@@ -26,18 +26,34 @@ constexpr int kHeight = 5040;
 constexpr int kCaptionRight = 1545;
 constexpr int kValueLeft = 1725;
 
-// The captions (Label_0 on) and the boxes the user types in, in the order they are made.
-using Row = Controls::Field<frmLoans>;
+using Row = RecordFields::Field<frmLoans>;
+using RecordFields::Kind;
+
+// The album lent, shown; the loan's fields, bound to the loan of the album shown; the notes.
+// Notes takes its Tab place before the fields. The dates' keys and leave rules are the
+// window's own (frmLoansFields.cpp); Enter in the loan date fills in today.
 constexpr Row kFields[] = {
-    {.caption = "Reference", .captionTop = 750}, // lblID's
-    {.caption = "Medium", .captionTop = 1200},   // lblMedium's
-    {.caption = "Title", .captionTop = 1650},    // lblAlbum's
-    {"Borrower", 0, 2085, &frmLoans::txtBorrower, "txtBorrower", 18, kValueLeft, 2025, 2415, " Borrower's Name "},
-    {"Loan Date", 0, 2610, &frmLoans::txtOutDate, "txtOutDate", 0, kValueLeft, 2550, 2415,
-     " Double-Click to display Calendar "},
-    {"Expected Back", 0, 3135, &frmLoans::txtBackDate, "txtBackDate", 0, kValueLeft, 3075, 2415,
-     " Double-Click to display Calendar "},
-    {.caption = "Notes", .captionTop = 3600}, // lstNotes'
+    Row::tabPlace("cmdNotes"),
+    Row::value({"Reference", 0, 750}, &frmLoans::lblID, "lblID", {kValueLeft, 750, 2500}, &Column::Albums::ID,
+               Kind::Number, " Album ID for Currently Displayed Loan Record "),
+    Row::value({"Medium", 0, 1200}, &frmLoans::lblMedium, "lblMedium", {kValueLeft, 1200, 2500},
+               &Column::Albums::Medium, Kind::Text, " Album Medium for Currently Displayed Loan Record "),
+    Row::value({"Title", 0, 1650}, &frmLoans::lblAlbum, "lblAlbum", {kValueLeft, 1650, 2500}, nullptr, Kind::Text,
+               " Album Title for Currently Displayed Loan Record "),
+    Row::text({"Borrower", 0, 2085}, &frmLoans::txtBorrower, "txtBorrower", {kValueLeft, 2025, 2415},
+              &Column::Loans::Borrower, 18, " Borrower's Name ")
+        .required()
+        .boundIn(&frmLoans::Data2),
+    Row::entry(Kind::Date, {"Loan Date", 0, 2610}, &frmLoans::txtOutDate, "txtOutDate", {kValueLeft, 2550, 2415},
+               &Column::Loans::LoanDate, 0, " Double-Click to display Calendar ")
+        .boundIn(&frmLoans::Data2)
+        .ownKeysAndRules()
+        .enterOwn(),
+    Row::entry(Kind::Date, {"Expected Back", 0, 3135}, &frmLoans::txtBackDate, "txtBackDate", {kValueLeft, 3075, 2415},
+               &Column::Loans::ExpectedBack, 0, " Double-Click to display Calendar ")
+        .boundIn(&frmLoans::Data2)
+        .ownKeysAndRules(),
+    Row::tabPlace("lstNotes", {"Notes", 0, 3600}),
 };
 
 } // namespace
@@ -52,23 +68,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     // The loan shown follows the album: until one is shown there is none.
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(QVariant()));
     buildControls();
-    wireFields();
 
-    // Enter in the loan date fills in today (wireFields).
-    declareControls({.add = cmdAdd,
-                     .edit = cmdEdit,
-                     .remove = cmdDelete,
-                     .confirm = cmdConfirm,
-                     .cancel = cmdCancel,
-                     .close = cmdClose,
-                     .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                     .browse = {lstNotes},
-                     .record = {cmdNotes},
-                     .find = cmdFind,
-                     .fields = {txtBorrower, txtOutDate, txtBackDate},
-                     .mandatory = {{txtBorrower, QStringLiteral("Borrower")}},
-                     .enterSteps = {{txtOutDate, {}}},
-                     .menuItem = "mnuLoans"});
     // The record shown is the lent album's row; its loan and the loan's notes are read
     // beside it, and any album lent or returned elsewhere changes the register. A loan
     // has no number of its own: its notes hang on the lent album's ID.
@@ -76,9 +76,25 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                   .reads = {Table::Albums, Table::Loans, Table::LoanNotes},
                   .data = Data1,
                   .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, [this] { return lblAlbum->text(); },
-                                        [this] { return loanKey(); }},
-                  // Opened by Form_Load itself: the path not yet moved onto the record window.
-                  .opensOnLoad = false});
+                                        [this] { return loanKey(); }}});
+    // An entry ends on the album shown when it began; a loan added with none shown is shown.
+    declareFields(this, kFields,
+                  {.add = cmdAdd,
+                   .edit = cmdEdit,
+                   .remove = cmdDelete,
+                   .confirm = cmdConfirm,
+                   .cancel = cmdCancel,
+                   .close = cmdClose,
+                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                   .browse = {lstNotes},
+                   .record = {cmdNotes},
+                   .find = cmdFind,
+                   .menuItem = "mnuLoans",
+                   // The album to lend is chosen first, in the find window, which hands it back.
+                   .chooseBeforeAdd = [this] { return !chooseInFind(QStringLiteral("LoansAdding")); },
+                   .shownAfter = {.added = Back::BeganOrStored}},
+                  {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
+    wireFields();
 }
 
 frmLoans::~frmLoans() = default;
@@ -105,43 +121,13 @@ void frmLoans::buildControls()
     cmdLast = moves.last;
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
-    setCancelButton(cmdClose);
 
-    Controls::captionedFields(this, kFields, {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
-    lblID = Controls::valueLabel(this, "lblID", QStringLiteral(" Album ID for Currently Displayed Loan Record "),
-                                 kValueLeft, 750, 2500);
-    lblMedium = Controls::valueLabel(this, "lblMedium",
-                                     QStringLiteral(" Album Medium for Currently Displayed Loan Record "), kValueLeft,
-                                     1200, 2500);
-    lblAlbum = Controls::valueLabel(
-        this, "lblAlbum", QStringLiteral(" Album Title for Currently Displayed Loan Record "), kValueLeft, 1650, 2500);
     lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Loan Record "));
     place(lstNotes, kValueLeft, 3600, 2415, 840);
-    for (QWidget *w : {static_cast<QWidget *>(txtBorrower), static_cast<QWidget *>(txtOutDate),
-                       static_cast<QWidget *>(txtBackDate), static_cast<QWidget *>(lstNotes)})
-        EntryFields::setEntryLook(w, false);
+    EntryFields::setEntryLook(lstNotes, false);
     lstNotes->setCursor(Qt::ArrowCursor);
-
-    Controls::tabChain({cmdAdd, cmdEdit, cmdDelete, cmdConfirm, cmdCancel, cmdFind, cmdClose, cmdFirst, cmdPrevious,
-                        cmdNext, cmdLast, cmdNotes, txtBorrower, txtOutDate, txtBackDate, lstNotes});
-
-    Data1->bind(lblID, Column::Albums::ID, DataControl::Kind::Number);
-    Data1->bind(lblMedium, Column::Albums::Medium);
-    Data2->bind(txtBorrower, Column::Loans::Borrower);
-    Data2->bind(txtOutDate, Column::Loans::LoanDate, DataControl::Kind::Date);
-    Data2->bind(txtBackDate, Column::Loans::ExpectedBack, DataControl::Kind::Date);
-}
-
-// ---- life cycle ----------------------------------------------------------------------
-
-void frmLoans::Form_Load()
-{
-    CenterForm(this);
-    CalendarOpened = false;
-    (void)openRecords(); // told there when the catalogue cannot be read
-    Show();
 }
 
 // ---- browsing ------------------------------------------------------------------------
@@ -150,7 +136,7 @@ Outcome frmLoans::readRelated()
 {
     // The loan of the album shown; its notes follow it (the base fills them once it is
     // read), so an album without its loan row lists no other loan's notes.
-    Recordset &albums = Data1->recordset();
+    const auto &albums = Data1->recordset();
     // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
     lblAlbum->setText(TrimBlanks(albums.text(Column::Albums::Title)));
     Data2->setDatabaseName(Data1->databaseName());
@@ -160,7 +146,7 @@ Outcome frmLoans::readRelated()
 
 QVariant frmLoans::loanKey() const
 {
-    Recordset &loan = Data2->recordset();
+    const auto &loan = Data2->recordset();
     const bool shown = loan.isOpen() && loan.hasCurrent();
     const QVariant album = shown ? loan.value(Column::Loans::Album) : QVariant();
     return album.isNull() ? QVariant() : QVariant(album.toLongLong());

@@ -6,6 +6,7 @@
 #include "platform/forms/ListBox.h"
 #include "records/NotesList.h"
 #include "records/RecordWindow.h"
+#include "stores/LoanStore.h"
 
 #include <QList>
 #include <QPushButton>
@@ -53,8 +54,6 @@ public:
 
     // The record commands of its own.
     Q_INVOKABLE void FindRecord() override;
-    Q_INVOKABLE void GetNotes() { refillNotes(); }
-    Q_INVOKABLE void ShowNotes() { openNotes(); }
 
     bool calendarOpened() const { return CalendarOpened; }
 
@@ -62,28 +61,22 @@ public:
     Commands recordCommands() const override { return Entry | Edit | Moves | Find; }
 
 protected:
-    void Form_Load() override;
     Outcome readRelated() override;
 
     // Entering a loan (frmLoansEditing.cpp): the loan is written through the loans store,
     // so no data control holds a pending row.
     Result<bool> startEntry(Mode mode) override;
-    void entryStarted(Mode mode) override;
     Result<bool> checkEntry() override;
-    Result<Stored> storeEntry() override;
+    Result<Stored> store(const ColumnValues &typed) override;
     void dropEntry() override {}
-    // An entry ends on the album shown when it began; a loan added with none shown is shown.
-    QVariant shownAfterEntry(EntryEnd, const QVariant &stored, const QVariant &before) const override
-    {
-        return before.isValid() ? before : stored;
-    }
-    bool deleteShown() override;
+    Result<Deleted> removeShown() override;
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;
 
 private:
-    // Layout (frmLoans.cpp) and field rules (frmLoansFields.cpp).
+    // The controls beside the field table (frmLoans.cpp) and the dates' rules
+    // (frmLoansFields.cpp).
     void buildControls();
     void wireFields();
     void txtOutDate_LostFocus();
@@ -104,5 +97,6 @@ private:
     void showAlbumToLend(qint64 albumId);
 
     bool CalendarOpened = false;
-    QVariant m_albumToLend; // adding: the album chosen to lend; invalid until one is
+    QVariant m_albumToLend;                     // adding: the album chosen to lend; invalid until one is
+    std::optional<LoanStore::Row> m_editedLoan; // editing: the loan as it was read
 };

@@ -67,26 +67,16 @@ Result<bool> frmLoans::startEntry(Mode mode)
         m_albumToLend.clear();
         Data2->clearControls();
     }
+    // A change names the loan as it was read as the edit began.
+    m_editedLoan = mode == Mode::Editing ? LoanStore::rowOf(Data2->recordset()) : std::nullopt;
     return true;
-}
-
-void frmLoans::entryStarted(Mode mode)
-{
-    if (mode != Mode::Adding)
-        return;
-    // The album to lend is chosen first, in the find window, which hands it back; a
-    // cancelled choice cancels the add.
-    if (chooseInFind(QStringLiteral("LoansAdding")))
-        CancelUpdate();
-    else
-        txtBorrower->setFocus(Qt::OtherFocusReason);
 }
 
 QVariant frmLoans::loanAlbum() const { return isAdding() ? m_albumToLend : shownId(); }
 
 Result<bool> frmLoans::checkEntry()
 {
-    if (!mandatoryFilled() || !settleDates())
+    if (!settleDates())
         return false;
     if (Mandatory::isBlank(txtOutDate))
         txtOutDate->setText(DateText::toShort(DateText::today()));
@@ -99,17 +89,14 @@ Result<bool> frmLoans::checkEntry()
     return true;
 }
 
-Result<RecordWindow::Stored> frmLoans::storeEntry()
+Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
 {
     const qint64 album = loanAlbum().toLongLong();
     const LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(),
                                txtBackDate->text().trimmed()};
     Database &db = App().CatalogDatabase;
     const LoanStore loans(db);
-    // A change names the loan as it was read when the edit began: the loan control is not
-    // read again during an entry.
-    const Outcome stored = isAdding() ? loans.lend(album, loan)
-                                      : loans.change(album, LoanStore::rowOf(Data2->recordset()), loan);
+    const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, m_editedLoan, loan);
     if (stored)
         return Stored{album};
     // The album to lend deleted meanwhile, or the loan being changed ended, is said
@@ -123,7 +110,7 @@ Result<RecordWindow::Stored> frmLoans::storeEntry()
     return stored.error();
 }
 
-bool frmLoans::deleteShown()
+Result<RecordWindow::Deleted> frmLoans::removeShown()
 {
     // The loan asked about is the one ended: a register read again while the question is
     // open (the loan ended, or the album lent again, by another program) ends no other.
@@ -132,9 +119,8 @@ bool frmLoans::deleteShown()
     if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), txtBorrower->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
-        return false;
-    const Outcome ended = LoanStore(App().CatalogDatabase).endLoan(album, asked);
-    if (!ended)
-        sayDeleteFailed(ended.error());
-    return ended.ok();
+        return Deleted::Declined;
+    if (const Outcome ended = LoanStore(App().CatalogDatabase).endLoan(album, asked); !ended)
+        return ended.error();
+    return Deleted::Deleted;
 }

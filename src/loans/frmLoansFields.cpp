@@ -1,6 +1,7 @@
-// The loan window's three entry fields: they take typing only while a loan is added or
-// edited; the dates go through the date key mask, are completed from today when left, and
-// are checked against today and against each other; a double-click opens the calendar.
+// The loan window's date fields (the field table makes them, and takes their typing only
+// while a loan is added or edited): the dates go through the date key mask, are completed
+// from today when left, and are checked against today and against each other; a
+// double-click opens the calendar.
 
 #include "frmLoans.h"
 
@@ -24,9 +25,6 @@ QString today() { return DateText::toShort(DateText::today()); }
 
 void frmLoans::wireFields()
 {
-    EntryFields::discardEnter(txtBorrower);
-    EntryFields::trimOnLeave(txtBorrower);
-
     ControlEvents::of(txtOutDate)->KeyDown = [this](int key, Qt::KeyboardModifiers) {
         if (!isEnter(key))
             return false;
@@ -35,9 +33,13 @@ void frmLoans::wireFields()
         txtBackDate->setFocus(Qt::TabFocusReason);
         return true;
     };
-    // The borrower named, the loan date is today unless typed.
-    ControlEvents::of(txtBackDate)->GotFocus = [this] {
-        if (!Mandatory::isBlank(txtBorrower) && Mandatory::isBlank(txtOutDate))
+    // The borrower named, the loan date is today unless typed: once the field's own guard
+    // has let the focus in.
+    ControlEvents *backEvents = ControlEvents::of(txtBackDate);
+    backEvents->GotFocus = [this, guarded = backEvents->GotFocus] {
+        if (guarded)
+            guarded();
+        if (isEntering() && !Mandatory::isBlank(txtBorrower) && Mandatory::isBlank(txtOutDate))
             txtOutDate->setText(today());
     };
 

@@ -75,6 +75,10 @@ public:
         // that ends unsaved ends there; none: Add (which passes it on when it is off), and
         // the first command on.
         QList<QWidget *> browseFocus = {};
+        // An add first chooses what it hangs on (the album a loan lends), once the entry
+        // shows: false when the choice was cancelled, which cancels the add; else the
+        // focus goes to the first field.
+        std::function<bool()> chooseBeforeAdd = {};
         // The record shown once an entry ends.
         RecordEntry::ShownAfter shownAfter = {};
         // An entry adds a row that hangs on the record shown (a track to the album shown),

@@ -10,6 +10,7 @@ QVariant RecordEntry::ShownAfter::choose(End end, const QVariant &stored, const 
     case Back::Stored: return stored;
     case Back::Began: return began;
     case Back::First: break;
+    case Back::BeganOrStored: return began.isValid() ? began : stored;
     }
     return {};
 }

@@ -36,8 +36,9 @@ public:
     };
 
     // The record shown once an entry ends: the one stored, the one shown as it began, or
-    // the first. Each way of ending chooses.
-    enum class Back { Stored, Began, First };
+    // the first; or the one shown as it began where there was one, else the one stored.
+    // Each way of ending chooses.
+    enum class Back { Stored, Began, First, BeganOrStored };
     struct ShownAfter
     {
         Back added = Back::Stored;

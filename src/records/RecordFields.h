@@ -11,6 +11,8 @@
 
 #include <cstddef>
 
+class DataControl;
+
 // A record window's fields, one row each, in the order Tab takes them: from the table the
 // record window lays the fields out with their captions, binds each to its column, walks
 // Enter along them (each row to the next one, the last to Save), guards the mandatory
@@ -112,6 +114,23 @@ template<class Window> struct Field
         f.role = Role::TabPlace, f.name = name, f.caption = caption;
         return f;
     }
+    // An entry field the window made itself (a box of many lines): walked, guarded and in
+    // its Tab place as any field, found by its name among the window's controls and
+    // theirs; its keys and rules, and what it shows, are the window's.
+    static constexpr Field made(const char *name)
+    {
+        Field f;
+        f.name = name, f.ownKeys = true;
+        return f;
+    }
+    // A label the window made itself (in a panel of its own) that shows a value of the
+    // record, bound to the column.
+    static constexpr Field madeValue(const char *name, const QString *column, Kind kind)
+    {
+        Field f;
+        f.role = Role::Value, f.name = name, f.column = column, f.kind = kind;
+        return f;
+    }
     // A caption alone, of a control the window places itself at `left`.
     static constexpr Field captionOf(Caption caption, int left)
     {
@@ -179,6 +198,18 @@ template<class Window> struct Field
     {
         return with([](Field &f) { f.f2FillsToday = true; });
     }
+    // The field's keys and its rules on leaving are the window's own, not its kind's (it is
+    // still bound, walked and guarded as its kind's).
+    constexpr Field ownKeysAndRules() const
+    {
+        return with([](Field &f) { f.ownKeys = true; });
+    }
+    // Bound to another data control of the window than the one of the record shown (a
+    // row read beside it).
+    constexpr Field boundIn(DataControl *Window::*data) const
+    {
+        return with([data](Field &f) { f.source = data; });
+    }
     // How a typed text is stored, where not as it stands.
     constexpr Field storedAs(QString (*rule)(const QString &)) const
     {
@@ -235,6 +266,8 @@ template<class Window> struct Field
     QLabel *Window::*captionBox = nullptr;
     const char *captionName = nullptr;
     int captionIndex = -1;
+    bool ownKeys = false;
+    DataControl *Window::*source = nullptr;
 
 private:
     template<class Step> constexpr Field with(Step step) const
@@ -266,6 +299,8 @@ struct Placed
     bool f2Today = false;
     QString (*stored)(const QString &) = nullptr;
     bool quietGuard = false;
+    bool ownKeys = false;          // no kind's keys and rules: the window's own
+    DataControl *source = nullptr; // none: the data control of the record shown
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
@@ -325,6 +360,8 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.f2Today = row.f2FillsToday;
         p.stored = row.stored;
         p.quietGuard = row.quiet;
+        p.ownKeys = row.ownKeys;
+        p.source = row.source ? window->*row.source : nullptr;
         placed << p;
     }
     return placed;

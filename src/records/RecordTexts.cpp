@@ -27,12 +27,25 @@ QString gone(const RecordNoun &noun, const QString &record)
 }
 
 namespace {
-// What became of an entry Save could not store: "The Album has not been saved."
-QString notSavedLine(const RecordNoun &noun, bool adding)
+// What became of what the user asked for: "\nThe Album has not been saved."
+QString notDoneLine(const RecordNoun &noun, const QString &done)
 {
     return QStringLiteral("\nThe %1 %2 not been %3.")
-        .arg(noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
-             adding ? QStringLiteral("added") : QStringLiteral("saved"));
+        .arg(noun.name, noun.plural ? QStringLiteral("have") : QStringLiteral("has"), done);
+}
+
+QString notSavedLine(const RecordNoun &noun, bool adding)
+{
+    return notDoneLine(noun, adding ? QStringLiteral("added") : QStringLiteral("saved"));
+}
+
+// "This Note has been changed by another program since it was shown."
+QString changedElsewhere(const RecordNoun &noun)
+{
+    return QStringLiteral("%1 %2 %3 been changed by another program since %4 shown.")
+        .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
+             noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
+             noun.plural ? QStringLiteral("they were") : QStringLiteral("it was"));
 }
 } // namespace
 
@@ -41,13 +54,11 @@ QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
     return gone(noun, record) + notSavedLine(noun, adding);
 }
 
-QString changedAtSave(const RecordNoun &noun)
+QString changedAtSave(const RecordNoun &noun) { return changedElsewhere(noun) + notSavedLine(noun, false); }
+
+QString changedAtDelete(const RecordNoun &noun)
 {
-    return QStringLiteral("%1 %2 %3 been changed by another program since %4 shown.")
-               .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
-                    noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
-                    noun.plural ? QStringLiteral("they were") : QStringLiteral("it was"))
-           + notSavedLine(noun, false);
+    return changedElsewhere(noun) + notDoneLine(noun, QStringLiteral("deleted"));
 }
 
 QString goneNote(const RecordNoun &noun)

@@ -51,6 +51,10 @@ QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
 // shown: "This Note has been changed by another program since it was shown." and that the
 // entry was not saved.
 QString changedAtSave(const RecordNoun &noun);
+// The record asked about is still recorded, but another program wrote to it since: "This
+// Note has been changed by another program since it was shown." and that it was not
+// deleted.
+QString changedAtDelete(const RecordNoun &noun);
 // The catalogue refused the delete: "The Album could not be deleted:" and the engine's words.
 QString deleteFailed(const RecordNoun &noun, const DbError &error);
 // The record acted on left the catalogue meanwhile: "This Album is no longer recorded in

@@ -243,8 +243,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
             tabOrder << field.control;
         if (field.list)
             tabOrder << field.list;
-        if (field.column && data())
-            data()->bind(field.control, *field.column, boundAs(field.kind),
+        if (DataControl *source = field.source ? field.source : data(); field.column && source)
+            source->bind(field.control, *field.column, boundAs(field.kind),
                          {field.list, field.stored, !groups.addsToShown});
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
@@ -269,7 +269,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     for (qsizetype i = 0; i < entered.size(); ++i) {
         const RecordFields::Placed &field = *entered.at(i);
         QWidget *next = i + 1 < entered.size() ? entered.at(i + 1)->entry() : nullptr;
-        installKindRules(field, next);
+        if (!field.ownKeys)
+            installKindRules(field, next);
         switch (field.enter) {
         case RecordFields::Enter::Next:
             if (QWidget *to = field.enterTo)
@@ -443,13 +444,18 @@ RecordEntry::Hooks RecordWindow::entryHooks()
                 if (m_shown && mode == Mode::Adding)
                     (void)m_shown->fillNotesNow();
                 setControls([this] { return m_controls.firstField(); });
-                entryStarted(mode);
+                if (const auto &choose = m_controls.groups().chooseBeforeAdd; choose && mode == Mode::Adding) {
+                    if (!choose())
+                        CancelUpdate();
+                    else if (QWidget *first = m_controls.firstField())
+                        first->setFocus(Qt::OtherFocusReason);
+                }
             },
             [this] { return checkSave(); },
             [this] { return storeEntry(); },
             [this] { dropEntry(); },
             [this](EntryEnd end, const QVariant &stored, const QVariant &began) {
-                return shownAfterEntry(end, stored, began);
+                return m_controls.groups().shownAfter.choose(end, stored, began);
             },
             [this](EntryEnd end, const QVariant &show) { entryEnded(end, show); },
             [this](const RecordEntry::Telling &telling) { tell(telling); }};
@@ -494,16 +500,7 @@ std::optional<qint64> RecordWindow::editedId() const
     return isEditing() ? std::optional<qint64>(shownId().toLongLong()) : std::nullopt;
 }
 
-Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &)
-{
-    // The path not yet moved to the stores: what was typed written through the data
-    // control's record set, with what the window set there itself.
-    if (!data())
-        return DbError::make(DbError::ObjectNotSet);
-    if (const Outcome updated = data()->update(); !updated)
-        return updated.error();
-    return Stored{data()->recordset().lastModified()};
-}
+Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &) { return DbError::make(DbError::ObjectNotSet); }
 
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
@@ -564,7 +561,7 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
         return;
     case Told::Cancelled:
-        if (m_noun.saysCancelled && saysCancelled())
+        if (m_noun.saysCancelled)
             sayNotStored(telling.adding);
         return;
     case Told::Closed:
@@ -572,11 +569,6 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
             sayNotStored(telling.adding);
         return;
     }
-}
-
-Result<RecordWindow::Deleted> RecordWindow::removeShown()
-{
-    return deleteShown() ? Deleted::Deleted : Deleted::Declined;
 }
 
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
@@ -625,13 +617,16 @@ void RecordWindow::sayNotStored(bool adding) const
 void RecordWindow::sayDeleteFailed(const DbError &error)
 {
     const bool gone = error.number == DbError::RecordDeleted;
+    const bool changed = error.number == DbError::RecordChanged;
     if (gone && !m_noun.goneAtDelete.isEmpty())
         MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
     else
-        MsgBox(gone ? RecordTexts::gone(m_noun) : RecordTexts::deleteFailed(m_noun, error),
+        MsgBox(gone      ? RecordTexts::gone(m_noun)
+               : changed ? RecordTexts::changedAtDelete(m_noun)
+                         : RecordTexts::deleteFailed(m_noun, error),
                Vb::Exclamation | Vb::OKOnly);
     // What was to be deleted is not what is stored now: the window shows what is.
-    if (gone && showsRecord())
+    if ((gone || changed) && showsRecord())
         showAgain(shownId());
 }
 

@@ -188,9 +188,6 @@ protected:
     // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
     virtual Result<bool> startEntry(Mode mode);
-    // The entry has started and shows so (Save and Cancel on, the focus in its first field):
-    // what the window asks next, such as the record an add hangs on. It may end the entry.
-    virtual void entryStarted(Mode) {}
     // Save's own checks, once every mandatory field is filled and every field's rule has
     // passed (in a window with a field table; a window without one checks those itself):
     // true lets the entry be stored; false keeps it open (a field refused said so
@@ -207,33 +204,22 @@ protected:
     // Hands what was typed (the data control's collection; nothing in a window without a
     // data control, whose store takes it from the window) to the window's store: what
     // became of it, or the engine's error (RecordDeleted when the record left the catalogue
-    // meanwhile, RecordChanged when another program wrote to it since it was shown). By
-    // default the path not yet moved to the stores: the data control's record set writes.
+    // meanwhile, RecordChanged when another program wrote to it since it was shown). A
+    // window that takes entries declares its store here; by default nothing is stored.
     virtual Result<Stored> store(const ColumnValues &typed);
-    // The path not yet moved to the stores: a window that writes its entry itself (through
-    // its record set) stores it here. By default what was typed, handed to store().
-    virtual Result<Stored> storeEntry();
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
-    // Whether Cancel says that nothing was stored; an entry dropped by a close always says so.
-    virtual bool saysCancelled() const { return true; }
-    // The record shown once an entry ends (its ID; invalid: the first): as the controls'
-    // declaration chooses.
-    virtual QVariant shownAfterEntry(EntryEnd end, const QVariant &stored, const QVariant &began) const
-    {
-        return m_controls.groups().shownAfter.choose(end, stored, began);
-    }
     // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
     // said no, or the window said why it would not); the engine's error when the catalogue
-    // refused, RecordDeleted when the record had gone meanwhile: the base tells either.
+    // refused, RecordDeleted when the record had gone meanwhile, RecordChanged when another
+    // program wrote to it since it was shown: the base tells each. By default a window
+    // deletes nothing.
     enum class Deleted { Deleted, Declined };
-    virtual Result<Deleted> removeShown();
+    virtual Result<Deleted> removeShown() { return Deleted::Declined; }
     // The record on show read again as Delete acts on it: none while it is there; else what
     // Delete answers: RecordDeleted when it has gone, Declined when it cannot be read now
     // (which the window has said).
     std::optional<Result<Deleted>> notThere();
-    // The path not yet moved: a delete that tells its own failure (true when deleted).
-    virtual bool deleteShown() { return false; }
     // Whether Delete removes the record on show (the window then shows the first one
     // left), or an entry that hangs on it (a track of the album shown, a musician listed
     // with it): the window stays on its record and follows the delete as any other write.
@@ -259,19 +245,21 @@ protected:
     // The focus once an entry ends: the declared control after a saved add or any saved
     // entry, else the first command that is on.
     QWidget *focusAfterEntry(EntryEnd end);
-    // Moves to the record with that ID: true when it is shown. By default the data
-    // control's first row with that ID, read again when the record set lacks it.
-    virtual bool seek(const QVariant &id);
+    // Moves to the record with that ID: true when it is shown. The data control's first
+    // row with that ID, read again when the record set lacks it.
+    bool seek(const QVariant &id);
 
     // The messages every record window gives. A window whose Cancel says nothing (its
     // entry is dropped without a word) makes sayNotStored say nothing.
     virtual void sayNotStored(bool adding) const;
-    // A record gone meanwhile is said to be no longer recorded, and the window shows what
-    // is stored now. The path of a delete that tells its own failure.
-    void sayDeleteFailed(const DbError &error);
     const RecordNoun &noun() const { return m_noun; }
 
 private:
+    // What was typed handed to the window's store; a stored entry leaves nothing pending.
+    Result<Stored> storeEntry();
+    // A record gone meanwhile is said to be no longer recorded, one another program changed
+    // since it was shown is said so, and the window shows what is stored now.
+    void sayDeleteFailed(const DbError &error);
     void declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups);
     void installKindRules(const RecordFields::Placed &field, QWidget *next);
     void move(Outcome (DataControl::*step)());

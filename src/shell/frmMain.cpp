@@ -6,7 +6,6 @@
 #include "StartupMessages.h"
 #include "WaitText.h"
 #include "platform/db/DateText.h"
-#include "platform/db/Recordset.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"

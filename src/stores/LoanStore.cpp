@@ -165,7 +165,7 @@ Outcome LoanStore::removeLoan(qint64 albumId, const std::optional<Row> &shown) c
         QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(Table::Loans, Column::Rowid, firstLoanOfAlbum());
     if (shown) {
         if (const Outcome loan = StoreRows::runOnShown(m_db, sql + stillHolds(*shown, &params), params); !loan)
-            return loan.error().number == DbError::RecordDeleted ? Outcome(loanGone()) : loan;
+            return loan.error().number == DbError::RecordDeleted ? goneOrChanged(albumId, *shown) : loan;
     } else if (const Outcome loan = StoreRows::run(m_db, sql, params);
                !loan && loan.error().number != DbError::TableNotFound) {
         return loan;

@@ -61,8 +61,9 @@ public:
     // none was shown.
     [[nodiscard]] Outcome change(qint64 albumId, const std::optional<Row> &shown, const Loan &loan) const;
     // Ends the album's loan as the register shows it: its loan notes, its Loans row, and
-    // its Loan flag cleared. RecordDeleted, nothing changed, when the album's loan no
-    // longer holds what is shown, or (none shown) when the album has been lent meanwhile.
+    // its Loan flag cleared. Nothing changes when the album's loan no longer holds what is
+    // shown: RecordChanged when it is still that loan, written to by another program,
+    // RecordDeleted when it is another (or, none shown, the album has been lent meanwhile).
     [[nodiscard]] Outcome endLoan(qint64 albumId, const std::optional<Row> &shown) const;
 
     // Every loan note of the album and one of its loans (the first stored), together, as
@@ -72,7 +73,8 @@ public:
     [[nodiscard]] Outcome removeAllOf(const KeySet &albums) const;
 
 private:
-    // Why a change found no loan as shown: the same loan written to meanwhile, or gone.
+    // Why a change or an end found no loan as shown: the same loan written to meanwhile,
+    // or gone.
     Outcome goneOrChanged(qint64 albumId, const Row &shown) const;
     // The notes and the first loan of the album; with `shown`, that loan only while it
     // still holds what is shown.

@@ -58,7 +58,12 @@ Outcome MusicianStore::removeAllOf(const KeySet &owners) const
 
 Outcome MusicianStore::remove(qint64 ownerId, const Musician &shown) const
 {
-    return StoreRows::removeShown(
-        m_db,
-        {table(), shown.rowId, ownerColumn(), ownerId, {{Col::Name, shown.name}, {Col::Instrument, shown.instrument}}});
+    // A musician is who played: the record's entry at that row still naming them, with
+    // another instrument, is theirs changed; one naming another is another musician's.
+    return StoreRows::removeShown(m_db, {table(),
+                                         shown.rowId,
+                                         ownerColumn(),
+                                         ownerId,
+                                         {{Col::Name, shown.name}, {Col::Instrument, shown.instrument}},
+                                         {Col::Name}});
 }

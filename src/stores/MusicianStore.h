@@ -36,8 +36,9 @@ public:
     // with the add: RecordDeleted when it has gone (the entry would belong to nothing).
     [[nodiscard]] Outcome addToStored(qint64 ownerId, const Entry &entry) const;
     // Deletes the one entry shown, by its row id, only while it is still that owner's and
-    // holds the name and instruments shown: RecordDeleted when it has gone meanwhile (its
-    // row id may since have been given to another entry).
+    // holds the name and instruments shown: RecordChanged when it still names the musician
+    // shown with another instrument, RecordDeleted when it has gone meanwhile (its row id
+    // may since have been given to another entry).
     [[nodiscard]] Outcome remove(qint64 ownerId, const Musician &shown) const;
     // Deletes every entry of the owners of the set.
     [[nodiscard]] Outcome removeAllOf(const KeySet &owners) const;

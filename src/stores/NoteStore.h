@@ -60,7 +60,8 @@ public:
     // another note).
     [[nodiscard]] Outcome update(qint64 ownerKey, const Shown &shown, const Entry &entry, const QDate &today) const;
     // Deletes the note shown, only while it is still the owner's and holds what was shown:
-    // RecordDeleted when it has gone meanwhile, or its row holds another note now.
+    // RecordChanged when another program wrote to it meanwhile, RecordDeleted when it has
+    // gone (its row id may since have been given to another note).
     [[nodiscard]] Outcome remove(const QVariant &ownerKey, const Shown &shown) const;
     // Deletes every note of the owner.
     [[nodiscard]] Outcome removeAllOf(qint64 ownerKey) const;

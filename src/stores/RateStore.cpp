@@ -1,6 +1,9 @@
 #include "RateStore.h"
 
+#include "AlbumStore.h"
 #include "Tables.h"
+
+#include "platform/db/Transaction.h"
 
 namespace Col = Column::RateIncrease;
 
@@ -31,4 +34,21 @@ Outcome RateStore::record(const QString &isoDate, const QString &rate, bool incr
                           QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?)")
                               .arg(Table::RateIncrease, StoreRows::list({Col::Date, Col::Rate, Col::Increase})),
                           change);
+}
+
+Outcome RateStore::applyChange(const QString &isoDate, const QString &rate, bool increase, SqlFunction adjusted,
+                               const QString &factor) const
+{
+    static const QString function = QStringLiteral("adjustedcost");
+    Transaction tx(m_db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    if (const Outcome recorded = record(isoDate, rate, increase); !recorded)
+        return recorded;
+    if (const Outcome registered = m_db.registerFunction(function, 2, std::move(adjusted)); !registered)
+        return registered;
+    // One statement over every album: a catalogue of any size is rewritten in one pass.
+    if (const Outcome costs = AlbumStore(m_db).adjustReplacementCosts(function, factor); !costs)
+        return costs;
+    return tx.commit();
 }

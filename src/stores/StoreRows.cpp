@@ -4,6 +4,8 @@
 
 #include "platform/db/Transaction.h"
 
+#include <optional>
+
 namespace StoreRows {
 
 namespace {
@@ -130,6 +132,41 @@ QString rowAsShown(const ShownRow &shown, QVariantList *params)
     return where + stillShows(shown.texts, params);
 }
 
+// The row still the owner's, holding what says which row it is (the rest as it may be):
+// none for a row of no owner, which its texts alone name.
+std::optional<QString> rowHeld(const ShownRow &shown, QVariantList *params)
+{
+    if (shown.ownerColumn.isEmpty())
+        return std::nullopt;
+    ShownTexts which;
+    for (const auto &text : shown.texts)
+        if (shown.identity.contains(text.first))
+            which << text;
+    const QString where = rowOfOwner(shown, params);
+    return where + stillShows(which, params);
+}
+
+// Runs `write` (an UPDATE or DELETE of the table, up to its WHERE) on the row shown, only
+// while it still holds what was shown; when it wrote nothing, why: changed or gone.
+Outcome writeShown(const Database &db, const ShownRow &shown, const QString &write, QVariantList params)
+{
+    const QString where = rowAsShown(shown, &params);
+    Transaction tx(db);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    const Result<Written> written = db.exec(write + where, params);
+    if (!written)
+        return written.error();
+    if (written->changes == 0) {
+        QVariantList heldParams;
+        const std::optional<QString> held = rowHeld(shown, &heldParams);
+        if (!held)
+            return DbError::make(DbError::RecordDeleted);
+        return goneOrChanged(db, QStringLiteral("SELECT 1 FROM ") + shown.table + *held, heldParams);
+    }
+    return tx.commit();
+}
+
 } // namespace
 
 Result<bool> stillShown(const Database &db, const ShownRow &shown)
@@ -147,27 +184,12 @@ Outcome updateShown(const Database &db, const ShownRow &shown, const ColumnValue
         set << column + QStringLiteral(" = ?");
         params << value;
     }
-    const QString where = rowAsShown(shown, &params);
-    Transaction tx(db);
-    if (const Outcome open = tx.opened(); !open)
-        return open;
-    const Result<Written> written = db.exec(QStringLiteral("UPDATE %1 SET %2").arg(shown.table, list(set)) + where,
-                                            params);
-    if (!written)
-        return written.error();
-    if (written->changes == 0) {
-        QVariantList heldParams;
-        const QString held = QStringLiteral("SELECT 1 FROM ") + shown.table + rowOfOwner(shown, &heldParams);
-        return goneOrChanged(db, held, heldParams);
-    }
-    return tx.commit();
+    return writeShown(db, shown, QStringLiteral("UPDATE %1 SET %2").arg(shown.table, list(set)), params);
 }
 
 Outcome removeShown(const Database &db, const ShownRow &shown)
 {
-    QVariantList params;
-    const QString where = rowAsShown(shown, &params);
-    return runOnShown(db, QStringLiteral("DELETE FROM ") + shown.table + where, params);
+    return writeShown(db, shown, QStringLiteral("DELETE FROM ") + shown.table, {});
 }
 
 Outcome removeIn(const Database &db, const QString &table, const QString &column, const KeySet &set)

@@ -118,16 +118,22 @@ struct ShownRow
     QString ownerColumn;
     QVariant owner;
     ShownTexts texts;
+    // The columns of `texts` that say which row it is: the owner's row at that id still
+    // holding them, with other values in the rest, is the row shown, changed by another
+    // program; one holding others is another row, given the id of one gone. None: the
+    // owner's row at that id is the row shown, whatever it holds. A row of no owner (a
+    // list's) is its texts: one holding others is always another row.
+    QStringList identity = {};
 };
 // Whether the row is still the owner's and holds what was shown.
 Result<bool> stillShown(const Database &db, const ShownRow &shown);
 // Writes the values over the row shown, only while it is still the owner's and holds what
-// was shown: done; RecordChanged when it is still the owner's but holds other values now;
+// was shown: done; RecordChanged when it is still there but holds other values now;
 // RecordDeleted when it is gone from the owner. The write and the look that tells why it
 // wrote nothing are one transaction, so that no other program comes in between.
 Outcome updateShown(const Database &db, const ShownRow &shown, const ColumnValues &values);
-// Deletes the row shown, only while it is still the owner's and holds what was shown:
-// RecordDeleted, nothing deleted, when it is gone or holds other values now.
+// Deletes the row shown on the same terms: done, RecordChanged or RecordDeleted (nothing
+// deleted).
 Outcome removeShown(const Database &db, const ShownRow &shown);
 // Deletes the rows that hang on a set of records; a table the catalogue does not have (an
 // older catalogue) holds no such rows, so deletes nothing.

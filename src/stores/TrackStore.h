@@ -108,7 +108,8 @@ public:
     [[nodiscard]] Result<LyricsWrite> storeLyrics(qint64 trackId, qint64 rowId, const QString &shown,
                                                   const QString &text) const;
     // Deletes the track's lyrics row `rowId`, only while it is still the track's and holds
-    // `shown`: RecordDeleted when it has gone meanwhile, or holds other lyrics now.
+    // `shown`: RecordChanged when it is still the track's with other lyrics in it,
+    // RecordDeleted when it has gone meanwhile.
     [[nodiscard]] Outcome removeLyrics(qint64 trackId, qint64 rowId, const QString &shown) const;
 
     // The track's title and one of its attachments; and attaching or removing one.

@@ -29,9 +29,13 @@ namespace {
 using Row = RecordFields::Field<frmLyrics>;
 
 // Close first, then the panel's buttons, then the box: the order Tab takes them.
-constexpr Row kFields[] = {Row::tabPlace("cmdClose"), Row::tabPlace("cmdAdd"),     Row::tabPlace("cmdDelete"),
-                           Row::tabPlace("cmdEdit"),  Row::tabPlace("cmdConfirm"), Row::tabPlace("cmdCancel"),
-                           Row::tabPlace("rtb1")};
+constexpr Row kFields[] = {Row::tabPlace("cmdClose"),
+                           Row::tabPlace("cmdAdd"),
+                           Row::tabPlace("cmdDelete"),
+                           Row::tabPlace("cmdEdit"),
+                           Row::tabPlace("cmdConfirm"),
+                           Row::tabPlace("cmdCancel"),
+                           Row::made("rtb1").required().named("Lyrics").enterOwn()};
 
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;
@@ -117,9 +121,6 @@ frmLyrics::frmLyrics()
                    .close = cmdClose,
                    .closeWhileEntering = true,
                    .escape = cmdCancel,
-                   .fields = {rtb1},
-                   .mandatory = {{rtb1, QStringLiteral("Lyrics")}},
-                   .enterSteps = {{rtb1, {}}},
                    .afterSave = cmdClose,
                    .browseFocus = {cmdAdd, cmdEdit, cmdClose}},
                   {}, m_captions);

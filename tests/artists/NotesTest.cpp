@@ -335,6 +335,24 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE Title LIKE '%Tone'")), 0);
     }
 
+    // Tab takes the commands first, Close among them though it sits in the panel below,
+    // then the fields and the notes list.
+    void tabTakesTheCommandsThenTheFields()
+    {
+        ArtistFixture p;
+        QStringList order;
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      order << n->cmdAdd->objectName();
+                                      for (const QWidget *w = n->cmdAdd->nextInFocusChain(); w && w != n->cmdAdd;
+                                           w = w->nextInFocusChain())
+                                          if (n->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                                              order << w->objectName();
+                                  }));
+        QCOMPARE(order.join(u' '), QStringLiteral("cmdAdd cmdEdit cmdDelete cmdConfirm cmdCancel cmdClose cmdFirst "
+                                                  "cmdPrevious cmdNext cmdLast txtTitle txtNote lstNotes"));
+    }
+
     void noteBoxWaitsForATitle()
     {
         ArtistFixture p;
@@ -462,6 +480,27 @@ private slots:
                 QVERIFY(n->cmdClose->isEnabled() && !n->cmdFirst->isEnabled());
                 n->AddNewRecord();
                 QVERIFY(!n->isEntering());
+            }));
+    }
+
+    // Browsing with Add off (no owner to add to), a field the user clicks into hands the
+    // focus to Close, which is on, for either box.
+    void aFieldHandsTheFocusToCloseWhileAddIsOff()
+    {
+        ArtistFixture p(QStringLiteral("SELECT 1;"));
+        QVERIFY(p.drive<frmNotes>(
+            [&] {
+                Form *notes = Forms::runtime().get(QStringLiteral("frmNotes"));
+                qobject_cast<frmNotes *>(notes)->serveOwner(NoteOwner{NoteStore::Owner::Artist, {}, {}}, {}, {});
+                notes->ShowModal();
+            },
+            [&](frmNotes *n) {
+                QVERIFY(!n->cmdAdd->isEnabled());
+                for (QWidget *field : {static_cast<QWidget *>(n->txtTitle), static_cast<QWidget *>(n->txtNote)}) {
+                    n->cmdFirst->setFocus(Qt::OtherFocusReason);
+                    clickInto(field);
+                    QCOMPARE(QApplication::focusWidget(), n->cmdClose);
+                }
             }));
     }
 

@@ -88,6 +88,9 @@ struct KeptRow
     QString changedField = {};
     QString changedText = {};
     QString changedAtSave = {};
+    // What Delete says of it, changed since it was asked about; none: a row of a list is
+    // its texts, and one changed is another row.
+    QString changedAtDelete = {};
 };
 
 Opener window(const char *menuItem, const char *name)
@@ -161,7 +164,9 @@ KeptRow notes(const QString &table, const QString &ownerColumn, Opener open)
             QStringLiteral("txtNote"),
             QStringLiteral("Rewritten elsewhere."),
             QStringLiteral("This Note has been changed by another program since it was shown.\n"
-                           "The Note has not been saved.")};
+                           "The Note has not been saved."),
+            QStringLiteral("This Note has been changed by another program since it was shown.\n"
+                           "The Note has not been deleted.")};
 }
 
 // `changed`: the other program may also rename the musician shown, in place.
@@ -182,6 +187,8 @@ KeptRow musicians(const QString &table, const QString &ownerColumn, qint64 owner
         row.change = QStringLiteral("UPDATE %1 SET Instrument = 'Celeste' WHERE rowid = 2;").arg(table);
         row.changedField = QStringLiteral("txtInstrument");
         row.changedText = QStringLiteral("Celeste");
+        row.changedAtDelete = QStringLiteral("This Musician has been changed by another program since it was shown.\n"
+                                             "The Musician has not been deleted.");
     }
     return row;
 }
@@ -204,6 +211,9 @@ KeptRow loans(const QString &replace, bool changed)
         row.changedText = QStringLiteral("02/02/2027");
         row.changedAtSave = QStringLiteral("This Loan Record has been changed by another program since it was shown.\n"
                                            "The Loan Record has not been saved.");
+        row.changedAtDelete = QStringLiteral(
+            "This Loan Record has been changed by another program since it was shown.\n"
+            "The Loan Record has not been deleted.");
     }
     return row;
 }
@@ -249,7 +259,9 @@ QList<std::pair<const char *, KeptRow>> keptRows()
           QStringLiteral("rtb1"),
           QStringLiteral("So what, then?"),
           QStringLiteral("These Lyrics have been changed by another program since they were shown.\n"
-                         "The Lyrics have not been saved.")}},
+                         "The Lyrics have not been saved."),
+          QStringLiteral("These Lyrics have been changed by another program since they were shown.\n"
+                         "The Lyrics have not been deleted.")}},
         {"Categories",
          {QStringLiteral("Categories"), window("mnuCategories", "frmCategory"),
           QStringLiteral("DELETE FROM Categories WHERE rowid = 2; INSERT INTO Categories VALUES ('Soul');"),
@@ -633,6 +645,48 @@ private slots:
                          .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?").arg(kept.table), {kShownRow})
                          ->toInt(),
                      0);
+        }));
+    }
+
+    // Another program changes the row shown in place after Delete was clicked, before the
+    // program looks for other writers or while the question is open and it looks: Yes
+    // deletes nothing, says the row was changed, not that it has gone, and the window
+    // shows the row as stored now.
+    void aRowChangedOnceAskedIsNotDeleted_data()
+    {
+        QTest::addColumn<KeptRow>("kept");
+        QTest::addColumn<bool>("looked");
+        for (const auto &[name, kept] : keptRows())
+            if (!kept.changedAtDelete.isEmpty()) {
+                QTest::addRow("%s", name) << kept << false;
+                QTest::addRow("%s, looked for", name) << kept << true;
+            }
+    }
+    void aRowChangedOnceAskedIsNotDeleted()
+    {
+        QFETCH(KeptRow, kept);
+        QFETCH(bool, looked);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        QVERIFY(kept.open(p, [&](Form *w) {
+            if (kept.choose)
+                kept.choose(w);
+            QString changed;
+            p.messages.whileShown = [&](const MessageBoxRequest &) {
+                if (!changed.isEmpty())
+                    return;
+                QVERIFY(otherConnection(App().CatalogDatabase.path(), kept.change.toUtf8().constData()));
+                changed = tableImage(kept.table);
+                if (looked)
+                    othersLookedFor(p);
+            };
+            p.messages.answer(Vb::Yes);
+            p.messages.answer(Vb::OK);
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+            p.messages.whileShown = {};
+            QCOMPARE(p.messages.texts().mid(1), QStringList{kept.changedAtDelete});
+            QCOMPARE(tableImage(kept.table), changed);
+            QCOMPARE(shownText(w->findChild<QWidget *>(kept.changedField)), kept.changedText);
         }));
     }
 };

@@ -101,16 +101,19 @@ private slots:
     }
 
     // The album's loan still to the borrower shown since the day shown, written to by
-    // another program since it was read, is said changed, not gone; it keeps what that
-    // program wrote.
+    // another program since it was read, is said changed, not gone, whether it was to be
+    // changed or ended; it keeps what that program wrote, its notes and flag too.
     void aLoanWrittenToMeanwhileIsToldChanged()
     {
         Catalogue c(loanCatalog());
         c.otherProgram(QStringLiteral("UPDATE Loans SET ExpectedBack = '2027-01-06' WHERE Album = 1"));
-        const Outcome changed = LoanStore(c.db).change(
-            1, kAnn, {QStringLiteral("Ann"), QStringLiteral("01/11/2026"), QString()});
+        const LoanStore loans(c.db);
+        const Outcome changed = loans.change(1, kAnn, {QStringLiteral("Ann"), QStringLiteral("01/11/2026"), QString()});
         QCOMPARE(changed.error().number, int(DbError::RecordChanged));
-        QCOMPARE(loansOf(c, 1), QStringLiteral("'Ann''2026-11-01''2027-01-06'"));
+        QCOMPARE(loans.endLoan(1, kAnn).error().number, int(DbError::RecordChanged));
+        QCOMPARE(loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|'
+                     + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")),
+                 QStringLiteral("'Ann''2026-11-01''2027-01-06'|1|2"));
     }
 
     void endingALoanTakesItsNotesItsRowAndTheFlag()

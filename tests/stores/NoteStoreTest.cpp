@@ -130,8 +130,8 @@ private slots:
     }
 
     // A note is changed or deleted only while it is still its owner's and holds what was
-    // shown. A change tells a note another program wrote to from one gone; a note whose
-    // row id went to another owner's note is gone, and that note is left alone.
+    // shown. Both tell a note another program wrote to from one gone; a note whose row id
+    // went to another owner's note is gone, and that note is left alone.
     void writesANoteOnlyAsShown_data()
     {
         QTest::addColumn<bool>("deleting");
@@ -152,7 +152,7 @@ private slots:
             << false << reused << int(DbError::RecordDeleted) << "1:2:Zebra sleeve:torn:2026-01-02:-";
         QTest::newRow("deleted as shown") << true << QString() << int(DbError::None) << "";
         QTest::newRow("deleted, written to meanwhile")
-            << true << written << int(DbError::RecordDeleted) << "1:1:Zebra sleeve:torn in two:2026-01-02:-";
+            << true << written << int(DbError::RecordChanged) << "1:1:Zebra sleeve:torn in two:2026-01-02:-";
         QTest::newRow("deleted, deleted meanwhile") << true << deleted << int(DbError::RecordDeleted) << "";
         QTest::newRow("deleted, its row id another owner's")
             << true << reused << int(DbError::RecordDeleted) << "1:2:Zebra sleeve:torn:2026-01-02:-";

@@ -279,8 +279,8 @@ private slots:
     }
 
     // Lyrics are deleted only while their row is still the track's and holds the text
-    // shown: one written to or deleted meanwhile, or whose row went to another track's
-    // lyrics, is gone, and the row is left as it is.
+    // shown: one written to meanwhile is changed, one deleted meanwhile, or whose row went
+    // to another track's lyrics, is gone, and the row is left as it is.
     void deletesLyricsOnlyAsShown_data()
     {
         QTest::addColumn<QString>("meanwhile"); // another program's writes
@@ -288,7 +288,7 @@ private slots:
         QTest::addColumn<QString>("after"); // the lyrics by track, as stored afterwards
         QTest::newRow("as shown") << QString() << int(DbError::None) << "";
         QTest::newRow("written to meanwhile")
-            << "UPDATE Lyrics SET Lyrics = 'So what!'" << int(DbError::RecordDeleted) << "1:So what!";
+            << "UPDATE Lyrics SET Lyrics = 'So what!'" << int(DbError::RecordChanged) << "1:So what!";
         QTest::newRow("deleted meanwhile") << "DELETE FROM Lyrics" << int(DbError::RecordDeleted) << "";
         QTest::newRow("its row another track's")
             << "DELETE FROM Lyrics; INSERT INTO Lyrics (rowid, Track, Lyrics) VALUES (1, 2, 'So what?')"

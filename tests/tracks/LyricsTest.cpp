@@ -191,6 +191,12 @@ private slots:
     {
         LyricsFixture p(3);
         p.l->EditRecord();
+        // Enter in the box starts a new line: it neither saves nor leaves.
+        p.l->rtb1->moveCursor(QTextCursor::End);
+        QTest::keyClick(p.l->rtb1, Qt::Key_Return);
+        QVERIFY(p.l->isEntering() && p.messages.texts().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), p.l->rtb1);
+        QCOMPARE(p.l->rtb1->toPlainText(), QStringLiteral("So what?\n"));
         p.l->rtb1->setPlainText(QStringLiteral("   "));
         p.l->ConfirmUpdate();
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("A Mandatory Field for this record has not been "

@@ -236,17 +236,6 @@ Result<ColumnValues> DataControl::collect() const
     return typed;
 }
 
-Outcome DataControl::update()
-{
-    const Result<ColumnValues> typed = collect();
-    if (!typed)
-        return typed.error();
-    for (const auto &[field, value] : *typed)
-        if (const Outcome set = m_rs.setValue(field, value); !set)
-            return set;
-    return m_rs.update();
-}
-
 void DataControl::endEntry()
 {
     m_rs.cancelUpdate();

@@ -95,8 +95,8 @@ public:
     Outcome movePrevious();
     // Moves to the first row whose column holds the value and shows it: whether there was
     // one (the row shown stays when there was none).
-    Result<bool> findEqual(const QString &column, const QVariant &value,
-                           Recordset::Compare compare = Recordset::Compare::AsStored);
+    using Compare = Recordset::Compare;
+    Result<bool> findEqual(const QString &column, const QVariant &value, Compare compare = Compare::AsStored);
     // The moves of a record window: nothing on an empty record set, and a move past
     // either end comes back to the first or last row.
     Outcome firstRecord();
@@ -114,10 +114,6 @@ public:
     // date, or not one number, is refused (the engine's general error, naming it): it is
     // never stored as one.
     Result<ColumnValues> collect() const;
-    // The path not yet moved to the stores, for the windows that still write through the
-    // record set: what collect() gives, and the fields set with setValue, written into the
-    // pending row and stored. On failure the row stays pending.
-    Outcome update();
     // The entry is over, stored or dropped: nothing pending, the current row shown.
     void endEntry();
     int editMode() const { return m_rs.editMode(); }

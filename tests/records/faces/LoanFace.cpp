@@ -25,11 +25,21 @@ void chooseFirstAlbum(Form *find)
     ok->click();
 }
 
+// No album on loan, one to lend: the register opens on none, and the first loan is shown.
+RecordFace withNoLoans(RecordFace face)
+{
+    face.emptyCatalog = QStringLiteral(R"(
+        INSERT INTO Medium VALUES ('Compact Disc','CD');
+        INSERT INTO Albums (ID, Title, Artist, Medium, Loan) VALUES (3, 'Sketches of Spain', 'Miles Davis', 'CD', 0);
+    )");
+    return face;
+}
+
 } // namespace
 
 SONDRILLA_RECORD_FACE(
     Loan,
-    moving(RecordFace{
+    withNoLoans(moving(RecordFace{
         QStringLiteral("loan"),
         QStringLiteral(R"(
         INSERT INTO Medium VALUES ('Compact Disc','CD'), ('Long Play Vinyl','LP');
@@ -62,4 +72,4 @@ SONDRILLA_RECORD_FACE(
         QStringLiteral("This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
         QStringLiteral("Loan Record has NOT been added!"),
         QStringLiteral("Loan Record has NOT been edited!"),
-    }))
+    })))
