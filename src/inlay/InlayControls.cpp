@@ -5,6 +5,7 @@
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/ModalReturn.h"
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"
 
@@ -141,6 +142,7 @@ bool CommonDialog::ShowColor(QWidget *parent)
     if (colourScript()) {
         chosen = colourScript()(Color);
     } else {
+        const ModalReturn back;
         const QColor c = QColorDialog::getColor(Color, parent);
         if (c.isValid())
             chosen = c;

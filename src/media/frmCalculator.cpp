@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/ModalReturn.h"
 #include "platform/forms/WindowPlacement.h"
 
 #include <QColorDialog>
@@ -164,6 +165,7 @@ void frmCalculator::Readout_DblClick()
 {
     // Cancelling keeps the dialog's colour, and the readout takes it all the same.
     const QColor before = CMDialog1->currentColor();
+    const ModalReturn back;
     if (CMDialog1->exec() != QDialog::Accepted)
         CMDialog1->setCurrentColor(before);
     QPalette p = Readout->palette();

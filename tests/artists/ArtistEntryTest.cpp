@@ -1,4 +1,5 @@
 #include "ArtistFixture.h"
+#include "artists/frmNotes.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -86,6 +87,23 @@ private slots:
             clickInto(field);
             QCOMPARE(QApplication::focusWidget(), p.w->cmdAdd);
         }
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // The notes window is a modal window of its own. Once it has closed, a click into the
+    // name of the artist shown still hands the focus to Add, and what is typed then never
+    // reaches the name: the click and the keys come to the window as the display sends
+    // them, the test making nothing active first.
+    void browsingFieldsHandOnOnceTheNotesHaveClosed()
+    {
+        ArtistFixture p;
+        const QString name = p.w->txtName->text();
+        QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); }, [](frmNotes *n) { n->cmdClose->click(); }));
+        QTRY_COMPARE(QApplication::activeWindow(), p.main()); // as the event loop runs on
+        QTest::mouseClick(p.w->txtName, Qt::LeftButton);
+        QCOMPARE(p.main()->focusWidget(), p.w->cmdAdd);
+        QTest::keyClick(p.main()->windowHandle(), 'q');
+        QCOMPARE(p.w->txtName->text(), name);
         QVERIFY(p.messages.shown.isEmpty());
     }
 

@@ -142,6 +142,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), adding ? static_cast<QWidget *>(c->txtCategory) : c->cmdAdd);
     }
 
+    // The program's boxes are modal windows of their own. Once one has closed, a click into
+    // the box of a new name while browsing still hands the focus on: the click comes to
+    // the window as the display sends it, the test making nothing active first.
+    void browsingBoxHandsOnAfterARealBox()
+    {
+        ArtistFixture p(kLists, false);
+        auto *c = openList<frmCategory>(p, "mnuCategories");
+        p.messages.modalWindows = true;
+        p.messages.answer(Vb::OK);
+        c->cmdAdd->click();
+        c->txtCategory->setText(QStringLiteral("JAZZ"));
+        c->cmdConfirm->click(); // recorded already: told, and the add is abandoned
+        QCOMPARE(p.messages.texts(), QStringList{"This category is already recorded.\nCategory has NOT been added!"});
+        QVERIFY(!c->isAdding());
+        QTRY_COMPARE(QApplication::activeWindow(), p.main()); // as the event loop runs on
+        QTest::mouseClick(c->txtCategory, Qt::LeftButton);    // browsing: on to Close
+        QCOMPARE(p.main()->focusWidget(), c->cmdClose);
+        QVERIFY(p.messages.unexpected.isEmpty());
+    }
+
     void deleteRemovesTheClickedRowOnly()
     {
         ArtistFixture p(kLists + QStringLiteral("INSERT INTO Categories VALUES ('ROCK');"), false);
@@ -319,6 +339,27 @@ private slots:
         QCOMPARE(p.messages.texts().value(1), mandatory("Code"));
         QCOMPARE(QApplication::focusWidget(), m->txtCode);
         QVERIFY(m->isAdding());
+    }
+
+    // The program's boxes are modal windows of their own. Once one has closed, Tab from a
+    // blank description still warns and returns the focus to it: the key comes to the
+    // window as the display sends it, the test making nothing active first.
+    void mandatoryRuleHoldsAfterARealBox()
+    {
+        ArtistFixture p(kLists, false);
+        auto *m = openList<frmMedium>(p, "mnuMediums");
+        p.messages.modalWindows = true;
+        p.messages.answer(Vb::OK);
+        p.messages.answer(Vb::OK);
+        m->cmdAdd->click();
+        m->cmdConfirm->click(); // nothing typed
+        QCOMPARE(p.messages.texts(), QStringList{mandatory("Medium")});
+        QTRY_COMPARE(QApplication::activeWindow(), p.main()); // as the event loop runs on
+        QCOMPARE(p.main()->focusWidget(), m->txtMedium);
+        QTest::keyClick(p.main()->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(p.messages.texts(), (QStringList{mandatory("Medium"), mandatory("Medium")}));
+        QCOMPARE(p.main()->focusWidget(), m->txtMedium);
+        QVERIFY(p.messages.unexpected.isEmpty());
     }
 
     void duplicateAbandonsTheAdd()

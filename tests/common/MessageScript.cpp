@@ -1,5 +1,28 @@
 #include "MessageScript.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void runAsModalWindow(const MessageBoxRequest &request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(request.text);
+    QTimer::singleShot(0, &box, [window = QPointer<QMessageBox>(&box)] {
+        if (window && QTest::qWaitForWindowActive(window))
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        if (window && window->isVisible())
+            window->reject(); // never left open: the test would hang in its event loop
+    });
+    box.exec();
+}
+
+} // namespace
+
 MessageScript::MessageScript() { MessageService::install(this); }
 
 MessageScript::~MessageScript() { MessageService::install(nullptr); }
@@ -9,6 +32,8 @@ int MessageScript::msgBox(const MessageBoxRequest &request)
     shown.append(request);
     if (whileShown)
         whileShown(request);
+    if (modalWindows)
+        runAsModalWindow(request);
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     unexpected.append(request.text);

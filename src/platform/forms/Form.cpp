@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 #include "Keyboard.h"
+#include "ModalReturn.h"
 #include "Twips.h"
 #include "platform/fields/ControlEvents.h"
 
@@ -275,6 +276,7 @@ void Form::ShowModal()
     prepareControls();
     QPointer<QDialog> d = dialogHost();
     QPointer<Form> self(this);
+    const ModalReturn back;
     ++m_modalDepth;
     Forms::runtime().modalShown(this);
     // Once the dialog is up: its activation, then a test's script if one is installed.

@@ -1,5 +1,6 @@
 #include "MessageService.h"
 
+#include "ModalReturn.h"
 #include "platform/db/DbError.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ void MessageService::install(MessageService *service) { installed() = service; }
 
 int MsgBox(const QString &text, int flags, const QString &title)
 {
+    const ModalReturn back;
     return MessageService::current().msgBox({text, flags, title});
 }
 
@@ -101,5 +103,6 @@ QString UnreadableNote(const QString &file) { return QStringLiteral(" - (the %1 
 
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
+    const ModalReturn back;
     return MessageService::current().inputBox({prompt, title, defaultText});
 }

@@ -4,6 +4,7 @@
 #include "ReportPainter.h"
 
 #include "platform/forms/MessageService.h"
+#include "platform/forms/ModalReturn.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -184,6 +185,7 @@ bool ReportPreview::printReport()
     } else {
         QPrinter printer(QPrinter::HighResolution);
         printer.setFromTo(1, m_doc->pageCount());
+        const ModalReturn back;
         QPrintDialog dialog(&printer, this);
         dialog.setMinMax(1, m_doc->pageCount());
         if (dialog.exec() != QDialog::Accepted)

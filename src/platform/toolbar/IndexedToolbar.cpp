@@ -1,5 +1,6 @@
 #include "IndexedToolbar.h"
 
+#include "platform/forms/ModalReturn.h"
 #include "platform/forms/Twips.h"
 
 #include <QAction>
@@ -214,6 +215,7 @@ void IndexedToolbar::Customize()
     layout->addWidget(new QLabel(QStringLiteral("Buttons shown on this toolbar, in order:"), &dialog));
     layout->addLayout(row);
     layout->addWidget(buttons);
+    const ModalReturn back;
     if (dialog.exec() != QDialog::Accepted)
         return;
     QList<int> order, removed;
