@@ -12,6 +12,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "records/ArtistChoice.h"
+#include "records/MediaRequest.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
@@ -203,7 +204,7 @@ void frmAlbumEntry::makeButtons()
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     const auto media = [this](const char *tag) {
-        return [this, tag] { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag)); };
+        return [this, tag] { OpenMediaWindow({QString::fromLatin1(tag), shownId(), txtTitle->text()}); };
     };
     connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
