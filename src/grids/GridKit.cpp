@@ -6,6 +6,7 @@
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowRequest.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
@@ -74,7 +75,7 @@ bool chooseSelection(const QString &dialog, const std::function<Result<bool>(con
 
 bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy)
 {
-    QPointer<Form> d = OpenSharedWindow(QStringLiteral("frmSort"), tag, true);
+    QPointer<Form> d = OpenWithRequest(QStringLiteral("frmSort"), {tag, QVariant()}, true);
     if (!cameBack(d))
         return false;
     const auto *key = control<QComboBox>(d, "cboSort1");
