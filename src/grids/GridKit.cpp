@@ -10,7 +10,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
-#include "shell/SharedWindows.h"
 #include "shell/WaitText.h"
 
 #include <QComboBox>
@@ -46,7 +45,10 @@ template<typename T> T *control(Form *dialog, const char *name)
 
 std::optional<Criteria> askSelection(const QString &dialog)
 {
-    QPointer<Form> d = OpenSharedWindow(dialog, QString(), true);
+    // The selection dialogs take no tag: they are only shown.
+    QPointer<Form> d = Forms::runtime().get(dialog);
+    if (d)
+        d->ShowModal();
     if (!cameBack(d))
         return std::nullopt;
     QVariantMap handed;
