@@ -4,8 +4,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 
-#include <QApplication>
-
 Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
 {
     if (!Forms::runtime().hasFactory(window) && !Forms::runtime().find(window))
@@ -32,13 +30,4 @@ Form *ShowLoadingWithTag(const QString &window, const QString &tag)
     if (App().CallerTag == tag)
         App().CallerTag.clear(); // the window did not load
     return f;
-}
-
-QString CalendarCallerTag(const QString &fieldTag)
-{
-    if (!App().CallerTag.isEmpty())
-        return App().CallerTag;
-    QWidget *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
-    QWidget *focus = QApplication::focusWidget();
-    return calendar && (!focus || calendar->isAncestorOf(focus)) ? fieldTag : QString();
 }

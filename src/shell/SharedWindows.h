@@ -14,10 +14,3 @@ Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal);
 // it is only brought forward, and a tag its window does not take never stays waiting in
 // CallerTag for whichever window reads it next.
 Form *ShowLoadingWithTag(const QString &window, const QString &tag);
-
-// The tag a date field's leave rule compares with its own calendar tag: CallerTag while it
-// waits for the calendar. The calendar takes the tag over as it loads, before the focus
-// has left the field, so while the focus is leaving for the calendar the field's own tag
-// stands in: a double-click on a partly typed date opens the calendar without a refusal,
-// and a save still settles the text afterwards.
-QString CalendarCallerTag(const QString &fieldTag);
