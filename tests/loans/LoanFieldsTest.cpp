@@ -309,6 +309,16 @@ private slots:
                              "Please select a date that is not earlier than the Loan Date."});
         QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
         QCOMPARE(w->txtBackDate->text(), backBefore);
+        // With the loan date emptied while the calendar is open, every return date is refused.
+        w->txtOutDate->clear();
+        qobject_cast<frmDate *>(Forms::runtime().find(QStringLiteral("frmDate")))->cmdOK->click();
+        QCOMPARE(p.messages.texts().value(1),
+                 QStringLiteral("The Calendar Date - \"09/12/2026\" - is earlier than the Loan Date - \"\". \n"
+                                "Please select a date that is not earlier than the Loan Date."));
+        w->txtOutDate->setText(QStringLiteral("10/12/2026"));
+        pick(w->txtBackDate, QDate(2026, 12, 10)); // the loan's own day
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(w->txtBackDate->text(), QStringLiteral("10/12/2026"));
         pick(w->txtBackDate, QDate(2026, 12, 24));
         QVERIFY(p.messages.texts().isEmpty());
         QCOMPARE(w->txtBackDate->text(), QStringLiteral("24/12/2026"));
