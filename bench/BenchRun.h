@@ -42,9 +42,12 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
         const std::function<void()> &setUp = {});
 
 // A window of the program, loaded as its menu item loads it; and closed, its memory let go.
-template<typename T> T *openWindow()
+template<typename T> T *openWindow(const QString &callerTag = QString())
 {
     auto *w = new T;
+    if constexpr (requires { w->serveRequest({callerTag, {}}); })
+        if (!callerTag.isEmpty())
+            w->serveRequest({callerTag, {}});
     w->Load();
     return w;
 }

@@ -37,8 +37,7 @@ using BenchRun::reportMemory;
 // The find window as an opener shows it, its first screen drawn.
 frmFind *openFind(const char *mode)
 {
-    App().CallerTag = QString::fromLatin1(mode);
-    auto *w = BenchRun::openWindow<frmFind>();
+    auto *w = BenchRun::openWindow<frmFind>(QString::fromLatin1(mode));
     benchmark::DoNotOptimize(w->Grid1->grab());
     return w;
 }
@@ -228,11 +227,7 @@ void FindTracksTyping_minimum(benchmark::State &state)
 }
 
 // The sound-alike window over the tracks, "Love" searched and its list shown.
-frmSoundex *openSoundex()
-{
-    App().CallerTag = QStringLiteral("Tracks");
-    return BenchRun::openWindow<frmSoundex>();
-}
+frmSoundex *openSoundex() { return BenchRun::openWindow<frmSoundex>(QStringLiteral("Tracks")); }
 
 void searchLove(frmSoundex *w)
 {

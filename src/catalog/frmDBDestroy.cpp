@@ -68,7 +68,6 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
     }
     // Only a file of the expected kind goes on to the question; in quiz mode the note on
     // the other kind is not given.
-    App().ChosenFilePath = path;
     const FileKind kind = quiz ? FileKind::Quiz : FileKind::Catalog;
     const FileKinds::Checked checked = CatalogFiles::checkFile(path, kind);
     if (checked.ok())

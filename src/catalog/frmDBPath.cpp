@@ -116,7 +116,6 @@ void frmDBPath::cmdOK_Click()
 
 void frmDBPath::checkQuizFile(const QString &path)
 {
-    App().ChosenFilePath = path;
     const FileKinds::Checked quiz = CatalogFiles::checkFile(path, FileKind::Quiz);
     if (!quiz.ok()) {
         if (!toldInUse(quiz))
@@ -136,7 +135,6 @@ void frmDBPath::changeCatalog(const QString &path)
         txtPath->clear();
         return;
     }
-    App().ChosenFilePath = path;
     // The new file is opened and probed before anything changes, so a refusal leaves the
     // open catalogue open.
     FileKinds::Checked refused;

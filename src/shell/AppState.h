@@ -20,9 +20,7 @@ struct AppState
     QString KeptCatalogPath;
     QString QuizPathAndName;
     Database QuizDatabase;
-    QString ChosenFilePath;
     Database ProbeDatabase;
-    QString CallerTag;
 
     bool QuizAvailable = false;
     bool RestrictedDeletes = false;

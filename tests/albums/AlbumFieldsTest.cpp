@@ -373,7 +373,6 @@ private slots:
         QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
         auto *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
         QVERIFY(calendar);
-        QVERIFY(App().CallerTag.isEmpty()); // taken by the calendar
         QVERIFY(calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->isVisibleTo(calendar));
         calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("12/12/2026"));

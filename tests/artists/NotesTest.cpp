@@ -55,7 +55,6 @@ private slots:
         QVERIFY(p.drive<frmNotes>([&] { p.w->cmdNotes->click(); },
                                   [&](frmNotes *n) {
                                       QCOMPARE(n->caption(), QStringLiteral(" Artist Notes (Simon & Garfunkel)"));
-                                      QVERIFY(App().CallerTag.isEmpty());
                                       QCOMPARE(noteText(n), QStringLiteral("Early years/Born in Alton."));
                                       QCOMPARE(n->lblDate->text(), QStringLiteral("05/03/2001"));
                                       QCOMPARE(ArtistFixture::lines(n->lstNotes), ArtistFixture::lines(p.w->lstNotes));

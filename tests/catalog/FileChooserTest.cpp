@@ -71,7 +71,6 @@ private slots:
                              QStringLiteral("ALTER TABLE TrackMusicians DROP COLUMN Instrument;"));
         p.folder.makeCatalog(QStringLiteral("MyTemplate.MDB"));
         QVERIFY(p.openCatalog([&](frmDBPath *d) {
-            QVERIFY(App().CallerTag.isEmpty());
             QVERIFY(CatalogFixture::clickFile(d, file));
             d->cmdOK->click();
             QCOMPARE(p.messages.texts(), QStringList{message});

@@ -204,7 +204,6 @@ private slots:
         p.sortBy(key, ascending);
         p.trigger(QStringLiteral("mnuSort")); // the Data menu reaches the active grid
         QCOMPARE(p.ran[QStringLiteral("frmSort")], 1);
-        QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->OrderByText, orderBy);
         QCOMPARE(w->DateGridSql, AlbumGridReads::select(false) + orderBy);
         QCOMPARE(w->WeekGridSql, AlbumGridReads::select(true) + orderBy);

@@ -127,7 +127,7 @@ private slots:
         }
         QTest::mouseDClick(w->txtOutDate, Qt::LeftButton);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
-        QVERIFY(!w->calendarOpened() && App().CallerTag.isEmpty());
+        QVERIFY(!w->calendarOpened());
         QVERIFY(p.messages.texts().isEmpty());
     }
 
@@ -236,7 +236,6 @@ private slots:
         QTest::mouseDClick(w->txtOutDate, Qt::LeftButton);
         QVERIFY(w->calendarOpened());
         QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
-        QVERIFY(App().CallerTag.isEmpty()); // taken by the calendar
         Forms::runtime().find(QStringLiteral("frmDate"))->Unload();
 
         QApplication::setActiveWindow(p.main());

@@ -62,7 +62,6 @@ private slots:
         button(albums, "cmdPhoto")->click();
         auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
         QVERIFY(w);
-        QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->caption(), QStringLiteral(" Album Photo"));
         QVERIFY(!(w->host()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w->lblItem->text(), QStringLiteral("Album"));
@@ -155,7 +154,6 @@ private slots:
         auto *w = qobject_cast<frmMultimedia *>(
             p.openMedia(tag, QStringLiteral("2"), QStringLiteral(" Simon & Garfunkel ")));
         QVERIFY(w);
-        QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->caption(), caption);
         QCOMPARE(w->lblItem->text(), item);
         QCOMPARE(w->lblItemName->text(), QStringLiteral("Simon & Garfunkel"));
@@ -515,14 +513,12 @@ private slots:
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Artists SET Photo = ? WHERE ID = 1"), {photo}));
         auto *w = qobject_cast<frmMultimedia *>(
             p.openMedia(QStringLiteral("ArtistsPhoto"), QStringLiteral("1"), QStringLiteral("The Beatles")));
-        App().CallerTag = QStringLiteral("Left by another window");
         QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); },
                                       [](frmBMPViewer *v) {
                                           QCOMPARE(v->Picture1->pixmap().size(), QSize(400, 300));
                                           v->cmdClose->click();
                                       }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmBMPViewer")));
-        QCOMPARE(App().CallerTag, QStringLiteral("Left by another window"));
     }
 
     // A path wider than its label is drawn shortened in the middle, so that the file's name
@@ -566,7 +562,6 @@ private slots:
         QVERIFY(wave);
         QCOMPARE(wave->mciWave->fileName(), take);
         QCOMPARE(wave->lblMilliSec->text(), QStringLiteral("3"));
-        QVERIFY(App().CallerTag.isEmpty());
         QVERIFY(p.checked(QStringLiteral("mnuWavePlayer")));
     }
 
@@ -601,7 +596,6 @@ private slots:
         QCOMPARE(Forms::runtime().activeChild(), opened);
         // The player did not open for the tag, so the tag is not left for it: opened from
         // the menu next time, the player does not mistake itself for the media window's.
-        QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(int(p.media.log.filter(QStringLiteral("open")).size()), opens);
         QVERIFY(App().VideoFilePath.isEmpty());
         opened->Unload();
@@ -667,7 +661,6 @@ private slots:
         QCOMPARE(w->cmdPlay->text(), play);
         QCOMPARE(w->lblPath->text(), second);
         QCOMPARE(buttons(w), QStringLiteral("foo"));
-        QVERIFY(App().CallerTag.isEmpty()); // taken, not left for another window
 
         w->cmdDelete->click();
         QCOMPARE(p.stored(QStringLiteral("Albums"), field, 2), QStringLiteral("NULL"));
@@ -715,7 +708,6 @@ private slots:
                                             "NULL OR Sound IS NOT NULL OR Video IS NOT NULL"))
                      ->toString(),
                  QStringLiteral("1"));
-        QVERIFY(App().CallerTag.isEmpty());
         // Once the picker is closed, the same button serves the album shown.
         button(albums, "cmdSample")->click();
         QCOMPARE(w->caption(), QStringLiteral(" Sound Sample"));

@@ -245,7 +245,6 @@ private slots:
         QVERIFY(player());
         QCOMPARE(player()->playerTag(), QStringLiteral("AlbumsVideo"));
         QCOMPARE(App().VideoFilePath, clip);
-        QVERIFY(App().CallerTag.isEmpty());
         QVERIFY(p.media.video.log.isEmpty()); // it plays only when asked
 
         player()->cmdClose->click();

@@ -450,7 +450,6 @@ private slots:
                                           QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
                                           QCOMPARE(d->caption(), QStringLiteral(" Destroy Quiz"));
                                       }));
-        QVERIFY(App().CallerTag.isEmpty());
     }
 };
 

@@ -87,7 +87,6 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w->cmdOK);
             QTest::keyClick(w->cmdOK, Qt::Key_Return);
         };
-        App().CallerTag.clear();
         QMetaObject::invokeMethod(albums, "FindRecord");
         QCOMPARE(p.ran[QStringLiteral("frmFind")], 1);
         QVERIFY(menusShown);

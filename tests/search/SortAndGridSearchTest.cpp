@@ -31,7 +31,6 @@ private slots:
         SearchFixture p;
         auto *d = p.showModal<frmSort>(tag, [](frmSort *w) { w->cmdOK->click(); });
         QVERIFY(d && d->isLoaded());
-        QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(entries(d->cboSort1), keys);
         QCOMPARE(d->cboSort1->currentText(), keys.value(0)); // an empty key when there is none
         QVERIFY(d->optAsc1->isChecked());

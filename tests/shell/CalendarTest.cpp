@@ -103,7 +103,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.main()));
         TestRecordWindow *w = p.opener(window);
         frmDate *d = CalendarFixture::openCalendar(w, tag, field.toLatin1().constData(), next.toLatin1().constData());
-        QVERIFY(App().CallerTag.isEmpty());
         QVERIFY(!d->cmdOK->isHidden());
         QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cance&l"));
         QCOMPARE(d->cmdCancel->toolTip(), QStringLiteral(" Cancel Date Selection "));
@@ -169,7 +168,6 @@ private slots:
         CalendarFixture::openCalendar(album, QStringLiteral("Albums"), "txtPurchaseDate", "txtReleaseYear");
         frmDate *d = CalendarFixture::openCalendar(album, QStringLiteral("AlbumsChart"), "txtChartDate", "txtCountry");
         QCOMPARE(d->tag(), QStringLiteral("AlbumsChart"));
-        QVERIFY(App().CallerTag.isEmpty()); // not left waiting for the field's own check
         d->cmdOK->click();
         QCOMPARE(CalendarFixture::text(album, "txtChartDate"), QStringLiteral("12/12/2026"));
         QVERIFY(CalendarFixture::text(album, "txtPurchaseDate").isEmpty());

@@ -195,7 +195,6 @@ private slots:
         p.trigger(QStringLiteral("mnuCalculator"));
         p.trigger(QStringLiteral("mnuOpenCat"));
         QCOMPARE(p.messages.texts(), QStringList{"The Current Catalog may not be changed while Windows are open.\n"});
-        QVERIFY(App().CallerTag.isEmpty());
         Forms::runtime().find(QStringLiteral("frmCalculator"))->Unload();
         p.messages.clear();
         // With no other window open the chooser opens (when it is built) in its ChangeDB mode.

@@ -441,7 +441,6 @@ private slots:
         QCOMPARE(media->lblItemName->text(), QStringLiteral("Blue in Green"));
         QCOMPARE(media->lblID->text(), QStringLiteral("2"));
         QCOMPARE(media->lblPath->text(), QStringLiteral("/music/blue.avi"));
-        QVERIFY(App().CallerTag.isEmpty());
         media->cmdDelete->click();
         QCOMPARE(
             p.db().scalar(QStringLiteral("SELECT quote(Sound)||quote(Video) FROM Tracks WHERE ID = 1"))->toString(),

@@ -341,7 +341,6 @@ private slots:
         QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
         Form *calendar = Forms::runtime().find(QStringLiteral("frmDate"));
         QVERIFY(calendar);
-        QVERIFY(App().CallerTag.isEmpty()); // taken over by the calendar
         calendar->findChild<QCalendarWidget *>(QStringLiteral("Calendar1"))->setSelectedDate(QDate(1998, 1, 20));
         calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("20/01/1998"));
