@@ -129,7 +129,8 @@ Result<RecordWindow::Deleted> frmLoans::removeShown()
     // open (the loan ended, or the album lent again, by another program) ends no other.
     const qint64 album = shownId().toLongLong();
     const std::optional<LoanStore::Row> asked = LoanStore::rowOf(Data2->recordset());
-    if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), txtBorrower->text()),
+    // The borrower as read, whole: the box holds only the start of a long name.
+    if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), asked ? asked->borrower : txtBorrower->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return Deleted::Declined;

@@ -315,6 +315,21 @@ private slots:
         QCOMPARE(loanRow(p, 1), stored);
     }
 
+    // Delete's question names the borrower as stored, not the start the box shows.
+    void deleteNamesABorrowerLongerThanItsBoxWhole()
+    {
+        LoanFixture p(loanCatalog()
+                      + QStringLiteral("UPDATE Loans SET Borrower = 'Margaret Hollis-Fotheringham' WHERE Album = 1;"));
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        p.messages.answer(Vb::No);
+        Keys::alt('D');
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"Do you wish to delete the Loan Record for the Album\n\"Kind of Blue\" "
+                             "loaned to Margaret Hollis-Fotheringham?"});
+        QCOMPARE(loanRow(p, 1), QStringLiteral("1|Margaret Hollis-Fotheringham|2026-11-01|2026-12-24|1"));
+    }
+
     void closingDuringAnAddWritesNothing()
     {
         LoanFixture p(loanCatalog());
