@@ -13,6 +13,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
+#include "records/MediaRequest.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
@@ -204,7 +205,7 @@ void frmAlbumEntry::makeButtons()
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     const auto media = [this](const char *tag) {
-        return [this, tag] { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag)); };
+        return [this, tag] { OpenMediaWindow({QString::fromLatin1(tag), shownId(), txtTitle->text()}); };
     };
     connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
