@@ -17,7 +17,7 @@
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
-#include "shell/SharedWindows.h"
+#include "shell/frmDate.h"
 #include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
 #include "stores/CascadeDeletes.h"
@@ -160,11 +160,11 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                                                    txtCountry,
                                                    QStringLiteral("AlbumsChart"),
                                                    [this] { return isEntering(); },
-                                                   [] { return CalendarCallerTag(QStringLiteral("AlbumsChart")); },
-                                                   [] {
-                                                       App().CallerTag = QStringLiteral("AlbumsChart");
-                                                       if (Form *date = Forms::runtime().get(QStringLiteral("frmDate")))
-                                                           date->Show();
+                                                   [] { return frmDate::servedTag(); },
+                                                   [this] {
+                                                       frmDate::open({QStringLiteral("AlbumsChart"), txtChartDate,
+                                                                      txtCountry, [this] { return isEntering(); },
+                                                                      CalendarRequest::laterThanToday});
                                                    },
                                                    [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
                                                    {}}),

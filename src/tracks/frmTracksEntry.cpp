@@ -17,8 +17,8 @@
 #include "records/MediaRequest.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
+#include "shell/frmDate.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
@@ -245,8 +245,12 @@ void frmTracksEntry::makeChartBoxes()
                                                    cmdConfirm,
                                                    tag,
                                                    [this] { return isAdding(); },
-                                                   [tag] { return CalendarCallerTag(tag); },
-                                                   [tag] { OpenSharedWindow(QStringLiteral("frmDate"), tag, false); },
+                                                   [] { return frmDate::servedTag(); },
+                                                   [this, tag] {
+                                                       frmDate::open({tag, txtChartDate, cmdConfirm,
+                                                                      [this] { return isEntering(); },
+                                                                      CalendarRequest::laterThanToday});
+                                                   },
                                                    [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
                                                    {}}),
          lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
