@@ -389,8 +389,9 @@ Result<RecordWindow::Deleted> frmNotes::removeShown()
     const std::optional<NoteStore::Shown> asked = shownNote();
     if (!asked)
         return Deleted::Declined;
+    // The title as read, whole: the box holds only the start of a long one.
     const QString question =
-        QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(txtTitle->text());
+        QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(asked->title);
     if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
         if (!FillNotesList())
             readAgain();

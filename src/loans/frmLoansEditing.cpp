@@ -13,9 +13,12 @@
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
+#include "stores/Tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 void frmLoans::FindRecord()
 {
@@ -92,8 +95,18 @@ Result<bool> frmLoans::checkEntry()
 Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
 {
     const qint64 album = loanAlbum().toLongLong();
-    const LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(),
-                               txtBackDate->text().trimmed()};
+    LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(), txtBackDate->text().trimmed()};
+    if (isEditing() && m_editedLoan) {
+        // A borrower stored longer than its box shows only its start: left as shown, the
+        // whole name stays, never its start in its place.
+        const Result<ColumnValues> typed = Data2->collect();
+        if (!typed)
+            return typed.error();
+        const bool typedOver = std::any_of(typed->begin(), typed->end(),
+                                           [](const auto &field) { return field.first == Column::Loans::Borrower; });
+        if (!typedOver)
+            loan.borrower = m_editedLoan->borrower;
+    }
     Database &db = App().CatalogDatabase;
     const LoanStore loans(db);
     const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, m_editedLoan, loan);
@@ -116,7 +129,8 @@ Result<RecordWindow::Deleted> frmLoans::removeShown()
     // open (the loan ended, or the album lent again, by another program) ends no other.
     const qint64 album = shownId().toLongLong();
     const std::optional<LoanStore::Row> asked = LoanStore::rowOf(Data2->recordset());
-    if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), txtBorrower->text()),
+    // The borrower as read, whole: the box holds only the start of a long name.
+    if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), asked ? asked->borrower : txtBorrower->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return Deleted::Declined;

@@ -438,6 +438,25 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 3 + left);
     }
 
+    // A title stored longer than its box (by another program) is asked about whole.
+    void deleteAsksAboutATitleLongerThanItsBoxWhole()
+    {
+        ArtistFixture p(artistCatalog()
+                        + QStringLiteral("UPDATE ArtistNotes SET Title = 'Voice lessons with a teacher in Paris' "
+                                         "WHERE ArtistID = 2;"));
+        p.w->MoveNext();
+        p.messages.answer(Vb::No);
+        QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
+                                  [&](frmNotes *n) {
+                                      QCOMPARE(n->txtTitle->text(), QStringLiteral("Voice lessons with a teacher i"));
+                                      Keys::alt('D');
+                                      QCOMPARE(p.messages.texts(),
+                                               QStringList{"Are you sure you want to delete the note\nentitled "
+                                                           "\"Voice lessons with a teacher in Paris\"? "});
+                                  }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 2")), 1);
+    }
+
     void refusedSaveIsReportedAndKeepsTheEntry()
     {
         ArtistFixture p(

@@ -286,6 +286,50 @@ private slots:
         QVERIFY(w->txtBorrower->text().isEmpty());
     }
 
+    // A borrower stored longer than the box takes (by another program) shows its start:
+    // a change of the dates alone keeps the whole name; one typed over stores what was typed.
+    void aBorrowerLongerThanItsBoxIsKeptUnlessTypedOver_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("dates alone") << QString() << "1|Margaret Hollis-Fotheringham|2026-11-01|2026-12-31|1";
+        QTest::newRow("borrower typed over") << "Margaret Hollis"
+                                             << "1|Margaret Hollis|2026-11-01|2026-12-31|1";
+    }
+    void aBorrowerLongerThanItsBoxIsKeptUnlessTypedOver()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        LoanFixture p(loanCatalog()
+                      + QStringLiteral("UPDATE Loans SET Borrower = 'Margaret Hollis-Fotheringham' WHERE Album = 1;"));
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Margaret Hollis-Fo"));
+        Keys::alt('E');
+        QVERIFY(w->isEditing());
+        if (!typed.isEmpty())
+            Keys::typeOver(w->txtBorrower, typed);
+        Keys::typeOver(w->txtBackDate, QStringLiteral("31/12/2026"));
+        Keys::alt('S');
+        QVERIFY(p.messages.texts().isEmpty());
+        QVERIFY(!w->isEditing());
+        QCOMPARE(loanRow(p, 1), stored);
+    }
+
+    // Delete's question names the borrower as stored, not the start the box shows.
+    void deleteNamesABorrowerLongerThanItsBoxWhole()
+    {
+        LoanFixture p(loanCatalog()
+                      + QStringLiteral("UPDATE Loans SET Borrower = 'Margaret Hollis-Fotheringham' WHERE Album = 1;"));
+        frmLoans *w = p.openLoans();
+        QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        p.messages.answer(Vb::No);
+        Keys::alt('D');
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"Do you wish to delete the Loan Record for the Album\n\"Kind of Blue\" "
+                             "loaned to Margaret Hollis-Fotheringham?"});
+        QCOMPARE(loanRow(p, 1), QStringLiteral("1|Margaret Hollis-Fotheringham|2026-11-01|2026-12-24|1"));
+    }
+
     void closingDuringAnAddWritesNothing()
     {
         LoanFixture p(loanCatalog());
