@@ -10,6 +10,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
@@ -205,9 +206,9 @@ void frmAlbumEntry::makeButtons()
     connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
     connect(cmdVideo, &QPushButton::clicked, this, media("AlbumsVideo"));
-    connect(cmdMusicians, &QPushButton::clicked, this, [] {
-        if (Form *musicians = Forms::runtime().get(QStringLiteral("frmAlbumMusicians")))
-            musicians->Show();
+    // One instance, served the album shown here.
+    connect(cmdMusicians, &QPushButton::clicked, this, [this] {
+        OpenWithRequest(QStringLiteral("frmAlbumMusicians"), {QString(), shownId()});
     });
 }
 
@@ -324,7 +325,7 @@ void frmAlbumEntry::cmdTracks_Click()
     // The track window always loads afresh, for the album shown here.
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
-    if (OpenSharedWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("DEAlbums"), false))
+    if (OpenWithRequest(QStringLiteral("frmTracksEntry"), {QStringLiteral("DEAlbums"), shownId()}))
         if (frmMain *m = frmMain::instance())
             if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
                 item->setEnabled(false);
