@@ -6,7 +6,6 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
 #include "platform/forms/Busy.h"
-#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -170,9 +169,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                                                    {}}),
          lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
     m_chart->followPosition(txtChart, txtCountry, [this] { return isEntering(); });
-    // The whole chart date shows in the program's font; the toggle keeps beside the box.
-    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
-    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
+    m_chart->followToggle(cmdWeek);
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
@@ -214,7 +211,6 @@ void frmAlbumEntry::makeButtons()
     connect(cmdMusicians, &QPushButton::clicked, this, [this] {
         OpenWithRequest(QStringLiteral("frmAlbumMusicians"), {QString(), shownId()});
     });
-    connect(cmdWeek, &QPushButton::clicked, this, [this] { setChartDisplay(!showsChartWeek()); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -228,9 +224,9 @@ void frmAlbumEntry::Form_Activate()
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
-bool frmAlbumEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
+bool frmAlbumEntry::showsChartWeek() const { return m_chart->showsWeek(); }
 
-void frmAlbumEntry::setChartDisplay(bool week) { m_chart->show(week, isEntering()); }
+void frmAlbumEntry::setChartDisplay(bool week) { m_chart->showDisplay(week); }
 
 // ---- the album shown -----------------------------------------------------------------
 

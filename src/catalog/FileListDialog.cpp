@@ -67,16 +67,6 @@ void FileListDialog::placePath(int labelLeft, int labelTop, int boxLeft, int box
     place(txtPath, boxLeft, boxTop, 6090, 315);
 }
 
-void FileListDialog::setTabChain(std::initializer_list<QWidget *> controls)
-{
-    QWidget *previous = nullptr;
-    for (QWidget *control : controls) {
-        if (previous)
-            setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
 QString FileListDialog::chosenPath() const { return txtPath->text().trimmed(); }
 
 void FileListDialog::startIn(const QString &folder)

@@ -42,8 +42,6 @@ protected:
     // The lists side by side as every such dialog has them, in twips: the file list at
     // its place, the folder list at the given left edge and the drive list below it.
     void placeLists(int filesLeft, int top, int foldersLeft);
-    // The order in which Tab moves through the controls.
-    void setTabChain(std::initializer_list<QWidget *> controls);
     // The label above the path box and the box itself.
     void placePath(int labelLeft, int labelTop, int boxLeft, int boxTop);
     // Tells the user that another program held the chosen file as it was looked into, when

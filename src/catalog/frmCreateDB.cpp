@@ -5,6 +5,7 @@
 #include "platform/filelists/FileLists.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
@@ -58,10 +59,7 @@ frmCreateDB::frmCreateDB() : Form(QString::fromLatin1(kName), Kind::Dialog)
     cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen  "));
     place(cmdClose, 1800, 1875, 1455, 360);
     setCancelButton(cmdClose);
-    setTabOrder(txtDBName, cmdClose);
-    setTabOrder(cmdClose, cmdCreate);
-    setTabOrder(cmdCreate, chkCategories);
-    setTabOrder(chkCategories, chkMediums);
+    Controls::tabChain({txtDBName, cmdClose, cmdCreate, chkCategories, chkMediums});
     connect(txtDBName, &QLineEdit::textChanged, this, &frmCreateDB::txtDBName_Change);
     connect(cmdCreate, &QPushButton::clicked, this, &frmCreateDB::cmdCreate_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });

@@ -4,6 +4,7 @@
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
@@ -29,7 +30,7 @@ frmDBDestroy::frmDBDestroy() : FileListDialog(QString::fromLatin1(kName), QStrin
     place(cmdCancel, 3000, 3480, 1455, 360);
     cmdCancel->setEnabled(false);
     setActionButton(cmdDestroy);
-    setTabChain({cmdDestroy, cmdClose, File1, Dir1, Drive1, txtPath, cmdCancel});
+    Controls::tabChain({cmdDestroy, cmdClose, File1, Dir1, Drive1, txtPath, cmdCancel});
 }
 
 void frmDBDestroy::serveRequest(const WindowRequest &request)

@@ -5,6 +5,7 @@
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
 #include "platform/filelists/FileLists.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -56,7 +57,7 @@ frmDBPath::frmDBPath() : FileListDialog(QString::fromLatin1(kName), QStringLiter
     place(cmdClose, 3300, 0, 1455, 360);
     cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setActionButton(cmdOK);
-    setTabChain({File1, Drive1, Dir1, txtPath, cmdOK, cmdCancel, cmdClose});
+    Controls::tabChain({File1, Drive1, Dir1, txtPath, cmdOK, cmdCancel, cmdClose});
 }
 
 void frmDBPath::serveRequest(const WindowRequest &request)

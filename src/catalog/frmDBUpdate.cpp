@@ -5,6 +5,7 @@
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 
@@ -25,7 +26,7 @@ frmDBUpdate::frmDBUpdate() : FileListDialog(QString::fromLatin1(kName), QStringL
     place(cmdClose, 4800, 3450, 1455, 360);
     cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setActionButton(cmdUpdate);
-    setTabChain({cmdCancel, cmdUpdate, File1, Dir1, Drive1, txtPath, cmdClose});
+    Controls::tabChain({cmdCancel, cmdUpdate, File1, Dir1, Drive1, txtPath, cmdClose});
 }
 
 void frmDBUpdate::Form_Load()

@@ -6,6 +6,7 @@
 #include "frmTrkInlay.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/CaptionFit.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/print/PrintWindow.h"
@@ -215,8 +216,7 @@ void frmInlay::setTabChain()
                                  cboFont,      cboFontSize,  chkBold,    chkUnderline, chkItalic,       chkTransparent,
                                  pnlColor,     pnlFontColor, optInner,   optOuter,     optSongs,        cmdTracks,
                                  cmdClose,     cmdPrint};
-    for (int i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    Controls::tabChain(chain);
 }
 
 void frmInlay::wire()

@@ -1,5 +1,7 @@
 #include "frmSidePicker.h"
 
+#include "platform/forms/Controls.h"
+
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,8 +21,7 @@ frmSidePicker::frmSidePicker() : Form(QString::fromLatin1(kName), Kind::Dialog)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setToolTip(QStringLiteral(" Use to Accept Selected Side "));
     place(cmdOK, 1950, 750, 1455, 360);
-    setTabOrder(optA, optB);
-    setTabOrder(optB, cmdOK);
+    Controls::tabChain({optA, optB, cmdOK});
     connect(cmdOK, &QPushButton::clicked, this, &Form::Hide);
 }
 

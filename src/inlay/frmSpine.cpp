@@ -3,6 +3,7 @@
 #include "InlayControls.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/CaptionFit.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/HandBackDialog.h"
 
 #include <QGroupBox>
@@ -50,10 +51,7 @@ frmSpine::frmSpine() : Form(QString::fromLatin1(kName), Kind::Dialog)
     cmdOK->setEnabled(false);
     cmdCancel = button(this, "cmdCancel", "Cance&l", 4200);
     setCancelButton(cmdCancel);
-    setTabOrder(txtSpine, optUp);
-    setTabOrder(optUp, optDown);
-    setTabOrder(optDown, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    Controls::tabChain({txtSpine, optUp, optDown, cmdOK, cmdCancel});
 
     // A blank is text too: OK needs one character of any kind.
     connect(txtSpine, &QLineEdit::textChanged, this,

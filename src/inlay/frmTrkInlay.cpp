@@ -1,6 +1,7 @@
 #include "frmTrkInlay.h"
 
 #include "InlayRules.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -74,10 +75,7 @@ frmTrkInlay::frmTrkInlay()
     cmdOK = button(this, "cmdOK", "&OK", 4500, " Use to Accept Selected Tracks ");
     cmdCancel = button(this, "cmdCancel", "Cance&l", 6225, " Use to Cancel Selection of Tracks ");
     setCancelButton(cmdCancel);
-    setTabOrder(lstAlbums, lstTracks);
-    setTabOrder(lstTracks, chkNumbers);
-    setTabOrder(chkNumbers, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    Controls::tabChain({lstAlbums, lstTracks, chkNumbers, cmdOK, cmdCancel});
 
     // A list's Click comes with a mouse click and with every choice made by the keyboard's
     // arrows; the focus alone chooses nothing.

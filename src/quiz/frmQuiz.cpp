@@ -3,6 +3,7 @@
 #include "QuizControls.h"
 #include "QuizFiles.h"
 #include "QuizPictures.h"
+#include "frmScoreboard.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -10,7 +11,6 @@
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "stores/QuizStore.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -24,6 +24,8 @@
 #include <tuple>
 
 namespace {
+
+const int kGridRows = 10;
 
 void setPointSize(QWidget *w, double points, bool bold = false)
 {
@@ -174,7 +176,7 @@ void frmQuiz::buildAnswers()
     setCancelButton(cmdClose);
 
     connect(cmdStart, &QPushButton::clicked, this, &frmQuiz::StartGame);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmQuiz::EndGame);
+    connect(cmdQuit, &QPushButton::clicked, this, [this] { m_game.end(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdOpen, &QPushButton::clicked, this, &frmQuiz::cmdOpen_Click);
     connect(cmdScoreBoard, &QPushButton::clicked, this, &frmQuiz::cmdScoreBoard_Click);
@@ -196,8 +198,7 @@ void frmQuiz::Form_Load()
 {
     setCaption(QStringLiteral(" Quiz (") + App().QuizPathAndName + u')');
     CenterForm(this);
-    m_random.seedFromClock();
-    GameInProgress = false;
+    m_game.random().seedFromClock();
     ClearResults();
     (App().OfficialQuizDefault ? optGame : optPractice)->setChecked(true);
     Forms::runtime().showWindowMenus(true);
@@ -207,200 +208,131 @@ void frmQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
 void frmQuiz::Form_Unload(bool &)
 {
-    if (GameInProgress)
-        EndGame();
+    if (m_game.inProgress())
+        m_game.end();
     Forms::runtime().showWindowMenus(false);
 }
 
-qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isEmpty() ? DrawnIDs.last() : 0; }
+// ---- the player and the clock ------------------------------------------------------------
 
-// ---- the game --------------------------------------------------------------------------
-
-void frmQuiz::StartGame()
-{
-    QuizFile = App().QuizDatabase;
-    const Result<QuizStore::QuestionSpan> span = QuizStore(QuizFile).questionSpan();
-    if (!span) {
-        refuseStart(QuizFiles::unreadableText(span.error(), QStringLiteral("Game aborted.")));
-        return;
-    }
-    if (span->count == 0) {
-        refuseStart(QStringLiteral("This Quiz contains no questions.  Game aborted."));
-        return;
-    }
-    FirstQuestionID = span->firstId;
-    LastQuestionID = span->lastId;
-    const bool official = !optPractice->isChecked();
-    // An official game that ran out of questions would end before its twentieth and could
-    // never be recorded, so it does not start; a practice game plays what there is.
-    const Result<QList<qint64>> unused = freeQuestionIds();
-    if (!unused) {
-        refuseStart(QuizFiles::unreadableText(unused.error(), QStringLiteral("Game aborted.")));
-        return;
-    }
-    if (official && unused->size() < QuizRules::kOfficialQuestions) {
-        refuseStart(QuizRules::tooFewQuestionsText(int(unused->size())));
-        return;
-    }
-    GameInProgress = true;
-    MarkRefusalTold = false;
-    DrawnIDs.clear();
-    AnswerResults.clear();
-
-    setIdleButtonsEnabled(false);
-    lblQNumber->show();
-    GameScore = QuestionNumber = CorrectCount = WrongCount = 0;
-    lblScore->setText(QStringLiteral("0"));
-    if (!official) {
-        QuestionCount = QuizRules::kPracticeQuestions;
-    } else {
-        QuestionCount = QuizRules::kOfficialQuestions;
-        showMedal(QuizRules::Gold);
-        lblMedal->setText(QStringLiteral("Possible:"));
-        fraMedals->show();
-    }
-    setAnswersEnabled(true);
-    NextQuestion();
-}
-
-void frmQuiz::refuseStart(const QString &text)
-{
-    QuizFile = Database();
-    MsgBox(text, Vb::Exclamation | Vb::OKOnly);
-}
-
-void frmQuiz::NextQuestion()
-{
-    setCursor(Qt::WaitCursor);
-    ChosenAnswer = 0;
-    txtQuestion->clear();
-    clearAnswers();
-    const Result<bool> drawn = DrawQuestion();
-    unsetCursor();
-    if (!drawn.ok()) {
-        unreadableDuringGame(drawn.error());
-        return;
-    }
-    if (!*drawn) {
-        outOfQuestions();
-        return;
-    }
-    ++QuestionNumber;
-    lblQNumber->setText(QStringLiteral("Question %1 of  %2").arg(QuestionNumber).arg(QuestionCount));
-    lblQNumber->adjustSize();
-    QuestionValue = QuizRules::kStartValue;
-    lblQValue->setText(QString::number(QuestionValue));
-    cmdQuit->setEnabled(true);
-    cmdQuit->setFocus();
-    Timer1->start();
-}
-
-Result<bool> frmQuiz::DrawQuestion()
-{
-    // Only the questions no game holds are drawn, each equally likely, so the draw ends
-    // even when the file holds fewer free questions than the game still needs.
-    const Result<QList<qint64>> free = freeQuestionIds();
-    if (!free)
-        return free.error();
-    QList<qint64> candidates = *free;
-    for (const qint64 id : std::as_const(DrawnIDs))
-        candidates.removeOne(id);
-    const QuizStore quiz(QuizFile);
-    while (const std::optional<qint64> id = QuizRules::pickQuestion(candidates, m_random.next())) {
-        candidates.removeOne(*id);
-        // Deleted, or taken by a game in another window, meanwhile: another is drawn.
-        const Result<std::optional<QuizStore::Question>> question = quiz.freeQuestion(*id);
-        if (!question)
-            return question.error();
-        if (!question->has_value())
-            continue;
-        DrawnIDs.append(*id);
-        const QuizStore::Question &q = **question;
-        ShownWinner = q.winner;
-        txtQuestion->setPlainText(q.text);
-        for (int i = 0; i < 4; ++i)
-            lblAnswer[i]->setText(q.answers.value(i));
-        if (const Outcome marked = quiz.markDrawn(*id); !marked && !MarkRefusalTold) {
-            // The game still asks each question once: it remembers what it drew.
-            MarkRefusalTold = true;
-            MsgBox(QStringLiteral("The Quiz could not mark this question as in use:\n") + marked.error().text
-                       + QStringLiteral("\nA game in another window may ask it too."),
-                   Vb::Exclamation | Vb::OKOnly);
-        }
-        return true;
-    }
-    return false;
-}
-
-Result<QList<qint64>> frmQuiz::freeQuestionIds() const
-{
-    return QuizStore(QuizFile).freeQuestionIds(FirstQuestionID, LastQuestionID);
-}
-
-void frmQuiz::outOfQuestions()
-{
-    MsgBox(QStringLiteral("This Quiz contains no more unused questions.  Game ended."), Vb::Exclamation | Vb::OKOnly);
-    EndGame();
-}
-
-void frmQuiz::unreadableDuringGame(const DbError &error)
-{
-    // Not taken for a quiz that has run out of questions.
-    QuizFiles::tellUnreadable(error, QStringLiteral("Game ended."));
-    EndGame();
-}
+void frmQuiz::StartGame() { m_game.start(App().QuizDatabase, !optPractice->isChecked()); }
 
 void frmQuiz::Timer1_Timer()
 {
-    if (QuestionValue <= 0) {
-        Timer1->stop();
-        return;
-    }
-    --QuestionValue;
-    lblQValue->setText(QString::number(QuestionValue));
-    if (QuestionValue == 0)
+    if (!m_game.tick())
         Timer1->stop();
 }
 
 void frmQuiz::lblAnswer_Click(int index)
 {
-    if (!GameInProgress || !lblAnswer[index]->isEnabled() || QuestionNumber == 0)
-        return;
-    ChosenAnswer = index + 1;
-    CheckAnswer();
+    if (lblAnswer[index]->isEnabled())
+        m_game.answer(index + 1);
 }
 
 void frmQuiz::txtQuestion_Click()
 {
-    if (!GameInProgress)
+    if (!m_game.inProgress())
         StartGame();
 }
 
-void frmQuiz::CheckAnswer()
+// ---- what the game shows -----------------------------------------------------------------
+
+void frmQuiz::gameStarted(bool official)
+{
+    setIdleButtonsEnabled(false);
+    lblQNumber->show();
+    lblScore->setText(QStringLiteral("0"));
+    if (official) {
+        showMedal(QuizRules::Gold);
+        lblMedal->setText(QStringLiteral("Possible:"));
+        fraMedals->show();
+    }
+    setAnswersEnabled(true);
+}
+
+void frmQuiz::drawStarted()
+{
+    setCursor(Qt::WaitCursor);
+    txtQuestion->clear();
+    clearAnswers();
+}
+
+void frmQuiz::questionDrawn(const QString &text, const QStringList &answers)
+{
+    txtQuestion->setPlainText(text);
+    for (int i = 0; i < 4; ++i)
+        lblAnswer[i]->setText(answers.value(i));
+}
+
+void frmQuiz::drawEnded() { unsetCursor(); }
+
+void frmQuiz::questionAsked(int number, int count, int value)
+{
+    lblQNumber->setText(QStringLiteral("Question %1 of  %2").arg(number).arg(count));
+    lblQNumber->adjustSize();
+    lblQValue->setText(QString::number(value));
+    cmdQuit->setEnabled(true);
+    cmdQuit->setFocus();
+    Timer1->start();
+}
+
+void frmQuiz::valueCounted(int value) { lblQValue->setText(QString::number(value)); }
+
+void frmQuiz::answered(const QList<bool> &results, int score, QuizRules::Medal medal)
 {
     Timer1->stop();
-    const bool right = ShownWinner == ChosenAnswer;
-    if (right) {
-        ++CorrectCount;
-        GameScore += QuestionValue;
-        lblScore->setText(QString::number(GameScore));
-    } else {
-        ++WrongCount;
+    lblScore->setText(QString::number(score));
+    // Answers 1 to 10 fill the first pair of columns, 11 to 20 the second.
+    for (int k = 1; k <= results.size(); ++k) {
+        const int row = (k - 1) % kGridRows;
+        const int col = k <= kGridRows ? 0 : 2;
+        Grid1->setTextMatrix(row, col, u' ' + QString::number(k));
+        Grid1->setCellPicture(row, col + 1, results[k - 1] ? QuizPictures::tick() : QuizPictures::cross());
     }
-    AnswerResults.append(right);
-    ShowResults();
-    if (!fraMedals->isHidden()) {
-        const QuizRules::Medal medal = QuizRules::medalForWrongAnswers(WrongCount);
-        if (medal == QuizRules::NoMedal)
-            fraMedals->hide();
-        else
-            showMedal(medal);
-    }
-    lblQValue->clear();
-    if (QuestionNumber >= QuestionCount)
-        GameOver();
+    // The medal frame shows only while an official game still holds a medal.
+    if (medal == QuizRules::NoMedal)
+        fraMedals->hide();
     else
-        NextQuestion();
+        showMedal(medal);
+    lblQValue->clear();
+}
+
+void frmQuiz::gameOver()
+{
+    lblMedal->setText(QStringLiteral("Awarded:"));
+    txtQuestion->clear();
+    lblQValue->clear();
+    lblScore->clear();
+    lblQNumber->hide();
+    clearAnswers();
+}
+
+void frmQuiz::gameEnded()
+{
+    cmdQuit->setEnabled(false);
+    ClearResults();
+    Timer1->stop();
+    lblQValue->clear();
+    lblScore->clear();
+    fraMedals->hide();
+    m_shownMedal = QuizRules::NoMedal;
+    txtQuestion->setPlainText(kQuizInvitation);
+    clearAnswers();
+}
+
+void frmQuiz::idle()
+{
+    lblScore->clear();
+    lblQNumber->clear();
+    setAnswersEnabled(false);
+    setIdleButtonsEnabled(true);
+}
+
+void frmQuiz::showBoard(const Database &file)
+{
+    auto *board = Forms::runtime().get<frmScoreboard>();
+    board->showBoardOf(file);
+    board->ShowModal();
 }
 
 void frmQuiz::showMedal(QuizRules::Medal medal)
@@ -408,6 +340,18 @@ void frmQuiz::showMedal(QuizRules::Medal medal)
     m_shownMedal = medal;
     imgMedals->setPixmap(QuizPictures::medal(medal));
     lblMedalType->setText(QuizRules::medalCaption(medal));
+}
+
+void frmQuiz::ClearResults()
+{
+    const int widths[] = {500, 600, 500, 600};
+    for (int col = 0; col < 4; ++col) {
+        Grid1->setColWidthTwips(col, widths[col]);
+        for (int row = 0; row < kGridRows; ++row) {
+            Grid1->setTextMatrix(row, col, QString());
+            Grid1->setCellPicture(row, col, QPixmap());
+        }
+    }
 }
 
 void frmQuiz::clearAnswers()

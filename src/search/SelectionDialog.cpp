@@ -4,6 +4,7 @@
 #include "SearchControls.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
 #include "stores/Tables.h"
 
 #include <QFrame>
@@ -171,10 +172,9 @@ void SelectionDialog::catalogChanged(const CatalogChanges &)
         m_names->readAgain();
 }
 
-void SelectionDialog::setTabChain(const QList<QWidget *> &chain)
+void SelectionDialog::setTabStops(const QList<QWidget *> &chain)
 {
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    Controls::tabChain(chain);
     if (!chain.isEmpty())
         setFirstFocus(chain.first());
 }

@@ -82,7 +82,8 @@ protected:
                                     QLineEdit *&txtChartDate, QLineEdit *&txtChartDateTo);
     // A criteria box: Enter goes to OK, never into the text.
     QLineEdit *addCriteriaBox(const char *name, const QString &tip, int left, int top, int width, int maxLength);
-    void setTabChain(const QList<QWidget *> &chain);
+    // The tab order, and the window opens with the focus on the first of the chain.
+    void setTabStops(const QList<QWidget *> &chain);
 
     virtual void cmdOK_Click() = 0;
     virtual void cmdCancel_Click() = 0;

@@ -32,7 +32,7 @@ frmAlbumSelect::frmAlbumSelect()
                               .labelDrop = 75})
 {
     buildRows();
-    setTabChain({cmdCancel,
+    setTabStops({cmdCancel,
                  cmdOK,
                  cmdClose,
                  cboCats,

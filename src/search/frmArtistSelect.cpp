@@ -31,7 +31,7 @@ frmArtistSelect::frmArtistSelect()
     cboCats->setNextControl(cmdOK);
     cboDefinitionCriteria = addTextRow("cboDefinitionCriteria", "txtDefinition", txtDefinition, 3,
                                        QStringLiteral("Definition"), QStringLiteral("Definition"), {1920, 3750, 1560});
-    setTabChain({cmdOK, cmdCancel, cmdClose, cboArtistCriteria, txtArtist, cboRoleCriteria, txtRole, cboCats,
+    setTabStops({cmdOK, cmdCancel, cmdClose, cboArtistCriteria, txtArtist, cboRoleCriteria, txtRole, cboCats,
                  cboDefinitionCriteria, txtDefinition});
 }
 

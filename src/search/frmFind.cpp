@@ -6,6 +6,7 @@
 #include "frmMany.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -119,10 +120,7 @@ frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
         cmdOK->setEnabled(true);
         cmdOK_Click();
     });
-    setTabOrder(cboSearch, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
-    setTabOrder(cmdCancel, cmdSearch);
-    setTabOrder(cmdSearch, Grid1);
+    Controls::tabChain({cboSearch, cmdOK, cmdCancel, cmdSearch, Grid1});
     setFirstFocus(cboSearch);
 }
 

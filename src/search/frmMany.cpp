@@ -4,6 +4,7 @@
 #include "SearchControls.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/text/BidiText.h"
 #include "shell/SharedRoutines.h"
@@ -77,9 +78,7 @@ frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(lstAlbums, &QListWidget::currentRowChanged, this, [this](int row) { cmdOK->setEnabled(row >= 0); });
     connect(cmdOK, &QPushButton::clicked, this, &frmMany::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Unload(); });
-    setTabOrder(txtAlbum, lstAlbums);
-    setTabOrder(lstAlbums, cmdCancel);
-    setTabOrder(cmdCancel, cmdOK);
+    Controls::tabChain({txtAlbum, lstAlbums, cmdCancel, cmdOK});
 }
 
 void frmMany::addAlbum(const QString &title, const QVariant &albumId)

@@ -4,6 +4,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "shell/SharedRoutines.h"
 
@@ -42,9 +43,7 @@ frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
     connect(txtCriteria, &QLineEdit::textChanged, this, &frmSGrid::txtCriteria_Change);
     connect(cmdOK, &QPushButton::clicked, this, &frmSGrid::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
-    setTabOrder(cboSearchField, txtCriteria);
-    setTabOrder(txtCriteria, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    Controls::tabChain({cboSearchField, txtCriteria, cmdOK, cmdCancel});
     setFirstFocus(cboSearchField);
 }
 

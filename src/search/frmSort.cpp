@@ -2,6 +2,7 @@
 
 #include "SearchControls.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "stores/Tables.h"
@@ -38,10 +39,7 @@ frmSort::frmSort() : HandBackDialog(QString::fromLatin1(kName))
     setHandBackButton(cmdCancel);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Hide(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
-    setTabOrder(cboSort1, optAsc1);
-    setTabOrder(optAsc1, optDesc1);
-    setTabOrder(optDesc1, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    Controls::tabChain({cboSort1, optAsc1, optDesc1, cmdOK, cmdCancel});
     setFirstFocus(cboSort1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
@@ -181,10 +182,7 @@ frmSoundex::frmSoundex() : HandBackDialog(QString::fromLatin1(kName))
     connect(cmdOK, &QPushButton::clicked, this, &frmSoundex::cmdOK_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmSoundex::clearGrid);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
-    setTabOrder(txtSearch, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
-    setTabOrder(cmdCancel, cmdClear);
-    setTabOrder(cmdClear, Grid1);
+    Controls::tabChain({txtSearch, cmdOK, cmdCancel, cmdClear, Grid1});
     setFirstFocus(txtSearch);
 }
 

@@ -32,7 +32,7 @@ frmTrackSelect::frmTrackSelect()
         {QStringLiteral("Is greater than"), QStringLiteral("Is equal to"), QStringLiteral("Is less than")},
         cboPosition);
     m_chartDate = addChartDateRow(3, 4, {1575, 1350, 3150, 3975, 1575, 4425}, cboDate, txtChartDate, txtChartDateTo);
-    setTabChain({cboTitleCriteria, txtTitle, cboArtistCriteria, txtArtist, cboPosition, txtPosition, cboDate,
+    setTabStops({cboTitleCriteria, txtTitle, cboArtistCriteria, txtArtist, cboPosition, txtPosition, cboDate,
                  txtChartDate, cmdOK, cmdCancel, cmdClose, txtChartDateTo});
 }
 

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/registry/Registry.h"
@@ -43,7 +44,7 @@ frmAbout::frmAbout() : Form(QString::fromLatin1(kName), Kind::Dialog)
     const int captionWidth = cmdSysInfo->fontMetrics().horizontalAdvance(QStringLiteral("System Info...")) + 12;
     if (cmdSysInfo->width() < captionWidth)
         cmdSysInfo->resize(captionWidth, cmdSysInfo->height());
-    setTabOrder(cmdOK, cmdSysInfo);
+    Controls::tabChain({cmdOK, cmdSysInfo});
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });

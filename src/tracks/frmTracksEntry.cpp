@@ -7,7 +7,6 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
-#include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -232,7 +231,6 @@ void frmTracksEntry::makeButtons()
     };
     connect(cmdSample, &QPushButton::clicked, this, [media] { media("TracksSound"); });
     connect(cmdVideo, &QPushButton::clicked, this, [media] { media("TracksVideo"); });
-    connect(cmdWeek, &QPushButton::clicked, this, [this] { setChartDisplay(!showsChartWeek()); });
 }
 
 void frmTracksEntry::makeChartBoxes()
@@ -255,9 +253,7 @@ void frmTracksEntry::makeChartBoxes()
                                                    {}}),
          lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
     m_chart->followPosition(txtChart, cmdConfirm, [this] { return isAdding(); });
-    // The whole chart date shows in the program's font; the toggle keeps beside the box.
-    FitTextBox(txtChartDate, QStringLiteral("28/12/2000"));
-    cmdWeek->move(qMax(cmdWeek->x(), txtChartDate->geometry().right() + 3), cmdWeek->y());
+    m_chart->followToggle(cmdWeek);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -292,9 +288,9 @@ void frmTracksEntry::Timer1_Timer()
         showRecord(m_opener.recordId.toLongLong());
 }
 
-bool frmTracksEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
+bool frmTracksEntry::showsChartWeek() const { return m_chart->showsWeek(); }
 
-void frmTracksEntry::setChartDisplay(bool week) { m_chart->show(week, isAdding()); }
+void frmTracksEntry::setChartDisplay(bool week) { m_chart->showDisplay(week); }
 
 // ---- the track form ------------------------------------------------------------------
 

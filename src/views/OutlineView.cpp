@@ -5,6 +5,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -74,7 +75,7 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
     QList<QWidget *> chain{pnlButtons};
     chain << letterButtons() << grp[26] << pnlMain << cmdClose << cmdExpand << Picture1 << m_listPanel << Outline1
           << Grid1;
-    setTabChain(chain);
+    setTabStops(chain);
 }
 
 OutlineView::~OutlineView() = default;
@@ -185,17 +186,10 @@ void OutlineView::placeTwips(QWidget *control, int left, int top, int width, int
     place(control, left, top, width, height);
 }
 
-void OutlineView::setTabChain(const QList<QWidget *> &chain)
+void OutlineView::setTabStops(const QList<QWidget *> &chain)
 {
     m_tabChain = chain;
-    QWidget *previous = nullptr;
-    for (QWidget *w : chain) {
-        if (!(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+    Controls::tabChain(chain);
 }
 
 int OutlineView::gridWidth() const { return twipsGeometry(Grid1).width(); }

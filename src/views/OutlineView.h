@@ -94,7 +94,7 @@ protected:
     // The tab order, over the controls that take the focus; the window opens with the focus
     // on the first of them that can take it, passing over the detail grid while it shows
     // nothing.
-    void setTabChain(const QList<QWidget *> &chain);
+    void setTabStops(const QList<QWidget *> &chain);
     QList<QWidget *> letterButtons() const;
 
     void Form_Load() override;

@@ -57,7 +57,7 @@ frmArtistView::frmArtistView()
     optAlbums = option("optAlbums", "Show Albums", 6375, 1815, " Select to Display an Artist's Albums ");
     optTracks->setChecked(true);
 
-    setTabChain(
+    setTabStops(
         QList<QWidget *>{pnlMain, pnlButtons} + letterButtons()
         + QList<QWidget *>{grp[26], pnlArtists, Outline1, Picture1, cmdExpand, cmdClose, optTracks, optAlbums, Grid1});
 }

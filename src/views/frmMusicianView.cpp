@@ -29,7 +29,7 @@ frmMusicianView::frmMusicianView()
     : OutlineView(kName, kTexts, musicianItems(), ResizeMetrics{1250, 4380, 228, 4472}, "pnlAlbums"),
       pnlAlbums(listPanel())
 {
-    setTabChain(QList<QWidget *>{pnlMain, Grid1, pnlAlbums, Outline1, Picture1, pnlButtons, cmdExpand, cmdClose}
+    setTabStops(QList<QWidget *>{pnlMain, Grid1, pnlAlbums, Outline1, Picture1, pnlButtons, cmdExpand, cmdClose}
                 + letterButtons() + QList<QWidget *>{grp[26]});
 }
 

@@ -5,6 +5,7 @@
 #include "FieldRules.h"
 #include "MandatoryFields.h"
 #include "platform/db/DateText.h"
+#include "platform/forms/CaptionFit.h"
 #include "platform/forms/MessageService.h"
 
 #include <QAbstractButton>
@@ -217,6 +218,14 @@ void ChartBoxes::followPosition(QLineEdit *position, QWidget *after, std::functi
         if (m_entering())
             open(!Mandatory::isBlank(m_position), true);
     });
+}
+
+void ChartBoxes::followToggle(QAbstractButton *toggle)
+{
+    QLineEdit *date = m_b.date->field();
+    FitTextBox(date, QStringLiteral("28/12/2000"));
+    toggle->move(qMax(toggle->x(), date->geometry().right() + 3), toggle->y());
+    QObject::connect(toggle, &QAbstractButton::clicked, this, [this] { showDisplay(!showsWeek()); });
 }
 
 void ChartBoxes::open(bool opened, bool emptied)

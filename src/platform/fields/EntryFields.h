@@ -90,6 +90,11 @@ public:
     // while it is open, on through its boxes, and then to `after`; while entering, a chart
     // position typed opens the boxes and one emptied closes and empties them.
     void followPosition(QLineEdit *position, QWidget *after, std::function<bool()> entering);
+    // The button that turns the display over, kept beside the chart date box, which is as
+    // wide as a whole date in the program's font. Called after followPosition.
+    void followToggle(QAbstractButton *toggle);
+    // Shows the week or the date display, settling the one shown while entering.
+    bool showDisplay(bool week) { return show(week, m_entering()); }
     // As an entry starts: an edit opens the boxes, in the entry look only while there is a
     // chart position; an add empties the position, and its boxes wait for one.
     void enter(bool editing);

@@ -116,8 +116,14 @@ QLineEdit *fieldBox(QWidget *parent, const char *name, int maxLength, int left, 
 
 void tabChain(const QList<QWidget *> &controls)
 {
-    for (qsizetype i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1], controls[i]);
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (!(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 } // namespace Controls

@@ -99,7 +99,8 @@ void captionedFields(Window *window, const Field<Window> (&rows)[N], const Capti
     }
 }
 
-// The tab order, in the order given: the one way a window sets it.
+// The tab order, in the order given: the one way a window sets it. A control that Tab does
+// not stop at is passed over, so the controls on either side of it follow each other.
 void tabChain(const QList<QWidget *> &controls);
 
 } // namespace Controls
