@@ -50,15 +50,7 @@ frmMain::frmMain()
     resize(Twips::size(10365, 7695 + 900));
     Forms::runtime().setMainWindow(this, m_area);
     Forms::runtime().setHelpHandler([](int contextId) { HelpViewer::showTopic(App().HelpFile, contextId); });
-    Forms::runtime().setStateReporter([this](Form *window, bool activating) {
-        MenuCheck(window, activating);
-        ToolbarCheck(window, activating);
-    });
-    Forms::runtime().setWindowMenus([this](bool shown) { shown ? EnableMenus() : DisableMenus(); });
-    Forms::runtime().setMenuItemSwitch([this](const QString &item, bool on) {
-        if (QAction *a = menuItem(item))
-            a->setEnabled(on);
-    });
+    MainWindowPort::install(this);
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -73,14 +65,38 @@ frmMain::~frmMain()
     }
     Forms::runtime().setMainWindow(nullptr, nullptr);
     Forms::runtime().setHelpHandler({});
-    Forms::runtime().setStateReporter({});
-    Forms::runtime().setWindowMenus({});
-    Forms::runtime().setMenuItemSwitch({});
+    MainWindowPort::install(nullptr);
     if (g_main == this)
         g_main = nullptr;
 }
 
 QAction *frmMain::menuItem(const QString &name) const { return m_items.value(name); }
+
+void frmMain::enableMenuItem(const QString &item, bool on)
+{
+    if (QAction *a = menuItem(item))
+        a->setEnabled(on);
+}
+
+bool frmMain::isMenuItemChecked(const QString &item) const
+{
+    const QAction *a = menuItem(item);
+    return a && a->isChecked();
+}
+
+void frmMain::checkMenuItem(const QString &item, bool checked)
+{
+    if (QAction *a = menuItem(item))
+        a->setChecked(checked);
+}
+
+void frmMain::showWindowState(QWidget *window, bool activating)
+{
+    MenuCheck(window, activating);
+    ToolbarCheck(window, activating);
+}
+
+void frmMain::showWindowMenus(bool shown) { shown ? EnableMenus() : DisableMenus(); }
 
 QMenu *frmMain::menu(const QString &name) const { return m_menus.value(name); }
 

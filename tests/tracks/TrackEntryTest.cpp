@@ -107,6 +107,7 @@ private slots:
         albums->cmdTracks->click();
         auto *w = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
         QVERIFY(w && !w->isAdding());
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuTracks"))->isEnabled());
         QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->lblAlbum->text(), QStringLiteral("Kind of Blue")); // until the timer fires
         QTRY_COMPARE(w->lblAlbum->text(), QStringLiteral("Bookends & More"));
