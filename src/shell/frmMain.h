@@ -167,6 +167,8 @@ protected:
 
 private:
     void buildMenus();
+    // The toolbar pop-up's items that show or hide a set of buttons.
+    void addButtonSets(QMenu *toolbar);
     void buildStatusBar();
     void buildToolbars();
     void updateClock();
