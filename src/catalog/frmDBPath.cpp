@@ -31,6 +31,7 @@ constexpr int kClientHeight = 3990;
 frmDBPath::frmDBPath() : FileListDialog(QString::fromLatin1(kName), QStringLiteral("&Cance&l"))
 {
     setCaption(QStringLiteral(" Select Catalog..."));
+    setWindowMenus(WindowMenus::WhileOpen);
     setFixedClientSizeTwips(10425, kClientHeight);
     placeLists(150, 150, 3300);
     placePath(225, 2775, 150, 3075);
@@ -77,12 +78,7 @@ void frmDBPath::Form_Load()
     startIn(app.ProgramFolder);
     File1->setFocus();
     CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmDBPath::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmDBPath::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmDBPath::fileClicked(const QString &folder, const QString &fileName)
 {

@@ -65,7 +65,8 @@ frmOptions::frmOptions() : Form(QString::fromLatin1(kName), Kind::Dialog)
         ApplyOptions();
         Unload();
     });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 }
 
 QWidget *frmOptions::addPage(const char *caption)
@@ -129,15 +130,10 @@ void frmOptions::buildDataTab()
     optRestrictedDeletes->setChecked(true);
 }
 
-void frmOptions::Form_Load()
-{
-    CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
-}
+void frmOptions::Form_Load() { CenterForm(this); }
 
 void frmOptions::Form_Activate()
 {
-    Forms::runtime().showWindowMenus(true);
     const AppState &app = App();
     chkToolbarColor->setChecked(itemChecked("mnuColor"));
     chkToolbarLargeButtons->setChecked(itemChecked("mnuLargeButtons"));
@@ -152,8 +148,6 @@ void frmOptions::Form_Activate()
     (app.EntryShowsChartWeek ? optDataEntryWeeks : optDataEntryDates)->setChecked(true);
     (app.RestrictedDeletes ? optRestrictedDeletes : optCascadingDeletes)->setChecked(true);
 }
-
-void frmOptions::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 int frmOptions::selectedPosition() const
 {

@@ -74,6 +74,7 @@ frmTrkInlay::frmTrkInlay()
     cmdOK = button(this, "cmdOK", "&OK", 4500, " Use to Accept Selected Tracks ");
     cmdCancel = button(this, "cmdCancel", "Cance&l", 6225, " Use to Cancel Selection of Tracks ");
     setCancelButton(cmdCancel);
+    setWindowMenus(WindowMenus::WhileOpen);
     setTabOrder(lstAlbums, lstTracks);
     setTabOrder(lstTracks, chkNumbers);
     setTabOrder(chkNumbers, cmdOK);
@@ -123,7 +124,6 @@ void frmTrkInlay::Form_Load()
         auto *item = new QListWidgetItem(line.text, lstAlbums);
         item->setData(kIdRole, line.id);
     }
-    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_Activate()
@@ -132,7 +132,6 @@ void frmTrkInlay::Form_Activate()
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
@@ -140,8 +139,6 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
     if (unloadMode == FormControlMenu)
         App().InlayTracksChosen = false;
 }
-
-void frmTrkInlay::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmTrkInlay::catalogChanged(const CatalogChanges &) { m_tracks.readAgain(); }
 

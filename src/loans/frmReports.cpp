@@ -45,7 +45,7 @@ frmReports::frmReports()
     Controls::tabChain({cmdRun, cmdClose, Grid1});
 
     connect(cmdRun, &QPushButton::clicked, this, &frmReports::cmdRun_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
     connect(Grid1, &FlexGrid::Click, this, &frmReports::keepDataRow);
     connect(Grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         Grid1->setRow(current.row());

@@ -175,7 +175,8 @@ void frmQuiz::buildAnswers()
 
     connect(cmdStart, &QPushButton::clicked, this, &frmQuiz::StartGame);
     connect(cmdQuit, &QPushButton::clicked, this, &frmQuiz::EndGame);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
     connect(cmdOpen, &QPushButton::clicked, this, &frmQuiz::cmdOpen_Click);
     connect(cmdScoreBoard, &QPushButton::clicked, this, &frmQuiz::cmdScoreBoard_Click);
 }
@@ -200,16 +201,12 @@ void frmQuiz::Form_Load()
     GameInProgress = false;
     ClearResults();
     (App().OfficialQuizDefault ? optGame : optPractice)->setChecked(true);
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
 void frmQuiz::Form_Unload(bool &)
 {
     if (GameInProgress)
         EndGame();
-    Forms::runtime().showWindowMenus(false);
 }
 
 qint64 frmQuiz::shownQuestionId() const { return GameInProgress && !DrawnIDs.isEmpty() ? DrawnIDs.last() : 0; }

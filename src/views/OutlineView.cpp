@@ -149,6 +149,7 @@ void OutlineView::buildControls()
     cmdExpand = button("cmdExpand", kExpand, 0, QString::fromLatin1(m_texts.expandTipDesigned));
     cmdClose = button("cmdClose", QStringLiteral("&Close"), 540, QStringLiteral(" Use to Close this Screen "));
     setCancelButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 
     connect(cmdExpand, &QPushButton::clicked, this, &OutlineView::cmdExpand_Click);
     connect(cmdClose, &QPushButton::clicked, this, &OutlineView::cmdClose_Click);
@@ -226,7 +227,6 @@ void OutlineView::Form_Load()
                 return;
             cmdClose->setEnabled(true);
             ResetDetailGrid();
-            Forms::runtime().showWindowMenus(true);
             return;
         }
     }
@@ -236,7 +236,6 @@ void OutlineView::Form_Load()
 
 void OutlineView::Form_Activate()
 {
-    Forms::runtime().showWindowMenus(true);
     if (std::exchange(m_focusPlaced, true))
         return;
     for (QWidget *w : std::as_const(m_tabChain)) {
@@ -251,7 +250,6 @@ void OutlineView::Form_Unload(bool &)
 {
     DetailSet.reset();
     DetailSetOpen = false;
-    Forms::runtime().showWindowMenus(false);
 }
 
 void OutlineView::Form_Resize()
