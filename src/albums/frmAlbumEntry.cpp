@@ -11,6 +11,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
@@ -206,9 +207,9 @@ void frmAlbumEntry::makeButtons()
     connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
     connect(cmdVideo, &QPushButton::clicked, this, media("AlbumsVideo"));
-    connect(cmdMusicians, &QPushButton::clicked, this, [] {
-        if (Form *musicians = Forms::runtime().get(QStringLiteral("frmAlbumMusicians")))
-            musicians->Show();
+    // One instance, served the album shown here.
+    connect(cmdMusicians, &QPushButton::clicked, this, [this] {
+        OpenWithRequest(QStringLiteral("frmAlbumMusicians"), {QString(), shownId()});
     });
     connect(cmdWeek, &QPushButton::clicked, this, [this] { setChartDisplay(!showsChartWeek()); });
 }
@@ -327,5 +328,5 @@ void frmAlbumEntry::cmdTracks_Click()
     // menu item off as it comes to the front.
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
-    OpenSharedWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("DEAlbums"), false);
+    OpenWithRequest(QStringLiteral("frmTracksEntry"), {QStringLiteral("DEAlbums"), shownId()});
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/MainWindowPort.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
+#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
 #include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
@@ -412,7 +413,7 @@ void RecordWindow::MoveLast() { move(&DataControl::lastRecord); }
 void RecordWindow::FindRecord()
 {
     if (m_shown)
-        OpenSharedWindow(QStringLiteral("frmFind"), m_shown->declaration().table, true);
+        OpenWithRequest(QStringLiteral("frmFind"), {m_shown->declaration().table, QVariant()}, true);
 }
 
 void RecordWindow::Soundex()
