@@ -13,10 +13,11 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
+#include "records/MediaRequest.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
-#include "shell/SharedWindows.h"
+#include "shell/frmDate.h"
 #include "stores/AlbumStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
@@ -157,11 +158,11 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                                                    txtCountry,
                                                    QStringLiteral("AlbumsChart"),
                                                    [this] { return isEntering(); },
-                                                   [] { return CalendarCallerTag(QStringLiteral("AlbumsChart")); },
-                                                   [] {
-                                                       App().CallerTag = QStringLiteral("AlbumsChart");
-                                                       if (Form *date = Forms::runtime().get(QStringLiteral("frmDate")))
-                                                           date->Show();
+                                                   [] { return frmDate::servedTag(); },
+                                                   [this] {
+                                                       frmDate::open({QStringLiteral("AlbumsChart"), txtChartDate,
+                                                                      txtCountry, [this] { return isEntering(); },
+                                                                      CalendarRequest::laterThanToday});
                                                    },
                                                    [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
                                                    {}}),
@@ -202,7 +203,7 @@ void frmAlbumEntry::makeButtons()
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     const auto media = [this](const char *tag) {
-        return [this, tag] { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag)); };
+        return [this, tag] { OpenMediaWindow({QString::fromLatin1(tag), shownId(), txtTitle->text()}); };
     };
     connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));

@@ -58,6 +58,16 @@ DateLeave leaveBackDate(const QString &trimmed, const QString &loanDateText, con
     return {DateLeave::Write, DateText::toShort(date), QString()};
 }
 
+QString calendarBackDateRefusal(const QDate &picked, const QString &loanDateText)
+{
+    const QDate out = DateText::fromShort(loanDateText);
+    if (out.isValid() && picked >= out)
+        return {};
+    return QStringLiteral("The Calendar Date - \"%1\" - is earlier than the Loan Date - \"%2\". \n"
+                          "Please select a date that is not earlier than the Loan Date.")
+        .arg(DateText::toShort(picked), loanDateText);
+}
+
 QString deleteQuestion(const QString &albumTitle, const QString &borrower)
 {
     return QStringLiteral("Do you wish to delete the Loan Record for the Album\n\"%1\" loaned to %2?")

@@ -33,6 +33,11 @@ QString completeBackDate(const QString &trimmed, const QDate &today);
 // is no date gives nothing to compare with.
 DateLeave leaveBackDate(const QString &trimmed, const QString &loanDateText, const QDate &today);
 
+// A return date picked in the calendar: refused when it lies before the loan date as
+// the loan date field shows it (the same day passes, a later one too, whatever today is);
+// with no loan date every pick is refused. Empty when the date is taken.
+QString calendarBackDateRefusal(const QDate &picked, const QString &loanDateText);
+
 QString deleteQuestion(const QString &albumTitle, const QString &borrower);
 
 } // namespace LoanRules

@@ -81,7 +81,7 @@ private:
     void wireFields();
     void txtOutDate_LostFocus();
     void txtBackDate_LostFocus();
-    void openCalendar(const QString &tag);
+    void openCalendar(const QString &tag, QLineEdit *field, QWidget *next);
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 

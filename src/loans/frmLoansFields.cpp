@@ -10,7 +10,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/MessageService.h"
-#include "shell/SharedWindows.h"
+#include "shell/frmDate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +50,9 @@ void frmLoans::wireFields()
         spec.next = next;
         spec.calendarTag = QString::fromLatin1(tag);
         spec.editing = [this] { return isEntering(); };
-        spec.doubleClickWhileEditing = [this, tag] { openCalendar(QString::fromLatin1(tag)); };
+        spec.doubleClickWhileEditing = [this, tag, field, next] {
+            openCalendar(QString::fromLatin1(tag), field, next);
+        };
         spec.ownLeaveRule = true;
         new EntryFields::DateField(field, spec);
     };
@@ -118,10 +120,15 @@ bool frmLoans::settleDates()
            || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
 }
 
-void frmLoans::openCalendar(const QString &tag)
+void frmLoans::openCalendar(const QString &tag, QLineEdit *field, QWidget *next)
 {
+    CalendarRequest request{tag, field, next, [this] { return isEntering(); }, CalendarRequest::laterThanToday};
+    if (field == txtBackDate)
+        request.refusal = [this](const QDate &picked) {
+            return LoanRules::calendarBackDateRefusal(picked, txtOutDate->text());
+        };
     // The flag stays set only when the calendar comes.
     CalendarOpened = true;
-    if (!OpenSharedWindow(QStringLiteral("frmDate"), tag, false))
+    if (!frmDate::open(std::move(request)))
         CalendarOpened = false;
 }

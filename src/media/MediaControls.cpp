@@ -4,7 +4,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MainWindowPort.h"
 #include "platform/media/MMControl.h"
-#include "shell/AppState.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -57,19 +56,4 @@ QFrame *addLine(QWidget *parent, int left, int top, int right)
 void setMenuCheck(const char *item, bool checked)
 {
     MainWindowPort::current().checkMenuItem(QString::fromLatin1(item), checked);
-}
-
-QString mediaWindowPath()
-{
-    Form *media = Forms::runtime().find(QStringLiteral("frmMultimedia"));
-    auto *path = media ? media->findChild<QLabel *>(QStringLiteral("lblPath")) : nullptr;
-    return path ? path->text() : QString();
-}
-
-void takeCallerTag(QString &tag)
-{
-    if (App().CallerTag.isEmpty())
-        return;
-    tag = App().CallerTag;
-    App().CallerTag.clear();
 }

@@ -9,10 +9,9 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/forms/WindowRequest.h"
-#include "shell/AppState.h"
-#include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
 #include "shell/WaitText.h"
+#include "shell/frmDate.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -315,10 +314,8 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
         // A double-click opens the calendar on the field while entering, and passes the
         // focus on as any click does while browsing.
         const QString tag = field.calendar;
-        const auto calendar = [tag] {
-            App().CallerTag = tag;
-            if (Form *date = Forms::runtime().get(QStringLiteral("frmDate")))
-                date->Show();
+        const auto calendar = [this, tag, box, movesOn] {
+            frmDate::open({tag, box, movesOn, [this] { return isEntering(); }, CalendarRequest::laterThanToday});
         };
         const auto away = [this] {
             if (QWidget *to = browseFocus())
@@ -332,7 +329,7 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
                     movesOn->setFocus(Qt::TabFocusReason);
             };
         new EntryFields::DateField(
-            box, {field.said, movesOn, tag, entering, [tag] { return CalendarCallerTag(tag); }, calendar, away, today});
+            box, {field.said, movesOn, tag, entering, [] { return frmDate::servedTag(); }, calendar, away, today});
         return;
     }
     case RecordFields::Kind::List: return;

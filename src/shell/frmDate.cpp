@@ -1,11 +1,11 @@
 #include "frmDate.h"
 
-#include "AppState.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QLineEdit>
@@ -13,25 +13,32 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-namespace {
-
-const frmDate::Target kTargets[] = {
-    {"frmAlbumEntry", "txtPurchaseDate", "txtReleaseYear"},
-    {"frmAlbumEntry", "txtChartDate", "txtCountry"},
-    {"frmTracksEntry", "txtChartDate", "cmdConfirm"},
-    {"frmLoans", "txtOutDate", "txtBackDate"},
-    {"frmLoans", "txtBackDate", "cmdConfirm"},
-};
-const char *const kTags[] = {"Albums", "AlbumsChart", "TracksChart", "LoansOutDate", "LoansBackDate"};
-
-} // namespace
-
-const frmDate::Target *frmDate::targetOf(const QString &tag)
+QString CalendarRequest::laterThanToday(const QDate &picked)
 {
-    for (int i = 0; i < 5; ++i)
-        if (tag == QLatin1String(kTags[i])) // exact, case included
-            return &kTargets[i];
-    return nullptr;
+    if (picked <= DateText::today())
+        return {};
+    return QStringLiteral("The Calendar Date - \"%1\" - is later than the current date.\n"
+                          "Please select a date that is not later than the current date.")
+        .arg(DateText::toShort(picked));
+}
+
+frmDate *frmDate::open(CalendarRequest request)
+{
+    auto *calendar = qobject_cast<frmDate *>(Forms::runtime().get(QString::fromLatin1(kName)));
+    if (!calendar)
+        return nullptr;
+    calendar->serve(std::move(request));
+    calendar->Show();
+    return calendar;
+}
+
+QString frmDate::servedTag()
+{
+    auto *calendar = qobject_cast<frmDate *>(Forms::runtime().find(QString::fromLatin1(kName)));
+    if (!calendar)
+        return {};
+    QWidget *focus = QApplication::focusWidget();
+    return !focus || calendar->isAncestorOf(focus) ? calendar->tag() : QString();
 }
 
 frmDate::frmDate() : Form(QString::fromLatin1(kName))
@@ -69,31 +76,20 @@ void frmDate::Form_Load()
 {
     resizeTwips(7020, 6480);
     CenterForm(this);
-    QString tag;
-    if (!App().CallerTag.isEmpty()) {
-        tag = App().CallerTag;
-        App().CallerTag.clear();
-    }
     moveToToday();
-    takeTag(tag);
+    showButtons();
 }
 
-void frmDate::beforeShow()
+void frmDate::serve(CalendarRequest request)
 {
-    // Shown again for another date field while open: that field's tag is taken now, so
-    // it neither waits in CallerTag (where it would stop the field's own date check) nor
-    // leaves OK writing into the first field.
-    if (targetOf(App().CallerTag)) {
-        const QString tag = App().CallerTag;
-        App().CallerTag.clear();
-        takeTag(tag);
-    }
+    m_request = std::move(request);
+    m_picks = m_request.field != nullptr;
+    showButtons();
 }
 
-void frmDate::takeTag(const QString &tag)
+void frmDate::showButtons()
 {
-    m_tag = tag;
-    if (targetOf(tag)) {
+    if (m_picks) {
         cmdOK->show();
         cmdCancel->setText(QStringLiteral("Cance&l"));
         cmdCancel->setToolTip(QStringLiteral(" Cancel Date Selection "));
@@ -120,44 +116,43 @@ void frmDate::Form_Resize()
     place(fraButtons, w - 5100, (h - 915) + 40, 4815, 390);
 }
 
+namespace {
+
+// The window a field lies in.
+Form *windowOf(QWidget *field)
+{
+    for (QWidget *w = field; w; w = w->parentWidget())
+        if (auto *form = qobject_cast<Form *>(w))
+            return form;
+    return nullptr;
+}
+
+} // namespace
+
 void frmDate::cmdOK_Click()
 {
-    const Target *target = targetOf(m_tag);
-    if (!target)
-        return;
     // The date goes only into a field that can still take it: its window open (never
     // loaded again for this) and adding or editing a record.
-    Form *window = Forms::runtime().find(QString::fromLatin1(target->window));
-    QWidget *confirm = window ? window->findChild<QWidget *>(QStringLiteral("cmdConfirm")) : nullptr;
-    auto *field = window ? window->findChild<QLineEdit *>(QString::fromLatin1(target->field)) : nullptr;
-    if (!window || !confirm || !confirm->isEnabled() || !field) {
+    if (!m_picks)
+        return;
+    QLineEdit *field = m_request.field;
+    Form *window = windowOf(field);
+    if (!field || !window || !window->isLoaded() || (m_request.takesDate && !m_request.takesDate())) {
         Unload();
         return;
     }
 
     const QDate picked = Calendar1->selectedDate();
-    const QString shown = DateText::toShort(picked);
-    if (m_tag == QLatin1String("LoansBackDate")) {
-        auto *outBox = window->findChild<QLineEdit *>(QStringLiteral("txtOutDate"));
-        const QString outText = outBox ? outBox->text() : QString();
-        const QDate out = DateText::fromShort(outText);
-        if (!out.isValid() || picked < out) {
-            MsgBox(QStringLiteral("The Calendar Date - \"%1\" - is earlier than the Loan Date - \"%2\". \n"
-                                  "Please select a date that is not earlier than the Loan Date.")
-                       .arg(shown, outText),
-                   Vb::Information | Vb::OKOnly);
+    if (m_request.refusal) {
+        const QString refused = m_request.refusal(picked);
+        if (!refused.isEmpty()) {
+            MsgBox(refused, Vb::Information | Vb::OKOnly);
             return;
         }
-    } else if (picked > DateText::today()) {
-        MsgBox(QStringLiteral("The Calendar Date - \"%1\" - is later than the current date.\n"
-                              "Please select a date that is not later than the current date.")
-                   .arg(shown),
-               Vb::Information | Vb::OKOnly);
-        return;
     }
 
-    field->setText(shown);
-    if (QWidget *next = window->findChild<QWidget *>(QString::fromLatin1(target->next))) {
+    field->setText(DateText::toShort(picked));
+    if (QWidget *next = m_request.next) {
         if (auto *sub = qobject_cast<QMdiSubWindow *>(window->host()))
             if (QMdiArea *area = Forms::runtime().mdiArea())
                 area->setActiveSubWindow(sub);

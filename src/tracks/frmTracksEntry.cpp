@@ -14,10 +14,11 @@
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
+#include "records/MediaRequest.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
+#include "shell/frmDate.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
@@ -226,8 +227,8 @@ void frmTracksEntry::makeButtons()
     };
     connect(cmdLyrics, &QPushButton::clicked, this, [show] { show(frmLyrics::kName); });
     connect(cmdMusicians, &QPushButton::clicked, this, [show] { show(frmTrackMusicians::kName); });
-    const auto media = [](const char *tag) {
-        ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag));
+    const auto media = [this](const char *tag) {
+        OpenMediaWindow({QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
     };
     connect(cmdSample, &QPushButton::clicked, this, [media] { media("TracksSound"); });
     connect(cmdVideo, &QPushButton::clicked, this, [media] { media("TracksVideo"); });
@@ -244,8 +245,12 @@ void frmTracksEntry::makeChartBoxes()
                                                    cmdConfirm,
                                                    tag,
                                                    [this] { return isAdding(); },
-                                                   [tag] { return CalendarCallerTag(tag); },
-                                                   [tag] { OpenSharedWindow(QStringLiteral("frmDate"), tag, false); },
+                                                   [] { return frmDate::servedTag(); },
+                                                   [this, tag] {
+                                                       frmDate::open({tag, txtChartDate, cmdConfirm,
+                                                                      [this] { return isEntering(); },
+                                                                      CalendarRequest::laterThanToday});
+                                                   },
                                                    [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
                                                    {}}),
          lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});

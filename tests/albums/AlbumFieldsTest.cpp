@@ -3,7 +3,9 @@
 #include "common/TestMain.h"
 
 #include "platform/forms/MessageService.h"
+#include "shell/frmDate.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 
 namespace {
@@ -376,6 +378,21 @@ private slots:
         calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("12/12/2026"));
         QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
+
+        // The purchase date: no date after today, then the release year has the focus.
+        QTest::mouseDClick(p.w->txtPurchaseDate, Qt::LeftButton);
+        auto *picker = qobject_cast<frmDate *>(Forms::runtime().find(QStringLiteral("frmDate")));
+        QVERIFY(picker);
+        picker->Calendar1->setSelectedDate(QDate(2026, 12, 13));
+        picker->cmdOK->click();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The Calendar Date - \"13/12/2026\" - is later than the current date.\n"
+                             "Please select a date that is not later than the current date."});
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
+        picker->Calendar1->setSelectedDate(QDate(2001, 3, 4));
+        picker->cmdOK->click();
+        QCOMPARE(p.w->txtPurchaseDate->text(), QStringLiteral("04/03/2001"));
+        QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear);
     }
 
     void aPartlyTypedDateIsLeftToTheCalendar()

@@ -4,6 +4,10 @@
 
 #include "loans/LoanRules.h"
 #include "platform/forms/MessageService.h"
+#include "shell/frmDate.h"
+
+#include <QCalendarWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -270,6 +274,55 @@ private slots:
         w->txtBackDate->setFocus(Qt::TabFocusReason);
         QCOMPARE(p.messages.shown.size(), 1); // the later-than-today refusal, not skipped
         QVERIFY(w->txtOutDate->text().isEmpty());
+    }
+
+    // Both dates picked in the calendar: the loan date no later than today, the return
+    // date not before the loan date (later than today is fine); each refusal keeps the
+    // calendar open, each date taken moves the focus on.
+    void theCalendarFillsBothDatesByTheirRules()
+    {
+        LoanFixture p(loanCatalog());
+        frmLoans *w = addingWithBorrower(p);
+        const auto pick = [&p](QLineEdit *field, const QDate &date) {
+            QTest::mouseDClick(field, Qt::LeftButton);
+            auto *calendar = qobject_cast<frmDate *>(Forms::runtime().find(QStringLiteral("frmDate")));
+            QVERIFY(calendar);
+            calendar->Calendar1->setSelectedDate(date);
+            p.messages.clear();
+            calendar->cmdOK->click();
+        };
+        pick(w->txtOutDate, kToday.addDays(1));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The Calendar Date - \"13/12/2026\" - is later than the current date.\n"
+                             "Please select a date that is not later than the current date."});
+        QCOMPARE(w->txtOutDate->text(), QStringLiteral("12/12/2026")); // today, filled as the field took the focus
+        pick(w->txtOutDate, QDate(2026, 12, 10));
+        QVERIFY(p.messages.texts().isEmpty());
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
+        QCOMPARE(w->txtOutDate->text(), QStringLiteral("10/12/2026"));
+        QCOMPARE(QApplication::focusWidget(), w->txtBackDate);
+
+        const QString backBefore = w->txtBackDate->text();
+        pick(w->txtBackDate, QDate(2026, 12, 9));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The Calendar Date - \"09/12/2026\" - is earlier than the Loan Date - \"10/12/2026\". \n"
+                             "Please select a date that is not earlier than the Loan Date."});
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
+        QCOMPARE(w->txtBackDate->text(), backBefore);
+        // With the loan date emptied while the calendar is open, every return date is refused.
+        w->txtOutDate->clear();
+        qobject_cast<frmDate *>(Forms::runtime().find(QStringLiteral("frmDate")))->cmdOK->click();
+        QCOMPARE(p.messages.texts().value(1),
+                 QStringLiteral("The Calendar Date - \"09/12/2026\" - is earlier than the Loan Date - \"\". \n"
+                                "Please select a date that is not earlier than the Loan Date."));
+        w->txtOutDate->setText(QStringLiteral("10/12/2026"));
+        pick(w->txtBackDate, QDate(2026, 12, 10)); // the loan's own day
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(w->txtBackDate->text(), QStringLiteral("10/12/2026"));
+        pick(w->txtBackDate, QDate(2026, 12, 24));
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(w->txtBackDate->text(), QStringLiteral("24/12/2026"));
+        QCOMPARE(QApplication::focusWidget(), w->cmdConfirm);
     }
 
     void aLoanDateMovedPastTheExpectedBackDateIsNotSaved_data() { saveWays(); }

@@ -34,12 +34,14 @@ struct CalendarFixture : ProgramFixture
         w->setState(!editing, editing);
         return w;
     }
-    frmDate *openCalendar(const QString &tag)
+    // The calendar asked for a field of the window, as the date fields ask: the window
+    // takes a date while its Save button is on, and no date after today.
+    static frmDate *openCalendar(Form *w, const QString &tag, const char *field, const char *next)
     {
-        App().CallerTag = tag;
-        auto *d = Forms::runtime().get<frmDate>();
-        d->Show();
-        return d;
+        return frmDate::open(
+            {tag, w->findChild<QLineEdit *>(field), w->findChild<QWidget *>(next),
+             [confirm = w->findChild<QWidget *>(QStringLiteral("cmdConfirm"))] { return confirm->isEnabled(); },
+             CalendarRequest::laterThanToday});
     }
     static QString text(Form *w, const char *field) { return w->findChild<QLineEdit *>(field)->text(); }
 };
@@ -100,7 +102,7 @@ private slots:
         QApplication::setActiveWindow(p.main());
         QVERIFY(QTest::qWaitForWindowActive(p.main()));
         TestRecordWindow *w = p.opener(window);
-        frmDate *d = p.openCalendar(tag);
+        frmDate *d = CalendarFixture::openCalendar(w, tag, field.toLatin1().constData(), next.toLatin1().constData());
         QVERIFY(App().CallerTag.isEmpty());
         QVERIFY(!d->cmdOK->isHidden());
         QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cance&l"));
@@ -121,37 +123,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget *>(next));
     }
 
-    void returnDateMayNotPrecedeTheLoanDate()
+    // The opener's own rule decides: the calendar shows its refusal and stays open.
+    void theOpenersRuleRefusesADate()
     {
         CalendarFixture p;
-        TestRecordWindow *loans = p.opener(QStringLiteral("frmLoans"));
-        auto *out = loans->findChild<QLineEdit *>(QStringLiteral("txtOutDate"));
-        frmDate *d = p.openCalendar(QStringLiteral("LoansBackDate"));
-        d->Calendar1->setSelectedDate(QDate(2026, 12, 20)); // a future return date is fine
-
-        d->cmdOK->click(); // no loan date: every date refused
-        QCOMPARE(p.messages.texts().value(0),
-                 QStringLiteral("The Calendar Date - \"20/12/2026\" - is earlier than the Loan Date - \"\". \n"
-                                "Please select a date that is not earlier than the Loan Date."));
-        out->setText(QStringLiteral("21/12/2026"));
+        TestRecordWindow *w = p.opener(QStringLiteral("frmLoans"));
+        CalendarRequest request{
+            QStringLiteral("LoansBackDate"), w->findChild<QLineEdit *>("txtBackDate"), w->cmdConfirm,
+            [] { return true; },
+            [](const QDate &picked) { return picked < QDate(2026, 12, 20) ? QStringLiteral("Too early") : QString(); }};
+        frmDate *d = frmDate::open(request);
+        d->Calendar1->setSelectedDate(QDate(2026, 12, 19));
         d->cmdOK->click();
-        QCOMPARE(p.messages.shown.size(), 2);
-        out->setText(QStringLiteral("20/12/2026"));
-        d->cmdOK->click(); // the same day is accepted
-        QCOMPARE(CalendarFixture::text(loans, "txtBackDate"), QStringLiteral("20/12/2026"));
+        QCOMPARE(p.messages.texts(), QStringList{"Too early"});
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
+        d->Calendar1->setSelectedDate(QDate(2026, 12, 20)); // after today: this rule takes it
+        d->cmdOK->click();
+        QCOMPARE(CalendarFixture::text(w, "txtBackDate"), QStringLiteral("20/12/2026"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
     }
 
     void writesNothingIntoAClosedOrBrowsingWindow()
     {
         CalendarFixture p;
         TestRecordWindow *album = p.opener(QStringLiteral("frmAlbumEntry"));
-        frmDate *d = p.openCalendar(QStringLiteral("Albums"));
+        frmDate *d = CalendarFixture::openCalendar(album, QStringLiteral("Albums"), "txtPurchaseDate",
+                                                   "txtReleaseYear");
         album->setState(true, false); // left editing meanwhile
         d->cmdOK->click();
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
         QVERIFY(CalendarFixture::text(album, "txtPurchaseDate").isEmpty());
 
-        d = p.openCalendar(QStringLiteral("Albums"));
+        d = CalendarFixture::openCalendar(album, QStringLiteral("Albums"), "txtPurchaseDate", "txtReleaseYear");
         album->Unload();
         d->cmdOK->click();
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
@@ -163,8 +166,8 @@ private slots:
     {
         CalendarFixture p;
         TestRecordWindow *album = p.opener(QStringLiteral("frmAlbumEntry"));
-        p.openCalendar(QStringLiteral("Albums"));
-        frmDate *d = p.openCalendar(QStringLiteral("AlbumsChart"));
+        CalendarFixture::openCalendar(album, QStringLiteral("Albums"), "txtPurchaseDate", "txtReleaseYear");
+        frmDate *d = CalendarFixture::openCalendar(album, QStringLiteral("AlbumsChart"), "txtChartDate", "txtCountry");
         QCOMPARE(d->tag(), QStringLiteral("AlbumsChart"));
         QVERIFY(App().CallerTag.isEmpty()); // not left waiting for the field's own check
         d->cmdOK->click();
@@ -172,18 +175,20 @@ private slots:
         QVERIFY(CalendarFixture::text(album, "txtPurchaseDate").isEmpty());
     }
 
-    void unknownTagBehavesAsDeskCalendar()
+    void aRequestWithoutAFieldBehavesAsDeskCalendar()
     {
         CalendarFixture p;
-        frmDate *d = p.openCalendar(QStringLiteral("albums")); // case counts
+        frmDate *d = frmDate::open({QStringLiteral("albums"), nullptr, nullptr, {}, {}});
         QCOMPARE(d->tag(), QStringLiteral("albums"));
         QVERIFY(d->cmdOK->isHidden());
+        d->cmdOK->click(); // hidden, and nothing to write into
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
     }
 
     void resizeLaysOutCalendarAndButtons()
     {
         CalendarFixture p;
-        frmDate *d = p.openCalendar(QString());
+        frmDate *d = frmDate::open({});
         d->resizeTwips(8000, 7000);
         QCOMPARE(d->Calendar1->geometry(), QRect(0, 0, 7850 / 15, 6085 / 15 + 1));
         QCOMPARE(d->fraButtons->pos(), QPoint(2900 / 15, 6125 / 15 + 1));
