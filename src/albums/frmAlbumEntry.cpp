@@ -17,12 +17,10 @@
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 #include "shell/frmDate.h"
-#include "shell/frmMain.h"
 #include "stores/AlbumStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -323,11 +321,9 @@ void frmAlbumEntry::cmdTracks_Click()
 {
     if (!AlbumsRecordedFor(QStringLiteral("Tracks Data Entry screen")))
         return;
-    // The track window always loads afresh, for the album shown here.
+    // The track window always loads afresh, for the album shown here. It turns its own
+    // menu item off as it comes to the front.
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
-    if (OpenWithRequest(QStringLiteral("frmTracksEntry"), {QStringLiteral("DEAlbums"), shownId()}))
-        if (frmMain *m = frmMain::instance())
-            if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
-                item->setEnabled(false);
+    OpenWithRequest(QStringLiteral("frmTracksEntry"), {QStringLiteral("DEAlbums"), shownId()});
 }

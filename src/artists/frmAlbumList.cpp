@@ -26,7 +26,7 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 2925, 3900, 1455, 360);
     setCancelButton(cmdClose);
     Controls::tabChain({List1, cmdClose});
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
 }
 
 QSize frmAlbumList::sizeHint() const { return Twips::size(4515, 4320); }

@@ -1,10 +1,10 @@
 #include "CatalogFiles.h"
 
 #include "platform/db/ChangeNotices.h"
+#include "platform/forms/MainWindowPort.h"
 #include "platform/profile/IniFile.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
-#include "shell/frmMain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,8 +104,7 @@ bool switchCatalog(const QString &path, FileKinds::Checked *refused)
     app.CatalogDatabase = next.db;
     app.CatalogPathAndName = path;
     app.KeptCatalogPath.clear(); // the user's own choice now, for the settings too
-    if (frmMain *main = frmMain::instance())
-        main->setStatusText(QStringLiteral("Catalog: ") + path);
+    MainWindowPort::current().setStatusText(QStringLiteral("Catalog: ") + path);
     // Windows left open over the old catalogue (New Catalog may switch with them open) read
     // the new one.
     ChangeNotices::instance().announceEverything(next.db.path());

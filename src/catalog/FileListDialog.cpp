@@ -43,7 +43,7 @@ FileListDialog::FileListDialog(const QString &name, const QString &cancelCaption
     connect(File1, &FileListBox::DblClick, this, &FileListDialog::File1_DblClick);
     connect(txtPath, &QLineEdit::textChanged, this, &FileListDialog::txtPath_Change);
     connect(cmdCancel, &QPushButton::clicked, this, &FileListDialog::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
 }
 
 void FileListDialog::setActionButton(QPushButton *button)

@@ -62,21 +62,17 @@ frmCreateDB::frmCreateDB() : Form(QString::fromLatin1(kName), Kind::Dialog)
     Controls::tabChain({txtDBName, cmdClose, cmdCreate, chkCategories, chkMediums});
     connect(txtDBName, &QLineEdit::textChanged, this, &frmCreateDB::txtDBName_Change);
     connect(cmdCreate, &QPushButton::clicked, this, &frmCreateDB::cmdCreate_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 }
 
 void frmCreateDB::Form_Load()
 {
     CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
     chkCategories->setChecked(App().UseCatalogDefaults);
     chkMediums->setChecked(App().UseMediumDefaults);
     txtDBName->setFocus();
 }
-
-void frmCreateDB::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmCreateDB::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 bool frmCreateDB::eventFilter(QObject *watched, QEvent *event)
 {

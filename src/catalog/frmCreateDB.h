@@ -27,8 +27,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

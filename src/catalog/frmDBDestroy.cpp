@@ -18,6 +18,7 @@
 frmDBDestroy::frmDBDestroy() : FileListDialog(QString::fromLatin1(kName), QStringLiteral("&Cance&l"))
 {
     setCaption(QStringLiteral(" Destroy Catalog"));
+    setWindowMenus(WindowMenus::WhileOpen);
     setFixedClientSizeTwips(6330, 3915);
     cmdDestroy = new QPushButton(QStringLiteral("&Destroy"), this);
     cmdDestroy->setObjectName(QStringLiteral("cmdDestroy"));
@@ -45,12 +46,7 @@ void frmDBDestroy::Form_Load()
     if (m_tag == QLatin1String("QuizMaker"))
         setCaption(QStringLiteral(" Destroy Quiz"));
     startIn(App().ProgramFolder);
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmDBDestroy::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmDBDestroy::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 bool frmDBDestroy::refused(const QString &path, bool quiz) const
 {

@@ -22,8 +22,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
     void actionClick() override { cmdDestroy_Click(); }
 
 private:

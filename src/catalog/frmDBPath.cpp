@@ -32,6 +32,7 @@ constexpr int kClientHeight = 3990;
 frmDBPath::frmDBPath() : FileListDialog(QString::fromLatin1(kName), QStringLiteral("&Cance&l"))
 {
     setCaption(QStringLiteral(" Select Catalog..."));
+    setWindowMenus(WindowMenus::WhileOpen);
     setFixedClientSizeTwips(10425, kClientHeight);
     placeLists(150, 150, 3300);
     placePath(225, 2775, 150, 3075);
@@ -79,12 +80,7 @@ void frmDBPath::Form_Load()
     startIn(App().ProgramFolder);
     File1->setFocus();
     CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmDBPath::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmDBPath::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmDBPath::fileClicked(const QString &folder, const QString &fileName)
 {

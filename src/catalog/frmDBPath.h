@@ -29,8 +29,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
     void actionClick() override { cmdOK_Click(); }
     void fileClicked(const QString &folder, const QString &fileName) override;
 

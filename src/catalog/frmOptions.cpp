@@ -1,11 +1,10 @@
 #include "frmOptions.h"
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/MainWindowPort.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -25,18 +24,11 @@ T *control(QWidget *parent, const char *name, const char *caption, int left, int
     return c;
 }
 
-bool itemChecked(const char *item)
-{
-    frmMain *main = frmMain::instance();
-    QAction *a = main ? main->menuItem(QString::fromLatin1(item)) : nullptr;
-    return a && a->isChecked();
-}
+bool itemChecked(const char *item) { return MainWindowPort::current().isMenuItemChecked(QString::fromLatin1(item)); }
 
 void checkItem(const char *item, bool checked)
 {
-    frmMain *main = frmMain::instance();
-    if (QAction *a = main ? main->menuItem(QString::fromLatin1(item)) : nullptr)
-        a->setChecked(checked);
+    MainWindowPort::current().checkMenuItem(QString::fromLatin1(item), checked);
 }
 
 } // namespace
@@ -73,7 +65,8 @@ frmOptions::frmOptions() : Form(QString::fromLatin1(kName), Kind::Dialog)
         ApplyOptions();
         Unload();
     });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 }
 
 QWidget *frmOptions::addPage(const char *caption)
@@ -137,15 +130,10 @@ void frmOptions::buildDataTab()
     optRestrictedDeletes->setChecked(true);
 }
 
-void frmOptions::Form_Load()
-{
-    CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
-}
+void frmOptions::Form_Load() { CenterForm(this); }
 
 void frmOptions::Form_Activate()
 {
-    Forms::runtime().showWindowMenus(true);
     const AppState &app = App();
     chkToolbarColor->setChecked(itemChecked("mnuColor"));
     chkToolbarLargeButtons->setChecked(itemChecked("mnuLargeButtons"));
@@ -160,8 +148,6 @@ void frmOptions::Form_Activate()
     (app.EntryShowsChartWeek ? optDataEntryWeeks : optDataEntryDates)->setChecked(true);
     (app.RestrictedDeletes ? optRestrictedDeletes : optCascadingDeletes)->setChecked(true);
 }
-
-void frmOptions::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 int frmOptions::selectedPosition() const
 {
@@ -194,38 +180,29 @@ void frmOptions::ApplyOptions()
 
 void frmOptions::applyPosition(int index)
 {
-    frmMain *main = frmMain::instance();
-    if (!main)
-        return;
-    switch (index) {
-    case 1: main->PlaceToolbarLeft(); break;
-    case 2: main->PlaceToolbarRight(); break;
-    case 3: main->PlaceToolbarBottom(); break;
-    default: main->PlaceToolbarTop(); break;
-    }
+    using Place = MainWindowPort::ToolbarPlace;
+    const Place place = index == 1 ? Place::Left : index == 2 ? Place::Right : index == 3 ? Place::Bottom : Place::Top;
+    MainWindowPort::current().placeToolbar(place);
 }
 
 void frmOptions::applySize()
 {
     const bool large = chkToolbarLargeButtons->isChecked();
-    if (frmMain *main = frmMain::instance())
-        large ? main->LargeButtonsOn() : main->LargeButtonsOff();
+    MainWindowPort::current().setLargeButtons(large);
     checkItem("mnuLargeButtons", large);
 }
 
 void frmOptions::applyColour()
 {
     const bool colour = chkToolbarColor->isChecked();
-    if (frmMain *main = frmMain::instance())
-        colour ? main->ColorButtonsOn() : main->ColorButtonsOff();
+    MainWindowPort::current().setColourButtons(colour);
     checkItem("mnuColor", colour);
 }
 
 void frmOptions::applyVisibility()
 {
     const bool visible = chkToolbarVisible->isChecked();
-    if (frmMain *main = frmMain::instance())
-        visible ? main->ShowToolbar() : main->HideToolbar();
+    MainWindowPort::current().setToolbarShown(visible);
     checkItem("mnuHideToolbar", visible);
     checkItem("mnuShowToolbar", visible);
 }
@@ -263,6 +240,5 @@ void frmOptions::cmdCustomize_Click()
 {
     // The main window's own command opens the customising of the visible variant, and
     // does nothing while the toolbar is hidden.
-    if (frmMain *main = frmMain::instance())
-        main->mnuCustomize_Click();
+    MainWindowPort::current().customizeToolbar();
 }

@@ -55,7 +55,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
 
 private:
     QWidget *addPage(const char *caption);

@@ -28,7 +28,8 @@ RecordGridWindow::RecordGridWindow(const char *name, const GridButtonPanel &pane
     cmdClose = Controls::button(pnlButtons, "cmdClose", QStringLiteral("&Close"),
                                 QStringLiteral(" Use to Close this Screen "), 6750, top);
     setCancelButton(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileInFront);
     connect(cmdFind, &QPushButton::clicked, this, &RecordGridWindow::FindInGrid);
     connect(cmdNext, &QPushButton::clicked, this, &RecordGridWindow::FindNextInGrid);
     connect(cmdSelect, &QPushButton::clicked, this, [this] { SelectRecords(); });
@@ -37,22 +38,16 @@ RecordGridWindow::RecordGridWindow(const char *name, const GridButtonPanel &pane
 
 void RecordGridWindow::Form_Activate()
 {
-    Forms::runtime().showWindowMenus(true);
     Forms::runtime().reportState(this, true);
     afterActivate();
 }
 
-void RecordGridWindow::Form_Deactivate()
-{
-    Forms::runtime().reportState(this, false);
-    Forms::runtime().showWindowMenus(false);
-}
+void RecordGridWindow::Form_Deactivate() { Forms::runtime().reportState(this, false); }
 
 void RecordGridWindow::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
     Forms::runtime().reportState(this, false);
-    Forms::runtime().showWindowMenus(false);
 }
 
 void RecordGridWindow::FindInGrid()

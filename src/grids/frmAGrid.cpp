@@ -134,7 +134,6 @@ void frmAGrid::Form_Load()
     showLayout();
     chkTracks->setChecked(false);
     showCount();
-    Forms::runtime().showWindowMenus(true);
 }
 
 GridKit::LayoutPair frmAGrid::layouts() const

@@ -59,7 +59,6 @@ void frmArtistGrid::Form_Load()
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."), wait))
         return;
     showCount();
-    Forms::runtime().showWindowMenus(true);
     cmdSort->setFocus(Qt::OtherFocusReason);
 }
 

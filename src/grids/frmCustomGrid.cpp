@@ -67,7 +67,8 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
     connect(cmdRefresh, &QPushButton::clicked, this, &frmCustomGrid::cmdRefresh_Click);
     connect(cmdColumns, &QPushButton::clicked, this, &frmCustomGrid::ChooseColumns);
     connect(cmdSort, &QPushButton::clicked, this, &frmCustomGrid::SortRecords);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileInFront);
     connect(grd, &FlexGrid::MouseDown, this, &frmCustomGrid::grd_MouseDown);
     connect(grd, &FlexGrid::MouseUp, this, &frmCustomGrid::grd_MouseUp);
     Controls::tabChain({grd, cmdClose, cmdSort});
@@ -91,7 +92,6 @@ void frmCustomGrid::Form_Load()
     // Below the minimum height: the first resize raises it.
     resizeTwips(GridKit::kMinWidthTwips, 6180);
     CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
 }
 
 void frmCustomGrid::cmdRefresh_Click() { GridKit::tellIfUnreadable(refreshRows()); }
@@ -177,17 +177,9 @@ void frmCustomGrid::grd_MouseUp()
         grd->moveColumn(m_dragFrom, grd->mouseCol());
 }
 
-void frmCustomGrid::Form_Activate()
-{
-    Forms::runtime().showWindowMenus(true);
-    Forms::runtime().reportState(this, true);
-}
+void frmCustomGrid::Form_Activate() { Forms::runtime().reportState(this, true); }
 
-void frmCustomGrid::leave()
-{
-    Forms::runtime().reportState(this, false);
-    Forms::runtime().showWindowMenus(false);
-}
+void frmCustomGrid::leave() { Forms::runtime().reportState(this, false); }
 
 void frmCustomGrid::Form_Deactivate() { leave(); }
 

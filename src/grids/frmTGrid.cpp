@@ -66,7 +66,6 @@ void frmTGrid::Form_Load()
         return;
     showLayout();
     showCount();
-    Forms::runtime().showWindowMenus(true);
 }
 
 GridKit::LayoutPair frmTGrid::layouts() const

@@ -486,14 +486,7 @@ void HoldWindowSize(Form *window, int width, int height)
         window->resizeTwips(width, height);
 }
 
-void ReportDesignerActive(Form *designer, bool active)
-{
-    if (active)
-        Forms::runtime().showWindowMenus(true);
-    Forms::runtime().reportState(designer, active);
-    if (!active)
-        Forms::runtime().showWindowMenus(false);
-}
+void ReportDesignerActive(Form *designer, bool active) { Forms::runtime().reportState(designer, active); }
 
 // ---- InlayPicture --------------------------------------------------------------------
 

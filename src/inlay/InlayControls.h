@@ -245,8 +245,9 @@ StyleControls buildStyleControls(QWidget *box, const StylePlaces &at);
 // maximised.
 void HoldWindowSize(Form *window, int width, int height);
 
-// A designer tells the main window when it becomes active (the Window menu's items, File >
-// Print and the toolbar's Print button offered) and when it is deactivated or closes.
+// A designer tells the main window when it becomes active (File > Print and the toolbar's
+// Print button offered) and when it is deactivated or closes; it declares the Window
+// menu's items for while it is in front.
 void ReportDesignerActive(Form *designer, bool active);
 
 // A designer's picture: the image stretched over the face and the button that hides and

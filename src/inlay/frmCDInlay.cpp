@@ -174,6 +174,7 @@ void frmCDInlay::buildControls()
     cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 75, 5850, 1455, 375);
     cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 75, 6300, 1455, 375, " Use to Close this Screen ");
     setCancelButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileInFront);
     FitCaptions(box);
 }
 

@@ -281,7 +281,8 @@ void frmInlay::wire()
     connect(lblNRB, &PressLabel::MouseUp, this, [this] { noiseReduction_Click(lblNRB); });
     connect(cmdTracks, &QPushButton::clicked, this, &frmInlay::cmdTracks_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmInlay::PrintInlay);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileInFront);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -302,7 +303,6 @@ void frmInlay::Form_Load()
     InlayStyle::setFontSize(txtOuter, size);
     InlayLists::fillFonts(cboFont, txtOuter->font().family());
     txtOuter->setFocus(Qt::OtherFocusReason);
-    Forms::runtime().showWindowMenus(true);
 }
 
 void frmInlay::Form_Activate() { ReportDesignerActive(this, true); }

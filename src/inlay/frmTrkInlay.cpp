@@ -75,6 +75,7 @@ frmTrkInlay::frmTrkInlay()
     cmdOK = button(this, "cmdOK", "&OK", 4500, " Use to Accept Selected Tracks ");
     cmdCancel = button(this, "cmdCancel", "Cance&l", 6225, " Use to Cancel Selection of Tracks ");
     setCancelButton(cmdCancel);
+    setWindowMenus(WindowMenus::WhileOpen);
     Controls::tabChain({lstAlbums, lstTracks, chkNumbers, cmdOK, cmdCancel});
 
     // A list's Click comes with a mouse click and with every choice made by the keyboard's
@@ -121,7 +122,6 @@ void frmTrkInlay::Form_Load()
         auto *item = new QListWidgetItem(line.text, lstAlbums);
         item->setData(kIdRole, line.id);
     }
-    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_Activate()
@@ -130,7 +130,6 @@ void frmTrkInlay::Form_Activate()
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    Forms::runtime().showWindowMenus(true);
 }
 
 void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
@@ -138,8 +137,6 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
     if (unloadMode == FormControlMenu)
         m_chosen.reset();
 }
-
-void frmTrkInlay::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmTrkInlay::catalogChanged(const CatalogChanges &) { m_tracks.readAgain(); }
 

@@ -5,13 +5,13 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MainWindowPort.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportControl.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 
@@ -45,7 +45,7 @@ frmReports::frmReports()
     Controls::tabChain({cmdRun, cmdClose, Grid1});
 
     connect(cmdRun, &QPushButton::clicked, this, &frmReports::cmdRun_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
     connect(Grid1, &FlexGrid::Click, this, &frmReports::keepDataRow);
     connect(Grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         Grid1->setRow(current.row());
@@ -168,10 +168,9 @@ void frmReports::cmdRun_Click()
     // The wait text. When the run ends, well or not, the kept text comes back first, then
     // the mouse pointer, then one yield to the message loop.
     std::optional<WaitCursor> wait(std::in_place);
-    frmMain *main = frmMain::instance();
-    const QString kept = main ? main->statusText() : QString();
-    if (main)
-        main->setStatusText(QStringLiteral(" Please wait - preparing Report..."));
+    MainWindowPort &main = MainWindowPort::current();
+    const QString kept = main.statusText();
+    main.setStatusText(QStringLiteral(" Please wait - preparing Report..."));
     QApplication::processEvents();
 
     cr1->reset();
@@ -189,8 +188,7 @@ void frmReports::cmdRun_Click()
                    .arg(ran.error().description),
                Vb::Exclamation | Vb::OKOnly);
     }
-    if (main)
-        main->setStatusText(kept);
+    main.setStatusText(kept);
     wait.reset();
     QApplication::processEvents();
 }

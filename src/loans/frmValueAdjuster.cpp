@@ -41,7 +41,7 @@ frmValueAdjuster::frmValueAdjuster() : Form(QString::fromLatin1(kName), Kind::Di
     for (QRadioButton *option : {optIncrease, optDecrease})
         connect(option, &QRadioButton::clicked, this, [this] { txtNewRate->setFocus(Qt::OtherFocusReason); });
     connect(cmdConfirm, &QPushButton::clicked, this, &frmValueAdjuster::cmdConfirm_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
 }
 
 void frmValueAdjuster::buildControls()

@@ -2,10 +2,9 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MainWindowPort.h"
 #include "platform/media/MMControl.h"
-#include "shell/frmMain.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -56,7 +55,5 @@ QFrame *addLine(QWidget *parent, int left, int top, int right)
 
 void setMenuCheck(const char *item, bool checked)
 {
-    if (frmMain *m = frmMain::instance())
-        if (QAction *a = m->menuItem(QString::fromLatin1(item)))
-            a->setChecked(checked);
+    MainWindowPort::current().checkMenuItem(QString::fromLatin1(item), checked);
 }

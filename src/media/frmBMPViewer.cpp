@@ -36,7 +36,7 @@ frmBMPViewer::frmBMPViewer() : Form(QString::fromLatin1(kName), Kind::Dialog)
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 2250, 3600, 1455, 360);
     setTabOrder(cmdClose, Picture1);
     setCancelButton(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
 }
 
 void frmBMPViewer::setPicture(const QPixmap &picture)

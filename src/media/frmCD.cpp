@@ -23,7 +23,8 @@ frmCD::frmCD() : Form(QString::fromLatin1(kName))
     lblSecs = addReadout(this, "lblSecs", " Total Seconds for Selected Track ", 2400, 2025, 1740, 315);
     cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 2000, 1455, 375);
     setCancelButton(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
     connect(MMControl1, &MMControl::StatusUpdate, this, &frmCD::MMControl1_StatusUpdate);
 }
 
@@ -36,15 +37,11 @@ void frmCD::Form_Load()
     // Without a drive or a disc the open fails quietly; the read-outs say what the
     // control reports.
     MMControl1->setCommand(QStringLiteral("Open"));
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmCD::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
 void frmCD::Form_Unload(bool &)
 {
     setMenuCheck("mnuCDPlayer", false); // the wave player may open again
-    Forms::runtime().showWindowMenus(false);
 }
 
 void frmCD::MMControl1_StatusUpdate()

@@ -54,6 +54,7 @@ const OperatorKey kOperators[] = {
 frmCalculator::frmCalculator() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Calculator"));
+    setWindowMenus(WindowMenus::WhileOpen);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight)); // the inactive title bar's colour
@@ -114,12 +115,7 @@ void frmCalculator::Form_Load()
     // The fixed frame holds the window at its size.
     setFixedClientSizeTwips(3345 - kBorderWidthTwips, 3435 - kBorderHeightTwips);
     CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmCalculator::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmCalculator::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmCalculator::showReadout(const QString &readout) { Readout->setText(readout); }
 

@@ -83,7 +83,7 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
     connect(cmdAdd, &QPushButton::clicked, this, &frmMultimedia::cmdAdd_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmMultimedia::cmdDelete_Click);
     connect(cmdPlay, &QPushButton::clicked, this, &frmMultimedia::cmdPlay_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
 }
 
 void frmMultimedia::Form_Load()

@@ -47,7 +47,8 @@ frmVPlayer::frmVPlayer() : Form(QString::fromLatin1(kName))
     connect(cmdFile, &QPushButton::clicked, this, &frmVPlayer::cmdFile_Click);
     connect(cmdPlay, &QPushButton::clicked, this, &frmVPlayer::cmdPlay_Click);
     connect(cmdFullScreen, &QPushButton::clicked, this, &frmVPlayer::cmdFullScreen_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 }
 
 void frmVPlayer::Form_Load()
@@ -55,12 +56,7 @@ void frmVPlayer::Form_Load()
     CenterForm(this);
     if (m_playerTag == QLatin1String("AlbumsVideo") || m_playerTag == QLatin1String("TracksVideo"))
         App().VideoFilePath = m_mediaPath;
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmVPlayer::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmVPlayer::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
 {

@@ -68,7 +68,7 @@ frmWave::frmWave() : Form(QString::fromLatin1(kName))
     setCancelButton(cmdClose);
 
     connect(cmdGetWave, &QPushButton::clicked, this, &frmWave::cmdGetWave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
     connect(mciWave, &MMControl::PlayClick, this, &frmWave::mciWave_PlayClick);
     connect(mciWave, &MMControl::PauseClick, this, &frmWave::mciWave_PauseClick);
     connect(mciWave, &MMControl::PrevClick, this, &frmWave::rewind);

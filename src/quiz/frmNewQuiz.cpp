@@ -59,19 +59,15 @@ frmNewQuiz::frmNewQuiz() : Form(QString::fromLatin1(kName), Kind::Dialog)
     };
     connect(txtDBName, &QLineEdit::textChanged, this, &frmNewQuiz::txtDBName_Change);
     connect(cmdCreate, &QPushButton::clicked, this, &frmNewQuiz::cmdCreate_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 }
 
 void frmNewQuiz::Form_Load()
 {
     CenterForm(this);
-    Forms::runtime().showWindowMenus(true);
     txtDBName->setFocus();
 }
-
-void frmNewQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmNewQuiz::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmNewQuiz::txtDBName_Change() { cmdCreate->setEnabled(!txtDBName->text().isEmpty()); }
 

@@ -23,8 +23,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
 
 private:
     void txtDBName_Change();

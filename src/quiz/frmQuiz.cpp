@@ -177,7 +177,8 @@ void frmQuiz::buildAnswers()
 
     connect(cmdStart, &QPushButton::clicked, this, &frmQuiz::StartGame);
     connect(cmdQuit, &QPushButton::clicked, this, [this] { m_game.end(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
     connect(cmdOpen, &QPushButton::clicked, this, &frmQuiz::cmdOpen_Click);
     connect(cmdScoreBoard, &QPushButton::clicked, this, &frmQuiz::cmdScoreBoard_Click);
 }
@@ -201,16 +202,12 @@ void frmQuiz::Form_Load()
     m_game.random().seedFromClock();
     ClearResults();
     (App().OfficialQuizDefault ? optGame : optPractice)->setChecked(true);
-    Forms::runtime().showWindowMenus(true);
 }
-
-void frmQuiz::Form_Activate() { Forms::runtime().showWindowMenus(true); }
 
 void frmQuiz::Form_Unload(bool &)
 {
     if (m_game.inProgress())
         m_game.end();
-    Forms::runtime().showWindowMenus(false);
 }
 
 // ---- the player and the clock ------------------------------------------------------------

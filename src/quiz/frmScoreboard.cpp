@@ -144,12 +144,12 @@ void frmScoreboard::buildControls()
     cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 6885, 5280, " Use to Close this Screen ");
     setCancelButton(cmdClose);
     connect(cmdOpen, &QPushButton::clicked, this, &frmScoreboard::cmdOpen_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 }
 
 void frmScoreboard::Form_Load()
 {
-    Forms::runtime().showWindowMenus(true);
     m_quiz = App().QuizDatabase;
     FillScoreboard();
 }
@@ -159,10 +159,6 @@ void frmScoreboard::showBoardOf(const Database &quiz)
     m_quiz = quiz;
     FillScoreboard();
 }
-
-void frmScoreboard::Form_Activate() { Forms::runtime().showWindowMenus(true); }
-
-void frmScoreboard::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmScoreboard::ClearScoreboard()
 {

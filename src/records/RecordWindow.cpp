@@ -5,6 +5,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MainWindowPort.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/forms/WindowRequest.h"
@@ -652,7 +653,7 @@ void RecordWindow::Form_Activate()
         m_shown->follower().retry(RecordFollower::Telling::OnChange);
     // The item that opens the window stays off while it is open.
     if (const char *item = m_controls.groups().menuItem)
-        Forms::runtime().switchMenuItem(QString::fromLatin1(item), false);
+        MainWindowPort::current().enableMenuItem(QString::fromLatin1(item), false);
     if (!recordCommands())
         return;
     Forms::runtime().showWindowMenus(true);
@@ -673,6 +674,6 @@ void RecordWindow::Form_Unload(bool &)
     // so, as after Cancel.
     m_entry.dropOnClose();
     if (const char *item = m_controls.groups().menuItem)
-        Forms::runtime().switchMenuItem(QString::fromLatin1(item), true);
+        MainWindowPort::current().enableMenuItem(QString::fromLatin1(item), true);
     Form_Deactivate();
 }

@@ -86,6 +86,7 @@ frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
 {
     using namespace SearchControls;
     setCaption(QStringLiteral(" Search Window"));
+    setWindowMenus(WindowMenus::WhileOpen);
     setClientSizeTwips(6480, 4410);
     // Smaller than this the window springs back.
     setMinimumSize(Twips::size(6600 - kBorderWidthTwips, 4395 - kBorderHeightTwips));
@@ -140,7 +141,6 @@ void frmFind::Form_Load()
         Unload();
         return;
     }
-    Forms::runtime().showWindowMenus(true);
 }
 
 bool frmFind::showRows()
@@ -182,14 +182,6 @@ int frmFind::firstBeginning(SearchReads::FindList list, const QString &prefix) c
     }
     return first;
 }
-
-void frmFind::Form_Activate()
-{
-    HandBackDialog::Form_Activate();
-    Forms::runtime().showWindowMenus(true);
-}
-
-void frmFind::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
 
 void frmFind::Form_Resize()
 {

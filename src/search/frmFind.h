@@ -44,9 +44,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Resize() override;
-    void Form_Unload(bool &cancel) override;
     bool handsBack() const override;
 
 private:

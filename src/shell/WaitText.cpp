@@ -1,23 +1,21 @@
 #include "WaitText.h"
 
 #include "CatalogIndexes.h"
-#include "frmMain.h"
+#include "platform/forms/MainWindowPort.h"
 
 #include <QApplication>
 
 WaitText::WaitText(const QString &text)
 {
-    if (frmMain *m = frmMain::instance()) {
-        m_kept = m->statusText();
-        m->setStatusText(text);
-    }
+    MainWindowPort &main = MainWindowPort::current();
+    m_kept = main.statusText();
+    main.setStatusText(text);
     QApplication::processEvents();
 }
 
 WaitText::~WaitText()
 {
-    if (frmMain *m = frmMain::instance())
-        m->setStatusText(m_kept);
+    MainWindowPort::current().setStatusText(m_kept);
     QApplication::processEvents();
 }
 

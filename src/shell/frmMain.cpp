@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "FileKinds.h"
+#include "MenuTable.h"
 #include "Settings.h"
 #include "StartupMessages.h"
 #include "WaitText.h"
@@ -50,15 +51,7 @@ frmMain::frmMain()
     resize(Twips::size(10365, 7695 + 900));
     Forms::runtime().setMainWindow(this, m_area);
     Forms::runtime().setHelpHandler([](int contextId) { HelpViewer::showTopic(App().HelpFile, contextId); });
-    Forms::runtime().setStateReporter([this](Form *window, bool activating) {
-        MenuCheck(window, activating);
-        ToolbarCheck(window, activating);
-    });
-    Forms::runtime().setWindowMenus([this](bool shown) { shown ? EnableMenus() : DisableMenus(); });
-    Forms::runtime().setMenuItemSwitch([this](const QString &item, bool on) {
-        if (QAction *a = menuItem(item))
-            a->setEnabled(on);
-    });
+    MainWindowPort::install(this);
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -73,14 +66,38 @@ frmMain::~frmMain()
     }
     Forms::runtime().setMainWindow(nullptr, nullptr);
     Forms::runtime().setHelpHandler({});
-    Forms::runtime().setStateReporter({});
-    Forms::runtime().setWindowMenus({});
-    Forms::runtime().setMenuItemSwitch({});
+    MainWindowPort::install(nullptr);
     if (g_main == this)
         g_main = nullptr;
 }
 
 QAction *frmMain::menuItem(const QString &name) const { return m_items.value(name); }
+
+void frmMain::enableMenuItem(const QString &item, bool on)
+{
+    if (QAction *a = menuItem(item))
+        a->setEnabled(on);
+}
+
+bool frmMain::isMenuItemChecked(const QString &item) const
+{
+    const QAction *a = menuItem(item);
+    return a && a->isChecked();
+}
+
+void frmMain::checkMenuItem(const QString &item, bool checked)
+{
+    if (QAction *a = menuItem(item))
+        a->setChecked(checked);
+}
+
+void frmMain::showWindowState(QWidget *window, bool activating)
+{
+    MenuCheck(window, activating);
+    ToolbarCheck(window, activating);
+}
+
+void frmMain::showWindowMenus(bool shown) { shown ? EnableMenus() : DisableMenus(); }
 
 QMenu *frmMain::menu(const QString &name) const { return m_menus.value(name); }
 
@@ -107,108 +124,33 @@ QAction *frmMain::addItem(QMenu *menu, const char *name, const QString &caption,
 
 void frmMain::buildMenus()
 {
-    struct Item
-    {
-        const char *name;
-        const char *caption;
-        void (frmMain::*handler)();
-        unsigned flags;
-    };
-    enum : unsigned { Hidden = 1, Disabled = 2, Checked = 4, Checkable = 8 };
-    auto build = [this](const char *name, const char *caption, std::initializer_list<Item> items, bool onBar = true) {
-        auto *m = new QMenu(QString::fromLatin1(caption), this);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
+    for (const MenuTable::Menu &table : MenuTable::kMenus) {
+        auto *m = new QMenu(QString::fromLatin1(table.caption), this);
+        m->setObjectName(QString::fromLatin1(table.name));
+        m->menuAction()->setObjectName(m->objectName());
         m_menus.insert(m->objectName(), m);
         m_items.insert(m->objectName(), m->menuAction());
-        for (const Item &it : items) {
+        if (table.place == MenuTable::Place::PopUp)
+            addButtonSets(m);
+        for (const MenuTable::Item &it : table.items) {
             auto fn = it.handler;
             QAction *a = addItem(m, it.name, QString::fromLatin1(it.caption),
                                  fn ? std::function<void()>([this, fn] { (this->*fn)(); }) : std::function<void()>());
-            if (it.flags & (Checked | Checkable))
-                a->setCheckable(true);
-            a->setChecked(it.flags & Checked);
-            a->setVisible(!(it.flags & Hidden));
-            a->setEnabled(!(it.flags & Disabled));
+            a->setCheckable(it.flags & (MenuTable::Checked | MenuTable::Checkable));
+            a->setChecked(it.flags & MenuTable::Checked);
+            a->setVisible(!(it.flags & MenuTable::Hidden));
+            a->setEnabled(!(it.flags & MenuTable::Disabled));
         }
-        if (onBar)
+        if (table.place != MenuTable::Place::PopUp)
             menuBar()->addMenu(m);
-        return m;
-    };
-    const char *sep = "-";
-    build("mnuFile", "&File",
-          {{"mnuNewCat", "New Catalog...", &frmMain::mnuNewCat_Click, 0},
-           {"mnuOpenCat", "Open Catalog...", &frmMain::mnuOpenCat_Click, 0},
-           {"mnuDestroyCat", "Destroy Catalog...", &frmMain::mnuDestroyCat_Click, 0},
-           {"mnuUpdateSep", sep, nullptr, 0},
-           {"mnuUpdateDB", "Update Database", &frmMain::mnuUpdateDB_Click, 0},
-           {"mnuPrintSep", sep, nullptr, 0},
-           {"mnuPrint", "Print", &frmMain::mnuPrint_Click, Disabled},
-           {"mnuImport", "Import", &frmMain::mnuImport_Click, Hidden | Disabled},
-           {"mnuExport", "Export", &frmMain::mnuExport_Click, Hidden | Disabled},
-           {"mnuExitSep", sep, nullptr, 0},
-           {"mnuExit", "E&xit", &frmMain::mnuExit_Click, 0}});
-    build("mnuReports", "&Reports",
-          {{"mnuViewReports", "Reports", &frmMain::mnuViewReports_Click, 0}, {"mnuGraphs", "Graphs", nullptr, Hidden}});
-    QMenu *dataMenu = build("mnuData", "&Data",
-                            {{"mnuFirst", "First", &frmMain::mnuFirst_Click, 0},
-                             {"mnuPrevious", "Previous", &frmMain::mnuPrevious_Click, 0},
-                             {"mnuNext", "Next", &frmMain::mnuNext_Click, 0},
-                             {"mnuLast", "Last", &frmMain::mnuLast_Click, 0},
-                             {"mnuLastSep", sep, nullptr, 0},
-                             {"mnuAdd", "Add", &frmMain::mnuAdd_Click, 0},
-                             {"mnuEdit", "Edit", &frmMain::mnuEdit_Click, 0},
-                             {"mnuDelete", "Delete", &frmMain::mnuDelete_Click, 0},
-                             {"mnuConfirm", "Confirm", &frmMain::mnuConfirm_Click, Disabled},
-                             {"mnuCancel", "Cancel", &frmMain::mnuCancel_Click, Disabled},
-                             {"mnuFindSep", sep, nullptr, 0},
-                             {"mnuFind", "Find...", &frmMain::mnuFind_Click, 0},
-                             {"mnuLike", "Like...", &frmMain::mnuLike_Click, 0},
-                             {"mnuSelect", "Select...", &frmMain::mnuSelect_Click, Disabled},
-                             {"mnuSort", "Sort...", &frmMain::mnuSort_Click, Disabled}});
-    dataMenu->menuAction()->setVisible(false);
-    build("mnuDataEntry", "&Data Entry",
-          {{"mnuAlbums", "Albums", &frmMain::mnuAlbums_Click, 0},
-           {"mnuArtists", "Artists", &frmMain::mnuArtists_Click, 0},
-           {"mnuCategories", "Categories", &frmMain::mnuCategories_Click, 0},
-           {"mnuLoans", "Loans", &frmMain::mnuLoans_Click, 0},
-           {"mnuMediums", "Mediums", &frmMain::mnuMediums_Click, 0},
-           {"mnuTracks", "Tracks", &frmMain::mnuTracks_Click, 0}});
-    build("mnuView", "&View",
-          {{"mnuViewAlbums", "Albums", &frmMain::mnuViewAlbums_Click, 0},
-           {"mnuViewArtists", "Artists", &frmMain::mnuViewArtists_Click, 0},
-           {"mnuMusiciansView", "Musicians", &frmMain::mnuMusiciansView_Click, 0},
-           {"mnuViewTracks", "Tracks", &frmMain::mnuViewTracks_Click, 0}});
-    build("mnuGrids", "&Grids",
-          {{"mnuAlbumGrid", "Albums", &frmMain::mnuAlbumGrid_Click, 0},
-           {"mnuArtistGrid", "Artists", &frmMain::mnuArtistGrid_Click, 0},
-           {"mnuTrackGrid", "Tracks", &frmMain::mnuTrackGrid_Click, 0},
-           {"mnuCustomSep", sep, nullptr, 0},
-           {"mnuCustomGrid", "Custom", &frmMain::mnuCustomGrid_Click, 0}});
-    build("mnuGraph", "Gra&ph", {{"mnuShowGraph", "Show Graph", &frmMain::mnuShowGraph_Click, 0}});
-    build("mnuQuiz", "&Quiz",
-          {{"mnuStartQuiz", "Quiz", &frmMain::mnuStartQuiz_Click, 0},
-           {"mnuQuizMaker", "QuizMaker", &frmMain::mnuQuizMaker_Click, 0},
-           {"mnuScoreboard", "Scoreboard", &frmMain::mnuScoreboard_Click, 0},
-           {"mnuScoreboardSep", sep, nullptr, 0},
-           {"mnuRepairQuiz", "Repair Quiz", &frmMain::mnuRepairQuiz_Click, 0}});
-    QMenu *window = build(
-        "mnuWindow", "&Window",
-        {{"mnuCascade", "Cascade", &frmMain::mnuCascade_Click, Hidden},
-         {"mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click, Hidden},
-         {"mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click, Hidden},
-         {"mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click, Hidden},
-         {"mnuCloseSep", sep, nullptr, Hidden},
-         {"mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click, Hidden},
-         {"mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click, Hidden},
-         {"mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click, Hidden},
-         {"mnuShowToolbarSep", sep, nullptr, Hidden},
-         {"mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click, Checked},
-         {"mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click, Checked}});
-    connect(window, &QMenu::aboutToShow, this, &frmMain::fillWindowList);
+        if (table.place == MenuTable::Place::HiddenOnBar)
+            m->menuAction()->setVisible(false);
+    }
+    connect(menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &frmMain::fillWindowList);
+}
 
-    // The toolbar menu never stands on the menu bar: it is the toolbar's pop-up.
-    QMenu *toolbar = build("mnuToolbar", "&Toolbar", {}, false);
+void frmMain::addButtonSets(QMenu *toolbar)
+{
     for (const auto &set : ToolbarButtons::sets()) {
         const bool shipping = QLatin1String(set.item) == QLatin1String("mnuShippingButtons");
         QAction *a = addItem(toolbar, set.item, QString::fromLatin1(set.caption),
@@ -218,40 +160,6 @@ void frmMain::buildMenus()
         a->setVisible(!shipping);
         a->setEnabled(!shipping);
     }
-    auto addChecked = [&](const char *name, const char *caption, void (frmMain::*fn)(), bool checked) {
-        QAction *a = addItem(toolbar, name, QString::fromLatin1(caption), [this, fn] { (this->*fn)(); });
-        // Customize... never carries a check mark: it shows no check box.
-        a->setCheckable(qstrcmp(name, "mnuCustomize") != 0);
-        a->setChecked(checked);
-    };
-    addItem(toolbar, "mnuPositionSep", QStringLiteral("-"), {});
-    addChecked("mnuToolbarTop", "Top", &frmMain::mnuToolbarTop_Click, true);
-    addChecked("mnuToolbarBottom", "Bottom", &frmMain::mnuToolbarBottom_Click, false);
-    addChecked("mnuToolbarLeft", "Left", &frmMain::mnuToolbarLeft_Click, false);
-    addChecked("mnuToolbarRight", "Right", &frmMain::mnuToolbarRight_Click, false);
-    addItem(toolbar, "mnuLargeSep", QStringLiteral("-"), {});
-    addChecked("mnuColor", "Color", &frmMain::mnuColor_Click, true);
-    addChecked("mnuLargeButtons", "Large Buttons", &frmMain::mnuLargeButtons_Click, false);
-    addChecked("mnuCustomize", "Customize...", &frmMain::mnuCustomize_Click, false);
-    addChecked("mnuHideToolbar", "Toolbar", &frmMain::mnuHideToolbar_Click, true);
-
-    build("mnuTools", "&Tools",
-          {{"mnuCalculator", "Calculator", &frmMain::mnuCalculator_Click, 0},
-           {"mnuCalendar", "Calendar", &frmMain::mnuCalendar_Click, 0},
-           {"mnuCDInlay", "CD Inlay Designer", &frmMain::mnuCDInlay_Click, 0},
-           {"mnuCDPlayer", "CD Player", &frmMain::mnuCDPlayer_Click, Checkable},
-           {"mnuInlayMaker", "Tape Inlay Designer", &frmMain::mnuInlayMaker_Click, 0},
-           {"mnuValueAdjuster", "Value Adjuster", &frmMain::mnuValueAdjuster_Click, 0},
-           {"mnuVideoPlayer", "Video Player", &frmMain::mnuVideoPlayer_Click, 0},
-           {"mnuWavePlayer", "Wave Player", &frmMain::mnuWavePlayer_Click, Checkable},
-           {"mnuToolsSep", sep, nullptr, 0},
-           {"mnuOptions", "Options", &frmMain::mnuOptions_Click, 0}});
-    build("mnuHelp", "&Help",
-          {{"mnuContents", "Contents", &frmMain::mnuContents_Click, 0},
-           {"mnuContentsSep", sep, nullptr, 0},
-           {"mnuEMail", "&EMail Technical Support", &frmMain::mnuEMail_Click, Hidden | Disabled},
-           {"mnuSupportSep", sep, nullptr, Hidden},
-           {"mnuAbout", "About SONDRILLA...", &frmMain::mnuAbout_Click, 0}});
 }
 
 void frmMain::fillWindowList()

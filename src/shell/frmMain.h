@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/MainWindowPort.h"
 #include "platform/forms/RecordCommands.h"
 
 #include <QHash>
@@ -21,8 +22,8 @@ class QTimer;
 
 // The main window: the parent of every child window, with the menu bar, the toolbar and
 // the status bar. Its load handler is the program's start-up; closing it asks and then
-// writes the settings back.
-class frmMain : public QMainWindow
+// writes the settings back. The windows it opens ask things of it through MainWindowPort.
+class frmMain : public QMainWindow, public MainWindowPort
 {
     Q_OBJECT
 
@@ -42,9 +43,21 @@ public:
     QMenu *menu(const QString &name) const;
 
     // Status-bar panel 1.
-    void setStatusText(const QString &text);
-    QString statusText() const;
+    void setStatusText(const QString &text) override;
+    QString statusText() const override;
     QStatusBar *statusBar1() const;
+
+    // The rest of what the windows ask of it.
+    void enableMenuItem(const QString &item, bool on) override;
+    bool isMenuItemChecked(const QString &item) const override;
+    void checkMenuItem(const QString &item, bool checked) override;
+    void showWindowState(QWidget *window, bool activating) override;
+    void showWindowMenus(bool shown) override;
+    void placeToolbar(ToolbarPlace place) override;
+    void setLargeButtons(bool large) override;
+    void setColourButtons(bool colour) override;
+    void setToolbarShown(bool shown) override;
+    void customizeToolbar() override;
 
     // Window state, called by the child windows. MenuCheck and ToolbarCheck set the Data
     // menu, File > Print and the record buttons for what the window offers (RecordCommands)
@@ -154,6 +167,8 @@ protected:
 
 private:
     void buildMenus();
+    // The toolbar pop-up's items that show or hide a set of buttons.
+    void addButtonSets(QMenu *toolbar);
     void buildStatusBar();
     void buildToolbars();
     void updateClock();
@@ -187,7 +202,7 @@ private:
     // Toolbar and window state.
     void setButton(const char *key, bool enabled);
     void switchVariant(int source1, int target1, int source2, int target2);
-    void placeToolbar(int align, const char *item, const char *word);
+    void alignToolbar(int align, const char *item, const char *word);
     void toggleButtonSet(const char *item, const QList<int> &buttons);
     void RefreshToolbarLayout();
     void showItems(std::initializer_list<const char *> items, bool visible);

@@ -138,7 +138,7 @@ void frmMain::ShowToolbar()
     App().ToolbarVisible = true;
 }
 
-void frmMain::placeToolbar(int align, const char *item, const char *word)
+void frmMain::alignToolbar(int align, const char *item, const char *word)
 {
     for (const char *name : {"mnuToolbarTop", "mnuToolbarBottom", "mnuToolbarLeft", "mnuToolbarRight"})
         menuItem(QString::fromLatin1(name))->setChecked(qstrcmp(name, item) == 0);
@@ -149,10 +149,10 @@ void frmMain::placeToolbar(int align, const char *item, const char *word)
     App().ToolbarPosition = QString::fromLatin1(word);
 }
 
-void frmMain::PlaceToolbarTop() { placeToolbar(IndexedToolbar::AlignTop, "mnuToolbarTop", "Top"); }
-void frmMain::PlaceToolbarBottom() { placeToolbar(IndexedToolbar::AlignBottom, "mnuToolbarBottom", "Bottom"); }
-void frmMain::PlaceToolbarLeft() { placeToolbar(IndexedToolbar::AlignLeft, "mnuToolbarLeft", "Left"); }
-void frmMain::PlaceToolbarRight() { placeToolbar(IndexedToolbar::AlignRight, "mnuToolbarRight", "Right"); }
+void frmMain::PlaceToolbarTop() { alignToolbar(IndexedToolbar::AlignTop, "mnuToolbarTop", "Top"); }
+void frmMain::PlaceToolbarBottom() { alignToolbar(IndexedToolbar::AlignBottom, "mnuToolbarBottom", "Bottom"); }
+void frmMain::PlaceToolbarLeft() { alignToolbar(IndexedToolbar::AlignLeft, "mnuToolbarLeft", "Left"); }
+void frmMain::PlaceToolbarRight() { alignToolbar(IndexedToolbar::AlignRight, "mnuToolbarRight", "Right"); }
 
 void frmMain::mnuToolbarTop_Click() { PlaceToolbarTop(); }
 void frmMain::mnuToolbarBottom_Click() { PlaceToolbarBottom(); }
@@ -383,3 +383,21 @@ void frmMain::ToolbarCheck(QWidget *window, bool activating)
         }
     }
 }
+
+void frmMain::placeToolbar(ToolbarPlace place)
+{
+    switch (place) {
+    case ToolbarPlace::Top: PlaceToolbarTop(); break;
+    case ToolbarPlace::Bottom: PlaceToolbarBottom(); break;
+    case ToolbarPlace::Left: PlaceToolbarLeft(); break;
+    case ToolbarPlace::Right: PlaceToolbarRight(); break;
+    }
+}
+
+void frmMain::setLargeButtons(bool large) { large ? LargeButtonsOn() : LargeButtonsOff(); }
+
+void frmMain::setColourButtons(bool colour) { colour ? ColorButtonsOn() : ColorButtonsOff(); }
+
+void frmMain::setToolbarShown(bool shown) { shown ? ShowToolbar() : HideToolbar(); }
+
+void frmMain::customizeToolbar() { mnuCustomize_Click(); }

@@ -150,6 +150,7 @@ void OutlineView::buildControls()
     cmdExpand = button("cmdExpand", kExpand, 0, QString::fromLatin1(m_texts.expandTipDesigned));
     cmdClose = button("cmdClose", QStringLiteral("&Close"), 540, QStringLiteral(" Use to Close this Screen "));
     setCancelButton(cmdClose);
+    setWindowMenus(WindowMenus::WhileOpen);
 
     connect(cmdExpand, &QPushButton::clicked, this, &OutlineView::cmdExpand_Click);
     connect(cmdClose, &QPushButton::clicked, this, &OutlineView::cmdClose_Click);
@@ -220,7 +221,6 @@ void OutlineView::Form_Load()
                 return;
             cmdClose->setEnabled(true);
             ResetDetailGrid();
-            Forms::runtime().showWindowMenus(true);
             return;
         }
     }
@@ -230,7 +230,6 @@ void OutlineView::Form_Load()
 
 void OutlineView::Form_Activate()
 {
-    Forms::runtime().showWindowMenus(true);
     if (std::exchange(m_focusPlaced, true))
         return;
     for (QWidget *w : std::as_const(m_tabChain)) {
@@ -245,7 +244,6 @@ void OutlineView::Form_Unload(bool &)
 {
     DetailSet.reset();
     DetailSetOpen = false;
-    Forms::runtime().showWindowMenus(false);
 }
 
 void OutlineView::Form_Resize()

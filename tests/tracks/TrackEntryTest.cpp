@@ -109,6 +109,7 @@ private slots:
         albums->cmdTracks->click();
         auto *w = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
         QVERIFY(w && !w->isAdding());
+        QVERIFY(!p.main()->menuItem(QStringLiteral("mnuTracks"))->isEnabled());
         QCOMPARE(w->lblAlbum->text(), QStringLiteral("Kind of Blue")); // until the timer fires
         QTRY_COMPARE(w->lblAlbum->text(), QStringLiteral("Bookends & More"));
         QCOMPARE(w->lblArtist->text(), QStringLiteral("Simon & Garfunkel"));

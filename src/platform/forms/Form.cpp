@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 #include "Keyboard.h"
+#include "MainWindowPort.h"
 #include "ModalReturn.h"
 #include "Twips.h"
 #include "platform/fields/ControlEvents.h"
@@ -146,8 +147,11 @@ void Form::Load()
     Forms::runtime().formLoaded(this);
     Form_Load();
     m_loading = false;
-    if (m_loaded)
-        afterLoad();
+    if (!m_loaded)
+        return;
+    if (m_windowMenus != WindowMenus::None)
+        MainWindowPort::current().showWindowMenus(true);
+    afterLoad();
 }
 
 void Form::prepareControls()
@@ -318,6 +322,8 @@ bool Form::Unload(UnloadMode mode)
     m_unloading = false;
     if (cancel)
         return false;
+    if (m_windowMenus != WindowMenus::None)
+        MainWindowPort::current().showWindowMenus(false);
 
     m_loaded = false;
     closeForGood();
@@ -434,12 +440,24 @@ void Form::resizeEvent(QResizeEvent *event)
 void Form::activate()
 {
     QPointer<Form> self(this);
+    if (m_windowMenus != WindowMenus::None)
+        MainWindowPort::current().showWindowMenus(true);
     Form_Activate();
     QMdiArea *area = Forms::runtime().mdiArea();
     if (self && m_sub && area && m_sub == area->activeSubWindow())
         showFocus();
 }
-void Form::deactivate() { Form_Deactivate(); }
+void Form::deactivate()
+{
+    Form_Deactivate();
+    if (m_windowMenus == WindowMenus::WhileInFront)
+        MainWindowPort::current().showWindowMenus(false);
+}
+
+void Form::setCloseButton(QAbstractButton *button)
+{
+    connect(button, &QAbstractButton::clicked, this, [this] { Unload(); });
+}
 
 void Form::followTables(const QStringList &tables) { m_followedTables << tables; }
 

@@ -93,6 +93,14 @@ public:
 
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+    // The button that closes the window: a click unloads it.
+    void setCloseButton(QAbstractButton *button);
+    // When the main window's Window menu offers its arrangement items for this window,
+    // declared as the window is built: from its load until it unloads, or from its load
+    // while it is in front (hidden each time it goes behind). Either way they show again
+    // each time it comes to the front.
+    enum class WindowMenus { None, WhileOpen, WhileInFront };
+    void setWindowMenus(WindowMenus when) { m_windowMenus = when; }
     // The help topic F1 opens while the focus is in this window; 0 for none.
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
     int helpContextID() const { return m_helpContextId; }
@@ -169,6 +177,7 @@ private:
     bool m_fixed = false;
     bool m_minButton = true;
     int m_helpContextId = 0;
+    WindowMenus m_windowMenus = WindowMenus::None;
     int m_modalDepth = 0;
     QString m_caption;
     QString m_captionNote;

@@ -3,6 +3,7 @@
 #include "Busy.h"
 #include "Form.h"
 #include "Keyboard.h"
+#include "MainWindowPort.h"
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/Database.h"
@@ -55,10 +56,12 @@ void Forms::deliver(const CatalogChanges &changes)
 
 void Forms::reportState(Form *window, bool activating) const
 {
-    if (!m_stateReporter || !window || (activating && window != m_active))
+    if (!window || (activating && window != m_active))
         return;
-    m_stateReporter(window, activating);
+    MainWindowPort::current().showWindowState(window, activating);
 }
+
+void Forms::showWindowMenus(bool shown) const { MainWindowPort::current().showWindowMenus(shown); }
 
 void Forms::setMainWindow(QWidget *main, QMdiArea *area)
 {
@@ -182,12 +185,4 @@ void Forms::onSubWindowActivated(QMdiSubWindow *sub)
     if (m_active == form && form->isLoaded())
         form->activate();
     emit activeChildChanged(form);
-}
-
-QWidget *activeChildControl(const QString &controlName)
-{
-    Form *child = Forms::runtime().activeChild();
-    if (!child)
-        return nullptr;
-    return child->findChild<QWidget *>(controlName);
 }

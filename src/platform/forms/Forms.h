@@ -78,31 +78,11 @@ public:
     // reach no window. Without it set, no window follows any notice.
     void setFollowedFile(std::function<QString()> path) { m_followedFile = std::move(path); }
     QString followedFile() const { return m_followedFile ? m_followedFile() : QString(); }
-    // Sets the main window's menus and toolbar for a window's commands and state: for the
-    // window in front (activating), or as a window goes behind or away; and shows or hides
-    // the Window menu's arrangement items. Installed by the main window.
-    void setStateReporter(std::function<void(Form *, bool activating)> report) { m_stateReporter = std::move(report); }
-    void setWindowMenus(std::function<void(bool shown)> show) { m_windowMenus = std::move(show); }
-    // A window's state told to the main window. Activating, only the window in front is
-    // heard: one behind that changes its state (its record deleted or renamed elsewhere)
-    // never takes the menus over.
+    // A window's state told to the main window (MainWindowPort::showWindowState).
+    // Activating, only the window in front is heard: one behind that changes its state
+    // (its record deleted or renamed elsewhere) never takes the menus over.
     void reportState(Form *window, bool activating = true) const;
-    void showWindowMenus(bool shown) const
-    {
-        if (m_windowMenus)
-            m_windowMenus(shown);
-    }
-    // Turns a main window's menu item on or off by name (a window's own item, off while it
-    // is open). Installed by the main window.
-    void setMenuItemSwitch(std::function<void(const QString &item, bool on)> turn)
-    {
-        m_menuItemSwitch = std::move(turn);
-    }
-    void switchMenuItem(const QString &item, bool on) const
-    {
-        if (m_menuItemSwitch)
-            m_menuItemSwitch(item, on);
-    }
+    void showWindowMenus(bool shown) const;
 
     // Tests answer modal windows through a hook, called once the window is up.
     void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
@@ -149,12 +129,5 @@ private:
     ModalHook m_modalHook;
     HelpHandler m_helpHandler;
     std::function<QString()> m_followedFile;
-    std::function<void(Form *, bool)> m_stateReporter;
-    std::function<void(bool)> m_windowMenus;
-    std::function<void(const QString &, bool)> m_menuItemSwitch;
     QPointer<QTimer> m_otherWriters;
 };
-
-// The active child's control of that name, or nullptr (no active child, or no such
-// control). Controls are found by their object names.
-QWidget *activeChildControl(const QString &controlName);

@@ -122,7 +122,7 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> doc, ReportWindowOp
     connect(cmdNext, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
     connect(cmdLast, &QPushButton::clicked, this, [this] { showPage(m_doc->pageCount() - 1); });
     connect(cmdPrint, &QPushButton::clicked, this, &ReportPreview::printReport);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    setCloseButton(cmdClose);
     showPage(0);
 }
 
