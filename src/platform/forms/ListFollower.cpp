@@ -16,8 +16,10 @@ ListFollower::ListFollower(List list)
                                    .show =
                                        [this](RecordFollower::State state) {
                                            const bool readable = state != RecordFollower::State::Unreadable;
-                                           m_list.window->setCaptionNote(readable ? QString() : UnreadableNote());
-                                           m_list.offer(readable);
+                                           if (m_list.captionNote)
+                                               m_list.window->setCaptionNote(readable ? QString() : UnreadableNote());
+                                           if (m_list.offer)
+                                               m_list.offer(readable);
                                        },
                                    .refreshLists = {},
                                    .refreshRelated = {},
