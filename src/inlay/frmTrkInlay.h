@@ -33,7 +33,6 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool &cancel, int unloadMode) override;
     void Form_Unload(bool &cancel) override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void lstAlbums_Click();

@@ -25,7 +25,10 @@ ListFollower::ListFollower(List list)
                                    .refreshRelated = {},
                                    .tell = [](const DbError &error) { TellUnreadable(error); },
                                })
-{}
+{
+    if (!m_list.tables.isEmpty())
+        m_list.window->followList(m_list.tables, [this] { readAgain(); });
+}
 
 Outcome ListFollower::read()
 {

@@ -3,6 +3,7 @@
 #include "RecordFollower.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,10 @@ public:
         // Whether the caption says that the list cannot be read; a grid keeps its count
         // caption, and the rows it showed stand until they can be read again.
         bool captionNote = true;
+        // The tables the list is read from, when the follower is to hear their notices for
+        // the window: each reads the list again while it could not be read (none: the
+        // window follows them itself).
+        QStringList tables = {};
     };
 
     explicit ListFollower(List list);
