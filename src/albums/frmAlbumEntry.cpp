@@ -11,7 +11,9 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
+#include "records/MediaRequest.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
@@ -203,14 +205,14 @@ void frmAlbumEntry::makeButtons()
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     const auto media = [this](const char *tag) {
-        return [this, tag] { ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag)); };
+        return [this, tag] { OpenMediaWindow({QString::fromLatin1(tag), shownId(), txtTitle->text()}); };
     };
     connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
     connect(cmdVideo, &QPushButton::clicked, this, media("AlbumsVideo"));
-    connect(cmdMusicians, &QPushButton::clicked, this, [] {
-        if (Form *musicians = Forms::runtime().get(QStringLiteral("frmAlbumMusicians")))
-            musicians->Show();
+    // One instance, served the album shown here.
+    connect(cmdMusicians, &QPushButton::clicked, this, [this] {
+        OpenWithRequest(QStringLiteral("frmAlbumMusicians"), {QString(), shownId()});
     });
     connect(cmdWeek, &QPushButton::clicked, this, [this] { setChartDisplay(!showsChartWeek()); });
 }
@@ -328,7 +330,7 @@ void frmAlbumEntry::cmdTracks_Click()
     // The track window always loads afresh, for the album shown here.
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
-    if (OpenSharedWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("DEAlbums"), false))
+    if (OpenWithRequest(QStringLiteral("frmTracksEntry"), {QStringLiteral("DEAlbums"), shownId()}))
         if (frmMain *m = frmMain::instance())
             if (QAction *item = m->menuItem(QStringLiteral("mnuTracks")))
                 item->setEnabled(false);

@@ -1,7 +1,5 @@
 #include "frmAlbumMusicians.h"
 
-#include "frmAlbumEntry.h"
-#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
@@ -49,12 +47,6 @@ frmAlbumMusicians::frmAlbumMusicians()
                               .addTip = " Use to Add a New Musician "})
 {
     declareEntries(this, kFields);
-}
-
-QVariant frmAlbumMusicians::takeRecordFromOpener()
-{
-    auto *album = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QString::fromLatin1(frmAlbumEntry::kName)));
-    return album ? album->shownId() : QVariant();
 }
 
 Result<bool> frmAlbumMusicians::readHeading(qint64 albumId)

@@ -3,7 +3,7 @@
 #include "records/MusiciansWindow.h"
 
 // The musicians who play on one album, each with the instruments they play: the album the
-// album window shows when this window opens.
+// album window served it with as it opened it.
 class frmAlbumMusicians : public MusiciansWindow
 {
     Q_OBJECT
@@ -13,6 +13,5 @@ public:
     frmAlbumMusicians();
 
 protected:
-    QVariant takeRecordFromOpener() override;
     Result<bool> readHeading(qint64 albumId) override;
 };

@@ -7,9 +7,9 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "records/MediaRequest.h"
 #include "records/NotesList.h"
 #include "shell/AppState.h"
-#include "shell/SharedWindows.h"
 #include "stores/AlbumStore.h"
 #include "stores/ArtistStore.h"
 #include "stores/CascadeDeletes.h"
@@ -91,7 +91,7 @@ frmArtists::frmArtists()
                   {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())
-            ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QStringLiteral("ArtistsPhoto"));
+            OpenMediaWindow({QStringLiteral("ArtistsPhoto"), shownId(), txtName->text()});
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/filelists/FileListBox.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
 
 #include <QLabel>
@@ -23,9 +24,11 @@ template<typename T> void registerWindow(Forms &forms)
 // The shared file picker is the catalogue chooser shown for the opener's tag.
 QString pickWithChooser(const QString &tag, const QString &caption, const QString &pattern, const QString &label)
 {
-    // The tag goes first: the dialog takes it when it loads.
-    App().CallerTag = tag;
-    QPointer<frmDBPath> picker = Forms::runtime().get<frmDBPath>();
+    // The dialog takes the tag as it loads.
+    QPointer<frmDBPath> picker = qobject_cast<frmDBPath *>(
+        LoadWithRequest(QString::fromLatin1(frmDBPath::kName), {tag, QVariant()}));
+    if (!picker)
+        return QString();
     picker->setCaption(caption);
     picker->startIn(App().ProgramFolder);
     picker->File1->setPattern(pattern);

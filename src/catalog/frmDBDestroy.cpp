@@ -32,17 +32,18 @@ frmDBDestroy::frmDBDestroy() : FileListDialog(QString::fromLatin1(kName), QStrin
     setTabChain({cmdDestroy, cmdClose, File1, Dir1, Drive1, txtPath, cmdCancel});
 }
 
+void frmDBDestroy::serveRequest(const WindowRequest &request)
+{
+    if (!isLoaded() && !request.callerTag.isEmpty())
+        m_tag = request.callerTag;
+}
+
 void frmDBDestroy::Form_Load()
 {
     CenterForm(this);
-    AppState &app = App();
-    if (!app.CallerTag.isEmpty()) {
-        m_tag = app.CallerTag;
-        app.CallerTag.clear();
-    }
     if (m_tag == QLatin1String("QuizMaker"))
         setCaption(QStringLiteral(" Destroy Quiz"));
-    startIn(app.ProgramFolder);
+    startIn(App().ProgramFolder);
     Forms::runtime().showWindowMenus(true);
 }
 

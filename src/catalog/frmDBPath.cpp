@@ -59,13 +59,14 @@ frmDBPath::frmDBPath() : FileListDialog(QString::fromLatin1(kName), QStringLiter
     setTabChain({File1, Drive1, Dir1, txtPath, cmdOK, cmdCancel, cmdClose});
 }
 
+void frmDBPath::serveRequest(const WindowRequest &request)
+{
+    if (!isLoaded() && !request.callerTag.isEmpty())
+        m_tag = request.callerTag;
+}
+
 void frmDBPath::Form_Load()
 {
-    AppState &app = App();
-    if (!app.CallerTag.isEmpty()) {
-        m_tag = app.CallerTag;
-        app.CallerTag.clear();
-    }
     // The inlay designers show the preview beside the lists, with the buttons under it;
     // every other opener gets the narrow window without it.
     if (m_tag == QLatin1String("CDInlay") || m_tag == QLatin1String("Inlay")) {
@@ -74,7 +75,7 @@ void frmDBPath::Form_Load()
     } else {
         setFixedClientSizeTwips(6495 - kBorderTwips, kClientHeight);
     }
-    startIn(app.ProgramFolder);
+    startIn(App().ProgramFolder);
     File1->setFocus();
     CenterForm(this);
     Forms::runtime().showWindowMenus(true);

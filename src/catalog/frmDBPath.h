@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileListDialog.h"
+#include "platform/forms/WindowRequest.h"
 
 class QFrame;
 
@@ -8,7 +9,7 @@ class QFrame;
 // "Scoreboard") and the general file picker of the media and picture windows, chosen by
 // the opener's tag. The picker's calling protocol is PickFile (platform/filelists), which
 // reaches this window through what RegisterCatalogWindows installs.
-class frmDBPath : public FileListDialog
+class frmDBPath : public FileListDialog, public RequestServed
 {
     Q_OBJECT
 
@@ -17,6 +18,9 @@ public:
     frmDBPath();
 
     QString tag() const { return m_tag; }
+    // The opener's tag, taken as the window loads (a non-empty one); a window already
+    // loaded keeps the tag it loaded with.
+    void serveRequest(const WindowRequest &request) override;
 
     QLabel *Label2 = nullptr;
     QLabel *Image1 = nullptr;

@@ -6,9 +6,9 @@
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowRequest.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "shell/SharedWindows.h"
 #include "shell/WaitText.h"
 
 #include <QComboBox>
@@ -44,7 +44,10 @@ template<typename T> T *control(Form *dialog, const char *name)
 
 std::optional<Criteria> askSelection(const QString &dialog)
 {
-    QPointer<Form> d = OpenSharedWindow(dialog, QString(), true);
+    // The selection dialogs take no tag: they are only shown.
+    QPointer<Form> d = Forms::runtime().get(dialog);
+    if (d)
+        d->ShowModal();
     if (!cameBack(d))
         return std::nullopt;
     QVariantMap handed;
@@ -73,7 +76,7 @@ bool chooseSelection(const QString &dialog, const std::function<Result<bool>(con
 
 bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy)
 {
-    QPointer<Form> d = OpenSharedWindow(QStringLiteral("frmSort"), tag, true);
+    QPointer<Form> d = OpenWithRequest(QStringLiteral("frmSort"), {tag, QVariant()}, true);
     if (!cameBack(d))
         return false;
     const auto *key = control<QComboBox>(d, "cboSort1");

@@ -334,10 +334,11 @@ void frmCDInlay::sldVertical_Change()
 
 void frmCDInlay::cmdTracks_Click()
 {
-    if (!ChooseInlayTracks())
+    const std::optional<QStringList> tracks = ChooseInlayTracks();
+    if (!tracks)
         return;
     // Both the text box and its copy are rewritten, whichever shows.
-    const QString text = InlayTrackText(App().InlayTracks);
+    const QString text = InlayTrackText(*tracks);
     lblTracks->setText(text);
     txtTracks->setPlainText(text);
     FinishInlayTracks();

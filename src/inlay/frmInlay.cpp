@@ -370,7 +370,8 @@ void frmInlay::noiseReduction_Click(PressLabel *note)
 
 void frmInlay::cmdTracks_Click()
 {
-    if (!ChooseInlayTracks())
+    const std::optional<QStringList> tracks = ChooseInlayTracks();
+    if (!tracks)
         return;
     QPointer<frmSidePicker> picker = qobject_cast<frmSidePicker *>(
         Forms::runtime().get(QString::fromLatin1(frmSidePicker::kName)));
@@ -379,7 +380,7 @@ void frmInlay::cmdTracks_Click()
     const bool sideA = picker && picker->optA->isChecked();
     QTextEdit *box = sideA ? txtA : txtB;
     QLabel *copy = sideA ? lblA : lblB;
-    const QString text = InlayTrackText(App().InlayTracks);
+    const QString text = InlayTrackText(*tracks);
     copy->setText(text);
     box->setPlainText(text);
     if (picker)

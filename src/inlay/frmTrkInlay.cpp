@@ -97,9 +97,9 @@ void frmTrkInlay::Form_Load()
     CenterForm(this);
     const Result<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
     if (!albums || albums->isEmpty()) {
-        // A chooser without albums hands back no choice, whatever an earlier use left. One
-        // that cannot read them says so, never "none": the catalogue may well hold albums.
-        App().InlayTracksChosen = false;
+        // A chooser without albums hands back no choice. One that cannot read them says
+        // so, never "none": the catalogue may well hold albums.
+        m_chosen.reset();
         if (albums)
             MsgBox(QStringLiteral("The database contains no Albums to view."), Vb::Information | Vb::OKOnly);
         else
@@ -140,7 +140,7 @@ void frmTrkInlay::Form_Activate()
 void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
 {
     if (unloadMode == FormControlMenu)
-        App().InlayTracksChosen = false;
+        m_chosen.reset();
 }
 
 void frmTrkInlay::Form_Unload(bool &) { Forms::runtime().showWindowMenus(false); }
@@ -186,35 +186,33 @@ void frmTrkInlay::cmdOK_Click()
     for (int i = 0; i < lstTracks->count(); ++i)
         lines << lstTracks->item(i)->text();
     const int start = InlayRules::roundHalfEven(InlayRules::leadingNumber(lblTrackNumber->text()).value_or(0));
-    App().InlayTracks = InlayRules::chosenTracks(lines, start, chkNumbers->isChecked());
-    App().InlayTracksChosen = true;
+    m_chosen = InlayRules::chosenTracks(lines, start, chkNumbers->isChecked());
     Hide();
 }
 
 void frmTrkInlay::cmdCancel_Click()
 {
-    App().InlayTracksChosen = false;
+    m_chosen.reset();
     Unload();
 }
 
-bool ChooseInlayTracks()
+std::optional<QStringList> ChooseInlayTracks()
 {
     // Every use starts from a chooser freshly loaded on the catalogue as it is now.
     if (Form *left = Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)))
         left->Unload();
-    Form *chooser = Forms::runtime().get(QString::fromLatin1(frmTrkInlay::kName));
-    if (!chooser) {
-        App().InlayTracksChosen = false;
-        return false;
-    }
-    QPointer<Form> alive(chooser);
+    auto *chooser = qobject_cast<frmTrkInlay *>(Forms::runtime().get(QString::fromLatin1(frmTrkInlay::kName)));
+    if (!chooser)
+        return std::nullopt;
+    QPointer<frmTrkInlay> alive(chooser);
     chooser->ShowModal();
-    return App().InlayTracksChosen && alive && alive->isLoaded();
+    if (!alive || !alive->isLoaded())
+        return std::nullopt;
+    return alive->chosen();
 }
 
 void FinishInlayTracks()
 {
-    App().InlayTracks.clear();
     if (Form *chooser = Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)))
         chooser->Unload();
 }

@@ -3,15 +3,19 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ListFollower.h"
 
+#include <QStringList>
+
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 // The track chooser of both inlay designers: an album of the open catalogue, the track to
-// start from and whether the numbers go with the titles. OK hands the chosen lines back in
-// App().InlayTracks with App().InlayTracksChosen set and hides the chooser; Cancel, the
-// close box and an empty catalogue clear the flag and unload it.
+// start from and whether the numbers go with the titles. OK keeps the chosen lines for the
+// designer that showed it and hides the chooser; Cancel, the close box and an empty
+// catalogue hand back no choice and unload it.
 class frmTrkInlay : public Form
 {
     Q_OBJECT
@@ -27,6 +31,9 @@ public:
     QLabel *lblTrackNumber = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
+
+    // The lines chosen with OK; nothing when no choice was made.
+    const std::optional<QStringList> &chosen() const { return m_chosen; }
 
 protected:
     void Form_Load() override;
@@ -45,12 +52,13 @@ private:
     // Tracks that cannot be read offer no OK (it would hand back none as if the album had
     // none), and are read again until they can be.
     ListFollower m_tracks;
+    std::optional<QStringList> m_chosen;
 };
 
-// The calling protocol of the designers. Shows a fresh chooser modally; true when it
-// ended with OK, the chosen lines then waiting in App().InlayTracks.
-bool ChooseInlayTracks();
-// After the designer has read the lines: empties them and unloads the chooser.
+// The calling protocol of the designers. Shows a fresh chooser modally: the lines chosen
+// when it ended with OK, nothing otherwise.
+std::optional<QStringList> ChooseInlayTracks();
+// After the designer has laid out the lines: unloads the chooser.
 void FinishInlayTracks();
 // The chosen lines as a text box or a label holds them, each ended by a line break.
 QString InlayTrackText(const QStringList &entries);

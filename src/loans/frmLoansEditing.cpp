@@ -9,8 +9,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
-#include "shell/SharedWindows.h"
 #include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
 
@@ -30,7 +30,7 @@ bool frmLoans::chooseInFind(const QString &tag)
     // The find window always loads afresh, for this register's list.
     if (Form *stale = Forms::runtime().find(window))
         stale->Unload();
-    if (!OpenSharedWindow(window, tag, true))
+    if (!OpenWithRequest(window, {tag, QVariant()}, true))
         return false;
     // After a choice from the register the find window has unloaded itself; the album to
     // lend, or a cancelled choice of one, it hands back loaded and hidden.

@@ -10,27 +10,13 @@ namespace {
 using Owner = MediaKind::Owner;
 
 const MediaKind kKinds[] = {
-    {"AlbumsPhoto", " Album Photo", "Album", "frmAlbumEntry", "lblID", "txtTitle", Owner::Album, Attached::Photo,
-     "frmBMPViewer"},
-    {"AlbumsSound", " Sound Sample", "Album", "frmAlbumEntry", "lblID", "txtTitle", Owner::Album, Attached::Sound,
-     "frmWave"},
-    {"AlbumsVideo", " Video", "Album", "frmAlbumEntry", "lblID", "txtTitle", Owner::Album, Attached::Video,
-     "frmVPlayer"},
-    {"ArtistsPhoto", " Artist Photo", "Artist", "frmArtists", "lblID", "txtName", Owner::Artist, Attached::Photo,
-     "frmBMPViewer"},
-    {"TracksSound", " Sound Sample", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", Owner::Track, Attached::Sound,
-     "frmWave"},
-    {"TracksVideo", " Video", "Track", "frmTracksEntry", "lblTrackID", "txtTrack", Owner::Track, Attached::Video,
-     "frmVPlayer"},
+    {"AlbumsPhoto", " Album Photo", "Album", Owner::Album, Attached::Photo},
+    {"AlbumsSound", " Sound Sample", "Album", Owner::Album, Attached::Sound},
+    {"AlbumsVideo", " Video", "Album", Owner::Album, Attached::Video},
+    {"ArtistsPhoto", " Artist Photo", "Artist", Owner::Artist, Attached::Photo},
+    {"TracksSound", " Sound Sample", "Track", Owner::Track, Attached::Sound},
+    {"TracksVideo", " Video", "Track", Owner::Track, Attached::Video},
 };
-
-// The record's ID as the opener shows it; a caption that is no number names no record.
-std::optional<qint64> idOf(const QString &caption)
-{
-    bool ok = false;
-    const qint64 id = caption.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(id) : std::nullopt;
-}
 
 } // namespace
 
@@ -54,28 +40,28 @@ const MediaKind *mediaKindOf(const QString &tag)
     return nullptr;
 }
 
-Lookup<Attachment> readAttachment(const Database &db, const MediaKind &kind, const QString &recordId)
+Lookup<Attachment> readAttachment(const Database &db, const MediaKind &kind, const QVariant &recordId)
 {
-    const std::optional<qint64> id = idOf(recordId);
-    if (!id)
+    if (!recordId.isValid())
         return std::optional<Attachment>();
+    const qint64 id = recordId.toLongLong();
     switch (kind.owner) {
-    case Owner::Album: return AlbumStore(db).attachment(*id, kind.attached);
-    case Owner::Artist: return ArtistStore(db).photo(*id);
+    case Owner::Album: return AlbumStore(db).attachment(id, kind.attached);
+    case Owner::Artist: return ArtistStore(db).photo(id);
     case Owner::Track: break;
     }
-    return TrackStore(db).attachment(*id, kind.attached);
+    return TrackStore(db).attachment(id, kind.attached);
 }
 
-Outcome writeAttachment(const Database &db, const MediaKind &kind, const QString &recordId, const QString &path)
+Outcome writeAttachment(const Database &db, const MediaKind &kind, const QVariant &recordId, const QString &path)
 {
-    const std::optional<qint64> id = idOf(recordId);
-    if (!id)
+    if (!recordId.isValid())
         return DbError::make(DbError::NoCurrentRecord);
+    const qint64 id = recordId.toLongLong();
     switch (kind.owner) {
-    case Owner::Album: return AlbumStore(db).setAttachment(*id, kind.attached, path);
-    case Owner::Artist: return ArtistStore(db).setPhoto(*id, path);
+    case Owner::Album: return AlbumStore(db).setAttachment(id, kind.attached, path);
+    case Owner::Artist: return ArtistStore(db).setPhoto(id, path);
     case Owner::Track: break;
     }
-    return TrackStore(db).setAttachment(*id, kind.attached, path);
+    return TrackStore(db).setAttachment(id, kind.attached, path);
 }

@@ -3,7 +3,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/media/MMControl.h"
-#include "shell/AppState.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -60,19 +59,4 @@ void setMenuCheck(const char *item, bool checked)
     if (frmMain *m = frmMain::instance())
         if (QAction *a = m->menuItem(QString::fromLatin1(item)))
             a->setChecked(checked);
-}
-
-QString mediaWindowPath()
-{
-    Form *media = Forms::runtime().find(QStringLiteral("frmMultimedia"));
-    auto *path = media ? media->findChild<QLabel *>(QStringLiteral("lblPath")) : nullptr;
-    return path ? path->text() : QString();
-}
-
-void takeCallerTag(QString &tag)
-{
-    if (App().CallerTag.isEmpty())
-        return;
-    tag = App().CallerTag;
-    App().CallerTag.clear();
 }

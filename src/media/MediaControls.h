@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+
 #include <QString>
 
 class MMControl;
@@ -21,10 +24,16 @@ QFrame *addLine(QWidget *parent, int left, int top, int right);
 
 // A check mark of the main window's menu.
 void setMenuCheck(const char *item, bool checked);
-// The path the media window shows (empty when it is not open): what the players play
-// when the media window opened them.
-QString mediaWindowPath();
 
-// Takes the mode word a shared window was opened with: a non-empty CallerTag is copied and
-// emptied; otherwise the window keeps the word it had.
-void takeCallerTag(QString &tag);
+// A player the media window opens for the kind it serves and the file it shows, handed over
+// before the player loads. One open already is only brought forward, with the file it has.
+template<typename Player> void OpenPlayerFor(const QString &kind, const QString &path)
+{
+    if (Form *open = Forms::runtime().find(QString::fromLatin1(Player::kName))) {
+        open->Show();
+        return;
+    }
+    auto *player = new Player;
+    player->openFor(kind, path);
+    player->Show();
+}

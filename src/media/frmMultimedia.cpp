@@ -3,6 +3,8 @@
 #include "MediaAttachment.h"
 #include "MediaControls.h"
 #include "frmBMPViewer.h"
+#include "frmVPlayer.h"
+#include "frmWave.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
@@ -12,25 +14,19 @@
 #include "records/RecordTexts.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/SharedWindows.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
 
-// A text of the opener's, read by name: a label's caption or a text box's text.
-QString openerText(const MediaKind &kind, const char *control)
+// The record a request names: its ID as a number, or none.
+QVariant recordOf(const MediaRequest &request)
 {
-    Form *opener = Forms::runtime().find(QString::fromLatin1(kind.opener));
-    QWidget *w = opener ? opener->findChild<QWidget *>(QString::fromLatin1(control)) : nullptr;
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        return edit->text();
-    return QString();
+    bool numbered = false;
+    const qint64 id = request.id.toLongLong(&numbered);
+    return numbered ? QVariant(id) : QVariant();
 }
 
 void useHighlight(QLabel *label)
@@ -94,26 +90,39 @@ void frmMultimedia::Form_Load()
 {
     setFixedClientSizeTwips(6855 - kBorderWidthTwips, 1995 - kBorderHeightTwips);
     CenterForm(this);
-    takeCallerTag(m_mediaTag);
-    const MediaKind *kind = mediaKindOf(m_mediaTag);
-    if (!kind)
-        return; // an unknown kind keeps the design captions and shows no path
-    serve(*kind);
 }
 
-void frmMultimedia::serve(const MediaKind &kind)
+void frmMultimedia::serveRequest(const MediaRequest &request)
+{
+    // An unknown kind keeps what the window shows: the design captions and no path when it
+    // served nothing yet.
+    const MediaKind *kind = mediaKindOf(request.kind);
+    if (!kind)
+        return;
+    if (m_follower && request.kind == m_mediaTag && recordOf(request) == m_recordId && !recordGone())
+        return; // the same record and kind: only brought forward
+    if (m_busy) {
+        MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
+                              "file before opening it for another record.")
+                   .arg(lblItemName->text()),
+               Vb::Information | Vb::OKOnly);
+        return;
+    }
+    m_mediaTag = request.kind;
+    serve(*kind, request);
+}
+
+void frmMultimedia::serve(const MediaKind &kind, const MediaRequest &request)
 {
     cmdPlay->setText(kind.isPhoto() ? QStringLiteral("View") : QStringLiteral("&Play..."));
     lblItem->setText(QString::fromLatin1(kind.item));
     lblItem->adjustSize();
     // Trimmed as the caption rule has it; a plain label shows an ampersand as it is, so it
     // is not doubled here.
-    lblItemName->setText(TrimBlanks(openerText(kind, kind.nameField)));
+    lblItemName->setText(TrimBlanks(request.name));
     lblItemName->adjustSize();
-    lblID->setText(openerText(kind, kind.idLabel));
-    bool numbered = false;
-    const qint64 id = lblID->text().toLongLong(&numbered);
-    m_recordId = numbered ? QVariant(id) : QVariant();
+    m_recordId = recordOf(request);
+    lblID->setText(m_recordId.isValid() ? QString::number(m_recordId.toLongLong()) : QString());
     setCaption(QString::fromLatin1(kind.caption));
     follow(kind);
     setPath(QString()); // another record's path never stays shown for this one
@@ -151,31 +160,6 @@ void frmMultimedia::follow(const MediaKind &kind)
     m_follower.emplace(std::move(w));
 }
 
-void frmMultimedia::beforeShow()
-{
-    // The first showing follows the load, which took the tag. Shown again, the window
-    // serves the record and kind its opener asks for now: Delete and Add must never reach
-    // the record it was first opened for once another is meant.
-    if (App().CallerTag.isEmpty())
-        return;
-    const MediaKind *kind = mediaKindOf(App().CallerTag);
-    if (!kind)
-        return;
-    App().CallerTag.clear();
-    const QString id = openerText(*kind, kind->idLabel);
-    if (QLatin1String(kind->tag) == m_mediaTag && id == lblID->text() && !recordGone())
-        return; // the same record and kind: only brought forward
-    if (m_busy) {
-        MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
-                              "file before opening it for another record.")
-                   .arg(lblItemName->text()),
-               Vb::Information | Vb::OKOnly);
-        return;
-    }
-    m_mediaTag = QString::fromLatin1(kind->tag);
-    serve(*kind);
-}
-
 void frmMultimedia::catalogChanged(const CatalogChanges &changes)
 {
     // A window that never served a record (an unknown kind) follows none.
@@ -194,7 +178,7 @@ void frmMultimedia::showNoRecord()
 Lookup<Attachment> frmMultimedia::showStoredPath(const MediaKind &kind)
 {
     // A record that cannot be read now keeps the path shown; one gone shows none.
-    const Lookup<Attachment> record = readAttachment(App().CatalogDatabase, kind, lblID->text());
+    const Lookup<Attachment> record = readAttachment(App().CatalogDatabase, kind, m_recordId);
     if (record)
         setPath(*record ? (*record)->path : QString());
     return record;
@@ -242,7 +226,7 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
     // here: it must not look as if it had attached or removed the file. A record that went
     // while the file picker was open is written no more.
     const Outcome written = recordGone() ? Outcome(DbError::make(DbError::RecordDeleted))
-                                         : writeAttachment(App().CatalogDatabase, kind, lblID->text(), path);
+                                         : writeAttachment(App().CatalogDatabase, kind, m_recordId, path);
     if (written) {
         followOwnWrite();
         return;
@@ -270,5 +254,8 @@ void frmMultimedia::cmdPlay_Click()
         viewer->ShowModal();
         return;
     }
-    ShowLoadingWithTag(QString::fromLatin1(kind->player), m_mediaTag);
+    if (kind->attached == Attached::Video)
+        OpenPlayerFor<frmVPlayer>(m_mediaTag, lblPath->text());
+    else
+        OpenPlayerFor<frmWave>(m_mediaTag, lblPath->text());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordFollower.h"
+#include "records/MediaRequest.h"
 #include "stores/StoreRows.h"
 
 #include <optional>
@@ -11,9 +12,9 @@ class QPushButton;
 struct MediaKind;
 
 // The media window: attaches a photo, sound sample or video clip to the record its opener
-// shows (the opener's tag says which), removes the attachment, and views or plays the
+// asks for (the request's kind says which), removes the attachment, and views or plays the
 // attached file. The only writer of the attachment fields.
-class frmMultimedia : public Form
+class frmMultimedia : public Form, public MediaWindow
 {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
     frmMultimedia();
 
     QString mediaTag() const { return m_mediaTag; }
+    // Shown again by an opener, it serves the record and kind asked for now: Delete and Add
+    // must never reach the record it was first opened for once another is meant.
+    void serveRequest(const MediaRequest &request) override;
 
     QLabel *Label1 = nullptr;
     QLabel *lblItem = nullptr;
@@ -35,13 +39,11 @@ public:
 
 protected:
     void Form_Load() override;
-    // Shown again by an opener: for the record and kind it asks for now.
-    void beforeShow() override;
     void catalogChanged(const CatalogChanges &changes) override;
 
 private:
-    // Takes the kind's captions and the opener's record, and shows what it holds.
-    void serve(const MediaKind &kind);
+    // Takes the kind's captions and the record asked for, and shows what it holds.
+    void serve(const MediaKind &kind, const MediaRequest &request);
     // Follows the record now served, of that kind: what is stored for it shown, and nothing
     // offered once it is gone.
     void follow(const MediaKind &kind);
@@ -62,7 +64,7 @@ private:
     bool recordGone() const { return m_follower && m_follower->isGone(); }
 
     QString m_mediaTag;
-    QVariant m_recordId; // the record served, as its opener shows it; invalid: none
+    QVariant m_recordId; // the record served; invalid: none
     bool m_busy = false; // the file picker or the picture viewer is open over it
     // Follows the record served, in its kind's table: one for each record asked for.
     std::optional<RecordFollower> m_follower;

@@ -53,9 +53,8 @@ frmVPlayer::frmVPlayer() : Form(QString::fromLatin1(kName))
 void frmVPlayer::Form_Load()
 {
     CenterForm(this);
-    takeCallerTag(m_playerTag);
     if (m_playerTag == QLatin1String("AlbumsVideo") || m_playerTag == QLatin1String("TracksVideo"))
-        App().VideoFilePath = mediaWindowPath();
+        App().VideoFilePath = m_mediaPath;
     Forms::runtime().showWindowMenus(true);
 }
 

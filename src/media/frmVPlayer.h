@@ -16,6 +16,13 @@ public:
     frmVPlayer();
 
     QString playerTag() const { return m_playerTag; }
+    // Before it loads: the media window's kind and the file it shows, which a video's player
+    // plays.
+    void openFor(const QString &kind, const QString &path)
+    {
+        m_playerTag = kind;
+        m_mediaPath = path;
+    }
 
     QFrame *picAVI = nullptr;
     QPushButton *cmdFile = nullptr;
@@ -36,4 +43,5 @@ private:
     void picAVI_Click() { cmdFullScreen_Click(); }
 
     QString m_playerTag;
+    QString m_mediaPath;
 };

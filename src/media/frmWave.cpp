@@ -84,10 +84,9 @@ void frmWave::Form_Load()
     setMenuCheck("mnuWavePlayer", true); // whoever opened it
     mciWave->setWait(true);
     VolumeControl1->setLevel(15000);
-    takeCallerTag(m_playerTag);
     if (m_playerTag == QLatin1String("AlbumsSound") || m_playerTag == QLatin1String("TracksSound")) {
         mciWave->setCommand(QStringLiteral("Close"));
-        mciWave->setFileName(TrimBlanks(mediaWindowPath()));
+        mciWave->setFileName(TrimBlanks(m_mediaPath));
     }
     openFile();
 }

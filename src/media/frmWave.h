@@ -22,6 +22,13 @@ public:
     frmWave();
 
     QString playerTag() const { return m_playerTag; }
+    // Before it loads: the media window's kind and the file it shows, which a sound sample's
+    // player opens with.
+    void openFor(const QString &kind, const QString &path)
+    {
+        m_playerTag = kind;
+        m_mediaPath = path;
+    }
     double waveSeconds() const { return m_waveSeconds; }
     double playedMs() const { return m_playedMs; }
 
@@ -55,6 +62,7 @@ private:
     void mciWave_StatusUpdate();
 
     QString m_playerTag;
+    QString m_mediaPath;
     double m_waveSeconds = 0;
     double m_playedMs = 0;
 };

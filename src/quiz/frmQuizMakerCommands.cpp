@@ -8,6 +8,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
 #include "stores/QuizStore.h"
 #include "stores/Tables.h"
@@ -114,8 +115,6 @@ void frmQuizMaker::cmdNew_Click()
 void frmQuizMaker::cmdDestroy_Click()
 {
     // The destroy dialog is the catalogue's window, reached by its name: it takes the tag
-    // when it loads, and loading starts its lists in the program's folder.
-    App().CallerTag = QStringLiteral("QuizMaker");
-    if (Form *dialog = Forms::runtime().get(QStringLiteral("frmDBDestroy")))
-        dialog->ShowModal();
+    // as it loads, and loading starts its lists in the program's folder.
+    OpenWithRequest(QStringLiteral("frmDBDestroy"), {QStringLiteral("QuizMaker"), QVariant()}, true);
 }

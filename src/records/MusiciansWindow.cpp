@@ -113,26 +113,23 @@ void MusiciansWindow::clearHeading()
 
 void MusiciansWindow::Form_Load()
 {
-    // The record is the one its window shows now; it stays this window's record while it
-    // is stored, wherever that window moves. Its heading and its list are read once the
-    // window has loaded, as every later read is.
-    m_record = takeRecordFromOpener();
+    // The record is the one served as the window opened; it stays this window's record
+    // while it is stored, wherever its window moves. Its heading and its list are read
+    // once the window has loaded, as every later read is.
     lblID->setText(m_record.isValid() ? QString::number(m_record.toLongLong()) : QString());
     ResetGrid();
 }
 
-void MusiciansWindow::beforeShow()
+void MusiciansWindow::serveRequest(const WindowRequest &request)
 {
-    // Asked for again by the window it hangs on: a window whose record stands comes forward
-    // with it, one whose record has gone serves the record shown there now. An entry being
-    // typed keeps its window as it is: it was meant for the record that went.
-    if (isEntering() || shownState() == RecordFollower::State::Shown)
+    if (!isLoaded()) {
+        m_record = request.recordId;
         return;
-    const QVariant record = takeRecordFromOpener();
-    if (!record.isValid())
+    }
+    if (isEntering() || shownState() == RecordFollower::State::Shown || !request.recordId.isValid())
         return;
-    m_record = record;
-    showAgain(record);
+    m_record = request.recordId;
+    showAgain(m_record);
 }
 
 Result<RecordFollower::State> MusiciansWindow::readRecord()

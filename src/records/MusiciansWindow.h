@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordWindow.h"
+#include "platform/forms/WindowRequest.h"
 #include "stores/MusicianStore.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ class QPushButton;
 // and the record deleted meanwhile is the window's gone state, with nothing of it on show
 // and nothing offered that acts on it, until the window it hangs on asks for it again, for
 // the record shown there.
-class MusiciansWindow : public RecordWindow
+class MusiciansWindow : public RecordWindow, public RequestServed
 {
     Q_OBJECT
 
@@ -42,6 +43,13 @@ public:
 
     // Only its own buttons call its record commands: the main window offers none for it.
     Commands recordCommands() const override { return {}; }
+
+    // Served by the window it hangs on with the ID of the record shown there (invalid:
+    // none). Before the window loads it is the record served; asked for again, a window
+    // whose record stands comes forward with it, one whose record has gone serves the
+    // record handed now. An entry being typed keeps its window as it is: it was meant for
+    // the record that went.
+    void serveRequest(const WindowRequest &request) override;
 
 protected:
     // A control's place in twips.
@@ -83,10 +91,6 @@ protected:
         wireFields();
     }
 
-    // The ID of the record the window it hangs on shows now; invalid when that window is
-    // not open or shows none. The heading is read from the catalogue, never from that
-    // window's controls.
-    virtual QVariant takeRecordFromOpener() = 0;
     // The record's heading as stored now, into the heading labels: true when shown, false
     // when the record is gone, the engine's error when the catalogue cannot be read.
     virtual Result<bool> readHeading(qint64 id) = 0;
@@ -94,7 +98,6 @@ protected:
     virtual void clearHeading();
 
     void Form_Load() override;
-    void beforeShow() override;
 
     // An entry is added to the record on show; none is ever edited.
     bool canAdd() const override { return showsRecord(); }

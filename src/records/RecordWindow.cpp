@@ -7,6 +7,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
+#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
 #include "shell/SharedWindows.h"
 #include "shell/SoundexChoice.h"
@@ -411,7 +412,7 @@ void RecordWindow::MoveLast() { move(&DataControl::lastRecord); }
 void RecordWindow::FindRecord()
 {
     if (m_shown)
-        OpenSharedWindow(QStringLiteral("frmFind"), m_shown->declaration().table, true);
+        OpenWithRequest(QStringLiteral("frmFind"), {m_shown->declaration().table, QVariant()}, true);
 }
 
 void RecordWindow::Soundex()

@@ -128,13 +128,15 @@ frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
 
 bool frmFind::handsBack() const { return modeStore() == kLoansAdding; }
 
+void frmFind::serveRequest(const WindowRequest &request)
+{
+    if (!isLoaded() && !request.callerTag.isEmpty())
+        modeStore() = request.callerTag;
+}
+
 void frmFind::Form_Load()
 {
     CenterForm(this);
-    if (!App().CallerTag.isEmpty()) {
-        modeStore() = App().CallerTag;
-        App().CallerTag.clear();
-    }
     // A list that cannot be read has been told; the window does not come up empty.
     if (!showRows()) {
         Unload();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/HandBackDialog.h"
+#include "platform/forms/WindowRequest.h"
 #include "stores/SearchReads.h"
 
 #include <memory>
@@ -12,13 +13,13 @@ class QLabel;
 class QPushButton;
 class TypeAheadCombo;
 
-// The find window of the album, artist, track and loan windows. The opener sets CallerTag
-// to a mode ("Albums", "TrackAlbums", "Tracks", "Artists", "LoansAdding", "LoansViewing")
+// The find window of the album, artist, track and loan windows. The opener hands it a tag,
+// a mode ("Albums", "TrackAlbums", "Tracks", "Artists", "LoansAdding", "LoansViewing")
 // and shows it modally; OK acts on the chosen row itself (shows the chosen record in the
 // opener, or moves the track window to the album holding the track) and unloads the
 // window. Only under "LoansAdding" does it hand back: OK hands back the chosen album's ID,
 // Cancel and the close box leave "Cancelled" on cmdCancel, and either hides it.
-class frmFind : public HandBackDialog
+class frmFind : public HandBackDialog, public RequestServed
 {
     Q_OBJECT
 
@@ -36,6 +37,10 @@ public:
 
     // The mode the window works in; a load without a tag keeps the last one.
     static QString searchMode();
+
+    // The opener's tag, taken as the window loads: a non-empty one becomes its mode; a
+    // window already loaded keeps the mode it loaded with.
+    void serveRequest(const WindowRequest &request) override;
 
 protected:
     void Form_Load() override;

@@ -61,13 +61,15 @@ QStringList frmSort::keysFor(const QString &openerTag)
     return {};
 }
 
+void frmSort::serveRequest(const WindowRequest &request)
+{
+    if (!isLoaded() && !request.callerTag.isEmpty())
+        OpenerTag = request.callerTag;
+}
+
 void frmSort::Form_Load()
 {
     CenterForm(this);
-    if (!App().CallerTag.isEmpty()) {
-        OpenerTag = App().CallerTag;
-        App().CallerTag.clear();
-    }
     cboSort1->setEntries(keysFor(OpenerTag));
     SearchControls::selectFirst(cboSort1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/HandBackDialog.h"
+#include "platform/forms/WindowRequest.h"
 
 class QGroupBox;
 class QPushButton;
@@ -8,9 +9,9 @@ class QRadioButton;
 class TypeAheadCombo;
 
 // The sort-order dialog of the record grids: one key from the opener's list and a
-// direction. The opener sets CallerTag ("Albums", "Artists", "Tracks") before it shows the
+// direction. The opener hands it a tag ("Albums", "Artists", "Tracks") as it shows the
 // dialog, then reads cboSort1's text and optAsc1 unless cmdCancel reads "Cancelled".
-class frmSort : public HandBackDialog
+class frmSort : public HandBackDialog, public RequestServed
 {
     Q_OBJECT
 
@@ -29,6 +30,10 @@ public:
 
     // The keys each opener is offered.
     static QStringList keysFor(const QString &openerTag);
+
+    // The opener's tag, taken as the window loads: a non-empty one becomes its mode; a
+    // window already loaded keeps the mode it loaded with.
+    void serveRequest(const WindowRequest &request) override;
 
 protected:
     void Form_Load() override;

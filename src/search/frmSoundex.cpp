@@ -188,14 +188,16 @@ frmSoundex::frmSoundex() : HandBackDialog(QString::fromLatin1(kName))
     setFirstFocus(txtSearch);
 }
 
+void frmSoundex::serveRequest(const WindowRequest &request)
+{
+    if (!isLoaded() && !request.callerTag.isEmpty())
+        SearchMode = request.callerTag;
+}
+
 void frmSoundex::Form_Load()
 {
     CenterForm(this);
     NoMatchFound = false;
-    if (!App().CallerTag.isEmpty()) {
-        SearchMode = App().CallerTag;
-        App().CallerTag.clear();
-    }
     if (const Search *s = searchFor(SearchMode)) {
         Label[2]->setText(s->caption2);
         FitCaption(Label[2]);

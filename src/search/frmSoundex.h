@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/HandBackDialog.h"
+#include "platform/forms/WindowRequest.h"
 
 #include <QList>
 
@@ -15,10 +16,10 @@ class QPushButton;
 
 // The sound-alike search: the user types a name, the window lists the albums, artists or
 // tracks whose stored sound-alike code equals the text's, and the user chooses one. The
-// opener sets CallerTag ("Albums", "Artists", "TrackAlbums", "Tracks"), shows it modally,
+// opener hands it a tag ("Albums", "Artists", "TrackAlbums", "Tracks"), shows it modally,
 // reads the record chosen from chosenId() (for "Tracks", the album that holds the track),
 // moves to it and unloads the window.
-class frmSoundex : public HandBackDialog
+class frmSoundex : public HandBackDialog, public RequestServed
 {
     Q_OBJECT
 
@@ -39,6 +40,10 @@ public:
     QPushButton *cmdClear = nullptr;
 
     QString SearchMode;
+
+    // The opener's tag, taken as the window loads: a non-empty one becomes its mode; a
+    // window already loaded keeps the mode it loaded with.
+    void serveRequest(const WindowRequest &request) override;
 
 protected:
     void Form_Load() override;

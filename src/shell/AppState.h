@@ -37,8 +37,6 @@ struct AppState
 
     QString HelpFile; // the application's help file
     QString VideoFilePath;
-    QStringList InlayTracks;
-    bool InlayTracksChosen = false;
 };
 
 // The one application-wide state.

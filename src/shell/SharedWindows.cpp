@@ -17,23 +17,6 @@ Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal)
     return f;
 }
 
-Form *ShowLoadingWithTag(const QString &window, const QString &tag)
-{
-    if (Form *loaded = Forms::runtime().find(window)) {
-        // A window that serves the tag it is shown with reads it as it comes forward;
-        // one that does not leaves it, and it is not kept for a later opening.
-        App().CallerTag = tag;
-        loaded->Show();
-        if (App().CallerTag == tag)
-            App().CallerTag.clear();
-        return loaded;
-    }
-    Form *f = OpenSharedWindow(window, tag, false);
-    if (App().CallerTag == tag)
-        App().CallerTag.clear(); // the window did not load
-    return f;
-}
-
 QString CalendarCallerTag(const QString &fieldTag)
 {
     if (!App().CallerTag.isEmpty())

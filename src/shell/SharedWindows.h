@@ -10,11 +10,6 @@ class Form;
 // can come, so that it never waits in CallerTag for a window that cannot.
 Form *OpenSharedWindow(const QString &window, const QString &tag, bool modal);
 
-// A modeless shared window that reads its tag only as it loads: when it is loaded already
-// it is only brought forward, and a tag its window does not take never stays waiting in
-// CallerTag for whichever window reads it next.
-Form *ShowLoadingWithTag(const QString &window, const QString &tag);
-
 // The tag a date field's leave rule compares with its own calendar tag: CallerTag while it
 // waits for the calendar. The calendar takes the tag over as it loads, before the focus
 // has left the field, so while the focus is leaving for the calendar the field's own tag

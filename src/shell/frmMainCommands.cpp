@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "platform/help/HelpViewer.h"
 
 #include <QAction>
@@ -57,8 +58,7 @@ void frmMain::mnuOpenCat_Click()
         inform(QStringLiteral("The Current Catalog may not be changed while Windows are open.\n"));
         return;
     }
-    App().CallerTag = QStringLiteral("ChangeDB");
-    showModal(QStringLiteral("frmDBPath"));
+    OpenWithRequest(QStringLiteral("frmDBPath"), {QStringLiteral("ChangeDB"), QVariant()}, true);
 }
 
 void frmMain::mnuDestroyCat_Click() { showModal(QStringLiteral("frmDBDestroy")); }

@@ -1,7 +1,6 @@
 #include "frmLyrics.h"
 
 #include "TrackRecords.h"
-#include "frmTracksEntry.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
@@ -148,15 +147,18 @@ void frmLyrics::Form_Load()
     Show();
     resizeTwips(9210, 6195);
     CenterForm(this);
-    // The track is the one the track window shows now, whatever it shows later; its title
-    // is read with its lyrics.
-    if (auto *tracks = qobject_cast<frmTracksEntry *>(
-            Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName))))
-        LyricsTrackID = tracks->trackInFormId();
+    // The track is the one served, whatever the track window shows later; its title is
+    // read with its lyrics.
     showAgain(LyricsTrackID);
     applyState();
     cmdClose->setFocus(Qt::OtherFocusReason); // first in the tab order: never the box while viewing
     Form_Resize();                            // as when the window is first displayed: the title centred
+}
+
+void frmLyrics::serveRequest(const WindowRequest &request)
+{
+    if (!isLoaded())
+        LyricsTrackID = request.recordId;
 }
 
 Result<RecordFollower::State> frmLyrics::readLyrics()

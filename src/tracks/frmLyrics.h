@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/WindowRequest.h"
 #include "records/RecordWindow.h"
 #include "stores/TrackStore.h"
 
@@ -11,10 +12,10 @@ class QPushButton;
 class QTextEdit;
 
 // The lyrics of one track, one text per track: shown, added, edited and deleted. The
-// track is the one the track window showed when this window opened; it stays so until
+// track is the one the track window served it with as it opened it; it stays so until
 // the window is closed. The lyrics are known by their track: the record shown is the
 // track's lyrics, none while it has none, and gone once the track has left the catalogue.
-class frmLyrics : public RecordWindow
+class frmLyrics : public RecordWindow, public RequestServed
 {
     Q_OBJECT
 
@@ -37,6 +38,10 @@ public:
 
     // Only its own buttons call its record commands: the main window offers none for it.
     Commands recordCommands() const override { return {}; }
+
+    // The track it is for, served before it loads (invalid: none); asked for again, the
+    // window only comes forward, still for the track it was opened for.
+    void serveRequest(const WindowRequest &request) override;
 
 protected:
     void Form_Load() override;

@@ -1,9 +1,7 @@
 #include "frmTrackMusicians.h"
 
 #include "TrackRecords.h"
-#include "frmTracksEntry.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
@@ -52,12 +50,6 @@ frmTrackMusicians::frmTrackMusicians()
 {
     lblTrack = Controls::valueLabel(this, "lblTrack", QStringLiteral(" Currently Displayed Track "), 1650, 975, 3900);
     declareEntries(this, kFields);
-}
-
-QVariant frmTrackMusicians::takeRecordFromOpener()
-{
-    auto *tracks = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QString::fromLatin1(frmTracksEntry::kName)));
-    return tracks ? tracks->trackInFormId() : QVariant();
 }
 
 Result<bool> frmTrackMusicians::readHeading(qint64 trackId)

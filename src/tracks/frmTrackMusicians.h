@@ -3,7 +3,7 @@
 #include "records/MusiciansWindow.h"
 
 // The musicians who play on one track, each with the instruments played: the track the
-// track window shows when this window opens.
+// track window served it with as it opened it.
 class frmTrackMusicians : public MusiciansWindow
 {
     Q_OBJECT
@@ -15,7 +15,6 @@ public:
     QLabel *lblTrack = nullptr;
 
 protected:
-    QVariant takeRecordFromOpener() override;
     Result<bool> readHeading(qint64 trackId) override;
     void clearHeading() override;
 };

@@ -14,6 +14,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
+#include "records/MediaRequest.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/SharedWindows.h"
@@ -221,14 +222,13 @@ void frmTracksEntry::makeButtons()
     connect(cmdSoundex, &QPushButton::clicked, this, &frmTracksEntry::Soundex);
     // One instance each; showing it again only brings it to the front, still for the
     // track it was opened for.
-    const auto show = [](const char *name) {
-        if (Form *f = Forms::runtime().get(QString::fromLatin1(name)))
-            f->Show();
+    const auto show = [this](const char *name) {
+        OpenWithRequest(QString::fromLatin1(name), {QString(), trackInFormId()});
     };
     connect(cmdLyrics, &QPushButton::clicked, this, [show] { show(frmLyrics::kName); });
     connect(cmdMusicians, &QPushButton::clicked, this, [show] { show(frmTrackMusicians::kName); });
-    const auto media = [](const char *tag) {
-        ShowLoadingWithTag(QStringLiteral("frmMultimedia"), QString::fromLatin1(tag));
+    const auto media = [this](const char *tag) {
+        OpenMediaWindow({QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
     };
     connect(cmdSample, &QPushButton::clicked, this, [media] { media("TracksSound"); });
     connect(cmdVideo, &QPushButton::clicked, this, [media] { media("TracksVideo"); });
@@ -261,9 +261,8 @@ void frmTracksEntry::makeChartBoxes()
 void frmTracksEntry::Form_Load()
 {
     // Opened from the album window, it moves to the album that window shows, once loaded.
-    if (App().CallerTag == QLatin1String("DEAlbums"))
+    if (m_opener.callerTag == QLatin1String("DEAlbums"))
         Timer1->start();
-    App().CallerTag.clear();
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
@@ -273,16 +272,20 @@ void frmTracksEntry::Form_Activate()
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
+void frmTracksEntry::serveRequest(const WindowRequest &request)
+{
+    if (!isLoaded())
+        m_opener = request;
+}
+
 void frmTracksEntry::Timer1_Timer()
 {
-    // Moves to the album the album window shows, once, as that window tells it; a window
-    // closing meanwhile moves nowhere.
+    // Moves to the album it was opened for, once; a window closing meanwhile moves nowhere.
     Timer1->stop();
     if (!isLoaded())
         return;
-    if (const Form *albums = Forms::runtime().find(QStringLiteral("frmAlbumEntry")))
-        if (const QVariant albumId = albums->shownIdOf(Table::Albums); albumId.isValid())
-            showRecord(albumId.toLongLong());
+    if (m_opener.recordId.isValid())
+        showRecord(m_opener.recordId.toLongLong());
 }
 
 bool frmTracksEntry::showsChartWeek() const { return txtChartDate->isHidden(); }
@@ -431,8 +434,8 @@ void frmTracksEntry::FindRecord()
 {
     // The find window moves this window to the album chosen.
     if (!isEntering())
-        OpenSharedWindow(QStringLiteral("frmFind"),
-                         optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks, true);
+        OpenWithRequest(QStringLiteral("frmFind"),
+                        {optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks, QVariant()}, true);
 }
 
 void frmTracksEntry::Soundex()

@@ -7,6 +7,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "shell/SharedRoutines.h"
 
 #include <QLabel>
@@ -17,19 +18,16 @@ namespace {
 
 // The sound-alike search window as the artist window sees it: it reads its tag, and the
 // test says which artist is chosen, or cancels.
-class FakeSoundex : public HandBackDialog
+class FakeSoundex : public HandBackDialog, public RequestServed
 {
 public:
     FakeSoundex() : HandBackDialog(QStringLiteral("frmSoundex")) {}
     static inline QString tag;
     static inline QString choice; // an ID, or empty to cancel
 
+    void serveRequest(const WindowRequest &request) override { tag = request.callerTag; }
+
 protected:
-    void Form_Load() override
-    {
-        tag = App().CallerTag;
-        App().CallerTag.clear();
-    }
     void Form_Activate() override
     {
         if (choice.isEmpty())

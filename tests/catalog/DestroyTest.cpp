@@ -4,6 +4,7 @@
 #include "catalog/CatalogFiles.h"
 #include "catalog/frmDBDestroy.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +29,7 @@ struct DestroyFixture : CatalogFixture
                     trigger(QStringLiteral("mnuDestroyCat"));
                     return;
                 }
-                App().CallerTag = QStringLiteral("QuizMaker");
-                Forms::runtime().get(QStringLiteral("frmDBDestroy"))->ShowModal();
+                OpenWithRequest(QStringLiteral("frmDBDestroy"), {QStringLiteral("QuizMaker"), QVariant()}, true);
             },
             script);
     }

@@ -298,7 +298,7 @@ private slots:
         const QString lines = QStringLiteral(" 3: Rock & Roll Music\n 4: Here Comes the Sun\n");
         QCOMPARE(w->txtTracks->toPlainText(), lines);
         QCOMPARE(w->lblTracks->text(), lines);
-        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")) && App().InlayTracks.isEmpty());
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
         p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { f->host()->close(); });
         w->cmdTracks->click();
         QCOMPARE(w->txtTracks->toPlainText(), lines);

@@ -126,13 +126,13 @@ private slots:
         QFETCH(QStringList, expected);
         InlayFixture p;
         p.chooseTracks(QStringLiteral("Abbey Road (Artist: The"), start, numbers);
-        QVERIFY(ChooseInlayTracks());
-        QCOMPARE(App().InlayTracks, expected);
+        const std::optional<QStringList> chosen = ChooseInlayTracks();
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, expected);
         // Still loaded, hidden, until the designer has read the lines.
         Form *chooser = Forms::runtime().find(QStringLiteral("frmTrkInlay"));
         QVERIFY(chooser && !chooser->host()->isVisible());
         FinishInlayTracks();
-        QVERIFY(App().InlayTracks.isEmpty());
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
     }
 
@@ -156,9 +156,10 @@ private slots:
             seen << c->lblTrackNumber->text();
             c->cmdOK->click();
         });
-        QVERIFY(ChooseInlayTracks());
+        const std::optional<QStringList> chosen = ChooseInlayTracks();
+        QVERIFY(chosen);
         QCOMPARE(seen, (QStringList{"0", "", "0", "", " 1: Penny", "4", "1", " 3"}));
-        QCOMPARE(App().InlayTracks, (QStringList{" 3: Rock & Roll Music", " 4: Here Comes the Sun"}));
+        QCOMPARE(*chosen, (QStringList{" 3: Rock & Roll Music", " 4: Here Comes the Sun"}));
         FinishInlayTracks();
     }
 
@@ -222,13 +223,16 @@ private slots:
         InlayFixture p;
         frmInlay *inlay = openTapeInlay(p);
         QVERIFY(inlay);
+        const QString sideA = inlay->txtA->toPlainText();
+        const QString sideB = inlay->txtB->toPlainText();
         const LockedAsMade locked(QString::fromLatin1(frmTrkInlay::kName), [] { return App().CatalogDatabase.path(); });
         inlay->cmdTracks->click();
         QVERIFY(locked.lock() && locked.lock()->isHeld());
         QVERIFY2(p.messages.toldUnreadable(QStringLiteral("in use by another program")),
                  qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(p.modalsShown.isEmpty());
-        QVERIFY(!App().InlayTracksChosen);
+        QCOMPARE(inlay->txtA->toPlainText(), sideA); // no choice handed back to either side
+        QCOMPARE(inlay->txtB->toPlainText(), sideB);
         QVERIFY(!Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)));
     }
 
@@ -236,8 +240,9 @@ private slots:
     {
         InlayFixture p;
         p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { qobject_cast<frmTrkInlay *>(f)->cmdOK->click(); });
-        QVERIFY(ChooseInlayTracks());
-        QVERIFY(App().InlayTracks.isEmpty());
+        const std::optional<QStringList> chosen = ChooseInlayTracks();
+        QVERIFY(chosen);
+        QVERIFY(chosen->isEmpty());
         FinishInlayTracks();
     }
 
@@ -249,20 +254,17 @@ private slots:
         FinishInlayTracks();
         p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { f->host()->close(); });
         QVERIFY(!ChooseInlayTracks());
-        QVERIFY(!App().InlayTracksChosen);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
     }
 
     void anEmptyCatalogGivesTheMessageAndNoChoice()
     {
         InlayFixture p(QStringLiteral("INSERT INTO Medium VALUES ('Compact Disc', 'CD');"));
-        App().InlayTracksChosen = true; // left by an earlier use
         QVERIFY(!ChooseInlayTracks());
         QCOMPARE(p.messages.texts(), QStringList{"The database contains no Albums to view."});
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
         QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
         QVERIFY(p.modalsShown.isEmpty());
-        QVERIFY(!App().InlayTracksChosen);
     }
 
     void keepsItsWidthAndLeastHeight()

@@ -155,7 +155,6 @@ private slots:
         QCOMPARE(target->toPlainText(), kBeatles);
         QCOMPARE((sideA ? p.w->lblA : p.w->lblB)->text(), kBeatles);
         QCOMPARE(other->toPlainText(), QStringLiteral("typed by hand"));
-        QVERIFY(App().InlayTracks.isEmpty());
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSidePicker")));
     }

@@ -10,6 +10,7 @@
 #include "media/frmWave.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/PathLabel.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/media/MMControl.h"
 
 #include <QDir>
@@ -29,6 +30,20 @@ QString buttons(const frmMultimedia *w)
 QPushButton *button(Form *window, const char *name)
 {
     return window ? window->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// On to another record, as the user moves: the artist window's Next, the track window's last
+// track row.
+void moveOn(Form *opener)
+{
+    if (QPushButton *next = button(opener, "cmdNext")) {
+        next->click();
+        return;
+    }
+    auto *grid = opener->findChild<FlexGrid *>(QStringLiteral("Grid1"));
+    QVERIFY(grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0)).center());
 }
 
 } // namespace
@@ -88,54 +103,36 @@ private slots:
     void eachKindKeepsItsOwnField_data()
     {
         QTest::addColumn<QString>("tag");
-        QTest::addColumn<QString>("opener");
-        QTest::addColumn<QString>("idLabel");
-        QTest::addColumn<QString>("nameField");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("play");
         QTest::newRow("album sound") << "AlbumsSound"
-                                     << "frmAlbumEntry"
-                                     << "lblID"
-                                     << "txtTitle"
                                      << "Albums"
                                      << "Sound"
                                      << " Sound Sample"
                                      << "Album"
                                      << "&Play...";
         QTest::newRow("album video") << "AlbumsVideo"
-                                     << "frmAlbumEntry"
-                                     << "lblID"
-                                     << "txtTitle"
                                      << "Albums"
                                      << "Video"
                                      << " Video"
                                      << "Album"
                                      << "&Play...";
         QTest::newRow("artist photo") << "ArtistsPhoto"
-                                      << "frmArtists"
-                                      << "lblID"
-                                      << "txtName"
                                       << "Artists"
                                       << "Photo"
                                       << " Artist Photo"
                                       << "Artist"
                                       << "View";
         QTest::newRow("track sound") << "TracksSound"
-                                     << "frmTracksEntry"
-                                     << "lblTrackID"
-                                     << "txtTrack"
                                      << "Tracks"
                                      << "Sound"
                                      << " Sound Sample"
                                      << "Track"
                                      << "&Play...";
         QTest::newRow("track video") << "TracksVideo"
-                                     << "frmTracksEntry"
-                                     << "lblTrackID"
-                                     << "txtTrack"
                                      << "Tracks"
                                      << "Video"
                                      << " Video"
@@ -145,9 +142,6 @@ private slots:
     void eachKindKeepsItsOwnField()
     {
         QFETCH(QString, tag);
-        QFETCH(QString, opener);
-        QFETCH(QString, idLabel);
-        QFETCH(QString, nameField);
         QFETCH(QString, table);
         QFETCH(QString, field);
         QFETCH(QString, caption);
@@ -158,8 +152,8 @@ private slots:
         QVERIFY(
             App().CatalogDatabase.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = 2").arg(table, field), {path}));
         // An ampersand in the name shows as itself; the blanks around it go.
-        p.openStandIn(opener, idLabel, QStringLiteral("2"), nameField, QStringLiteral(" Simon & Garfunkel "));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(tag));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(tag, QStringLiteral("2"), QStringLiteral(" Simon & Garfunkel ")));
         QVERIFY(w);
         QVERIFY(App().CallerTag.isEmpty());
         QCOMPARE(w->caption(), caption);
@@ -201,9 +195,8 @@ private slots:
         QFETCH(QString, enabled);
         MediaFixture p;
         p.addWave(QStringLiteral("take.wav"), 1000);
-        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), id, QStringLiteral("txtTrack"),
-                      QStringLiteral("Two of Us"));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("TracksSound")));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(QStringLiteral("TracksSound"), id, QStringLiteral("Two of Us")));
         QVERIFY(p.drive<frmDBPath>(
             [&] { w->cmdAdd->click(); },
             [](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("take.wav"), true)); }));
@@ -215,6 +208,153 @@ private slots:
                      .CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE Sound IS NOT NULL"))
                      ->toInt(),
                  0);
+    }
+
+    // The artist and track windows' buttons ask for the record they show: moved on to their
+    // next record, the media window serves that one, and its Delete clears that record's
+    // field alone.
+    void eachOpenerAsksForTheRecordItShows_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("asking");
+        QTest::addColumn<QString>("idLabel"); // where the window shows its record's ID
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("artist photo") << "mnuArtists"
+                                      << "frmArtists"
+                                      << "cmdPhoto"
+                                      << "lblID"
+                                      << "Artists"
+                                      << "Photo"
+                                      << " Artist Photo"
+                                      << "Artist";
+        QTest::newRow("track sound") << "mnuTracks"
+                                     << "frmTracksEntry"
+                                     << "cmdSample"
+                                     << "lblTrackID"
+                                     << "Tracks"
+                                     << "Sound"
+                                     << " Sound Sample"
+                                     << "Track";
+        QTest::newRow("track video") << "mnuTracks"
+                                     << "frmTracksEntry"
+                                     << "cmdVideo"
+                                     << "lblTrackID"
+                                     << "Tracks"
+                                     << "Video"
+                                     << " Video"
+                                     << "Track";
+    }
+    void eachOpenerAsksForTheRecordItShows()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, window);
+        QFETCH(QString, asking);
+        QFETCH(QString, idLabel);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QFETCH(QString, item);
+        MediaFixture p;
+        QVERIFY(
+            App().CatalogDatabase.exec(QStringLiteral("UPDATE %1 SET %2 = 'kept ' || ID || '.dat'").arg(table, field)));
+        p.trigger(menu);
+        Form *opener = Forms::runtime().find(window);
+        QVERIFY(opener);
+        auto *idShown = opener->findChild<QLabel *>(idLabel);
+        const QString first = idShown->text();
+        moveOn(opener);
+        const QString id = idShown->text();
+        QVERIFY2(!id.isEmpty() && id != first, qPrintable(first + u'/' + id));
+        const QString name = App()
+                                 .CatalogDatabase
+                                 .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
+                                             .arg(table == QLatin1String("Artists") ? QStringLiteral("Artist")
+                                                                                    : QStringLiteral("Title"),
+                                                  table),
+                                         {id.toLongLong()})
+                                 ->toString();
+        QTest::mouseClick(button(opener, qPrintable(asking)), Qt::LeftButton);
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        QCOMPARE(Forms::runtime().activeChild(), w);
+        QCOMPARE(w->caption(), caption);
+        QCOMPARE(w->lblItem->text(), item);
+        QCOMPARE(w->lblItemName->text(), name.trimmed());
+        QCOMPARE(w->lblID->text(), id);
+        QCOMPARE(w->lblPath->text(), QStringLiteral("kept %1.dat").arg(id));
+        QCOMPARE(buttons(w), QStringLiteral("foo"));
+
+        w->cmdDelete->click();
+        QCOMPARE(p.stored(table, field, id.toLongLong()), QStringLiteral("NULL"));
+        QCOMPARE(
+            App()
+                .CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(table, field))
+                ->toInt(),
+            1);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // The record an artist or track window shows is deleted by another program before this
+    // one hears of it: the media window opened from it says so on Add, as for an album.
+    void aRecordDeletedBeforeItsWindowHeardIsSaidGone_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("asking");
+        QTest::addColumn<QString>("idLabel");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("artist") << "mnuArtists"
+                                << "frmArtists"
+                                << "cmdPhoto"
+                                << "lblID"
+                                << "Artists"
+                                << "band.bmp"
+                                << "This Artist is no longer recorded in this Catalog.";
+        QTest::newRow("track") << "mnuTracks"
+                               << "frmTracksEntry"
+                               << "cmdSample"
+                               << "lblTrackID"
+                               << "Tracks"
+                               << "take.wav"
+                               << "This Track is no longer recorded in this Catalog.";
+    }
+    void aRecordDeletedBeforeItsWindowHeardIsSaidGone()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, window);
+        QFETCH(QString, asking);
+        QFETCH(QString, idLabel);
+        QFETCH(QString, table);
+        QFETCH(QString, file);
+        QFETCH(QString, said);
+        MediaFixture p;
+        writeBitmap(p.folder, QStringLiteral("band.bmp"), QSize(8, 8));
+        p.addWave(QStringLiteral("take.wav"), 1000);
+        p.trigger(menu);
+        Form *opener = Forms::runtime().find(window);
+        QVERIFY(opener);
+        moveOn(opener);
+        const QString id = opener->findChild<QLabel *>(idLabel)->text();
+        QVERIFY(!id.isEmpty());
+        QVERIFY(otherConnection(App().CatalogDatabase.path(),
+                                QStringLiteral("DELETE FROM %1 WHERE ID = %2").arg(table, id).toUtf8().constData()));
+        QTest::mouseClick(button(opener, qPrintable(asking)), Qt::LeftButton);
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        QCOMPARE(w->lblID->text(), id);
+        p.messages.answer(Vb::OK);
+        QVERIFY(p.drive<frmDBPath>([&] { QTest::mouseClick(w->cmdAdd, Qt::LeftButton); },
+                                   [&](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, file, true)); }));
+        QCOMPARE(p.messages.texts(), QStringList{said});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(w->lblID->text().isEmpty() && w->lblPath->text().isEmpty());
+        QCOMPARE(buttons(w), QStringLiteral("fff"));
     }
 
     // The album goes (another program deletes it) while the file picker is open for it,
@@ -263,9 +403,8 @@ private slots:
     {
         MediaFixture p;
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Photo = 'sleeve.bmp' WHERE ID = 1")));
-        p.openStandIn(QStringLiteral("frmAlbumEntry"), QStringLiteral("lblID"), QStringLiteral("1"),
-                      QStringLiteral("txtTitle"), QStringLiteral("Let It Be"));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("AlbumsPhoto")));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(QStringLiteral("AlbumsPhoto"), QStringLiteral("1"), QStringLiteral("Let It Be")));
         QVERIFY(w);
         QCOMPARE(w->lblPath->text(), QStringLiteral("sleeve.bmp"));
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Title = 'Let It Be...' WHERE ID = 1")));
@@ -283,10 +422,9 @@ private slots:
     void anAlbumThatCannotBeReadAtOpeningIsSaidAndOffersNoAdd()
     {
         MediaFixture p;
-        p.openStandIn(QStringLiteral("frmAlbumEntry"), QStringLiteral("lblID"), QStringLiteral("1"),
-                      QStringLiteral("txtTitle"), QStringLiteral("Let It Be"));
         QVERIFY(takeTableAway(App().CatalogDatabase.path(), QStringLiteral("Albums")));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("AlbumsPhoto")));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(QStringLiteral("AlbumsPhoto"), QStringLiteral("1"), QStringLiteral("Let It Be")));
         QVERIFY(w);
         QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Albums")), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(w->lblPath->text().isEmpty());
@@ -300,13 +438,10 @@ private slots:
     {
         MediaFixture p;
         const QString take = p.addWave(QStringLiteral("take.wav"), 1000);
-        p.openStandIn(QStringLiteral("frmArtists"), QStringLiteral("lblID"), QStringLiteral("1"),
-                      QStringLiteral("txtName"), QStringLiteral("The Beatles"));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("ArtistsPhoto")));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(QStringLiteral("ArtistsPhoto"), QStringLiteral("1"), QStringLiteral("The Beatles")));
         QVERIFY(w);
-        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), QStringLiteral("1"),
-                      QStringLiteral("txtTrack"), QStringLiteral("Two of Us"));
-        QCOMPARE(p.openMedia(QStringLiteral("TracksSound")), w);
+        QCOMPARE(p.openMedia(QStringLiteral("TracksSound"), QStringLiteral("1"), QStringLiteral("Two of Us")), w);
         QCOMPARE(w->lblItem->text(), QStringLiteral("Track"));
         QCOMPARE(buttons(w), QStringLiteral("off"));
 
@@ -378,9 +513,8 @@ private slots:
         MediaFixture p;
         const QString photo = writeBitmap(p.folder, QStringLiteral("band.bmp"), QSize(400, 300));
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Artists SET Photo = ? WHERE ID = 1"), {photo}));
-        p.openStandIn(QStringLiteral("frmArtists"), QStringLiteral("lblID"), QStringLiteral("1"),
-                      QStringLiteral("txtName"), QStringLiteral("The Beatles"));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("ArtistsPhoto")));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(QStringLiteral("ArtistsPhoto"), QStringLiteral("1"), QStringLiteral("The Beatles")));
         App().CallerTag = QStringLiteral("Left by another window");
         QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); },
                                       [](frmBMPViewer *v) {
@@ -402,9 +536,8 @@ private slots:
                                           QSize(40, 30));
         QVERIFY(!photo.isEmpty());
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Artists SET Photo = ? WHERE ID = 1"), {photo}));
-        p.openStandIn(QStringLiteral("frmArtists"), QStringLiteral("lblID"), QStringLiteral("1"),
-                      QStringLiteral("txtName"), QStringLiteral("The Beatles"));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("ArtistsPhoto")));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(QStringLiteral("ArtistsPhoto"), QStringLiteral("1"), QStringLiteral("The Beatles")));
         QVERIFY(w);
         auto *label = qobject_cast<PathLabel *>(w->lblPath);
         QVERIFY(label);
@@ -426,9 +559,8 @@ private slots:
         MediaFixture p;
         const QString take = p.addWave(QStringLiteral("take one.wav"), 3000);
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Tracks SET Sound = ? WHERE ID = 1"), {take}));
-        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), QStringLiteral("1"),
-                      QStringLiteral("txtTrack"), QStringLiteral("Two of Us"));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(QStringLiteral("TracksSound")));
+        auto *w = qobject_cast<frmMultimedia *>(
+            p.openMedia(QStringLiteral("TracksSound"), QStringLiteral("1"), QStringLiteral("Two of Us")));
         w->cmdPlay->click();
         auto *wave = qobject_cast<frmWave *>(Forms::runtime().find(QStringLiteral("frmWave")));
         QVERIFY(wave);
@@ -463,9 +595,7 @@ private slots:
         Form *opened = Forms::runtime().find(player);
         QVERIFY(opened);
         const int opens = int(p.media.log.filter(QStringLiteral("open")).size());
-        p.openStandIn(QStringLiteral("frmTracksEntry"), QStringLiteral("lblTrackID"), QStringLiteral("1"),
-                      QStringLiteral("txtTrack"), QStringLiteral("Two of Us"));
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(tag));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(tag, QStringLiteral("1"), QStringLiteral("Two of Us")));
         w->cmdPlay->click();
         QCOMPARE(Forms::runtime().find(player), opened);
         QCOMPARE(Forms::runtime().activeChild(), opened);

@@ -1,6 +1,6 @@
 #include "MediaFixture.h"
 
-#include "shell/SharedWindows.h"
+#include "records/MediaRequest.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -135,22 +135,10 @@ Form *MediaFixture::openAlbums()
     return Forms::runtime().find(QStringLiteral("frmAlbumEntry"));
 }
 
-TestPlainWindow *MediaFixture::openStandIn(const QString &window, const QString &idLabel, const QString &id,
-                                           const QString &nameField, const QString &name)
+Form *MediaFixture::openMedia(const QString &kind, const QVariant &id, const QString &name)
 {
-    auto *w = new TestPlainWindow(window);
-    auto *label = new QLabel(id, w);
-    label->setObjectName(idLabel);
-    auto *field = new QLineEdit(name, w);
-    field->setObjectName(nameField);
-    w->Show();
-    return w;
-}
-
-Form *MediaFixture::openMedia(const QString &tag)
-{
-    ShowLoadingWithTag(QStringLiteral("frmMultimedia"), tag);
-    return Forms::runtime().find(QStringLiteral("frmMultimedia"));
+    OpenMediaWindow({kind, id, name});
+    return Forms::runtime().find(QString::fromLatin1(MediaWindow::kName));
 }
 
 QString MediaFixture::stored(const QString &table, const QString &field, qint64 id) const

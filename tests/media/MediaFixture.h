@@ -28,12 +28,9 @@ struct MediaFixture : CatalogFixture
     QString addWave(const QString &name, int ms);
     // The album window, open on the sample's first album.
     Form *openAlbums();
-    // A stand-in for the artist or track window: the labels and fields the media window
-    // reads by name.
-    TestPlainWindow *openStandIn(const QString &window, const QString &idLabel, const QString &id,
-                                 const QString &nameField, const QString &name);
-    // Sets the tag and shows the media window, as the record windows' buttons do.
-    Form *openMedia(const QString &tag);
+    // The media window asked for the kind of media of a record (its ID and name as a record
+    // window shows them), as the record windows' buttons ask for it.
+    Form *openMedia(const QString &kind, const QVariant &id, const QString &name);
     QString stored(const QString &table, const QString &field, qint64 id) const;
     bool checked(const QString &item) const;
 

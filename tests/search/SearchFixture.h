@@ -7,6 +7,7 @@
 #include "common/TestWindows.h"
 
 #include "platform/forms/HandBackDialog.h"
+#include "platform/forms/WindowRequest.h"
 
 #include "platform/db/Database.h"
 #include "platform/forms/DataControl.h"
@@ -87,7 +88,7 @@ struct SearchFixture : ProgramFixture, DialogScripts
     {
         scripts[name] = script;
         if (!tag.isNull())
-            App().CallerTag = tag;
+            return OpenWithRequest(name, {tag, QVariant()}, true);
         QPointer<Form> dialog = Forms::runtime().get(name);
         if (dialog)
             dialog->ShowModal();

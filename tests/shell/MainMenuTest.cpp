@@ -5,6 +5,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
 #include "shell/frmMain.h"
 
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -30,6 +32,15 @@ struct FakeWindow
         Forms::runtime().registerFactory(n, std::move(make));
     }
     ~FakeWindow() { Forms::runtime().unregisterFactory(name); }
+};
+
+// A window that keeps the tag it was opened with.
+class TaggedWindow : public TestPlainWindow, public RequestServed
+{
+public:
+    explicit TaggedWindow(const QString &name) : TestPlainWindow(name) {}
+    void serveRequest(const WindowRequest &request) override { tag = request.callerTag; }
+    static inline QString tag;
 };
 
 // A started program whose catalogue is made from the schema plus some rows.
@@ -194,12 +205,15 @@ private slots:
             f->Unload();
         });
         const bool chooserBuilt = Forms::runtime().hasFactory(QStringLiteral("frmDBPath"));
+        std::optional<FakeWindow> chooser;
+        if (!chooserBuilt)
+            chooser.emplace(QStringLiteral("frmDBPath"), [] { return new TaggedWindow(QStringLiteral("frmDBPath")); });
+        TaggedWindow::tag.clear();
         p.trigger(QStringLiteral("mnuOpenCat"));
         QVERIFY(p.messages.shown.isEmpty());
-        if (chooserBuilt)
-            QCOMPARE(opened, QStringLiteral("frmDBPath"));
-        else
-            QCOMPARE(App().CallerTag, QStringLiteral("ChangeDB"));
+        QCOMPARE(opened, QStringLiteral("frmDBPath"));
+        if (!chooserBuilt)
+            QCOMPARE(TaggedWindow::tag, QStringLiteral("ChangeDB"));
     }
 
     void updateDatabaseAsksFirst()

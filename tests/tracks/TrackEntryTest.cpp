@@ -9,6 +9,7 @@
 #include "common/FileFaults.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "search/frmFind.h"
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"
@@ -21,10 +22,12 @@ namespace {
 
 // The sound-alike window as the track window uses it: it hands back an album's ID (for a
 // track, the album that holds it), or nothing when cancelled.
-class FakeSoundex : public HandBackDialog
+class FakeSoundex : public HandBackDialog, public RequestServed
 {
 public:
     FakeSoundex() : HandBackDialog(QStringLiteral("frmSoundex")) {}
+    void serveRequest(const WindowRequest &request) override { tag = request.callerTag; }
+    QString tag; // the tag it was opened with
     void choose(const QString &id)
     {
         if (id.isEmpty())
@@ -46,8 +49,7 @@ void installSoundex(SoundexScript &script)
 {
     Forms::runtime().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
     Forms::runtime().setModalHook([&script](Form *f) {
-        script.tag = App().CallerTag;
-        App().CallerTag.clear();
+        script.tag = static_cast<FakeSoundex *>(f)->tag;
         static_cast<FakeSoundex *>(f)->choose(script.cancel                           ? QString()
                                               : script.tag == QLatin1String("Tracks") ? script.trackAlbum
                                                                                       : script.album);
