@@ -3,7 +3,6 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
-#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
 #include "stores/Tables.h"
@@ -13,8 +12,6 @@
 
 frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
 {
-    // Any album may be added to the artist, retitled, moved to another or deleted.
-    followTables({Table::Albums});
     setCaption(QStringLiteral(" Albums"));
     setClientSizeTwips(4515, 4320);
     List1 = new QListWidget(this);
@@ -27,6 +24,15 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
     setCancelButton(cmdClose);
     Controls::tabChain({List1, cmdClose});
     setCloseButton(cmdClose);
+    // Any album may be added to the artist, retitled, moved to another or deleted: the list
+    // shows the artist's albums as they are now (none once the artist is gone), the album
+    // chosen still chosen, under its title now, while it is the artist's.
+    m_titles.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {Table::Albums},
+        .lists = {List1},
+        .read = [this] { return fillTitles(); },
+    });
 }
 
 QSize frmAlbumList::sizeHint() const { return Twips::size(4515, 4320); }
@@ -53,28 +59,18 @@ void frmAlbumList::showAlbumsOf(qint64 artistId)
     if (artistId != m_artistId)
         List1->clear(); // another artist's titles never stay listed for this one
     m_artistId = artistId;
-    refillInPlace();
+    (void)m_titles->follow(); // one that cannot be read is told there
     Show();
 }
 
-void frmAlbumList::fillTitles()
+Outcome frmAlbumList::fillTitles()
 {
-    // A catalogue that cannot be read leaves the list as it was, until the next write.
+    // A catalogue that cannot be read leaves the list as it was, until it can be read.
     const Result<QList<AlbumStore::Titled>> albums = AlbumStore(App().CatalogDatabase).albumsBy(m_artistId);
     if (!albums)
-        return;
+        return albums.error();
     List1->clear();
     for (const AlbumStore::Titled &album : *albums)
         (new QListWidgetItem(album.title, List1))->setData(Qt::UserRole, album.id);
+    return {};
 }
-
-void frmAlbumList::refillInPlace()
-{
-    const PlaceKeeper place(List1);
-    fillTitles();
-    place.restore(List1);
-}
-
-// An album added, retitled, moved to another artist or deleted elsewhere: the list shows
-// the artist's albums as they are now (none once the artist is gone).
-void frmAlbumList::catalogChanged(const CatalogChanges &) { refillInPlace(); }

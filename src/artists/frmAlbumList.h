@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/grid/FollowedList.h"
+
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -26,12 +29,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
-    void fillTitles();
-    // The titles read again where they stood: the album chosen stays chosen, under its
-    // title now, while it is the artist's.
-    void refillInPlace();
+    Outcome fillTitles();
     qint64 m_artistId = 0;
+    std::optional<FollowedList> m_titles;
 };

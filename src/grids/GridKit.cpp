@@ -8,7 +8,6 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowRequest.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 
@@ -173,17 +172,24 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-bool LayoutPair::reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<Outcome()> &requery,
-                        const std::function<void()> &show) const
+FollowedList::Lists LayoutPair::followed(Form *window, const QString &table, FlexGrid *dateGrid, FlexGrid *weekGrid,
+                                         std::function<Outcome()> requery, std::function<void()> show,
+                                         std::function<void()> count) const
 {
-    Outcome read;
-    PlaceKeeper::refillInPlace({dateGrid, weekGrid}, [this, &requery, &show, &read] {
-        date->setDatabaseName(App().CatalogPathAndName);
-        week->setDatabaseName(App().CatalogPathAndName);
-        read = requery();
-        show();
-    });
-    return tellIfUnreadable(read);
+    return {
+        .window = window,
+        .tables = {table},
+        .grids = {dateGrid, weekGrid},
+        .read =
+            [dates = date, weeks = week, requery = std::move(requery), show = std::move(show)] {
+                dates->setDatabaseName(App().CatalogPathAndName);
+                weeks->setDatabaseName(App().CatalogPathAndName);
+                const Outcome read = requery();
+                show();
+                return read;
+            },
+        .count = std::move(count),
+    };
 }
 
 QString countCaption(const QString &plural, int count)

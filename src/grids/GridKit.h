@@ -4,6 +4,7 @@
 
 #include "platform/db/Result.h"
 #include "platform/forms/Form.h"
+#include "platform/grid/FollowedList.h"
 #include "shell/WaitText.h"
 
 #include <QFrame>
@@ -90,11 +91,12 @@ struct LayoutPair
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
                      const std::function<void()> &formatWeek);
-    // Both layouts read again from the catalogue open now by `requery`, laid out by `show`,
-    // each grid back on its record. True when they could not be read, which the user has
-    // been told.
-    [[nodiscard]] bool reread(FlexGrid *dateGrid, FlexGrid *weekGrid, const std::function<Outcome()> &requery,
-                              const std::function<void()> &show) const;
+    // How a window follows the table both layouts list: they are read again by `requery`
+    // from the catalogue the windows show now and laid out by `show`, each grid back on its
+    // record, and the count written by `count`.
+    FollowedList::Lists followed(Form *window, const QString &table, FlexGrid *dateGrid, FlexGrid *weekGrid,
+                                 std::function<Outcome()> requery, std::function<void()> show,
+                                 std::function<void()> count) const;
 };
 
 // " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.

@@ -44,7 +44,7 @@ bool frmAGrid::App_ShowsWeek() { return App().GridShowsChartWeek; }
 
 frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
 {
-    followTables({Table::Albums, Table::Tracks});
+    followTables({Table::Tracks});
     setCaption(QStringLiteral(" Albums (Grid)"));
     setClientSizeTwips(8385, 5730);
     buildPane(m_date, "fraDate", "grdDate", "picDate", "grdDateTracks");
@@ -63,6 +63,11 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek, GridReads::dateColumns());
     connect(datDate, &DataControl::RowsCounted, this, &frmAGrid::showCount);
+    // Both layouts are read again under the selection and order in use, each back on its
+    // album where it is still listed.
+    m_albums.emplace(layouts().followed(
+        this, Table::Albums, grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); },
+        [this] { showCount(); }));
     buildButtonPanel();
     m_buttons = {pnlButtons, 75, 4950, 8265, 735};
     Controls::tabChain({cmdSelect, cmdSort, cmdClose, chkTracks, chkAlphaTracks, grdDate, grdDateTracks, cmdNext,
@@ -172,18 +177,11 @@ void frmAGrid::showLayout()
 
 void frmAGrid::afterActivate() { showLayout(); }
 
-void frmAGrid::catalogChanged(const CatalogChanges &changes)
+void frmAGrid::catalogChanged(const CatalogChanges &)
 {
-    if (changes.touches(Table::Albums)) {
-        // Both layouts are read again under the selection and order in use, each back on
-        // its album where it is still listed.
-        if (layouts().reread(
-                grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
-            return; // once is enough: the tracks pane stays as it is too
-        showCount();
-    }
-    // The notice touched the albums or the tracks: either may change the pane's rows.
-    if (m_tracksAlbum.isValid())
+    // The notice touched the albums or the tracks: either may change the pane's rows. Albums
+    // that cannot be read have been told once: the pane stays as it is too.
+    if (m_tracksAlbum.isValid() && !m_albums->isUnreadable())
         refreshTracks();
 }
 

@@ -5,6 +5,9 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Result.h"
+#include "platform/grid/FollowedList.h"
+
+#include <optional>
 
 class DataControl;
 class FlexGrid;
@@ -116,4 +119,5 @@ private:
     Placed m_buttons;
     Rows m_tracks;
     QVariant m_tracksAlbum; // the album whose tracks the pane shows
+    std::optional<FollowedList> m_albums;
 };

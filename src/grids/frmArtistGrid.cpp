@@ -7,7 +7,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 #include "stores/Tables.h"
@@ -31,7 +30,6 @@ const GridButtonPanel kPanel{5325,
 
 frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
 {
-    followTables({Table::Artists});
     setCaption(QStringLiteral(" Artists (Grid)"));
     setClientSizeTwips(8385, 5775);
     Grid1 = new FlexGrid(this);
@@ -41,6 +39,17 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->bindGrid(Grid1);
     connect(Data1, &DataControl::RowsCounted, this, &frmArtistGrid::showCount);
+    m_rows.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {Table::Artists},
+        .grids = {Grid1},
+        .read =
+            [this] {
+                Data1->setDatabaseName(App().CatalogPathAndName);
+                return requery();
+            },
+        .count = [this] { showCount(); },
+    });
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
 }
 
@@ -68,17 +77,6 @@ Outcome frmArtistGrid::requery()
     const Outcome read = Data1->Refresh(); // told by the caller
     FormatGrid();
     return read;
-}
-
-void frmArtistGrid::catalogChanged(const CatalogChanges &)
-{
-    Outcome read;
-    PlaceKeeper::refillInPlace({Grid1}, [this, &read] {
-        Data1->setDatabaseName(App().CatalogPathAndName);
-        read = requery();
-    });
-    if (!GridKit::tellIfUnreadable(read))
-        showCount();
 }
 
 // Rows whose count the first screen did not wait for fill it when they are counted.

@@ -2,6 +2,10 @@
 
 #include "RecordGridWindow.h"
 
+#include "platform/grid/FollowedList.h"
+
+#include <optional>
+
 class DataControl;
 class FlexGrid;
 
@@ -28,7 +32,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void catalogChanged(const CatalogChanges &changes) override;
     void Form_Resize() override;
 
     FlexGrid *searchedGrid() const override { return Grid1; }
@@ -41,4 +44,6 @@ private:
     void FormatGrid();
     Outcome requery();
     void showCount();
+
+    std::optional<FollowedList> m_rows;
 };

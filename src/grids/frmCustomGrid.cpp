@@ -10,7 +10,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/grid/PlaceKeeper.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 #include "stores/GridReads.h"
@@ -39,7 +38,6 @@ template<typename T> QPointer<T> showDialog()
 
 frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
 {
-    followTables({Table::Tracks});
     setCaption(QStringLiteral(" Custom Viewing Grid  ( Albums & Tracks )"));
     setClientSizeTwips(8385, 5775);
     grd = new FlexGrid(this);
@@ -47,6 +45,12 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
     place(grd, 75, 150, 8205, 5115);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->bindGrid(grd, GridReads::dateColumns());
+    m_rows.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {Table::Tracks},
+        .grids = {grd},
+        .read = [this] { return readAsShown(); },
+    });
     pnlButtons = new QFrame(this);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     place(pnlButtons, 75, 5325, 8265, 375);
@@ -104,27 +108,24 @@ Outcome frmCustomGrid::refreshRows()
     return read;
 }
 
-void frmCustomGrid::catalogChanged(const CatalogChanges &)
+Outcome frmCustomGrid::readAsShown()
 {
     // The rows are read again as the grid shows them now: its columns stay where the user
-    // dragged them, and the current track and the scroll stay where the track is listed.
+    // dragged them (the current track and the scroll are kept by the follower).
     QStringList headings;
     for (int c = 0; c < grd->cols(); ++c)
         headings << grd->textMatrix(0, c);
-    Outcome read;
-    PlaceKeeper::refillInPlace({grd}, [this, &headings, &read] {
-        Data1->setDatabaseName(App().CatalogPathAndName);
-        read = refreshRows();
-        for (int c = 0; c < headings.size() && c < grd->cols(); ++c) {
-            for (int from = c + 1; from < grd->cols(); ++from) {
-                if (grd->textMatrix(0, from) == headings[c]) {
-                    grd->moveColumn(from, c);
-                    break;
-                }
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    const Outcome read = refreshRows();
+    for (int c = 0; c < headings.size() && c < grd->cols(); ++c) {
+        for (int from = c + 1; from < grd->cols(); ++from) {
+            if (grd->textMatrix(0, from) == headings[c]) {
+                grd->moveColumn(from, c);
+                break;
             }
         }
-    });
-    GridKit::tellIfUnreadable(read);
+    }
+    return read;
 }
 
 void frmCustomGrid::SortRecords()

@@ -4,6 +4,9 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
+#include "platform/grid/FollowedList.h"
+
+#include <optional>
 
 class DataControl;
 class FlexGrid;
@@ -44,7 +47,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void catalogChanged(const CatalogChanges &changes) override;
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Unload(bool &cancel) override;
@@ -55,9 +57,13 @@ private:
     void cmdRefresh_Click();
     // The rows read again under the columns and order chosen; the failure, untold.
     Outcome refreshRows();
+    // The rows read again on the catalogue the windows show now, the columns where the user
+    // dragged them.
+    Outcome readAsShown();
     void grd_MouseDown();
     void grd_MouseUp();
     void leave();
 
     int m_dragFrom = -1;
+    std::optional<FollowedList> m_rows;
 };

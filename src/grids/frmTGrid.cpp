@@ -34,7 +34,6 @@ FlexGrid *makeGrid(QWidget *parent, const char *name)
 
 frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
 {
-    followTables({Table::Tracks});
     setCaption(QStringLiteral(" Tracks (Grid)"));
     setClientSizeTwips(8385, 6000);
     grdDate = makeGrid(this, "grdDate");
@@ -46,6 +45,9 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek, dates);
     connect(datDate, &DataControl::RowsCounted, this, &frmTGrid::showCount);
+    m_rows.emplace(layouts().followed(
+        this, Table::Tracks, grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); },
+        [this] { showCount(); }));
     Controls::tabChain({cmdClose, cmdSelect, cmdSort, grdDate, cmdFind, cmdNext, grdWeek});
 }
 
@@ -74,13 +76,6 @@ GridKit::LayoutPair frmTGrid::layouts() const
 }
 
 Outcome frmTGrid::requery() { return layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
-
-void frmTGrid::catalogChanged(const CatalogChanges &)
-{
-    if (!layouts().reread(
-            grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); }))
-        showCount();
-}
 
 void frmTGrid::showLayout()
 {

@@ -3,6 +3,10 @@
 #include "GridKit.h"
 #include "RecordGridWindow.h"
 
+#include "platform/grid/FollowedList.h"
+
+#include <optional>
+
 class DataControl;
 class FlexGrid;
 
@@ -34,7 +38,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void catalogChanged(const CatalogChanges &changes) override;
     void Form_Resize() override;
     void afterActivate() override { showLayout(); }
 
@@ -51,4 +54,6 @@ private:
     GridKit::LayoutPair layouts() const;
     Outcome requery();
     void showCount();
+
+    std::optional<FollowedList> m_rows;
 };

@@ -38,7 +38,10 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 
 frmTrkInlay::frmTrkInlay()
     : Form(QString::fromLatin1(kName), Kind::Dialog),
-      m_tracks({this, [this] { return listTracks(); }, [this](bool readable) { cmdOK->setEnabled(readable); }})
+      m_tracks({.window = this,
+                .read = [this] { return listTracks(); },
+                .offer = [this](bool readable) { cmdOK->setEnabled(readable); },
+                .tables = {Table::Tracks}})
 {
     setCaption(QStringLiteral(" Tracks Inlay Selector"));
     // A sizeable border that holds the width and lets the height only grow.
@@ -86,7 +89,6 @@ frmTrkInlay::frmTrkInlay()
     connect(lstTracks, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstTracks_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
-    followTables({Table::Tracks});
 }
 
 void frmTrkInlay::Form_Load()

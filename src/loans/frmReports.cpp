@@ -25,8 +25,10 @@
 #include <optional>
 
 frmReports::frmReports()
-    : Form(QString::fromLatin1(kName)),
-      m_list({this, [this] { return FillReportList(); }, [this](bool readable) { cmdRun->setEnabled(readable); }})
+    : Form(QString::fromLatin1(kName)), m_list({.window = this,
+                                                .read = [this] { return FillReportList(); },
+                                                .offer = [this](bool readable) { cmdRun->setEnabled(readable); },
+                                                .tables = {Table::Reports}})
 {
     setCaption(QStringLiteral(" Reports"));
     setClientSizeTwips(9285, 5835);
@@ -54,7 +56,6 @@ frmReports::frmReports()
     // A double click anywhere on the grid, headings and empty space included, runs the
     // report of the current row.
     Grid1->viewport()->installEventFilter(this);
-    followTables({Table::Reports});
 }
 
 bool frmReports::eventFilter(QObject *watched, QEvent *event)
@@ -88,8 +89,6 @@ void frmReports::Form_Activate()
     // again, one it could is not.
     m_list.readAgain();
 }
-
-void frmReports::catalogChanged(const CatalogChanges &) { m_list.readAgain(); }
 
 void frmReports::SetupReportGrid()
 {

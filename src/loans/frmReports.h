@@ -33,7 +33,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
-    void catalogChanged(const CatalogChanges &changes) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -134,13 +134,16 @@ ChartDateGroup *SelectionDialog::addChartDateRow(int labelIndex, int andIndex, c
 
 void SelectionDialog::readNames(std::function<Outcome()> read, const QList<TypeAheadCombo *> &lists)
 {
-    followTables({Table::Categories, Table::Medium});
     for (TypeAheadCombo *list : lists)
         fillNames(list, {});
-    m_names.emplace(ListFollower::List{this, std::move(read), [lists](bool readable) {
-                                           for (TypeAheadCombo *list : lists)
-                                               list->setEnabled(readable);
-                                       }});
+    m_names.emplace(ListFollower::List{.window = this,
+                                       .read = std::move(read),
+                                       .offer =
+                                           [lists](bool readable) {
+                                               for (TypeAheadCombo *list : lists)
+                                                   list->setEnabled(readable);
+                                           },
+                                       .tables = {Table::Categories, Table::Medium}});
     (void)m_names->read(); // told there when the catalogue cannot be read
 }
 
@@ -162,12 +165,6 @@ void SelectionDialog::fillNames(TypeAheadCombo *list, const QStringList &stored)
 void SelectionDialog::Form_Activate()
 {
     HandBackDialog::Form_Activate();
-    if (m_names)
-        m_names->readAgain();
-}
-
-void SelectionDialog::catalogChanged(const CatalogChanges &)
-{
     if (m_names)
         m_names->readAgain();
 }

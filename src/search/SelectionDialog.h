@@ -97,7 +97,6 @@ protected:
     // alphabetical order whatever its case; "(none)" chosen.
     static void fillNames(TypeAheadCombo *list, const QStringList &names);
     void Form_Activate() override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     QLabel *&labelSlot(int index);

@@ -4,6 +4,7 @@
 #include "artists/frmAlbumList.h"
 #include "common/CursorProbe.h"
 #include "common/FileFaults.h"
+#include "common/OtherProgram.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -137,6 +138,34 @@ private slots:
         ChangeNotices::instance().deliverPending();
         QCOMPARE(ArtistFixture::lines(list->List1), QStringList{"Kind of Blue"});
         QCOMPARE(chosen(), QString());
+
+        // Another program gives the album back, then takes the albums away: the list
+        // follows the first, and says once that it cannot read the second, keeping its
+        // titles until the albums can be read again.
+        p.messages.clear(); // the delete's questions
+        const QString path = p.db().path();
+        const auto notice = [&path] {
+            CatalogChanges changes;
+            changes.path = path;
+            changes.addTable(QStringLiteral("Albums"));
+            ChangeNotices::instance().post(changes);
+            ChangeNotices::instance().deliverPending();
+        };
+        QVERIFY(otherConnection(path, "UPDATE Albums SET ArtistID = "
+                                      "(SELECT ArtistID FROM Albums WHERE Title = 'Kind of Blue') WHERE ID = 1"));
+        notice();
+        QCOMPARE(ArtistFixture::lines(list->List1), (QStringList{"Ascenseur", "Kind of Blue"}));
+        QVERIFY(p.messages.texts().isEmpty());
+        QVERIFY(takeTableAway(path, QStringLiteral("Albums")));
+        notice();
+        notice();
+        QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Albums")), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(ArtistFixture::lines(list->List1), (QStringList{"Ascenseur", "Kind of Blue"}));
+        p.messages.clear();
+        QVERIFY(otherConnection(path, "ALTER TABLE Away RENAME TO Albums; DELETE FROM Albums WHERE ID = 1"));
+        notice();
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(ArtistFixture::lines(list->List1), QStringList{"Kind of Blue"});
     }
 
     void cascadingMethodWarnsThenDeletesTheAlbumsWithEverythingOnThem()

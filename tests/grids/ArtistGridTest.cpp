@@ -2,10 +2,12 @@
 #include "common/TestMain.h"
 
 #include "common/FileFaults.h"
+#include "common/OtherProgram.h"
 #include "grids/frmAGrid.h"
 #include "grids/frmArtistGrid.h"
 #include "grids/frmCustomGrid.h"
 #include "grids/frmTGrid.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
@@ -151,6 +153,28 @@ private slots:
         for (const FlexGrid *g : w->findChildren<FlexGrid *>())
             still << gridColumn(g, 1);
         QCOMPARE(still, shown);
+        const auto notice = [&p, &table] {
+            CatalogChanges changes;
+            changes.path = p.db().path();
+            changes.addTable(table);
+            ChangeNotices::instance().post(changes);
+            ChangeNotices::instance().deliverPending();
+        };
+        // While the table stays away, the notices that follow say nothing more; once
+        // another program puts it back, the next notice reads it again, and the grid lists
+        // the rows as they are now.
+        for (int i = 0; i < 2; ++i)
+            notice();
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        p.messages.clear();
+        QVERIFY(otherConnection(
+            p.db().path(),
+            QStringLiteral("ALTER TABLE Away RENAME TO %1; DELETE FROM %1").arg(table).toUtf8().constData()));
+        notice();
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(w->findChild<FlexGrid *>()->rows(), 1); // the headings alone
+        if (window != QLatin1String("frmCustomGrid"))
+            QVERIFY2(w->caption().endsWith(QStringLiteral(" - (0 %1)").arg(table)), qPrintable(w->caption()));
     }
 
     // A selection asked of a table another program has taken away is not one that matches

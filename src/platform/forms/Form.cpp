@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The dialog that hosts a window shown modally. Esc and the close box go to the window,
@@ -461,6 +463,12 @@ void Form::setCloseButton(QAbstractButton *button)
 
 void Form::followTables(const QStringList &tables) { m_followedTables << tables; }
 
+void Form::followList(const QStringList &tables, std::function<void()> follow)
+{
+    m_followedTables << tables;
+    m_followedLists.append({tables, std::move(follow)});
+}
+
 void Form::followRow(const QString &table, std::function<QVariant()> shownRow)
 {
     followRow([table] { return table; }, std::move(shownRow));
@@ -495,8 +503,14 @@ bool Form::followChanges(const CatalogChanges &changes)
         concerned = !table.isEmpty()
                     && (id.isValid() ? changes.touches(table, id.toLongLong()) : changes.touches(table));
     }
-    if (concerned)
-        catalogChanged(changes);
+    if (!concerned)
+        return false;
+    for (const auto &[tables, follow] : m_followedLists)
+        if (changes.everything || std::any_of(tables.begin(), tables.end(), [&changes](const QString &table) {
+                return changes.touches(table);
+            }))
+            follow();
+    catalogChanged(changes);
     return concerned;
 }
 

@@ -110,6 +110,11 @@ public:
     // window's controls.
     QVariant shownIdOf(const QString &table) const;
 
+    // A list the window shows from these tables (its rows, as a list follower reads them):
+    // each notice that touches one of them (or everything) runs `follow` first, before
+    // catalogChanged, so that the window finds its lists up to date there.
+    void followList(const QStringList &tables, std::function<void()> follow);
+
     // Called by the run time.
     void activate();
     void deactivate();
@@ -191,4 +196,5 @@ private:
     QPointer<QWidget> m_lastFocus;
     QStringList m_followedTables;
     QList<std::pair<std::function<QString()>, std::function<QVariant()>>> m_followedRows;
+    QList<std::pair<QStringList, std::function<void()>>> m_followedLists;
 };

@@ -16,14 +16,19 @@ ListFollower::ListFollower(List list)
                                    .show =
                                        [this](RecordFollower::State state) {
                                            const bool readable = state != RecordFollower::State::Unreadable;
-                                           m_list.window->setCaptionNote(readable ? QString() : UnreadableNote());
-                                           m_list.offer(readable);
+                                           if (m_list.captionNote)
+                                               m_list.window->setCaptionNote(readable ? QString() : UnreadableNote());
+                                           if (m_list.offer)
+                                               m_list.offer(readable);
                                        },
                                    .refreshLists = {},
                                    .refreshRelated = {},
                                    .tell = [](const DbError &error) { TellUnreadable(error); },
                                })
-{}
+{
+    if (!m_list.tables.isEmpty())
+        m_list.window->followList(m_list.tables, [this] { readAgain(); });
+}
 
 Outcome ListFollower::read()
 {

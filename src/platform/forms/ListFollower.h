@@ -3,6 +3,7 @@
 #include "RecordFollower.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,8 +25,15 @@ public:
         // Fills the list; the engine's error when it could not be read (the list then
         // keeps nothing that could pass for rows).
         std::function<Outcome()> read;
-        // What acts on the list, on while it could be read.
+        // What acts on the list, on while it could be read (may be empty).
         std::function<void(bool readable)> offer;
+        // Whether the caption says that the list cannot be read; a grid keeps its count
+        // caption, and the rows it showed stand until they can be read again.
+        bool captionNote = true;
+        // The tables the list is read from, when the follower is to hear their notices for
+        // the window: each reads the list again while it could not be read (none: the
+        // window follows them itself).
+        QStringList tables = {};
     };
 
     explicit ListFollower(List list);
