@@ -639,6 +639,10 @@ void RecordWindow::afterLoad()
     std::optional<WaitText> wait;
     if (!shown.loading.isEmpty())
         wait.emplace(shown.loading);
+    if (!shown.sizeOnceShown.isEmpty()) {
+        Show();
+        resizeTwips(shown.sizeOnceShown.width(), shown.sizeOnceShown.height());
+    }
     CenterForm(this);
     // One that cannot be read is told by the follower, and the window shows that it cannot.
     (void)m_shown->open(shown.file ? shown.file() : QString());

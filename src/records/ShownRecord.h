@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QVariant>
 
@@ -63,6 +64,10 @@ public:
         // them itself (the path not yet moved onto the record window).
         bool opensOnLoad = true;
         QString loading = {};
+        // The size (in twips) a window standing in the main window takes once it is shown,
+        // before it is centred and read: the main window's frame would otherwise choose it.
+        // Empty: the window's own size.
+        QSize sizeOnceShown = {};
     };
 
     // What the shown record asks of its window.

@@ -128,7 +128,8 @@ frmLyrics::frmLyrics()
     declareShown({.table = Table::Tracks,
                   .reads = {Table::Lyrics},
                   .id = [this] { return m_lyrics ? LyricsTrackID : QVariant(); },
-                  .reread = [this](const QVariant &) { return readLyrics(); }});
+                  .reread = [this](const QVariant &) { return readLyrics(); },
+                  .sizeOnceShown = {9210, 6195}});
 
     // The box is typed in only while entering; leaving it, and Save, remove the blanks at
     // both ends.
@@ -143,16 +144,13 @@ frmLyrics::frmLyrics()
 
 void frmLyrics::Form_Load()
 {
-    // Sized once it stands in the main window, whose frame would otherwise choose.
-    Show();
-    resizeTwips(9210, 6195);
-    CenterForm(this);
-    // The track is the one served, whatever the track window shows later; its title is
-    // read with its lyrics.
-    showAgain(LyricsTrackID);
-    applyState();
     cmdClose->setFocus(Qt::OtherFocusReason); // first in the tab order: never the box while viewing
-    Form_Resize();                            // as when the window is first displayed: the title centred
+}
+
+void frmLyrics::afterLoad()
+{
+    RecordWindow::afterLoad();
+    Form_Resize(); // as when the window is first displayed: the title read centred
 }
 
 void frmLyrics::serveRequest(const WindowRequest &request)

@@ -46,6 +46,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void afterLoad() override;
 
     // Add only while the track stands without lyrics: one text per track.
     bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == RecordFollower::State::Empty; }
