@@ -2,7 +2,6 @@
 
 #include "LetterPictures.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
@@ -22,7 +21,6 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>

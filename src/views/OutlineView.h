@@ -139,6 +139,7 @@ private:
     // The item with that value listed, its letter opened and its letter's items read as far
     // as it when it is stored under one; its list index, -1 when it cannot be listed.
     int ShowItem(const QVariant &item);
+    // Where the items stand: under their letters in the tree, alone in a letter's list.
     int itemLevel() const { return treeMode() ? 2 : 1; }
     // Enables the letters that hold an item.
     void enableLetters(const std::array<bool, OutlineGroups::kCount> &groups);
