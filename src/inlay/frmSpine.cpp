@@ -79,6 +79,10 @@ void frmSpine::setOrientationOffered(bool offered)
 
 bool frmSpine::wasCancelled() const { return HandBack::isCancelled(this, cmdCancel->objectName()); }
 
+QString frmSpine::typedText() const { return txtSpine->text(); }
+
+bool frmSpine::readsUp() const { return optUp->isChecked(); }
+
 void frmSpine::cmdCancel_Click()
 {
     cmdCancel->setText(HandBack::kCancelled);
