@@ -56,7 +56,7 @@ frmSpine::frmSpine() : Form(QString::fromLatin1(kName), Kind::Dialog)
     // A blank is text too: OK needs one character of any kind.
     connect(txtSpine, &QLineEdit::textChanged, this,
             [this](const QString &text) { cmdOK->setEnabled(!text.isEmpty()); });
-    ControlEvents::of(txtSpine)->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    ControlEvents::of(txtSpine)->KeyDown += [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (cmdOK->isEnabled())

@@ -71,7 +71,7 @@ frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setCancelButton(cmdCancel);
 
     connect(txtAlbum, &QLineEdit::textChanged, this, &frmMany::txtAlbum_Change);
-    ControlEvents::of(txtAlbum)->KeyDown = [this](int key, Qt::KeyboardModifiers) { return txtAlbum_KeyDown(key); };
+    ControlEvents::of(txtAlbum)->KeyDown += [this](int key, Qt::KeyboardModifiers) { return txtAlbum_KeyDown(key); };
     EntryFields::discardEnter(txtAlbum);
     connect(lstAlbums, &QListWidget::itemDoubleClicked, this, &frmMany::lstAlbums_DblClick);
     // OK can be pressed while a line is chosen.

@@ -153,20 +153,14 @@ frmTracksEntry::frmTracksEntry()
     lblAlbum->setTextFormat(Qt::PlainText);
     lblArtist->setTextFormat(Qt::PlainText);
     // Adding, the title fills in the album's artist when none is chosen.
-    ControlEvents *title = ControlEvents::of(txtTrack);
-    title->GotFocus = [this, entered = title->GotFocus] {
-        entered();
+    ControlEvents::of(txtTrack)->GotFocus += [this] {
         if (isAdding() && Mandatory::isBlank(cboArtist))
             cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
     };
-    // The seconds stop at 59, as the field is left and at Save.
-    const auto seconds = [this] {
-        if (!secondsAccepted())
-            return false;
-        txtSecs->setText(TrimBlanks(txtSecs->text()));
-        return true;
-    };
-    ControlEvents::of(txtSecs)->LostFocus = seconds;
+    // The seconds stop at 59, as the field is left and at Save, once a number field's own
+    // rule has trimmed them.
+    const auto seconds = [this] { return secondsAccepted(); };
+    ControlEvents::of(txtSecs)->LostFocus += seconds;
     EntryFields::addSaveRule(txtSecs, seconds);
     connect(Timer1, &QTimer::timeout, this, &frmTracksEntry::Timer1_Timer);
     connect(Grid1, &FlexGrid::Click, this, &frmTracksEntry::Grid1_Click);
