@@ -377,7 +377,7 @@ void frmInlay::cmdTracks_Click()
         Forms::runtime().get(QString::fromLatin1(frmSidePicker::kName)));
     if (picker)
         picker->ShowModal();
-    const bool sideA = picker && picker->optA->isChecked();
+    const bool sideA = picker && picker->sideA();
     QTextEdit *box = sideA ? txtA : txtB;
     QLabel *copy = sideA ? lblA : lblB;
     const QString text = InlayTrackText(*tracks);

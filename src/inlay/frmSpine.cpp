@@ -77,7 +77,11 @@ void frmSpine::setOrientationOffered(bool offered)
         place(b, b == cmdOK ? 2475 : 4200, buttonsTop, 1455, 375);
 }
 
-bool frmSpine::wasCancelled() const { return HandBack::isCancelled(this, cmdCancel->objectName()); }
+bool frmSpine::wasCancelled() const { return cmdCancel->text() == HandBack::kCancelled; }
+
+QString frmSpine::typedText() const { return txtSpine->text(); }
+
+bool frmSpine::readsUp() const { return optUp->isChecked(); }
 
 void frmSpine::cmdCancel_Click()
 {

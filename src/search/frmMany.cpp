@@ -101,6 +101,8 @@ void frmMany::albumsAdded()
     lblAlbumNumber->adjustSize();
 }
 
+void frmMany::forTrack(const QString &title) { lblTrack->setText(title); }
+
 void frmMany::beforeShow()
 {
     // Leaving without a choice is always possible, by Esc as by the button.

@@ -13,7 +13,6 @@
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
-#include "records/MediaRequest.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/SoundexChoice.h"
@@ -221,7 +220,7 @@ void frmTracksEntry::makeButtons()
     connect(cmdLyrics, &QPushButton::clicked, this, [show] { show(frmLyrics::kName); });
     connect(cmdMusicians, &QPushButton::clicked, this, [show] { show(frmTrackMusicians::kName); });
     const auto media = [this](const char *tag) {
-        OpenMediaWindow({QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
+        OpenWithRequest(QStringLiteral("frmMultimedia"), {QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
     };
     connect(cmdSample, &QPushButton::clicked, this, [media] { media("TracksSound"); });
     connect(cmdVideo, &QPushButton::clicked, this, [media] { media("TracksVideo"); });
