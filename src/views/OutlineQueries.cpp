@@ -43,6 +43,16 @@ OutlineItem makeByName(const Statement &row)
     return {name, name};
 }
 
+// The rows read, or nullptr with the engine's error in why (when given).
+template<typename Rows> DetailRows rowsOrWhy(Result<Rows> rows, DbError *why)
+{
+    if (rows)
+        return *std::move(rows);
+    if (why)
+        *why = rows.error();
+    return nullptr;
+}
+
 // One parameter's detail rows, read whole: each pick's query joins tables, and the row
 // source reads such a query in one pass.
 Result<DetailRows> detailRows(const Database &db, const OutlineReads::Query &query)
@@ -55,17 +65,17 @@ Result<DetailRows> detailRows(const Database &db, const OutlineReads::Query &que
 
 // Detail rows read as the grid draws them: the count and the ids in order at once, the
 // rows a page at a time. For the picks that can bring tens of thousands of tracks.
-DetailRows lazyRows(const Database &db, const OutlineReads::Parts &p, const QStringList &dateColumns = {})
+DetailRows lazyRows(const Database &db, const OutlineReads::Parts &p, DbError *why, const QStringList &dateColumns = {})
 {
-    return QueryRowSource::open(db,
-                                {.table = p.table,
-                                 .where = p.where,
-                                 .params = p.params,
-                                 .order = p.order,
-                                 .columns = p.projection,
-                                 .joins = p.joins},
-                                dateColumns)
-        .value_or(nullptr);
+    return rowsOrWhy(QueryRowSource::open(db,
+                                          {.table = p.table,
+                                           .where = p.where,
+                                           .params = p.params,
+                                           .order = p.order,
+                                           .columns = p.projection,
+                                           .joins = p.joins},
+                                          dateColumns),
+                     why);
 }
 
 } // namespace
@@ -124,24 +134,24 @@ QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, in
     return GroupPages(db, source, group)(std::numeric_limits<int>::max());
 }
 
-DetailRows albumTracks(const Database &db, const QVariant &albumId)
+DetailRows albumTracks(const Database &db, const QVariant &albumId, DbError *why)
 {
-    return detailRows(db, OutlineReads::albumTracks(albumId)).value_or(nullptr);
+    return rowsOrWhy(detailRows(db, OutlineReads::albumTracks(albumId)), why);
 }
 
-DetailRows artistTracks(const Database &db, const QVariant &artistId)
+DetailRows artistTracks(const Database &db, const QVariant &artistId, DbError *why)
 {
-    return lazyRows(db, OutlineReads::artistTracks(artistId));
+    return lazyRows(db, OutlineReads::artistTracks(artistId), why);
 }
 
-DetailRows artistAlbums(const Database &db, const QVariant &artistId)
+DetailRows artistAlbums(const Database &db, const QVariant &artistId, DbError *why)
 {
-    return detailRows(db, OutlineReads::artistAlbums(artistId)).value_or(nullptr);
+    return rowsOrWhy(detailRows(db, OutlineReads::artistAlbums(artistId)), why);
 }
 
-DetailRows titleTracks(const Database &db, const QString &title)
+DetailRows titleTracks(const Database &db, const QString &title, DbError *why)
 {
-    return lazyRows(db, OutlineReads::titleTracks(TrimBlanks(title)), {OutlineReads::chartDateColumn()});
+    return lazyRows(db, OutlineReads::titleTracks(TrimBlanks(title)), why, {OutlineReads::chartDateColumn()});
 }
 
 MusicianTracks musicianTracks(const Database &db, const QString &name)

@@ -236,6 +236,7 @@ void OutlineView::Form_Load()
 
 void OutlineView::Form_Activate()
 {
+    readDetailAgain();
     if (std::exchange(m_focusPlaced, true))
         return;
     for (QWidget *w : std::as_const(m_tabChain)) {
@@ -309,12 +310,18 @@ void OutlineView::followDetail()
 {
     // A list that cannot be read has been told once and shows what it showed, its
     // details included; a window that closed itself shows nothing more.
-    if (!isLoaded() || m_list->isUnreadable() || !DetailSetOpen)
+    if (!isLoaded() || m_list->isUnreadable() || !(DetailSetOpen || m_detailUnread))
         return;
     const PlaceKeeper detail(Grid1, PlaceKeeper::By::Place);
     fillDetail(m_detailItem);
     if (DetailSetOpen)
         detail.restore(Grid1);
+}
+
+void OutlineView::readDetailAgain()
+{
+    if (m_detailUnread)
+        fillDetail(m_detailItem);
 }
 
 std::function<void()> OutlineView::keepListPlace()
@@ -325,25 +332,30 @@ std::function<void()> OutlineView::keepListPlace()
         place.reopen(Outline1);
         // The item picked is found where it now stands (a new name may list it under
         // another letter, which opens); an item gone takes its details with it.
-        const bool detailListed = !DetailSetOpen || ShowItem(m_detailItem) >= 0;
+        const Result<int> detailListed = DetailSetOpen || m_detailUnread ? ShowItem(m_detailItem) : Result<int>(0);
         const int picked = place.pickedLevel() == itemLevel()
-                               ? ShowItem(place.picked())
+                               ? ShowItem(place.picked()).value_or(-1)
                                : OutlinePlace::indexOf(Outline1, place.picked(), place.pickedLevel());
         place.restore(Outline1, picked);
-        if (!detailListed)
-            takeDetail(nullptr, false);
+        // Where the item stands cannot be read: it is not gone, its details are unread.
+        if (!detailListed.ok())
+            detailUnreadable([&detailListed] { TellUnreadable(detailListed.error()); });
+        else if (*detailListed < 0)
+            takeDetail(nullptr);
     };
 }
 
-int OutlineView::ShowItem(const QVariant &item)
+Result<int> OutlineView::ShowItem(const QVariant &item)
 {
     const int level = itemLevel();
     int found = OutlinePlace::indexOf(Outline1, item, level);
     if (found >= 0 || !item.isValid())
         return found;
     const Result<int> place = groupOfItem(db(), *m_items, item);
-    if (!place || *place < 0)
-        return -1; // not found now, whether gone or unreadable: the list stays as it is
+    if (!place)
+        return place.error(); // the list stays as it is
+    if (*place < 0)
+        return -1; // gone
     const int group = *place;
     int letter = -1; // the list index of the group's letter; -1 in letter mode
     if (treeMode()) {
@@ -462,7 +474,9 @@ void OutlineView::Outline1_Click()
     if (i < 0 || (treeMode() && Outline1->indent(i) != 2))
         return;
     m_detailItem = Outline1->itemData(i);
+    m_picking = true;
     fillDetail(m_detailItem);
+    m_picking = false;
 }
 
 void OutlineView::Outline1_DblClick()
@@ -530,10 +544,11 @@ void OutlineView::ArrangeListAndGrid()
         placeTwips(Grid1, *s.grid);
 }
 
-void OutlineView::takeDetail(DetailRows rows, bool keepOnFailure)
+void OutlineView::takeDetail(DetailRows rows, const DbError &why)
 {
-    if (!rows && keepOnFailure)
-        return;
+    if (!rows && why.isError())
+        return detailUnreadable([&why] { TellUnreadable(why); });
+    m_detailUnread = false;
     if (!rows || rows->rowCount() == 0) {
         ResetDetailGrid();
         DetailSet.reset();
@@ -543,6 +558,17 @@ void OutlineView::takeDetail(DetailRows rows, bool keepOnFailure)
     DetailSet = std::move(rows);
     DetailSetOpen = true;
     FillDetailGrid();
+}
+
+void OutlineView::detailUnreadable(const std::function<void()> &tell)
+{
+    const bool told = m_detailUnread && !m_picking;
+    ResetDetailGrid();
+    DetailSet.reset();
+    DetailSetOpen = false;
+    m_detailUnread = true;
+    if (!told)
+        tell();
 }
 
 int OutlineView::colWidthTwips(int col) const { return m_colWidths.value(col, -1); }

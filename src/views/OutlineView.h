@@ -78,14 +78,20 @@ protected:
     virtual void ResetDetailGrid() = 0;
     virtual void FillDetailGrid() = 0;
     virtual void resizeColumns() = 0;
-    // What the picked item shows; the item's own value (an ID or a stored name).
+    // What the picked item shows, given to takeDetail (or, unreadable, detailUnreadable);
+    // the item's own value (an ID or a stored name).
     virtual void fillDetail(const QVariant &item) = 0;
     // The track view closes when a rebuild finds nothing left to list.
     virtual bool closesWhenTreeEmpty() const { return false; }
 
-    // Holds a pick's rows and fills the grid, or empties the grid when there are none.
-    // A failed read changes nothing when keepOnFailure, else counts as no rows.
-    void takeDetail(DetailRows rows, bool keepOnFailure);
+    // Holds a pick's rows and fills the grid, or empties the grid when there are none. Rows
+    // that cannot be read (nullptr) are no rows of the item: see detailUnreadable, told why.
+    void takeDetail(DetailRows rows, const DbError &why = {});
+    // The item's details cannot be read: the grid stands empty under the item (it shows no
+    // rows of another, nor old ones), and they are read again on the next notice or as the
+    // window comes to the front, until they can be. The user is told (by tell) once: as the
+    // pick finds it, not again as the details are read again.
+    void detailUnreadable(const std::function<void()> &tell);
     void resetGrid(int cols, const QList<int> &widths, const QStringList &headings);
     // Widths empty: the columns keep theirs, column 0 apart (it follows the row count).
     void fillGrid(int cols, const QList<int> &widths, const QStringList &headings, int firstNumber);
@@ -136,9 +142,12 @@ private:
     std::function<void()> keepListPlace();
     // The details read again for the item they detail, the grid back at its place.
     void followDetail();
+    // The details read again while they could not be read.
+    void readDetailAgain();
     // The item with that value listed, its letter opened and its letter's items read as far
-    // as it when it is stored under one; its list index, -1 when it cannot be listed.
-    int ShowItem(const QVariant &item);
+    // as it when it is stored under one; its list index, -1 when it cannot be listed. The
+    // engine's error, untold, when where it stands cannot be read.
+    Result<int> ShowItem(const QVariant &item);
     // Where the items stand: under their letters in the tree, alone in a letter's list.
     int itemLevel() const { return treeMode() ? 2 : 1; }
     // Enables the letters that hold an item.
@@ -155,7 +164,9 @@ private:
     QList<QWidget *> m_tabChain;
     bool m_focusPlaced = false;
     QList<int> m_colWidths;
-    QVariant m_detailItem; // the item whose details the grid shows
+    QVariant m_detailItem;       // the item whose details the grid shows
+    bool m_detailUnread = false; // its details could not be read: read again until they can
+    bool m_picking = false;      // the user picks: an unreadable pick is told each time
     // The list, read again on each change to its items, its place kept.
     std::optional<FollowedList> m_list;
 };

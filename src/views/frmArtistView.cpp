@@ -95,5 +95,7 @@ void frmArtistView::resizeColumns() { setColWidths(layoutWidths().mid(1), 1); }
 
 void frmArtistView::fillDetail(const QVariant &artistId)
 {
-    takeDetail(tracksMode() ? artistTracks(db(), artistId) : artistAlbums(db(), artistId), true);
+    DbError why;
+    DetailRows rows = tracksMode() ? artistTracks(db(), artistId, &why) : artistAlbums(db(), artistId, &why);
+    takeDetail(std::move(rows), why);
 }

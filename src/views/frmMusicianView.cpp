@@ -62,10 +62,11 @@ void frmMusicianView::fillDetail(const QVariant &name)
         return;
     case MusicianTracks::Failed:
         // The grid must not go on showing the last musician's tracks under this pick.
-        takeDetail(nullptr, false);
-        MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + picked.why,
-               Vb::Exclamation | Vb::OKOnly);
+        detailUnreadable([&picked] {
+            MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + picked.why,
+                   Vb::Exclamation | Vb::OKOnly);
+        });
         return;
-    case MusicianTracks::Listed: takeDetail(std::move(picked.rows), false); return;
+    case MusicianTracks::Listed: takeDetail(std::move(picked.rows)); return;
     }
 }

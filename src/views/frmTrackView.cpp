@@ -43,4 +43,9 @@ void frmTrackView::resizeColumns()
     setColWidths({share}, 3);
 }
 
-void frmTrackView::fillDetail(const QVariant &title) { takeDetail(titleTracks(db(), title.toString()), false); }
+void frmTrackView::fillDetail(const QVariant &title)
+{
+    DbError why;
+    DetailRows rows = titleTracks(db(), title.toString(), &why);
+    takeDetail(std::move(rows), why);
+}

@@ -50,6 +50,25 @@ const QString kOneOfEach = QStringLiteral(R"(
     INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bud Powell');
 )");
 
+// Two items under "B" in every view, each with its details: the first picked while the
+// catalogue can be read, the second while another program holds it.
+const QString kTwoOfEach = QStringLiteral(R"(
+    INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (1, 'Blue', 'Joni Mitchell', 'LP');
+    INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (2, 'Bookends', 'Simon', 'LP');
+    INSERT INTO Artists (ID, Artist) VALUES (1, 'Black Sabbath'), (2, 'Bob Marley');
+    INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (1, 1, 'Blackbird', 'Black Sabbath');
+    INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (2, 2, 'Bookends Theme', 'Bob Marley');
+    INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (3, 2, 'Old Friends', 'Bob Marley');
+    INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bill Evans'), (2, 'Bud Powell'), (3, 'Bud Powell');
+)");
+
+// Whether the grid shows no row with anything in it.
+bool showsNoRows(const FlexGrid *grid)
+{
+    const QStringList rows = gridRows(grid);
+    return std::all_of(rows.begin(), rows.end(), [](const QString &row) { return row.count(u'|') == row.size(); });
+}
+
 } // namespace
 
 class ViewsFollowTest : public QObject
@@ -231,6 +250,98 @@ private slots:
         QVERIFY2(listTexts(o).contains(item), qPrintable(listTexts(o).join(u'|')));
         QCOMPARE(v->treeMode(), tree);
         QCOMPARE(p.messages.texts(), told);
+    }
+
+    // The user picks an item while another program holds the catalogue: the view says once
+    // that it cannot read the item's details, keeps the item picked with no rows of the item
+    // detailed before, and reads its details as soon as it can: at the next look for other
+    // writers, or as the window comes back in front. The notices meanwhile (of a table the
+    // details hang on, not the list) read the details again without saying so again.
+    void aPickWhileLockedIsSaidOnceAndReadLater_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("detailTable");
+        QTest::addColumn<QString>("how");
+        const QString unreadable = QStringLiteral("The Catalog could not be read:\n");
+        const struct
+        {
+            const char *menuItem, *first, *second, *elsewhere, *detailTable;
+            QString told;
+        } views[] = {
+            {"mnuViewAlbums", "Blue (Artist: Joni Mitchell - ID: 1)", "Bookends (Artist: Simon - ID: 2)",
+             "UPDATE Albums SET Artist = 'Joni' WHERE ID = 1", "Tracks", unreadable},
+            {"mnuViewArtists", "Black Sabbath", "Bob Marley", "UPDATE Artists SET Artist = 'Black Flag' WHERE ID = 1",
+             "Tracks", unreadable},
+            {"mnuViewTracks", "Blackbird", "Bookends Theme", "UPDATE Tracks SET Artist = 'Ozzy' WHERE ID = 1", "Albums",
+             unreadable},
+            {"mnuMusiciansView", "Bill Evans", "Bud Powell",
+             "UPDATE TrackMusicians SET Name = 'Bill' WHERE TrackID = 1", "Tracks",
+             QStringLiteral("The musician's tracks could not be listed:\n")},
+        };
+        for (const auto &v : views)
+            for (const char *how : {"a look", "back in front"})
+                QTest::addRow("%s, %s", v.menuItem, how)
+                    << v.menuItem << v.first << v.second << v.told << v.elsewhere << v.detailTable << how;
+    }
+    void aPickWhileLockedIsSaidOnceAndReadLater()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, told);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, detailTable);
+        QFETCH(QString, how);
+        const ShortLockWaits waits(50);
+        ViewsFixture p(kTwoOfEach);
+        auto *v = p.open<OutlineView>(menuItem);
+        QVERIFY(v);
+        Outline *o = v->Outline1;
+        QTest::mouseClick(v->grp['B' - 'A'], Qt::LeftButton);
+        clickItem(o, indexOf(o, second));
+        const QStringList secondRows = gridRows(v->Grid1);
+        clickItem(o, indexOf(o, first));
+        QVERIFY(!showsNoRows(v->Grid1));
+        QVERIFY(gridRows(v->Grid1) != secondRows);
+        QVERIFY(p.messages.shown.isEmpty());
+
+        auto held = std::make_unique<HeldFile>(p.db().path());
+        QVERIFY(held->isHeld());
+        clickItem(o, indexOf(o, second));
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].text.startsWith(told), qPrintable(p.messages.shown[0].text));
+        QCOMPARE(o->listIndex(), indexOf(o, second));
+        QVERIFY2(showsNoRows(v->Grid1), qPrintable(gridRows(v->Grid1).join(u'/')));
+        QVERIFY(!v->detailSetOpen());
+        for (int i = 0; i < 2; ++i) {
+            CatalogChanges changes;
+            changes.path = p.db().path();
+            changes.addTable(detailTable);
+            ChangeNotices::instance().post(changes);
+            ChangeNotices::instance().deliverPending();
+        }
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(showsNoRows(v->Grid1));
+
+        held.reset();
+        if (how == QLatin1String("back in front")) {
+            p.trigger(QStringLiteral("mnuCategories"));
+            QVERIFY(Forms::runtime().activeChild() != v);
+            p.trigger(QStringLiteral("mnuCloseActive"));
+            QCOMPARE(Forms::runtime().activeChild(), v);
+        } else {
+            QVERIFY(otherConnection(p.db().path(), elsewhere.toUtf8().constData()));
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(gridRows(v->Grid1), secondRows);
+        QVERIFY(v->detailSetOpen());
+        QCOMPARE(o->listIndex(), indexOf(o, second));
+        QCOMPARE(p.messages.shown.size(), 1);
     }
 
     // The details read again while the user stands far down them: the row at its place (the
