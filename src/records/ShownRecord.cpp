@@ -20,9 +20,6 @@ ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window
     auto reread = m_declared.reread ? m_declared.reread : RecordFollower::rereadOf(m_declared.data);
     m_follower.emplace(RecordFollower::Window{m_declared.table, [this] { return id(); }, m_window.entering,
                                               [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
-                                                  // Read again on purpose: the record this window deleted is no longer
-                                                  // the one to look for.
-                                                  m_deleted = false;
                                                   const Result<RecordFollower::State> now = reread(shownId);
                                                   if (!now || *now != RecordFollower::State::Shown
                                                       || m_window.entering())
@@ -62,7 +59,7 @@ ShownRecord::~ShownRecord()
 
 QVariant ShownRecord::id() const
 {
-    if (m_deleted || (m_follower && m_follower->isGone()))
+    if (m_follower && m_follower->isGone())
         return {};
     if (m_declared.id)
         return m_declared.id();

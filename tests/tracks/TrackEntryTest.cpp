@@ -7,6 +7,7 @@
 #include "albums/frmAlbumEntry.h"
 #include "common/DialogScripts.h"
 #include "common/FileFaults.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
@@ -536,6 +537,7 @@ private slots:
         const qint64 gone = p.w->lblTrackID->text().toLongLong();
         const qint64 kept = gone == 5 ? 4 : 5;
         p.main()->mnuDelete_Click();
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QVERIFY(p.messages.shown.isEmpty());
         for (const char *sql : {"SELECT count(*) FROM Tracks WHERE ID = ?",
                                 "SELECT count(*) FROM TrackMusicians WHERE "
