@@ -1,8 +1,8 @@
 // SONDRILLA: a catalogue of a personal music collection.
 
 #include "app/AllWindows.h"
+#include "mainwindow/frmMain.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QApplication>
 

@@ -3,12 +3,12 @@
 #include "common/ProgramFixture.h"
 
 #include "albums/frmAlbumEntry.h"
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,11 +4,11 @@
 #include "common/ProgramFixture.h"
 
 #include "artists/frmArtists.h"
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "catalog/frmDBPath.h"
 #include "catalog/frmDBUpdate.h"
 #include "loans/frmReports.h"
+#include "mainwindow/StartupMessages.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportControl.h"
 #include "quiz/frmQuiz.h"
-#include "shell/StartupMessages.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -4,11 +4,11 @@
 #include "common/ProgramFixture.h"
 
 #include "catalog/FileListDialog.h"
+#include "mainwindow/frmMain.h"
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/FileListBox.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QFile>
 #include <QLineEdit>

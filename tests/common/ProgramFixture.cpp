@@ -2,11 +2,11 @@
 
 #include "FileFaults.h"
 #include "app/AllWindows.h"
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAction>

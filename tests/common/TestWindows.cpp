@@ -1,6 +1,6 @@
 #include "TestWindows.h"
 
-#include "shell/frmMain.h"
+#include "mainwindow/frmMain.h"
 
 #include <QAction>
 #include <QHash>

@@ -4,12 +4,12 @@
 #include "common/DialogScripts.h"
 #include "common/ProgramFixture.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,11 +4,11 @@
 
 #include "catalog/frmDBPath.h"
 #include "inlay/InlayControls.h"
+#include "mainwindow/frmMain.h"
 #include "platform/filelists/FileListBox.h"
 #include "platform/forms/Forms.h"
 #include "platform/print/PrintWindow.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

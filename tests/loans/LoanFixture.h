@@ -4,13 +4,13 @@
 #include "common/ProgramFixture.h"
 
 #include "loans/frmLoans.h"
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

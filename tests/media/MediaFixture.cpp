@@ -1,7 +1,7 @@
 #include "MediaFixture.h"
 
+#include "mainwindow/frmMain.h"
 #include "records/MediaRequest.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QImage>

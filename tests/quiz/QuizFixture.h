@@ -4,12 +4,12 @@
 #include "common/ProgramFixture.h"
 
 #include "catalog/frmDBPath.h"
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "quiz/frmQuiz.h"
 #include "quiz/frmQuizMaker.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "QuizFixture.h"
 #include "common/TestMain.h"
 
+#include "mainwindow/StartupMessages.h"
 #include "platform/db/DbError.h"
 #include "quiz/frmScoreboard.h"
-#include "shell/StartupMessages.h"
 
 #include <QAbstractButton>
 

@@ -11,14 +11,14 @@
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Forms.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
-#include "shell/CommandTable.h"
-#include "shell/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

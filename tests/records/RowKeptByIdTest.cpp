@@ -20,12 +20,12 @@
 #include "common/TestTimers.h"
 
 #include "artists/frmNotes.h"
+#include "mainwindow/frmMain.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -9,13 +9,13 @@
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/WindowRequest.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

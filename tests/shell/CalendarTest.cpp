@@ -2,12 +2,12 @@
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/frmDate.h"
-#include "shell/frmMain.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

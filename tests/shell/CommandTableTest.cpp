@@ -5,12 +5,12 @@
 #include "common/TestMain.h"
 #include "shell/SampleProgram.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/Database.h"
 #include "platform/forms/MessageService.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 #include "toolbar/ToolbarButtons.h"
 
 #include <QAbstractButton>

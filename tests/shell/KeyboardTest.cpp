@@ -2,6 +2,7 @@
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -10,7 +11,6 @@
 #include "platform/outline/RibbonButton.h"
 #include "platform/report/ReportPainter.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAbstractItemView>
 #include <QAction>

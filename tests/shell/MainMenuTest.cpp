@@ -3,11 +3,11 @@
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,9 +1,9 @@
 #include "SampleProgram.h"
 #include "common/TestMain.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
-#include "shell/frmMain.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -2,10 +2,10 @@
 
 #include "common/ProgramFixture.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/toolbar/IndexedToolbar.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 
+#include "mainwindow/StartupMessages.h"
+#include "mainwindow/frmMain.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
-#include "shell/StartupMessages.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
+#include "mainwindow/frmMain.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QGuiApplication>
 #include <QMdiSubWindow>

@@ -1,11 +1,11 @@
 #include "common/TestMain.h"
 #include "shell/SampleProgram.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/toolbar/IndexedToolbar.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QLabel>

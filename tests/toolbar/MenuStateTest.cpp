@@ -2,9 +2,9 @@
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/Forms.h"
 #include "platform/toolbar/IndexedToolbar.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QCheckBox>

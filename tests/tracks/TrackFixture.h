@@ -2,6 +2,7 @@
 
 #include "common/ProgramFixture.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/DataControl.h"
@@ -11,7 +12,6 @@
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/frmMain.h"
 #include "tracks/frmTracksEntry.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 
 #include "common/ProgramFixture.h"
 
+#include "mainwindow/frmMain.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/outline/DragBar.h"
 #include "platform/outline/Outline.h"
 #include "platform/outline/RibbonButton.h"
 #include "shell/AppState.h"
-#include "shell/frmMain.h"
 #include "views/OutlineView.h"
 
 #include <QAction>

@@ -4,14 +4,14 @@
 #include "CommandTable.h"
 #include "frmMain.h"
 
-#include "AlbumGuard.h"
-#include "AppState.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
 #include "platform/help/HelpViewer.h"
+#include "shell/AlbumGuard.h"
+#include "shell/AppState.h"
 
 #include <QAction>
 #include <QMdiArea>

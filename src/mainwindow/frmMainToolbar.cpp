@@ -3,11 +3,11 @@
 
 #include "frmMain.h"
 
-#include "AppState.h"
 #include "CommandTable.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/toolbar/IndexedToolbar.h"
+#include "shell/AppState.h"
 #include "toolbar/ToolbarButtons.h"
 
 #include <QAction>
