@@ -86,7 +86,7 @@ Outcome ShownRecord::open(const QString &file)
     // Opened on the file named, then read as every later read is, so that one that cannot
     // be read now is told once (by the follower) and read again until it can.
     if (m_declared.data) {
-        m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().followedFile() : file);
+        m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().notices().followedFile() : file);
         (void)m_declared.data->Refresh(); // a fault is met again by the read below, and told there
     }
     const Result<RecordFollower::State> now = m_follower->reread(m_declared.data ? QVariant() : id());

@@ -9,7 +9,7 @@ void RegisterShellWindows()
 {
     Forms &forms = Forms::runtime();
     // The windows show the catalogue open now, whichever file that is.
-    forms.setFollowedFile([] { return App().CatalogDatabase.path(); });
-    forms.registerFactory(QString::fromLatin1(frmDate::kName), [] { return new frmDate; });
-    forms.registerFactory(QString::fromLatin1(frmAbout::kName), [] { return new frmAbout; });
+    forms.notices().setFollowedFile([] { return App().CatalogDatabase.path(); });
+    forms.windows().registerFactory(QString::fromLatin1(frmDate::kName), [] { return new frmDate; });
+    forms.windows().registerFactory(QString::fromLatin1(frmAbout::kName), [] { return new frmAbout; });
 }

@@ -223,7 +223,7 @@ private slots:
         // The program's look for other writers, every few seconds, is fired here at once.
         auto *lookForWriters = p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"));
         QVERIFY(lookForWriters);
-        QCOMPARE(lookForWriters->interval(), Forms::kOtherWritersIntervalMs);
+        QCOMPARE(lookForWriters->interval(), NoticeRouting::kOtherWritersIntervalMs);
         QVERIFY(otherProgramRuns(p.db().path(), "DELETE FROM Albums WHERE ID = 2"));
         QVERIFY(fireTimer(lookForWriters));
         QTRY_COMPARE(p.w->lblID->text(), QString());

@@ -591,10 +591,10 @@ private slots:
         const QString form = QString::fromLatin1(categories ? frmCategory::kName : frmMedium::kName);
         // The lock is taken as the window itself is made, after the main window has read.
         std::unique_ptr<HeldFile> lock;
-        const Forms::Factory made = Forms::runtime().factory(form);
+        const Forms::Factory made = Forms::runtime().windows().factory(form);
         QVERIFY(made);
-        const auto restore = qScopeGuard([&] { Forms::runtime().registerFactory(form, made); });
-        Forms::runtime().registerFactory(form, [&, made] {
+        const auto restore = qScopeGuard([&] { Forms::runtime().windows().registerFactory(form, made); });
+        Forms::runtime().windows().registerFactory(form, [&, made] {
             if (!lock)
                 lock = std::make_unique<HeldFile>(App().CatalogDatabase.path());
             return made();

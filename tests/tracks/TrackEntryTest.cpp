@@ -48,7 +48,7 @@ struct SoundexScript
 
 void installSoundex(SoundexScript &script)
 {
-    Forms::runtime().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
+    Forms::runtime().windows().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
     Forms::runtime().setModalHook([&script](Form *f) {
         script.tag = static_cast<FakeSoundex *>(f)->tag;
         static_cast<FakeSoundex *>(f)->choose(script.cancel                           ? QString()
@@ -612,7 +612,7 @@ private slots:
         QVERIFY(p.w->lblTrackID->text().isEmpty());
         QCOMPARE(p.w->txtChartWeek->text(), QStringLiteral("34")); // kept
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
-        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+        Forms::runtime().windows().unregisterFactory(QStringLiteral("frmSoundex"));
     }
 
     void cancelledLikeChangesNothing()
@@ -627,7 +627,7 @@ private slots:
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
         QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
-        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+        Forms::runtime().windows().unregisterFactory(QStringLiteral("frmSoundex"));
     }
 
     // Find moves the window to the album chosen and empties its track, its chart position
