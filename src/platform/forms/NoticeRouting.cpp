@@ -8,6 +8,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/Database.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ void NoticeRouting::watchOtherWriters(QWidget *main)
 
 void NoticeRouting::deliver(const CatalogChanges &changes)
 {
-    if (changes.path.isEmpty() || changes.path != followedFile())
+    if (!follows(changes.path))
         return;
     bool frontTold = false;
     QList<QPointer<Form>> forms;
@@ -47,4 +48,17 @@ void NoticeRouting::deliver(const CatalogChanges &changes)
     // Only the window in front is heard: one behind never takes the menus over.
     if (Form *front = m_order.activeChild(); frontTold && front)
         MainWindowPort::current().showWindowState(front, true);
+}
+
+bool NoticeRouting::follows(const QString &path) const
+{
+    const QString followed = followedFile();
+    if (path.isEmpty() || followed.isEmpty())
+        return false;
+    if (path == followed)
+        return true;
+    // The catalogue chosen again under another name of the same file (through another
+    // folder) is still served by the connection that first opened it, under its first name.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(followed).canonicalFilePath();
 }

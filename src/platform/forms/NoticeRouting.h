@@ -37,6 +37,8 @@ public:
 
 private:
     void deliver(const CatalogChanges &changes);
+    // Whether a notice of that file reaches the windows: the file they show, by any name.
+    bool follows(const QString &path) const;
 
     const WindowRegistry &m_windows;
     const ActivationOrder &m_order;
