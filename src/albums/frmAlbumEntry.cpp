@@ -12,7 +12,6 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
-#include "records/MediaRequest.h"
 #include "records/NotesList.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
@@ -200,7 +199,9 @@ void frmAlbumEntry::makeButtons()
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     const auto media = [this](const char *tag) {
-        return [this, tag] { OpenMediaWindow({QString::fromLatin1(tag), shownId(), txtTitle->text()}); };
+        return [this, tag] {
+            OpenWithRequest(QStringLiteral("frmMultimedia"), {QString::fromLatin1(tag), shownId(), txtTitle->text()});
+        };
     };
     connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));

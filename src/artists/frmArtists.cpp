@@ -7,7 +7,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "records/MediaRequest.h"
+#include "platform/forms/WindowRequest.h"
 #include "records/NotesList.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
@@ -91,7 +91,8 @@ frmArtists::frmArtists()
                   {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())
-            OpenMediaWindow({QStringLiteral("ArtistsPhoto"), shownId(), txtName->text()});
+            OpenWithRequest(QStringLiteral("frmMultimedia"),
+                            {QStringLiteral("ArtistsPhoto"), shownId(), txtName->text()});
     });
 }
 

@@ -137,11 +137,11 @@ void frmNotes::wireFields()
 {
     EntryFields::viewOnlyWhileBrowsing(
         txtNote, [this] { return isEntering(); }, [this] { return browseFocus(); });
-    ControlEvents::of(txtNote)->KeyPress = [](int &key) {
+    ControlEvents::of(txtNote)->KeyPress += [](int &key) {
         if (key == 13)
             key = 0; // Enter never starts a new line
     };
-    ControlEvents::of(txtNote)->LostFocus = [this] {
+    ControlEvents::of(txtNote)->LostFocus += [this] {
         const QString trimmed = TrimBlanks(txtNote->toPlainText());
         if (trimmed != txtNote->toPlainText())
             txtNote->setPlainText(trimmed);

@@ -5,13 +5,11 @@
 #include "frmDBPath.h"
 #include "frmDBUpdate.h"
 #include "frmOptions.h"
-#include "platform/filelists/FileListBox.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
 
-#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -29,11 +27,7 @@ QString pickWithChooser(const QString &tag, const QString &caption, const QStrin
         LoadWithRequest(QString::fromLatin1(frmDBPath::kName), {tag, QVariant()}));
     if (!picker)
         return QString();
-    picker->setCaption(caption);
-    picker->startIn(App().ProgramFolder);
-    picker->File1->setPattern(pattern);
-    picker->lblPath->setText(label);
-    picker->lblPath->adjustSize();
+    picker->askFor(caption, App().ProgramFolder, pattern, label);
     picker->ShowModal();
     // Closed without a choice: the dialog is gone already and nothing was chosen.
     if (!picker || !picker->isLoaded())

@@ -30,7 +30,7 @@ FileListDialog::FileListDialog(const QString &name, const QString &cancelCaption
     txtPath = new QLineEdit(this);
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setReadOnly(true);
-    ControlEvents::of(txtPath)->GotFocus = [this] { txtPath_GotFocus(); };
+    ControlEvents::of(txtPath)->GotFocus += [this] { txtPath_GotFocus(); };
     cmdCancel = new QPushButton(cancelCaption, this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);

@@ -67,6 +67,15 @@ void frmDBPath::serveRequest(const WindowRequest &request)
         m_tag = request.callerTag;
 }
 
+void frmDBPath::askFor(const QString &caption, const QString &folder, const QString &pattern, const QString &kind)
+{
+    setCaption(caption);
+    startIn(folder);
+    File1->setPattern(pattern);
+    lblPath->setText(kind);
+    lblPath->adjustSize();
+}
+
 void frmDBPath::Form_Load()
 {
     // The inlay designers show the preview beside the lists, with the buttons under it;

@@ -21,6 +21,9 @@ public:
     // The opener's tag, taken as the window loads (a non-empty one); a window already
     // loaded keeps the tag it loaded with.
     void serveRequest(const WindowRequest &request) override;
+    // The general picker's question, before it is shown: its caption, the lists started in
+    // the folder showing the files of the pattern, and the kind of file lblPath names.
+    void askFor(const QString &caption, const QString &folder, const QString &pattern, const QString &kind);
 
     QLabel *Label2 = nullptr;
     QLabel *Image1 = nullptr;

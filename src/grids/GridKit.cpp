@@ -8,14 +8,12 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowRequest.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridDialogs.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRadioButton>
 
 namespace GridKit {
 
@@ -33,11 +31,6 @@ bool cameBack(const QPointer<Form> &dialog)
         return false;
     }
     return true;
-}
-
-template<typename T> T *control(Form *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -76,13 +69,13 @@ bool chooseSelection(const QString &dialog, const std::function<Result<bool>(con
 
 bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy)
 {
-    QPointer<Form> d = OpenWithRequest(QStringLiteral("frmSort"), {tag, QVariant()}, true);
+    QPointer<Form> d = OpenWithRequest(QString::fromLatin1(SortDialog::kName), {tag, QVariant()}, true);
     if (!cameBack(d))
         return false;
-    const auto *key = control<QComboBox>(d, "cboSort1");
-    const auto *ascending = control<QRadioButton>(d, "optAsc1");
-    if (key && ascending)
-        orderBy = orderByFor(keys, key->currentText(), ascending->isChecked(), orderBy);
+    if (const auto *sort = dynamic_cast<const SortDialog *>(d.data())) {
+        const SortChoice chosen = sort->chosenOrder();
+        orderBy = orderByFor(keys, chosen.key, chosen.ascending, orderBy);
+    }
     d->Unload();
     return true;
 }
@@ -107,25 +100,22 @@ bool tellIfUnreadable(const Outcome &read)
     return true;
 }
 
-std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption)
+std::optional<GridSearch> askSearch(const QStringList &items, const QString &caption)
 {
-    QPointer<Form> d = Forms::runtime().get(QStringLiteral("frmSGrid"));
-    if (!d)
+    QPointer<Form> d = Forms::runtime().get(QString::fromLatin1(GridSearchDialog::kName));
+    auto *search = dynamic_cast<GridSearchDialog *>(d.data());
+    if (!search) {
+        if (d)
+            d->Unload();
         return std::nullopt;
-    if (auto *list = control<QComboBox>(d, "cboSearchField")) {
-        list->clear();
-        list->addItems(items);
-        list->setCurrentIndex(1);
     }
-    d->setCaption(caption);
+    search->offer(items, caption);
     d->ShowModal();
     if (!cameBack(d))
         return std::nullopt;
-    const auto *list = control<QComboBox>(d, "cboSearchField");
-    const auto *value = control<QLineEdit>(d, "txtCriteria");
-    SearchRequest request{list ? list->currentText() : QString(), value ? value->text() : QString()};
+    const GridSearch searched = search->searched();
     d->Unload();
-    return request;
+    return searched;
 }
 
 Outcome LayoutPair::requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,

@@ -5,6 +5,7 @@
 #include "platform/db/Result.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/FollowedList.h"
+#include "platform/grid/GridDialogs.h"
 #include "shell/WaitText.h"
 
 #include <QFrame>
@@ -60,14 +61,9 @@ bool leaveWhenEmpty(Form *window, const DataControl &rows, const Outcome &read, 
 // failed.
 bool tellIfUnreadable(const Outcome &read);
 
-// The grid search dialog filled with the items (the one at index 1 chosen) under the
+// The grid search dialog offering the items (the one at index 1 chosen) under the
 // caption: the item and the value typed, or nothing when cancelled.
-struct SearchRequest
-{
-    QString field;
-    QString text;
-};
-std::optional<SearchRequest> askSearch(const QStringList &items, const QString &caption);
+std::optional<GridSearch> askSearch(const QStringList &items, const QString &caption);
 
 // The chart-date and chart-week layouts of a grid window: two grids over the same rows in
 // the same order, both queried on every change and GridShowsChartWeek choosing the one shown.

@@ -72,9 +72,9 @@ void frmCDInlay::askSpineText()
         return;
     }
     m_spine->clear();
-    SpineUp = dialog->optUp->isChecked();
+    SpineUp = dialog->readsUp();
     SpineFont->setAngle(SpineUp ? kSpineUp.angle : kSpineDown.angle);
-    SpineText = dialog->txtSpine->text();
+    SpineText = dialog->typedText();
     dialog->Unload();
     Timer1->start();
 }
@@ -87,7 +87,7 @@ void frmCDInlay::askLineText(QLabel *line)
     dialog->setOrientationOffered(false);
     dialog->ShowModal();
     if (dialog && !dialog->wasCancelled())
-        line->setText(dialog->txtSpine->text()); // as typed, blanks and all
+        line->setText(dialog->typedText()); // as typed, blanks and all
     if (dialog)
         dialog->Unload();
 }

@@ -241,10 +241,10 @@ void frmInlay::wire()
         if (on)
             selectElement(Element::Songs);
     });
-    ControlEvents::of(txtInner)->GotFocus = [this] { optInner->setChecked(true); };
-    ControlEvents::of(txtOuter)->GotFocus = [this] { optOuter->setChecked(true); };
-    ControlEvents::of(txtA)->GotFocus = [this] { optSongs->setChecked(true); };
-    ControlEvents::of(txtB)->GotFocus = [this] { optSongs->setChecked(true); };
+    ControlEvents::of(txtInner)->GotFocus += [this] { optInner->setChecked(true); };
+    ControlEvents::of(txtOuter)->GotFocus += [this] { optOuter->setChecked(true); };
+    ControlEvents::of(txtA)->GotFocus += [this] { optSongs->setChecked(true); };
+    ControlEvents::of(txtB)->GotFocus += [this] { optSongs->setChecked(true); };
 
     connect(cboFont, &QComboBox::currentIndexChanged, this, &frmInlay::cboFont_Click);
     connect(cboFontSize, &QComboBox::currentIndexChanged, this, &frmInlay::cboFontSize_Click);
@@ -377,7 +377,7 @@ void frmInlay::cmdTracks_Click()
         Forms::runtime().get(QString::fromLatin1(frmSidePicker::kName)));
     if (picker)
         picker->ShowModal();
-    const bool sideA = picker && picker->optA->isChecked();
+    const bool sideA = picker && picker->sideA();
     QTextEdit *box = sideA ? txtA : txtB;
     QLabel *copy = sideA ? lblA : lblB;
     const QString text = InlayTrackText(*tracks);

@@ -25,6 +25,8 @@ frmSidePicker::frmSidePicker() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(cmdOK, &QPushButton::clicked, this, &Form::Hide);
 }
 
+bool frmSidePicker::sideA() const { return optA->isChecked(); }
+
 void frmSidePicker::Form_QueryUnload(bool &cancel, int unloadMode)
 {
     // There is no Cancel: the close box takes the side as it stands.

@@ -6,7 +6,7 @@ class QPushButton;
 class QRadioButton;
 
 // Asks on which side of the tape the chosen tracks go. OK and the close box both hide it;
-// the caller reads optA (side A when selected, side B in every other case) and unloads it.
+// the caller takes the side chosen and unloads it.
 class frmSidePicker : public Form
 {
     Q_OBJECT
@@ -18,6 +18,9 @@ public:
     QRadioButton *optA = nullptr;
     QRadioButton *optB = nullptr;
     QPushButton *cmdOK = nullptr;
+
+    // Side A when optA is selected, side B in every other case.
+    bool sideA() const;
 
 protected:
     void Form_QueryUnload(bool &cancel, int unloadMode) override;

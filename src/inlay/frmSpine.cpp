@@ -56,7 +56,7 @@ frmSpine::frmSpine() : Form(QString::fromLatin1(kName), Kind::Dialog)
     // A blank is text too: OK needs one character of any kind.
     connect(txtSpine, &QLineEdit::textChanged, this,
             [this](const QString &text) { cmdOK->setEnabled(!text.isEmpty()); });
-    ControlEvents::of(txtSpine)->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    ControlEvents::of(txtSpine)->KeyDown += [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (cmdOK->isEnabled())
@@ -77,7 +77,11 @@ void frmSpine::setOrientationOffered(bool offered)
         place(b, b == cmdOK ? 2475 : 4200, buttonsTop, 1455, 375);
 }
 
-bool frmSpine::wasCancelled() const { return HandBack::isCancelled(this, cmdCancel->objectName()); }
+bool frmSpine::wasCancelled() const { return cmdCancel->text() == HandBack::kCancelled; }
+
+QString frmSpine::typedText() const { return txtSpine->text(); }
+
+bool frmSpine::readsUp() const { return optUp->isChecked(); }
 
 void frmSpine::cmdCancel_Click()
 {

@@ -9,7 +9,7 @@ class QRadioButton;
 
 // One line of text for the CD inlay designer: the spine text with its reading direction,
 // or the title or artist line. OK hides it; Cancel and the close box put "Cancelled" on
-// the Cancel button and hide it; the caller reads the controls and unloads it.
+// the Cancel button and hide it; the caller takes the text and direction and unloads it.
 class frmSpine : public Form
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
     // twips) or the text box and buttons alone (1950 twips, the buttons moved up).
     void setOrientationOffered(bool offered);
     bool wasCancelled() const;
+    // The text as typed, blanks and all, and whether it reads upwards (optUp).
+    QString typedText() const;
+    bool readsUp() const;
 
 protected:
     void Form_QueryUnload(bool &cancel, int unloadMode) override;

@@ -25,7 +25,7 @@ QString today() { return DateText::toShort(DateText::today()); }
 
 void frmLoans::wireFields()
 {
-    ControlEvents::of(txtOutDate)->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    ControlEvents::of(txtOutDate)->KeyDown += [this](int key, Qt::KeyboardModifiers) {
         if (!isEnter(key))
             return false;
         if (Mandatory::isBlank(txtOutDate))
@@ -35,10 +35,7 @@ void frmLoans::wireFields()
     };
     // The borrower named, the loan date is today unless typed: once the field's own guard
     // has let the focus in.
-    ControlEvents *backEvents = ControlEvents::of(txtBackDate);
-    backEvents->GotFocus = [this, guarded = backEvents->GotFocus] {
-        if (guarded)
-            guarded();
+    ControlEvents::of(txtBackDate)->GotFocus += [this] {
         if (isEntering() && !Mandatory::isBlank(txtBorrower) && Mandatory::isBlank(txtOutDate))
             txtOutDate->setText(today());
     };
@@ -58,8 +55,8 @@ void frmLoans::wireFields()
     };
     dateField(txtOutDate, "Loan Date", "LoansOutDate", txtBackDate);
     dateField(txtBackDate, "Expected Back Date", "LoansBackDate", cmdConfirm);
-    ControlEvents::of(txtOutDate)->LostFocus = [this] { txtOutDate_LostFocus(); };
-    ControlEvents::of(txtBackDate)->LostFocus = [this] { txtBackDate_LostFocus(); };
+    ControlEvents::of(txtOutDate)->LostFocus += [this] { txtOutDate_LostFocus(); };
+    ControlEvents::of(txtBackDate)->LostFocus += [this] { txtBackDate_LostFocus(); };
 }
 
 bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)

@@ -31,7 +31,7 @@ frmValueAdjuster::frmValueAdjuster() : Form(QString::fromLatin1(kName), Kind::Di
             [this](const QString &text) { cmdConfirm->setEnabled(!text.isEmpty()); });
     ControlEvents *rate = ControlEvents::of(txtNewRate);
     // Enter never types into the box (nor sounds): it moves on to OK once there is a rate.
-    rate->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    rate->KeyDown += [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (cmdConfirm->isEnabled())

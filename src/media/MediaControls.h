@@ -29,11 +29,21 @@ void setMenuCheck(const char *item, bool checked);
 // before the player loads. One open already is only brought forward, with the file it has.
 template<typename Player> void OpenPlayerFor(const QString &kind, const QString &path)
 {
-    if (Form *open = Forms::runtime().find(QString::fromLatin1(Player::kName))) {
+    Forms &forms = Forms::runtime();
+    const QString name = QString::fromLatin1(Player::kName);
+    if (Form *open = forms.find(name)) {
         open->Show();
         return;
     }
-    auto *player = new Player;
+    // Made as the run makes it (the video player with the run's kept video), not loaded yet.
+    const Forms::Factory make = forms.factory(name);
+    Form *made = make ? make() : nullptr;
+    auto *player = qobject_cast<Player *>(made);
+    if (!player) {
+        if (made)
+            made->deleteLater();
+        return;
+    }
     player->openFor(kind, path);
     player->Show();
 }

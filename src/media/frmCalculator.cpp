@@ -65,7 +65,7 @@ frmCalculator::frmCalculator() : Form(QString::fromLatin1(kName))
     Readout->setFrameShape(QFrame::Box);
     Readout->setAutoFillBackground(true);
     Readout->setFont(keyFont("MS Sans Serif", 12, true));
-    ControlEvents::of(Readout)->DblClick = [this] { Readout_DblClick(); };
+    ControlEvents::of(Readout)->DblClick += [this] { Readout_DblClick(); };
     buildKeys();
 
     CMDialog1 = new QColorDialog(this);

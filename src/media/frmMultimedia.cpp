@@ -19,13 +19,15 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace {
 
 // The record a request names: its ID as a number, or none.
-QVariant recordOf(const MediaRequest &request)
+QVariant recordOf(const WindowRequest &request)
 {
     bool numbered = false;
-    const qint64 id = request.id.toLongLong(&numbered);
+    const qint64 id = request.recordId.toLongLong(&numbered);
     return numbered ? QVariant(id) : QVariant();
 }
 
@@ -90,16 +92,22 @@ void frmMultimedia::Form_Load()
 {
     setFixedClientSizeTwips(6855 - kBorderWidthTwips, 1995 - kBorderHeightTwips);
     CenterForm(this);
+    if (const std::optional<WindowRequest> request = std::exchange(m_beforeLoad, std::nullopt))
+        serveRequest(*request);
 }
 
-void frmMultimedia::serveRequest(const MediaRequest &request)
+void frmMultimedia::serveRequest(const WindowRequest &request)
 {
+    if (!isLoaded()) {
+        m_beforeLoad = request;
+        return;
+    }
     // An unknown kind keeps what the window shows: the design captions and no path when it
     // served nothing yet.
-    const MediaKind *kind = mediaKindOf(request.kind);
+    const MediaKind *kind = mediaKindOf(request.callerTag);
     if (!kind)
         return;
-    if (m_follower && request.kind == m_mediaTag && recordOf(request) == m_recordId && !recordGone())
+    if (m_follower && request.callerTag == m_mediaTag && recordOf(request) == m_recordId && !recordGone())
         return; // the same record and kind: only brought forward
     if (m_busy) {
         MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
@@ -108,18 +116,18 @@ void frmMultimedia::serveRequest(const MediaRequest &request)
                Vb::Information | Vb::OKOnly);
         return;
     }
-    m_mediaTag = request.kind;
+    m_mediaTag = request.callerTag;
     serve(*kind, request);
 }
 
-void frmMultimedia::serve(const MediaKind &kind, const MediaRequest &request)
+void frmMultimedia::serve(const MediaKind &kind, const WindowRequest &request)
 {
     cmdPlay->setText(kind.isPhoto() ? QStringLiteral("View") : QStringLiteral("&Play..."));
     lblItem->setText(QString::fromLatin1(kind.item));
     lblItem->adjustSize();
     // Trimmed as the caption rule has it; a plain label shows an ampersand as it is, so it
     // is not doubled here.
-    lblItemName->setText(TrimBlanks(request.name));
+    lblItemName->setText(TrimBlanks(request.recordName));
     lblItemName->adjustSize();
     m_recordId = recordOf(request);
     lblID->setText(m_recordId.isValid() ? QString::number(m_recordId.toLongLong()) : QString());

@@ -2,7 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordFollower.h"
-#include "records/MediaRequest.h"
+#include "platform/forms/WindowRequest.h"
 #include "stores/StoreRows.h"
 
 #include <optional>
@@ -12,9 +12,11 @@ class QPushButton;
 struct MediaKind;
 
 // The media window: attaches a photo, sound sample or video clip to the record its opener
-// asks for (the request's kind says which), removes the attachment, and views or plays the
-// attached file. The only writer of the attachment fields.
-class frmMultimedia : public Form, public MediaWindow
+// asks for, removes the attachment, and views or plays the attached file. The only writer
+// of the attachment fields. Its opener's request carries the kind of media as its tag
+// ("AlbumsPhoto", "AlbumsSound", "AlbumsVideo", "ArtistsPhoto", "TracksSound",
+// "TracksVideo"), the record's ID (invalid: the window shows no record) and its name.
+class frmMultimedia : public Form, public RequestServed
 {
     Q_OBJECT
 
@@ -23,9 +25,11 @@ public:
     frmMultimedia();
 
     QString mediaTag() const { return m_mediaTag; }
-    // Shown again by an opener, it serves the record and kind asked for now: Delete and Add
-    // must never reach the record it was first opened for once another is meant.
-    void serveRequest(const MediaRequest &request) override;
+    // Served before it loads, it serves the request as it loads. Shown again by an opener,
+    // it serves the record and kind asked for now: Delete and Add must never reach the
+    // record it was first opened for once another is meant; the same record and kind again
+    // are only brought forward.
+    void serveRequest(const WindowRequest &request) override;
 
     QLabel *Label1 = nullptr;
     QLabel *lblItem = nullptr;
@@ -43,7 +47,7 @@ protected:
 
 private:
     // Takes the kind's captions and the record asked for, and shows what it holds.
-    void serve(const MediaKind &kind, const MediaRequest &request);
+    void serve(const MediaKind &kind, const WindowRequest &request);
     // Follows the record now served, of that kind: what is stored for it shown, and nothing
     // offered once it is gone.
     void follow(const MediaKind &kind);
@@ -64,8 +68,9 @@ private:
     bool recordGone() const { return m_follower && m_follower->isGone(); }
 
     QString m_mediaTag;
-    QVariant m_recordId; // the record served; invalid: none
-    bool m_busy = false; // the file picker or the picture viewer is open over it
+    std::optional<WindowRequest> m_beforeLoad; // served before the window loaded
+    QVariant m_recordId;                       // the record served; invalid: none
+    bool m_busy = false;                       // the file picker or the picture viewer is open over it
     // Follows the record served, in its kind's table: one for each record asked for.
     std::optional<RecordFollower> m_follower;
 };

@@ -6,7 +6,6 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
-#include "shell/AppState.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -14,7 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-frmVPlayer::frmVPlayer() : Form(QString::fromLatin1(kName))
+frmVPlayer::frmVPlayer(KeptVideo video) : Form(QString::fromLatin1(kName)), m_video(std::move(video))
 {
     setCaption(QStringLiteral(" Video Player"));
     setFixedClientSizeTwips(6225, 4980);
@@ -55,7 +54,7 @@ void frmVPlayer::Form_Load()
 {
     CenterForm(this);
     if (m_playerTag == QLatin1String("AlbumsVideo") || m_playerTag == QLatin1String("TracksVideo"))
-        App().VideoFilePath = m_mediaPath;
+        *m_video = m_mediaPath;
 }
 
 bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
@@ -74,7 +73,7 @@ void frmVPlayer::cmdFile_Click()
     // Leaving the picker without a choice keeps the video the player had.
     const QString chosen = PickFile(QStringLiteral("VideoPlayer"));
     if (!chosen.isEmpty())
-        App().VideoFilePath = chosen;
+        *m_video = chosen;
 }
 
 void frmVPlayer::cmdPlay_Click()
@@ -83,11 +82,11 @@ void frmVPlayer::cmdPlay_Click()
     for (QPushButton *b : buttons)
         b->setEnabled(false);
     QPointer<frmVPlayer> self(this);
-    PlayVideoInPicture(picAVI, App().VideoFilePath);
+    PlayVideoInPicture(picAVI, *m_video);
     if (!self)
         return; // closed while it played
     for (QPushButton *b : buttons)
         b->setEnabled(true);
 }
 
-void frmVPlayer::cmdFullScreen_Click() { PlayVideoFullScreen(App().VideoFilePath); }
+void frmVPlayer::cmdFullScreen_Click() { PlayVideoFullScreen(*m_video); }

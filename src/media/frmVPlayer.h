@@ -2,6 +2,8 @@
 
 #include "platform/forms/Form.h"
 
+#include <memory>
+
 class QFrame;
 class QPushButton;
 
@@ -12,10 +14,16 @@ class frmVPlayer : public Form
     Q_OBJECT
 
 public:
+    // The video the player plays, kept for the run: the player is unloaded when it closes,
+    // and opened again from the menu it plays the video it had. Every player of the run is
+    // made with the same one; only a player writes it.
+    using KeptVideo = std::shared_ptr<QString>;
+
     static constexpr const char *kName = "frmVPlayer";
-    frmVPlayer();
+    explicit frmVPlayer(KeptVideo video);
 
     QString playerTag() const { return m_playerTag; }
+    QString videoFile() const { return *m_video; }
     // Before it loads: the media window's kind and the file it shows, which a video's player
     // plays.
     void openFor(const QString &kind, const QString &path)
@@ -40,6 +48,7 @@ private:
     void cmdFullScreen_Click();
     void picAVI_Click() { cmdFullScreen_Click(); }
 
+    KeptVideo m_video;
     QString m_playerTag;
     QString m_mediaPath;
 };

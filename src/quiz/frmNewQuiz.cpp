@@ -46,11 +46,11 @@ frmNewQuiz::frmNewQuiz() : Form(QString::fromLatin1(kName), Kind::Dialog)
 
     ControlEvents *name = ControlEvents::of(txtDBName);
     // Only lower-case letters, digits and Backspace are taken; Enter and the rest are dropped.
-    name->KeyPress = [](int &key) {
+    name->KeyPress += [](int &key) {
         if (key != 8 && !(key > 0 && key < 0x10000 && QuizFiles::isNameCharacter(QChar(key))))
             key = 0;
     };
-    name->KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    name->KeyDown += [this](int key, Qt::KeyboardModifiers) {
         if (!isEnter(key))
             return false;
         if (cmdCreate->isEnabled())

@@ -49,17 +49,15 @@ void RecordControls::installFieldRules(const std::function<bool()> &entering,
     QList<QWidget *> boxes;
     for (const auto &[box, list] : std::as_const(m_groups.swaps))
         boxes << box;
-    // Browsing, no field keeps the focus, so a record shown cannot be typed over.
+    // Browsing, no field keeps the focus, so a record shown cannot be typed over; the
+    // field's rules added after this one run only once it has let the focus in.
     for (QWidget *field : boxes + m_groups.fields + m_groups.beside) {
-        ControlEvents *events = ControlEvents::of(field);
-        events->GotFocus = [this, field, entering, browseFocus, previous = events->GotFocus] {
+        ControlEvents::of(field)->GotFocus += [this, field, entering, browseFocus] {
             if (!entering()) {
                 ControlEvents::handOn(field, browseFocus());
                 return;
             }
             guard(field);
-            if (previous)
-                previous();
         };
     }
     // Enter goes on along the fields, and from the last to Save.

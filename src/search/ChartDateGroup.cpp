@@ -91,7 +91,7 @@ void ChartDateGroup::setToOpen(bool open)
 void ChartDateGroup::wireBox(QLineEdit *box, bool isFrom)
 {
     ControlEvents *events = ControlEvents::of(box);
-    events->KeyPress = [this, box, isFrom](int &key) {
+    events->KeyPress += [this, box, isFrom](int &key) {
         QString text = box->text();
         const QString before = text;
         const ChartMonthMask::Typed typed = ChartMonthMask::key(text, key);
@@ -109,7 +109,7 @@ void ChartDateGroup::wireBox(QLineEdit *box, bool isFrom)
         if (typed != ChartMonthMask::Typed::Taken)
             key = 0;
     };
-    events->KeyDown = [this, isFrom](int key, Qt::KeyboardModifiers) {
+    events->KeyDown += [this, isFrom](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (!isFrom || TrimBlanks(m_from->text()).isEmpty())
@@ -118,13 +118,13 @@ void ChartDateGroup::wireBox(QLineEdit *box, bool isFrom)
             m_to->setFocus(Qt::TabFocusReason);
         return true;
     };
-    events->GotFocus = [this] {
+    events->GotFocus += [this] {
         if (isBetween())
             followFrom();
         else
             setToOpen(false);
     };
-    events->LostFocus = [box] { box->setText(TrimBlanks(box->text())); };
+    events->LostFocus += [box] { box->setText(TrimBlanks(box->text())); };
 }
 
 void ChartDateGroup::refuse(QLineEdit *box, const QString &message)

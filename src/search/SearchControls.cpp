@@ -91,15 +91,12 @@ QLabel *captionEndingAt(QWidget *parent, const QString &objectName, const QStrin
 void enterClicks(QAbstractButton *button)
 {
     QPointer<QAbstractButton> b(button);
-    ControlEvents *events = ControlEvents::of(button);
-    const auto previous = events->KeyDown;
-    events->KeyDown = [b, previous](int key, Qt::KeyboardModifiers mods) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (b && b->isEnabled())
-                b->click();
-            return true;
-        }
-        return previous ? previous(key, mods) : false;
+    ControlEvents::of(button)->KeyDown += [b](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (b && b->isEnabled())
+            b->click();
+        return true;
     };
 }
 

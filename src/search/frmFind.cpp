@@ -246,7 +246,7 @@ void frmFind::chooseTrackAlbum(const QVariant &trackId, const QString &title)
         for (const TrackStore::AlbumOfTrack &album : *albums)
             many->addAlbum(album.title.toString(), album.albumId);
         many->albumsAdded();
-        many->lblTrack->setText(title);
+        many->forTrack(title);
         many->ShowModal();
     } else if (!albums->isEmpty()) {
         RecordWindows::positionOn(tracks, albums->first().albumId);

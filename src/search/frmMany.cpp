@@ -71,7 +71,7 @@ frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setCancelButton(cmdCancel);
 
     connect(txtAlbum, &QLineEdit::textChanged, this, &frmMany::txtAlbum_Change);
-    ControlEvents::of(txtAlbum)->KeyDown = [this](int key, Qt::KeyboardModifiers) { return txtAlbum_KeyDown(key); };
+    ControlEvents::of(txtAlbum)->KeyDown += [this](int key, Qt::KeyboardModifiers) { return txtAlbum_KeyDown(key); };
     EntryFields::discardEnter(txtAlbum);
     connect(lstAlbums, &QListWidget::itemDoubleClicked, this, &frmMany::lstAlbums_DblClick);
     // OK can be pressed while a line is chosen.
@@ -100,6 +100,8 @@ void frmMany::albumsAdded()
     lblAlbumNumber->setText(lblAlbumNumber->text() + u' ' + QString::number(lstAlbums->count()));
     lblAlbumNumber->adjustSize();
 }
+
+void frmMany::forTrack(const QString &title) { lblTrack->setText(title); }
 
 void frmMany::beforeShow()
 {

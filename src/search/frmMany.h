@@ -13,7 +13,7 @@ class QPushButton;
 int FindAlbumEntry(const QStringList &lines, const QString &target);
 
 // The chooser of the album to show when the track chosen in the find window lies on more
-// than one album. The find window fills it (addAlbum, albumsAdded, lblTrack) and shows it;
+// than one album. The find window fills it (addAlbum, albumsAdded, forTrack) and shows it;
 // choosing moves the track window to that album, and the chooser unloads itself.
 class frmMany : public Form
 {
@@ -36,6 +36,8 @@ public:
     void addAlbum(const QString &title, const QVariant &albumId);
     // Appends the number of lines to the count label.
     void albumsAdded();
+    // The title of the track whose albums it offers, in lblTrack.
+    void forTrack(const QString &title);
 
 protected:
     void beforeShow() override;

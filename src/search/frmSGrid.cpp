@@ -47,6 +47,16 @@ frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
     setFirstFocus(cboSearchField);
 }
 
+void frmSGrid::offer(const QStringList &fields, const QString &caption)
+{
+    cboSearchField->clear();
+    cboSearchField->addItems(fields);
+    cboSearchField->setCurrentIndex(1);
+    setCaption(caption);
+}
+
+GridSearch frmSGrid::searched() const { return {cboSearchField->currentText(), txtCriteria->text()}; }
+
 void frmSGrid::beforeShow()
 {
     // The field list is a sorted list, however the opener added its entries; the entry

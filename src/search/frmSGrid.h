@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/HandBackDialog.h"
+#include "platform/grid/GridDialogs.h"
 
 #include <QList>
 
@@ -10,15 +11,13 @@ class QPushButton;
 class TypeAheadCombo;
 
 // The grid search dialog: a column from the opener's list and a value to look for. The
-// opener fills cboSearchField (TypeAheadCombo::setEntries, or clear and addItem), chooses
-// the entry at index 1, sets the caption and shows it modally; unless cmdCancel reads
-// "Cancelled" it then reads cboSearchField's text and txtCriteria's text.
-class frmSGrid : public HandBackDialog
+// opener offers its columns and the caption, shows it modally and, unless cmdCancel reads
+// "Cancelled", takes the column and the value typed.
+class frmSGrid : public HandBackDialog, public GridSearchDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmSGrid";
     frmSGrid();
 
     QList<QGroupBox *> fra;
@@ -26,6 +25,11 @@ public:
     QLineEdit *txtCriteria = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
+
+    // cboSearchField holds the columns, the one at index 1 chosen.
+    void offer(const QStringList &fields, const QString &caption) override;
+    // cboSearchField's text and txtCriteria's text.
+    GridSearch searched() const override;
 
 protected:
     void beforeShow() override;

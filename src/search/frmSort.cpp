@@ -65,6 +65,8 @@ void frmSort::serveRequest(const WindowRequest &request)
         OpenerTag = request.callerTag;
 }
 
+SortChoice frmSort::chosenOrder() const { return {cboSort1->currentText(), optAsc1->isChecked()}; }
+
 void frmSort::Form_Load()
 {
     CenterForm(this);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/WindowRequest.h"
+#include "platform/grid/GridDialogs.h"
 
 class QGroupBox;
 class QPushButton;
@@ -10,13 +11,12 @@ class TypeAheadCombo;
 
 // The sort-order dialog of the record grids: one key from the opener's list and a
 // direction. The opener hands it a tag ("Albums", "Artists", "Tracks") as it shows the
-// dialog, then reads cboSort1's text and optAsc1 unless cmdCancel reads "Cancelled".
-class frmSort : public HandBackDialog, public RequestServed
+// dialog, then takes the key and direction chosen unless cmdCancel reads "Cancelled".
+class frmSort : public HandBackDialog, public RequestServed, public SortDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmSort";
     frmSort();
 
     QGroupBox *Frame1 = nullptr;
@@ -34,6 +34,8 @@ public:
     // The opener's tag, taken as the window loads: a non-empty one becomes its mode; a
     // window already loaded keeps the mode it loaded with.
     void serveRequest(const WindowRequest &request) override;
+    // cboSort1's text and whether optAsc1 is chosen.
+    SortChoice chosenOrder() const override;
 
 protected:
     void Form_Load() override;

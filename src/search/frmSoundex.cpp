@@ -176,7 +176,7 @@ frmSoundex::frmSoundex() : HandBackDialog(QString::fromLatin1(kName))
     setHandBackButton(cmdCancel);
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(!txtSearch->text().isEmpty()); });
-    ControlEvents::of(txtSearch)->KeyDown = [this](int key, Qt::KeyboardModifiers) { return txtSearch_KeyDown(key); };
+    ControlEvents::of(txtSearch)->KeyDown += [this](int key, Qt::KeyboardModifiers) { return txtSearch_KeyDown(key); };
     EntryFields::discardEnter(txtSearch);
     connect(Grid1, &FlexGrid::Click, this, &frmSoundex::Grid1_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSoundex::cmdOK_Click);

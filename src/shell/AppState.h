@@ -6,8 +6,7 @@
 #include <QStringList>
 
 // The state every window shares: the open catalogue and quiz file with their paths, the
-// settings the settings file carries, the toolbar's style and place, the hand-over word
-// for shared windows and a few hand-over values between particular windows.
+// settings the settings file carries and the toolbar's style and place.
 struct AppState
 {
     QString ProgramFolder; // the folder of the running program (tests give their own)
@@ -35,7 +34,6 @@ struct AppState
     QString ToolbarPosition;
 
     QString HelpFile; // the application's help file
-    QString VideoFilePath;
 };
 
 // The one application-wide state.

@@ -135,7 +135,7 @@ frmLyrics::frmLyrics()
     // both ends.
     EntryFields::viewOnlyWhileBrowsing(
         rtb1, [this] { return isEntering(); }, [this] { return browseFocus(); });
-    ControlEvents::of(rtb1)->LostFocus = [this] { trimBlanks(rtb1); };
+    ControlEvents::of(rtb1)->LostFocus += [this] { trimBlanks(rtb1); };
     EntryFields::addSaveRule(rtb1, [this] {
         trimBlanks(rtb1);
         return true;

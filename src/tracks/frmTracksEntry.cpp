@@ -13,7 +13,6 @@
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
-#include "records/MediaRequest.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "shell/SoundexChoice.h"
@@ -153,20 +152,14 @@ frmTracksEntry::frmTracksEntry()
     lblAlbum->setTextFormat(Qt::PlainText);
     lblArtist->setTextFormat(Qt::PlainText);
     // Adding, the title fills in the album's artist when none is chosen.
-    ControlEvents *title = ControlEvents::of(txtTrack);
-    title->GotFocus = [this, entered = title->GotFocus] {
-        entered();
+    ControlEvents::of(txtTrack)->GotFocus += [this] {
         if (isAdding() && Mandatory::isBlank(cboArtist))
             cboArtist->selectMatching(TrimBlanks(lblArtist->text()));
     };
-    // The seconds stop at 59, as the field is left and at Save.
-    const auto seconds = [this] {
-        if (!secondsAccepted())
-            return false;
-        txtSecs->setText(TrimBlanks(txtSecs->text()));
-        return true;
-    };
-    ControlEvents::of(txtSecs)->LostFocus = seconds;
+    // The seconds stop at 59, as the field is left and at Save, once a number field's own
+    // rule has trimmed them.
+    const auto seconds = [this] { return secondsAccepted(); };
+    ControlEvents::of(txtSecs)->LostFocus += seconds;
     EntryFields::addSaveRule(txtSecs, seconds);
     connect(Timer1, &QTimer::timeout, this, &frmTracksEntry::Timer1_Timer);
     connect(Grid1, &FlexGrid::Click, this, &frmTracksEntry::Grid1_Click);
@@ -227,7 +220,7 @@ void frmTracksEntry::makeButtons()
     connect(cmdLyrics, &QPushButton::clicked, this, [show] { show(frmLyrics::kName); });
     connect(cmdMusicians, &QPushButton::clicked, this, [show] { show(frmTrackMusicians::kName); });
     const auto media = [this](const char *tag) {
-        OpenMediaWindow({QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
+        OpenWithRequest(QStringLiteral("frmMultimedia"), {QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
     };
     connect(cmdSample, &QPushButton::clicked, this, [media] { media("TracksSound"); });
     connect(cmdVideo, &QPushButton::clicked, this, [media] { media("TracksVideo"); });

@@ -156,7 +156,7 @@ void OutlineView::buildControls()
     connect(cmdClose, &QPushButton::clicked, this, &OutlineView::cmdClose_Click);
     connect(Outline1, &Outline::Click, this, &OutlineView::Outline1_Click);
     connect(Outline1, &Outline::DblClick, this, &OutlineView::Outline1_DblClick);
-    ControlEvents::of(Outline1)->KeyPress = [this](int &keyAscii) { Outline1_KeyPress(keyAscii); };
+    ControlEvents::of(Outline1)->KeyPress += [this](int &keyAscii) { Outline1_KeyPress(keyAscii); };
     connect(Picture1, &DragBar::dropped, this, &OutlineView::Picture1_Dropped);
 }
 

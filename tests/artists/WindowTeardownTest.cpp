@@ -11,19 +11,14 @@
 
 namespace {
 
-// Counts the runs of a field's own leave rule, which still does its work.
+// Counts the runs of a field's leave rules: a rule added after the field's own, which
+// still do their work.
 struct LeaveSpy
 {
     int runs = 0;
     explicit LeaveSpy(QWidget *field)
     {
-        ControlEvents *events = ControlEvents::of(field);
-        auto rule = events->LostFocus;
-        events->LostFocus = [this, rule] {
-            ++runs;
-            if (rule)
-                rule();
-        };
+        ControlEvents::of(field)->LostFocus += [this] { ++runs; };
     }
 };
 

@@ -600,7 +600,8 @@ private slots:
         // The player did not open for the tag, so the tag is not left for it: opened from
         // the menu next time, the player does not mistake itself for the media window's.
         QCOMPARE(int(p.media.log.filter(QStringLiteral("open")).size()), opens);
-        QVERIFY(App().VideoFilePath.isEmpty());
+        if (auto *video = qobject_cast<frmVPlayer *>(opened))
+            QVERIFY(video->videoFile().isEmpty());
         opened->Unload();
         p.trigger(playerItem);
         Form *reopened = Forms::runtime().find(player);
@@ -610,7 +611,7 @@ private slots:
         } else {
             auto *video = qobject_cast<frmVPlayer *>(reopened);
             QVERIFY(video && video->playerTag().isEmpty());
-            QVERIFY(App().VideoFilePath.isEmpty());
+            QVERIFY(video->videoFile().isEmpty());
         }
     }
 

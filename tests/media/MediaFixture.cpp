@@ -1,7 +1,7 @@
 #include "MediaFixture.h"
 
 #include "mainwindow/frmMain.h"
-#include "records/MediaRequest.h"
+#include "platform/forms/WindowRequest.h"
 
 #include <QAction>
 #include <QImage>
@@ -137,8 +137,8 @@ Form *MediaFixture::openAlbums()
 
 Form *MediaFixture::openMedia(const QString &kind, const QVariant &id, const QString &name)
 {
-    OpenMediaWindow({kind, id, name});
-    return Forms::runtime().find(QString::fromLatin1(MediaWindow::kName));
+    OpenWithRequest(QStringLiteral("frmMultimedia"), {kind, id, name});
+    return Forms::runtime().find(QStringLiteral("frmMultimedia"));
 }
 
 QString MediaFixture::stored(const QString &table, const QString &field, qint64 id) const

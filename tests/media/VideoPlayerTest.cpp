@@ -15,10 +15,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
 frmVPlayer *player() { return qobject_cast<frmVPlayer *>(Forms::runtime().find(QStringLiteral("frmVPlayer"))); }
+
+// A run whose player kept this video from an earlier opening: the players it makes from
+// now on are handed it.
+void keptFromEarlier(const QString &video)
+{
+    Forms::runtime().registerFactory(QStringLiteral("frmVPlayer"),
+                                     [kept = std::make_shared<QString>(video)] { return new frmVPlayer(kept); });
+}
 
 QString enabledButtons(const frmVPlayer *w)
 {
@@ -93,7 +102,7 @@ private slots:
                                        QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("live at \"the\" club.avi"),
                                                                          true));
                                    }));
-        QCOMPARE(App().VideoFilePath, clip);
+        QCOMPARE(player()->videoFile(), clip);
         QVERIFY(p.media.video.log.isEmpty()); // picking plays nothing
 
         QString whilePlaying;
@@ -130,11 +139,11 @@ private slots:
         QFETCH(QString, failing);
         QFETCH(int, calls);
         MediaFixture p;
-        App().VideoFilePath = QStringLiteral("/videos/clip.avi");
+        keptFromEarlier(QStringLiteral("/videos/clip.avi"));
         p.trigger(QStringLiteral("mnuVideoPlayer"));
         p.media.video.failures.insert(failing, MciError::CannotPlay);
         player()->cmdPlay->click();
-        QStringList expected = playedInPicture(App().VideoFilePath).mid(0, calls);
+        QStringList expected = playedInPicture(QStringLiteral("/videos/clip.avi")).mid(0, calls);
         expected << QStringLiteral("close");
         QCOMPARE(p.media.video.log, expected);
         QVERIFY(!p.media.video.aliasOpen);
@@ -144,13 +153,13 @@ private slots:
         p.media.video.failures.clear();
         p.media.video.log.clear();
         player()->cmdPlay->click();
-        QCOMPARE(p.media.video.log, playedInPicture(App().VideoFilePath));
+        QCOMPARE(p.media.video.log, playedInPicture(QStringLiteral("/videos/clip.avi")));
     }
 
     void aFileThatDoesNotOpenPlaysNothing()
     {
         MediaFixture p;
-        App().VideoFilePath = QStringLiteral("/videos/clip.avi");
+        keptFromEarlier(QStringLiteral("/videos/clip.avi"));
         p.trigger(QStringLiteral("mnuVideoPlayer"));
         p.media.video.failures.insert(QStringLiteral("open"), MciError::FileNotFound);
         player()->cmdPlay->click();
@@ -169,7 +178,7 @@ private slots:
         QFETCH(bool, cancelThenOK);
         MediaFixture p;
         p.folder.writeFile(QStringLiteral("other.avi"), "RIFF");
-        App().VideoFilePath = QStringLiteral("/videos/clip.avi");
+        keptFromEarlier(QStringLiteral("/videos/clip.avi"));
         p.trigger(QStringLiteral("mnuVideoPlayer"));
         QVERIFY(p.drive<frmDBPath>([] { player()->cmdFile->click(); },
                                    [&](frmDBPath *d) {
@@ -183,7 +192,7 @@ private slots:
                                        }
                                    }));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
-        QCOMPARE(App().VideoFilePath, QStringLiteral("/videos/clip.avi"));
+        QCOMPARE(player()->videoFile(), QStringLiteral("/videos/clip.avi"));
         QTest::mouseClick(player()->cmdPlay, Qt::LeftButton);
         QCOMPARE(p.media.video.log, playedInPicture(QStringLiteral("/videos/clip.avi")));
     }
@@ -201,7 +210,7 @@ private slots:
         QVERIFY(p.drive<frmDBPath>(
             [&] { w->cmdFile->click(); },
             [](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("short clip.avi"), true)); }));
-        QCOMPARE(App().VideoFilePath, clip);
+        QCOMPARE(player()->videoFile(), clip);
 
         // Watched from inside the play, which holds the program until the video ends: each
         // position the player reports while it plays, and the picture box then.
@@ -244,12 +253,12 @@ private slots:
         media->cmdPlay->click();
         QVERIFY(player());
         QCOMPARE(player()->playerTag(), QStringLiteral("AlbumsVideo"));
-        QCOMPARE(App().VideoFilePath, clip);
+        QCOMPARE(player()->videoFile(), clip);
         QVERIFY(p.media.video.log.isEmpty()); // it plays only when asked
 
         player()->cmdClose->click();
         p.trigger(QStringLiteral("mnuVideoPlayer"));
-        QCOMPARE(App().VideoFilePath, clip);
+        QCOMPARE(player()->videoFile(), clip);
     }
 };
 

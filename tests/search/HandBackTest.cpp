@@ -55,7 +55,7 @@ private slots:
         QVERIFY(d); // hidden, never unloaded by itself: the opener reads it
         QVERIFY(d->isLoaded());
         QVERIFY(!d->host()->isVisible());
-        QVERIFY(HandBack::isCancelled(d, button));
+        QCOMPARE(d->findChild<QPushButton *>(button)->text(), HandBack::kCancelled);
         QVERIFY(d->Unload()); // the opener's unload goes through
 
         // The next showing starts from the design state again.

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(idWidthAfter, Twips::textToPx(600, gridFont));
         QCOMPARE(artistRows, (QStringList{"|ID|Artist*|Also Known As...|Role|Category",
                                           "001|4|Smith|Smithy|Singer|Folk", "002|5|Smyth|||"}));
-        QVERIFY(!HandBack::isCancelled(a, QStringLiteral("cmdCancel")));
+        QVERIFY(a->cmdCancel->text() != HandBack::kCancelled);
         QCOMPARE(a->lblID->text(), QStringLiteral("5"));
         QCOMPARE(a->chosenId(), std::optional<qint64>(5)); // handed back
         QCOMPARE(a->lblSelectedItem->text(), QStringLiteral("Smyth"));

@@ -173,6 +173,30 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
     }
 
+    // A number pasted with a tab before it is trimmed as its field is left; the seconds
+    // too, whose own check at 59 comes after the trim.
+    void pastedNumbersAreTrimmedAsTheFieldIsLeft_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("position") << "txtPosition";
+        QTest::newRow("minutes") << "txtMins";
+        QTest::newRow("seconds") << "txtSecs";
+    }
+    void pastedNumbersAreTrimmedAsTheFieldIsLeft()
+    {
+        QFETCH(QString, field);
+        TrackFixture p;
+        p.startAdd();
+        auto *box = p.w->findChild<QLineEdit *>(field);
+        click(box);
+        Keys::pasteOver(box, QStringLiteral("\t7"));
+        QCOMPARE(box->text(), QStringLiteral("\t7"));
+        Keys::press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        QCOMPARE(box->text(), QStringLiteral("7"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
     // A click on Save that takes the focus from a field whose leave rule refuses what it
     // holds stores no track: the user stays in the field, and the value put right is saved
     // by one click, also when the refusal came as Enter moved the focus on to Save.

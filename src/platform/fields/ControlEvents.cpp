@@ -117,6 +117,14 @@ void ControlEvents::stopWithin(QWidget *window)
     }
 }
 
+template<class Signature, class Call> void ControlEvents::run(const EventRules<Signature> &rules, Call call)
+{
+    const QPointer<ControlEvents> self(this);
+    for (const auto &rule : rules.rules())
+        if (!call(rule) || !self || m_stopped)
+            return;
+}
+
 bool ControlEvents::eventFilter(QObject *, QEvent *event)
 {
     if (m_stopped)
@@ -124,11 +132,20 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *ke = static_cast<QKeyEvent *>(event);
-        if (KeyDown && KeyDown(ke->key(), ke->modifiers()))
+        const QPointer<ControlEvents> self(this);
+        bool swallowed = false;
+        run(KeyDown, [&](const auto &rule) {
+            swallowed = rule(ke->key(), ke->modifiers());
+            return !swallowed;
+        });
+        if (swallowed || !self)
             return true;
         int ascii = keyAscii(ke);
-        if (ascii && KeyPress) {
-            KeyPress(ascii);
+        if (ascii && !KeyPress.isEmpty()) {
+            run(KeyPress, [&ascii](const auto &rule) {
+                rule(ascii);
+                return ascii != 0;
+            });
             if (ascii == 0)
                 return true;
         }
@@ -143,9 +160,15 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
             m_skipGotFocus = false;
             return false;
         }
-        if (GotFocus) {
+        if (!GotFocus.isEmpty()) {
+            const QPointer<ControlEvents> self(this);
             m_gainReason = fe->reason();
-            GotFocus();
+            run(GotFocus, [this](const auto &rule) {
+                rule();
+                return m_control && m_control->hasFocus();
+            });
+            if (!self)
+                return true;
             m_gainReason = Qt::OtherFocusReason;
             // A rule that sent the focus on at once leaves the control without it: its own
             // handling of the focus (a text box starting its caret) must not run now, or
@@ -162,11 +185,17 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
         // Focus moving between a combo box and its own line edit stays in the control.
         if (m_control && m_control->isAncestorOf(QApplication::focusWidget()))
             return false;
-        if (LostFocus) {
+        if (!LostFocus.isEmpty()) {
             // While a control loses the focus, the focus widget is already the one it goes to.
             const QPointer<QWidget> to = QApplication::focusWidget();
-            LostFocus();
-            // The rule kept the focus from getting there: a click that was to move it
+            const QPointer<ControlEvents> self(this);
+            run(LostFocus, [](const auto &rule) {
+                rule();
+                return true;
+            });
+            if (!self)
+                return false;
+            // A rule kept the focus from getting there: a click that was to move it
             // there is void (its control learns it if it asks). The window's own focus
             // child tells, since a message box may still hold the application's focus.
             if (to && m_control && to != m_control && to->window()->focusWidget() != to)
@@ -176,8 +205,10 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
         return false;
     }
     case QEvent::MouseButtonDblClick:
-        if (DblClick)
-            DblClick();
+        run(DblClick, [](const auto &rule) {
+            rule();
+            return true;
+        });
         return false;
     default: return false;
     }

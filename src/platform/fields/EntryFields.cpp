@@ -68,7 +68,7 @@ private:
 DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(field), m_spec(std::move(spec))
 {
     ControlEvents *events = ControlEvents::of(field);
-    events->KeyPress = [this](int &key) {
+    events->KeyPress += [this](int &key) {
         QString text = m_field->text();
         const bool edits = key != FieldRules::kEnter && key != FieldRules::kBackspace;
         // A character typed over a selection replaces it: the mask judges the text that the
@@ -106,10 +106,10 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
         }
     };
     if (!m_spec.ownLeaveRule) {
-        events->LostFocus = [this] { leave(); };
+        events->LostFocus += [this] { leave(); };
         addSaveRule(field, [this] { return isSettled() || leave(); });
     }
-    events->DblClick = [this] {
+    events->DblClick += [this] {
         if (m_spec.editing && m_spec.editing()) {
             if (m_spec.doubleClickWhileEditing)
                 m_spec.doubleClickWhileEditing();
@@ -117,13 +117,11 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
             m_spec.doubleClickWhileBrowsing();
         }
     };
-    const auto previousKeyDown = events->KeyDown;
-    events->KeyDown = [this, previousKeyDown](int key, Qt::KeyboardModifiers mods) {
-        if (key == Qt::Key_F2 && m_spec.f2) {
-            m_spec.f2();
-            return true;
-        }
-        return previousKeyDown ? previousKeyDown(key, mods) : false;
+    events->KeyDown += [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F2 || !m_spec.f2)
+            return false;
+        m_spec.f2();
+        return true;
     };
 }
 
@@ -281,7 +279,7 @@ void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoi
         f->selectAll();
         return false;
     });
-    ControlEvents::of(field)->KeyPress = [fieldName, allowPoint](int &key) {
+    ControlEvents::of(field)->KeyPress += [fieldName, allowPoint](int &key) {
         switch (FieldRules::numberKey(key, allowPoint)) {
         case FieldRules::NumberKey::Accept: break;
         case FieldRules::NumberKey::Discard: key = 0; break;
@@ -299,7 +297,7 @@ void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> ed
     QPointer<QLineEdit> f(field);
     QPointer<QWidget> n(next);
     ControlEvents *events = ControlEvents::of(field);
-    events->KeyPress = [f, n](int &key) {
+    events->KeyPress += [f, n](int &key) {
         const FieldRules::KeyOutcome outcome = FieldRules::releaseYearKey(f->text(), key);
         if (!outcome.accept) {
             key = 0;
@@ -308,7 +306,7 @@ void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> ed
         if (outcome.moveFocus && n)
             n->setFocus(Qt::TabFocusReason);
     };
-    events->LostFocus = [f, editing] {
+    events->LostFocus += [f, editing] {
         // Only while a record is entered: browsing sends the focus on to the Add button,
         // and the two rules would send it back and forth for ever.
         if (editing && editing())
@@ -339,7 +337,7 @@ void trimOnLeave(QLineEdit *field)
             f->setText(f->text().trimmed());
         return true;
     };
-    ControlEvents::of(field)->LostFocus = trim;
+    ControlEvents::of(field)->LostFocus += trim;
     addSaveRule(field, trim);
 }
 
@@ -383,20 +381,15 @@ void viewOnlyWhileBrowsing(QWidget *box, std::function<bool()> entering, std::fu
 {
     ControlEvents *events = ControlEvents::of(box);
     auto away = [box, button] { ControlEvents::handOn(box, button()); };
-    const auto previousGot = events->GotFocus;
-    events->GotFocus = [box, entering, button, previousGot] {
+    events->GotFocus += [box, entering, button] {
         if (!entering())
             ControlEvents::handOn(box, button());
-        else if (previousGot)
-            previousGot();
     };
-    const auto previousKey = events->KeyDown;
-    events->KeyDown = [entering, away, previousKey](int key, Qt::KeyboardModifiers mods) {
-        if (!entering()) {
-            away(); // the key goes nowhere: the text shown is not the user's to change
-            return true;
-        }
-        return previousKey ? previousKey(key, mods) : false;
+    events->KeyDown += [entering, away](int, Qt::KeyboardModifiers) {
+        if (entering())
+            return false;
+        away(); // the key goes nowhere: the text shown is not the user's to change
+        return true;
     };
     // Pasting with the mouse or dropping text reaches the box without a key: while viewing
     // the box is read-only, checked as each such event comes.
@@ -408,7 +401,7 @@ void viewOnlyWhileBrowsing(QWidget *box, std::function<bool()> entering, std::fu
 
 void discardEnter(QLineEdit *field)
 {
-    ControlEvents::of(field)->KeyPress = [](int &key) {
+    ControlEvents::of(field)->KeyPress += [](int &key) {
         if (key == FieldRules::kEnter)
             key = 0;
     };
@@ -416,16 +409,13 @@ void discardEnter(QLineEdit *field)
 
 void enterMovesTo(QWidget *from, std::function<QWidget *()> next)
 {
-    ControlEvents *events = ControlEvents::of(from);
-    const auto previous = events->KeyDown;
-    events->KeyDown = [next, previous](int key, Qt::KeyboardModifiers mods) {
-        if (isEnter(key)) {
-            if (QWidget *target = next())
-                if (target->isVisible() && target->isEnabled())
-                    target->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        return previous ? previous(key, mods) : false;
+    ControlEvents::of(from)->KeyDown += [next](int key, Qt::KeyboardModifiers) {
+        if (!isEnter(key))
+            return false;
+        if (QWidget *target = next())
+            if (target->isVisible() && target->isEnabled())
+                target->setFocus(Qt::TabFocusReason);
+        return true;
     };
 }
 

@@ -4,12 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-bool HandBack::isCancelled(const Form *dialog, const QString &buttonName)
-{
-    const auto *button = dialog ? dialog->findChild<QAbstractButton *>(buttonName) : nullptr;
-    return button && button->text() == kCancelled;
-}
-
 void HandBackDialog::setHandBackButton(QAbstractButton *button)
 {
     m_handBack = button;

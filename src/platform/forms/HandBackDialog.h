@@ -9,14 +9,11 @@
 
 // How the modal dialogs of searching and selecting return to their opener: they hide,
 // never unload themselves, and a cancellation is told by one button's caption alone. The
-// opener reads that caption when its modal show returns, reads the dialog's controls only
-// when it is not "Cancelled", and unloads the dialog in both cases.
+// opener asks the dialog whether it was cancelled when its modal show returns, takes the
+// answer the dialog hands back only when it was not, and unloads the dialog in both cases.
 namespace HandBack {
 
 inline const QString kCancelled = QStringLiteral("Cancelled");
-
-// The opener's test: the named button of the dialog carries "Cancelled".
-bool isCancelled(const Form *dialog, const QString &buttonName);
 
 } // namespace HandBack
 

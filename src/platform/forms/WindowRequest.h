@@ -5,13 +5,15 @@
 
 class Form;
 
-// What a window hands another as it opens it: the tag that says who asked (empty: none)
-// and the record it is opened for (invalid: none). The window served keeps both as its
-// own; it never looks for its opener, nor reads a tag left for whichever window loads next.
+// What a window hands another as it opens it: the tag that says who asked (empty: none),
+// the record it is opened for (invalid: none) and, where the window shows it, that record's
+// name as the opener shows it. The window served keeps them as its own; it never looks for
+// its opener, nor reads a tag left for whichever window loads next.
 struct WindowRequest
 {
     QString callerTag;
     QVariant recordId;
+    QString recordName = {};
 };
 
 // A window opened through a request. A window that is not loaded yet is served before it
