@@ -44,7 +44,6 @@ bool frmAGrid::App_ShowsWeek() { return App().GridShowsChartWeek; }
 
 frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
 {
-    followTables({Table::Tracks});
     setCaption(QStringLiteral(" Albums (Grid)"));
     setClientSizeTwips(8385, 5730);
     buildPane(m_date, "fraDate", "grdDate", "picDate", "grdDateTracks");
@@ -68,6 +67,13 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     m_albums.emplace(layouts().followed(
         this, Table::Albums, grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); },
         [this] { showCount(); }));
+    // A change to the albums or the tracks may change the pane's rows.
+    m_tracksPane.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {Table::Albums, Table::Tracks},
+        .read = [this] { return refreshTracks(); },
+        .keepPlace = [this] { return keepTracksPlace(); },
+    });
     buildButtonPanel();
     m_buttons = {pnlButtons, 75, 4950, 8265, 735};
     Controls::tabChain({cmdSelect, cmdSort, cmdClose, chkTracks, chkAlphaTracks, grdDate, grdDateTracks, cmdNext,
@@ -176,14 +182,6 @@ void frmAGrid::showLayout()
 }
 
 void frmAGrid::afterActivate() { showLayout(); }
-
-void frmAGrid::catalogChanged(const CatalogChanges &)
-{
-    // The notice touched the albums or the tracks: either may change the pane's rows. Albums
-    // that cannot be read have been told once: the pane stays as it is too.
-    if (m_tracksAlbum.isValid() && !m_albums->isUnreadable())
-        refreshTracks();
-}
 
 FlexGrid *frmAGrid::searchedGrid() const { return App().GridShowsChartWeek ? grdWeek : grdDate; }
 

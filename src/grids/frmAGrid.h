@@ -57,7 +57,6 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void afterActivate() override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
     FlexGrid *searchedGrid() const override;
     QStringList searchItems() const override;
@@ -109,7 +108,13 @@ private:
     // shows its headings alone.
     bool showTracks(Pane &pane, const Rows &tracks);
     // The tracks of the album the pane shows, read again; an album gone empties the pane.
-    void refreshTracks();
+    // The engine's error when they cannot be read: the pane keeps the tracks it lists.
+    Outcome refreshTracks();
+    // Whether the pane follows the catalogue: it shows an album's tracks, and the albums
+    // could be read.
+    bool followsTracks() const;
+    // The track the pane stands on, and what puts it back once its tracks are read again.
+    std::function<void()> keepTracksPlace();
     void albumsDragDrop(Pane &pane, int y);
     void tracksDragDrop(Pane &pane, int y);
     void MoveSplitter();
@@ -120,4 +125,5 @@ private:
     Rows m_tracks;
     QVariant m_tracksAlbum; // the album whose tracks the pane shows
     std::optional<FollowedList> m_albums;
+    std::optional<FollowedList> m_tracksPane; // read after the albums
 };

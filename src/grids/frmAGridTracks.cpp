@@ -71,27 +71,34 @@ bool frmAGrid::showTracks(Pane &pane, const Rows &tracks)
     return true;
 }
 
-void frmAGrid::refreshTracks()
+// Albums that cannot be read have been told once: the pane stays as it is too, as it does
+// while it shows no album's tracks.
+bool frmAGrid::followsTracks() const { return m_tracksAlbum.isValid() && !m_albums->isUnreadable(); }
+
+Outcome frmAGrid::refreshTracks()
 {
-    // A catalogue that cannot be read now is no album gone: it is said, and the pane stays
-    // as it is.
+    if (!followsTracks())
+        return {};
+    // A catalogue that cannot be read now is no album gone: the pane stays as it is.
     const Result<bool> stored = AlbumStore(App().CatalogDatabase).isStored(m_tracksAlbum.toLongLong());
-    if (!stored.ok()) {
-        TellUnreadable(stored.error());
-        return;
-    }
+    if (!stored.ok())
+        return stored.error();
     if (!*stored)
         m_tracksAlbum = QVariant();
     const Result<Rows> tracks = *stored ? tracksOf(m_tracksAlbum) : Result<Rows>(Rows());
-    if (!tracks) {
-        TellUnreadable(tracks.error()); // and the pane keeps the tracks it lists
-        return;
-    }
+    if (!tracks)
+        return tracks.error(); // and the pane keeps the tracks it lists
+    showTracks(shownPane(), *tracks);
+    return {};
+}
+
+std::function<void()> frmAGrid::keepTracksPlace()
+{
     // The pane stays on its track, scrolled as it was, where the track is still listed.
-    Pane &pane = shownPane();
-    const PlaceKeeper place(pane.trackGrid);
-    showTracks(pane, *tracks);
-    place.restore(pane.trackGrid);
+    if (!followsTracks())
+        return {};
+    FlexGrid *tracks = shownPane().trackGrid;
+    return [tracks, place = PlaceKeeper(tracks)] { place.restore(tracks); };
 }
 
 void frmAGrid::FormatTracksGrid(Pane &pane)

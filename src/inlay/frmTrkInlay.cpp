@@ -140,8 +140,6 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
         m_chosen.reset();
 }
 
-void frmTrkInlay::catalogChanged(const CatalogChanges &) { m_tracks.readAgain(); }
-
 void frmTrkInlay::lstAlbums_Click()
 {
     QListWidgetItem *album = lstAlbums->currentItem();

@@ -50,6 +50,11 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
             return kind ? kind->table() : QString();
         },
         [this] { return m_recordId; });
+    // A window that never served a record (an unknown kind) follows none.
+    followRecord([this](const CatalogChanges &changes) {
+        if (m_follower)
+            m_follower->follow(changes);
+    });
     setCaption(QStringLiteral(" Sound Sample"));
     setMinButton(false); // a fixed dialog border
     Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
@@ -166,13 +171,6 @@ void frmMultimedia::follow(const MediaKind &kind)
             showNoRecord();
     };
     m_follower.emplace(std::move(w));
-}
-
-void frmMultimedia::catalogChanged(const CatalogChanges &changes)
-{
-    // A window that never served a record (an unknown kind) follows none.
-    if (m_follower)
-        m_follower->follow(changes);
 }
 
 void frmMultimedia::showNoRecord()

@@ -43,7 +43,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     // Takes the kind's captions and the record asked for, and shows what it holds.

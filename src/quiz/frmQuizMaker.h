@@ -65,8 +65,6 @@ protected:
     // The frame is made sizeable, without the maximise button, once it is shown.
     void afterLoad() override;
     void Form_Resize() override;
-    // The questions are in the quiz file, of which no notice of the catalogue speaks.
-    void catalogChanged(const CatalogChanges &) override {}
 
     Result<bool> startEntry(Mode mode) override;         // frmQuizMakerCommands.cpp
     Result<Stored> store(const ColumnValues &) override; // frmQuizMakerCommands.cpp

@@ -153,7 +153,9 @@ bool RecordWindow::showRecord(qint64 id)
 
 void RecordWindow::catalogChanged(const CatalogChanges &changes)
 {
-    if (m_shown)
+    // Records kept in a file of their own (the quiz's) are no rows of the catalogue that
+    // the notices speak of.
+    if (m_shown && !m_shown->declaration().file)
         m_shown->follower().follow(changes);
 }
 

@@ -132,12 +132,14 @@ Form *windowOf(QWidget *field)
 void frmDate::cmdOK_Click()
 {
     // The date goes only into a field that can still take it: its window open (never
-    // loaded again for this) and adding or editing a record.
+    // loaded again for this), adding or editing a record, and the field not shut since
+    // (a chart date whose chart position was emptied).
     if (!m_picks)
         return;
     QLineEdit *field = m_request.field;
     Form *window = windowOf(field);
-    if (!field || !window || !window->isLoaded() || (m_request.takesDate && !m_request.takesDate())) {
+    if (!field || !field->isEnabled() || !window || !window->isLoaded()
+        || (m_request.takesDate && !m_request.takesDate())) {
         Unload();
         return;
     }

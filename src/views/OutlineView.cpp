@@ -2,7 +2,6 @@
 
 #include "LetterPictures.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
@@ -14,6 +13,7 @@
 #include "platform/grid/PlaceKeeper.h"
 #include "platform/outline/DragBar.h"
 #include "platform/outline/Outline.h"
+#include "platform/outline/OutlinePlace.h"
 #include "platform/outline/RibbonButton.h"
 #include "shell/AppState.h"
 #include "stores/Tables.h"
@@ -21,7 +21,6 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -64,10 +63,17 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
                          const char *listPanelName)
     : Form(QString::fromLatin1(name)), m_texts(texts), m_items(&items), m_metrics(metrics)
 {
-    followTables({items.table, Table::Tracks, Table::Albums});
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
     buildControls();
+    m_list.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {items.table},
+        .read = [this] { return RereadList(); },
+        .keepPlace = [this] { return keepListPlace(); },
+    });
+    // The details hang on tracks and albums too; they are read again after the list.
+    followList({items.table, Table::Tracks, Table::Albums}, [this] { followDetail(); });
     m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
     PicClip1.setPicture(letterStrip());
     PicClip2.setPicture(allStrip());
@@ -268,7 +274,10 @@ void OutlineView::grp_Click(int index)
     WaitCursor wait;
     ResetDetailGrid();
     if (index == 26) {
-        if (!BuildLetterTree())
+        const Result<bool> built = BuildLetterTree();
+        if (!built.ok())
+            TellUnreadable(built.error());
+        if (!built.ok() || !*built)
             return;
         cmdExpand->setEnabled(true);
         if (cmdExpand->text() == kCollapse)
@@ -277,19 +286,17 @@ void OutlineView::grp_Click(int index)
     }
     // A letter that has lost its items since the tree was built leaves the list as it is;
     // one that cannot be read says so.
-    ShowLetter(index);
+    if (const Result<bool> shown = ShowLetter(index); !shown.ok())
+        TellUnreadable(shown.error());
 }
 
-bool OutlineView::ShowLetter(int index, bool *unreadable)
+Result<bool> OutlineView::ShowLetter(int index)
 {
     GroupPages pages(db(), *m_items, index);
     const QList<OutlineItem> first = pages(Outline::kPageSize);
     if (first.isEmpty()) {
-        if (pages.error().isError()) {
-            TellUnreadable(pages.error());
-            if (unreadable)
-                *unreadable = true;
-        }
+        if (pages.error().isError())
+            return pages.error();
         return false;
     }
     cmdExpand->setEnabled(false);
@@ -298,48 +305,40 @@ bool OutlineView::ShowLetter(int index, bool *unreadable)
     return true;
 }
 
-void OutlineView::catalogChanged(const CatalogChanges &changes)
+void OutlineView::followDetail()
 {
-    // The details are read again for the item they detail, the grid back at its place.
+    // A list that cannot be read has been told once and shows what it showed, its
+    // details included; a window that closed itself shows nothing more.
+    if (!isLoaded() || m_list->isUnreadable() || !DetailSetOpen)
+        return;
     const PlaceKeeper detail(Grid1, PlaceKeeper::By::Place);
-    if (changes.touches(m_items->table) && !FollowList())
-        return;
-    if (!DetailSetOpen)
-        return;
     fillDetail(m_detailItem);
     if (DetailSetOpen)
         detail.restore(Grid1);
 }
 
-bool OutlineView::FollowList()
+std::function<void()> OutlineView::keepListPlace()
 {
-    const int picked = Outline1->listIndex();
-    const QVariant pickedData = Outline1->itemData(picked);
-    const int pickedLevel = Outline1->indent(picked);
-    QList<QVariant> openLetters;
-    for (int i = 0; i < Outline1->listCount(); ++i)
-        if (Outline1->indent(i) == 1 && Outline1->isItemExpanded(i))
-            openLetters << Outline1->itemData(i);
-    const int scroll = Outline1->verticalScrollBar()->value();
-    if (!RereadList(openLetters, Outline1->listCount()))
-        return false;
-    // The item picked is found where it now stands (a new name may list it under another
-    // letter, which opens); an item gone takes its details with it.
-    const bool itemPicked = pickedLevel == (treeMode() ? 2 : 1);
-    const bool detailListed = !DetailSetOpen || ShowItem(m_detailItem) >= 0;
-    const int pickedNow = itemPicked ? ShowItem(pickedData) : listIndexOf(pickedData, pickedLevel);
-    Outline1->doItemsLayout();
-    Outline1->verticalScrollBar()->setValue(scroll);
-    Outline1->setListIndex(pickedNow);
-    if (!detailListed)
-        takeDetail(nullptr, false);
-    return detailListed;
+    return [this, place = OutlinePlace(Outline1)] {
+        if (!isLoaded())
+            return; // it closed itself: nothing is left to list
+        place.reopen(Outline1);
+        // The item picked is found where it now stands (a new name may list it under
+        // another letter, which opens); an item gone takes its details with it.
+        const bool detailListed = !DetailSetOpen || ShowItem(m_detailItem) >= 0;
+        const int picked = place.pickedLevel() == itemLevel()
+                               ? ShowItem(place.picked())
+                               : OutlinePlace::indexOf(Outline1, place.picked(), place.pickedLevel());
+        place.restore(Outline1, picked);
+        if (!detailListed)
+            takeDetail(nullptr, false);
+    };
 }
 
 int OutlineView::ShowItem(const QVariant &item)
 {
-    const int level = treeMode() ? 2 : 1;
-    int found = listIndexOf(item, level);
+    const int level = itemLevel();
+    int found = OutlinePlace::indexOf(Outline1, item, level);
     if (found >= 0 || !item.isValid())
         return found;
     const Result<int> place = groupOfItem(db(), *m_items, item);
@@ -348,7 +347,7 @@ int OutlineView::ShowItem(const QVariant &item)
     const int group = *place;
     int letter = -1; // the list index of the group's letter; -1 in letter mode
     if (treeMode()) {
-        letter = listIndexOf(group, 1);
+        letter = OutlinePlace::indexOf(Outline1, group, 1);
         if (letter < 0)
             return -1;
         Outline1->setItemExpanded(letter, true);
@@ -356,7 +355,8 @@ int OutlineView::ShowItem(const QVariant &item)
         return -1; // listed under a letter not shown
     }
     // Read on down the group's items, a page at a time, until the item comes.
-    for (int before = -1; (found = listIndexOf(item, level)) < 0 && before != Outline1->listCount();) {
+    for (int before = -1;
+         (found = OutlinePlace::indexOf(Outline1, item, level)) < 0 && before != Outline1->listCount();) {
         before = Outline1->listCount();
         int last = letter < 0 ? before - 1 : letter;
         while (letter >= 0 && Outline1->indent(last + 1) == 2)
@@ -367,63 +367,36 @@ int OutlineView::ShowItem(const QVariant &item)
     return found;
 }
 
-bool OutlineView::RereadList(const QList<QVariant> &openLetters, int itemsShown)
+Outcome OutlineView::RereadList()
 {
     if (treeMode()) {
-        if (!BuildLetterTree())
-            return false;
-        for (const QVariant &letter : openLetters) {
-            const int i = listIndexOf(letter, 1);
-            if (i >= 0)
-                Outline1->setItemExpanded(i, true);
-        }
-    } else {
-        // The letter buttons follow the change as the list does: a letter that has just
-        // gained its first item can be pressed at once.
-        const auto groups = groupsWithItems(db(), *m_items);
-        if (!groups) {
-            TellUnreadable(groups.error());
-            return false;
-        }
-        enableLetters(*groups);
-        int letter = 0;
-        while (letter < 26 && !grp[letter]->value())
-            ++letter;
-        bool unreadable = false;
-        if (letter == 26 || !ShowLetter(letter, &unreadable)) {
-            if (unreadable)
-                return false;
-            Outline1->clear(); // nothing is left under the letter
-        }
+        // A tree with nothing left to list may close the window: then there is no place
+        // to put back.
+        const Result<bool> built = BuildLetterTree();
+        return built.ok() ? Outcome() : Outcome(built.error());
     }
-    // The items the user had read (scrolling down the list) are read again, no more.
-    for (int read = -1; read != Outline1->listCount() && Outline1->listCount() < itemsShown;) {
-        read = Outline1->listCount();
-        Outline1->doItemsLayout();
-        Outline1->verticalScrollBar()->setValue(Outline1->verticalScrollBar()->maximum());
-    }
-    Outline1->doItemsLayout();
-    return true;
+    // The letter buttons follow the change as the list does: a letter that has just gained
+    // its first item can be pressed at once.
+    const auto groups = groupsWithItems(db(), *m_items);
+    if (!groups)
+        return groups.error();
+    enableLetters(*groups);
+    int letter = 0;
+    while (letter < 26 && !grp[letter]->value())
+        ++letter;
+    const Result<bool> shown = letter < 26 ? ShowLetter(letter) : Result<bool>(false);
+    if (!shown.ok())
+        return shown.error();
+    if (!*shown)
+        Outline1->clear(); // nothing is left under the letter
+    return {};
 }
 
-int OutlineView::listIndexOf(const QVariant &value, int level) const
-{
-    if (!value.isValid())
-        return -1;
-    for (int i = 0; i < Outline1->listCount(); ++i)
-        if (Outline1->indent(i) == level && Outline1->itemData(i) == value)
-            return i;
-    return -1;
-}
-
-bool OutlineView::BuildLetterTree()
+Result<bool> OutlineView::BuildLetterTree()
 {
     const auto read = groupsWithItems(db(), *m_items);
-    if (!read) {
-        // The list stays as it was: an unreadable catalogue is not one without items.
-        TellUnreadable(read.error());
-        return false;
-    }
+    if (!read)
+        return read.error(); // the list stays as it was: an unreadable catalogue is not one without items
     const auto &groups = *read;
     if (closesWhenTreeEmpty() && std::find(groups.begin(), groups.end(), true) == groups.end()) {
         MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly);
@@ -474,7 +447,10 @@ void OutlineView::cmdExpand_Click()
         cmdExpand->setToolTip(QString::fromLatin1(m_texts.collapseTip));
         return;
     }
-    if (!BuildLetterTree())
+    const Result<bool> built = BuildLetterTree();
+    if (!built.ok())
+        TellUnreadable(built.error());
+    if (!built.ok() || !*built)
         return;
     cmdExpand->setText(kExpand);
     cmdExpand->setToolTip(QString::fromLatin1(m_texts.expandTip));

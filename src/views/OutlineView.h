@@ -4,9 +4,12 @@
 #include "OutlineQueries.h"
 
 #include "platform/forms/Form.h"
+#include "platform/grid/FollowedList.h"
 #include "platform/outline/PictureClip.h"
 
 #include <QHash>
+
+#include <optional>
 
 class DragBar;
 class FlexGrid;
@@ -101,7 +104,6 @@ protected:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(bool &cancel) override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
     void Outline1_Click();
 
@@ -118,23 +120,27 @@ private:
     void Outline1_DragDrop(int x);
     void Grid1_DragDrop(int x);
     void Picture1_Dropped(const QPoint &position);
-    // False when the window closed itself because nothing is left to list.
-    bool BuildLetterTree();
-    // The letter's items afresh, a page at a time. Lists the letter's first items; false when it has none, or when they
-    // cannot be read: then the user is told, `unreadable` is set and the list stays as it is.
-    bool ShowLetter(int index, bool *unreadable = nullptr);
-    // The list read again as the catalogue is now, as the user left it: the letters open,
-    // the items read, the scroll and the item picked. False when the window closed itself,
-    // or when the item detailed is listed no more and its details went with it.
-    bool FollowList();
-    // The list read again as the catalogue is now, with the letters that were open opened
-    // again and as many items read as were shown; false when the window closed itself.
-    bool RereadList(const QList<QVariant> &openLetters, int itemsShown);
+    // The letters afresh; false when the window closed itself because nothing is left to
+    // list. The engine's error, untold, when they cannot be read: the list stays as it is.
+    Result<bool> BuildLetterTree();
+    // The letter's items afresh, a page at a time: false when it has none. The engine's
+    // error, untold, when they cannot be read: the list stays as it is.
+    Result<bool> ShowLetter(int index);
+    // The list read again as the catalogue is now, in the mode the user left it: the tree,
+    // or the letter pressed (the letter buttons following the change). The engine's error,
+    // untold, when it cannot be read; the window may have closed itself.
+    Outcome RereadList();
+    // Where the list stands before it is read again, and what puts it back after: the
+    // letters open, the items read, the scroll and the item picked, found where it now
+    // stands; an item detailed that is listed no more takes its details with it.
+    std::function<void()> keepListPlace();
+    // The details read again for the item they detail, the grid back at its place.
+    void followDetail();
     // The item with that value listed, its letter opened and its letter's items read as far
     // as it when it is stored under one; its list index, -1 when it cannot be listed.
     int ShowItem(const QVariant &item);
-    // The list index of the item with that value at that level; -1 when it is not listed.
-    int listIndexOf(const QVariant &value, int level) const;
+    // Where the items stand: under their letters in the tree, alone in a letter's list.
+    int itemLevel() const { return treeMode() ? 2 : 1; }
     // Enables the letters that hold an item.
     void enableLetters(const std::array<bool, OutlineGroups::kCount> &groups);
     void ExpandAll();
@@ -150,4 +156,6 @@ private:
     bool m_focusPlaced = false;
     QList<int> m_colWidths;
     QVariant m_detailItem; // the item whose details the grid shows
+    // The list, read again on each change to its items, its place kept.
+    std::optional<FollowedList> m_list;
 };

@@ -394,6 +394,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->txtReleaseYear);
     }
 
+    // A chart date shut by an emptied chart position takes no date from the calendar:
+    // neither a double-click on it nor a calendar already open for it puts one there, and
+    // the album is saved without a chart date.
+    void aShutChartDateTakesNoDate()
+    {
+        AlbumFixture p(smallCatalog());
+        p.w->EditRecord(); // album 1 has a chart position
+        QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
+        auto *calendar = qobject_cast<frmDate *>(Forms::runtime().find(QStringLiteral("frmDate")));
+        QVERIFY(calendar);
+        click(p.w->txtChart);
+        QTest::keyClick(p.w->txtChart, Qt::Key_End);
+        while (!p.w->txtChart->text().isEmpty())
+            QTest::keyClick(p.w->txtChart, Qt::Key_Backspace);
+        QVERIFY(!p.w->txtChartDate->isEnabled());
+        calendar->Calendar1->setSelectedDate(QDate(2001, 3, 4));
+        calendar->cmdOK->click();
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
+        QVERIFY(p.w->txtChartDate->text().isEmpty());
+        QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
+        p.main()->mnuConfirm_Click();
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!p.w->isEntering());
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT quote(Chart)||quote(ChartDate)||quote(ChartWeek)||quote(ChartYear) "
+                                            "FROM Albums WHERE ID = 1"))
+                     ->toString(),
+                 QStringLiteral("NULLNULLNULLNULL"));
+    }
+
     void aPartlyTypedDateIsLeftToTheCalendar()
     {
         AlbumFixture p(smallCatalog());

@@ -56,6 +56,16 @@ void activate(Form *w) { Forms::runtime().mdiArea()->setActiveSubWindow(qobject_
 
 QRect twipsRect(int left, int top, int width, int height) { return Twips::rect(left, top, width, height); }
 
+// Another window's change to the tracks, delivered.
+void noticeTracksChanged(const QString &path)
+{
+    CatalogChanges changes;
+    changes.path = path;
+    changes.addTable(QStringLiteral("Tracks"));
+    ChangeNotices::instance().post(changes);
+    ChangeNotices::instance().deliverPending();
+}
+
 } // namespace
 
 class AlbumGridTest : public QObject
@@ -397,8 +407,8 @@ private slots:
     }
 
     // The pane lists an album's tracks, then its tracks or the albums are taken away: the
-    // next change to the tracks the pane follows says the catalogue cannot be read, and the
-    // pane keeps its rows.
+    // next change to the tracks the pane follows says once that the catalogue cannot be
+    // read, and the pane keeps its rows until it can be read again.
     void aTracksPaneFollowingAChangeThatCannotBeReadIsSaid_data()
     {
         QTest::addColumn<QString>("table");
@@ -414,13 +424,26 @@ private slots:
         const QStringList listed = gridColumn(w->grdDateTracks, 1);
         QCOMPARE(listed, (QStringList{"Always", "First", "Second"}));
         QVERIFY(takeTableAway(p.db().path(), table));
-        CatalogChanges changes;
-        changes.path = p.db().path();
-        changes.addTable(QStringLiteral("Tracks"));
-        ChangeNotices::instance().post(changes);
-        ChangeNotices::instance().deliverPending();
+        noticeTracksChanged(p.db().path());
         QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(gridColumn(w->grdDateTracks, 1), listed);
+        // While the table stays away, the notices that follow say nothing more and the pane
+        // keeps its rows; once another program puts it back, the next notice lists the
+        // tracks as they are now.
+        for (int i = 0; i < 2; ++i)
+            noticeTracksChanged(p.db().path());
+        QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(gridColumn(w->grdDateTracks, 1), listed);
+        p.messages.clear();
+        QVERIFY(otherConnection(p.db().path(),
+                                QStringLiteral("ALTER TABLE Away RENAME TO %1; UPDATE Tracks SET Title = 'Encore' "
+                                               "WHERE Title = 'Always'")
+                                    .arg(table)
+                                    .toUtf8()
+                                    .constData()));
+        noticeTracksChanged(p.db().path());
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(gridColumn(w->grdDateTracks, 1), (QStringList{"Encore", "First", "Second"}));
     }
 
     void aClickOnTheHeadingRowListsNoAlbumsTracks()

@@ -2,6 +2,7 @@
 #include "common/FileFaults.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "catalog/frmDBDestroy.h"
 #include "platform/forms/CommandForwarder.h"
@@ -314,6 +315,30 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Do you wish to delete this question?")});
         QCOMPARE(p.questionCount(), 2);
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
+    }
+
+    // The questions are kept in the quiz file: a change another program makes to the
+    // catalogue leaves the editor on the question it shows, saying nothing, even while the
+    // quiz file itself cannot be read.
+    void aCatalogueChangeLeavesTheEditorAsItIs()
+    {
+        const ShortLockWaits waits(50);
+        EditorFixture p;
+        p.w->cmdNext->click();
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 2?"));
+        const QString menu = p.dataMenu();
+        {
+            const HeldFile held(App().QuizPathAndName);
+            QVERIFY(held.isHeld());
+            QVERIFY(otherConnection(App().CatalogPathAndName, "CREATE TABLE Passing (x); DROP TABLE Passing;"));
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+            QCoreApplication::processEvents();
+            QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        }
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 2?"));
+        QCOMPARE(p.w->shownStar(), 1);
+        QCOMPARE(p.dataMenu(), menu);
+        QVERIFY(p.w->cmdNext->isEnabled());
     }
 
     // A stored question is never changed: Edit, sent by name as the main window sends its

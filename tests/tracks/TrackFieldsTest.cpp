@@ -376,6 +376,24 @@ private slots:
             QStringLiteral("1998-01-15"));
     }
 
+    // A chart date shut by an empty chart position takes no date: a double-click on it
+    // opens no calendar, so no date lands in it and none is stored without a position.
+    void aShutChartDateOpensNoCalendar()
+    {
+        TrackFixture p;
+        p.startAdd();
+        QVERIFY(!p.w->txtChartDate->isEnabled());
+        QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
+        QVERIFY(p.w->txtChartDate->text().isEmpty());
+        p.w->ConfirmUpdate();
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(p.db()
+                    .scalar(QStringLiteral("SELECT ChartDate FROM Tracks WHERE ID = ?"), {p.lastTrack()})
+                    ->toString()
+                    .isEmpty());
+    }
+
     void aPartlyTypedDateIsLeftToTheCalendar()
     {
         TrackFixture p;

@@ -2,7 +2,10 @@
 // tree it showed, its scroll and its pick stay where the item is still stored; an item
 // gone takes its pick and details with it.
 #include "ViewsFixture.h"
+#include "common/FileFaults.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
+#include "common/TestTimers.h"
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/outline/RibbonButton.h"
@@ -158,6 +161,76 @@ private slots:
         QTest::mouseClick(q, Qt::LeftButton);
         QVERIFY(!v->treeMode());
         QCOMPARE(listTexts(v->Outline1), QStringList{item});
+    }
+
+    // Another program holds the catalogue while a view follows a change: the view says
+    // once that it cannot read, keeps the items it lists through the notices that follow,
+    // and once the lock has gone reads them again at the next look for other writers.
+    void aLockedCatalogueIsSaidOnceAndReadAgain_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("item"); // as the list shows it once read again
+        QTest::addColumn<bool>("tree");
+        const struct
+        {
+            const char *menuItem, *table, *elsewhere, *item;
+        } views[] = {
+            {"mnuViewAlbums", "Albums", "UPDATE Albums SET Title = 'Blue Moods' WHERE ID = 1",
+             "Blue Moods (Artist: Coltrane - ID: 1)"},
+            {"mnuViewArtists", "Artists", "UPDATE Artists SET Artist = 'Bing Crosby Jr' WHERE ID = 1",
+             "Bing Crosby Jr"},
+            {"mnuViewTracks", "Tracks", "UPDATE Tracks SET Title = 'Blues March' WHERE ID = 1", "Blues March"},
+            {"mnuMusiciansView", "TrackMusicians", "UPDATE TrackMusicians SET Name = 'Bud Shank' WHERE TrackID = 1",
+             "Bud Shank"},
+        };
+        for (const auto &v : views)
+            for (bool tree : {false, true})
+                QTest::addRow("%s, %s", v.menuItem, tree ? "tree" : "letter")
+                    << v.menuItem << v.table << v.elsewhere << v.item << tree;
+    }
+    void aLockedCatalogueIsSaidOnceAndReadAgain()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, table);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, item);
+        QFETCH(bool, tree);
+        const ShortLockWaits waits(50);
+        ViewsFixture p(kOneOfEach);
+        auto *v = p.open<OutlineView>(menuItem);
+        QVERIFY(v);
+        Outline *o = v->Outline1;
+        if (tree)
+            o->setItemExpanded(indexOf(o, QStringLiteral("B")), true);
+        else
+            QTest::mouseClick(v->grp['B' - 'A'], Qt::LeftButton);
+        const QStringList listed = listTexts(o);
+        QVERIFY(p.messages.shown.isEmpty());
+
+        auto held = std::make_unique<HeldFile>(p.db().path());
+        QVERIFY(held->isHeld());
+        for (int i = 0; i < 3; ++i) {
+            CatalogChanges changes;
+            changes.path = p.db().path();
+            changes.addTable(table);
+            ChangeNotices::instance().post(changes);
+            ChangeNotices::instance().deliverPending();
+        }
+        const QStringList told = p.messages.texts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
+        QCOMPARE(Forms::runtime().find(v->name()), v);
+        QCOMPARE(listTexts(o), listed);
+
+        held.reset();
+        QVERIFY(otherConnection(p.db().path(), elsewhere.toUtf8().constData()));
+        QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+        QVERIFY2(listTexts(o).contains(item), qPrintable(listTexts(o).join(u'|')));
+        QCOMPARE(v->treeMode(), tree);
+        QCOMPARE(p.messages.texts(), told);
     }
 
     // The details read again while the user stands far down them: the row at its place (the

@@ -110,6 +110,10 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
         addSaveRule(field, [this] { return isSettled() || leave(); });
     }
     events->DblClick += [this] {
+        // A shut field (the chart date without a chart position) answers no click: no
+        // calendar opens to put a date into it.
+        if (!m_field || !m_field->isEnabled())
+            return;
         if (m_spec.editing && m_spec.editing()) {
             if (m_spec.doubleClickWhileEditing)
                 m_spec.doubleClickWhileEditing();

@@ -469,6 +469,11 @@ void Form::followList(const QStringList &tables, std::function<void()> follow)
     m_followedLists.append({tables, std::move(follow)});
 }
 
+void Form::followRecord(std::function<void(const CatalogChanges &)> follow)
+{
+    m_followedRecords.append(std::move(follow));
+}
+
 void Form::followRow(const QString &table, std::function<QVariant()> shownRow)
 {
     followRow([table] { return table; }, std::move(shownRow));
@@ -510,6 +515,8 @@ bool Form::followChanges(const CatalogChanges &changes)
                 return changes.touches(table);
             }))
             follow();
+    for (const auto &follow : m_followedRecords)
+        follow(changes);
     catalogChanged(changes);
     return concerned;
 }

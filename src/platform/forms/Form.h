@@ -114,6 +114,10 @@ public:
     // each notice that touches one of them (or everything) runs `follow` first, before
     // catalogChanged, so that the window finds its lists up to date there.
     void followList(const QStringList &tables, std::function<void()> follow);
+    // A record the window follows with a record follower of its own, beside the row it
+    // declared with followRow: each notice that reaches the window runs `follow` first,
+    // before catalogChanged.
+    void followRecord(std::function<void(const CatalogChanges &)> follow);
 
     // Called by the run time.
     void activate();
@@ -194,4 +198,5 @@ private:
     QStringList m_followedTables;
     QList<std::pair<std::function<QString()>, std::function<QVariant()>>> m_followedRows;
     QList<std::pair<QStringList, std::function<void()>>> m_followedLists;
+    QList<std::function<void(const CatalogChanges &)>> m_followedRecords;
 };

@@ -28,9 +28,12 @@ Outcome FollowedList::readInPlace()
     QList<PlaceKeeper> listPlaces;
     for (const QListWidget *list : m_lists.lists)
         listPlaces << PlaceKeeper(list);
+    const std::function<void()> putBack = m_lists.keepPlace ? m_lists.keepPlace() : nullptr;
     Outcome read;
     PlaceKeeper::refillInPlace(m_lists.grids, [this, &read] { read = m_lists.read(); });
     for (qsizetype i = 0; i < m_lists.lists.size(); ++i)
         listPlaces[i].restore(m_lists.lists[i]);
+    if (read && putBack)
+        putBack();
     return read;
 }

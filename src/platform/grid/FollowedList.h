@@ -34,6 +34,10 @@ public:
         // What acts on the rows, on while they could be read (may be empty).
         std::function<void(bool readable)> offer = {};
         bool captionNote = false;
+        // A place that is neither a grid's nor a list's (an outline's): kept before the
+        // rows are read again, it gives back what puts it back once they could be read
+        // (may be empty).
+        std::function<std::function<void()>()> keepPlace = {};
     };
 
     // Declares the lists to the window, which follows them from now on.
