@@ -33,7 +33,8 @@ void openAlbumEntry()
 void RegisterAlbumWindows()
 {
     Forms &forms = Forms::runtime();
-    forms.registerFactory(QString::fromLatin1(frmAlbumEntry::kName), [] { return new frmAlbumEntry; });
-    forms.registerFactory(QString::fromLatin1(frmAlbumMusicians::kName), [] { return new frmAlbumMusicians; });
-    forms.registerCommand(QStringLiteral("mnuAlbums_Click"), openAlbumEntry);
+    forms.windows().registerFactory(QString::fromLatin1(frmAlbumEntry::kName), [] { return new frmAlbumEntry; });
+    forms.windows().registerFactory(QString::fromLatin1(frmAlbumMusicians::kName),
+                                    [] { return new frmAlbumMusicians; });
+    forms.windows().registerCommand(QStringLiteral("mnuAlbums_Click"), openAlbumEntry);
 }

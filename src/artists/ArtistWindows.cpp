@@ -10,9 +10,9 @@
 void RegisterArtistWindows()
 {
     Forms &forms = Forms::runtime();
-    forms.registerFactory(QString::fromLatin1(frmArtists::kName), [] { return new frmArtists; });
-    forms.registerFactory(QString::fromLatin1(frmAlbumList::kName), [] { return new frmAlbumList; });
-    forms.registerFactory(QString::fromLatin1(frmNotes::kName), [] { return new frmNotes; });
-    forms.registerFactory(QString::fromLatin1(frmCategory::kName), [] { return new frmCategory; });
-    forms.registerFactory(QString::fromLatin1(frmMedium::kName), [] { return new frmMedium; });
+    forms.windows().registerFactory(QString::fromLatin1(frmArtists::kName), [] { return new frmArtists; });
+    forms.windows().registerFactory(QString::fromLatin1(frmAlbumList::kName), [] { return new frmAlbumList; });
+    forms.windows().registerFactory(QString::fromLatin1(frmNotes::kName), [] { return new frmNotes; });
+    forms.windows().registerFactory(QString::fromLatin1(frmCategory::kName), [] { return new frmCategory; });
+    forms.windows().registerFactory(QString::fromLatin1(frmMedium::kName), [] { return new frmMedium; });
 }

@@ -219,7 +219,7 @@ Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
     const Result<bool> stored = ownerStored();
     if (!stored.ok())
         return stored.error();
-    Data1->setDatabaseName(Forms::runtime().followedFile());
+    Data1->setDatabaseName(Forms::runtime().notices().followedFile());
     Data1->setRecordSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
     if (const Outcome opened = Data1->Refresh(); !opened)
         return opened.error();

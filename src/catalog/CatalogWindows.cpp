@@ -16,7 +16,7 @@ namespace {
 
 template<typename T> void registerWindow(Forms &forms)
 {
-    forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
+    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }
 
 // The shared file picker is the catalogue chooser shown for the opener's tag.

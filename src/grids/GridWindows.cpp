@@ -12,7 +12,7 @@ namespace {
 
 template<typename T> void registerWindow(Forms &forms)
 {
-    forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
+    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }
 
 } // namespace

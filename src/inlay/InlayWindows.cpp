@@ -10,9 +10,9 @@
 void RegisterInlayWindows()
 {
     Forms &forms = Forms::runtime();
-    forms.registerFactory(QString::fromLatin1(frmInlay::kName), [] { return new frmInlay; });
-    forms.registerFactory(QString::fromLatin1(frmCDInlay::kName), [] { return new frmCDInlay; });
-    forms.registerFactory(QString::fromLatin1(frmTrkInlay::kName), [] { return new frmTrkInlay; });
-    forms.registerFactory(QString::fromLatin1(frmSidePicker::kName), [] { return new frmSidePicker; });
-    forms.registerFactory(QString::fromLatin1(frmSpine::kName), [] { return new frmSpine; });
+    forms.windows().registerFactory(QString::fromLatin1(frmInlay::kName), [] { return new frmInlay; });
+    forms.windows().registerFactory(QString::fromLatin1(frmCDInlay::kName), [] { return new frmCDInlay; });
+    forms.windows().registerFactory(QString::fromLatin1(frmTrkInlay::kName), [] { return new frmTrkInlay; });
+    forms.windows().registerFactory(QString::fromLatin1(frmSidePicker::kName), [] { return new frmSidePicker; });
+    forms.windows().registerFactory(QString::fromLatin1(frmSpine::kName), [] { return new frmSpine; });
 }

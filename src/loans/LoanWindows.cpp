@@ -11,7 +11,7 @@ namespace {
 
 template<typename T> void registerWindow(Forms &forms)
 {
-    forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
+    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }
 
 } // namespace
@@ -22,5 +22,5 @@ void RegisterLoanWindows()
     registerWindow<frmLoans>(forms);
     registerWindow<frmValueAdjuster>(forms);
     registerWindow<frmReports>(forms);
-    forms.registerCommand(QStringLiteral("mnuShowGraph_Click"), &CountGraphs::mnuShowGraph_Click);
+    forms.windows().registerCommand(QStringLiteral("mnuShowGraph_Click"), &CountGraphs::mnuShowGraph_Click);
 }

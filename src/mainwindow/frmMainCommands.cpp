@@ -114,7 +114,7 @@ void frmMain::mnuAlbums_Click()
 {
     // The album window opens only on a catalogue that can take new albums: the album rules
     // say so, above the main window.
-    Forms::runtime().runCommand(QStringLiteral("mnuAlbums_Click"));
+    Forms::runtime().windows().runCommand(QStringLiteral("mnuAlbums_Click"));
 }
 
 void frmMain::mnuArtists_Click() { showSingle(QStringLiteral("frmArtists")); }
@@ -148,7 +148,7 @@ void frmMain::mnuArtistGrid_Click() { showNew(QStringLiteral("frmArtistGrid")); 
 void frmMain::mnuTrackGrid_Click() { showNew(QStringLiteral("frmTGrid")); }
 void frmMain::mnuCustomGrid_Click() { showSingle(QStringLiteral("frmCustomGrid")); }
 
-void frmMain::mnuShowGraph_Click() { Forms::runtime().runCommand(QStringLiteral("mnuShowGraph_Click")); }
+void frmMain::mnuShowGraph_Click() { Forms::runtime().windows().runCommand(QStringLiteral("mnuShowGraph_Click")); }
 
 void frmMain::mnuStartQuiz_Click()
 {
@@ -170,7 +170,7 @@ void frmMain::mnuQuizMaker_Click()
 
 void frmMain::mnuScoreboard_Click() { showModal(QStringLiteral("frmScoreboard")); }
 
-void frmMain::mnuRepairQuiz_Click() { Forms::runtime().runCommand(QStringLiteral("mnuRepairQuiz_Click")); }
+void frmMain::mnuRepairQuiz_Click() { Forms::runtime().windows().runCommand(QStringLiteral("mnuRepairQuiz_Click")); }
 
 // ---- window menu ---------------------------------------------------------------------
 

@@ -36,7 +36,7 @@ template<typename Player> void OpenPlayerFor(const QString &kind, const QString 
         return;
     }
     // Made as the run makes it (the video player with the run's kept video), not loaded yet.
-    const Forms::Factory make = forms.factory(name);
+    const Forms::Factory make = forms.windows().factory(name);
     Form *made = make ? make() : nullptr;
     auto *player = qobject_cast<Player *>(made);
     if (!player) {

@@ -11,7 +11,7 @@
 namespace {
 template<typename T> void registerWindow(Forms &forms)
 {
-    forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
+    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }
 } // namespace
 
@@ -21,8 +21,8 @@ void RegisterMediaWindows()
     registerWindow<frmMultimedia>(forms);
     registerWindow<frmBMPViewer>(forms);
     // The run's one kept video, handed to each player as it is made.
-    forms.registerFactory(QString::fromLatin1(frmVPlayer::kName),
-                          [video = std::make_shared<QString>()] { return new frmVPlayer(video); });
+    forms.windows().registerFactory(QString::fromLatin1(frmVPlayer::kName),
+                                    [video = std::make_shared<QString>()] { return new frmVPlayer(video); });
     registerWindow<frmWave>(forms);
     registerWindow<frmCD>(forms);
     registerWindow<frmCalculator>(forms);

@@ -233,10 +233,8 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
     // while the file picker was open is written no more.
     const Outcome written = recordGone() ? Outcome(DbError::make(DbError::RecordDeleted))
                                          : writeAttachment(App().CatalogDatabase, kind, m_recordId, path);
-    if (written) {
-        followOwnWrite();
+    if (written)
         return;
-    }
     if (written.error().number != DbError::RecordDeleted) {
         MsgBox(failure, Vb::Exclamation | Vb::OKOnly);
         (void)showStoredPath(kind); // one that cannot be read keeps the path shown

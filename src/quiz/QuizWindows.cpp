@@ -11,7 +11,7 @@ namespace {
 
 template<typename T> void registerWindow(Forms &forms)
 {
-    forms.registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
+    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }
 
 } // namespace
@@ -23,5 +23,5 @@ void RegisterQuizWindows()
     registerWindow<frmQuizMaker>(forms);
     registerWindow<frmScoreboard>(forms);
     registerWindow<frmNewQuiz>(forms);
-    forms.registerCommand(QStringLiteral("mnuRepairQuiz_Click"), RepairQuiz);
+    forms.windows().registerCommand(QStringLiteral("mnuRepairQuiz_Click"), RepairQuiz);
 }

@@ -53,10 +53,7 @@ void RecordWindow::declareShown(Shown shown)
         followTables(shown.reads);
     m_shown = new ShownRecord(this, std::move(shown),
                               {[this] { return isEntering(); }, [this] { return readRelated(); },
-                               [this] {
-                                   if (!m_settling)
-                                       applyState();
-                               },
+                               [this] { applyState(); },
                                [this](const CatalogChanges &changes) {
                                    m_lists.refresh(changes);
                                    refreshLists(changes);
@@ -530,22 +527,17 @@ void RecordWindow::CancelUpdate() { m_entry.cancel(); }
 
 void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
 {
-    // One state is applied once everything is read again, so that no control goes off
-    // with the focus in it on the way.
-    m_settling = true;
-    if (RecordEntry::stored(end)) {
-        // The record saved is shown (a window whose record had gone shows one again), on
-        // the records read again as every window reads them after a write.
-        if (m_shown)
-            m_shown->follower().moved();
-        followOwnWrite();
+    // The window reads the record as stored now itself (a record saved is shown, a new one
+    // too; one deleted meanwhile shows as gone), and follows the notice of its write later,
+    // from the event loop, as every other window does.
+    if (RecordEntry::stored(end) && m_shown) {
+        m_shown->follower().moved(); // a window whose record had gone shows one again
+        readAgain(RecordFollower::Telling::OnChange);
         if (!seek(show) && !data())
             showAgain(show);
     } else {
-        // The record as stored now: one deleted meanwhile shows as gone.
         showAgain(show);
     }
-    m_settling = false;
     setControls([this, end] { return focusAfterEntry(end); });
 }
 
@@ -596,18 +588,11 @@ void RecordWindow::DeleteRecord()
     }
     if (*removed == Deleted::Declined)
         return;
-    if (!deleteRemovesShown()) {
-        // The record stands: what hangs on it follows the delete as any other write.
-        followOwnWrite();
-        return;
-    }
-    // The record is gone by this window's own hand: it shows the first record left, not
-    // a gone one; every window follows the delete as it follows any other.
-    m_shown->markDeleted(true);
-    followOwnWrite();
-    if (m_shown->deletedHere())
+    // A record that stands has what hangs on it follow the delete as any other write does.
+    // One gone by this window's own hand leaves the first record left on show, not a gone
+    // one; the notice of the delete then finds the window past it.
+    if (deleteRemovesShown())
         showAgain({});
-    m_shown->markDeleted(false);
 }
 
 void RecordWindow::sayNotStored(bool adding) const

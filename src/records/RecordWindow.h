@@ -280,6 +280,5 @@ private:
     RecordControls m_controls;
     ShownRecord *m_shown = nullptr;
     EntryLists m_lists;
-    bool m_settling = false;   // an entry is ending: its state is applied once, at the end
     bool m_fieldTable = false; // the fields are declared in a field table
 };

@@ -20,9 +20,6 @@ ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window
     auto reread = m_declared.reread ? m_declared.reread : RecordFollower::rereadOf(m_declared.data);
     m_follower.emplace(RecordFollower::Window{m_declared.table, [this] { return id(); }, m_window.entering,
                                               [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
-                                                  // Read again on purpose: the record this window deleted is no longer
-                                                  // the one to look for.
-                                                  m_deleted = false;
                                                   const Result<RecordFollower::State> now = reread(shownId);
                                                   if (!now || *now != RecordFollower::State::Shown
                                                       || m_window.entering())
@@ -62,7 +59,7 @@ ShownRecord::~ShownRecord()
 
 QVariant ShownRecord::id() const
 {
-    if (m_deleted || (m_follower && m_follower->isGone()))
+    if (m_follower && m_follower->isGone())
         return {};
     if (m_declared.id)
         return m_declared.id();
@@ -89,7 +86,7 @@ Outcome ShownRecord::open(const QString &file)
     // Opened on the file named, then read as every later read is, so that one that cannot
     // be read now is told once (by the follower) and read again until it can.
     if (m_declared.data) {
-        m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().followedFile() : file);
+        m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().notices().followedFile() : file);
         (void)m_declared.data->Refresh(); // a fault is met again by the read below, and told there
     }
     const Result<RecordFollower::State> now = m_follower->reread(m_declared.data ? QVariant() : id());

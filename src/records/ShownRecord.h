@@ -95,11 +95,6 @@ public:
     RecordFollower &follower() { return *m_follower; }
     const RecordFollower &follower() const { return *m_follower; }
 
-    // The record on show was just deleted by the window itself: the first record left is
-    // shown, not a gone one.
-    void markDeleted(bool deleted) { m_deleted = deleted; }
-    bool deletedHere() const { return m_deleted; }
-
     // Opens the data control on the file named (a record without one: reads it) and reads as
     // every later read does.
     Outcome open(const QString &file);
@@ -122,5 +117,4 @@ private:
     Window m_window;
     QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
     std::optional<RecordFollower> m_follower;
-    bool m_deleted = false;
 };

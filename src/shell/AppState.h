@@ -11,6 +11,7 @@ struct AppState
 {
     QString ProgramFolder; // the folder of the running program (tests give their own)
 
+    // The catalogue every window shows (the notice routing asks it too), open in CatalogDatabase.
     QString CatalogPathAndName;
     Database CatalogDatabase;
     // The catalogue the settings name while this run works on the default one in its place

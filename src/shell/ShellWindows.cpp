@@ -8,8 +8,9 @@
 void RegisterShellWindows()
 {
     Forms &forms = Forms::runtime();
-    // The windows show the catalogue open now, whichever file that is.
-    forms.setFollowedFile([] { return App().CatalogDatabase.path(); });
-    forms.registerFactory(QString::fromLatin1(frmDate::kName), [] { return new frmDate; });
-    forms.registerFactory(QString::fromLatin1(frmAbout::kName), [] { return new frmAbout; });
+    // The windows show the catalogue open now, whichever file that is: the notice routing
+    // asks the one answer the program keeps, as the grids and the reports do.
+    forms.notices().setFollowedFile([] { return App().CatalogPathAndName; });
+    forms.windows().registerFactory(QString::fromLatin1(frmDate::kName), [] { return new frmDate; });
+    forms.windows().registerFactory(QString::fromLatin1(frmAbout::kName), [] { return new frmAbout; });
 }

@@ -8,7 +8,8 @@
 void RegisterTrackWindows()
 {
     Forms &forms = Forms::runtime();
-    forms.registerFactory(QString::fromLatin1(frmTracksEntry::kName), [] { return new frmTracksEntry; });
-    forms.registerFactory(QString::fromLatin1(frmTrackMusicians::kName), [] { return new frmTrackMusicians; });
-    forms.registerFactory(QString::fromLatin1(frmLyrics::kName), [] { return new frmLyrics; });
+    forms.windows().registerFactory(QString::fromLatin1(frmTracksEntry::kName), [] { return new frmTracksEntry; });
+    forms.windows().registerFactory(QString::fromLatin1(frmTrackMusicians::kName),
+                                    [] { return new frmTrackMusicians; });
+    forms.windows().registerFactory(QString::fromLatin1(frmLyrics::kName), [] { return new frmLyrics; });
 }

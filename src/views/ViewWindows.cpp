@@ -10,8 +10,8 @@
 void RegisterViewWindows()
 {
     Forms &forms = Forms::runtime();
-    forms.registerFactory(QString::fromLatin1(frmAlbumView::kName), [] { return new frmAlbumView; });
-    forms.registerFactory(QString::fromLatin1(frmArtistView::kName), [] { return new frmArtistView; });
-    forms.registerFactory(QString::fromLatin1(frmTrackView::kName), [] { return new frmTrackView; });
-    forms.registerFactory(QString::fromLatin1(frmMusicianView::kName), [] { return new frmMusicianView; });
+    forms.windows().registerFactory(QString::fromLatin1(frmAlbumView::kName), [] { return new frmAlbumView; });
+    forms.windows().registerFactory(QString::fromLatin1(frmArtistView::kName), [] { return new frmArtistView; });
+    forms.windows().registerFactory(QString::fromLatin1(frmTrackView::kName), [] { return new frmTrackView; });
+    forms.windows().registerFactory(QString::fromLatin1(frmMusicianView::kName), [] { return new frmMusicianView; });
 }

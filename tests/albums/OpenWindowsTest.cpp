@@ -12,13 +12,16 @@
 #include "artists/frmCategory.h"
 #include "artists/frmMedium.h"
 #include "artists/frmNotes.h"
+#include "catalog/CatalogFiles.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "stores/CascadeDeletes.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -223,7 +226,7 @@ private slots:
         // The program's look for other writers, every few seconds, is fired here at once.
         auto *lookForWriters = p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"));
         QVERIFY(lookForWriters);
-        QCOMPARE(lookForWriters->interval(), Forms::kOtherWritersIntervalMs);
+        QCOMPARE(lookForWriters->interval(), NoticeRouting::kOtherWritersIntervalMs);
         QVERIFY(otherProgramRuns(p.db().path(), "DELETE FROM Albums WHERE ID = 2"));
         QVERIFY(fireTimer(lookForWriters));
         QTRY_COMPARE(p.w->lblID->text(), QString());
@@ -293,6 +296,26 @@ private slots:
             QVERIFY2(p.messages.texts().first().startsWith(message), qPrintable(p.messages.texts().first()));
             QCOMPARE(names(p.db()), before);
         }
+    }
+
+    // The catalogue chosen again under another name of the same file (a path through
+    // another folder): the windows opened on it still follow what another program writes.
+    void windowsFollowTheCatalogueChosenUnderAnotherName()
+    {
+        AlbumFixture p(sharedCatalog(), false);
+        const QFileInfo file(p.db().path());
+        const QString otherName = file.absolutePath() + QStringLiteral("/../") + file.dir().dirName() + u'/'
+                                  + file.fileName();
+        QVERIFY(otherName != p.db().path());
+        QVERIFY(CatalogFiles::switchCatalog(otherName));
+        settle();
+        frmArtists *artists = openArtists(p);
+        QVERIFY(artists);
+        QCOMPARE(artists->txtName->text(), QStringLiteral("Björk"));
+        QVERIFY(otherProgramRuns(otherName, "UPDATE Artists SET Artist = 'Bjork' WHERE ID = 1"));
+        Database::noticeOtherWriters();
+        settle();
+        QCOMPARE(artists->txtName->text(), QStringLiteral("Bjork"));
     }
 
     // An album edit goes on after another window renamed its artist: the list offers the

@@ -433,7 +433,7 @@ private slots:
     void soundAlikeSearchMovesToTheChosenArtist()
     {
         ArtistFixture p;
-        Forms::runtime().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
+        Forms::runtime().windows().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
         FakeSoundex::choice = QStringLiteral("3");
         p.main()->mnuLike_Click();
         QCOMPARE(FakeSoundex::tag, QStringLiteral("Artists"));
@@ -442,7 +442,7 @@ private slots:
         FakeSoundex::choice.clear();
         p.w->cmdSoundex->click();
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Various")); // cancelled: it stays
-        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+        Forms::runtime().windows().unregisterFactory(QStringLiteral("frmSoundex"));
     }
 };
 

@@ -215,6 +215,7 @@ private slots:
         QCOMPARE(p.text(QStringLiteral("SELECT ArtistID||'|'||Title||'|'||Note||'|'||DateAdded||'|'||LastUpdate "
                                        "FROM ArtistNotes WHERE Title = 'Live'")),
                  QStringLiteral("2|Live|At Town Hall.|2026-12-12|2026-12-12"));
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(ArtistFixture::lines(p.w->lstNotes), (QStringList{" 01/01/2005:  Voice", " 12/12/2026:  Live"}));
     }
 
@@ -235,6 +236,7 @@ private slots:
                                        "WHERE rowid = 1")),
                  QStringLiteral("Childhood|2001-03-05|2026-12-12"));
         // The owner's list follows the edit as every window follows what it shows.
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.w->lstNotes->item(0)->text(), QStringLiteral(" 05/03/2001:  Childhood"));
     }
 
@@ -434,6 +436,7 @@ private slots:
                 QVERIFY(n->cmdAdd->isEnabled() && n->cmdClose->isEnabled());
             }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 2")), left);
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.w->lstNotes->count(), left);
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes")), 3 + left);
     }
@@ -539,6 +542,7 @@ private slots:
                                       n->ConfirmUpdate();
                                   }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM AlbumNotes WHERE AlbumID = 2 AND Title = 'Sleeve'")), 1);
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(album->lstNotes->count(), 2);
         QString seen;
         QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(album->lstNotes, 1); },

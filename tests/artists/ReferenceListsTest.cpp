@@ -182,6 +182,7 @@ private slots:
         ArtistFixture::clickLine(c->List1, c->List1->row(rocks[0]));
         p.messages.answer(Vb::Yes);
         p.main()->mnuDelete_Click();
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.text(QStringLiteral("SELECT group_concat(Category, '|') FROM "
                                        "(SELECT Category FROM Categories ORDER BY rowid)")),
                  QStringLiteral("rock|Jazz| Soul |blues")); // 'rock' reads alike but stays
@@ -206,6 +207,7 @@ private slots:
         QCOMPARE(listMenu(p), QStringLiteral("ffoo"));
         p.messages.answer(Vb::Yes);
         QTest::mouseClick(c->cmdDelete, Qt::LeftButton);
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.messages.texts(), QStringList{"Do you wish to delete \"Jazz\"?"});
         QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "rock"}));
         QVERIFY(c->isAdding() && !c->cmdDelete->isEnabled());
@@ -432,6 +434,7 @@ private slots:
             clickRow(m->Grid1, row);
             p.messages.answer(Vb::Yes);
             p.main()->mnuDelete_Click();
+            ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         }
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 0);
         QCOMPARE(gridRows(m->Grid1), QStringList{"Code*/Description"});
@@ -588,10 +591,10 @@ private slots:
         const QString form = QString::fromLatin1(categories ? frmCategory::kName : frmMedium::kName);
         // The lock is taken as the window itself is made, after the main window has read.
         std::unique_ptr<HeldFile> lock;
-        const Forms::Factory made = Forms::runtime().factory(form);
+        const Forms::Factory made = Forms::runtime().windows().factory(form);
         QVERIFY(made);
-        const auto restore = qScopeGuard([&] { Forms::runtime().registerFactory(form, made); });
-        Forms::runtime().registerFactory(form, [&, made] {
+        const auto restore = qScopeGuard([&] { Forms::runtime().windows().registerFactory(form, made); });
+        Forms::runtime().windows().registerFactory(form, [&, made] {
             if (!lock)
                 lock = std::make_unique<HeldFile>(App().CatalogDatabase.path());
             return made();

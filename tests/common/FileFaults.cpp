@@ -49,16 +49,16 @@ int fault(FileLayer::Op op, const char *name)
 } // namespace
 
 LockedAsMade::LockedAsMade(const QString &form, std::function<QString()> path)
-    : m_form(form), m_path(std::move(path)), m_made(Forms::runtime().factory(form))
+    : m_form(form), m_path(std::move(path)), m_made(Forms::runtime().windows().factory(form))
 {
-    Forms::runtime().registerFactory(m_form, [this]() -> Form * {
+    Forms::runtime().windows().registerFactory(m_form, [this]() -> Form * {
         if (!m_lock)
             m_lock = std::make_unique<HeldFile>(m_path());
         return m_made ? m_made() : nullptr;
     });
 }
 
-LockedAsMade::~LockedAsMade() { Forms::runtime().registerFactory(m_form, m_made); }
+LockedAsMade::~LockedAsMade() { Forms::runtime().windows().registerFactory(m_form, m_made); }
 
 ShortLockWaits::ShortLockWaits(int ms) { DatabaseTestHooks::setNewConnectionLockWait(ms); }
 

@@ -144,7 +144,7 @@ private slots:
     void saveWithoutAChosenAlbumStoresNothing()
     {
         LoanFixture p(loanCatalog());
-        Forms::runtime().unregisterFactory(QStringLiteral("frmFind")); // no chooser comes up
+        Forms::runtime().windows().unregisterFactory(QStringLiteral("frmFind")); // no chooser comes up
         frmLoans *w = p.openLoans();
         w->AddNewRecord();
         QVERIFY(w->isAdding() && w->lblID->text().isEmpty());

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(caption, QStringLiteral(" Loan Notes (Kind of Blue)"));
         QCOMPARE(line, QStringLiteral("Chased")); // opened at the clicked note
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM LoanNotes WHERE LoanID = 1")), 3);
-        QCOMPARE(w->lstNotes->count(), 3); // refilled through GetNotes
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
+        QCOMPARE(w->lstNotes->count(), 3);          // refilled through GetNotes
         QCOMPARE(w->lstNotes->item(2)->text(), QStringLiteral(" 12/12/2026:  Returned?"));
     }
 

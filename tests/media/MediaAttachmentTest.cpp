@@ -78,6 +78,7 @@ private slots:
                                        QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover's Art.bmp")));
                                        d->cmdOK->click();
                                    }));
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(w->lblPath->text(), cover);
         QVERIFY(w->lblPath->sizeHint().height() <= w->lblPath->height()); // descenders and underscores show
         QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1),
@@ -91,7 +92,8 @@ private slots:
         w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
         QCOMPARE(w->lblPath->text(), cover);
 
-        w->cmdDelete->click(); // no question, no message
+        w->cmdDelete->click();                      // no question, no message
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1), QStringLiteral("NULL"));
         QVERIFY(w->lblPath->text().isEmpty());
         QCOMPARE(buttons(w), QStringLiteral("off"));
@@ -162,6 +164,7 @@ private slots:
         QCOMPARE(buttons(w), QStringLiteral("foo"));
 
         w->cmdDelete->click();
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.stored(table, field, 2), QStringLiteral("NULL"));
         // Leaving the picker without a choice stores nothing.
         QVERIFY(p.drive<frmDBPath>([&] { w->cmdAdd->click(); }, [](frmDBPath *d) { d->cmdClose->click(); }));
@@ -702,6 +705,7 @@ private slots:
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
         QCOMPARE(w->caption(), QStringLiteral(" Album Photo"));
         QCOMPARE(w->lblID->text(), QStringLiteral("1"));
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(w->lblPath->text(), cover);
         QCOMPARE(App()
                      .CatalogDatabase

@@ -25,8 +25,8 @@ frmVPlayer *player() { return qobject_cast<frmVPlayer *>(Forms::runtime().find(Q
 // now on are handed it.
 void keptFromEarlier(const QString &video)
 {
-    Forms::runtime().registerFactory(QStringLiteral("frmVPlayer"),
-                                     [kept = std::make_shared<QString>(video)] { return new frmVPlayer(kept); });
+    Forms::runtime().windows().registerFactory(
+        QStringLiteral("frmVPlayer"), [kept = std::make_shared<QString>(video)] { return new frmVPlayer(kept); });
 }
 
 QString enabledButtons(const frmVPlayer *w)

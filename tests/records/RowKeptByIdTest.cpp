@@ -21,6 +21,7 @@
 
 #include "artists/frmNotes.h"
 #include "mainwindow/frmMain.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -573,6 +574,7 @@ private slots:
             if (rows.asks)
                 p.messages.answer(Vb::Yes);
             QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+            ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
             QCOMPARE(p.messages.shown.size(), rows.asks ? 1 : 0);
             QCOMPARE(stored(rows.first), 0);
             QCOMPARE(stored(rows.second), 1);

@@ -14,6 +14,7 @@
 #include "artists/frmMedium.h"
 #include "artists/frmNotes.h"
 #include "loans/frmLoans.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Forms.h"
@@ -328,6 +329,7 @@ class FailedSaveTest : public QObject
         owner->cmdNotes->click();
         Forms::runtime().setModalHook({});
         QVERIFY(ran);
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(owner->lstNotes->count(), 1);
     }
 

@@ -29,9 +29,9 @@ struct FakeWindow
     QString name;
     FakeWindow(const QString &n, std::function<Form *()> make) : name(n)
     {
-        Forms::runtime().registerFactory(n, std::move(make));
+        Forms::runtime().windows().registerFactory(n, std::move(make));
     }
-    ~FakeWindow() { Forms::runtime().unregisterFactory(name); }
+    ~FakeWindow() { Forms::runtime().windows().unregisterFactory(name); }
 };
 
 // A window that keeps the tag it was opened with.
@@ -203,7 +203,7 @@ private slots:
             opened = f->name();
             f->Unload();
         });
-        const bool chooserBuilt = Forms::runtime().hasFactory(QStringLiteral("frmDBPath"));
+        const bool chooserBuilt = Forms::runtime().windows().hasFactory(QStringLiteral("frmDBPath"));
         std::optional<FakeWindow> chooser;
         if (!chooserBuilt)
             chooser.emplace(QStringLiteral("frmDBPath"), [] { return new TaggedWindow(QStringLiteral("frmDBPath")); });

@@ -7,6 +7,7 @@
 #include "albums/frmAlbumEntry.h"
 #include "common/DialogScripts.h"
 #include "common/FileFaults.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
@@ -47,7 +48,7 @@ struct SoundexScript
 
 void installSoundex(SoundexScript &script)
 {
-    Forms::runtime().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
+    Forms::runtime().windows().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
     Forms::runtime().setModalHook([&script](Form *f) {
         script.tag = static_cast<FakeSoundex *>(f)->tag;
         static_cast<FakeSoundex *>(f)->choose(script.cancel                           ? QString()
@@ -536,6 +537,7 @@ private slots:
         const qint64 gone = p.w->lblTrackID->text().toLongLong();
         const qint64 kept = gone == 5 ? 4 : 5;
         p.main()->mnuDelete_Click();
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QVERIFY(p.messages.shown.isEmpty());
         for (const char *sql : {"SELECT count(*) FROM Tracks WHERE ID = ?",
                                 "SELECT count(*) FROM TrackMusicians WHERE "
@@ -610,7 +612,7 @@ private slots:
         QVERIFY(p.w->lblTrackID->text().isEmpty());
         QCOMPARE(p.w->txtChartWeek->text(), QStringLiteral("34")); // kept
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
-        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+        Forms::runtime().windows().unregisterFactory(QStringLiteral("frmSoundex"));
     }
 
     void cancelledLikeChangesNothing()
@@ -625,7 +627,7 @@ private slots:
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
         QCOMPARE(p.w->txtTrack->text(), QStringLiteral("So What"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
-        Forms::runtime().unregisterFactory(QStringLiteral("frmSoundex"));
+        Forms::runtime().windows().unregisterFactory(QStringLiteral("frmSoundex"));
     }
 
     // Find moves the window to the album chosen and empties its track, its chart position

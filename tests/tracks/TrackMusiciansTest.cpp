@@ -151,12 +151,14 @@ private slots:
         QCOMPARE(p.stored(), 3);
         p.messages.answer(Vb::Yes);
         p.m->cmdDelete->click();
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.names(), QStringList({"Bill Evans/Piano", "Bill Evans/Piano"}));
         QVERIFY(p.m->txtMusician->text().isEmpty() && !p.m->cmdDelete->isEnabled());
         // One of two identical entries.
         clickRow(2);
         p.messages.answer(Vb::Yes);
         p.m->DeleteRecord();
+        ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.names(), QStringList{QStringLiteral("Bill Evans/Piano")});
         QCOMPARE(p.stored(2), 1); // another track's entries untouched
     }

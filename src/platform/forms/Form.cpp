@@ -521,8 +521,6 @@ bool Form::followChanges(const CatalogChanges &changes)
     return concerned;
 }
 
-void Form::followOwnWrite() { ChangeNotices::instance().deliverPending(); }
-
 void Form::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();

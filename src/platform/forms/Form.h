@@ -160,9 +160,6 @@ protected:
     // and toolbar once, for the window in front only, so a window never reports its own
     // state from here.
     virtual void catalogChanged(const CatalogChanges &changes) { Q_UNUSED(changes); }
-    // A window that has just written follows its own write now, through the same notice
-    // every other window hears, rather than reading again on its own first.
-    static void followOwnWrite();
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

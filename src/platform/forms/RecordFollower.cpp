@@ -78,7 +78,7 @@ bool RecordFollower::moved()
 std::function<Result<RecordFollower::State>(const QVariant &)> RecordFollower::rereadOf(DataControl *data)
 {
     return [data](const QVariant &id) -> Result<State> {
-        data->setDatabaseName(Forms::runtime().followedFile());
+        data->setDatabaseName(Forms::runtime().notices().followedFile());
         if (const Outcome opened = data->Refresh(); !opened)
             return opened.error();
         if (!data->recordset().hasCurrent())

@@ -11,7 +11,7 @@ Form *LoadWithRequest(const QString &window, const WindowRequest &request)
     Form *form = forms.find(window);
     if (!form) {
         // Made, but not loaded: the request reaches it before its load handler runs.
-        const Forms::Factory make = forms.factory(window);
+        const Forms::Factory make = forms.windows().factory(window);
         form = make ? make() : nullptr;
     }
     auto *served = dynamic_cast<RequestServed *>(form);

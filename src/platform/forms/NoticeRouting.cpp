@@ -1,0 +1,64 @@
+#include "NoticeRouting.h"
+
+#include "ActivationOrder.h"
+#include "Form.h"
+#include "MainWindowPort.h"
+#include "WindowRegistry.h"
+
+#include "platform/db/ChangeNotices.h"
+#include "platform/db/Database.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTimer>
+
+NoticeRouting::NoticeRouting(const WindowRegistry &windows, const ActivationOrder &order)
+    : m_windows(windows), m_order(order)
+{
+    connect(&ChangeNotices::instance(), &ChangeNotices::changed, this, &NoticeRouting::deliver);
+}
+
+void NoticeRouting::watchOtherWriters(QWidget *main)
+{
+    if (m_otherWriters || !main)
+        return;
+    // The engine says whether anyone else committed, and the windows then read everything.
+    m_otherWriters = new QTimer(main);
+    m_otherWriters->setObjectName(QStringLiteral("otherWriters"));
+    m_otherWriters->setInterval(kOtherWritersIntervalMs);
+    connect(m_otherWriters, &QTimer::timeout, this, &Database::noticeOtherWriters);
+    m_otherWriters->start();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_otherWriters, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            Database::noticeOtherWriters();
+    });
+}
+
+void NoticeRouting::deliver(const CatalogChanges &changes)
+{
+    if (!follows(changes.path))
+        return;
+    bool frontTold = false;
+    QList<QPointer<Form>> forms;
+    for (Form *form : m_windows.loaded())
+        forms << form;
+    for (const QPointer<Form> &form : std::as_const(forms))
+        if (form && form->followChanges(changes) && form == m_order.activeChild())
+            frontTold = true;
+    // Only the window in front is heard: one behind never takes the menus over.
+    if (Form *front = m_order.activeChild(); frontTold && front)
+        MainWindowPort::current().showWindowState(front, true);
+}
+
+bool NoticeRouting::follows(const QString &path) const
+{
+    const QString followed = followedFile();
+    if (path.isEmpty() || followed.isEmpty())
+        return false;
+    if (path == followed)
+        return true;
+    // The catalogue chosen again under another name of the same file (through another
+    // folder) is still served by the connection that first opened it, under its first name.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(followed).canonicalFilePath();
+}

@@ -1,0 +1,50 @@
+#include "WindowRegistry.h"
+
+#include "Form.h"
+
+WindowRegistry::Factory WindowRegistry::factory(const QString &name) const
+{
+    const auto it = m_factories.find(name);
+    return it == m_factories.end() ? Factory() : it->second;
+}
+
+Form *WindowRegistry::find(const QString &name) const
+{
+    for (Form *f : m_loaded)
+        if (f->name() == name && f->isLoaded())
+            return f;
+    return nullptr;
+}
+
+Form *WindowRegistry::get(const QString &name)
+{
+    if (Form *f = find(name))
+        return f;
+    return create(name);
+}
+
+Form *WindowRegistry::create(const QString &name)
+{
+    auto it = m_factories.find(name);
+    if (it == m_factories.end())
+        return nullptr;
+    Form *f = it->second();
+    if (f)
+        f->Load();
+    return f && f->isLoaded() ? f : nullptr;
+}
+
+bool WindowRegistry::runCommand(const QString &name) const
+{
+    auto it = m_commands.find(name);
+    if (it == m_commands.end() || !it->second)
+        return false;
+    it->second();
+    return true;
+}
+
+void WindowRegistry::added(Form *form)
+{
+    if (!m_loaded.contains(form))
+        m_loaded.append(form);
+}
