@@ -50,6 +50,18 @@ const QString kOneOfEach = QStringLiteral(R"(
     INSERT INTO TrackMusicians (TrackID, Name) VALUES (1, 'Bud Powell');
 )");
 
+// Notices of a change to the table, one after another, each delivered.
+void postNotices(const QString &path, const QString &table, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        CatalogChanges changes;
+        changes.path = path;
+        changes.addTable(table);
+        ChangeNotices::instance().post(changes);
+        ChangeNotices::instance().deliverPending();
+    }
+}
+
 // Two items under "B" in every view, each with its details: the first picked while the
 // catalogue can be read, the second while another program holds it.
 const QString kTwoOfEach = QStringLiteral(R"(
@@ -230,13 +242,7 @@ private slots:
 
         auto held = std::make_unique<HeldFile>(p.db().path());
         QVERIFY(held->isHeld());
-        for (int i = 0; i < 3; ++i) {
-            CatalogChanges changes;
-            changes.path = p.db().path();
-            changes.addTable(table);
-            ChangeNotices::instance().post(changes);
-            ChangeNotices::instance().deliverPending();
-        }
+        postNotices(p.db().path(), table, 3);
         const QStringList told = p.messages.texts();
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
@@ -317,13 +323,7 @@ private slots:
         QCOMPARE(o->listIndex(), indexOf(o, second));
         QVERIFY2(showsNoRows(v->Grid1), qPrintable(gridRows(v->Grid1).join(u'/')));
         QVERIFY(!v->detailSetOpen());
-        for (int i = 0; i < 2; ++i) {
-            CatalogChanges changes;
-            changes.path = p.db().path();
-            changes.addTable(detailTable);
-            ChangeNotices::instance().post(changes);
-            ChangeNotices::instance().deliverPending();
-        }
+        postNotices(p.db().path(), detailTable, 2);
         QCOMPARE(p.messages.shown.size(), 1);
         QVERIFY(showsNoRows(v->Grid1));
 
