@@ -21,6 +21,7 @@ bool RecordEntry::begin(Mode mode)
         return false;
     m_began = m_hooks.shownId();
     m_mode = mode;
+    m_editedGone = false;
     const Result<bool> started = m_hooks.start(mode);
     if (!started.ok() || !*started) {
         m_mode = Mode::Browsing;
@@ -37,6 +38,13 @@ void RecordEntry::save()
     if (!isEntering())
         return;
     const bool adding = m_mode == Mode::Adding;
+    // The record edited was said to have left the catalogue: its ID may since name another
+    // record, one the user never saw, and nothing typed for the record that left is written
+    // over that one.
+    if (m_editedGone) {
+        m_hooks.tell({Telling::GoneAtSave, adding, DbError::make(DbError::RecordDeleted)});
+        return;
+    }
     const Result<bool> checked = m_hooks.check();
     if (checked.ok() && !*checked)
         return;
@@ -46,6 +54,7 @@ void RecordEntry::save()
     // again, copied or cancelled.
     if (!stored) {
         const int number = stored.error().number;
+        m_editedGone = number == DbError::RecordDeleted && !adding;
         m_hooks.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
                       : number == DbError::RecordChanged ? Telling::ChangedAtSave
                                                          : Telling::SaveFailed,
@@ -81,6 +90,7 @@ void RecordEntry::dropOnClose()
     m_hooks.drop();
     m_mode = Mode::Browsing;
     m_began.clear();
+    m_editedGone = false;
     m_hooks.tell({Telling::Closed, adding});
 }
 
@@ -90,5 +100,6 @@ void RecordEntry::end(End end, const QVariant &stored)
     const QVariant show = m_hooks.shownAfter(end, stored, m_began);
     m_mode = Mode::Browsing;
     m_began.clear();
+    m_editedGone = false;
     m_hooks.ended(end, show);
 }

@@ -101,4 +101,6 @@ private:
     Hooks m_hooks;
     Mode m_mode = Mode::Browsing;
     QVariant m_began; // the record shown as the entry began
+    // Save said the record edited is no longer recorded: this entry never writes to its ID.
+    bool m_editedGone = false;
 };

@@ -471,6 +471,81 @@ private slots:
         }));
     }
 
+    // A record being edited is deleted by another program, and Save says it is no longer
+    // recorded; another program then records another of its own under the same ID. Save
+    // again says the same and writes nothing: what was typed never lands on a record the
+    // user never saw. The entry stays open with what was typed, until Cancel.
+    void aRecordGoneAtSaveIsNeverWrittenOnceItsIdIsTakenAgain_data()
+    {
+        // `change` deletes the record shown; `replace` records another under its ID.
+        QTest::addColumn<KeptRow>("kept");
+        const auto gone = [](const char *noun) {
+            return QStringLiteral("This %1 is no longer recorded in this Catalog.\nThe %1 has not been saved.")
+                .arg(QString::fromLatin1(noun));
+        };
+        const auto kept = [](const char *table, Opener open, const char *remove, const char *insert, char save,
+                             const QString &goneAtSave) {
+            KeptRow row{QString::fromLatin1(table),
+                        std::move(open),
+                        QString::fromLatin1(insert),
+                        {},
+                        'E',
+                        save,
+                        goneAtSave,
+                        QString()};
+            row.change = QString::fromLatin1(remove);
+            return row;
+        };
+        QTest::newRow("album") << kept("Albums", window("mnuAlbums", "frmAlbumEntry"),
+                                       "DELETE FROM Albums WHERE ID = 1;",
+                                       "INSERT INTO Albums (ID, Title, Artist, ArtistID, Category, Medium, Loan) "
+                                       "VALUES (1, 'Imposter', 'Nobody', 2, 'Blues', 'LP', 0);",
+                                       'S', gone("Album"));
+        QTest::newRow("artist") << kept(
+            "Artists", window("mnuArtists", "frmArtists"), "DELETE FROM Artists WHERE ID = 1;",
+            "INSERT INTO Artists (ID, Artist, Soundex) VALUES (1, 'Nobody', 'N130');", 'S', gone("Artist"));
+        QTest::newRow("album note") << kept("AlbumNotes", notesOf("mnuAlbums", "frmAlbumEntry"),
+                                            "DELETE FROM AlbumNotes WHERE rowid = 2;",
+                                            "INSERT INTO AlbumNotes (rowid, AlbumID, Title, Note, DateAdded) "
+                                            "VALUES (2, 1, 'Gift', 'From Ann.', '2002-02-02');",
+                                            'C', noteNotSaved());
+    }
+    void aRecordGoneAtSaveIsNeverWrittenOnceItsIdIsTakenAgain()
+    {
+        QFETCH(KeptRow, kept);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        QVERIFY(kept.open(p, [&](Form *w) {
+            auto *record = qobject_cast<RecordWindow *>(w);
+            QVERIFY(record);
+            Keys::alt(kept.edit);
+            Keys::type(QStringLiteral("x"));
+            QWidget *typedIn = Keys::focus();
+            const QString typed = shownText(typedIn);
+            const QString path = App().CatalogDatabase.path();
+            QVERIFY(otherConnection(path, kept.change.toUtf8().constData()));
+            p.messages.answer(Vb::OK);
+            Keys::alt(kept.save);
+            QCOMPARE(p.messages.texts(), QStringList{kept.goneAtSave});
+
+            QVERIFY(otherConnection(path, kept.replace.toUtf8().constData()));
+            othersLookedFor(p);
+            const QString taken = tableImage(kept.table);
+            p.messages.clear();
+            p.messages.answer(Vb::OK);
+            Keys::alt(kept.save);
+            QCOMPARE(p.messages.texts(), QStringList{kept.goneAtSave});
+            QCOMPARE(tableImage(kept.table), taken);
+            QVERIFY(record->isEditing());
+            QCOMPARE(shownText(typedIn), typed);
+            // Cancel lets the entry go, the other record untouched.
+            p.messages.answer(Vb::OK);
+            Keys::alt('L');
+            QVERIFY(!record->isEditing());
+            QCOMPARE(tableImage(kept.table), taken);
+        }));
+    }
+
     // Another program gives the row id of the musician chosen to another musician of the
     // same record, and the program looks for other writers: the window does not take that
     // musician for the one chosen. Nothing is chosen in its place (the boxes empty, no line
