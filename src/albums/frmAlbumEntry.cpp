@@ -135,14 +135,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     // A new album is saved to have its tracks entered next; a cancelled add comes back to
     // the first album.
     declareFields(this, kFields,
-                  {.add = cmdAdd,
-                   .edit = cmdEdit,
-                   .remove = cmdDelete,
-                   .confirm = cmdConfirm,
-                   .cancel = cmdCancel,
-                   .close = cmdClose,
-                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                   .browse = {lstNotes},
+                  {.browse = {lstNotes},
                    .record = {cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
                    .find = cmdFind,
                    .like = cmdSoundex,

@@ -44,14 +44,7 @@ RecordWindow::Shown ReferenceList::shownRows(const QString &table)
 RecordWindow::ControlGroups ReferenceList::listControls() const
 {
     // After an add the list stays on show.
-    return {.add = cmdAdd,
-            .remove = cmdDelete,
-            .confirm = cmdConfirm,
-            .cancel = cmdCancel,
-            .close = cmdClose,
-            .menuItem = m_texts.menuItem,
-            .deleteWhileEntering = true,
-            .shownAfter = {.added = Back::Began}};
+    return {.menuItem = m_texts.menuItem, .deleteWhileEntering = true, .shownAfter = {.added = Back::Began}};
 }
 
 RecordCommands::State ReferenceList::recordState() const

@@ -76,14 +76,7 @@ frmArtists::frmArtists()
          .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
     // After any entry the window is back on the artist shown when it began, a new one too.
     declareFields(this, kFields,
-                  {.add = cmdAdd,
-                   .edit = cmdEdit,
-                   .remove = cmdDelete,
-                   .confirm = cmdConfirm,
-                   .cancel = cmdCancel,
-                   .close = cmdClose,
-                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                   .record = {cmdPhoto, cmdNotes, lstNotes},
+                  {.record = {cmdPhoto, cmdNotes, lstNotes},
                    .find = cmdFind,
                    .like = cmdSoundex,
                    .menuItem = "mnuArtists",

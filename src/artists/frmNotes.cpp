@@ -68,14 +68,7 @@ frmNotes::frmNotes()
     // Browsing, a field hands the focus to Add; while there is no owner to add to, Add
     // passes it on to Close, the next command on.
     declareFields(this, kFields,
-                  {.add = cmdAdd,
-                   .edit = cmdEdit,
-                   .remove = cmdDelete,
-                   .confirm = cmdConfirm,
-                   .cancel = cmdCancel,
-                   .close = cmdClose,
-                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                   .record = {lstNotes},
+                  {.record = {lstNotes},
                    // After a save the window shows the last note, whichever note was saved
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .shownAfter = {.added = Back::First, .edited = Back::First}},

@@ -79,14 +79,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                                         [this] { return loanKey(); }}});
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
     declareFields(this, kFields,
-                  {.add = cmdAdd,
-                   .edit = cmdEdit,
-                   .remove = cmdDelete,
-                   .confirm = cmdConfirm,
-                   .cancel = cmdCancel,
-                   .close = cmdClose,
-                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                   .browse = {lstNotes},
+                  {.browse = {lstNotes},
                    .record = {cmdNotes},
                    .find = cmdFind,
                    .menuItem = "mnuLoans",

@@ -88,13 +88,7 @@ frmQuizMaker::frmQuizMaker()
     // A stored question cannot be typed into: the focus moves on at once, to Add or, when
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
-                  {.add = cmdAdd,
-                   .remove = cmdDelete,
-                   .confirm = cmdConfirm,
-                   .cancel = cmdCancel,
-                   .close = cmdClose,
-                   .moves = {cmdFirst, cmdPrevious, cmdNext, cmdLast},
-                   .browse = {cmdOpen, cmdNew, cmdDestroy},
+                  {.browse = {cmdOpen, cmdNew, cmdDestroy},
                    .browseFocus = {cmdAdd, cmdClose},
                    .shownAfter = {.addDropped = Back::First}});
 }

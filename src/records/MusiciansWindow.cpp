@@ -87,12 +87,7 @@ RecordWindow::ControlGroups MusiciansWindow::entryControls() const
 {
     // Delete acts on the entry chosen in the list, not on the record (deletable()). The
     // record it hangs on stays on show after every entry.
-    return {.add = cmdAdd,
-            .remove = cmdDelete,
-            .confirm = cmdConfirm,
-            .cancel = cmdCancel,
-            .close = cmdClose,
-            .shownAfter = {.added = Back::Began}};
+    return {.shownAfter = {.added = Back::Began}};
 }
 
 void MusiciansWindow::wireFields()

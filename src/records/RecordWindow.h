@@ -120,7 +120,37 @@ protected:
     void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups,
                        const Controls::CaptionStyle &style, QList<QLabel *> &labels)
     {
+        takeCommandButtons(window, groups);
         declarePlaced(RecordFields::lay(window, rows, style, labels), std::move(groups));
+    }
+    // The command buttons every record window names alike are taken from the window's own
+    // members where it has them, so a window declares only the controls that are its own.
+    template<class Window> static void takeCommandButtons(Window *w, ControlGroups &groups)
+    {
+        auto take = [](QAbstractButton *&group, QAbstractButton *button) {
+            if (!group)
+                group = button;
+        };
+        if constexpr (requires { w->cmdAdd; })
+            take(groups.add, w->cmdAdd);
+        if constexpr (requires { w->cmdEdit; })
+            take(groups.edit, w->cmdEdit);
+        if constexpr (requires { w->cmdDelete; })
+            take(groups.remove, w->cmdDelete);
+        if constexpr (requires { w->cmdConfirm; })
+            take(groups.confirm, w->cmdConfirm);
+        if constexpr (requires { w->cmdCancel; })
+            take(groups.cancel, w->cmdCancel);
+        if constexpr (requires { w->cmdClose; })
+            take(groups.close, w->cmdClose);
+        if constexpr (requires {
+                          w->cmdFirst;
+                          w->cmdPrevious;
+                          w->cmdNext;
+                          w->cmdLast;
+                      })
+            if (groups.moves.isEmpty())
+                groups.moves = {w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast};
     }
     // The same for fields without captions of the table's (the window captions them itself).
     template<class Window, std::size_t N>

@@ -112,13 +112,7 @@ frmLyrics::frmLyrics()
     // Viewing, the box hands the focus to Add, else Edit, else Close; a saved entry ends
     // on Close, one dropped on the first of them that is on.
     declareFields(this, kFields,
-                  {.add = cmdAdd,
-                   .edit = cmdEdit,
-                   .remove = cmdDelete,
-                   .confirm = cmdConfirm,
-                   .cancel = cmdCancel,
-                   .close = cmdClose,
-                   .closeWhileEntering = true,
+                  {.closeWhileEntering = true,
                    .escape = cmdCancel,
                    .afterSave = cmdClose,
                    .browseFocus = {cmdAdd, cmdEdit, cmdClose}},

@@ -137,12 +137,7 @@ frmTracksEntry::frmTracksEntry()
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
     // after any entry, the track added listed in its grid.
     declareFields(this, kFields,
-                  {.add = cmdAdd,
-                   .remove = cmdDelete,
-                   .confirm = cmdConfirm,
-                   .cancel = cmdCancel,
-                   .close = cmdClose,
-                   .browse = {cmdFind, cmdSoundex},
+                  {.browse = {cmdFind, cmdSoundex},
                    .menuItem = "mnuTracks",
                    .shownAfter = {.added = Back::Began},
                    .addsToShown = true},
