@@ -43,16 +43,6 @@ OutlineItem makeByName(const Statement &row)
     return {name, name};
 }
 
-// The rows read, or nullptr with the engine's error in why (when given).
-template<typename Rows> DetailRows rowsOrWhy(Result<Rows> rows, DbError *why)
-{
-    if (rows)
-        return *std::move(rows);
-    if (why)
-        *why = rows.error();
-    return nullptr;
-}
-
 // One parameter's detail rows, read whole: each pick's query joins tables, and the row
 // source reads such a query in one pass.
 Result<DetailRows> detailRows(const Database &db, const OutlineReads::Query &query)
@@ -65,17 +55,19 @@ Result<DetailRows> detailRows(const Database &db, const OutlineReads::Query &que
 
 // Detail rows read as the grid draws them: the count and the ids in order at once, the
 // rows a page at a time. For the picks that can bring tens of thousands of tracks.
-DetailRows lazyRows(const Database &db, const OutlineReads::Parts &p, DbError *why, const QStringList &dateColumns = {})
+Result<DetailRows> lazyRows(const Database &db, const OutlineReads::Parts &p, const QStringList &dateColumns = {})
 {
-    return rowsOrWhy(QueryRowSource::open(db,
-                                          {.table = p.table,
-                                           .where = p.where,
-                                           .params = p.params,
-                                           .order = p.order,
-                                           .columns = p.projection,
-                                           .joins = p.joins},
-                                          dateColumns),
-                     why);
+    Result<std::shared_ptr<QueryRowSource>> rows = QueryRowSource::open(db,
+                                                                        {.table = p.table,
+                                                                         .where = p.where,
+                                                                         .params = p.params,
+                                                                         .order = p.order,
+                                                                         .columns = p.projection,
+                                                                         .joins = p.joins},
+                                                                        dateColumns);
+    if (!rows)
+        return rows.error();
+    return DetailRows(*rows);
 }
 
 } // namespace
@@ -134,24 +126,24 @@ QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, in
     return GroupPages(db, source, group)(std::numeric_limits<int>::max());
 }
 
-DetailRows albumTracks(const Database &db, const QVariant &albumId, DbError *why)
+Result<DetailRows> albumTracks(const Database &db, const QVariant &albumId)
 {
-    return rowsOrWhy(detailRows(db, OutlineReads::albumTracks(albumId)), why);
+    return detailRows(db, OutlineReads::albumTracks(albumId));
 }
 
-DetailRows artistTracks(const Database &db, const QVariant &artistId, DbError *why)
+Result<DetailRows> artistTracks(const Database &db, const QVariant &artistId)
 {
-    return lazyRows(db, OutlineReads::artistTracks(artistId), why);
+    return lazyRows(db, OutlineReads::artistTracks(artistId));
 }
 
-DetailRows artistAlbums(const Database &db, const QVariant &artistId, DbError *why)
+Result<DetailRows> artistAlbums(const Database &db, const QVariant &artistId)
 {
-    return rowsOrWhy(detailRows(db, OutlineReads::artistAlbums(artistId)), why);
+    return detailRows(db, OutlineReads::artistAlbums(artistId));
 }
 
-DetailRows titleTracks(const Database &db, const QString &title, DbError *why)
+Result<DetailRows> titleTracks(const Database &db, const QString &title)
 {
-    return lazyRows(db, OutlineReads::titleTracks(TrimBlanks(title)), why, {OutlineReads::chartDateColumn()});
+    return lazyRows(db, OutlineReads::titleTracks(TrimBlanks(title)), {OutlineReads::chartDateColumn()});
 }
 
 MusicianTracks musicianTracks(const Database &db, const QString &name)

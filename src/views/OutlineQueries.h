@@ -60,22 +60,21 @@ private:
 QList<OutlineItem> itemsOfGroup(const Database &db, const ItemSource &source, int group);
 
 // The rows of a detail grid, without the row number, for the grid to read as it draws
-// them; nullptr when the catalogue could not be read, the engine's error then in why (when
-// given).
+// them. The reads below give the engine's error when the catalogue could not be read.
 using DetailRows = std::shared_ptr<GridRowSource>;
 
 // An album's tracks: title, the album's medium, the track's artist.
-DetailRows albumTracks(const Database &db, const QVariant &albumId, DbError *why = nullptr);
+Result<DetailRows> albumTracks(const Database &db, const QVariant &albumId);
 // The tracks credited to an artist (by the artist's trimmed name, letter case aside), in
 // title order: title, album title, medium, album artist. A track whose album is gone
 // keeps its row, with the album's cells empty.
-DetailRows artistTracks(const Database &db, const QVariant &artistId, DbError *why = nullptr);
+Result<DetailRows> artistTracks(const Database &db, const QVariant &artistId);
 // Each album holding a track credited to the artist, once, in the order of its first
 // such track: title, medium, album artist.
-DetailRows artistAlbums(const Database &db, const QVariant &artistId, DbError *why = nullptr);
+Result<DetailRows> artistAlbums(const Database &db, const QVariant &artistId);
 // The tracks bearing a title (trimmed, letter case aside), in track order: album title,
 // medium, the track's artist, chart position, chart date (shown form), album artist.
-DetailRows titleTracks(const Database &db, const QString &title, DbError *why = nullptr);
+Result<DetailRows> titleTracks(const Database &db, const QString &title);
 // A musician's tracks (by the trimmed name, letter case aside), in track-title order:
 // track, album, medium, album artist; one row for each of the musician's TrackMusicians
 // rows whose track and album exist. NoSuchMusician when the name has no such row.

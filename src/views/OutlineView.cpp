@@ -341,7 +341,7 @@ std::function<void()> OutlineView::keepListPlace()
         if (!detailListed.ok())
             detailUnreadable([&detailListed] { TellUnreadable(detailListed.error()); });
         else if (*detailListed < 0)
-            takeDetail(nullptr);
+            showDetail(nullptr);
     };
 }
 
@@ -544,10 +544,15 @@ void OutlineView::ArrangeListAndGrid()
         placeTwips(Grid1, *s.grid);
 }
 
-void OutlineView::takeDetail(DetailRows rows, const DbError &why)
+void OutlineView::takeDetail(Result<DetailRows> read)
 {
-    if (!rows && why.isError())
-        return detailUnreadable([&why] { TellUnreadable(why); });
+    if (!read)
+        return detailUnreadable([&read] { TellUnreadable(read.error()); });
+    showDetail(*std::move(read));
+}
+
+void OutlineView::showDetail(DetailRows rows)
+{
     m_detailUnread = false;
     if (!rows || rows->rowCount() == 0) {
         ResetDetailGrid();

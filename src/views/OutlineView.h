@@ -84,9 +84,11 @@ protected:
     // The track view closes when a rebuild finds nothing left to list.
     virtual bool closesWhenTreeEmpty() const { return false; }
 
-    // Holds a pick's rows and fills the grid, or empties the grid when there are none. Rows
-    // that cannot be read (nullptr) are no rows of the item: see detailUnreadable, told why.
-    void takeDetail(DetailRows rows, const DbError &why = {});
+    // A pick's rows as read: rows that cannot be read are no rows of the item (see
+    // detailUnreadable, told the engine's error); rows read are shown.
+    void takeDetail(Result<DetailRows> read);
+    // Holds a pick's rows and fills the grid, or empties it when there are none (or nullptr).
+    void showDetail(DetailRows rows);
     // The item's details cannot be read: the grid stands empty under the item (it shows no
     // rows of another, nor old ones), and they are read again on the next notice or as the
     // window comes to the front, until they can be. The user is told (by tell) once: as the

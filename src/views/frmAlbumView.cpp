@@ -40,9 +40,4 @@ void frmAlbumView::resizeColumns()
     setColWidths({title}, 3);
 }
 
-void frmAlbumView::fillDetail(const QVariant &albumId)
-{
-    DbError why;
-    DetailRows rows = albumTracks(db(), albumId, &why);
-    takeDetail(std::move(rows), why);
-}
+void frmAlbumView::fillDetail(const QVariant &albumId) { takeDetail(albumTracks(db(), albumId)); }

@@ -95,7 +95,5 @@ void frmArtistView::resizeColumns() { setColWidths(layoutWidths().mid(1), 1); }
 
 void frmArtistView::fillDetail(const QVariant &artistId)
 {
-    DbError why;
-    DetailRows rows = tracksMode() ? artistTracks(db(), artistId, &why) : artistAlbums(db(), artistId, &why);
-    takeDetail(std::move(rows), why);
+    takeDetail(tracksMode() ? artistTracks(db(), artistId) : artistAlbums(db(), artistId));
 }

@@ -67,6 +67,6 @@ void frmMusicianView::fillDetail(const QVariant &name)
                    Vb::Exclamation | Vb::OKOnly);
         });
         return;
-    case MusicianTracks::Listed: takeDetail(std::move(picked.rows)); return;
+    case MusicianTracks::Listed: showDetail(std::move(picked.rows)); return;
     }
 }

@@ -43,9 +43,4 @@ void frmTrackView::resizeColumns()
     setColWidths({share}, 3);
 }
 
-void frmTrackView::fillDetail(const QVariant &title)
-{
-    DbError why;
-    DetailRows rows = titleTracks(db(), title.toString(), &why);
-    takeDetail(std::move(rows), why);
-}
+void frmTrackView::fillDetail(const QVariant &title) { takeDetail(titleTracks(db(), title.toString())); }

@@ -30,12 +30,14 @@ QStringList texts(const QList<OutlineItem> &items)
     return t;
 }
 
-// Every row of a detail grid's source, its cells joined by "|"; nothing for a failed read.
-QStringList joined(const DetailRows &rows)
+// Every row of a detail grid's source, its cells joined by "|"; a failed read is no list
+// of rows, so that it can never pass for an empty one.
+QStringList joined(const Result<DetailRows> &read)
 {
+    if (!read)
+        return {QStringLiteral("(not read)")};
+    const DetailRows &rows = *read;
     QStringList out;
-    if (!rows)
-        return out;
     const int cols = int(rows->columnNames().size());
     for (int r = 0; r < rows->rowCount(); ++r) {
         QStringList cells;
@@ -193,7 +195,7 @@ private slots:
         Catalogue c(kCatalogue);
         QCOMPARE(joined(albumTracks(c.db, 1)), (QStringList{"Sinnerman|LP|NINA SIMONE", "Be My Husband|LP|nina simone",
                                                             "Take #1|LP|A*", "Take 11|LP|Abba"}));
-        QCOMPARE(albumTracks(c.db, 6)->rowCount(), 0);
+        QCOMPARE(albumTracks(c.db, 6).value()->rowCount(), 0);
     }
 
     // Tracks are matched to the artist's trimmed name, whatever the case; a quote or a
