@@ -160,6 +160,33 @@ void TrackGridFirstScreen_sqlite(benchmark::State &state)
 }
 void TrackGridFirstScreen_empty(benchmark::State &state) { emptyFirstScreen<frmTGrid>(state, &frmTGrid::grdDate); }
 
+// The count that follows the first screen: from the first screen drawn to the count in the
+// caption and the grid drawn over every row, the window serving its events meanwhile (the
+// rows are counted aside, and the window holds still only to take them); beside plain
+// SQLite counting the rows.
+void TrackGridCountAfterFirstScreen_ours(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = openDrawn<frmTGrid>(&frmTGrid::grdDate);
+        state.ResumeTiming();
+        while (w->datDate->gridCountPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        benchmark::DoNotOptimize(w->grdDate->grab());
+        state.PauseTiming();
+        if (!w->caption().contains(QLatin1String(" - (")))
+            state.SkipWithError("no count in the caption");
+        closeWindow(w);
+        state.ResumeTiming();
+    }
+}
+void TrackGridCountAfterFirstScreen_sqlite(benchmark::State &state)
+{
+    Plain count("SELECT count(*) FROM Tracks");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(count.first());
+}
+
 // The first screen straight from the table, and the count the caption shows.
 void minimumOpen(benchmark::State &state, const QString &table, const QString &columns, const QString &order)
 {
@@ -719,6 +746,12 @@ SONDRILLA_ACTION("TrackGridOpen", TrackGridOpen)
 SONDRILLA_ACTION("CustomGridOpen", CustomGridOpen)
 SONDRILLA_ACTION("ArtistGridOpen", ArtistGridOpen)
 SONDRILLA_FIRST_SCREEN("TrackGridFirstScreen", TrackGridFirstScreen)
+BENCHMARK(TrackGridCountAfterFirstScreen_ours)
+    ->Name("TrackGridCountAfterFirstScreen/ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TrackGridCountAfterFirstScreen_sqlite)
+    ->Name("TrackGridCountAfterFirstScreen/sqlite")
+    ->Unit(benchmark::kMillisecond);
 SONDRILLA_FIRST_SCREEN("AlbumGridFirstScreen", AlbumGridFirstScreen)
 SONDRILLA_FIRST_SCREEN("ArtistGridFirstScreen", ArtistGridFirstScreen)
 SONDRILLA_FIRST_SCREEN("CustomGridFirstScreen", CustomGridFirstScreen)

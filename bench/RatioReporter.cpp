@@ -6,9 +6,11 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
+        // Repeated runs (--benchmark_repetitions) give their median, which comes after them.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if ((run.run_type != Run::RT_Iteration && !median) || run.iterations == 0 || run.error_occurred)
             continue;
-        const std::string name = run.benchmark_name();
+        const std::string name = run.run_name.str();
         const auto slash = name.find('/');
         if (slash == std::string::npos)
             continue;

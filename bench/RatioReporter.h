@@ -10,7 +10,8 @@
 // reading only what the window shows): the three times in milliseconds, ours against each,
 // and the memory the action's window reported. An action measured as "Action/empty" as
 // well (the window with next to nothing to read) gets a line in a second table: whether its
-// first screen came within the empty window plus 25 times plain SQLite's screen.
+// first screen came within the empty window plus 25 times plain SQLite's screen. Where
+// each is run several times (--benchmark_repetitions), the table gives their medians.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:

@@ -127,13 +127,26 @@ public:
         m_sql.where += (m_sql.where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condition;
         m_sql.params += values;
     }
+    explicit Builder(QString table) : m_table(std::move(table)) {}
+
     // A pattern that begins with plain characters finds its rows in a range of the column's
-    // index; the pattern itself is then tested on the rows of that range alone.
+    // index (where it has one); the pattern itself is then tested on the rows of that range
+    // alone.
     void matching(const QString &column, const std::optional<QString> &pattern)
     {
         if (!pattern)
             return;
         const JetCondition condition = jetLikeCondition(column, *pattern);
+        add(condition.sql, condition.values);
+    }
+    // The same on a column of a large table with an index of its own, by which its grid may
+    // order: its range is one the engine reads in the column's order, also where the
+    // pattern's first letter has several spellings.
+    void matchingIndexed(const QString &column, const std::optional<QString> &pattern)
+    {
+        if (!pattern)
+            return;
+        const JetCondition condition = jetLikeConditionInOrder(m_table, column, *pattern);
         add(condition.sql, condition.values);
     }
     void whole(const QString &column, const std::optional<QString> &name)
@@ -158,6 +171,7 @@ public:
     SqlCriteria criteria() const { return m_sql; }
 
 private:
+    QString m_table;
     SqlCriteria m_sql;
 };
 
@@ -165,9 +179,9 @@ private:
 
 SqlCriteria albumCriteria(const AlbumTerms &terms)
 {
-    Builder b;
-    b.matching(AlbumCol::Title, terms.title);
-    b.matching(AlbumCol::Artist, terms.artist);
+    Builder b(Table::Albums);
+    b.matchingIndexed(AlbumCol::Title, terms.title);
+    b.matchingIndexed(AlbumCol::Artist, terms.artist);
     b.whole(AlbumCol::Category, terms.category);
     b.whole(AlbumCol::Medium, terms.medium);
     b.matching(AlbumCol::Label, terms.label);
@@ -183,9 +197,9 @@ SqlCriteria albumCriteria(const AlbumTerms &terms)
 
 SqlCriteria trackCriteria(const TrackTerms &terms)
 {
-    Builder b;
-    b.matching(TrackCol::Title, terms.title);
-    b.matching(TrackCol::Artist, terms.artist);
+    Builder b(Table::Tracks);
+    b.matchingIndexed(TrackCol::Title, terms.title);
+    b.matchingIndexed(TrackCol::Artist, terms.artist);
     b.chart(TrackCol::Chart, terms.chart);
     b.months(TrackCol::ChartDate, terms.chartDate);
     return b.criteria();
@@ -193,8 +207,8 @@ SqlCriteria trackCriteria(const TrackTerms &terms)
 
 SqlCriteria artistCriteria(const ArtistTerms &terms)
 {
-    Builder b;
-    b.matching(ArtistCol::Artist, terms.artist);
+    Builder b(Table::Artists);
+    b.matching(ArtistCol::Artist, terms.artist); // a table small enough to pass over
     b.matching(ArtistCol::PrimaryRole, terms.role);
     b.whole(ArtistCol::PrimaryCategory, terms.category);
     b.matching(ArtistCol::Definition, terms.definition);

@@ -1,12 +1,16 @@
+#include "common/OtherProgram.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseTestHooks.h"
 #include "platform/grid/OrderedIds.h"
 #include "platform/grid/QueryRowSource.h"
 
 #include <QSet>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -45,6 +49,30 @@ QList<qint64> wholeOrder(const Database &db, const QString &where, const QString
         ids << row[0].toLongLong();
     return ids;
 }
+
+// The counts of the rows that the file's connection runs while it lives.
+class Counts
+{
+public:
+    explicit Counts(const Database &db) : m_db(DatabaseTestHooks::engine(db))
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Counts::seen, this);
+    }
+    ~Counts() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    Counts(const Counts &) = delete;
+    Counts &operator=(const Counts &) = delete;
+
+    int runs = 0;
+
+private:
+    static int seen(unsigned, void *self, void *statement, void *)
+    {
+        if (QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))).contains(QLatin1String("count(*)")))
+            ++static_cast<Counts *>(self)->runs;
+        return 0;
+    }
+    sqlite3 *m_db;
+};
 
 } // namespace
 
@@ -179,6 +207,109 @@ private slots:
             QCOMPARE(ids->at(r), expected[r]);
         QCOMPARE(ids->at(rows), qint64(0));
         QCOMPARE(heard, 1);
+    }
+
+    // Counted aside, the rows' count comes from the event loop, right, and is heard once;
+    // asked for while it is counted aside, it is waited for. A transaction of the file's
+    // own keeps the count at home, where the rows it wrote are seen.
+    void countAsideComesFromTheEventLoop()
+    {
+        Catalog cat;
+        const auto open = [&cat] {
+            return OrderedIds::open(cat.db,
+                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {"Title"}, {}},
+                                    OrderedIds::Counting::Later)
+                .value_or(nullptr);
+        };
+        const std::shared_ptr<OrderedIds> ids = open();
+        QVERIFY(ids && ids->countPending());
+        int heard = 0;
+        QObject listener;
+        ids->whenCounted(&listener, [&] { ++heard; });
+        QVERIFY(ids->countAside());
+        QCOMPARE(heard, 0);
+        QTRY_COMPARE(heard, 1);
+        QVERIFY(!ids->countPending());
+        QCOMPARE(ids->count(), 10000);
+        QCOMPARE(ids->at(9999), wholeOrder(cat.db, QString(), {"Title"}, {}).last());
+
+        const std::shared_ptr<OrderedIds> waited = open();
+        int heardWaited = 0;
+        waited->whenCounted(&listener, [&] { ++heardWaited; });
+        QVERIFY(waited->countAside());
+        QCOMPARE(waited->count(), 10000);
+        QCOMPARE(heardWaited, 1);
+
+        QVERIFY(cat.db.exec(QStringLiteral("BEGIN")));
+        QVERIFY(cat.db.exec(QStringLiteral("INSERT INTO Tracks (ID, Title) VALUES (20001, 'Unsaved')")));
+        const std::shared_ptr<OrderedIds> inTransaction = open();
+        QVERIFY(!inTransaction->countAside());
+        QCOMPARE(inTransaction->count(), 10001);
+        QVERIFY(cat.db.exec(QStringLiteral("ROLLBACK")));
+    }
+
+    // Every row of the table, counted once, is not counted again for a list of the same
+    // rows (in another order) while no row is added to the table or deleted from it, by
+    // the file's connection or by another program; a list under a condition is counted.
+    void countHeldWhileNoRowComesOrGoes_data()
+    {
+        QTest::addColumn<QString>("write");     // by the file's connection
+        QTest::addColumn<QString>("elsewhere"); // by another program
+        QTest::addColumn<QString>("where");     // the second list's condition
+        QTest::addColumn<bool>("counted");      // whether the second list counts its rows
+        QTest::newRow("nothing written") << ""
+                                         << ""
+                                         << "" << false;
+        QTest::newRow("values changed") << "UPDATE Tracks SET Artist = 'Someone' WHERE ID < 100"
+                                        << ""
+                                        << "" << false;
+        QTest::newRow("another table's row added") << "INSERT INTO Albums (Title) VALUES ('New')"
+                                                   << ""
+                                                   << "" << false;
+        QTest::newRow("a row added") << "INSERT INTO Tracks (Title) VALUES ('New')"
+                                     << ""
+                                     << "" << true;
+        QTest::newRow("a row deleted") << "DELETE FROM Tracks WHERE ID = 77"
+                                       << ""
+                                       << "" << true;
+        QTest::newRow("half the rows deleted") << "DELETE FROM Tracks WHERE ID > 5000"
+                                               << ""
+                                               << "" << true;
+        QTest::newRow("a row added by another program") << ""
+                                                        << "INSERT INTO Tracks (Title) VALUES ('New')"
+                                                        << "" << true;
+        QTest::newRow("a condition") << ""
+                                     << ""
+                                     << "Artist = 'Artist 7'" << true;
+    }
+
+    void countHeldWhileNoRowComesOrGoes()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, where);
+        QFETCH(bool, counted);
+        Catalog cat;
+        const Counts counts(cat.db);
+        const auto first = OrderedIds::open(
+            cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {"Title"}, {}});
+        QVERIFY(first.ok());
+        QCOMPARE((*first)->count(), 10000);
+        if (!write.isEmpty())
+            QVERIFY(cat.db.exec(write));
+        if (!elsewhere.isEmpty())
+            QVERIFY(otherConnection(cat.path, elsewhere.toUtf8().constData()));
+        const int before = counts.runs;
+        const auto again = OrderedIds::open(cat.db,
+                                            {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {"Artist"}, {}},
+                                            OrderedIds::Counting::Later, first->get());
+        QVERIFY(again.ok());
+        const int rows = int(wholeOrder(cat.db, where, {"Artist"}, {}).size());
+        QCOMPARE((*again)->count(), rows);
+        QCOMPARE(counts.runs > before, counted);
+        const QList<qint64> expected = wholeOrder(cat.db, where, {"Artist"}, {});
+        for (int r = 0; r < rows; r += 997)
+            QCOMPARE((*again)->at(r), expected[r]);
     }
 
     // A pass over every row made while the file's connection holds a transaction open

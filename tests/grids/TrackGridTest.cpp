@@ -5,12 +5,17 @@
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DatabaseTestHooks.h"
+#include "platform/db/JetLike.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <sqlite3.h>
+
+#include <atomic>
 
 namespace {
 
@@ -30,29 +35,78 @@ const QString kManyTracks = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
     "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), 'Ann' FROM n;");
 
-// The counts of every track that the catalogue's connection runs, from now on.
+// The counts of every track run from now on, by the catalogue's connection and by any
+// connection opened on the file after it (a reader that counts aside, on a thread of its
+// own): how many, and how many of them on the catalogue's own connection.
 class TrackCounts
 {
 public:
-    explicit TrackCounts(const Database &db) : m_db(DatabaseTestHooks::engine(db))
+    explicit TrackCounts(const Database &db) : m_db(DatabaseTestHooks::engine(db)), m_first(all())
     {
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &TrackCounts::seen, this);
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &TrackCounts::seenShared, nullptr);
+        DatabaseTestHooks::setFunctionRegistration([](sqlite3 *opened) {
+            sqlite3_trace_v2(opened, SQLITE_TRACE_STMT, &TrackCounts::seen, nullptr);
+            return registerJetLike(opened);
+        });
+        m_firstShared = shared();
+        aside() = false;
     }
-    ~TrackCounts() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    ~TrackCounts()
+    {
+        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+        DatabaseTestHooks::setFunctionRegistration({});
+    }
     TrackCounts(const TrackCounts &) = delete;
     TrackCounts &operator=(const TrackCounts &) = delete;
 
-    int runs = 0;
+    int runs() const { return all() - m_first; }
+    int runsOnTheCatalogsConnection() const { return shared() - m_firstShared; }
+    // Whether a count ran on another thread than the windows'.
+    static bool ranOnAnotherThread() { return aside().load(); }
 
 private:
-    static int seen(unsigned, void *self, void *statement, void *)
+    static std::atomic<int> &allCounter()
+    {
+        static std::atomic<int> n{0};
+        return n;
+    }
+    static std::atomic<int> &sharedCounter()
+    {
+        static std::atomic<int> n{0};
+        return n;
+    }
+    static std::atomic<bool> &aside()
+    {
+        static std::atomic<bool> yes{false};
+        return yes;
+    }
+    static int all() { return allCounter().load(); }
+    static int shared() { return sharedCounter().load(); }
+    static bool isCount(void *statement)
     {
         const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
-        if (sql.contains(QLatin1String("count(*) FROM Tracks"), Qt::CaseInsensitive))
-            ++static_cast<TrackCounts *>(self)->runs;
+        return sql.contains(QLatin1String("count(*) FROM Tracks"), Qt::CaseInsensitive);
+    }
+    static int seen(unsigned, void *, void *statement, void *)
+    {
+        if (isCount(statement)) {
+            ++allCounter();
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                aside() = true;
+        }
+        return 0;
+    }
+    static int seenShared(unsigned, void *, void *statement, void *)
+    {
+        if (isCount(statement)) {
+            ++allCounter();
+            ++sharedCounter();
+        }
         return 0;
     }
     sqlite3 *m_db;
+    int m_first;
+    int m_firstShared = 0;
 };
 
 // What the window showed when its grid was first painted.
@@ -74,7 +128,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
-            countsBefore = m_counts.runs;
+            countsBefore = m_counts.runs();
             caption = m_window->caption();
             firstTitle = m_window->grdDate->textMatrix(1, 0);
         }
@@ -300,7 +354,7 @@ private slots:
         QCOMPARE(first.countsBefore, 0);
         QCOMPARE(first.caption, QStringLiteral(" Tracks (Grid)"));
         QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
-        QCOMPARE(counts.runs, 1);
+        QCOMPARE(counts.runs(), 1);
         // The rows below those read first are there, in order, with the first screen as it was.
         QCOMPARE(w->grdDate->rows(), 10001);
         QCOMPARE(w->grdDate->textMatrix(10000, 0), QStringLiteral("T10000"));
@@ -369,6 +423,82 @@ private slots:
         QCOMPARE(w->grdDate->textMatrix(1, 0), QStringLiteral("A Late One"));
         QCOMPARE(w->grdDate->rows(), 10002);
         QCOMPARE(w->grdDate->textMatrix(10001, 0), QStringLiteral("T10000"));
+    }
+
+    // The tracks are counted aside, on a connection and a thread of their own, while the
+    // window goes on; the count is right when it comes, and the rows below follow it.
+    void countComesFromAReaderOfItsOwn()
+    {
+        GridFixture p(kManyTracks);
+        const TrackCounts counts(App().CatalogDatabase);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+        QCOMPARE(counts.runs(), 1);
+        QCOMPARE(counts.runsOnTheCatalogsConnection(), 0);
+        QVERIFY(TrackCounts::ranOnAnotherThread());
+        QCOMPARE(w->grdDate->model()->rowCount(), 10001);
+        QCOMPARE(w->grdDate->textMatrix(10000, 0), QStringLiteral("T10000"));
+    }
+
+    // A change another window makes is followed, and the tracks are counted again only
+    // when tracks came or went: a title changed keeps the count, and a change to another
+    // table reaches the grid not at all.
+    void followingAChangeRecountsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("recounts");
+        QTest::addColumn<int>("tracks");
+        QTest::addColumn<QString>("firstTitle");
+        QTest::newRow("a title changed") << "UPDATE Tracks SET Title = 'A New Name' WHERE ID = 5000" << 0 << 10000
+                                         << "A New Name";
+        QTest::newRow("an album added") << "INSERT INTO Albums (Title) VALUES ('Another')" << 0 << 10000 << "T00001";
+        QTest::newRow("a track added") << "INSERT INTO Tracks (Title, Artist) VALUES ('A Late One', 'Bo')" << 1 << 10001
+                                       << "A Late One";
+        QTest::newRow("a track deleted") << "DELETE FROM Tracks WHERE ID = 1" << 1 << 9999 << "T00002";
+    }
+
+    void followingAChangeRecountsOnlyWhatChanged()
+    {
+        QFETCH(QString, write);
+        QFETCH(int, recounts);
+        QFETCH(int, tracks);
+        QFETCH(QString, firstTitle);
+        GridFixture p(kManyTracks);
+        const TrackCounts counts(App().CatalogDatabase);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+        QVERIFY(App().CatalogDatabase.exec(write));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(w->grdDate->textMatrix(1, 0), firstTitle);
+        // Read again without a count where none is due: none is left for later either.
+        QCOMPARE(w->datDate->gridCountPending(), recounts > 0);
+        const QString caption = QStringLiteral(" Tracks (Grid)  - (%1 Tracks)").arg(tracks);
+        QTRY_COMPARE(w->caption(), caption);
+        QCOMPARE(counts.runs(), 1 + recounts);
+        QCOMPARE(w->grdDate->rows(), tracks + 1);
+        QCOMPARE(w->grdDate->textMatrix(tracks, 0), QStringLiteral("T10000"));
+        QCOMPARE(counts.runs(), 1 + recounts);
+    }
+
+    // Another order of the same tracks takes the count it had: the caption stays and the
+    // tracks are not counted again.
+    void aSortKeepsTheCount()
+    {
+        GridFixture p(kManyTracks);
+        const TrackCounts counts(App().CatalogDatabase);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+        p.sortBy(QStringLiteral("Title"), false);
+        w->cmdSort->click();
+        QVERIFY(!w->datDate->gridCountPending());
+        QCOMPARE(w->grdDate->textMatrix(1, 0), QStringLiteral("T10000"));
+        QCOMPARE(w->grdDate->rows(), 10001);
+        QCOMPARE(w->grdDate->textMatrix(10000, 0), QStringLiteral("T00001"));
+        QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
+        QCOMPARE(counts.runs(), 1);
     }
 
     void findInTheDateLayout_data()

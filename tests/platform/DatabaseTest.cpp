@@ -3,6 +3,7 @@
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
+#include "platform/db/BackgroundRead.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/ProgressPulse.h"
@@ -122,6 +123,38 @@ private slots:
         QCOMPARE(shared.scalar(QStringLiteral("SELECT count(*) FROM Categories"))->toInt(), 1);
         QCOMPARE(Database::openReader(folder.file(QStringLiteral("missing.mdb"))).error().number,
                  int(DbError::FileNotFound));
+    }
+
+    // A read aside gives its value where it is waited for, or hands it over from the event
+    // loop, and sees what was committed; one whose owner goes while it runs is broken off
+    // at once, and the reader the file keeps serves the next read as well. Within a
+    // transaction nothing is read aside: the rows it wrote are the shared connection's alone.
+    void aReadAsideGivesItsValueOrIsBrokenOff()
+    {
+        TestFolder folder;
+        Database shared = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
+        QVERIFY(shared.exec(QStringLiteral("INSERT INTO Categories (Category) VALUES ('Jazz'), ('Rock')")));
+        const QString count = QStringLiteral("SELECT count(*) FROM Categories WHERE Category <> ?");
+        int handed = 0;
+        auto read = BackgroundRead::start(shared, count, {QStringLiteral("Rock")}, [&handed] { ++handed; });
+        QVERIFY(read);
+        QTRY_COMPARE(handed, 1);
+        QVERIFY(read->isDone());
+        QCOMPARE(read->wait()->toInt(), 1);
+
+        const QString endless = QStringLiteral("SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                               "SELECT i + 1 FROM n) SELECT i FROM n)");
+        read = BackgroundRead::start(shared, endless, {}, [&handed] { ++handed; });
+        QVERIFY(read);
+        read.reset(); // the owner goes: the read is broken off, or this would never return
+        QCoreApplication::processEvents();
+        QCOMPARE(handed, 1);
+
+        read = BackgroundRead::start(shared, count, {QStringLiteral("Jazz")}, [] {});
+        QCOMPARE(read->wait()->toInt(), 1);
+        QVERIFY(shared.exec(QStringLiteral("BEGIN")));
+        QVERIFY(!BackgroundRead::start(shared, count, {QStringLiteral("Jazz")}, [] {}));
+        QVERIFY(shared.exec(QStringLiteral("ROLLBACK")));
     }
 
     void aPulseBeatsWhileOneStatementRunsLong()

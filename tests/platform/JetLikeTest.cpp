@@ -233,6 +233,58 @@ private slots:
         QCOMPARE(count(QStringLiteral("[!A]*")), 2); // NULL titles never match
         QCOMPARE(count(QStringLiteral("*")), 4);
     }
+
+    // A selection read in its column's order finds exactly the rows the pattern matches,
+    // in that order, whichever spellings of its first letter the table holds (none beyond
+    // the plain letter, the long s or the Kelvin sign as well, or those alone), and the
+    // engine reads them along the column's index without a sort.
+    void conditionInOrderFindsWhatThePatternMatches_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        for (const char *pattern : {"S*", "s*", "[S]*", "S?*", "Su*",  "sun*",  "O'*",   "%*", "_*", "K*",      "king*",
+                                    "É*", "é*", "Ö*",   "ö*",  "*un*", "Night", "[!S]*", "#*", "ſ*", "\u212A*", "Z*"})
+            QTest::newRow(pattern) << QString::fromUtf8(pattern);
+    }
+
+    void conditionInOrderFindsWhatThePatternMatches()
+    {
+        QFETCH(QString, pattern);
+        const QString plainTitles = QStringLiteral(
+            "INSERT INTO Tracks (Title) VALUES ('Sunny'), ('sun'), ('SUNRISE'), ('Summer'), ('s'), ('Sz'), ('Night'), "
+            "('night'), ('O''Brien'), ('o''clock'), ('Ode'), ('%Done'), ('100%'), ('_under'), ('under'), ('King'), "
+            "('kin'), ('Élan'), ('élan'), ('Öresund'), ('östen'), ('Zoo'), ('{z}'), ('7 Seas'), (''), (NULL), "
+            "('Tango'), ('rumba');");
+        for (const QString &others :
+             {QString(), QStringLiteral("INSERT INTO Tracks (Title) VALUES ('ſun Ra'), ('\u212Aing Tubby'), ('ſ');"),
+              QStringLiteral("DELETE FROM Tracks WHERE Title NOT LIKE 'ſ%' AND Title NOT LIKE '\u212A%';")}) {
+            TestFolder folder;
+            Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
+            QVERIFY(db.execScript(plainTitles + others));
+            const JetCondition c = jetLikeConditionInOrder(QStringLiteral("Tracks"), QStringLiteral("Title"), pattern);
+            const auto ids = [&db](const QString &where, const QVariantList &values) {
+                QList<qint64> found;
+                const Result<Rows> rows = db.query(
+                    QStringLiteral("SELECT rowid FROM Tracks WHERE %1 ORDER BY Title, rowid").arg(where), values);
+                for (const QVariantList &row : rows.value_or(Rows()).rows)
+                    found << row.value(0).toLongLong();
+                return found;
+            };
+            const QList<qint64> matched = ids(QStringLiteral("jetlike(Title, ?)"), {pattern});
+            QCOMPARE(ids(c.sql, c.values), matched);
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tracks WHERE %1").arg(c.sql), c.values)->toInt(),
+                     int(matched.size()));
+            if (jetPrefixRanges(pattern).empty())
+                continue;
+            const Result<Rows> plan = db.query(
+                QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM Tracks WHERE %1 ORDER BY Title, rowid").arg(c.sql),
+                c.values);
+            for (const QVariantList &step : plan.value_or(Rows()).rows) {
+                const QString how = step.value(3).toString();
+                QVERIFY2(!how.startsWith(QLatin1String("SCAN")) && !how.contains(QLatin1String("TEMP B-TREE")),
+                         qPrintable(how));
+            }
+        }
+    }
 };
 
 SONDRILLA_TEST(JetLikeTest)

@@ -126,11 +126,17 @@ void Connection::release(sqlite3_stmt *stmt, bool owned)
 
 void Connection::onRowChanged(void *self, int op, const char *database, const char *table, long long rowid)
 {
-    Q_UNUSED(op);
     auto *conn = static_cast<Connection *>(self);
     ++conn->m_hookCalls;
     if (strcmp(database, "main") != 0)
         return; // a temporary work table: no window shows it
+    if (op != SQLITE_UPDATE) {
+        if (table != conn->m_lastCountedName) {
+            conn->m_lastCounted = &conn->m_rowSetWrites[QByteArray(table).toLower().toStdString()];
+            conn->m_lastCountedName = table;
+        }
+        ++*conn->m_lastCounted;
+    }
     if (table != conn->m_lastTableName) {
         const QString name = QString::fromUtf8(table);
         int index = int(conn->m_changedTables.indexOf(name));
@@ -156,11 +162,18 @@ void Connection::onRowChanged(void *self, int op, const char *database, const ch
 void Connection::onRollback(void *self)
 {
     auto *conn = static_cast<Connection *>(self);
-    conn->m_changedRows.clear();
-    conn->m_changedTables.clear();
-    conn->m_wholeTables.clear();
-    conn->m_changedEverything = false;
-    conn->m_lastTableName = nullptr;
+    ++conn->m_anyRowSetWrites; // the rows taken back, of whatever table
+    conn->m_lastCountedName = nullptr;
+    conn->forgetWaitingChanges();
+}
+
+void Connection::forgetWaitingChanges()
+{
+    m_changedRows.clear();
+    m_changedTables.clear();
+    m_wholeTables.clear();
+    m_changedEverything = false;
+    m_lastTableName = nullptr;
 }
 
 Connection::ChangeMark Connection::changeMark() const
@@ -180,8 +193,10 @@ void Connection::statementFinished(sqlite3_stmt *stmt, int hookCallsBefore)
 {
     // A table's name may be freed with the statement's schema change: name it afresh.
     m_lastTableName = nullptr;
+    m_lastCountedName = nullptr;
     if (m_key.isEmpty() || sqlite3_stmt_readonly(stmt) || m_hookCalls != hookCallsBefore)
         return;
+    ++m_anyRowSetWrites; // a write that named no row (a table emptied in one step, say)
     // A statement that wrote without naming a row: a table dropped or altered, or emptied
     // in one step.
     const char *sql = sqlite3_sql(stmt);
@@ -195,8 +210,10 @@ void Connection::statementFinished(sqlite3_stmt *stmt, int hookCallsBefore)
 void Connection::scriptFinished(int hookCallsBefore)
 {
     m_lastTableName = nullptr;
+    m_lastCountedName = nullptr;
     if (m_key.isEmpty())
         return;
+    ++m_anyRowSetWrites; // a script's writes are not all told row by row
     if (m_hookCalls != hookCallsBefore)
         m_changedEverything = true;
     noticeIfCommitted();
@@ -215,7 +232,7 @@ void Connection::noticeIfCommitted()
         changes.addTable(m_changedTables.at(table));
     for (const ChangedRow &row : std::as_const(m_changedRows))
         changes.addRow(m_changedTables.at(row.table), row.rowid);
-    onRollback(this); // nothing is waiting any more
+    forgetWaitingChanges(); // nothing is waiting any more
     ChangeNotices::instance().post(changes);
 }
 
@@ -241,6 +258,12 @@ bool Connection::changedElsewhere()
     m_dataVersion = version;
     m_lockedOut = false;
     return changed;
+}
+
+quint64 Connection::rowSetWrites(const QString &table) const
+{
+    const auto it = m_rowSetWrites.find(table.toLower().toStdString());
+    return m_anyRowSetWrites + (it != m_rowSetWrites.end() ? it->second : 0);
 }
 
 void Connection::lockWaitOver() { m_lockWait->over(); }

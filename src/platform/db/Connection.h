@@ -9,11 +9,14 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 class LockWait;
+class ReaderShelf;
 
 // The connection behind every handle on one file. Statements are prepared once, kept and
 // reset after each use, so they hold no lock between calls.
@@ -75,6 +78,13 @@ public:
     // own).
     bool changedElsewhere();
 
+    // A count that grows whenever this connection may have added rows to the table or
+    // taken rows from it: a row inserted or deleted, a write that named no row, a rollback.
+    quint64 rowSetWrites(const QString &table) const;
+
+    // The readers of the file kept for reads aside (BackgroundRead); made on first use.
+    std::shared_ptr<ReaderShelf> &readerShelf() { return m_readerShelf; }
+
 private:
     // The engine's error of the call just made: read only by the layer's own classes, each
     // of which hands it back with that call's answer.
@@ -87,6 +97,7 @@ private:
 
     static void onRowChanged(void *self, int op, const char *database, const char *table, long long rowid);
     static void onRollback(void *self);
+    void forgetWaitingChanges();
 
     sqlite3 *m_db;
     QString m_path;
@@ -105,4 +116,11 @@ private:
     bool m_lockedOut = false;  // a statement met another connection's lock since the last asking
     const char *m_lastTableName = nullptr;
     int m_lastTable = -1;
+    std::shared_ptr<ReaderShelf> m_readerShelf;
+    // Rows added or deleted, by table (its name in lower case), and writes that may have
+    // added or deleted rows of any table.
+    std::unordered_map<std::string, quint64> m_rowSetWrites;
+    quint64 m_anyRowSetWrites = 0;
+    const char *m_lastCountedName = nullptr;
+    quint64 *m_lastCounted = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "DatabaseTestHooks.h"
 #include "JetLike.h"
 #include "LockWait.h"
+#include "ReaderShelf.h"
 #include "Statement.h"
 
 #include <QFile>
@@ -68,7 +69,7 @@ DbError checkHeader(const QString &path)
 
 // Opens the file with the given flags and proves that it is a database SQLite can use; the
 // handle, or nullptr with the reason in *error.
-sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error)
+sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error, bool mapped)
 {
     if (const DbError header = checkHeader(path); header.isError()) {
         *error = header;
@@ -84,6 +85,14 @@ sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError 
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
+    // The windows' connection, kept open, reads its pages through a mapping of the file
+    // rather than by a system call and a copy each: a count over the index of a million
+    // tracks reads thousands of pages, and they stay mapped from one read to the next. A
+    // reader for a pass over rows that are rarely read twice would pay for mapping each
+    // page it reads, more than for reading it once.
+    // (The engine still writes through the file; a file it cannot map is read as before.)
+    if (mapped)
+        sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     lockWait.attach(db);
     if (!registerFunctions(db)) {
         const int code = sqlite3_extended_errcode(db);
@@ -189,7 +198,7 @@ Result<Database> Database::open(const QString &path)
     // costs a lock and an unlock for each value a list reads.
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error);
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error, true);
     if (!db)
         return error;
     auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait));
@@ -197,17 +206,50 @@ Result<Database> Database::open(const QString &path)
     return Database(conn);
 }
 
-Result<Database> Database::openReader(const QString &path)
+namespace {
+
+Result<std::shared_ptr<Connection>> readerOf(const QString &path, bool mapped)
 {
     if (const DbError error = checkPath(path); error.isError())
         return error;
-    // Only ever used by one thread: the engine's own locking of each call is not needed.
+    // Used by one thread at a time: the engine's own locking of each call is not needed.
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error);
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error, mapped);
     if (!db)
         return error;
-    return Database(std::make_shared<Connection>(db, path, QString(), std::move(lockWait)));
+    return std::make_shared<Connection>(db, path, QString(), std::move(lockWait));
+}
+
+} // namespace
+
+Result<Database> Database::openReader(const QString &path)
+{
+    Result<std::shared_ptr<Connection>> conn = readerOf(path, false);
+    if (!conn)
+        return conn.error();
+    return Database(std::move(conn).value());
+}
+
+Result<Database> Database::openMappedReader(const QString &path)
+{
+    Result<std::shared_ptr<Connection>> conn = readerOf(path, true);
+    if (!conn)
+        return conn.error();
+    return Database(std::move(conn).value());
+}
+
+Result<Database> Database::takeReader() const
+{
+    if (!m_conn)
+        return DbError::make(DbError::ObjectNotSet);
+    return ReaderShelf::of(*m_conn)->take(ReaderShelf::Use::Passes);
+}
+
+void Database::keepReader(Database reader) const
+{
+    if (m_conn && reader.isOpen())
+        ReaderShelf::of(*m_conn)->giveBack(std::move(reader), ReaderShelf::Use::Passes);
 }
 
 Result<Database> Database::create(const QString &path)
@@ -317,6 +359,20 @@ Result<bool> Database::hasRow(const QString &sql, const QVariantList &params) co
     if (st.hasError())
         return st.error();
     return row;
+}
+
+std::optional<RowSetMark> Database::rowSetMark(const QString &table) const
+{
+    if (!m_conn || m_conn->key().isEmpty())
+        return std::nullopt; // a reader writes nothing and hears of nothing written
+    const DbError kept = m_conn->lastError();
+    Statement version(m_conn.get(), QStringLiteral("PRAGMA data_version"));
+    const std::optional<qint64> others = version.isValid() && version.step() ? std::optional<qint64>(version.integer(0))
+                                                                             : std::nullopt;
+    m_conn->setError(kept); // a question of the layer's own leaves the caller's error
+    if (!others)
+        return std::nullopt;
+    return RowSetMark{*others, m_conn->rowSetWrites(table)};
 }
 
 bool Database::inTransaction() const { return m_conn && !sqlite3_get_autocommit(m_conn->db()); }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Connection;
 
@@ -19,6 +20,16 @@ struct Written
 {
     qint64 changes = 0;
     qint64 lastRowId = 0;
+};
+
+// What tells whether a table may have gained or lost rows: two marks of one table on one
+// file that are equal say that no row was added to it or deleted from it in between, by
+// this program or by any other, so that a count of its rows taken at the first still holds.
+struct RowSetMark
+{
+    qint64 others = -1; // the engine's count of other connections' commits
+    quint64 own = 0;    // this program's writes that may have added or deleted rows
+    bool operator==(const RowSetMark &) const = default;
 };
 
 // A function of the program's own, callable in SQL: given its arguments as the layer reads
@@ -42,6 +53,14 @@ public:
     // read (a report, a graph) runs on it while the windows go on using the file's shared
     // connection, and it can never change the file.
     [[nodiscard]] static Result<Database> openReader(const QString &path);
+    // The same, reading the file through a mapping of it, for a reader kept for reads that
+    // go over the same pages again (ReaderShelf): the pages one read brings in are there
+    // for the next without a copy.
+    [[nodiscard]] static Result<Database> openMappedReader(const QString &path);
+    // A reader of this shared connection's file for a long pass over its rows: one it
+    // keeps, or a new one; handed back with keepReader once the pass is over, for the next.
+    [[nodiscard]] Result<Database> takeReader() const;
+    void keepReader(Database reader) const;
 
     // Makes a new, empty database file; fails when the path already exists, and then
     // leaves that file as it is.
@@ -67,6 +86,9 @@ public:
     Result<bool> tableExists(const QString &table) const;
     // The columns of a table or query, without reading a row.
     Result<QStringList> columnsOf(const QString &sql) const;
+
+    // The table's mark now; nothing when it cannot be told (the file's version unreadable).
+    std::optional<RowSetMark> rowSetMark(const QString &table) const;
 
     // Whether a transaction of this connection is open: its reads see rows no other
     // connection sees yet.

@@ -393,6 +393,36 @@ JetCondition jetLikeCondition(const QString &column, const QString &pattern)
     return {within.isEmpty() ? test : QStringLiteral("%1 AND %2").arg(within.first(), test), values};
 }
 
+JetCondition jetLikeConditionInOrder(const QString &table, const QString &column, const QString &pattern)
+{
+    const std::vector<NoCaseRange> ranges = jetPrefixRanges(pattern);
+    if (ranges.size() < 2)
+        return jetLikeCondition(column, pattern);
+    // The ranges come in the column's order. Each bound is chosen from the ranges the
+    // table holds values in (each looked up once for the statement, through the index);
+    // the rows between two such ranges are passed over by the pattern's own test.
+    const QString holds = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(table, withinRange(column));
+    QString from = QStringLiteral("CASE");
+    QString to = QStringLiteral("CASE");
+    QVariantList fromValues;
+    QVariantList toValues;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const NoCaseRange &first = ranges[i];
+        const NoCaseRange &last = ranges[ranges.size() - 1 - i];
+        from += QStringLiteral(" WHEN %1 THEN ?").arg(holds);
+        fromValues << first.from << first.to << first.from;
+        to += QStringLiteral(" WHEN %1 THEN ?").arg(holds);
+        toValues << last.from << last.to << last.to;
+    }
+    from += QStringLiteral(" ELSE ? END");
+    fromValues << ranges.front().from;
+    to += QStringLiteral(" ELSE ? END");
+    toValues << ranges.front().to;
+    return {QStringLiteral("%1 >= (%2) COLLATE NOCASE AND %1 < (%3) COLLATE NOCASE AND jetlike(%1, ?)")
+                .arg(column, from, to),
+            fromValues + toValues + QVariantList{pattern}};
+}
+
 std::vector<JetCondition> jetLikeConditionsByRange(const QString &column, const QString &pattern)
 {
     const QString test = QStringLiteral("jetlike(%1, ?)").arg(column);

@@ -77,6 +77,13 @@ struct JetCondition
     QVariantList values;
 };
 JetCondition jetLikeCondition(const QString &column, const QString &pattern);
+// The same test for rows read in the column's order (a grid's selection): the ranges are
+// joined into one range of the column's index, from the first range that holds a value of
+// the table to the end of the last that does, so that the engine reads the rows along the
+// index in order, as it does for a single range. Where only the plainest spelling of a
+// pattern's first letter occurs (no long s, no Kelvin sign), that is its range alone. The
+// table and the column are names of the caller's own.
+JetCondition jetLikeConditionInOrder(const QString &table, const QString &column, const QString &pattern);
 // The same test split at its ranges: one test a range (one without any range when the
 // pattern bounds nothing), each read along the index on its own; the rows that match are
 // those of all of them.

@@ -85,14 +85,20 @@ LongRead::LongRead(const Database &shared) : m_shared(shared)
     // Inside a transaction the shared connection sees rows that no other connection sees yet.
     if (!shared.isOpen() || shared.inTransaction())
         return;
-    // A reader that cannot be opened leaves the read on the shared connection.
-    if (const Result<Database> reader = Database::openReader(shared.path()); reader.ok())
+    // A reader that cannot be opened leaves the read on the shared connection. The file
+    // keeps its reader for the next long read.
+    if (const Result<Database> reader = shared.takeReader(); reader.ok())
         m_reader = *reader;
     if (m_reader.isOpen())
         m_pulse = std::make_unique<ProgressPulse>(m_reader, KeepPainted);
 }
 
-LongRead::~LongRead() = default;
+LongRead::~LongRead()
+{
+    m_pulse.reset(); // the reader is kept without the windows' pulse
+    if (m_reader.isOpen())
+        m_shared.keepReader(std::move(m_reader));
+}
 
 Connection *LongRead::connectionFor(const QString &sql) const
 {

@@ -263,7 +263,9 @@ Outcome DataControl::RefreshAlong(const DataControl &other)
 
 Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
 {
-    m_gridRows.reset();
+    // The rows read before, whose count holds for the new rows where none was added or
+    // deleted since (another order, a change of some rows' values).
+    const std::shared_ptr<QueryRowSource> earlier = std::exchange(m_gridRows, nullptr);
     Result<Database> db = Database::open(m_databaseName);
     if (!db) {
         m_db = Database();
@@ -274,7 +276,8 @@ Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
     // takes the count: counting first spares the view a second reset on every row.
     const auto counting = m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First
                                                               : OrderedIds::Counting::Later;
-    const auto rows = QueryRowSource::open(m_db, m_gridSql, m_gridParams, m_gridDates, sameRows, counting);
+    const auto rows = QueryRowSource::open(m_db, m_gridSql, m_gridParams, m_gridDates, sameRows, counting,
+                                           earlier.get());
     if (!rows)
         return rows.error();
     showGridRows(*rows);

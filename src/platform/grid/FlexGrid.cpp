@@ -108,8 +108,8 @@ public:
     void resizeRows(int n)
     {
         // Rows kept past those at hand are counted first (which adds them), not in the reset.
-        if (m_source && m_source->countPending() && n > m_sourceAt + m_sourceRows)
-            m_source->rowCount();
+        if (m_source && n > m_sourceAt + m_sourceRows)
+            takeEverySourceRow();
         beginResetModel();
         if (m_source)
             leaveLazyMode(n);
@@ -150,21 +150,39 @@ public:
         m_source = std::move(source);
         m_sourceAt = int(m_cells.size());
         m_sourceRows = m_source ? m_source->rowsAtHand() : 0;
+        if (!m_grid->isVisible())
+            m_sourceRows = qMin(m_sourceRows, kHiddenRows);
         m_written.clear();
         m_sourceCols.clear();
         endResetModel();
         if (m_source && m_source->countPending())
             m_source->whenCounted(this, [this, counted = m_source.get()] {
                 if (m_source.get() == counted)
-                    addCountedRows();
+                    addSourceRows(false);
             });
     }
 
-    // The rows a count added below those at hand.
-    void addCountedRows()
+    // The view keeps a record of every row it holds, whose making costs more than counting
+    // a million rows: a grid out of sight holds no more of its source's rows than a screen
+    // needs until it is shown, or its rows are asked for.
+    static constexpr int kHiddenRows = 4096;
+
+    // Every row of the source in the model, counted now when the count is still to come.
+    void takeEverySourceRow()
+    {
+        if (!m_source)
+            return;
+        if (m_source->countPending())
+            m_source->rowCount(); // which adds the rows it counts
+        addSourceRows(true);
+    }
+
+    // The source's rows below those the model holds: those a count added, or those a grid
+    // out of sight left (`evenHidden`: taken all the same).
+    void addSourceRows(bool evenHidden)
     {
         const int n = m_source->rowsAtHand();
-        if (n <= m_sourceRows)
+        if (n <= m_sourceRows || (!evenHidden && !m_grid->isVisible()))
             return;
         // One reset, not an insert: the view takes an insert of a million rows section by
         // section, at many times the cost of the count, and a reset in one pass. The reset
@@ -383,20 +401,30 @@ int FlexGrid::rows() const
 
 int FlexGrid::shownRows() const { return m_model->rowCount(); }
 
-void FlexGrid::countRows() const
-{
-    // The source tells the model, which adds the rows counted.
-    if (const auto &source = m_model->m_source; source && source->countPending())
-        source->rowCount();
-}
+void FlexGrid::countRows() const { m_model->takeEverySourceRow(); }
 
 void FlexGrid::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
-    // The rows at hand are on the screen: their count follows at once, before the user
-    // can reach for the rows below them.
+    // The rows at hand are on the screen: their count follows at once, before the user can
+    // reach for the rows below them. It is started once the screen is drawn (the event
+    // loop's next turn), and counted aside, so that the window goes on meanwhile (or, where
+    // it cannot be counted aside, there and then).
     if (const auto &source = m_model->m_source; source && source->countPending())
-        QTimer::singleShot(0, this, [this] { countRows(); });
+        QTimer::singleShot(0, this, [this] {
+            if (const auto &counted = m_model->m_source; counted && counted->countPending() && !counted->countAside())
+                countRows();
+        });
+}
+
+void FlexGrid::showEvent(QShowEvent *event)
+{
+    // The rows a grid out of sight left for later are there before it is drawn, and its
+    // columns are fitted to what it shows.
+    if (m_model->m_source)
+        m_model->addSourceRows(true);
+    QTableView::showEvent(event);
+    requestFit();
 }
 
 void FlexGrid::setRows(int rows)

@@ -90,10 +90,11 @@ public:
     // asked for. The column count and the headings stay the caller's.
     //
     // A source that left its count for later is shown on the rows at hand, and counted
-    // once the grid has painted them (the event loop's next turn), or sooner when the
-    // count is needed: its number asked for, a row past them reached, a key pressed (End
-    // goes to the last row), the scroll bar taken to its end. The rows counted are added
-    // below; the current row, selection and scroll stay.
+    // once the grid has painted them (aside, without holding the window), or sooner when
+    // the count is needed: its number asked for, a row past them reached, a key pressed
+    // (End goes to the last row), the scroll bar taken to its end. The rows counted are
+    // added below; the current row, selection and scroll stay. A grid out of sight takes
+    // them once it is shown or they are needed.
     void setRowSource(std::shared_ptr<GridRowSource> source);
     std::shared_ptr<GridRowSource> rowSource() const;
     bool isLazy() const { return rowSource() != nullptr; }
@@ -152,6 +153,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -163,7 +165,8 @@ private:
     // The rows the view shows now: a source's count still to come leaves them at its rows
     // at hand. Painting and laying out go by them, and never wait for a count.
     int shownRows() const;
-    // Counts a source's rows now when their count was left for later.
+    // Counts a source's rows now when their count was left for later, and takes every row
+    // of it that the view does not hold yet.
     void countRows() const;
     // Counts the rows when `row` lies past those shown: the count may bring it.
     void reach(int row) const

@@ -62,11 +62,20 @@ int FlexGrid::textNeed(const QString &text) const
 
 void FlexGrid::fitColumnsToText()
 {
+    // A grid out of sight fits its columns once it is shown: they are laid out for the
+    // rows it shows then.
+    if (!isVisible())
+        return;
     const int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
     if (last < 0)
         last = shownRows() - 1;
     std::vector<int> needs(size_t(qMax(0, cols())), 0);
+    const QFontMetricsF metrics(font());
+    int widestFigure = 0;
+    for (const QChar ch : QStringLiteral("0123456789 .,/:-+%"))
+        widestFigure = qMax(widestFigure, int(std::ceil(metrics.horizontalAdvance(ch))));
+    const int margins = textNeed(QStringLiteral(" ")) - int(std::ceil(metrics.horizontalAdvance(u' ')));
     for (int c = 0; c < cols(); ++c) {
         const int width = columnWidth(c);
         if (width <= 0 || isColumnHidden(c))
@@ -79,7 +88,9 @@ void FlexGrid::fitColumnsToText()
             if (isRowHidden(r))
                 continue;
             const QString text = textMatrix(r, c);
-            if (whole || isFigure(text))
+            // A figure of a few digits fits where the widest digits would: it need not be
+            // measured (most cells of a column of numbers).
+            if (whole || (isFigure(text) && text.size() * widestFigure + margins > qMax(need, width)))
                 need = qMax(need, textNeed(text));
         }
         if (need > width)

@@ -35,6 +35,10 @@ public:
     // is left for later (none only when there is none).
     virtual int rowsAtHand() const { return rowCount(); }
     virtual bool countPending() const { return false; }
+    // Starts counting the rows without holding the windows, when their count is still to
+    // come: whenCounted tells when it has come. False when they cannot be counted so
+    // (rowCount counts them then).
+    virtual bool countAside() { return false; }
     // `counted` runs once the rows are counted, unless `context` is gone by then; at once
     // when they are counted already.
     virtual void whenCounted(QObject *context, const std::function<void()> &counted)

@@ -79,7 +79,8 @@ OrderedIds::AmongIds OrderedIds::among(const QString &rowid, const std::vector<q
     return {QStringLiteral("%1 IN (SELECT value FROM json_each(?))").arg(rowid), list};
 }
 
-Result<std::shared_ptr<OrderedIds>> OrderedIds::open(const Database &db, const Query &query, Counting counting)
+Result<std::shared_ptr<OrderedIds>> OrderedIds::open(const Database &db, const Query &query, Counting counting,
+                                                     const OrderedIds *earlier)
 {
     std::shared_ptr<OrderedIds> ids(new OrderedIds);
     ids->m_db = db;
@@ -90,6 +91,18 @@ Result<std::shared_ptr<OrderedIds>> OrderedIds::open(const Database &db, const Q
         case Opened::Read: return ids;
         case Opened::Failed: return fail();
         case Opened::ByChunks: break;
+        }
+    } else {
+        // Every row of the table: counted as the first chunk is read, unless a count taken
+        // before still holds.
+        ids->m_countMark = db.rowSetMark(ids->tableName());
+        if (const std::optional<int> held = earlier ? earlier->countHeldFor(db, query, ids->m_countMark)
+                                                    : std::nullopt) {
+            ids->m_count = *held;
+            if (!ids->split(query.where, query.order, ids->m_count, 0)
+                || (ids->m_count > 0 && !ids->readChunk(ids->partOf(0), 0)))
+                return fail();
+            return ids;
         }
     }
     // Rows under a condition are counted first: the condition may be one that an index
@@ -116,14 +129,31 @@ Result<std::shared_ptr<OrderedIds>> OrderedIds::open(const Database &db, const Q
     return ids;
 }
 
+OrderedIds::~OrderedIds() = default;
+
+QString OrderedIds::tableName() const { return m_query.table.section(u' ', 0, 0, QString::SectionSkipEmpty); }
+
+std::optional<int> OrderedIds::countHeldFor(const Database &db, const Query &query,
+                                            const std::optional<RowSetMark> &now) const
+{
+    const QString table = query.table.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (m_countPending || !(m_db == db) || !m_query.where.isEmpty() || !query.where.isEmpty() || !now
+        || m_countMark != now || tableName().compare(table, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return m_count;
+}
+
 OrderedIds::Opened OrderedIds::openFiltered()
 {
     const Part whole{m_query.where, m_query.order, 0, 0, {}};
     const auto inOrder = planOf(m_db, select(whole, false), m_query.params);
     // An index that narrows the condition finds the rows, and the engine sorts the few of
-    // them each chunk needs: the count and one chunk cost little.
-    if (!inOrder || !inOrder->wholeTable)
+    // them each chunk needs: the count and one chunk cost little. Where that index gives
+    // the order as well (a range of the order's own column), the rows come sorted.
+    if (!inOrder || !inOrder->wholeTable) {
+        m_indexGivesOrder = inOrder && !inOrder->sorts;
         return Opened::ByChunks; // a statement the engine cannot plan fails with the count
+    }
     if (!inOrder->sorts && !inOrder->lookUps)
         return readInOrder();
     const QString found = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_query.rowid, m_query.table, m_query.where);
@@ -239,8 +269,12 @@ OrderedIds::Opened OrderedIds::openUncounted()
 
 int OrderedIds::count()
 {
-    if (m_countPending)
-        countNow();
+    if (m_countPending) {
+        if (m_counting)
+            takeCount(m_counting->wait(), true);
+        else
+            countNow();
+    }
     return m_count;
 }
 
@@ -252,24 +286,51 @@ void OrderedIds::whenCounted(QObject *context, const std::function<void()> &coun
         counted();
 }
 
+bool OrderedIds::countAside()
+{
+    if (!m_countPending || m_counting)
+        return m_countPending;
+    const std::optional<RowSetMark> mark = m_db.rowSetMark(tableName());
+    m_counting = BackgroundRead::start(m_db, countSql(), m_query.params, [this] {
+        if (m_countPending)
+            takeCount(m_counting->wait(), true);
+    });
+    if (m_counting)
+        m_countMark = mark;
+    return m_counting != nullptr;
+}
+
 void OrderedIds::countNow()
 {
+    m_countMark = m_db.rowSetMark(tableName());
+    takeCount(m_db.scalar(countSql(), m_query.params));
+}
+
+void OrderedIds::takeCount(const Result<QVariant> &counted, bool aside)
+{
+    // A count aside that could not be read (the file held by another program meanwhile)
+    // is taken on the shared connection, as any count is.
+    if (!counted.ok() && aside) {
+        countNow();
+        return;
+    }
     m_countPending = false;
-    const Result<QVariant> n = m_db.scalar(countSql(), m_query.params);
     // Rows gone since the first chunk was read keep their places, shown empty, as rows
     // gone since a count do, until the list is read again; a count that fails leaves the
     // first chunk as the rows.
-    if (n && n->toInt() > m_count) {
-        m_count = n->toInt();
+    if (counted && counted->toInt() > m_count) {
+        m_count = counted->toInt();
         Part &part = m_parts.front();
         part.count = m_count;
         part.chunks.resize(size_t((m_count + kChunk - 1) / kChunk));
     }
+    if (!counted.ok())
+        m_countMark.reset();
     const auto waiting = std::move(m_waiting);
     m_waiting.clear();
-    for (const auto &[context, counted] : waiting)
+    for (const auto &[context, heard] : waiting)
         if (context)
-            counted();
+            heard();
 }
 
 void OrderedIds::keepWhole(std::vector<qint64> ids)
@@ -351,8 +412,9 @@ bool OrderedIds::readChunk(Part &part, int chunk)
     std::vector<qint64> &ids = part.chunks[size_t(chunk)];
     ids.assign(size_t(size), 0);
     const bool whole = part.count <= kChunk;
+    const bool sorted = m_indexGivesOrder && part.where == m_query.where && part.order == m_query.order;
     Statement st(m_db.connection(),
-                 whole ? select(part, true) : select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
+                 whole ? select(part, !sorted) : select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
     QVariantList params = m_query.params;
     if (!whole)
         params << kChunk << first;
@@ -366,7 +428,7 @@ bool OrderedIds::readChunk(Part &part, int chunk)
 qint64 OrderedIds::at(int row)
 {
     if (row >= m_count && m_countPending)
-        countNow();
+        count();
     if (row < 0 || row >= m_count)
         return 0;
     Part &part = partOf(row);

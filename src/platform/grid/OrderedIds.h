@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/db/BackgroundRead.h"
 #include "platform/db/Database.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The row ids of one table's rows under a condition, in an order, read as they are
@@ -37,10 +39,15 @@
 //
 // A list whose first screen matters more than its length (a grid just opened) may leave the
 // count for later: it opens on its first chunk alone, which says the count when the rows
-// are fewer than a chunk; otherwise the rows are counted when the count is asked for (or a
-// row past the first chunk), and whoever waits for it is told then. On a million rows the
-// count costs many times the first screen. An order that reads its empty first term as a
-// part of its own needs the parts' counts to open, and counts at once.
+// are fewer than a chunk; otherwise the rows are counted aside (on a thread and a reader of
+// their own, once the first screen is drawn) or when the count is asked for (or a row past
+// the first chunk), and whoever waits for it is told then. On a million rows the count
+// costs many times the first screen. An order that reads its empty first term as a part of
+// its own needs the parts' counts to open, and counts at once.
+//
+// Every row of a table, counted once, is not counted again while no row is added to the
+// table or deleted from it (RowSetMark): a list of the same rows opened again in another
+// order, or read again after a change of some rows' values, takes the count it had.
 class OrderedIds
 {
 public:
@@ -78,9 +85,14 @@ public:
     enum class Counting { First, Later };
 
     // Counts the rows and reads the first chunk (Later: the first chunk alone, see above);
-    // the engine's error when either statement fails.
+    // the engine's error when either statement fails. `earlier`, when given, is a list
+    // opened before on the same file whose count may still hold for this one.
     [[nodiscard]] static Result<std::shared_ptr<OrderedIds>> open(const Database &db, const Query &query,
-                                                                  Counting counting = Counting::First);
+                                                                  Counting counting = Counting::First,
+                                                                  const OrderedIds *earlier = nullptr);
+    ~OrderedIds();
+    OrderedIds(const OrderedIds &) = delete;
+    OrderedIds &operator=(const OrderedIds &) = delete;
 
     const Query &query() const { return m_query; }
     // Every row, counted now when the count was left for later.
@@ -91,6 +103,10 @@ public:
     // `counted` runs once the rows are counted, unless `context` is gone by then; at once
     // when they are counted already.
     void whenCounted(QObject *context, const std::function<void()> &counted);
+    // Starts counting the rows aside, when their count is still to come: it comes from the
+    // event loop, or at once when asked for meanwhile. False when they cannot be counted
+    // aside (a transaction of the file is open): count() counts them then.
+    bool countAside();
     // The id of row `row` (counted from 0), reading its chunk when it is not at hand; 0
     // outside the rows or for a row gone since the count.
     qint64 at(int row);
@@ -121,7 +137,14 @@ private:
     // The first chunk of a single part, with the count left for later when there are more.
     Opened openUncounted();
     void countNow();
+    // The count read (now, or `aside`) taken for the rows.
+    void takeCount(const Result<QVariant> &counted, bool aside = false);
     QString countSql() const;
+    // The table without its alias.
+    QString tableName() const;
+    // The count of every row of the table, when this list holds one that holds still for
+    // `query` on the file `db`, whose table is marked `now`.
+    std::optional<int> countHeldFor(const Database &db, const Query &query, const std::optional<RowSetMark> &now) const;
     void keepWhole(std::vector<qint64> ids);
     bool split(const QString &where, const QStringList &order, int count, int first);
     bool readChunk(Part &part, int chunk);
@@ -133,6 +156,9 @@ private:
     int m_count = 0;
     std::vector<Part> m_parts;
     bool m_countPending = false;
+    bool m_indexGivesOrder = false;        // the condition's index reads its rows in the order
+    std::optional<RowSetMark> m_countMark; // the table's mark as the count was taken
+    std::unique_ptr<BackgroundRead> m_counting;
     DbError m_failure; // why the last read failed, told by open
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting; // for the count
 };

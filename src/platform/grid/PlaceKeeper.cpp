@@ -29,13 +29,21 @@ PlaceKeeper::PlaceKeeper(const QListWidget *list)
 
 namespace {
 
+// The grid's rows as far as `row`: those it shows when the row lies among them, so that a
+// count still to come is waited for only when the place lies past them.
+int rowsAsFarAs(const FlexGrid *grid, int row)
+{
+    const int shown = grid->model()->rowCount();
+    return row < shown ? shown : grid->rows();
+}
+
 // The row that now holds the record: where it stood when nothing moved it, else where the
 // engine places it in the rows' order (never a walk along every row); -1 when it is gone.
 int rowOfRecord(const FlexGrid *grid, const QVariant &id, int near)
 {
     if (!id.isValid())
         return -1;
-    if (near < grid->rows() && grid->rowData(near) == id)
+    if (near < rowsAsFarAs(grid, near) && grid->rowData(near) == id)
         return near;
     if (auto rows = std::dynamic_pointer_cast<QueryRowSource>(grid->rowSource())) {
         const int found = rows->firstRowWhere(QStringLiteral("rowid = ?"), {id});
@@ -49,8 +57,8 @@ int rowOfRecord(const FlexGrid *grid, const QVariant &id, int near)
 bool PlaceKeeper::restore(FlexGrid *grid) const
 {
     grid->setCol(m_col);
-    grid->setTopRow(qMin(m_top, grid->rows() - 1));
-    const int last = grid->rows() - 1;
+    grid->setTopRow(qMin(m_top, rowsAsFarAs(grid, m_top) - 1));
+    const int last = rowsAsFarAs(grid, m_row) - 1;
     const int now = !m_byPlace ? rowOfRecord(grid, m_id, m_row) : last >= grid->fixedRows() ? qMin(m_row, last) : -1;
     if (now < 0) {
         grid->chooseRow(0);

@@ -190,10 +190,9 @@ QStringList QueryRowSource::takeExpressions(const QString &projection)
     return aliases;
 }
 
-Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db, const QString &sql,
-                                                             const QVariantList &params, const QStringList &dateColumns,
-                                                             const QueryRowSource *sameRows,
-                                                             OrderedIds::Counting counting)
+Result<std::shared_ptr<QueryRowSource>>
+QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params, const QStringList &dateColumns,
+                     const QueryRowSource *sameRows, OrderedIds::Counting counting, const QueryRowSource *earlier)
 {
     auto opened = withColumns(db, sql, dateColumns);
     if (!opened)
@@ -211,7 +210,7 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db,
         for (const QString &term : parsed->order)
             source.order << resolveAlias(term, s->m_expressions, aliases);
         // A failure here is no failure of the query: the whole read decides.
-        if (s->openPaged(source, sameRows, counting))
+        if (s->openPaged(source, sameRows, counting, earlier))
             return s;
     }
     s->m_query.params = params;
@@ -235,14 +234,15 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db,
 }
 
 Outcome QueryRowSource::openPaged(const RecordSource &source, const QueryRowSource *sameRows,
-                                  OrderedIds::Counting counting)
+                                  OrderedIds::Counting counting, const QueryRowSource *earlier)
 {
     m_query = source;
     const OrderedIds::Query idQuery{source.table, rowidOf(source), source.where, source.order, source.params};
     if (sameRows && sameRows->m_ids && sameRows->m_ids->query() == idQuery) {
         m_ids = sameRows->m_ids;
     } else {
-        Result<std::shared_ptr<OrderedIds>> ids = OrderedIds::open(m_db, idQuery, counting);
+        Result<std::shared_ptr<OrderedIds>> ids = OrderedIds::open(m_db, idQuery, counting,
+                                                                   earlier ? earlier->m_ids.get() : nullptr);
         if (!ids)
             return ids.error();
         m_ids = *ids;

@@ -25,10 +25,12 @@ public:
     // `sameRows`, when given, is a source just opened over the same table, WHERE, ORDER BY
     // and values: its row ids are shared instead of being read again, and their count with
     // them. Counting::Later opens on the first rows and counts the rest when asked
-    // (OrderedIds).
+    // (OrderedIds). `earlier`, when given, is the source the rows are opened in place of:
+    // its count is taken over where it still holds.
     [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>>
     open(const Database &db, const QString &sql, const QVariantList &params, const QStringList &dateColumns,
-         const QueryRowSource *sameRows = nullptr, OrderedIds::Counting counting = OrderedIds::Counting::First);
+         const QueryRowSource *sameRows = nullptr, OrderedIds::Counting counting = OrderedIds::Counting::First,
+         const QueryRowSource *earlier = nullptr);
     // The same for rows given in their parts: the columns of one table's rows (with columns
     // of tables joined to it on their key), under a condition on that table, in an order
     // of its columns.
@@ -38,6 +40,7 @@ public:
     int rowCount() const override;
     int rowsAtHand() const override;
     bool countPending() const override { return m_ids && m_ids->countPending(); }
+    bool countAside() override { return m_ids && m_ids->countAside(); }
     void whenCounted(QObject *context, const std::function<void()> &counted) override;
     QStringList columnNames() const override { return m_names; }
     QString cell(int row, int col) override;
@@ -64,7 +67,8 @@ private:
     // Takes each column's expression from the projection; gives the columns' aliases.
     QStringList takeExpressions(const QString &projection);
     Outcome openPaged(const RecordSource &source, const QueryRowSource *sameRows = nullptr,
-                      OrderedIds::Counting counting = OrderedIds::Counting::First);
+                      OrderedIds::Counting counting = OrderedIds::Counting::First,
+                      const QueryRowSource *earlier = nullptr);
     // Row `row` exists: those at hand without counting, others once counted.
     bool hasRow(int row) const { return row >= 0 && (row < rowsAtHand() || row < rowCount()); }
     Outcome openWhole(const QString &sql);
