@@ -567,8 +567,8 @@ const bool selectionsRegistered = [] {
 // The ids of the first rows in title order, whose pages the search reads as shown.
 std::vector<qint64> firstIdsByTitle()
 {
-    return Plain(QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1")
-                     .arg(4 * QueryRowSource::kPageRows))
+    return Plain(
+               QStringLiteral("SELECT rowid FROM Tracks ORDER BY Title, rowid LIMIT %1").arg(QueryRowSource::kNearRows))
         .ids();
 }
 

@@ -1,5 +1,6 @@
 #include "ToolbarButtons.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -126,6 +127,49 @@ QImage grey(QImage image)
     return image;
 }
 
+// A button's picture, drawn from its drawing when it is first shown: of the four toolbars
+// one at most is shown, and drawing every picture of all four as the main window is made
+// would cost more than the rest of its start. Once drawn it is an icon like any other:
+// the greyed look of a disabled button comes from the same picture.
+class PictureEngine : public QIconEngine
+{
+public:
+    PictureEngine(int picture, QSize size, bool colour) : m_picture(picture), m_size(size), m_colour(colour) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new PictureEngine(*this); }
+
+private:
+    const QIcon &drawn()
+    {
+        if (m_drawn.isNull()) {
+            const QImage image = render(m_picture, m_size);
+            m_drawn = QIcon(QPixmap::fromImage(m_colour ? image : grey(image)));
+        }
+        return m_drawn;
+    }
+
+    int m_picture;
+    QSize m_size;
+    bool m_colour;
+    QIcon m_drawn;
+};
+
 } // namespace
 
 QList<QIcon> images(int variant)
@@ -134,12 +178,7 @@ QList<QIcon> images(int variant)
     const QSize size = imageSize(variant);
     for (int k = 1; k <= 45; ++k) {
         const QSize pictureSize = (k == 36 && !isLarge(variant)) ? QSize(16, 16) : size;
-        QImage image = render(k, pictureSize);
-        if (!isColour(variant))
-            image = grey(image);
-        QIcon icon(QPixmap::fromImage(image));
-        // The greyed look of a disabled button is drawn from the same picture.
-        list.append(icon);
+        list.append(QIcon(new PictureEngine(k, pictureSize, isColour(variant))));
     }
     return list;
 }

@@ -220,6 +220,16 @@ private slots:
             QCOMPARE(lazy.findRow(s.from, s.col, sought, GridMatch::Contains),
                      eager.findRow(s.from, s.col, sought, GridMatch::Contains));
         }
+        // A cell compared whole: a whole number (its own digits only), a real number, a
+        // text (its case too) and a date, each as it shows.
+        for (const Search &s : {Search{1, 2, "5"}, Search{1200, 2, "05"}, Search{1200, 2, "+5"}, Search{1, 3, "4498.5"},
+                                Search{1, 3, "4498.50"}, Search{1, 3, "3000"}, Search{1, 1, "Zed"}, Search{1, 1, "zed"},
+                                Search{1, 0, "A Needle [*] 50%"}, Search{1, 4, "31/12/1980"},
+                                Search{1, 4, "1980-12-31"}, Search{1, 2, ""}}) {
+            const QString sought = QString::fromLatin1(s.sought);
+            QCOMPARE(lazy.findRow(s.from, s.col, sought, GridMatch::Exact),
+                     eager.findRow(s.from, s.col, sought, GridMatch::Exact));
+        }
     }
 
     void searchGoesByTheRowsAsShown()

@@ -101,6 +101,20 @@ private slots:
                                                    << "[ö]lan" << true;
         QTest::newRow("one char of text beyond ascii") << "Ölan"
                                                        << "?lan" << true;
+        QTest::newRow("run after a character beyond ascii") << "Ñight Night"
+                                                            << "*NIGHT*" << true;
+        QTest::newRow("run across a character beyond ascii") << "Nigéht"
+                                                             << "*night*" << false;
+        QTest::newRow("first run before text beyond ascii") << "Abé"
+                                                            << "ab*" << true;
+        QTest::newRow("last run after text beyond ascii") << "Été Night"
+                                                          << "*night" << true;
+        QTest::newRow("runs with an s in ascii text") << "The Sun Kings"
+                                                      << "*SUN*kings" << true;
+        QTest::newRow("a run with an s, the long s in the text") << "Café ſun"
+                                                                 << "*sun" << true;
+        QTest::newRow("a run with a k, no k in the text") << "Café Song"
+                                                          << "*kong*" << false;
     }
 
     void matchesLikeTheCollectorTypes()

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -149,6 +150,8 @@ void JetPattern::compile(const std::u32string &p)
         for (const char32_t c : run) {
             if (c >= 0x80)
                 m_runsAreAscii = false;
+            if (c == U'k' || c == U's')
+                m_runsFoldedOnto = true;
             ascii.push_back(char(c));
         }
         m_asciiRuns.push_back(std::move(ascii));
@@ -249,8 +252,94 @@ template<typename Char> bool JetPattern::matchFolded(std::basic_string_view<Char
     }
 }
 
+namespace {
+
+char foldedByte(char b) { return (b >= 'A' && b <= 'Z') ? char(b + 32) : b; }
+
+// Whether the bytes are all ASCII, eight at a time.
+bool allAscii(const char *text, size_t length)
+{
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 word;
+        memcpy(&word, text + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// `run` (folded) stands at `at` of the text, each byte of the text folded as compared.
+bool runAt(std::string_view text, size_t at, const std::string &run)
+{
+    if (at + run.size() > text.size())
+        return false;
+    for (size_t i = 0; i < run.size(); ++i)
+        if (foldedByte(text[at + i]) != run[i])
+            return false;
+    return true;
+}
+
+// Where `run` (folded, not empty) first stands in the text at or after `from`; npos when
+// nowhere.
+size_t findRun(std::string_view text, const std::string &run, size_t from)
+{
+    const char first = run.front();
+    const char other = (first >= 'a' && first <= 'z') ? char(first - 32) : first;
+    for (size_t at = from; at + run.size() <= text.size(); ++at)
+        if ((text[at] == first || text[at] == other) && runAt(text, at, run))
+            return at;
+    return std::string_view::npos;
+}
+
+} // namespace
+
+bool JetPattern::matchRunsUnfolded(std::string_view text) const
+{
+    // As matchRuns: a byte beyond ASCII is never one of a run's characters, and it stands
+    // where its character stands, so runs are found at the same places in either.
+    const std::vector<std::string> &runs = m_asciiRuns;
+    size_t first = 0;
+    size_t last = runs.size();
+    size_t at = 0;
+    size_t end = text.size();
+    if (!m_leadingStar) {
+        if (runs.empty())
+            return text.empty();
+        if (!runAt(text, 0, runs.front()))
+            return false;
+        at = runs.front().size();
+        first = 1;
+        if (!m_trailingStar && runs.size() == 1)
+            return at == end;
+    }
+    if (!m_trailingStar && last > first) {
+        const std::string &tail = runs[last - 1];
+        if (tail.size() > end - at || !runAt(text, end - tail.size(), tail))
+            return false;
+        end -= tail.size();
+        --last;
+    }
+    const std::string_view inside = text.substr(0, end);
+    for (size_t i = first; i < last; ++i) {
+        const size_t found = runs[i].empty() ? at : findRun(inside, runs[i], at);
+        if (found == std::string_view::npos)
+            return false;
+        at = found + runs[i].size();
+    }
+    return true;
+}
+
 bool JetPattern::matchesUtf8(const char *utf8, int length) const
 {
+    // A pattern of plain ASCII runs between stars (what a collector types mostly) is sought
+    // in the text as it is: no character beyond ASCII folds to one of its characters, save
+    // to a k or an s, which only a text of ASCII alone rules out.
+    if (m_runsOnly && m_runsAreAscii && length >= 0 && (!m_runsFoldedOnto || allAscii(utf8, size_t(length))))
+        return matchRunsUnfolded(std::string_view(utf8, size_t(length)));
     // Most stored text is plain ASCII: it is folded byte by byte into a buffer and matched
     // as bytes. Any other text is decoded and folded character by character.
     thread_local std::string ascii;

@@ -40,6 +40,8 @@ private:
     template<typename Char>
     bool matchRuns(std::basic_string_view<Char> text, const std::vector<std::basic_string<Char>> &runs) const;
     template<typename Char> bool matchFolded(std::basic_string_view<Char> text) const;
+    // Runs of ASCII sought in UTF-8 as it is, each byte folded as it is compared.
+    bool matchRunsUnfolded(std::string_view utf8) const;
 
     std::vector<Token> m_tokens;
     // A pattern of plain characters between stars ("*night*", "Abbey*") is matched by
@@ -50,6 +52,9 @@ private:
     std::vector<std::u32string> m_runs;
     std::vector<std::string> m_asciiRuns; // the same runs when every one is plain ASCII
     bool m_runsAreAscii = true;
+    // A run holds a k or an s, which characters beyond ASCII fold to (the Kelvin sign, the
+    // long s): only a text of ASCII alone is compared byte for byte then.
+    bool m_runsFoldedOnto = false;
 };
 
 bool jetLike(const QString &text, const QString &pattern);

@@ -460,6 +460,56 @@ static QString containsPattern(const QString &text)
     return pattern + u'*';
 }
 
+namespace {
+
+// Whether a stored value, as its cell shows it, answers a search: a whole number or a text
+// shown as it is stored is compared without making its cell's text (a pass over a hundred
+// thousand IDs), any other value through the text its cell shows.
+class ShownAs
+{
+public:
+    ShownAs(const QString &sought, GridMatch how, bool date)
+        : m_sought(sought), m_how(how), m_date(date), m_utf8(sought.toUtf8())
+    {
+        bool whole = false;
+        m_number = sought.toLongLong(&whole);
+        m_isNumber = whole && QString::number(m_number) == sought;
+        m_textAsBytes = QString::fromUtf8(m_utf8) == sought;
+    }
+
+    bool matches(const Statement &st, int col) const
+    {
+        if (m_how == GridMatch::Exact && !m_date) {
+            switch (st.type(col)) {
+            case Statement::Type::Integer: return m_isNumber && st.integer(col) == m_number;
+            case Statement::Type::Text:
+                // Bytes that are no UTF-8 show as the replacement character: only a text
+                // sought with one can be such a cell.
+                if (!m_textAsBytes)
+                    break;
+                if (st.utf8(col) == QByteArrayView(m_utf8))
+                    return true;
+                if (!m_sought.contains(QChar::ReplacementCharacter))
+                    return false;
+                break;
+            default: break;
+            }
+        }
+        return gridTextMatches(gridCellText(st.value(col), m_date), m_sought, m_how);
+    }
+
+private:
+    QString m_sought;
+    GridMatch m_how;
+    bool m_date;
+    QByteArray m_utf8;
+    qint64 m_number = 0;
+    bool m_isNumber = false;
+    bool m_textAsBytes = false; // the text sought is its bytes' text
+};
+
+} // namespace
+
 const std::vector<qint64> &QueryRowSource::matchingIds(int col, const QString &sought, GridMatch how)
 {
     if (m_matches.col == col && m_matches.sought == sought && m_matches.how == how)
@@ -484,8 +534,9 @@ const std::vector<qint64> &QueryRowSource::matchingIds(int col, const QString &s
     Statement st(wait.connectionFor(sql), sql);
     if (!st.isValid() || !st.bind(byEngine ? QVariantList{containsPattern(sought)} : QVariantList()))
         return m_matches.ids;
+    const ShownAs shown(sought, how, date);
     while (st.step())
-        if (byEngine || gridTextMatches(gridCellText(st.value(1), date), sought, how))
+        if (byEngine || shown.matches(st, 1))
             m_matches.ids.push_back(st.integer(0));
     return m_matches.ids;
 }
@@ -497,7 +548,6 @@ int QueryRowSource::findRow(int from, int col, const QString &sought, GridMatch 
     const int n = rowCount();
     // The rows just below come from pages at hand or near by: a common value is found
     // there without a pass over the table.
-    constexpr int kNearRows = 4 * kPageRows;
     const int nearEnd = qMin(n, qMax(0, from) + kNearRows);
     for (int r = qMax(0, from); r < nearEnd; ++r)
         if (gridTextMatches(cell(r, col), sought, how))

@@ -55,8 +55,11 @@ public:
     // Whether the rows are read by pages (false: the query was read whole).
     bool isPaged() const { return m_ids != nullptr; }
 
-    static constexpr int kPageRows = 256;
-    static constexpr size_t kKeptPages = 64;
+    // A page is a few screens of rows: the first screen reads no more than it shows by far.
+    static constexpr int kPageRows = 64;
+    static constexpr size_t kKeptPages = 256;
+    // The rows below a search's start that are read as shown before the engine is asked.
+    static constexpr int kNearRows = 1024;
 
 private:
     QueryRowSource() = default;
