@@ -203,55 +203,6 @@ template<typename Char> bool JetPattern::matchTokens(std::basic_string_view<Char
     return ti == nt;
 }
 
-template<typename Char>
-bool JetPattern::matchRuns(std::basic_string_view<Char> text, const std::vector<std::basic_string<Char>> &runs) const
-{
-    // Without a leading star the first run begins the text, without a trailing star the last
-    // ends it; the runs between are found left to right, each as early as it occurs, which
-    // leaves the most room for the runs after it.
-    size_t first = 0;
-    size_t last = runs.size();
-    size_t at = 0;
-    size_t end = text.size();
-    if (!m_leadingStar) {
-        if (runs.empty())
-            return text.empty(); // the empty pattern
-        if (text.substr(0, runs.front().size()) != runs.front())
-            return false;
-        at = runs.front().size();
-        first = 1;
-        if (!m_trailingStar && runs.size() == 1)
-            return at == end; // no star at all: the whole text
-    }
-    if (!m_trailingStar && last > first) {
-        const auto &tail = runs[last - 1];
-        if (tail.size() > end - at || text.substr(end - tail.size()) != tail)
-            return false;
-        end -= tail.size();
-        --last;
-    }
-    const std::basic_string_view<Char> inside = text.substr(0, end);
-    for (size_t i = first; i < last; ++i) {
-        const size_t found = inside.find(runs[i], at);
-        if (found == std::basic_string_view<Char>::npos)
-            return false;
-        at = found + runs[i].size();
-    }
-    return true;
-}
-
-template<typename Char> bool JetPattern::matchFolded(std::basic_string_view<Char> text) const
-{
-    if (!m_runsOnly)
-        return matchTokens(text);
-    if constexpr (sizeof(Char) == 1) {
-        // A run holding a character beyond ASCII never occurs in a text of ASCII alone.
-        return m_runsAreAscii && matchRuns(text, m_asciiRuns);
-    } else {
-        return matchRuns(text, m_runs);
-    }
-}
-
 namespace {
 
 char foldedByte(char b) { return (b >= 'A' && b <= 'Z') ? char(b + 32) : b; }
@@ -295,42 +246,77 @@ size_t findRun(std::string_view text, const std::string &run, size_t from)
     return std::string_view::npos;
 }
 
+// How a run is compared with a text: the text folded already, or a UTF-8 text of which
+// each byte is folded as it is compared (the runs all ASCII).
+struct Folded
+{
+    template<typename Char>
+    static bool at(std::basic_string_view<Char> text, size_t at, const std::basic_string<Char> &run)
+    {
+        return text.substr(at, run.size()) == run;
+    }
+    template<typename Char>
+    static size_t find(std::basic_string_view<Char> text, const std::basic_string<Char> &run, size_t from)
+    {
+        return text.find(run, from);
+    }
+};
+
+struct FoldedAsCompared
+{
+    static bool at(std::string_view text, size_t at, const std::string &run) { return runAt(text, at, run); }
+    static size_t find(std::string_view text, const std::string &run, size_t from) { return findRun(text, run, from); }
+};
+
 } // namespace
 
-bool JetPattern::matchRunsUnfolded(std::string_view text) const
+template<typename Compare, typename Char>
+bool JetPattern::matchRuns(std::basic_string_view<Char> text, const std::vector<std::basic_string<Char>> &runs) const
 {
-    // As matchRuns: a byte beyond ASCII is never one of a run's characters, and it stands
-    // where its character stands, so runs are found at the same places in either.
-    const std::vector<std::string> &runs = m_asciiRuns;
+    // Without a leading star the first run begins the text, without a trailing star the last
+    // ends it; the runs between are found left to right, each as early as it occurs, which
+    // leaves the most room for the runs after it.
     size_t first = 0;
     size_t last = runs.size();
     size_t at = 0;
     size_t end = text.size();
     if (!m_leadingStar) {
         if (runs.empty())
-            return text.empty();
-        if (!runAt(text, 0, runs.front()))
+            return text.empty(); // the empty pattern
+        if (!Compare::at(text, 0, runs.front()))
             return false;
         at = runs.front().size();
         first = 1;
         if (!m_trailingStar && runs.size() == 1)
-            return at == end;
+            return at == end; // no star at all: the whole text
     }
     if (!m_trailingStar && last > first) {
-        const std::string &tail = runs[last - 1];
-        if (tail.size() > end - at || !runAt(text, end - tail.size(), tail))
+        const auto &tail = runs[last - 1];
+        if (tail.size() > end - at || !Compare::at(text, end - tail.size(), tail))
             return false;
         end -= tail.size();
         --last;
     }
-    const std::string_view inside = text.substr(0, end);
+    const std::basic_string_view<Char> inside = text.substr(0, end);
     for (size_t i = first; i < last; ++i) {
-        const size_t found = runs[i].empty() ? at : findRun(inside, runs[i], at);
-        if (found == std::string_view::npos)
+        const size_t found = Compare::find(inside, runs[i], at);
+        if (found == std::basic_string_view<Char>::npos)
             return false;
         at = found + runs[i].size();
     }
     return true;
+}
+
+template<typename Char> bool JetPattern::matchFolded(std::basic_string_view<Char> text) const
+{
+    if (!m_runsOnly)
+        return matchTokens(text);
+    if constexpr (sizeof(Char) == 1) {
+        // A run holding a character beyond ASCII never occurs in a text of ASCII alone.
+        return m_runsAreAscii && matchRuns<Folded>(text, m_asciiRuns);
+    } else {
+        return matchRuns<Folded>(text, m_runs);
+    }
 }
 
 bool JetPattern::matchesUtf8(const char *utf8, int length) const
@@ -339,7 +325,7 @@ bool JetPattern::matchesUtf8(const char *utf8, int length) const
     // in the text as it is: no character beyond ASCII folds to one of its characters, save
     // to a k or an s, which only a text of ASCII alone rules out.
     if (m_runsOnly && m_runsAreAscii && length >= 0 && (!m_runsFoldedOnto || allAscii(utf8, size_t(length))))
-        return matchRunsUnfolded(std::string_view(utf8, size_t(length)));
+        return matchRuns<FoldedAsCompared>(std::string_view(utf8, size_t(length)), m_asciiRuns);
     // Most stored text is plain ASCII: it is folded byte by byte into a buffer and matched
     // as bytes. Any other text is decoded and folded character by character.
     thread_local std::string ascii;

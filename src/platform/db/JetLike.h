@@ -37,11 +37,10 @@ private:
     void compile(const std::u32string &pattern);
     bool matchToken(const Token &t, char32_t c) const;
     template<typename Char> bool matchTokens(std::basic_string_view<Char> text) const;
-    template<typename Char>
+    // The runs between the stars, each compared with the text as Compare says.
+    template<typename Compare, typename Char>
     bool matchRuns(std::basic_string_view<Char> text, const std::vector<std::basic_string<Char>> &runs) const;
     template<typename Char> bool matchFolded(std::basic_string_view<Char> text) const;
-    // Runs of ASCII sought in UTF-8 as it is, each byte folded as it is compared.
-    bool matchRunsUnfolded(std::string_view utf8) const;
 
     std::vector<Token> m_tokens;
     // A pattern of plain characters between stars ("*night*", "Abbey*") is matched by
