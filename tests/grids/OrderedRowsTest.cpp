@@ -209,6 +209,27 @@ private slots:
         QCOMPARE(heard, 1);
     }
 
+    // Rows an index finds but the engine sorts are sorted once for every chunk past the
+    // first: the rest is read with the second, in the order.
+    void rowsSortedAfterTheFirstChunkAreReadAtOnce()
+    {
+        Catalog cat;
+        const QString where = QStringLiteral("Artist BETWEEN ? AND 'Artist 8'");
+        const QVariantList params{QStringLiteral("Artist 1")};
+        auto ids = OrderedIds::open(cat.db,
+                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {"Title"}, params})
+                       .value_or(nullptr);
+        QVERIFY(ids);
+        const int chunks = (ids->count() + OrderedIds::kChunk - 1) / OrderedIds::kChunk;
+        QVERIFY(chunks > 2);
+        QCOMPARE(ids->chunksRead(), 1);
+        const QList<qint64> expected = wholeOrder(cat.db, where, {"Title"}, params);
+        QCOMPARE(ids->at(OrderedIds::kChunk), expected[OrderedIds::kChunk]);
+        QCOMPARE(ids->chunksRead(), chunks);
+        for (int r = 0; r < ids->count(); ++r)
+            QCOMPARE(ids->at(r), expected[r]);
+    }
+
     // Counted aside, the rows' count comes from the event loop, right, and is heard once;
     // asked for while it is counted aside, it is waited for. A transaction of the file's
     // own keeps the count at home, where the rows it wrote are seen.

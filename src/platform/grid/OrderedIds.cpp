@@ -152,6 +152,7 @@ OrderedIds::Opened OrderedIds::openFiltered()
     // the order as well (a range of the order's own column), the rows come sorted.
     if (!inOrder || !inOrder->wholeTable) {
         m_indexGivesOrder = inOrder && !inOrder->sorts;
+        m_sortsEveryChunk = inOrder && inOrder->sorts;
         return Opened::ByChunks; // a statement the engine cannot plan fails with the count
     }
     if (!inOrder->sorts && !inOrder->lookUps)
@@ -408,20 +409,26 @@ bool OrderedIds::readChunk(Part &part, int chunk)
     if (part.chunks.empty())
         part.chunks.resize(size_t((part.count + kChunk - 1) / kChunk));
     const int first = chunk * kChunk;
-    const int size = qMin(kChunk, part.count - first);
-    std::vector<qint64> &ids = part.chunks[size_t(chunk)];
-    ids.assign(size_t(size), 0);
     const bool whole = part.count <= kChunk;
-    const bool sorted = m_indexGivesOrder && part.where == m_query.where && part.order == m_query.order;
+    const bool ownRows = part.where == m_query.where && part.order == m_query.order;
+    const bool sorted = m_indexGivesOrder && ownRows;
+    // Rows an index finds but the engine must sort are sorted again for every chunk: past
+    // the first, every chunk left is read at once, for the price of one sort.
+    const bool rest = !whole && chunk > 0 && m_sortsEveryChunk && ownRows;
+    const int size = rest ? part.count - first : qMin(kChunk, part.count - first);
+    std::vector<qint64> ids(size_t(size), 0);
     Statement st(m_db.connection(),
                  whole ? select(part, !sorted) : select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
     QVariantList params = m_query.params;
     if (!whole)
-        params << kChunk << first;
+        params << (rest ? -1 : kChunk) << first;
     if (st.bind(params))
         for (int i = 0; i < size && st.step(); ++i)
             ids[size_t(i)] = st.integer(0);
     m_failure = st.error();
+    // A read that failed leaves its rows 0: they show empty.
+    for (int at = 0; at < size; at += kChunk)
+        part.chunks[size_t(chunk + at / kChunk)].assign(ids.begin() + at, ids.begin() + qMin(size, at + kChunk));
     return !st.hasError();
 }
 

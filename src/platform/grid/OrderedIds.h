@@ -157,6 +157,7 @@ private:
     std::vector<Part> m_parts;
     bool m_countPending = false;
     bool m_indexGivesOrder = false;        // the condition's index reads its rows in the order
+    bool m_sortsEveryChunk = false;        // the condition's index finds its rows, which are sorted
     std::optional<RowSetMark> m_countMark; // the table's mark as the count was taken
     std::unique_ptr<BackgroundRead> m_counting;
     DbError m_failure; // why the last read failed, told by open
