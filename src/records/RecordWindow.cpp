@@ -3,6 +3,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/FieldRules.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MainWindowPort.h"
@@ -304,9 +305,15 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
             EntryFields::trimOnLeave(box);
         return;
     case RecordFields::Kind::Number:
+        EntryFields::trimOnLeave(box);
+        EntryFields::attachNumberField(box, field.said, false);
+        return;
     case RecordFields::Kind::Money:
         EntryFields::trimOnLeave(box);
-        EntryFields::attachNumberField(box, field.said, field.kind == RecordFields::Kind::Money);
+        EntryFields::attachNumberField(box, field.said, true);
+        // An amount the program stored (adjusted to the cent) may have more figures than
+        // the user types: it is shown, and kept, whole.
+        EntryFields::holdWhole(box, FieldRules::kMoneyLength);
         return;
     case RecordFields::Kind::Year: EntryFields::attachReleaseYear(box, movesOn, entering); return;
     case RecordFields::Kind::Date: {
