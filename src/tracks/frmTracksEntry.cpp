@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 using Row = RecordFields::Field<frmTracksEntry>;
@@ -307,6 +309,12 @@ void frmTracksEntry::stateApplied()
     // Browsing, the chart boxes stand open in the browse look, as an add may have shut them.
     if (!isEntering())
         m_chart->browse();
+    // A track stored leaves the form empty for the next one, emptied only once its add has
+    // ended: emptied while the add stood, the chart position would shut its boxes with the
+    // focus in one, and the field the focus fell to would be checked against the form the
+    // save had emptied, as though the add went on.
+    if (!isEntering() && std::exchange(m_emptyOnceAdded, false))
+        dropEntry();
 }
 
 void frmTracksEntry::emptyTrackForm()
@@ -385,8 +393,9 @@ Result<RecordWindow::Stored> frmTracksEntry::store(const ColumnValues &typed)
     const Result<qint64> added = TrackStore(App().CatalogDatabase).add(shownAlbumId(), typed);
     if (!added && added.error().number == DbError::RecordDeleted)
         return ownerGone();
-    if (added)
-        dropEntry(); // the form empties for the next track; the grid lists this one
+    // The form empties for the next track once the add has ended (stateApplied); the grid
+    // lists this one.
+    m_emptyOnceAdded = added.ok();
     return storedAs(added);
 }
 

@@ -7,6 +7,7 @@
 #include "albums/frmAlbumEntry.h"
 #include "common/DialogScripts.h"
 #include "common/FileFaults.h"
+#include "common/Keys.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
@@ -257,6 +258,51 @@ private slots:
             QVERIFY(e->text().isEmpty());
         QVERIFY(p.w->txtTrackArtist->isVisible() && !p.w->cboArtist->isVisible());
         QVERIFY(!p.w->cmdDelete->isEnabled() && !p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffoo"));
+    }
+
+    // Saved while the focus is still in the chart week box, by Save's key or from the
+    // toolbar: the track is stored with its week and year and the add ends there without a
+    // word; nothing of the form the save emptied is checked as if the add went on.
+    void aTrackSavedFromTheWeekBoxEndsTheAdd_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Save by its key") << true;
+        QTest::newRow("Save from the toolbar") << false;
+    }
+    void aTrackSavedFromTheWeekBoxEndsTheAdd()
+    {
+        QFETCH(bool, byKey);
+        TrackFixture p;
+        QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        QVERIFY(p.w->showsChartWeek());
+        const int before = p.count(QStringLiteral("SELECT count(*) FROM Tracks"));
+        Keys::alt('A');
+        QVERIFY(p.w->isAdding());
+        Keys::type(QStringLiteral("mi"));
+        Keys::press(Qt::Key_Return);
+        Keys::type(QStringLiteral("Flamenco"));
+        Keys::typeOver(p.w->txtChart, QStringLiteral("5"));
+        Keys::typeOver(p.w->txtChartWeek, QStringLiteral("10"));
+        Keys::typeOver(p.w->txtChartYear, QStringLiteral("98"));
+        Keys::typeOver(p.w->txtChartWeek, QStringLiteral("10"));
+        QCOMPARE(Keys::focus(), p.w->txtChartWeek);
+        if (byKey)
+            Keys::alt('S');
+        else
+            p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), before + 1);
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT Title || '|' || Chart || '|' || ChartWeek || '|' || ChartYear "
+                                            "FROM Tracks WHERE ID = ?"),
+                             {p.lastTrack()})
+                     ->toString(),
+                 QStringLiteral("Flamenco|5|10|98"));
+        QCOMPARE(Keys::focus(), p.w->cmdAdd);
+        for (QLineEdit *e : {p.w->txtTrack, p.w->txtChart, p.w->txtChartWeek, p.w->txtChartYear})
+            QVERIFY(e->text().isEmpty());
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffoo"));
     }
 
