@@ -8,6 +8,8 @@
 #include "common/DialogScripts.h"
 #include "common/FileFaults.h"
 #include "common/Keys.h"
+#include "common/OtherProgram.h"
+#include "common/TestTimers.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
@@ -569,6 +571,45 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Album is no longer recorded in this Catalog.\n"
                                                                 "The Track has not been added.")});
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+    }
+
+    // Another program deletes a track listed above the row the user is on: the grid keeps
+    // its place (the same track chosen, scrolled as it was) and its columns their widths,
+    // though no date is in view any more to widen the date column.
+    void theGridKeepsItsPlaceAndWidthsAsATrackAboveGoes()
+    {
+        // Kind of Blue with thirty takes more, the first three of them charted.
+        TrackFixture p(trackCatalog() + QStringLiteral(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+            INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, ChartDate)
+                SELECT 100 + i, 1, 'Kind of Blue', printf('Take %02d', i), 'Miles Davis',
+                       CASE WHEN i <= 3 THEN '1959-08-20' END FROM n;
+        )"));
+        FlexGrid *g = p.w->Grid1;
+        QCOMPARE(g->rows(), 34);
+        QCoreApplication::processEvents(); // the dates in view widen their column
+        g->setTopRow(20);
+        p.clickGrid(24);
+        QCoreApplication::processEvents();
+        const QVariant chosen = g->rowData(24);
+        QCOMPARE(p.w->txtTrack->text(), g->textMatrix(24, 0));
+        QList<int> widths;
+        for (int c = 0; c < g->cols(); ++c)
+            widths << g->columnWidth(c);
+
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Tracks WHERE ID = 2"));
+        QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->rows(), 33);
+        QCOMPARE(g->row(), 23);
+        QCOMPARE(g->rowData(23), chosen);
+        QVERIFY(g->selectionModel()->isRowSelected(23, {}));
+        QCOMPARE(g->topRow(), 20);
+        for (int c = 0; c < g->cols(); ++c)
+            QCOMPARE(g->columnWidth(c), widths[c]);
+        QCOMPARE(p.w->txtTrack->text(), g->textMatrix(23, 0));
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 32 Tracks"));
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     void deletesTheTrackShownWithItsMusiciansAndLyrics()
