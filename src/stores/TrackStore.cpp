@@ -32,12 +32,14 @@ Result<QList<TrackStore::Listed>> TrackStore::albumTracks(qint64 albumId) const
     });
 }
 
-Result<QVariantList> TrackStore::titlesOf(qint64 albumId) const
+Result<QList<TrackStore::Titled>> TrackStore::titlesOf(qint64 albumId) const
 {
-    return StoreRows::all<QVariant>(m_db,
-                                    QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                        .arg(Col::Title, Table::Tracks, Col::Album, Col::ID),
-                                    {albumId}, [](const QVariantList &row) { return row.value(0); });
+    return StoreRows::all<Titled>(m_db,
+                                  QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                      .arg(Col::ID, Col::Title, Table::Tracks, Col::Album),
+                                  {albumId}, [](const QVariantList &row) {
+                                      return Titled{row.value(0).toLongLong(), row.value(1)};
+                                  });
 }
 
 Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) const

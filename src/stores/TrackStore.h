@@ -24,8 +24,13 @@ public:
     };
     // The album's tracks in title order.
     [[nodiscard]] Result<QList<Listed>> albumTracks(qint64 albumId) const;
-    // The titles of the album's tracks in the order they were added.
-    [[nodiscard]] Result<QVariantList> titlesOf(qint64 albumId) const;
+    // The album's tracks, each with its ID, in the order they were added.
+    struct Titled
+    {
+        qint64 id = 0;
+        QVariant title;
+    };
+    [[nodiscard]] Result<QList<Titled>> titlesOf(qint64 albumId) const;
 
     // One track as the track form shows it.
     struct Track

@@ -54,8 +54,8 @@ private slots:
         const auto titles = TrackStore(c.db).titlesOf(2);
         QVERIFY(titles);
         QStringList added;
-        for (const QVariant &title : *titles)
-            added << title.toString();
+        for (const TrackStore::Titled &track : *titles)
+            added << track.title.toString();
         QCOMPARE(added, QStringList({"so what", "So What", "So What%"}));
     }
 
