@@ -123,12 +123,13 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     Data1->setRecordSource({.table = Table::Albums});
     makeButtons();
     lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Album "), 4875, 3825);
-    // The album shown is its row; its artist's name and its notes hang on it, and an entry
-    // chooses from the artists, categories and media.
+    // The album shown is its row, the album its title and artist say; its artist's name and
+    // its notes hang on it, and an entry chooses from the artists, categories and media.
     declareShown(
         {.table = Table::Albums,
          .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
          .data = Data1,
+         .identity = AlbumStore::identity(),
          .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, [this] { return txtTitle->text(); }}});
     // A new album is saved to have its tracks entered next; a cancelled add comes back to
     // the first album.
@@ -283,8 +284,9 @@ Result<bool> frmAlbumEntry::checkEntry()
 
 Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
 {
-    return storedAs(
-        AlbumStore(App().CatalogDatabase).save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText()}));
+    // Only over the album shown, and its artist only where another was chosen.
+    return storedAs(AlbumStore(App().CatalogDatabase)
+                        .save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText(), shownAs()}));
 }
 
 // ---- record commands -----------------------------------------------------------------

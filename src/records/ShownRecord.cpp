@@ -4,6 +4,8 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "shell/AppState.h"
+#include "stores/StoreRows.h"
 
 ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window)
     : QObject(parent), m_declared(std::move(declaration)), m_window(std::move(window))
@@ -117,6 +119,38 @@ void ShownRecord::showAgain(const QVariant &shownId)
 void ShownRecord::readAgain(RecordFollower::Telling telling)
 {
     (void)m_follower->reread(id(), telling); // a failure is told and shown by the follower
+}
+
+void ShownRecord::holdIdentity()
+{
+    m_identity.clear();
+    if (m_declared.identity.isEmpty() || !m_declared.data)
+        return;
+    const Recordset &row = m_declared.data->recordset();
+    if (!row.isOpen() || !row.hasCurrent())
+        return;
+    for (const QString &column : std::as_const(m_declared.identity))
+        m_identity << std::pair{column, row.value(column)};
+    m_identityFile = App().CatalogDatabase.path();
+}
+
+void ShownRecord::followIdentity(const CatalogChanges &changes)
+{
+    const QVariant shown = id();
+    if (m_identity.isEmpty() || !shown.isValid())
+        return;
+    // Everything changed in the file held on is another program's write; in another
+    // catalogue, this program opened it in that one's place, and the entry goes there.
+    const Database &catalog = App().CatalogDatabase;
+    if (changes.everything ? catalog.path() == m_identityFile : !changes.touches(m_declared.table, shown.toLongLong()))
+        return;
+    // A record that cannot be read now, or has gone, keeps what was shown: Save finds out.
+    const Lookup<ColumnValues> now = StoreRows::valuesOf(catalog, m_declared.table, m_declared.identity,
+                                                         shown.toLongLong());
+    if (now && *now) {
+        m_identity = **now;
+        m_identityFile = catalog.path();
+    }
 }
 
 Outcome ShownRecord::showRelated()

@@ -70,7 +70,7 @@ Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) cons
     });
 }
 
-Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed) const
+Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed, const ColumnValues &albumShown) const
 {
     const auto typedIn = [&typed](const QString &column) {
         return std::any_of(typed.cbegin(), typed.cend(),
@@ -96,6 +96,16 @@ Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed) const
         return album.error();
     if (!*album)
         return DbError::make(DbError::RecordDeleted);
+    QVariantList shownParams{albumId};
+    const Result<bool> shown = StoreRows::exists(
+        m_db,
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, AlbumCol::ID)
+            + StoreRows::identifiedAs(albumShown, &shownParams),
+        shownParams);
+    if (!shown.ok())
+        return shown.error();
+    if (!*shown)
+        return DbError::make(DbError::RecordChanged);
     values << std::pair{Col::Album, QVariant(albumId)} << std::pair{Col::AlbumTitle, (*album)->title}
            << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))};
     const Result<qint64> added = StoreRows::write(m_db, Table::Tracks, std::nullopt, values);
