@@ -119,7 +119,8 @@ public:
     // While an entry lasts, what is held follows this program's own writes to the record,
     // and another catalogue it opens in the one held on, as the window would show them;
     // another program's writes (told as everything changed in the same file) are what the
-    // store is to find, never taken for what was shown.
+    // store is to find, never taken for what was shown, not even once this program has
+    // written to the row after them.
     void followIdentity(const CatalogChanges &changes);
 
     // What hangs on the record just shown, read: the window's own and the notes.
@@ -134,6 +135,15 @@ private:
     Window m_window;
     QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
     std::optional<RecordFollower> m_follower;
+    // What the row of the record's ID holds now, set against what is held: where the row
+    // holds it, the count of others' commits is kept; where it holds another record, that
+    // is taken as held only for a write of this program's (`ownWrite`) with no commit of
+    // another's since the count kept.
+    void readIdentity(bool ownWrite);
+
     ColumnValues m_identity;
     QString m_identityFile; // the catalogue the identity was read from
+    // The count of others' commits (Database::othersCommits) at which the row was last seen
+    // to hold the identity; none while another program may have changed it since.
+    std::optional<qint64> m_identitySeen;
 };

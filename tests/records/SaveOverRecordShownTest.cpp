@@ -3,6 +3,8 @@
 // edited, the album a new track goes to), or deletes it and records another under its ID:
 // Save says the record was changed by another program since it was shown, writes nothing
 // and keeps what was typed; Cancel shows the record as stored now, and the next entry saves.
+// This program's own write to the row after the other program's never makes it the record
+// shown.
 // Other fields another program changed keep its values, field by field, and so does the
 // album's artist where the user left it alone. What this program changes itself meanwhile
 // (an album retitled in the album window, the value adjuster) is followed, never refused.
@@ -125,6 +127,29 @@ const QString kImposter = QStringLiteral(
     "VALUES (4, 'Second Imposter', 'Miles Davis', 4, 'Jazz', 'CD', 'S235');");
 const QString kRetitled = QStringLiteral("UPDATE Albums SET Title = 'Bookends (Remastered)' WHERE ID = 4;");
 
+// Every row of the tables an entry may write, as stored.
+QStringList entryTables()
+{
+    QStringList images;
+    for (const char *table : {"Albums", "Artists", "Tracks"})
+        images << tableImage(QString::fromLatin1(table));
+    return images;
+}
+
+// The value adjuster run from the menu: every replacement cost 10% up.
+bool valuesAdjusted(ProgramFixture &p)
+{
+    return driveModal<frmValueAdjuster>([&p] { p.trigger(QStringLiteral("mnuValueAdjuster")); },
+                                        [&p](frmValueAdjuster *) {
+                                            Keys::type(QStringLiteral("10"));
+                                            Keys::press(Qt::Key_Return);
+                                            p.messages.answer(Vb::Yes);
+                                            Keys::press(Qt::Key_Return);
+                                        });
+}
+
+enum class Adjusted { Not, AfterLook, BeforeLook };
+
 QString changed(const char *record, const char *entry, const char *done)
 {
     return QStringLiteral("This %1 has been changed by another program since it was shown.\nThe %2 has not been %3.")
@@ -134,6 +159,7 @@ QString changed(const char *record, const char *entry, const char *done)
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(Adjusted)
 
 class SaveOverRecordShownTest : public QObject
 {
@@ -148,38 +174,56 @@ private slots:
         QTest::addColumn<QString>("shownField"); // and once Cancel has ended the entry, the
         QTest::addColumn<QString>("shown");      // record as stored now in this control
         QTest::addColumn<QString>("next");       // what the next entry, typed alike, stores
+        // This program writes to the row itself after the other program (the value
+        // adjuster), after its look for other writers or before it.
+        QTest::addColumn<Adjusted>("adjusted");
         const QString album = changed("Album", "Album", "saved");
         QTest::newRow("album retitled") << albumEdit() << kRetitled << album << "txtTitle"
                                         << "Bookends (Remastered)"
-                                        << "Bookends (Remastered)|Simon & Garfunkel|2|Columbia|Worn out|10";
+                                        << "Bookends (Remastered)|Simon & Garfunkel|2|Columbia|Worn out|10"
+                                        << Adjusted::Not;
         QTest::newRow("album given another artist")
             << albumEdit() << "UPDATE Albums SET Artist = 'Miles Davis', ArtistID = 4, Label = 'XYZ' WHERE ID = 4;"
             << album << "txtArtist"
             << "Miles Davis"
-            << "Bookends|Miles Davis|4|XYZ|Worn out|10";
+            << "Bookends|Miles Davis|4|XYZ|Worn out|10" << Adjusted::Not;
         QTest::newRow("another album under its ID") << albumEdit() << kImposter << album << "txtTitle"
                                                     << "Second Imposter"
-                                                    << "Second Imposter|Miles Davis|4||Worn out|";
+                                                    << "Second Imposter|Miles Davis|4||Worn out|" << Adjusted::Not;
         const QString artist = changed("Artist", "Artist", "saved");
         QTest::newRow("artist renamed") << artistEdit()
                                         << "UPDATE Artists SET Artist = 'Garfunkel & Simon' WHERE ID = 2;" << artist
                                         << "txtName"
                                         << "Garfunkel & Simon"
-                                        << "Garfunkel & Simon|Duo";
+                                        << "Garfunkel & Simon|Duo" << Adjusted::Not;
         QTest::newRow("another artist under its ID")
             << artistEdit()
             << "DELETE FROM Artists WHERE ID = 2; INSERT INTO Artists (ID, Artist, Soundex) "
                "VALUES (2, 'The Byrds', 'B632');"
             << artist << "txtName"
             << "The Byrds"
-            << "The Byrds|Duo";
+            << "The Byrds|Duo" << Adjusted::Not;
         const QString track = changed("Album", "Track", "added");
         QTest::newRow("track's album retitled") << trackAdd() << kRetitled << track << "lblAlbum"
                                                 << "Bookends (Remastered)"
-                                                << "4|Bookends (Remastered)|Simon & Garfunkel";
-        QTest::newRow("another album under the track's album's ID") << trackAdd() << kImposter << track << "lblAlbum"
-                                                                    << "Second Imposter"
-                                                                    << "4|Second Imposter|Simon & Garfunkel";
+                                                << "4|Bookends (Remastered)|Simon & Garfunkel" << Adjusted::Not;
+        QTest::newRow("another album under the track's album's ID")
+            << trackAdd() << kImposter << track << "lblAlbum"
+            << "Second Imposter"
+            << "4|Second Imposter|Simon & Garfunkel" << Adjusted::Not;
+        // The new album has a value for the adjuster to change.
+        const QString imposter = kImposter + QStringLiteral("UPDATE Albums SET ReplacementCost = 30 WHERE ID = 4;");
+        for (const auto &[name, adjusted] :
+             {std::pair{"after the look", Adjusted::AfterLook}, std::pair{"before the look", Adjusted::BeforeLook}}) {
+            QTest::addRow("another album under its ID, values adjusted %s", name)
+                << albumEdit() << imposter << album << "txtTitle"
+                << "Second Imposter"
+                << "Second Imposter|Miles Davis|4||Worn out|33" << adjusted;
+            QTest::addRow("another album under the track's album's ID, values adjusted %s", name)
+                << trackAdd() << imposter << track << "lblAlbum"
+                << "Second Imposter"
+                << "4|Second Imposter|Simon & Garfunkel" << adjusted;
+        }
     }
     void aRecordChangedOrReplacedElsewhereIsNeverWritten()
     {
@@ -189,6 +233,7 @@ private slots:
         QFETCH(QString, shownField);
         QFETCH(QString, shown);
         QFETCH(QString, next);
+        QFETCH(Adjusted, adjusted);
         ProgramFixture p;
         QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
@@ -198,19 +243,18 @@ private slots:
         // Another program writes, and the program's look for other writers, every few
         // seconds, comes before Save.
         QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
+        if (adjusted == Adjusted::BeforeLook)
+            QVERIFY(valuesAdjusted(p));
         othersLookedFor(p);
-        const QStringList tables{QStringLiteral("Albums"), QStringLiteral("Artists"), QStringLiteral("Tracks")};
-        QStringList before;
-        for (const QString &table : tables)
-            before << tableImage(table);
+        if (adjusted == Adjusted::AfterLook)
+            QVERIFY(valuesAdjusted(p));
+        p.messages.clear();
+        const QStringList before = entryTables();
 
         p.messages.answer(Vb::OK);
         Keys::alt('S');
         QCOMPARE(p.messages.texts(), QStringList{said});
-        QStringList after;
-        for (const QString &table : tables)
-            after << tableImage(table);
-        QCOMPARE(after, before);
+        QCOMPARE(entryTables(), before);
         QVERIFY(w->isEntering());
         QCOMPARE(Keys::focus(), field);
         QCOMPARE(shownText(field), typed);
@@ -272,13 +316,7 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList());
         Keys::alt('E');
         Keys::typeOver(albums->findChild<QWidget *>(QStringLiteral("txtLabel")), QStringLiteral("Mercury"));
-        QVERIFY(driveModal<frmValueAdjuster>([&p] { p.trigger(QStringLiteral("mnuValueAdjuster")); },
-                                             [&p](frmValueAdjuster *) {
-                                                 Keys::type(QStringLiteral("10"));
-                                                 Keys::press(Qt::Key_Return);
-                                                 p.messages.answer(Vb::Yes);
-                                                 Keys::press(Qt::Key_Return);
-                                             }));
+        QVERIFY(valuesAdjusted(p));
         QCOMPARE(p.messages.texts().size(), 1); // the adjuster's question
         p.messages.clear();
         QVERIFY(albums->isEntering());
