@@ -4,7 +4,6 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/fields/FieldRules.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
@@ -95,14 +94,13 @@ constexpr Row kFields[] = {
               " Currently Displayed Album's Condition "),
     Row::text({"Rating", 5100, 2550}, &W::txtRating, "txtRating", {5700, 2475, 1590}, &Col::Rating, 12,
               " Currently Displayed Album's Rating "),
-    // The money boxes hold every amount the program stores (an adjusted cost has more
-    // figures than a typed one), so that an amount is shown, and kept, whole.
+    // The money boxes take six characters typed, yet show every amount the program stores
+    // whole (an adjusted cost has more figures than a typed one).
     Row::entry(Kind::Money, {"Purchase Price", 5100, 2925}, &W::txtPurchasePrice, "txtPurchasePrice", {6300, 2850, 990},
-               &Col::PurchasePrice, FieldRules::kMoneyLength, " Currently Displayed Album's Purchase Price ")
+               &Col::PurchasePrice, 6, " Currently Displayed Album's Purchase Price ")
         .rightAligned(),
     Row::entry(Kind::Money, {"Replacement Cost", 4875, 3300}, &W::txtReplacementCost, "txtReplacementCost",
-               {6300, 3225, 990}, &Col::ReplacementCost, FieldRules::kMoneyLength,
-               " Currently Displayed Album's Current Value ")
+               {6300, 3225, 990}, &Col::ReplacementCost, 6, " Currently Displayed Album's Current Value ")
         .rightAligned()
         .enterSaves(),
     Row::tabPlace("cmdVideo"), Row::tabPlace("cmdMusicians"),
@@ -125,12 +123,13 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     Data1->setRecordSource({.table = Table::Albums});
     makeButtons();
     lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Album "), 4875, 3825);
-    // The album shown is its row; its artist's name and its notes hang on it, and an entry
-    // chooses from the artists, categories and media.
+    // The album shown is its row, the album its title and artist say; its artist's name and
+    // its notes hang on it, and an entry chooses from the artists, categories and media.
     declareShown(
         {.table = Table::Albums,
          .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
          .data = Data1,
+         .identity = AlbumStore::identity(),
          .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, [this] { return txtTitle->text(); }}});
     // A new album is saved to have its tracks entered next; a cancelled add comes back to
     // the first album.
@@ -285,8 +284,9 @@ Result<bool> frmAlbumEntry::checkEntry()
 
 Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
 {
-    return storedAs(
-        AlbumStore(App().CatalogDatabase).save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText()}));
+    // Only over the album shown, and its artist only where another was chosen.
+    return storedAs(AlbumStore(App().CatalogDatabase)
+                        .save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText(), shownAs()}));
 }
 
 // ---- record commands -----------------------------------------------------------------

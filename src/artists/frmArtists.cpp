@@ -67,11 +67,13 @@ frmArtists::frmArtists()
     Data1->setRecordSource({.table = Table::Artists});
     makeButtons();
     lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Artist "), 1575, 2925);
-    // The artist shown is its row; its notes hang on it, and an entry chooses a category.
+    // The artist shown is its row, the artist its name says; its notes hang on it, and an
+    // entry chooses a category.
     declareShown(
         {.table = Table::Artists,
          .reads = {Table::ArtistNotes, Table::Categories},
          .data = Data1,
+         .identity = ArtistStore::identity(),
          .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, [this] { return txtName->text(); }},
          .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
     // After any entry the window is back on the artist shown when it began, a new one too.
@@ -117,7 +119,8 @@ void frmArtists::makeButtons()
 
 Result<RecordWindow::Stored> frmArtists::store(const ColumnValues &typed)
 {
-    const Result<qint64> saved = ArtistStore(App().CatalogDatabase).save({editedId(), typed, txtName->text()});
+    const Result<qint64> saved =
+        ArtistStore(App().CatalogDatabase).save({editedId(), typed, txtName->text(), shownAs()});
     if (!saved && saved.error().number == DbError::DuplicateKey) {
         // A name already recorded is no passing fault: the entry is dropped.
         MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"

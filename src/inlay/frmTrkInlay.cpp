@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -34,14 +35,44 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
     return b;
 }
 
+// The albums' lines in the list's own order: ascending, case ignored, of the whole line.
+void fillAlbums(QListWidget *list, const QList<AlbumStore::Listed> &albums)
+{
+    struct Line
+    {
+        QString text;
+        qint64 id;
+        QString key; // the line as it reads, without its isolates: they would sort it
+    };
+    QList<Line> lines;
+    for (const AlbumStore::Listed &album : albums) {
+        const QString text = InlayRules::albumLine(album.title, album.artist, album.id);
+        lines.append({text, album.id, BidiText::plain(text)});
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.key, b.key); });
+    list->clear();
+    for (const Line &line : lines) {
+        // The album is found again by its ID, never by reading it back out of the line.
+        auto *item = new QListWidgetItem(line.text, list);
+        item->setData(kIdRole, line.id);
+    }
+}
+
+// The tracks' lines, numbered by their place in the album's list, each with its track.
+void fillTracks(QListWidget *list, const QList<TrackStore::Titled> &tracks)
+{
+    list->clear();
+    int place = 0;
+    for (const TrackStore::Titled &track : tracks) {
+        auto *item = new QListWidgetItem(InlayRules::trackLine(++place, track.title), list);
+        item->setData(kIdRole, track.id);
+    }
+}
+
 } // namespace
 
-frmTrkInlay::frmTrkInlay()
-    : Form(QString::fromLatin1(kName), Kind::Dialog),
-      m_tracks({.window = this,
-                .read = [this] { return listTracks(); },
-                .offer = [this](bool readable) { cmdOK->setEnabled(readable); },
-                .tables = {Table::Tracks}})
+frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral(" Tracks Inlay Selector"));
     // A sizeable border that holds the width and lets the height only grow.
@@ -82,13 +113,30 @@ frmTrkInlay::frmTrkInlay()
     Controls::tabChain({lstAlbums, lstTracks, chkNumbers, cmdOK, cmdCancel});
 
     // A list's Click comes with a mouse click and with every choice made by the keyboard's
-    // arrows; the focus alone chooses nothing.
+    // arrows; the focus alone chooses nothing, and neither does the album chosen before,
+    // chosen again where it stands once the lists were read again.
     connect(lstAlbums, &QListWidget::itemClicked, this, &frmTrkInlay::lstAlbums_Click);
-    connect(lstAlbums, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstAlbums_Click);
+    connect(lstAlbums, &QListWidget::itemSelectionChanged, this, [this] {
+        if (chosenAlbum() != m_listedAlbum)
+            lstAlbums_Click();
+    });
     connect(lstTracks, &QListWidget::itemClicked, this, &frmTrkInlay::lstTracks_Click);
     connect(lstTracks, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstTracks_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
+
+    // The albums are read again only when they may have changed: a click reads the album's
+    // tracks alone. Heard before the lists are read again.
+    followList({Table::Albums}, [this] { m_albumsChanged = true; });
+    m_lists.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {Table::Albums, Table::Tracks},
+        .lists = {lstAlbums, lstTracks},
+        .read = [this] { return readLists(); },
+        .offer = [this](bool readable) { cmdOK->setEnabled(readable); },
+        .captionNote = true,
+        .keepPlace = [this] { return keepStart(); },
+    });
 }
 
 void frmTrkInlay::Form_Load()
@@ -106,29 +154,12 @@ void frmTrkInlay::Form_Load()
         Unload();
         return;
     }
-    struct Line
-    {
-        QString text;
-        qint64 id;
-        QString key; // the line as it reads, without its isolates: they would sort it
-    };
-    QList<Line> lines;
-    for (const AlbumStore::Listed &album : *albums) {
-        const QString text = InlayRules::albumLine(album.title, album.artist, album.id);
-        lines.append({text, album.id, BidiText::plain(text)});
-    }
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.key, b.key); });
-    for (const Line &line : lines) {
-        // The album is found again by its ID, never by reading it back out of the line.
-        auto *item = new QListWidgetItem(line.text, lstAlbums);
-        item->setData(kIdRole, line.id);
-    }
+    fillAlbums(lstAlbums, *albums);
 }
 
 void frmTrkInlay::Form_Activate()
 {
-    m_tracks.readAgain();
+    m_lists->readAgain();
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
@@ -140,32 +171,84 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
         m_chosen.reset();
 }
 
-void frmTrkInlay::lstAlbums_Click()
+QVariant frmTrkInlay::chosenAlbum() const
 {
-    QListWidgetItem *album = lstAlbums->currentItem();
-    if (album && album->isSelected())
-        (void)m_tracks.read(); // told there when the tracks cannot be read
+    const QListWidgetItem *album = lstAlbums->currentItem();
+    return album && album->isSelected() ? album->data(kIdRole) : QVariant();
 }
 
-Outcome frmTrkInlay::listTracks()
+void frmTrkInlay::lstAlbums_Click()
+{
+    if (!chosenAlbum().isValid())
+        return;
+    // A click lists the album's tracks afresh, from the first, the same album's too.
+    m_listedAlbum.clear();
+    (void)m_lists->follow(); // told there when the tracks cannot be read
+}
+
+Outcome frmTrkInlay::readLists()
 {
     // The album's tracks as they were added. A catalogue that cannot be read now lists none
     // to choose, never the tracks of the album chosen before.
-    lstTracks->clear();
-    lblTrackNumber->clear();
-    const QListWidgetItem *album = lstAlbums->currentItem();
-    if (!album)
-        return {};
-    const Result<QVariantList> titles = TrackStore(App().CatalogDatabase).titlesOf(album->data(kIdRole).toLongLong());
-    if (!titles)
-        return titles.error();
-    if (titles->isEmpty())
-        return {};
-    lblTrackNumber->setText(QStringLiteral("1"));
-    int place = 0;
-    for (const QVariant &title : *titles)
-        lstTracks->addItem(InlayRules::trackLine(++place, title));
+    const QVariant album = chosenAlbum();
+    if (album != m_listedAlbum) {
+        lstTracks->clear();
+        lblTrackNumber->clear();
+        m_listedAlbum.clear();
+    }
+    const Database &db = App().CatalogDatabase;
+    std::optional<QList<AlbumStore::Listed>> albums;
+    if (m_albumsChanged) {
+        Result<QList<AlbumStore::Listed>> read = AlbumStore(db).all();
+        if (!read)
+            return read.error();
+        albums = std::move(*read);
+    }
+    Result<QList<TrackStore::Titled>> tracks = album.isValid() ? TrackStore(db).titlesOf(album.toLongLong())
+                                                               : QList<TrackStore::Titled>();
+    if (!tracks)
+        return tracks.error();
+    // Filled without a word to the lists' handlers: the choices are put back afterwards.
+    const QSignalBlocker quietAlbums(lstAlbums);
+    const QSignalBlocker quietTracks(lstTracks);
+    bool listed = album.isValid();
+    if (albums) {
+        fillAlbums(lstAlbums, *albums);
+        m_albumsChanged = false;
+        // An album deleted meanwhile takes its tracks with it, even those left behind.
+        listed = listed && std::any_of(albums->begin(), albums->end(), [&album](const AlbumStore::Listed &a) {
+                     return a.id == album.toLongLong();
+                 });
+    }
+    fillTracks(lstTracks, listed ? *tracks : QList<TrackStore::Titled>());
+    m_listedAlbum = listed ? album : QVariant();
     return {};
+}
+
+std::function<void()> frmTrkInlay::keepStart()
+{
+    // The starting track stays the track chosen, wherever it now stands; one deleted
+    // meanwhile leaves the start at its place, so that the tracks before it stay out.
+    const QListWidgetItem *start = lstTracks->selectedItems().value(0);
+    const int place = start ? lstTracks->row(start) + 1 : 0;
+    return [this, album = m_listedAlbum, place] {
+        if (lstTracks->count() == 0) {
+            lblTrackNumber->clear();
+            return;
+        }
+        const bool sameAlbum = album.isValid() && album == m_listedAlbum;
+        if (sameAlbum && lstTracks->selectedItems().isEmpty() && place > 0)
+            lstTracks->setCurrentRow(qMin(place, lstTracks->count()) - 1);
+        if (sameAlbum && !lstTracks->selectedItems().isEmpty()) {
+            lstTracks_Click();
+            return;
+        }
+        if (!sameAlbum) { // the album's tracks listed afresh: from the first
+            lstTracks->clearSelection();
+            lstTracks->scrollToTop();
+        }
+        lblTrackNumber->setText(QStringLiteral("1"));
+    };
 }
 
 void frmTrkInlay::lstTracks_Click()
@@ -177,6 +260,13 @@ void frmTrkInlay::lstTracks_Click()
 
 void frmTrkInlay::cmdOK_Click()
 {
+    // What is handed back is read as stored now, even before the next look for other
+    // programs' writes. An album deleted meanwhile hands back nothing: the list shows it
+    // gone, and the user chooses again.
+    const QVariant album = chosenAlbum();
+    m_albumsChanged = true;
+    if (!m_lists->follow() || (album.isValid() && !chosenAlbum().isValid()))
+        return;
     QStringList lines;
     for (int i = 0; i < lstTracks->count(); ++i)
         lines << lstTracks->item(i)->text();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "platform/forms/ListFollower.h"
+#include "platform/grid/FollowedList.h"
 
 #include <QStringList>
 
@@ -42,15 +42,26 @@ protected:
 
 private:
     void lstAlbums_Click();
-    // The tracks of the album chosen, listed; the engine's error when they could not be read.
-    Outcome listTracks();
+    // The album chosen in the list; invalid when none is.
+    QVariant chosenAlbum() const;
+    // Both lists as stored now, the album chosen still chosen; the engine's error when they
+    // could not be read (the lists then stay as they were).
+    Outcome readLists();
+    // Kept before the lists are read again: what puts the starting place back after.
+    std::function<void()> keepStart();
     void lstTracks_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    // Tracks that cannot be read offer no OK (it would hand back none as if the album had
-    // none), and are read again until they can be.
-    ListFollower m_tracks;
+    // The lists follow the catalogue while the chooser is open: an album renamed, added or
+    // deleted, a track added or deleted by another program. Lists that cannot be read offer
+    // no OK (it would hand back no tracks as if the album had none), and are read again
+    // until they can be.
+    std::optional<FollowedList> m_lists;
+    // The album whose tracks are listed.
+    QVariant m_listedAlbum;
+    // The albums may have changed since they were listed.
+    bool m_albumsChanged = false;
     std::optional<QStringList> m_chosen;
 };
 

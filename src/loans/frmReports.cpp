@@ -11,6 +11,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/ReportControl.h"
+#include "records/RecordTexts.h"
 #include "shell/AppState.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
@@ -24,11 +25,23 @@
 
 #include <optional>
 
-frmReports::frmReports()
-    : Form(QString::fromLatin1(kName)), m_list({.window = this,
-                                                .read = [this] { return FillReportList(); },
-                                                .offer = [this](bool readable) { cmdRun->setEnabled(readable); },
-                                                .tables = {Table::Reports}})
+namespace {
+
+// What a row of the list keeps of its report: its row in the catalogue and the template it
+// names. A row id given to another report after this one was deleted is not this report.
+QVariant rowKey(const ListStore::Report &report) { return QVariantList{report.rowId, report.filename}; }
+
+ListStore::Report shownReport(const QVariant &key)
+{
+    ListStore::Report shown;
+    shown.rowId = key.toList().value(0).toLongLong();
+    shown.filename = key.toList().value(1).toString();
+    return shown;
+}
+
+} // namespace
+
+frmReports::frmReports() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Reports"));
     setClientSizeTwips(9285, 5835);
@@ -56,6 +69,15 @@ frmReports::frmReports()
     // A double click anywhere on the grid, headings and empty space included, runs the
     // report of the current row.
     Grid1->viewport()->installEventFilter(this);
+    m_list.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {Table::Reports},
+        .grids = {Grid1},
+        .read = [this] { return FillReportList(); },
+        .offer = [this](bool readable) { cmdRun->setEnabled(readable); },
+        .captionNote = true,
+        .keepPlace = [this] { return keepChosen(); },
+    });
 }
 
 bool frmReports::eventFilter(QObject *watched, QEvent *event)
@@ -80,14 +102,14 @@ void frmReports::Form_Load()
     resizeTwips(9405, 6240);
     CenterForm(this);
     SetupReportGrid();
-    (void)m_list.read(); // one that cannot be read is told there
+    (void)m_list->follow(); // one that cannot be read is told there
 }
 
 void frmReports::Form_Activate()
 {
     // Shown again, the window is only brought forward: a list it could not read is read
-    // again, one it could is not.
-    m_list.readAgain();
+    // again, one it could is not (it follows the catalogue's notices).
+    m_list->readAgain();
 }
 
 void frmReports::SetupReportGrid()
@@ -114,18 +136,31 @@ Outcome frmReports::FillReportList()
     Grid1->setRows(1);
     Grid1->setColWidthTwips(0, ReportRun::numberColumnWidth(n));
     std::vector<QStringList> rows;
+    std::vector<QVariant> keys; // a report is found again by its row, never by its name
     rows.reserve(size_t(n));
+    keys.reserve(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
         const ListStore::Report &r = reports[i];
         rows.push_back({ReportRun::listNumber(i + 1), r.name, r.description, r.filename});
+        keys.push_back(rowKey(r));
     }
-    Grid1->addRows(rows);
-    m_chosenRow = n > 0 ? 1 : 0;
-    Grid1->setRow(m_chosenRow);
-    Grid1->setCol(1);
-    if (n > 0)
-        Grid1->selectRow(1);
+    Grid1->addRows(rows, keys);
     return {};
+}
+
+std::function<void()> frmReports::keepChosen()
+{
+    // A list that held no report (none stored, or not read yet) opens on the first, on its
+    // name, as the window does when it loads. Otherwise the report chosen is chosen again
+    // where it now stands; one gone leaves none chosen, so that Run never runs another.
+    const bool listedNone = Grid1->rows() <= 1;
+    return [this, listedNone] {
+        if (listedNone && Grid1->rows() > 1) {
+            Grid1->setCol(1);
+            Grid1->chooseRow(1);
+        }
+        m_chosenRow = qMax(0, Grid1->row());
+    };
 }
 
 void frmReports::Form_Resize()
@@ -159,7 +194,21 @@ void frmReports::cmdRun_Click()
     const int row = m_chosenRow;
     if (row < 1 || row >= Grid1->rows())
         return; // the list holds no report
-    const QString fault = ReportRun::fileNameFault(Grid1->textMatrix(row, 3));
+    // The report is run as stored now: one renamed meanwhile under its new name, one
+    // deleted meanwhile not at all.
+    const Lookup<ListStore::Report> stored =
+        ListStore(App().CatalogDatabase).storedReport(shownReport(Grid1->rowData(row)));
+    if (!stored) {
+        TellUnreadable(stored.error());
+        return;
+    }
+    if (!*stored) {
+        MsgBox(RecordTexts::gone(RecordNoun{QStringLiteral("Report")}), Vb::Exclamation | Vb::OKOnly);
+        (void)m_list->follow(); // it leaves the list
+        return;
+    }
+    const ListStore::Report &report = **stored;
+    const QString fault = ReportRun::fileNameFault(report.filename);
     if (!fault.isEmpty()) {
         MsgBox(fault, Vb::Exclamation | Vb::OKOnly);
         return;
@@ -173,13 +222,13 @@ void frmReports::cmdRun_Click()
     QApplication::processEvents();
 
     cr1->reset();
-    cr1->setReportFileName(ReportRun::templatePath(App().ProgramFolder, Grid1->textMatrix(row, 3)));
+    cr1->setReportFileName(ReportRun::templatePath(App().ProgramFolder, report.filename));
     cr1->setDataFile(0, App().CatalogPathAndName);
     for (ReportControl::Option option : {ReportControl::WindowControls, ReportControl::WindowShowNavigationCtls,
                                          ReportControl::WindowShowPrintBtn, ReportControl::WindowShowCloseBtn})
         cr1->setOption(option, true);
     placeReportWindow();
-    cr1->setWindowTitle(ReportRun::windowTitle(Grid1->textMatrix(row, 1)));
+    cr1->setWindowTitle(ReportRun::windowTitle(report.name));
     cr1->setDestination(ReportControl::ToWindow);
     if (const Result<void, ReportError> ran = cr1->printReport(); !ran) {
         MsgBox(QStringLiteral("There has been an error attempting to produce this report.\nError: %1, %2")

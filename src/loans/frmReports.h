@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "platform/forms/ListFollower.h"
+#include "platform/grid/FollowedList.h"
+
+#include <optional>
 
 class FlexGrid;
 class QFrame;
@@ -39,11 +41,15 @@ private:
     void SetupReportGrid();
     // The engine's error when the list could not be read (it then lists none).
     Outcome FillReportList();
+    // Kept before the list is read again: what chooses the report once it has been read.
+    std::function<void()> keepChosen();
     void placeReportWindow();
     void keepDataRow();
 
     // The row the user last chose: a click on the heading row chooses no report.
     int m_chosenRow = 0;
-    // A list that cannot be read offers no Run, and is read again until it can be.
-    ListFollower m_list;
+    // The list follows the catalogue: read again on every notice of a change to it, the
+    // report chosen still chosen. One that cannot be read offers no Run, and is read again
+    // until it can be.
+    std::optional<FollowedList> m_list;
 };

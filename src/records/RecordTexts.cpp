@@ -54,7 +54,10 @@ QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
     return gone(noun, record) + notSavedLine(noun, adding);
 }
 
-QString changedAtSave(const RecordNoun &noun) { return changedElsewhere(noun) + notSavedLine(noun, false); }
+QString changedAtSave(const RecordNoun &noun, const QString &changed, bool adding)
+{
+    return changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}) + notSavedLine(noun, adding);
+}
 
 QString changedAtDelete(const RecordNoun &noun)
 {

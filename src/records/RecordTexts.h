@@ -49,8 +49,9 @@ QString saveFailed(const RecordNoun &noun, const DbError &error);
 QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
 // The record being edited is still recorded, but another program wrote to it after it was
 // shown: "This Note has been changed by another program since it was shown." and that the
-// entry was not saved.
-QString changedAtSave(const RecordNoun &noun);
+// entry was not saved; or the record a new one hangs on (`changed`: "This Album has been
+// changed ..." and that the Track has not been added).
+QString changedAtSave(const RecordNoun &noun, const QString &changed = QString(), bool adding = false);
 // The record asked about is still recorded, but another program wrote to it since: "This
 // Note has been changed by another program since it was shown." and that it was not
 // deleted.

@@ -3,6 +3,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/FieldRules.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MainWindowPort.h"
@@ -55,6 +56,7 @@ void RecordWindow::declareShown(Shown shown)
                               {[this] { return isEntering(); }, [this] { return readRelated(); },
                                [this] { applyState(); },
                                [this](const CatalogChanges &changes) {
+                                   m_shown->followIdentity(changes);
                                    m_lists.refresh(changes);
                                    refreshLists(changes);
                                },
@@ -304,9 +306,15 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
             EntryFields::trimOnLeave(box);
         return;
     case RecordFields::Kind::Number:
+        EntryFields::trimOnLeave(box);
+        EntryFields::attachNumberField(box, field.said, false);
+        return;
     case RecordFields::Kind::Money:
         EntryFields::trimOnLeave(box);
-        EntryFields::attachNumberField(box, field.said, field.kind == RecordFields::Kind::Money);
+        EntryFields::attachNumberField(box, field.said, true);
+        // An amount the program stored (adjusted to the cent) may have more figures than
+        // the user types: it is shown, and kept, whole.
+        EntryFields::holdWhole(box, FieldRules::kMoneyLength);
         return;
     case RecordFields::Kind::Year: EntryFields::attachReleaseYear(box, movesOn, entering); return;
     case RecordFields::Kind::Date: {
@@ -465,6 +473,14 @@ Result<bool> RecordWindow::startEntry(Mode mode)
     // read start no entry: nothing could be chosen from them.
     if (const Outcome read = m_lists.read(); !read)
         return read.error();
+    // What says which record the entry is written over (the record edited, or the one a
+    // new row hangs on) is held as the window shows it now.
+    if (m_shown) {
+        if (mode == Mode::Editing || m_controls.groups().addsToShown)
+            m_shown->holdIdentity();
+        else
+            m_shown->letGoOfIdentity();
+    }
     // A row that hangs on the record shown is no row of the data control's.
     if (data() && !m_controls.groups().addsToShown)
         if (const Outcome started = mode == Mode::Adding ? data()->addNew() : data()->edit(); !started)
@@ -492,6 +508,8 @@ Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<qint64> &saved)
         return saved.error();
     return Stored{*saved};
 }
+
+ColumnValues RecordWindow::shownAs() const { return m_shown ? m_shown->heldIdentity() : ColumnValues(); }
 
 std::optional<qint64> RecordWindow::editedId() const
 {
@@ -549,7 +567,11 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
     case Told::CannotRead: tellUnreadable(telling.error); return;
     case Told::SaveFailed: say(RecordTexts::saveFailed(m_noun, telling.error)); return;
     case Told::GoneAtSave: say(RecordTexts::goneAtSave(m_noun, QString(), telling.adding)); return;
-    case Told::ChangedAtSave: say(RecordTexts::changedAtSave(m_noun)); return;
+    case Told::ChangedAtSave:
+        // An add changes no record of its own: what another program changed is the record
+        // the new one hangs on.
+        say(RecordTexts::changedAtSave(m_noun, telling.adding ? m_noun.owner : QString(), telling.adding));
+        return;
     case Told::OwnerGoneAtSave:
         say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
         return;

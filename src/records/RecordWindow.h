@@ -231,6 +231,11 @@ protected:
     static Result<Stored> storedAs(const Result<qint64> &saved);
     // The record an edit writes over (its ID); none during an add.
     std::optional<qint64> editedId() const;
+    // What says which record the entry is written over (the record edited, or the one a
+    // new row hangs on), as the window showed it: the values of the identity the window
+    // declared with what it shows, for its store to write only over that record. It follows
+    // this program's own writes while the entry lasts, never another program's.
+    ColumnValues shownAs() const;
     // Hands what was typed (the data control's collection; nothing in a window without a
     // data control, whose store takes it from the window) to the window's store: what
     // became of it, or the engine's error (RecordDeleted when the record left the catalogue

@@ -4,6 +4,8 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "shell/AppState.h"
+#include "stores/StoreRows.h"
 
 ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window)
     : QObject(parent), m_declared(std::move(declaration)), m_window(std::move(window))
@@ -117,6 +119,70 @@ void ShownRecord::showAgain(const QVariant &shownId)
 void ShownRecord::readAgain(RecordFollower::Telling telling)
 {
     (void)m_follower->reread(id(), telling); // a failure is told and shown by the follower
+}
+
+void ShownRecord::holdIdentity()
+{
+    m_identity.clear();
+    m_identitySeen.reset();
+    if (m_declared.identity.isEmpty() || !m_declared.data)
+        return;
+    const Recordset &row = m_declared.data->recordset();
+    if (!row.isOpen() || !row.hasCurrent())
+        return;
+    for (const QString &column : std::as_const(m_declared.identity))
+        m_identity << std::pair{column, row.value(column)};
+    m_identityFile = App().CatalogDatabase.path();
+    // What the window shows may already be behind what another program stored: it is
+    // followed only from the moment the row is seen to hold it.
+    readIdentity(false);
+}
+
+void ShownRecord::followIdentity(const CatalogChanges &changes)
+{
+    const QVariant shown = id();
+    if (m_identity.isEmpty() || !shown.isValid())
+        return;
+    // Everything changed is another program's write, or another catalogue this program
+    // opened in the held one's place; anything else told is this program's own write.
+    if (!changes.everything && !changes.touches(m_declared.table, shown.toLongLong()))
+        return;
+    readIdentity(!changes.everything);
+}
+
+void ShownRecord::readIdentity(bool ownWrite)
+{
+    const Database &catalog = App().CatalogDatabase;
+    // The count of others' commits is asked before the row is read and again after: the
+    // first is kept with a row that holds the identity (any later commit of another's moves
+    // the count past it), the second shows that nobody else committed up to the read.
+    const Result<qint64> before = catalog.othersCommits();
+    const Lookup<ColumnValues> now = StoreRows::valuesOf(catalog, m_declared.table, m_declared.identity,
+                                                         id().toLongLong());
+    const Result<qint64> after = catalog.othersCommits();
+    // A record that cannot be read now, or has gone, keeps what was shown: Save finds out.
+    if (!before || !now || !*now || !after)
+        return;
+    if (catalog.path() != m_identityFile) {
+        // Another catalogue opened in the held one's place: the entry goes there.
+        m_identity = **now;
+        m_identityFile = catalog.path();
+        m_identitySeen = *before;
+        return;
+    }
+    if (**now == m_identity) {
+        m_identitySeen = *before;
+        return;
+    }
+    // The row holds another record than the one held. Only where no other program has
+    // committed since the row was last seen to hold it is that this program's own change;
+    // otherwise it may be another program's, never taken for the record shown from now on
+    // (Save finds the row changed) until the row is seen to hold it again.
+    if (ownWrite && m_identitySeen && *m_identitySeen == *after) {
+        m_identity = **now;
+        return;
+    }
+    m_identitySeen.reset();
 }
 
 Outcome ShownRecord::showRelated()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Result.h"
+#include "platform/db/Rows.h"
 #include "platform/forms/RecordFollower.h"
 #include "stores/NoteStore.h"
 
@@ -41,6 +42,11 @@ public:
         // Where no data control holds the record: its ID, and how it is read again.
         std::function<QVariant()> id = {};
         std::function<Result<RecordFollower::State>(const QVariant &)> reread = {};
+        // The columns of the data control's row that say which record it is (an album's
+        // title and artist, as its store names them): an entry holds their values as the
+        // window shows them, for the store to write only over that record. None: the row
+        // of the record's ID is the record, whatever it holds.
+        QStringList identity = {};
         // The notes of the record shown, listed beside it: filled as each record is
         // shown, following every change to the notes, and empty while none is shown.
         struct Notes
@@ -105,6 +111,18 @@ public:
     void showAgain(const QVariant &id);
     void readAgain(RecordFollower::Telling telling);
 
+    // What says which record is shown (the declared identity's columns with their values),
+    // held from the row on show as an entry begins; empty when nothing is held.
+    const ColumnValues &heldIdentity() const { return m_identity; }
+    void holdIdentity();
+    void letGoOfIdentity() { m_identity.clear(); }
+    // While an entry lasts, what is held follows this program's own writes to the record,
+    // and another catalogue it opens in the one held on, as the window would show them;
+    // another program's writes (told as everything changed in the same file) are what the
+    // store is to find, never taken for what was shown, not even once this program has
+    // written to the row after them.
+    void followIdentity(const CatalogChanges &changes);
+
     // What hangs on the record just shown, read: the window's own and the notes.
     Outcome showRelated();
     void fillNotes(bool shown);
@@ -117,4 +135,15 @@ private:
     Window m_window;
     QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
     std::optional<RecordFollower> m_follower;
+    // What the row of the record's ID holds now, set against what is held: where the row
+    // holds it, the count of others' commits is kept; where it holds another record, that
+    // is taken as held only for a write of this program's (`ownWrite`) with no commit of
+    // another's since the count kept.
+    void readIdentity(bool ownWrite);
+
+    ColumnValues m_identity;
+    QString m_identityFile; // the catalogue the identity was read from
+    // The count of others' commits (Database::othersCommits) at which the row was last seen
+    // to hold the identity; none while another program may have changed it since.
+    std::optional<qint64> m_identitySeen;
 };

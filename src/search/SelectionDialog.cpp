@@ -136,15 +136,28 @@ void SelectionDialog::readNames(std::function<Outcome()> read, const QList<TypeA
 {
     for (TypeAheadCombo *list : lists)
         fillNames(list, {});
-    m_names.emplace(ListFollower::List{.window = this,
-                                       .read = std::move(read),
-                                       .offer =
-                                           [lists](bool readable) {
-                                               for (TypeAheadCombo *list : lists)
-                                                   list->setEnabled(readable);
-                                           },
-                                       .tables = {Table::Categories, Table::Medium}});
-    (void)m_names->read(); // told there when the catalogue cannot be read
+    m_names.emplace(FollowedList::Lists{
+        .window = this,
+        .tables = {Table::Categories, Table::Medium},
+        .read = std::move(read),
+        .offer =
+            [lists](bool readable) {
+                for (TypeAheadCombo *list : lists)
+                    list->setEnabled(readable);
+            },
+        .captionNote = true,
+        .keepPlace =
+            [lists] {
+                QStringList texts;
+                for (const TypeAheadCombo *list : lists)
+                    texts << list->currentText();
+                return [lists, texts] {
+                    for (qsizetype i = 0; i < lists.size(); ++i)
+                        lists[i]->selectMatching(texts[i]);
+                };
+            },
+    });
+    (void)m_names->follow(); // told there when the catalogue cannot be read
 }
 
 void SelectionDialog::fillNames(TypeAheadCombo *list, const QStringList &stored)

@@ -3,7 +3,7 @@
 #include "SelectionCriteria.h"
 #include "platform/db/Result.h"
 #include "platform/forms/HandBackDialog.h"
-#include "platform/forms/ListFollower.h"
+#include "platform/grid/FollowedList.h"
 
 #include <QList>
 #include <QRect>
@@ -90,8 +90,10 @@ protected:
     void cmdClose_Click() { handBackCancelled(); }
 
     // The lists of names read from the catalogue (categories, media), as the dialog loads:
-    // `read` fills them through fillNames. Lists that cannot be read hold "(none)" alone
-    // and are off, and are read again as a notice comes, until they can be.
+    // `read` fills them through fillNames. They follow the catalogue while the dialog is
+    // open: read again on every notice of a change to them, what was chosen or typed
+    // staying. Lists that cannot be read hold "(none)" alone and are off, and are read
+    // again until they can be.
     void readNames(std::function<Outcome()> read, const QList<TypeAheadCombo *> &lists);
     // A category or medium list: "(none)" first, then every name (an empty one left out) in
     // alphabetical order whatever its case; "(none)" chosen.
@@ -100,7 +102,7 @@ protected:
 
 private:
     QLabel *&labelSlot(int index);
-    std::optional<ListFollower> m_names;
+    std::optional<FollowedList> m_names;
 
     int m_labelsEndAt;
     int m_labelDrop;

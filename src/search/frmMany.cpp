@@ -76,6 +76,19 @@ frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(lstAlbums, &QListWidget::itemDoubleClicked, this, &frmMany::lstAlbums_DblClick);
     // OK can be pressed while a line is chosen.
     connect(lstAlbums, &QListWidget::currentRowChanged, this, [this](int row) { cmdOK->setEnabled(row >= 0); });
+    // A line the user chooses in the list, by the arrows or a click, is the choice: its text
+    // goes into the box, and Enter in the list presses OK.
+    connect(lstAlbums, &QListWidget::itemSelectionChanged, this, [this] {
+        QListWidgetItem *item = lstAlbums->currentItem();
+        if (item && item->isSelected() && lstAlbums->hasFocus())
+            chooseLine(item);
+    });
+    ControlEvents::of(lstAlbums)->KeyDown += [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        cmdOK_Click();
+        return true;
+    };
     connect(cmdOK, &QPushButton::clicked, this, &frmMany::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Unload(); });
     Controls::tabChain({txtAlbum, lstAlbums, cmdCancel, cmdOK});
@@ -144,14 +157,22 @@ bool frmMany::txtAlbum_KeyDown(int key)
     return true;
 }
 
+void frmMany::chooseLine(QListWidgetItem *item)
+{
+    if (m_choosing)
+        return;
+    m_choosing = true;
+    txtAlbum->setText(BidiText::plain(item->text()));
+    // The search may stop at another line that begins with this one's whole text (a title
+    // holding "(AlbumID: ..."): the line chosen stays the choice.
+    lstAlbums->setCurrentItem(item);
+    m_choosing = false;
+}
+
 void frmMany::lstAlbums_DblClick()
 {
-    if (QListWidgetItem *item = lstAlbums->currentItem()) {
-        txtAlbum->setText(BidiText::plain(item->text()));
-        // The search may stop at another line that begins with this one's whole text
-        // (a title holding "(AlbumID: ..."): the line double-clicked is the choice.
-        lstAlbums->setCurrentItem(item);
-    }
+    if (QListWidgetItem *item = lstAlbums->currentItem())
+        chooseLine(item);
     cmdOK_Click();
 }
 

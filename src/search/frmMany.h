@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 // The halving search of the duplicate-album chooser over its sorted lines: the line whose
@@ -48,6 +49,10 @@ private:
     QString lineAt(int row) const; // a line as it reads, without the isolate of its title
     void txtAlbum_Change();
     bool txtAlbum_KeyDown(int key);
+    // The line as the choice: its text in the box, the line still current.
+    void chooseLine(QListWidgetItem *item);
     void lstAlbums_DblClick();
     void cmdOK_Click();
+
+    bool m_choosing = false; // a line is being put into the box
 };

@@ -6,6 +6,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/PlainText.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace Col = Column::Albums;
@@ -81,14 +83,28 @@ Result<QList<AlbumStore::Listed>> AlbumStore::all() const
                                   });
 }
 
+const QStringList &AlbumStore::identity()
+{
+    static const QStringList columns{Col::Title, Col::ArtistID};
+    return columns;
+}
+
 Result<qint64> AlbumStore::save(const Entry &album) const
 {
     ColumnValues values = album.typed;
-    values << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
+    // The artist the album was shown with, chosen again or left alone, is no change of the
+    // user's: its link and its copy of the name stay as stored (a rename elsewhere gives
+    // the copy its new name).
+    const auto shownArtist = std::find_if(album.shown.cbegin(), album.shown.cend(),
+                                          [](const auto &shown) { return shown.first == Col::ArtistID; });
+    const bool sameArtist = album.id && shownArtist != album.shown.cend() && !shownArtist->second.isNull()
+                            && shownArtist->second.toLongLong() == album.artistId;
+    if (!sameArtist)
+        values << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
     Transaction tx(m_db);
     if (const Outcome open = tx.opened(); !open)
         return open.error();
-    const Result<qint64> saved = StoreRows::write(m_db, Table::Albums, album.id, values);
+    const Result<qint64> saved = StoreRows::write(m_db, Table::Albums, album.id, values, album.shown);
     if (!saved)
         return saved;
     // The code and the copies follow the title as stored now: an edit that left the title

@@ -54,6 +54,10 @@ public:
     };
     [[nodiscard]] Result<QList<Listed>> all() const;
 
+    // What says which album a row is: its title and its artist (the link). A row of the
+    // album's ID holding others is not the album a window showed, whatever else it holds.
+    static const QStringList &identity();
+
     // An album as an entry ends: the album edited, or a new one.
     struct Entry
     {
@@ -61,12 +65,18 @@ public:
         ColumnValues typed;       // what was typed: the columns an edit changed, or an add filled
         qint64 artistId = 0;      // the artist recorded under the name chosen
         QString artist;           // and that name, the album's own copy of it
+        // The album edited as the window showed it: its identity's columns with their
+        // values. None: the row of that ID is the album, whatever it holds.
+        ColumnValues shown = {};
     };
-    // Stores the album with what follows from it, all or nothing: its stored title's
-    // sound-alike code, its artist's ID and name, and on an edit that title on every track's copy, so
-    // that no track shows the album under its old title. The album's ID, or the engine's
-    // error (RecordDeleted when the album edited has gone meanwhile); nothing is written
-    // on an error.
+    // Stores the album with what follows from it, all or nothing: the artist chosen (its
+    // ID and its name) where it is not the artist the album was shown with, its stored
+    // title's sound-alike code, and on an edit that title on every track's copy, so that no
+    // track shows the album under its old title. An edit writes what the user changed and
+    // nothing else of the row, and only over the album shown. The album's ID, or the
+    // engine's error: RecordDeleted when the album edited has gone meanwhile, RecordChanged
+    // when the row of its ID holds another title or artist than shown (changed by another
+    // program, or another album given its ID); nothing is written on an error.
     [[nodiscard]] Result<qint64> save(const Entry &album) const;
 
     // Every album's copy of an artist's old name takes the new one (names are unique, so a

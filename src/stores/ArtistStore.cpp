@@ -71,6 +71,12 @@ Lookup<qint64> ArtistStore::otherNamed(const QString &name, std::optional<qint64
                                     [](const QVariantList &row) { return row.value(0).toLongLong(); });
 }
 
+const QStringList &ArtistStore::identity()
+{
+    static const QStringList columns{Col::Artist};
+    return columns;
+}
+
 Result<qint64> ArtistStore::save(const Entry &artist) const
 {
     ColumnValues values = artist.typed;
@@ -99,7 +105,7 @@ Result<qint64> ArtistStore::save(const Entry &artist) const
                 return tracks.error();
         }
     }
-    const Result<qint64> saved = StoreRows::write(m_db, Table::Artists, artist.id, values);
+    const Result<qint64> saved = StoreRows::write(m_db, Table::Artists, artist.id, values, artist.shown);
     if (!saved)
         return saved;
     if (const Outcome done = tx.commit(); !done)

@@ -133,17 +133,37 @@ Outcome ListStore::removeMedium(const Medium &shown) const { return StoreRows::r
 
 Result<bool> ListStore::isListed(const Medium &shown) const { return StoreRows::stillShown(m_db, shownRow(shown)); }
 
+namespace {
+
+const QString &reportColumns()
+{
+    static const QString columns = StoreRows::list(
+        {ReportCol::ID, ReportCol::Name, ReportCol::Description, ReportCol::Filename, Column::Rowid});
+    return columns;
+}
+
+ListStore::Report reportOf(const QVariantList &row)
+{
+    return {row.value(0).toString(), row.value(1).toString(), row.value(2).toString(), row.value(3).toString(),
+            row.value(4).toLongLong()};
+}
+
+} // namespace
+
 Result<QList<ListStore::Report>> ListStore::reports() const
 {
     return StoreRows::all<Report>(
-        m_db,
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-            .arg(StoreRows::list({ReportCol::ID, ReportCol::Name, ReportCol::Description, ReportCol::Filename}),
-                 Table::Reports, Column::Rowid),
-        {}, [](const QVariantList &row) {
-            return Report{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-                          row.value(3).toString()};
-        });
+        m_db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(reportColumns(), Table::Reports, Column::Rowid), {},
+        reportOf);
+}
+
+Lookup<ListStore::Report> ListStore::storedReport(const Report &shown) const
+{
+    QVariantList params{shown.rowId};
+    const QString where = QStringLiteral(" WHERE %1 = ?").arg(Column::Rowid)
+                          + StoreRows::stillShows({{ReportCol::Filename, shown.filename}}, &params);
+    return StoreRows::first<Report>(
+        m_db, QStringLiteral("SELECT %1 FROM %2").arg(reportColumns(), Table::Reports) + where, params, reportOf);
 }
 
 Result<bool> ListStore::hasReports() const { return hasRows(m_db, Table::Reports); }

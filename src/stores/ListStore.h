@@ -59,16 +59,21 @@ public:
     [[nodiscard]] Result<bool> isListed(const Medium &shown) const;
 
     // A report as the report list keeps it: its number (as text), name, description and
-    // template file.
+    // template file; read from the list, its row id too (rows may read alike).
     struct Report
     {
         QString id;
         QString name;
         QString description;
         QString filename;
+        qint64 rowId = 0;
     };
     // The reports in the order they were stored.
     [[nodiscard]] Result<QList<Report>> reports() const;
+    // The report of the row shown, as stored now, while that row still names the template
+    // shown: a report renamed meanwhile reads under its new name; none when it has gone
+    // (its row id may since have been given to another report).
+    [[nodiscard]] Lookup<Report> storedReport(const Report &shown) const;
     // Whether the report list holds a row (the engine's error when the catalogue has none).
     [[nodiscard]] Result<bool> hasReports() const;
     // Adds the reports in the order given, to a report list made first when the catalogue

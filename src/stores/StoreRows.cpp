@@ -55,7 +55,8 @@ Outcome run(const Database &db, const QString &sql, const QVariantList &params)
     return Outcome(db.exec(sql, params));
 }
 
-Result<qint64> write(const Database &db, const QString &table, std::optional<qint64> id, const ColumnValues &values)
+Result<qint64> write(const Database &db, const QString &table, std::optional<qint64> id, const ColumnValues &values,
+                     const ColumnValues &shown)
 {
     QStringList columns;
     QVariantList params;
@@ -73,16 +74,49 @@ Result<qint64> write(const Database &db, const QString &table, std::optional<qin
             return added.error();
         return added->lastRowId;
     }
-    // Nothing to write still asks whether the row is there: a save that changed nothing
-    // is no save of a row that has gone.
+    // Nothing to write still asks whether the row is there, and whether it is the record
+    // shown: a save that changed nothing is no save of a row that has gone.
     QStringList sets;
     for (const QString &column : std::as_const(columns))
         sets << column + QStringLiteral(" = ?");
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                            .arg(table, sets.isEmpty() ? kID + QStringLiteral(" = ") + kID : list(sets), kID);
-    if (const Outcome written = runOnShown(db, sql, params << *id); !written)
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                      .arg(table, sets.isEmpty() ? kID + QStringLiteral(" = ") + kID : list(sets), kID);
+    params << *id;
+    sql += identifiedAs(shown, &params);
+    Transaction tx(db);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
+    const Result<Written> written = db.exec(sql, params);
+    if (!written)
         return written.error();
+    if (written->changes == 0)
+        return goneOrChanged(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, kID), {*id});
+    if (const Outcome done = tx.commit(); !done)
+        return done.error();
     return *id;
+}
+
+QString identifiedAs(const ColumnValues &shown, QVariantList *params)
+{
+    // A text in another case is another title or name, whatever case the column ignores
+    // elsewhere.
+    QString sql;
+    for (const auto &[column, value] : shown) {
+        sql += QStringLiteral(" AND %1 IS ? COLLATE BINARY").arg(column);
+        params->append(value);
+    }
+    return sql;
+}
+
+Lookup<ColumnValues> valuesOf(const Database &db, const QString &table, const QStringList &columns, qint64 id)
+{
+    return first<ColumnValues>(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(list(columns), table, kID),
+                               {id}, [&columns](const QVariantList &row) {
+                                   ColumnValues values;
+                                   for (qsizetype i = 0; i < columns.size(); ++i)
+                                       values << std::pair{columns.at(i), row.value(i)};
+                                   return values;
+                               });
 }
 
 QString stillShows(const ShownTexts &shown, QVariantList *params)

@@ -92,7 +92,21 @@ Outcome run(const Database &db, const QString &sql, const QVariantList &params =
 // A row of a table kept by ID written with the values given: the row of that ID, or with
 // none a row added (the table's defaults for the rest). Its ID, or the engine's error:
 // RecordDeleted when no row has that ID any more (another program deleted it meanwhile).
-Result<qint64> write(const Database &db, const QString &table, std::optional<qint64> id, const ColumnValues &values);
+//
+// The row of an ID is written only while it is still the record a window showed: it holds
+// `shown`, the values that say which record it is (an album's title and artist) as the
+// window showed them, compared exactly. A row of that ID holding others is RecordChanged:
+// another program changed that record since, or deleted it and gave its ID to another
+// (SQLite gives a deleted row's ID again to a row added with it). None shown: the row of
+// that ID is the record, whatever it holds. The write and the look that tells why it wrote
+// nothing are one transaction, so that no other program comes in between.
+Result<qint64> write(const Database &db, const QString &table, std::optional<qint64> id, const ColumnValues &values,
+                     const ColumnValues &shown = {});
+// " AND col IS ? COLLATE BINARY" for each value shown: a row still holds what says which
+// record it is (NULL equal to NULL, texts compared exactly). Each value goes into `params`.
+QString identifiedAs(const ColumnValues &shown, QVariantList *params);
+// The values of those columns in the row of that ID as stored now; none when no row has it.
+Lookup<ColumnValues> valuesOf(const Database &db, const QString &table, const QStringList &columns, qint64 id);
 // A row kept by its row id (a table without a key of its own) is written or deleted only
 // while it still holds what the window showed of it: SQLite gives a deleted row's id to the
 // next row added, of whatever owner. " AND IFNULL(col, '') = ?" for each column shown, a

@@ -32,12 +32,14 @@ Result<QList<TrackStore::Listed>> TrackStore::albumTracks(qint64 albumId) const
     });
 }
 
-Result<QVariantList> TrackStore::titlesOf(qint64 albumId) const
+Result<QList<TrackStore::Titled>> TrackStore::titlesOf(qint64 albumId) const
 {
-    return StoreRows::all<QVariant>(m_db,
-                                    QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                        .arg(Col::Title, Table::Tracks, Col::Album, Col::ID),
-                                    {albumId}, [](const QVariantList &row) { return row.value(0); });
+    return StoreRows::all<Titled>(m_db,
+                                  QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                      .arg(Col::ID, Col::Title, Table::Tracks, Col::Album),
+                                  {albumId}, [](const QVariantList &row) {
+                                      return Titled{row.value(0).toLongLong(), row.value(1)};
+                                  });
 }
 
 Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) const
@@ -68,7 +70,7 @@ Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) cons
     });
 }
 
-Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed) const
+Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed, const ColumnValues &albumShown) const
 {
     const auto typedIn = [&typed](const QString &column) {
         return std::any_of(typed.cbegin(), typed.cend(),
@@ -94,6 +96,16 @@ Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed) const
         return album.error();
     if (!*album)
         return DbError::make(DbError::RecordDeleted);
+    QVariantList shownParams{albumId};
+    const Result<bool> shown = StoreRows::exists(
+        m_db,
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, AlbumCol::ID)
+            + StoreRows::identifiedAs(albumShown, &shownParams),
+        shownParams);
+    if (!shown.ok())
+        return shown.error();
+    if (!*shown)
+        return DbError::make(DbError::RecordChanged);
     values << std::pair{Col::Album, QVariant(albumId)} << std::pair{Col::AlbumTitle, (*album)->title}
            << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))};
     const Result<qint64> added = StoreRows::write(m_db, Table::Tracks, std::nullopt, values);

@@ -24,8 +24,13 @@ public:
     };
     // The album's tracks in title order.
     [[nodiscard]] Result<QList<Listed>> albumTracks(qint64 albumId) const;
-    // The titles of the album's tracks in the order they were added.
-    [[nodiscard]] Result<QVariantList> titlesOf(qint64 albumId) const;
+    // The album's tracks, each with its ID, in the order they were added.
+    struct Titled
+    {
+        qint64 id = 0;
+        QVariant title;
+    };
+    [[nodiscard]] Result<QList<Titled>> titlesOf(qint64 albumId) const;
 
     // One track as the track form shows it.
     struct Track
@@ -39,9 +44,14 @@ public:
 
     // Adds a track to an album, as typed (its columns and values): with the album's ID, a
     // copy of the album's title as the album holds it now and the title's sound-alike code;
-    // the chart week and year only beside a chart date. The new track's ID, or the engine's
-    // error (nothing is stored): RecordDeleted when the album has left the catalogue.
-    [[nodiscard]] Result<qint64> add(qint64 albumId, const ColumnValues &typed) const;
+    // the chart week and year only beside a chart date. Only to the album shown: `albumShown`
+    // holds the columns of its identity (AlbumStore::identity) as the window showed them
+    // (none: the album of that ID, whatever it holds). The new track's ID, or the engine's
+    // error (nothing is stored): RecordDeleted when the album has left the catalogue,
+    // RecordChanged when the album of that ID holds another title or artist than shown
+    // (changed by another program, or another album given its ID).
+    [[nodiscard]] Result<qint64> add(qint64 albumId, const ColumnValues &typed,
+                                     const ColumnValues &albumShown = {}) const;
 
     // Whether the track is still stored.
     [[nodiscard]] Result<bool> isStored(qint64 trackId) const;

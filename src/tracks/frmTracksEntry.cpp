@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 using Row = RecordFields::Field<frmTracksEntry>;
@@ -125,13 +127,15 @@ frmTracksEntry::frmTracksEntry()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
     makeButtons();
-    // The album shown is Data1's row; its tracks are listed beside it, and its heading and
-    // the list of artists name artists. Moved to an album by the find window, no track is
-    // left in the form, its chart position and date no more than the rest.
+    // The album shown is Data1's row, the album its title and artist say; its tracks are
+    // listed beside it, and its heading and the list of artists name artists. Moved to an
+    // album by the find window, no track is left in the form, its chart position and date
+    // no more than the rest.
     declareShown({.table = Table::Albums,
                   .reads = {Table::Tracks, Table::Artists},
                   .data = Data1,
                   .reread = [this](const QVariant &id) { return rereadAlbum(id); },
+                  .identity = AlbumStore::identity(),
                   .letGo = [this] { emptyTrackForm(); }});
     // Find and Like reach another album whatever is shown; Delete and the track's own
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
@@ -307,6 +311,12 @@ void frmTracksEntry::stateApplied()
     // Browsing, the chart boxes stand open in the browse look, as an add may have shut them.
     if (!isEntering())
         m_chart->browse();
+    // A track stored leaves the form empty for the next one, emptied only once its add has
+    // ended: emptied while the add stood, the chart position would shut its boxes with the
+    // focus in one, and the field the focus fell to would be checked against the form the
+    // save had emptied, as though the add went on.
+    if (!isEntering() && std::exchange(m_emptyOnceAdded, false))
+        dropEntry();
 }
 
 void frmTracksEntry::emptyTrackForm()
@@ -379,14 +389,16 @@ Result<bool> frmTracksEntry::checkEntry()
 
 Result<RecordWindow::Stored> frmTracksEntry::store(const ColumnValues &typed)
 {
-    // A track is only added to an album still in the catalogue, with the album's title as
-    // it is stored now; a catalogue that cannot be read is a failed save, not a missing
-    // album.
-    const Result<qint64> added = TrackStore(App().CatalogDatabase).add(shownAlbumId(), typed);
+    // A track is only added to the album shown, still in the catalogue as it was shown (or
+    // as this program changed it since), with the album's title as it is stored now; a
+    // catalogue that cannot be read is a failed save, not a missing album. An album changed
+    // by another program since it was shown is said so by the base.
+    const Result<qint64> added = TrackStore(App().CatalogDatabase).add(shownAlbumId(), typed, shownAs());
     if (!added && added.error().number == DbError::RecordDeleted)
         return ownerGone();
-    if (added)
-        dropEntry(); // the form empties for the next track; the grid lists this one
+    // The form empties for the next track once the add has ended (stateApplied); the grid
+    // lists this one.
+    m_emptyOnceAdded = added.ok();
     return storedAs(added);
 }
 

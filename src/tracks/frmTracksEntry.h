@@ -151,4 +151,5 @@ private:
     QVariant m_trackInForm;
     int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;
+    bool m_emptyOnceAdded = false; // a track was stored: the form empties as its add ends
 };

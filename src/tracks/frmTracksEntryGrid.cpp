@@ -229,8 +229,12 @@ Outcome frmTracksEntry::refreshTracks(bool reloadShown)
     const Result<QList<TrackStore::Listed>> listed = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
     if (!listed)
         return listed.error(); // the grid and the form stay as they are
+    // The rows read again under the headings as they stand: the columns keep the widths
+    // they have (a column widened for what was in view stays so), as a grid that follows
+    // the catalogue keeps them.
     const PlaceKeeper place(Grid1);
-    ResetGrid();
+    Grid1->setRows(Grid1->fixedRows());
+    m_currentRow = 0;
     showTracks(*listed);
     if (place.id().isValid()) {
         place.restore(Grid1);

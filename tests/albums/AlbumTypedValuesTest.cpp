@@ -372,6 +372,34 @@ private slots:
         QCOMPARE(field->text(), amount);
     }
 
+    // The money fields take six characters from the user, typed or pasted: a longer paste
+    // is cut there. An amount the program stored with more figures shows whole, and no key
+    // lengthens it; shortened, it takes no more than six again.
+    void anAmountTakesSixCharactersFromTheUser()
+    {
+        AlbumFixture p(smallCatalog() + QStringLiteral("UPDATE Albums SET ReplacementCost = 1357.95 WHERE ID = 1;"),
+                       false);
+        p.open();
+        QCOMPARE(p.w->txtReplacementCost->text(), QStringLiteral("1357.95"));
+        p.main()->mnuEdit_Click();
+        Keys::pasteOver(p.w->txtPurchasePrice, QStringLiteral("12345671234567890"));
+        QCOMPARE(p.w->txtPurchasePrice->text(), QStringLiteral("123456"));
+        Keys::type(QStringLiteral("7"));
+        QCOMPARE(p.w->txtPurchasePrice->text(), QStringLiteral("123456"));
+
+        QVERIFY(Keys::tabTo(p.w->txtReplacementCost));
+        Keys::press(Qt::Key_End);
+        Keys::type(QStringLiteral("9"));
+        QCOMPARE(p.w->txtReplacementCost->text(), QStringLiteral("1357.95"));
+        Keys::press(Qt::Key_Backspace);
+        Keys::type(QStringLiteral("9"));
+        QCOMPARE(p.w->txtReplacementCost->text(), QStringLiteral("1357.9"));
+        saveFromTheToolbar(p);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(storedAmount(p, QStringLiteral("ReplacementCost")), 1357.9);
+        QCOMPARE(stored(p, QStringLiteral("PurchasePrice")), QStringLiteral("123456"));
+    }
+
     // A value longer than its box can take (written by another program, or by an older one)
     // is kept whole by a save that leaves its box as it is.
     void aValueLongerThanItsBoxIsKeptWhole()

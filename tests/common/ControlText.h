@@ -15,6 +15,15 @@ inline QStringList gridRow(const FlexGrid *g, int row)
     return cells;
 }
 
+// The rows under the heading row, each its cells joined by "|".
+inline QStringList gridRows(const FlexGrid *g)
+{
+    QStringList rows;
+    for (int r = 1; r < g->rows(); ++r)
+        rows << gridRow(g, r).join(u'|');
+    return rows;
+}
+
 // A column's cells under the heading row.
 inline QStringList gridColumn(const FlexGrid *g, int col)
 {

@@ -1,6 +1,7 @@
 #include "InlayFixture.h"
 #include "common/BidiOrder.h"
 #include "common/FileFaults.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
@@ -31,6 +32,23 @@ frmInlay *openTapeInlay(InlayFixture &p)
 {
     p.trigger(QStringLiteral("mnuInlayMaker"));
     return InlayFixture::windows<frmInlay>().value(0);
+}
+
+// The side picker's answer: side A, then OK.
+void answerSideA(InlayFixture &p)
+{
+    p.answer(QStringLiteral("frmSidePicker"), [](Form *f) {
+        auto *picker = qobject_cast<frmSidePicker *>(f);
+        picker->optA->setChecked(true);
+        picker->cmdOK->click();
+    });
+}
+
+// The line of the album chosen in the chooser; empty when none is.
+QString chosenLine(const QListWidget *list)
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
 }
 
 } // namespace
@@ -213,6 +231,93 @@ private slots:
         inlay->cmdTracks->click();
         QVERIFY(ran);
         QVERIFY(p.unanswered.isEmpty());
+    }
+
+    // Another program retitles the album chosen and deletes one of its tracks while the
+    // chooser is open: at the next look for other writers the chooser lists them as
+    // stored, the album and the starting track still chosen, and the inlay gets the tracks
+    // as they are now.
+    void theChooserFollowsAnotherProgram()
+    {
+        InlayFixture p;
+        frmInlay *inlay = openTapeInlay(p);
+        QVERIFY(inlay);
+        QString album;
+        QStringList tracks;
+        QString start;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            InlayFixture::clickItem(c->lstAlbums, 1); // Abbey Road by The Beatles
+            InlayFixture::clickItem(c->lstTracks, 1); // from Something on
+            QVERIFY(otherConnection(App().CatalogDatabase.path(),
+                                    "UPDATE Albums SET Title = 'Abbey Road (Remastered)' WHERE ID = 1;"
+                                    "DELETE FROM Tracks WHERE ID = 3;"));
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+            QCoreApplication::processEvents();
+            album = chosenLine(c->lstAlbums);
+            tracks = lines(c->lstTracks);
+            start = c->lblTrackNumber->text();
+            c->cmdOK->click();
+        });
+        answerSideA(p);
+        inlay->cmdTracks->click();
+        QCOMPARE(album, QStringLiteral("Abbey Road (Remastered) (Artist: The Beatles - ID: 1)"));
+        QCOMPARE(tracks, (QStringList{" 1: Come Together", " 2: Something", " 3: Here Comes the Sun"}));
+        QCOMPARE(start, QStringLiteral(" 2"));
+        QCOMPARE(inlay->txtA->toPlainText(), QStringLiteral(" 2: Something\n 3: Here Comes the Sun\n"));
+        QVERIFY(p.unanswered.isEmpty());
+    }
+
+    // OK before the chooser has heard of another program's change hands back the tracks
+    // as stored now: the starting track where it now stands, or, deleted, the track now in
+    // its place, so that the tracks before it stay out. An album deleted meanwhile hands
+    // back nothing: the chooser stays open without it, and the inlay keeps its text.
+    void okHandsBackTheTracksAsStoredNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("side"); // what side A holds afterwards
+        QTest::newRow("a track before the start deleted") << "DELETE FROM Tracks WHERE ID = 2"
+                                                          << " 2: Rock & Roll Music\n 3: Here Comes the Sun\n";
+        QTest::newRow("the starting track deleted") << "DELETE FROM Tracks WHERE ID = 3"
+                                                    << " 3: Here Comes the Sun\n";
+        QTest::newRow("a track retitled") << "UPDATE Tracks SET Title = 'Sun King' WHERE ID = 6"
+                                          << " 3: Rock & Roll Music\n 4: Sun King\n";
+        QTest::newRow("the album deleted") << "DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"
+                                           << "typed by hand";
+    }
+    void okHandsBackTheTracksAsStoredNow()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, side);
+        InlayFixture p;
+        frmInlay *inlay = openTapeInlay(p);
+        QVERIFY(inlay);
+        inlay->txtA->setPlainText(QStringLiteral("typed by hand"));
+        const bool albumGone = side == QLatin1String("typed by hand");
+        QStringList left; // what the chooser shows once OK handed back nothing
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            InlayFixture::clickItem(c->lstAlbums, 1); // Abbey Road by The Beatles
+            InlayFixture::clickItem(c->lstTracks, 2); // from Rock & Roll Music on
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), change.toUtf8().constData()));
+            c->cmdOK->click();
+            if (albumGone) {
+                QVERIFY(f->host()->isVisible());
+                left << lines(c->lstAlbums).join(u'|') << chosenLine(c->lstAlbums)
+                     << QString::number(c->lstTracks->count()) << c->lblTrackNumber->text();
+                c->cmdCancel->click();
+            }
+        });
+        if (!albumGone)
+            answerSideA(p);
+        inlay->cmdTracks->click();
+        QCOMPARE(inlay->txtA->toPlainText(), side);
+        QVERIFY(p.unanswered.isEmpty());
+        QVERIFY(p.messages.texts().isEmpty());
+        if (albumGone)
+            QCOMPARE(left, (QStringList{"abbey road (Artist: Anna Band - ID: 2)|Blue (Artist:  - ID: 5)|"
+                                        "Odd - ID: 1) Title (Artist: Xavier - ID: 3)|Zero (Artist: Nobody - ID: 4)",
+                                        "", "0", ""}));
     }
 
     // Albums that cannot be read as the chooser opens are said so, never taken for a

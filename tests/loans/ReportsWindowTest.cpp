@@ -1,14 +1,20 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
+#include "common/ControlText.h"
 #include "common/EngineProbe.h"
 #include "common/FileFaults.h"
 #include "common/Keys.h"
+#include "common/ModalDriver.h"
+#include "common/OtherProgram.h"
 #include "common/PrintedWords.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
+#include "catalog/frmDBUpdate.h"
 #include "loans/ReportRun.h"
 #include "loans/frmReports.h"
+#include "platform/db/ChangeNotices.h"
+#include "platform/filelists/FileListBox.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/report/ReportControl.h"
@@ -39,6 +45,20 @@ struct ReportsFixture : LoanFixture
     }
     void choose(int row) { clickRow(w->Grid1, row); }
     ReportPreview *report() const { return w->cr1->lastWindow(); }
+    // The report of a row given another template file, as the catalogue stores it.
+    void storeFilename(int row, const QString &filename)
+    {
+        QVERIFY(db().exec(QStringLiteral("UPDATE Reports SET filename = ? WHERE rowid = ?"),
+                          {filename, w->Grid1->rowData(row).toList().value(0)}));
+        ChangeNotices::instance().deliverPending();
+        QCOMPARE(w->Grid1->textMatrix(row, 3), filename);
+    }
+    // The look for other programs' writes, as its interval ends.
+    void look() const
+    {
+        QVERIFY(fireTimer(main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+    }
 
     frmReports *w = nullptr;
 };
@@ -90,9 +110,124 @@ private slots:
         QCOMPARE(p.w->Grid1->geometry(), fitted);
         QCOMPARE(p.w->fraButtons->x(), Twips::toPx(p.w->widthTwips() - 3480));
         // Shown again, it is only brought forward; its list is not read again.
-        QVERIFY(p.db().exec(QStringLiteral("DELETE FROM Reports")));
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Reports"));
         p.trigger(QStringLiteral("mnuViewReports"));
         QCOMPARE(p.w->Grid1->rows(), 5);
+    }
+
+    // Another program adds, renames and deletes reports while the window is open: at the
+    // next look for other writers the list shows them as stored, numbered afresh, and the
+    // report chosen is still chosen where it now stands.
+    void theListFollowsAnotherProgramsReports()
+    {
+        ReportsFixture p;
+        p.choose(3); // Artists
+        QVERIFY(otherConnection(
+            App().CatalogDatabase.path(),
+            "INSERT INTO Reports (ID, Name, Description, filename) VALUES ('5', 'Loans', 'Albums lent', 'loans');"
+            "UPDATE Reports SET Name = 'Every Album' WHERE filename = 'albums';"
+            "DELETE FROM Reports WHERE filename = 'albumandtracks';"));
+        p.look();
+        QCOMPARE(gridRows(p.w->Grid1), (QStringList{"001|Every Album|General Albums Report - All Albums|albums",
+                                                    "002|Artists|General Artists Report (All Artists)|artists",
+                                                    "003|Tracks|General Tracks Report - (All Tracks)|tracks",
+                                                    "004|Loans|Albums lent|loans"}));
+        QCOMPARE(p.w->Grid1->row(), 2);
+        QVERIFY(p.w->Grid1->selectionModel()->isRowSelected(2));
+        Keys::alt('R');
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(p.report());
+        QCOMPARE(p.report()->caption(), QStringLiteral("  ARTISTS"));
+    }
+
+    // Run before the list has heard of another program's change runs the report as it is
+    // stored now: one renamed under its new name; one deleted, or whose row another report
+    // has taken since, not at all: that is said as every window says a record gone, and
+    // the list shows the reports as stored, none chosen.
+    void runTakesTheReportAsStoredNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("title"); // empty: nothing runs
+        QTest::addColumn<QStringList>("after");
+        const QStringList firstThree{"001|Albums - All|General Albums Report - All Albums|albums",
+                                     "002|Albums With Tracks|General Albums (all) with Tracks|albumandtracks",
+                                     "003|Artists|General Artists Report (All Artists)|artists"};
+        QTest::newRow("renamed") << "UPDATE Reports SET Name = 'All the Tracks' WHERE filename = 'tracks'"
+                                 << "  ALL THE TRACKS"
+                                 << firstThree
+                                        + QStringList{"004|All the Tracks|General Tracks Report - (All "
+                                                      "Tracks)|tracks"};
+        QTest::newRow("deleted") << "DELETE FROM Reports WHERE filename = 'tracks'"
+                                 << "" << firstThree;
+        QTest::newRow("its row taken by another")
+            << "DELETE FROM Reports WHERE filename = 'tracks';"
+               "INSERT INTO Reports (ID, Name, Description, filename) VALUES ('4', 'Loans', 'Albums lent', 'loans')"
+            << "" << firstThree + QStringList{"004|Loans|Albums lent|loans"};
+    }
+    void runTakesTheReportAsStoredNow()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, title);
+        QFETCH(QStringList, after);
+        ReportsFixture p;
+        p.choose(4); // Tracks
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), change.toUtf8().constData()));
+        Keys::alt('R');
+        if (title.isEmpty()) {
+            QCOMPARE(p.messages.texts(), QStringList{"This Report is no longer recorded in this Catalog."});
+            QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+            QVERIFY(!p.report());
+            QCOMPARE(gridRows(p.w->Grid1), after);
+            QCOMPARE(p.w->Grid1->row(), 0);
+            Keys::alt('R'); // no report chosen: nothing runs
+            QCOMPARE(p.messages.texts().size(), 1);
+            QVERIFY(!p.report());
+        } else {
+            QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+            QVERIFY(p.report());
+            QCOMPARE(p.report()->caption(), title);
+            p.look();
+            QCOMPARE(gridRows(p.w->Grid1), after);
+            QCOMPARE(p.w->Grid1->row(), 4);
+        }
+        QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Update Database run on the open catalogue fills its empty report list: the window
+    // open on it lists the four reports at once, the first chosen, and runs them.
+    void updateDatabaseFillsTheOpenList()
+    {
+        LoanFixture p(QStringLiteral("DELETE FROM Reports;"));
+        p.folder.copyShipped(QStringLiteral("albums.rpt"));
+        p.trigger(QStringLiteral("mnuViewReports"));
+        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        QVERIFY(w);
+        QCOMPARE(w->Grid1->rows(), 1);
+        p.messages.answer(Vb::Yes); // "Do you need to update an old Catalog?"
+        QVERIFY(driveModal<frmDBUpdate>([&p] { p.trigger(QStringLiteral("mnuUpdateDB")); },
+                                        [](frmDBUpdate *d) {
+                                            const QList<QListWidgetItem *> file = d->File1->findItems(
+                                                QStringLiteral("Test.mdb"), Qt::MatchExactly);
+                                            QVERIFY(!file.isEmpty());
+                                            QTest::mouseClick(d->File1->viewport(), Qt::LeftButton, {},
+                                                              d->File1->visualItemRect(file.first()).center());
+                                            d->cmdUpdate->click();
+                                        }));
+        QCOMPARE(p.messages.texts().value(1), QStringLiteral("This catalog has been successfully updated."));
+        QCoreApplication::processEvents();
+        QCOMPARE(gridRows(w->Grid1),
+                 (QStringList{"001|Albums - All|General Albums Report - All Albums|albums",
+                              "002|Albums With Tracks|General Albums (all) with Tracks|albumandtracks",
+                              "003|Artists|General Artists Report (All Artists)|artists",
+                              "004|Tracks|General Tracks Report - (All Tracks)|tracks"}));
+        QCOMPARE(w->Grid1->row(), 1);
+        p.messages.clear();
+        w->Grid1->setFocus();
+        Keys::alt('R');
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(w->cr1->lastWindow());
+        QCOMPARE(w->cr1->lastWindow()->caption(), QStringLiteral("  ALBUMS - ALL"));
     }
 
     void numbersTheListAndWidensItsColumn_data()
@@ -371,7 +506,7 @@ private slots:
     {
         // The same letters in another case name a file of their own, which is missing.
         ReportsFixture p;
-        p.w->Grid1->setTextMatrix(2, 3, QStringLiteral("AlbumAndTracks"));
+        p.storeFilename(2, QStringLiteral("AlbumAndTracks"));
         p.choose(2);
         QTest::mouseDClick(p.w->Grid1->viewport(), Qt::LeftButton, {},
                            p.w->Grid1->visualRect(p.w->Grid1->model()->index(2, 1)).center());
@@ -442,7 +577,7 @@ private slots:
         p.folder.writeFile(QStringLiteral("two.rpt"),
                            "{\n  \"title\": \"Two\",\n  \"sql\": \"SELECT Title FROM Albums; DELETE FROM Albums\",\n"
                            "  \"columns\": [{\"field\": \"Title\"}]\n}\n");
-        p.w->Grid1->setTextMatrix(1, 3, QStringLiteral("two"));
+        p.storeFilename(1, QStringLiteral("two"));
         const int albums = p.count(QStringLiteral("SELECT COUNT(*) FROM Albums"));
         p.choose(1);
         p.w->cmdRun->click();
@@ -468,7 +603,7 @@ private slots:
             R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT probe() UNION ALL
                                        SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)",
                                "columns": [{"field": "Total"}]})json");
-        p.w->Grid1->setTextMatrix(1, 3, QStringLiteral("slow"));
+        p.storeFilename(1, QStringLiteral("slow"));
         p.choose(1);
         bool working = false;
         const EngineProbe begun([&working] { working = true; });

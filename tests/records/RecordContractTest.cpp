@@ -180,6 +180,28 @@ struct Opened
         return texts;
     }
 
+    // An add started by its key and the new record typed; then each of the face's fields
+    // typed over as the user types into it, and looked at by `each` (a button among them
+    // pressed).
+    void typeEveryField(const std::function<void(QWidget *, const TypedField &)> &each)
+    {
+        Keys::alt(face.add);
+        QVERIFY(w->isAdding());
+        face.typeNew();
+        for (const TypedField &field : std::as_const(face.fields)) {
+            auto *control = w->findChild<QWidget *>(field.name);
+            QVERIFY2(control && control->isVisible() && control->isEnabled(), qPrintable(field.name));
+            if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                continue;
+            }
+            Keys::typeOver(control, field.keys);
+            each(control, field);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     // Whether the main window offers the command as the window's state wants; a window
     // whose commands are its own buttons alone leaves the menus to the window under it.
     bool offeredAsWanted(const char *item, bool wanted) const
@@ -295,6 +317,15 @@ void addReadingAgain(bool moving = false)
     }
 }
 
+// The faces whose fields are typed in; `escKept`: where Esc leaves an entry alone.
+void addTypingFaces(bool escKept = false)
+{
+    QTest::addColumn<RecordFace>("face");
+    for (const RecordFace &face : RecordFaces::all())
+        if (!face.fields.isEmpty() && !(escKept && face.escCancels))
+            QTest::newRow(qPrintable(face.name)) << face;
+}
+
 void addEditingFaces()
 {
     QTest::addColumn<RecordFace>("face");
@@ -403,6 +434,47 @@ private slots:
             QVERIFY(o.w->showsRecord());
             QCOMPARE(o.focused(), face.afterAdd);
             QVERIFY(o.commandOffered("mnuAdd") && !o.commandOffered("mnuConfirm"));
+        });
+    }
+
+    // Every field takes as many characters as it is meant to and no more, typed into the
+    // real box: a text of its length, a number of its figures, a date through its mask; a
+    // box of several lines any text.
+    void everyFieldTakesItsLengthAndNoMore_data() { addTypingFaces(); }
+    void everyFieldTakesItsLengthAndNoMore()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face, true);
+        o.run([&] {
+            o.typeEveryField([&](QWidget *box, const TypedField &field) {
+                const QString text = typedText(box);
+                // A box of several lines keeps the lines before the one typed over.
+                QVERIFY2(qobject_cast<QLineEdit *>(box) ? text == field.holds : text.endsWith(field.holds),
+                         qPrintable(field.name + QStringLiteral(" holds ") + text));
+            });
+            QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+            QVERIFY(o.w->isAdding());
+        });
+    }
+
+    // Esc is no character: in a field during an entry it changes nothing, no field refuses
+    // it with a message, and the entry goes on where it was.
+    void escInAFieldChangesNothing_data() { addTypingFaces(true); }
+    void escInAFieldChangesNothing()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face, true);
+        o.run([&] {
+            o.typeEveryField([&](QWidget *box, const TypedField &field) {
+                QWidget *focus = Keys::focus();
+                const QString before = typedText(box);
+                Keys::press(Qt::Key_Escape);
+                QVERIFY2(o.program.messages.shown.isEmpty(),
+                         qPrintable(field.name + u':' + o.program.messages.texts().join(u'|')));
+                QVERIFY2(o.w->isAdding(), qPrintable(field.name));
+                QCOMPARE(Keys::focus(), focus);
+                QCOMPARE(typedText(box), before);
+            });
         });
     }
 

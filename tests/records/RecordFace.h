@@ -11,6 +11,29 @@
 class ProgramFixture;
 class RecordWindow;
 
+// A field of a record window as the user types into it during an add: the keys typed over
+// it, and what the box then holds. A button named in its place is pressed on the way (the
+// chart display's toggle).
+struct TypedField
+{
+    QString name;
+    QString keys;
+    QString holds;
+};
+
+// A box that takes `length` characters: typed more, it holds that many.
+inline TypedField upTo(const char *name, int length, QChar key = u'x')
+{
+    return {QString::fromLatin1(name), QString(length + 3, key), QString(length, key)};
+}
+// A box that takes any length: a long text typed, it holds all of it.
+inline TypedField anyLength(const char *name)
+{
+    const QString text(300, u'x');
+    return {QString::fromLatin1(name), text, text};
+}
+inline TypedField pressed(const char *button) { return {QString::fromLatin1(button), {}, {}}; }
+
 // One record window as the shared record-window checks drive it: how the user opens it
 // on a small catalogue, the access keys of its commands, where the focus belongs, what a
 // complete new record is typed as, and how another program deletes the record it shows.
@@ -64,7 +87,20 @@ struct RecordFace
     // The rows of a catalogue where the window opens on no record of its own, an add
     // possible; empty: it has no such face.
     QString emptyCatalog = {};
+    // Every field typed in, in the order the focus takes them once the new record is typed
+    // (typeNew), each with the most it takes (the lists chosen from aside: they take what is
+    // listed).
+    QList<TypedField> fields = {};
+    // Esc presses Cancel during an entry; otherwise it does nothing then.
+    bool escCancels = false;
 };
+
+// The face with the fields the user types in.
+inline RecordFace typing(RecordFace face, QList<TypedField> fields)
+{
+    face.fields = std::move(fields);
+    return face;
+}
 
 // The face of a window that moves from record to record.
 inline RecordFace moving(RecordFace face)

@@ -10,6 +10,7 @@
 // note, a category, a medium): a row clicked while another program holds the catalogue
 // is said to be unreadable, and the list goes back to the row the window shows.
 
+#include "OtherWriters.h"
 #include "faces/HangingWindows.h"
 
 #include "common/FileFaults.h"
@@ -32,6 +33,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using OtherWriters::othersLookedFor;
+using OtherWriters::shownText;
+using OtherWriters::started;
+using OtherWriters::tableImage;
 
 namespace {
 
@@ -280,22 +286,6 @@ QList<std::pair<const char *, KeptRow>> keptRows()
     };
 }
 
-// Every row of the table as stored, each value quoted as SQL writes it: equal only when
-// nothing in it changed, type and bytes.
-QString tableImage(const QString &table)
-{
-    const Database &db = App().CatalogDatabase;
-    QStringList quoted;
-    for (const QVariantList &column :
-         db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}).value().rows)
-        quoted << QStringLiteral("quote(%1)").arg(column.value(0).toString());
-    return db
-        .scalar(QStringLiteral("SELECT group_concat(rowid || ':' || %1, ' / ') FROM (SELECT rowid, * FROM %2 "
-                               "ORDER BY rowid)")
-                    .arg(quoted.join(QStringLiteral(" || '|' || ")), table))
-        ->toString();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(KeptRow)
@@ -305,31 +295,6 @@ namespace {
 // When the other program writes: before Save, before Delete, or while Delete's question is
 // open (the program's look for other writers coming meanwhile, as it does every few seconds).
 enum class Meanwhile { BeforeSave, BeforeDelete, WhileAsked };
-
-// What a line or a box of several lines shows.
-QString shownText(const QWidget *field)
-{
-    const QVariant text = field->property("text");
-    return text.isValid() ? text.toString() : field->property("plainText").toString();
-}
-
-// The program started on the catalogue, in front, on a fixed day.
-bool started(ProgramFixture &p, const QString &catalog)
-{
-    p.useCatalog(catalog);
-    if (!p.start())
-        return false;
-    p.messages.clear();
-    DateText::setToday(QDate(2026, 12, 12));
-    return p.showActive();
-}
-
-// The program's look for other writers comes now.
-void othersLookedFor(ProgramFixture &p)
-{
-    QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
-    QCoreApplication::processEvents();
-}
 
 // The catalogue with a second row in each list of the first album and its first track.
 const QString kTwoOfEach = kCatalog + QStringLiteral(R"(

@@ -1,4 +1,5 @@
 #include "SearchFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
@@ -429,6 +430,50 @@ private slots:
         QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
                  QVariant(qint64(46)));
         QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
+    }
+
+    // In the chooser a line chosen with the arrow keys is the choice: Enter in the list, or
+    // OK by its key, moves the track window to that line's album.
+    void aLineChosenByTheArrowsIsTheChoice_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("OK by its key") << false;
+    }
+
+    void aLineChosenByTheArrowsIsTheChoice()
+    {
+        QFETCH(bool, byEnter);
+        SearchFixture p;
+        Form *tracks = p.openFromMenu(QStringLiteral("mnuTracks"), QStringLiteral("frmTracksEntry"));
+        QVERIFY(tracks);
+        tracks->findChild<QRadioButton *>(QStringLiteral("optTrack"))->click();
+        p.scripts[QStringLiteral("frmFind")] = [](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("moonsh"));
+            w->cmdSearch->click();
+            w->cmdOK->click();
+        };
+        QString chosen;
+        bool okOn = false;
+        p.scripts[QStringLiteral("frmMany")] = [&](Form *f) {
+            auto *m = qobject_cast<frmMany *>(f);
+            QVERIFY(Keys::tabTo(m->lstAlbums));
+            Keys::press(Qt::Key_Down);
+            chosen = m->lstAlbums->currentItem()->text();
+            okOn = m->cmdOK->isEnabled();
+            if (byEnter)
+                Keys::press(Qt::Key_Return);
+            else
+                Keys::alt('O');
+        };
+        QMetaObject::invokeMethod(tracks, "FindRecord");
+        QCOMPARE(chosen, QStringLiteral("Teaser and the Firecat   (AlbumID: 36)"));
+        QVERIFY(okOn);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmMany")));
+        QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
+                 QVariant(qint64(36)));
     }
 
     // Another program has taken the listed table away: the user is told that the catalogue

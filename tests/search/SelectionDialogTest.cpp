@@ -1,8 +1,12 @@
 #include "SearchFixture.h"
+#include "common/ModalDriver.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
+#include "grids/frmAGrid.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/grid/FlexGrid.h"
 #include "search/frmAlbumSelect.h"
 #include "search/frmArtistSelect.h"
 #include "search/frmTrackSelect.h"
@@ -466,6 +470,54 @@ private slots:
                  (QVariantList{QStringLiteral("singer"), QStringLiteral("singes"), QStringLiteral("\u017Finger"),
                                QStringLiteral("\u017Finges"), QStringLiteral("singer*"), QStringLiteral("Rock")}));
         d->Unload();
+    }
+
+    // Another program adds a category while the album selection is open: at the next look
+    // for other writers the Category list offers it, the medium chosen stays chosen, and
+    // OK selects the albums of the new category.
+    void categoriesFollowAnotherProgram()
+    {
+        SearchFixture p;
+        const QVariantList album =
+            p.db()
+                .query(QStringLiteral("SELECT ID, Title, Medium FROM Albums WHERE Medium <> '' ORDER BY ID LIMIT 1"))
+                ->rows.value(0);
+        QCOMPARE(album.size(), 3);
+        const QString medium = album[2].toString();
+        p.trigger(QStringLiteral("mnuAlbumGrid"));
+        auto *grid = qobject_cast<frmAGrid *>(Forms::runtime().activeChild());
+        QVERIFY(grid);
+        QString category;
+        QString mediumShown;
+        QVERIFY(driveModal<frmAlbumSelect>(
+            [grid] { QTest::mouseClick(grid->findChild<QPushButton *>(QStringLiteral("cmdSelect")), Qt::LeftButton); },
+            [&](frmAlbumSelect *d) {
+                d->cboMedium->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(d->cboMedium, medium);
+                QCOMPARE(d->cboMedium->currentText(), medium);
+                QVERIFY(otherConnection(App().CatalogDatabase.path(),
+                                        QStringLiteral("INSERT INTO Categories (Category) VALUES ('Zydeco');"
+                                                       "UPDATE Albums SET Category = 'Zydeco' WHERE ID = %1;")
+                                            .arg(album[0].toLongLong())
+                                            .toUtf8()
+                                            .constData()));
+                QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+                QCoreApplication::processEvents();
+                mediumShown = d->cboMedium->currentText();
+                d->cboCats->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(d->cboCats, QStringLiteral("zy"));
+                category = d->cboCats->currentText();
+                QTest::keyClick(d->cboCats, Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK
+            }));
+        QCOMPARE(mediumShown, medium);
+        QCOMPARE(category, QStringLiteral("Zydeco"));
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(grid->grdDate->rows(), 2);
+        QStringList shown;
+        for (int c = 0; c < grid->grdDate->cols(); ++c)
+            shown << grid->grdDate->textMatrix(1, c);
+        QVERIFY2(shown.contains(album[1].toString()), qPrintable(shown.join(u'|')));
     }
 
     // Opened from its grid while another program holds the catalogue, a selection dialog

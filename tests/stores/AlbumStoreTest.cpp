@@ -150,6 +150,65 @@ private slots:
                                                       "Milestones/Milestones"));
     }
 
+    // An edit writes only over the album shown, and of it only what the user changed: a
+    // field another program changed meanwhile keeps that program's value, and so do the
+    // album's artist and its copy of the name where the artist shown is chosen again. A row
+    // of the album's ID under another title (in any case) or another artist, whether that
+    // album was changed or another recorded under its ID, is written nothing: RecordChanged.
+    void writesOnlyWhatWasChangedOverTheAlbumShown_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<qint64>("artist"); // the artist chosen
+        QTest::addColumn<int>("error");     // 0: saved
+        QTest::addColumn<QString>("row");   // Title|Artist|ArtistID|Label|Condition|Soundex
+        const QString label = "UPDATE Albums SET Label = 'XYZ', Artist = 'M. Davis' WHERE ID = 1;";
+        QTest::newRow("fields changed elsewhere, the artist shown")
+            << label << qint64(1) << 0 << "Kind of Blue|M. Davis|1|XYZ|Worn out|K531";
+        QTest::newRow("fields changed elsewhere, another artist chosen")
+            << label << qint64(2) << 0 << "Kind of Blue|Nina Simone|2|XYZ|Worn out|K531";
+        QTest::newRow("the title changed elsewhere")
+            << "UPDATE Albums SET Title = 'Milestones' WHERE ID = 1;" << qint64(1) << int(DbError::RecordChanged)
+            << "Milestones|Miles Davis|1|Columbia||K531";
+        QTest::newRow("the title in another case")
+            << "UPDATE Albums SET Title = 'KIND OF BLUE' WHERE ID = 1;" << qint64(1) << int(DbError::RecordChanged)
+            << "KIND OF BLUE|Miles Davis|1|Columbia||K531";
+        QTest::newRow("the artist changed elsewhere")
+            << "UPDATE Albums SET Artist = 'Nina Simone', ArtistID = 2, Label = 'XYZ' WHERE ID = 1;" << qint64(1)
+            << int(DbError::RecordChanged) << "Kind of Blue|Nina Simone|2|XYZ||K531";
+        QTest::newRow("another album under its ID")
+            << "DELETE FROM Albums WHERE ID = 1; INSERT INTO Albums (ID, Title, Artist, ArtistID, Soundex) "
+               "VALUES (1, 'Second Imposter', 'Nina Simone', 2, 'S235');"
+            << qint64(1) << int(DbError::RecordChanged) << "Second Imposter|Nina Simone|2|||S235";
+        QTest::newRow("the album deleted")
+            << "DELETE FROM Albums WHERE ID = 1;" << qint64(1) << int(DbError::RecordDeleted) << "";
+    }
+    void writesOnlyWhatWasChangedOverTheAlbumShown()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(qint64, artist);
+        QFETCH(int, error);
+        QFETCH(QString, row);
+        Catalogue c(kTracked);
+        c.otherProgram(meanwhile);
+        const Result<qint64> saved = AlbumStore(c.db).save(
+            {1,
+             {{QStringLiteral("Condition"), QStringLiteral("Worn out")}},
+             artist,
+             artist == 1 ? QStringLiteral("Miles Davis") : QStringLiteral("Nina Simone"),
+             {{QStringLiteral("Title"), QStringLiteral("Kind of Blue")}, {QStringLiteral("ArtistID"), qint64(1)}}});
+        if (error)
+            QCOMPARE(saved.error().number, error);
+        else
+            QCOMPARE(saved, Result<qint64>(1));
+        QCOMPARE(c.stored(QStringLiteral("SELECT Title||'|'||Artist||'|'||ArtistID||'|'||IFNULL(Label, '')||'|'||"
+                                         "IFNULL(Condition, '')||'|'||Soundex FROM Albums WHERE ID = 1")),
+                 row);
+        // The tracks' copies follow only a title stored by the save.
+        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(AlbumTitle, '/') FROM "
+                                         "(SELECT AlbumTitle FROM Tracks WHERE Album = 1 ORDER BY ID)")),
+                 QStringLiteral("Kind of Blue/kind of blue"));
+    }
+
     void savesANewAlbumWithItsCodeAndArtist()
     {
         Catalogue c(kTracked);

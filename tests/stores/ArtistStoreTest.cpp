@@ -258,6 +258,47 @@ private slots:
         QCOMPARE(artistsAndCopies(c), before);
     }
 
+    // An edit writes only over the artist shown: a field another program changed meanwhile
+    // keeps that program's value, but a row of the artist's ID under another name (in any
+    // case), whether renamed or another artist recorded under that ID, is written nothing:
+    // RecordChanged.
+    void writesOnlyOverTheArtistShown_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("error"); // 0: saved
+        QTest::addColumn<QString>("row");
+        QTest::newRow("another field changed elsewhere")
+            << "UPDATE Artists SET AKA = 'Prince of Darkness' WHERE ID = 1;" << 0
+            << "'Miles Davis''Prince of Darkness''Trumpeter'";
+        QTest::newRow("renamed elsewhere") << "UPDATE Artists SET Artist = 'Miles Dewey Davis' WHERE ID = 1;"
+                                           << int(DbError::RecordChanged) << "'Miles Dewey Davis''Dewey'NULL";
+        QTest::newRow("the name in another case") << "UPDATE Artists SET Artist = 'MILES DAVIS' WHERE ID = 1;"
+                                                  << int(DbError::RecordChanged) << "'MILES DAVIS''Dewey'NULL";
+        QTest::newRow("another artist under its ID")
+            << "DELETE FROM Artists WHERE ID = 1; INSERT INTO Artists (ID, Artist) VALUES (1, 'Chet Baker');"
+            << int(DbError::RecordChanged) << "'Chet Baker'NULLNULL";
+    }
+    void writesOnlyOverTheArtistShown()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, error);
+        QFETCH(QString, row);
+        Catalogue c(kCopies);
+        c.otherProgram(meanwhile);
+        const Result<qint64> saved = ArtistStore(c.db).save(
+            {1,
+             {{QStringLiteral("PrimaryRole"), QStringLiteral("Trumpeter")}},
+             QStringLiteral("Miles Davis"),
+             {{QStringLiteral("Artist"), QStringLiteral("Miles Davis")}}});
+        if (error)
+            QCOMPARE(saved.error().number, error);
+        else
+            QCOMPARE(saved, Result<qint64>(1));
+        QCOMPARE(c.stored(QStringLiteral("SELECT quote(Artist)||quote(AKA)||quote(PrimaryRole) FROM Artists "
+                                         "WHERE ID = 1")),
+                 row);
+    }
+
     void deletesOneArtistOnly()
     {
         Catalogue c(kArtists);

@@ -192,6 +192,39 @@ private slots:
         QCOMPARE(rows, QStringList({"Second|the second written|b", "First|the first|a"}));
     }
 
+    // A report shown in a list is found as stored now while its row still names the same
+    // template: renamed, it reads under its new name; deleted, or its row id given to another
+    // report since, it is none.
+    void aReportShownIsFoundAsStoredNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("found"); // empty: none
+        QTest::newRow("unchanged") << ""
+                                   << "Second|the second written|b";
+        QTest::newRow("renamed") << "UPDATE Reports SET Name = 'Later', Description = 'moved on' WHERE rowid = 1"
+                                 << "Later|moved on|b";
+        QTest::newRow("deleted") << "DELETE FROM Reports WHERE rowid = 1"
+                                 << "";
+        QTest::newRow("its row id taken by another")
+            << "DELETE FROM Reports; INSERT INTO Reports VALUES ('3', 'Third', 'another', 'c')"
+            << "";
+    }
+    void aReportShownIsFoundAsStoredNow()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, found);
+        Catalogue c(kLists);
+        const ListStore lists(c.db);
+        const ListStore::Report shown = lists.reports().value().value(0);
+        QCOMPARE(shown.rowId, qint64(1));
+        c.otherProgram(change);
+        const Lookup<ListStore::Report> stored = lists.storedReport(shown);
+        QVERIFY(stored);
+        QCOMPARE(stored->has_value(), !found.isEmpty());
+        if (*stored)
+            QCOMPARE(QStringList({(*stored)->name, (*stored)->description, (*stored)->filename}).join(u'|'), found);
+    }
+
     // A new catalogue's lists are filled in the order given, each list after the one
     // before, the report list made first when the catalogue has none.
     void startingRowsAreAddedInOrder_data()
@@ -252,6 +285,8 @@ private slots:
         QVERIFY(!lists.mediumCodes());
         QVERIFY(!lists.media());
         QVERIFY(!lists.reports());
+        QVERIFY(
+            !lists.storedReport({QStringLiteral("2"), QStringLiteral("Second"), QString(), QStringLiteral("b"), 1}));
         QVERIFY(!lists.addCategory(QStringLiteral("Soul")));
         QVERIFY(!lists.addMedium(QStringLiteral("Digital Audio Tape"), QStringLiteral("DAT")));
         QVERIFY(!lists.addCategory(QStringLiteral("Soul"), [](const QStringList &) { return QString(); }));

@@ -54,8 +54,8 @@ private slots:
         const auto titles = TrackStore(c.db).titlesOf(2);
         QVERIFY(titles);
         QStringList added;
-        for (const QVariant &title : *titles)
-            added << title.toString();
+        for (const TrackStore::Titled &track : *titles)
+            added << track.title.toString();
         QCOMPARE(added, QStringList({"so what", "So What", "So What%"}));
     }
 
@@ -183,6 +183,41 @@ private slots:
         QVERIFY(!added);
         QCOMPARE(added.error().number == DbError::RecordDeleted, gone);
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Tracks")), QStringLiteral("7"));
+    }
+
+    // A track is added only to the album shown: one whose title (in any case) or artist
+    // another program changed since it was shown, or another album recorded under its ID,
+    // takes none (RecordChanged); other fields of the album changed elsewhere are no matter.
+    void addsATrackOnlyToTheAlbumShown_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("error"); // 0: added
+        QTest::newRow("another field changed elsewhere") << "UPDATE Albums SET Label = 'XYZ' WHERE ID = 2" << 0;
+        QTest::newRow("retitled elsewhere")
+            << "UPDATE Albums SET Title = 'Bookends (Remaster)' WHERE ID = 2" << int(DbError::RecordChanged);
+        QTest::newRow("the title in another case")
+            << "UPDATE Albums SET Title = 'BOOKENDS' WHERE ID = 2" << int(DbError::RecordChanged);
+        QTest::newRow("another artist") << "UPDATE Albums SET ArtistID = 1 WHERE ID = 2" << int(DbError::RecordChanged);
+        QTest::newRow("another album under its ID")
+            << "DELETE FROM Albums WHERE ID = 2; INSERT INTO Albums (ID, Title, Artist, ArtistID) "
+               "VALUES (2, 'Second Imposter', 'Miles Davis', 1)"
+            << int(DbError::RecordChanged);
+    }
+    void addsATrackOnlyToTheAlbumShown()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, error);
+        Catalogue c(kTracks);
+        c.otherProgram(meanwhile);
+        const Result<qint64> added = TrackStore(c.db).add(
+            2, {{Column::Tracks::Title, QStringLiteral("America")}},
+            {{Column::Albums::Title, QStringLiteral("Bookends")}, {Column::Albums::ArtistID, qint64(2)}});
+        if (error)
+            QCOMPARE(added.error().number, error);
+        else
+            QCOMPARE(added, Result<qint64>(8));
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Tracks")),
+                 error ? QStringLiteral("7") : QStringLiteral("8"));
     }
 
     void renamesEveryCopyOfTheOldNameAndNoOther()

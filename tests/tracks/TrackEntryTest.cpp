@@ -7,6 +7,9 @@
 #include "albums/frmAlbumEntry.h"
 #include "common/DialogScripts.h"
 #include "common/FileFaults.h"
+#include "common/Keys.h"
+#include "common/OtherProgram.h"
+#include "common/TestTimers.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
@@ -257,6 +260,51 @@ private slots:
             QVERIFY(e->text().isEmpty());
         QVERIFY(p.w->txtTrackArtist->isVisible() && !p.w->cboArtist->isVisible());
         QVERIFY(!p.w->cmdDelete->isEnabled() && !p.w->cmdConfirm->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("hohhffoo"));
+    }
+
+    // Saved while the focus is still in the chart week box, by Save's key or from the
+    // toolbar: the track is stored with its week and year and the add ends there without a
+    // word; nothing of the form the save emptied is checked as if the add went on.
+    void aTrackSavedFromTheWeekBoxEndsTheAdd_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Save by its key") << true;
+        QTest::newRow("Save from the toolbar") << false;
+    }
+    void aTrackSavedFromTheWeekBoxEndsTheAdd()
+    {
+        QFETCH(bool, byKey);
+        TrackFixture p;
+        QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
+        QVERIFY(p.w->showsChartWeek());
+        const int before = p.count(QStringLiteral("SELECT count(*) FROM Tracks"));
+        Keys::alt('A');
+        QVERIFY(p.w->isAdding());
+        Keys::type(QStringLiteral("mi"));
+        Keys::press(Qt::Key_Return);
+        Keys::type(QStringLiteral("Flamenco"));
+        Keys::typeOver(p.w->txtChart, QStringLiteral("5"));
+        Keys::typeOver(p.w->txtChartWeek, QStringLiteral("10"));
+        Keys::typeOver(p.w->txtChartYear, QStringLiteral("98"));
+        Keys::typeOver(p.w->txtChartWeek, QStringLiteral("10"));
+        QCOMPARE(Keys::focus(), p.w->txtChartWeek);
+        if (byKey)
+            Keys::alt('S');
+        else
+            p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), before + 1);
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT Title || '|' || Chart || '|' || ChartWeek || '|' || ChartYear "
+                                            "FROM Tracks WHERE ID = ?"),
+                             {p.lastTrack()})
+                     ->toString(),
+                 QStringLiteral("Flamenco|5|10|98"));
+        QCOMPARE(Keys::focus(), p.w->cmdAdd);
+        for (QLineEdit *e : {p.w->txtTrack, p.w->txtChart, p.w->txtChartWeek, p.w->txtChartYear})
+            QVERIFY(e->text().isEmpty());
         QCOMPARE(p.dataMenu(), QStringLiteral("hohhffoo"));
     }
 
@@ -523,6 +571,45 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("This Album is no longer recorded in this Catalog.\n"
                                                                 "The Track has not been added.")});
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+    }
+
+    // Another program deletes a track listed above the row the user is on: the grid keeps
+    // its place (the same track chosen, scrolled as it was) and its columns their widths,
+    // though no date is in view any more to widen the date column.
+    void theGridKeepsItsPlaceAndWidthsAsATrackAboveGoes()
+    {
+        // Kind of Blue with thirty takes more, the first three of them charted.
+        TrackFixture p(trackCatalog() + QStringLiteral(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+            INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, ChartDate)
+                SELECT 100 + i, 1, 'Kind of Blue', printf('Take %02d', i), 'Miles Davis',
+                       CASE WHEN i <= 3 THEN '1959-08-20' END FROM n;
+        )"));
+        FlexGrid *g = p.w->Grid1;
+        QCOMPARE(g->rows(), 34);
+        QCoreApplication::processEvents(); // the dates in view widen their column
+        g->setTopRow(20);
+        p.clickGrid(24);
+        QCoreApplication::processEvents();
+        const QVariant chosen = g->rowData(24);
+        QCOMPARE(p.w->txtTrack->text(), g->textMatrix(24, 0));
+        QList<int> widths;
+        for (int c = 0; c < g->cols(); ++c)
+            widths << g->columnWidth(c);
+
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Tracks WHERE ID = 2"));
+        QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->rows(), 33);
+        QCOMPARE(g->row(), 23);
+        QCOMPARE(g->rowData(23), chosen);
+        QVERIFY(g->selectionModel()->isRowSelected(23, {}));
+        QCOMPARE(g->topRow(), 20);
+        for (int c = 0; c < g->cols(); ++c)
+            QCOMPARE(g->columnWidth(c), widths[c]);
+        QCOMPARE(p.w->txtTrack->text(), g->textMatrix(23, 0));
+        QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 32 Tracks"));
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     void deletesTheTrackShownWithItsMusiciansAndLyrics()

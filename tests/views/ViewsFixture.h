@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ControlText.h"
 #include "common/ProgramFixture.h"
 
 #include "mainwindow/frmMain.h"
@@ -61,19 +62,6 @@ template<typename View> struct ViewFixture : ViewsFixture
 private:
     const char *m_menuItem;
 };
-
-// The texts of the grid's rows from row 1 on, cells joined by "|".
-inline QStringList gridRows(const FlexGrid *grid)
-{
-    QStringList rows;
-    for (int r = 1; r < grid->rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->cols(); ++c)
-            cells << grid->textMatrix(r, c);
-        rows << cells.join(u'|');
-    }
-    return rows;
-}
 
 inline QStringList headings(const FlexGrid *grid)
 {

@@ -350,6 +350,14 @@ Result<QVariant> Database::scalar(const QString &sql, const QVariantList &params
     return QVariant();
 }
 
+Result<qint64> Database::othersCommits() const
+{
+    const Result<QVariant> count = scalar(QStringLiteral("PRAGMA data_version"));
+    if (!count)
+        return count.error();
+    return count->toLongLong();
+}
+
 Result<bool> Database::hasRow(const QString &sql, const QVariantList &params) const
 {
     if (!m_conn)

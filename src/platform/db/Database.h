@@ -83,6 +83,11 @@ public:
     // Whether the query gives a row.
     Result<bool> hasRow(const QString &sql, const QVariantList &params = {}) const;
 
+    // The engine's count of the commits other connections (another copy of the program,
+    // another tool) made to the file: it moves only when one of them commits, never with a
+    // write of this connection's, so that two equal counts say nobody else wrote between.
+    Result<qint64> othersCommits() const;
+
     Result<bool> tableExists(const QString &table) const;
     // The columns of a table or query, without reading a row.
     Result<QStringList> columnsOf(const QString &sql) const;

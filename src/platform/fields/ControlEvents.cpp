@@ -39,7 +39,10 @@ int keyAscii(const QKeyEvent *event)
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    // Esc is a command, never a character: it presses the window's cancel button while that
+    // is on, and does nothing in a field otherwise. A filter that refuses every character
+    // but its own would refuse it with a message.
+    case Qt::Key_Escape: return 0;
     default: break;
     }
     const QString text = event->text();

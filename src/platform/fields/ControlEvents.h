@@ -95,5 +95,5 @@ private:
 };
 
 // Character code of a key event as the key handlers see it: the typed character, 8 for
-// Backspace, 13 for Enter; 0 when the key types nothing.
+// Backspace, 13 for Enter; 0 when the key types nothing (Esc among them).
 int keyAscii(const QKeyEvent *event);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QValidator>
 
 namespace EntryFields {
 
@@ -294,6 +295,57 @@ void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoi
             break;
         }
     };
+}
+
+namespace {
+
+// The user's changes kept to a length; what the program sets is taken whole.
+class TypedLength : public QValidator
+{
+public:
+    TypedLength(QLineEdit *box, int length) : QValidator(box), m_box(box), m_length(length), m_held(box->text())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_held = text; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        // A text set by the program leaves the box unmodified, and is shown whole. The text
+        // held is still the one before the user's change: the change may shorten a longer
+        // value, or keep its length, but not lengthen it.
+        const qsizetype most = qMax(qsizetype(m_length), m_held.size());
+        if (!m_box->isModified() || input.size() <= most)
+            return Acceptable;
+        // What the change put in is cut to the room left, as a box of that length cuts a
+        // text pasted into it; a key with no room left goes nowhere.
+        qsizetype head = 0;
+        while (head < m_held.size() && head < input.size() && m_held[head] == input[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < m_held.size() - head && tail < input.size() - head
+               && m_held[m_held.size() - 1 - tail] == input[input.size() - 1 - tail])
+            ++tail;
+        const qsizetype room = most - head - tail;
+        if (room <= 0)
+            return Invalid;
+        input = input.left(head) + input.mid(head, room) + input.right(tail);
+        pos = int(head + room);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_box;
+    int m_length;
+    QString m_held;
+};
+
+} // namespace
+
+void holdWhole(QLineEdit *field, int holds)
+{
+    const int typed = field->maxLength();
+    field->setMaxLength(holds);
+    field->setValidator(new TypedLength(field, typed));
 }
 
 void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> editing)

@@ -116,6 +116,12 @@ private:
 // value only when it is one number (or nothing), and otherwise refuses it with a message.
 void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoint);
 
+// A box that shows whole every value the program puts in it, up to `holds` characters,
+// while the user types no more than the box's own length (its maximum length as laid out):
+// no change of the user's, typed, pasted or dropped, takes the text past that length, nor
+// past the length of a longer value shown (an amount the value adjuster stored).
+void holdWhole(QLineEdit *field, int holds);
+
 // The release year: 1900 to 2099 can be typed; leaving it with one to three characters
 // while editing sends the focus back (that return is no new gain of focus).
 void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> editing);

@@ -6,6 +6,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,13 @@ void tabChain(const QList<QWidget *> &controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+void tabInto(QWidget *control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    if (auto *list = qobject_cast<QComboBox *>(control); list && list->lineEdit())
+        list->lineEdit()->selectAll();
 }
 
 } // namespace Controls

@@ -102,5 +102,8 @@ void captionedFields(Window *window, const Field<Window> (&rows)[N], const Capti
 // The tab order, in the order given: the one way a window sets it. A control that Tab does
 // not stop at is passed over, so the controls on either side of it follow each other.
 void tabChain(const QList<QWidget *> &controls);
+// The focus put in the control as if Tab had brought it there: a list's text is selected,
+// whether or not its window is the active one already.
+void tabInto(QWidget *control);
 
 } // namespace Controls

@@ -1,8 +1,8 @@
 #include "HandBackDialog.h"
 
+#include "Controls.h"
+
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
 
 void HandBackDialog::setHandBackButton(QAbstractButton *button)
 {
@@ -27,14 +27,9 @@ void HandBackDialog::handBackCancelled()
 void HandBackDialog::Form_Activate()
 {
     // Once, when the dialog first comes up: later activations keep the user's place.
-    if (m_firstFocus) {
-        // As if tabbed into: a list's text is selected, whether or not the window is
-        // already the active one.
-        m_firstFocus->setFocus(Qt::TabFocusReason);
-        if (auto *list = qobject_cast<QComboBox *>(m_firstFocus.data()); list && list->lineEdit())
-            list->lineEdit()->selectAll();
-        m_firstFocus = nullptr;
-    }
+    if (m_firstFocus)
+        Controls::tabInto(m_firstFocus);
+    m_firstFocus = nullptr;
 }
 
 void HandBackDialog::Form_QueryUnload(bool &cancel, int unloadMode)

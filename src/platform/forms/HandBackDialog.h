@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Asked.h"
 #include "Form.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,7 @@
 // answer the dialog hands back only when it was not, and unloads the dialog in both cases.
 namespace HandBack {
 
-inline const QString kCancelled = QStringLiteral("Cancelled");
+inline const QString &kCancelled = AnsweringDialog::kCancelled;
 
 } // namespace HandBack
 

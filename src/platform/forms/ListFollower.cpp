@@ -25,10 +25,7 @@ ListFollower::ListFollower(List list)
                                    .refreshRelated = {},
                                    .tell = [](const DbError &error) { TellUnreadable(error); },
                                })
-{
-    if (!m_list.tables.isEmpty())
-        m_list.window->followList(m_list.tables, [this] { readAgain(); });
-}
+{}
 
 Outcome ListFollower::read()
 {
@@ -36,5 +33,3 @@ Outcome ListFollower::read()
         return read.error();
     return {};
 }
-
-void ListFollower::readAgain() { (void)m_follower.retry(RecordFollower::Telling::OnChange); }

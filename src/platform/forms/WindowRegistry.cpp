@@ -8,6 +8,14 @@ WindowRegistry::Factory WindowRegistry::factory(const QString &name) const
     return it == m_factories.end() ? Factory() : it->second;
 }
 
+QStringList WindowRegistry::names() const
+{
+    QStringList names;
+    for (const auto &registered : m_factories)
+        names.append(registered.first);
+    return names;
+}
+
 Form *WindowRegistry::find(const QString &name) const
 {
     for (Form *f : m_loaded)

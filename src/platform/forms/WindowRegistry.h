@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -22,6 +23,8 @@ public:
     // The factory registered for that name (an empty one when there is none).
     Factory factory(const QString &name) const;
     void unregisterFactory(const QString &name) { m_factories.erase(name); }
+    // The names of the windows registered, sorted.
+    QStringList names() const;
 
     // The loaded window of that name, or nullptr: never loads it.
     Form *find(const QString &name) const;

@@ -1,30 +1,18 @@
 #include "WindowRequest.h"
 
+#include "Asked.h"
 #include "Form.h"
-#include "Forms.h"
 
 #include <QPointer>
 
 Form *LoadWithRequest(const QString &window, const WindowRequest &request)
 {
-    Forms &forms = Forms::runtime();
-    Form *form = forms.find(window);
-    if (!form) {
-        // Made, but not loaded: the request reaches it before its load handler runs.
-        const Forms::Factory make = forms.windows().factory(window);
-        form = make ? make() : nullptr;
-    }
+    Form *form = Served::windowFor(window);
     auto *served = dynamic_cast<RequestServed *>(form);
-    if (!served) {
-        if (form && !form->isLoaded())
-            form->deleteLater();
-        return nullptr;
-    }
+    if (!served)
+        return Served::letGo(form);
     served->serveRequest(request);
-    const QPointer<Form> loaded(form);
-    form->Load();
-    // Unloaded by its own load handler, it never comes up.
-    return loaded && loaded->isLoaded() ? loaded.data() : nullptr;
+    return Served::load(form);
 }
 
 Form *OpenWithRequest(const QString &window, const WindowRequest &request, bool modal)

@@ -47,6 +47,12 @@ public:
 
     // Reads the rows again now, in place; told once when they cannot be read.
     Outcome follow();
+    // Reads them again only while they could not be read: as the window comes to the front.
+    void readAgain()
+    {
+        if (isUnreadable())
+            (void)follow();
+    }
     bool isUnreadable() const { return m_follower.isUnreadable(); }
 
 private:

@@ -7,7 +7,8 @@
 #include "platform/forms/Forms.h"
 
 SONDRILLA_RECORD_FACE(
-    Album, RecordFace{
+    Album,
+    typing(RecordFace{
                QStringLiteral("album"),
                QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz'), ('Blues');
@@ -66,4 +67,26 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO Medium VALUES ('Compact Disc', 'CD'), ('Long Play Vinyl', 'LP');
         INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
     )"),
-           })
+           },
+           {upTo("txtTitle", 35),
+            upTo("txtCatalog", 15),
+            upTo("txtLabel", 25),
+            // A whole date, completed as the focus moves on by itself.
+            {QStringLiteral("txtPurchaseDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
+            // A year of four digits, 1900 to 2099.
+            {QStringLiteral("txtReleaseYear"), QStringLiteral("19991"), QStringLiteral("1999")},
+            upTo("txtChart", 3, u'7'),
+            // Eight digits, with the separators the mask puts in: a whole date with its
+            // four-digit year, whatever more is typed.
+            {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
+            pressed("cmdWeek"),
+            upTo("txtChartWeek", 2, u'1'),
+            upTo("txtChartYear", 2, u'9'),
+            upTo("txtCountry", 20),
+            upTo("txtLocation", 35),
+            upTo("txtCondition", 12),
+            upTo("txtRating", 12),
+            upTo("txtPurchasePrice", 6, u'7'),
+            upTo("txtReplacementCost", 6, u'7'),
+            upTo("txtProducer", 22),
+            upTo("txtEngineer", 22)}))

@@ -46,4 +46,5 @@ SONDRILLA_RECORD_FACE(
                 {},
                 // A category to choose from, and no artist yet.
                 QStringLiteral("INSERT INTO Categories VALUES ('Jazz');"),
+                {upTo("txtName", 38), upTo("txtAKA", 38), upTo("txtRole", 20), upTo("txtDef", 20)},
             }))

@@ -88,6 +88,7 @@ inline RecordFace musiciansFace(const QString &name, const QString &catalog,
         QString(),
     };
     face.mainMenus = false;
+    face.fields = {upTo("txtMusician", 38), upTo("txtInstrument", 38)};
     return face;
 }
 

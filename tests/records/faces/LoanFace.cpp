@@ -39,9 +39,9 @@ RecordFace withNoLoans(RecordFace face)
 
 SONDRILLA_RECORD_FACE(
     Loan,
-    withNoLoans(moving(RecordFace{
-        QStringLiteral("loan"),
-        QStringLiteral(R"(
+    typing(withNoLoans(moving(RecordFace{
+               QStringLiteral("loan"),
+               QStringLiteral(R"(
         INSERT INTO Medium VALUES ('Compact Disc','CD'), ('Long Play Vinyl','LP');
         INSERT INTO Albums (ID, Title, Artist, Medium, Loan) VALUES
             (1, 'Kind of Blue', 'Miles Davis', 'CD', 1), (2, 'Pastel Blues', 'Nina Simone', 'LP', 1),
@@ -49,27 +49,33 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO Loans (Album, Borrower, LoanDate, ExpectedBack) VALUES
             (1, 'Ann', '2026-11-01', '2026-12-24'), (2, 'Bob', '2026-10-05', NULL);
     )"),
-        [](ProgramFixture &p) -> RecordWindow * {
-            Forms::runtime().setModalHook([](Form *f) {
-                if (f->name() == QLatin1String("frmFind"))
-                    chooseFirstAlbum(f);
-            });
-            p.trigger(QStringLiteral("mnuLoans"));
-            return qobject_cast<frmLoans *>(Forms::runtime().find(QStringLiteral("frmLoans")));
-        },
-        QStringLiteral("SELECT count(*) FROM Loans"),
-        'A',
-        'E',
-        'S',
-        'L',
-        QStringLiteral("txtBorrower"),
-        QStringLiteral("txtBorrower"),
-        [] { Keys::type(QStringLiteral("Cy")); },
-        QStringLiteral("cmdAdd"),
-        QStringLiteral("cmdAdd"),
-        // Another program ends the loan shown, as this one does.
-        QStringLiteral("DELETE FROM Loans WHERE Album = 1; UPDATE Albums SET Loan = 0 WHERE ID = 1"),
-        QStringLiteral("This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
-        QStringLiteral("Loan Record has NOT been added!"),
-        QStringLiteral("Loan Record has NOT been edited!"),
-    })))
+               [](ProgramFixture &p) -> RecordWindow * {
+                   Forms::runtime().setModalHook([](Form *f) {
+                       if (f->name() == QLatin1String("frmFind"))
+                           chooseFirstAlbum(f);
+                   });
+                   p.trigger(QStringLiteral("mnuLoans"));
+                   return qobject_cast<frmLoans *>(Forms::runtime().find(QStringLiteral("frmLoans")));
+               },
+               QStringLiteral("SELECT count(*) FROM Loans"),
+               'A',
+               'E',
+               'S',
+               'L',
+               QStringLiteral("txtBorrower"),
+               QStringLiteral("txtBorrower"),
+               [] { Keys::type(QStringLiteral("Cy")); },
+               QStringLiteral("cmdAdd"),
+               QStringLiteral("cmdAdd"),
+               // Another program ends the loan shown, as this one does.
+               QStringLiteral("DELETE FROM Loans WHERE Album = 1; UPDATE Albums SET Loan = 0 WHERE ID = 1"),
+               QStringLiteral(
+                   "This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
+               QStringLiteral("Loan Record has NOT been added!"),
+               QStringLiteral("Loan Record has NOT been edited!"),
+           })),
+           // The dates take a whole date through their mask, completed as the focus moves on
+           // by itself.
+           {upTo("txtBorrower", 18),
+            {QStringLiteral("txtOutDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
+            {QStringLiteral("txtBackDate"), QStringLiteral("01042000"), QStringLiteral("01/04/2000")}}))

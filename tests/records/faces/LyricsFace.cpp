@@ -36,5 +36,7 @@ SONDRILLA_RECORD_FACE(Lyrics, [] {
     face.mainMenus = false;
     face.openToAdd = [](ProgramFixture &p) { return lyricsOfRow(p, 1); };
     face.afterEdit = QStringLiteral("cmdEdit");
+    face.fields = {anyLength("rtb1")};
+    face.escCancels = true;
     return face;
 }())

@@ -50,4 +50,6 @@ SONDRILLA_RECORD_FACE(QuizMaker, RecordFace{
                                      // Another quiz file may be opened, made or destroyed.
                                      .offeredUnreadable = {QStringLiteral("cmdOpen"), QStringLiteral("cmdNew"),
                                                            QStringLiteral("cmdDestroy")},
+                                     .fields = {anyLength("txtQuestion"), upTo("txtAns1", 40), upTo("txtAns2", 40),
+                                                upTo("txtAns3", 40), upTo("txtAns4", 40)},
                                  })

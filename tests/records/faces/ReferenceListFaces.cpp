@@ -44,15 +44,18 @@ RecordFace referenceList(const char *name, const char *menuItem, const char *for
 
 } // namespace
 
-SONDRILLA_RECORD_FACE(Categories, referenceList(
-                                      "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
-                                      [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"))
+SONDRILLA_RECORD_FACE(Categories,
+                      typing(referenceList(
+                                 "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
+                                 [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
+                             {upTo("txtCategory", 20)}))
 
-SONDRILLA_RECORD_FACE(Media, referenceList(
-                                 "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
-                                 [] {
-                                     Keys::type(QStringLiteral("Digital Audio Tape"));
-                                     Keys::press(Qt::Key_Return);
-                                     Keys::type(QStringLiteral("DAT"));
-                                 },
-                                 "Medium has NOT been added!"))
+SONDRILLA_RECORD_FACE(Media, typing(referenceList(
+                                        "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
+                                        [] {
+                                            Keys::type(QStringLiteral("Digital Audio Tape"));
+                                            Keys::press(Qt::Key_Return);
+                                            Keys::type(QStringLiteral("DAT"));
+                                        },
+                                        "Medium has NOT been added!"),
+                                    {upTo("txtMedium", 20), upTo("txtCode", 5)}))

@@ -9,7 +9,8 @@
 // The track window shows an album and adds tracks to it; it edits none. The record that
 // can be gone is the album, which takes its one track with it.
 SONDRILLA_RECORD_FACE(
-    Track, RecordFace{
+    Track,
+    typing(RecordFace{
                QStringLiteral("track"),
                QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz');
@@ -56,4 +57,19 @@ SONDRILLA_RECORD_FACE(
                // Find and Like look for another album, whatever became of the one shown; the
                // chart date's toggle only shows the date as its week, or back.
                {QStringLiteral("cmdFind"), QStringLiteral("cmdSoundex"), QStringLiteral("cmdWeek")},
-           })
+           },
+           {upTo("txtTrack", 38),
+            upTo("txtRecordedAs", 38),
+            upTo("txtPosition", 3, u'7'),
+            upTo("txtSide", 2),
+            upTo("txtMins", 3, u'7'),
+            upTo("txtSecs", 2, u'5'),
+            upTo("txtMusic", 22),
+            upTo("txtLyrics", 22),
+            upTo("txtChart", 3, u'7'),
+            // Eight digits, with the separators the mask puts in: a whole date with its
+            // four-digit year, whatever more is typed.
+            {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
+            pressed("cmdWeek"),
+            upTo("txtChartWeek", 2, u'1'),
+            upTo("txtChartYear", 2, u'9')}))

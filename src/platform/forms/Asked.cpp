@@ -1,0 +1,93 @@
+#include "Asked.h"
+
+#include "Controls.h"
+#include "Forms.h"
+
+#include <QAbstractButton>
+
+void AnsweringDialog::setCancelButton(QAbstractButton *button, CancelCaption caption)
+{
+    m_cancelButton = button;
+    m_cancelCaption = caption;
+    Form::setCancelButton(button);
+    connect(button, &QAbstractButton::clicked, this, &AnsweringDialog::cancelled);
+}
+
+void AnsweringDialog::answered()
+{
+    m_cancelled = false;
+    Hide();
+}
+
+void AnsweringDialog::cancelled()
+{
+    m_cancelled = true;
+    if (m_cancelButton && m_cancelCaption == CancelCaption::Cancelled)
+        m_cancelButton->setText(kCancelled);
+    Hide();
+}
+
+void AnsweringDialog::Form_Activate()
+{
+    // Once, when the dialog first comes up: later activations keep the user's place.
+    if (m_firstFocus)
+        Controls::tabInto(m_firstFocus);
+    m_firstFocus = nullptr;
+}
+
+void AnsweringDialog::Form_QueryUnload(bool &cancel, int unloadMode)
+{
+    // Only the user's close box cancels; the opener's own unload must proceed.
+    if (unloadMode != FormControlMenu || !closeBoxCancels())
+        return;
+    cancel = true;
+    cancelled();
+}
+
+namespace Served {
+
+Form *windowFor(const QString &name)
+{
+    Forms &forms = Forms::runtime();
+    if (Form *loaded = forms.find(name))
+        return loaded;
+    // Made, but not loaded: the request reaches it before its load handler runs.
+    const Forms::Factory make = forms.windows().factory(name);
+    return make ? make() : nullptr;
+}
+
+Form *letGo(Form *unserved)
+{
+    if (unserved && !unserved->isLoaded())
+        unserved->deleteLater();
+    return nullptr;
+}
+
+Form *load(Form *form)
+{
+    const QPointer<Form> loaded(form);
+    form->Load();
+    return loaded && loaded->isLoaded() ? loaded.data() : nullptr;
+}
+
+Form *show(Form *form)
+{
+    const QPointer<Form> shown(form);
+    form->Show();
+    return shown && shown->isLoaded() ? shown.data() : nullptr;
+}
+
+bool showModal(Form *form)
+{
+    const QPointer<Form> shown(form);
+    form->ShowModal();
+    return shown && shown->isLoaded();
+}
+
+bool cancelled(const Form *form)
+{
+    const auto *dialog = qobject_cast<const AnsweringDialog *>(form);
+    return dialog && dialog->isCancelled();
+}
+
+} // namespace Served

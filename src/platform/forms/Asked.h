@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QPointer>
+
+#include <optional>
+
+// A window is opened for a request of its own type, and a dialog answers the window that
+// asked with a value of the type its request names. Request::kWindow is the registered name
+// of the window that serves the request, written once beside the request: an opener hands
+// a request, never a window name with a tag that means one thing to one window and
+// another to the next, and never reads the dialog's controls for its answer.
+
+// A window opened for a Request.
+template<class Request> class Serves
+{
+public:
+    virtual ~Serves() = default;
+    // A window not loaded yet is served before it loads, so that its load handler already
+    // knows what it is for; a loaded one is served as it is asked again, and decides itself
+    // whether the request changes what it shows.
+    virtual void serve(const Request &request) = 0;
+};
+
+// A dialog that answers the window that asked it.
+template<class Request> class Answers : public Serves<Request>
+{
+public:
+    using Answer = typename Request::Answer;
+    // Read once the modal show has returned; nothing when nothing was chosen.
+    virtual std::optional<Answer> answer() const = 0;
+};
+
+// The base of a dialog that answers: it hides once it has an answer or is cancelled, and
+// never unloads itself, so that the window that asked reads it and then unloads it. Its
+// cancel button, Esc and the close box cancel. A cancel is the dialog's state: the caption
+// it may write on the button is what the user sees, never what the opener reads.
+class AnsweringDialog : public Form
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kCancelled = QStringLiteral("Cancelled");
+    // Whether the cancel button reads "Cancelled" once it has cancelled.
+    enum class CancelCaption { Kept, Cancelled };
+
+    explicit AnsweringDialog(const QString &name) : Form(name, Kind::Dialog) {}
+
+    bool isCancelled() const { return m_cancelled; }
+
+protected:
+    // The button whose click, and Esc, cancel.
+    void setCancelButton(QAbstractButton *button, CancelCaption caption = CancelCaption::Kept);
+    // The control that has the focus when the dialog comes up.
+    void setFirstFocus(QWidget *control) { m_firstFocus = control; }
+    // The concrete dialog holds its answer: the dialog hides.
+    void answered();
+    void cancelled();
+    // A dialog whose close box unloads it outright answers nothing.
+    virtual bool closeBoxCancels() const { return true; }
+    void Form_Activate() override;
+    void Form_QueryUnload(bool &cancel, int unloadMode) override;
+
+private:
+    QPointer<QAbstractButton> m_cancelButton;
+    CancelCaption m_cancelCaption = CancelCaption::Kept;
+    QPointer<QWidget> m_firstFocus;
+    bool m_cancelled = false;
+};
+
+// What the templates below share, apart from the request's type.
+namespace Served {
+
+// The loaded window of that name, else a new one from its registered factory, not loaded
+// yet; nullptr when no factory is registered.
+Form *windowFor(const QString &name);
+// A window that serves nothing of what it was asked: one made for the asking goes again.
+// Always nullptr.
+Form *letGo(Form *unserved);
+// Loaded: the window, or nullptr when it unloaded itself as it loaded.
+Form *load(Form *form);
+// Shown: the window, or nullptr when it unloaded itself as it showed.
+Form *show(Form *form);
+// Shown modal until it hides or unloads: whether it is still loaded then.
+bool showModal(Form *form);
+bool cancelled(const Form *form);
+
+} // namespace Served
+
+// The window that serves the request, served and loaded, not shown yet: nullptr when no
+// such window is registered, it serves no such request, or it unloaded itself as it loaded.
+template<class Request> Form *LoadFor(const Request &request)
+{
+    Form *form = Served::windowFor(QString::fromLatin1(Request::kWindow));
+    auto *served = dynamic_cast<Serves<Request> *>(form);
+    if (!served)
+        return Served::letGo(form);
+    served->serve(request);
+    return Served::load(form);
+}
+
+// The same, shown modeless.
+template<class Request> Form *Open(const Request &request)
+{
+    Form *form = LoadFor(request);
+    return form ? Served::show(form) : nullptr;
+}
+
+// The dialog's answer to the request: nothing when no dialog answers it, the user
+// cancelled, or the dialog unloaded itself. Whichever way it ends, the dialog is unloaded.
+template<class Request> std::optional<typename Request::Answer> Ask(const Request &request)
+{
+    Form *form = LoadFor(request);
+    const auto *answers = dynamic_cast<const Answers<Request> *>(form);
+    if (!answers) {
+        if (form)
+            form->Unload();
+        return std::nullopt;
+    }
+    if (!Served::showModal(form))
+        return std::nullopt;
+    std::optional<typename Request::Answer> answer;
+    if (!Served::cancelled(form))
+        answer = answers->answer();
+    form->Unload();
+    return answer;
+}
