@@ -126,6 +126,37 @@ private slots:
         QCOMPARE(listed(t), expected);
     }
 
+    // End reaches the last item of the whole list and shows it, in a flat list and in a tree
+    // whose expanded items have sub-items still unread.
+    void endReachesTheLastItemOfTheWholeList()
+    {
+        Outline o;
+        o.resize(200, 300);
+        o.show();
+        const QList<OutlineItem> all = numbered(QStringLiteral("n"), 2 * Outline::kPageSize + 50);
+        o.addItems(all.mid(0, Outline::kPageSize), pagesOf(all.mid(Outline::kPageSize)));
+        o.setListIndex(0);
+        QTest::keyClick(&o, Qt::Key_End);
+        QCOMPARE(o.listCount(), all.size());
+        QCOMPARE(o.listIndex(), all.size() - 1);
+        QVERIFY(o.viewport()->rect().contains(o.visualRect(o.modelIndex(o.listIndex()))));
+
+        Outline t;
+        t.resize(200, 300);
+        t.show();
+        t.setSubItemLoader(
+            [](const OutlineItem &parent) { return pagesOf(numbered(parent.text, Outline::kPageSize + 30)); });
+        t.addItems({{QStringLiteral("A"), 0, true}, {QStringLiteral("B"), 1, true}});
+        t.setItemExpanded(0, true);
+        t.setItemExpanded(Outline::kPageSize + 1, true); // "B", after A's first page
+        t.setListIndex(0);
+        QTest::keyClick(&t, Qt::Key_End);
+        QCOMPARE(t.listCount(), 2 * (Outline::kPageSize + 31));
+        QCOMPARE(t.list(t.listIndex()), QStringLiteral("B229"));
+        QVERIFY(t.viewport()->rect().contains(t.visualRect(t.modelIndex(t.listIndex()))));
+        QCOMPARE(t.list(Outline::kPageSize + 31), QStringLiteral("B")); // A's sub-items all above it
+    }
+
     void groupKeepsOneButtonDown()
     {
         QWidget panel;

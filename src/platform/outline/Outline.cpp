@@ -279,6 +279,8 @@ void Outline::keyPressEvent(QKeyEvent *event)
         return;
     }
     const int before = listIndex();
+    if (event->key() == Qt::Key_End)
+        readToTheEnd();
     QTreeView::keyPressEvent(event);
     // An item reached with the arrows (or Home, End, the page keys, a typed letter) is
     // picked as a click picks it.
@@ -407,6 +409,23 @@ void Outline::readWhatComesIntoView()
             const int children = lastTop.isValid() && isExpanded(lastTop) ? m_model->childCount(lastTop.row()) : 0;
             read = endInView(children ? m_model->index(children - 1, 0, lastTop) : lastTop) && m_model->readMore({});
         }
+    }
+    m_reading = false;
+}
+
+void Outline::readToTheEnd()
+{
+    // End reaches the last item of the whole list, not of the pages read so far: every page
+    // still unread is read first, so that nothing read afterwards comes in above the place
+    // End leaves the view at.
+    if (m_reading)
+        return;
+    m_reading = true;
+    while (m_model->readMore({})) {}
+    for (int row = 0; row < m_model->topCount(); ++row) {
+        const QModelIndex top = m_model->index(row, 0);
+        if (isExpanded(top))
+            while (m_model->readMore(top)) {}
     }
     m_reading = false;
 }

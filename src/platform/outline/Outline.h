@@ -77,6 +77,7 @@ protected:
 private:
     // Reads the next pages of every list whose end is in view (or scrolled past).
     void readWhatComesIntoView();
+    void readToTheEnd();
     void markFirstItem();
 
     class Model;
