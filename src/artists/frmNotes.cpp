@@ -202,10 +202,10 @@ Result<bool> frmNotes::ownerStored() const
     return AlbumStore(db).isStored(id);
 }
 
-Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
+Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
-        return RecordFollower::State::Empty;
+        return Follower::State::Empty;
     const auto &rs = Data1->recordset();
     const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
     // An owner gone leaves none of its notes on show, and none to move through.
@@ -221,7 +221,7 @@ Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
             return found.error();
     if (const Outcome listed = FillNotesList(); !listed)
         return listed.error();
-    return *stored ? RecordFollower::State::Shown : RecordFollower::State::Gone;
+    return *stored ? Follower::State::Shown : Follower::State::Gone;
 }
 
 void frmNotes::refreshRelated(const CatalogChanges &) { showAgain(shownId()); }

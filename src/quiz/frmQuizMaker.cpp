@@ -200,7 +200,7 @@ void frmQuizMaker::showNothing()
     clearWinnerMarking();
 }
 
-Result<RecordFollower::State> frmQuizMaker::shownNow()
+Result<Follower::State> frmQuizMaker::shownNow()
 {
     // Opened again when a read before failed: the quiz may be readable now.
     if (!Data1->isOpen()) {
@@ -219,9 +219,9 @@ Result<RecordFollower::State> frmQuizMaker::shownNow()
         return count.error();
     }
     // Read again after it could not be, the question it stands on shows again whole.
-    if (shownState() == RecordFollower::State::Unreadable && Data1->recordset().hasCurrent())
+    if (shownState() == Follower::State::Unreadable && Data1->recordset().hasCurrent())
         Data1->showCurrent();
-    return *count == 0 ? RecordFollower::State::Empty : RecordFollower::State::Shown;
+    return *count == 0 ? Follower::State::Empty : Follower::State::Shown;
 }
 
 void frmQuizMaker::showCurrentQuiz()

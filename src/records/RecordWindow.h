@@ -8,9 +8,9 @@
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
 #include "platform/fields/MandatoryFields.h"
+#include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
-#include "platform/forms/RecordFollower.h"
 
 #include <QList>
 #include <QStringList>
@@ -64,9 +64,9 @@ public:
     bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
     // it could not read.
-    RecordFollower::State shownState() const;
+    Follower::State shownState() const;
     // A record on show that the record commands act on: browsing, and neither gone nor none.
-    bool showsRecord() const { return !isEntering() && shownState() == RecordFollower::State::Shown; }
+    bool showsRecord() const { return !isEntering() && shownState() == Follower::State::Shown; }
     // Browsing no record: none, or one gone meanwhile. What hangs on a record is cleared
     // then; a window that cannot read keeps what it showed, whole, never half of it.
     bool showsNoRecord() const;
@@ -182,7 +182,7 @@ protected:
     void showAgain(const QVariant &id);
     // The record on show read again as a command is about to act on it, and what the window
     // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
-    RecordFollower::State shownNow();
+    Follower::State shownNow();
     // A row the user chose in the window's list or grid (a track of the album, a note, a
     // musician, a category), read and shown as stored now: `load` reads and shows it, true
     // when it did, false when it has gone meanwhile. The list and what the window shows
@@ -195,7 +195,6 @@ protected:
     // its own): the one routine every hook's failure reaches, called by the base alone.
     void tellUnreadable(const DbError &error) const;
 
-    void catalogChanged(const CatalogChanges &changes) override;
     // The standard life of a record window: the records opened once the window has loaded
     // (where the base opens them), the Window menu's items and the main window's commands
     // following it to the front and away. An entry open when it closes is dropped and said so.
@@ -276,7 +275,7 @@ protected:
     bool rereading() const;
     // A read of the window's own beside the record failed: the record is read again with
     // it, and when it still cannot be, the window shows that it cannot read and says so.
-    void readAgain(RecordFollower::Telling telling = RecordFollower::Telling::Always);
+    void readAgain(Follower::Telling telling = Follower::Telling::Always);
     // The focus once an entry ends: the declared control after a saved add or any saved
     // entry, else the first command that is on.
     QWidget *focusAfterEntry(EntryEnd end);
