@@ -156,11 +156,11 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     m_owner = NoteRules::ownerOf(owner.kind);
     lstNotes->clear(); // a list that cannot be read keeps what it holds: never another owner's
     NoteOwnerTag = m_owner->tag;
-    declareShown(shownOwner());
     Data1->setRecordSource(NoteStore::recordSource(owner.kind, ownerKey()));
+    // Opened here; notes that cannot be read are said so by the opening, and shown as such.
+    declareShown(shownOwner());
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
-    // Notes that cannot be read are said so by the opening, and shown as such.
-    if (openRecords()) {
+    if (shownState() != Follower::State::Unreadable) {
         if (noteId.isValid())
             showNote(noteId); // exactly the note clicked
         else if (!line.isEmpty())

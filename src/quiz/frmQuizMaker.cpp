@@ -81,10 +81,7 @@ frmQuizMaker::frmQuizMaker()
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
     // it stands, once the save, the cancel or the delete has read the questions again.
-    declareShown({.table = QuizTable::Quiz,
-                  .data = Data1,
-                  .reread = [this](const QVariant &) { return shownNow(); },
-                  .file = [] { return App().QuizPathAndName; }});
+    declareShown(shownQuiz());
     // A stored question cannot be typed into: the focus moves on at once, to Add or, when
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
@@ -224,10 +221,20 @@ Result<Follower::State> frmQuizMaker::shownNow()
     return *count == 0 ? Follower::State::Empty : Follower::State::Shown;
 }
 
+RecordWindow::Shown frmQuizMaker::shownQuiz()
+{
+    return {.table = QuizTable::Quiz,
+            .data = Data1,
+            .reread = [this](const QVariant &) { return shownNow(); },
+            .file = [] { return App().QuizPathAndName; }};
+}
+
 void frmQuizMaker::showCurrentQuiz()
 {
-    // A quiz that cannot be read is told by the opening, and shows nothing.
-    if (openRecords(App().QuizPathAndName))
+    // The quiz now open is declared anew and opened there; one that cannot be read is told
+    // by the opening, and shows nothing.
+    declareShown(shownQuiz());
+    if (shownState() != Follower::State::Unreadable)
         showQuizContent();
 }
 

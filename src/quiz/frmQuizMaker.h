@@ -91,6 +91,7 @@ private:
     // What is on show, read where it stands: the questions are read again by the save,
     // the cancel and the delete that change them.
     Result<Follower::State> shownNow();
+    Shown shownQuiz();
 
     // The file commands (frmQuizMakerCommands.cpp).
     void cmdOpen_Click();

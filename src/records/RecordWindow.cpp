@@ -66,6 +66,8 @@ void RecordWindow::declareShown(Shown shown)
     // quiz's) are no rows of the catalogue that the notices speak of.
     const Shown &declared = m_shown->declaration();
     subscribe({.tables = declared.reads, .row = declared.file ? nullptr : &m_shown->follower()});
+    if (isLoaded())
+        (void)m_shown->open(declared.file ? declared.file() : QString()); // told and shown there
 }
 
 void RecordWindow::openNotes()
@@ -78,13 +80,6 @@ void RecordWindow::refillNotes()
 {
     if (m_shown)
         m_shown->fillNotes(showsRecord());
-}
-
-Outcome RecordWindow::openRecords(const QString &file)
-{
-    if (!m_shown)
-        return DbError::make(DbError::ObjectNotSet);
-    return m_shown->open(file);
 }
 
 void RecordWindow::afterMove()

@@ -161,17 +161,16 @@ protected:
     }
 
     using Shown = ShownRecord::Declaration;
+    // What the window shows from now on. A window loaded already (one served another
+    // record, or another file) has its records opened here at once, as the base opens them
+    // once a window loads: a catalogue that cannot be read is told, and the window shows
+    // that it cannot read.
     void declareShown(Shown shown);
     DataControl *data() const;
     // The notes window opened on the record shown (a window with notes).
     void openNotes();
     bool mandatoryFilled() const { return m_controls.mandatoryFilled(); }
 
-    // Opens the data control on the catalogue the windows show (or on `file`, for records
-    // kept in a file of their own) and shows its first record (or none), as a window does
-    // when it loads. A catalogue that cannot be read is told here, and the window shows
-    // that it cannot read. The path of a window that opens its records itself.
-    Outcome openRecords(const QString &file = QString());
     // The controls set for the mode and what is shown, and the main window told.
     void applyState();
     // A move was made by the window itself (a list clicked, a search): a window whose

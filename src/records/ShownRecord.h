@@ -66,8 +66,9 @@ public:
         // quiz's own): the data control opens there.
         std::function<QString()> file = {};
         // The record window opens the records once its Form_Load has run, centred, and shows
-        // the window, saying meanwhile what loads (none: nothing). False: the window opens
-        // them itself (the path not yet moved onto the record window).
+        // the window, saying meanwhile what loads (none: nothing). False: a window served its
+        // record once it has loaded (shown by its opener), whose records are opened as it
+        // declares what it shows then.
         bool opensOnLoad = true;
         QString loading = {};
         // The size (in twips) a window standing in the main window takes once it is shown,
