@@ -249,7 +249,7 @@ void frmAlbumEntry::stateApplied()
 void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
 {
     if (changes.touches(Table::Artists, Data1->recordset().value(Col::ArtistID).toLongLong()) && !readRelated())
-        readAgain(RecordFollower::Telling::OnChange);
+        readAgain(Follower::Telling::OnChange);
 }
 
 // ---- an entry ------------------------------------------------------------------------

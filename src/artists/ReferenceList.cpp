@@ -55,7 +55,7 @@ RecordCommands::State ReferenceList::recordState() const
     return state;
 }
 
-Result<RecordFollower::State> ReferenceList::readRows()
+Result<Follower::State> ReferenceList::readRows()
 {
     const PlaceKeeper place = m_list ? PlaceKeeper(m_list) : PlaceKeeper(m_grid);
     if (const Outcome filled = m_fill(); !filled)
@@ -65,7 +65,7 @@ Result<RecordFollower::State> ReferenceList::readRows()
     if (m_listed && !(m_list ? place.restore(m_list) : place.restore(m_grid)))
         m_chosen = false;
     m_listed = true;
-    return RecordFollower::State::Shown;
+    return Follower::State::Shown;
 }
 
 void ReferenceList::followRows()
@@ -118,7 +118,7 @@ void ReferenceList::forgetChosen()
 
 QWidget *ReferenceList::browseFocus() const { return cmdClose; }
 
-bool ReferenceList::deletable() const { return m_chosen && shownState() == RecordFollower::State::Shown; }
+bool ReferenceList::deletable() const { return m_chosen && shownState() == Follower::State::Shown; }
 
 Result<bool> ReferenceList::startEntry(Mode mode)
 {

@@ -89,7 +89,7 @@ private:
     Shown shownRows(const QString &table);
     ControlGroups listControls() const;
     // The rows as stored now, in place: the row chosen stays chosen while it is stored.
-    Result<RecordFollower::State> readRows();
+    Result<Follower::State> readRows();
     void followRows();
     void forgetChosen();
     // The row chosen before a click that chose none, chosen again (none when none was).

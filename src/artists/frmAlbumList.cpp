@@ -33,6 +33,7 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
         .lists = {List1},
         .read = [this] { return fillTitles(); },
     });
+    subscribe({.lists = {&m_titles->follower()}});
 }
 
 QSize frmAlbumList::sizeHint() const { return Twips::size(4515, 4320); }

@@ -156,11 +156,11 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     m_owner = NoteRules::ownerOf(owner.kind);
     lstNotes->clear(); // a list that cannot be read keeps what it holds: never another owner's
     NoteOwnerTag = m_owner->tag;
-    declareShown(shownOwner());
     Data1->setRecordSource(NoteStore::recordSource(owner.kind, ownerKey()));
+    // Opened here; notes that cannot be read are said so by the opening, and shown as such.
+    declareShown(shownOwner());
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
-    // Notes that cannot be read are said so by the opening, and shown as such.
-    if (openRecords()) {
+    if (shownState() != Follower::State::Unreadable) {
         if (noteId.isValid())
             showNote(noteId); // exactly the note clicked
         else if (!line.isEmpty())
@@ -202,10 +202,10 @@ Result<bool> frmNotes::ownerStored() const
     return AlbumStore(db).isStored(id);
 }
 
-Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
+Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
-        return RecordFollower::State::Empty;
+        return Follower::State::Empty;
     const auto &rs = Data1->recordset();
     const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
     // An owner gone leaves none of its notes on show, and none to move through.
@@ -221,7 +221,7 @@ Result<RecordFollower::State> frmNotes::rereadNotes(const QVariant &owner)
             return found.error();
     if (const Outcome listed = FillNotesList(); !listed)
         return listed.error();
-    return *stored ? RecordFollower::State::Shown : RecordFollower::State::Gone;
+    return *stored ? Follower::State::Shown : Follower::State::Gone;
 }
 
 void frmNotes::refreshRelated(const CatalogChanges &) { showAgain(shownId()); }

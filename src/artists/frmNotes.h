@@ -63,7 +63,7 @@ protected:
     void Form_Resize() override;
 
     // A note is added only to an owner that is there: never a note that no list shows.
-    bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
+    bool canAdd() const override { return shownState() == Follower::State::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
     Result<Deleted> removeShown() override;
@@ -79,7 +79,7 @@ private:
     Shown shownOwner();
     // The owner's notes read again as stored, on the note shown while it is there (on the
     // first when `owner` is invalid); an owner gone shows none.
-    Result<RecordFollower::State> rereadNotes(const QVariant &owner);
+    Result<Follower::State> rereadNotes(const QVariant &owner);
     // The note on show as stored when it was read; none when none is shown.
     std::optional<NoteStore::Shown> shownNote();
     // Whether the owner's row is still stored (an album, an artist, a loan).

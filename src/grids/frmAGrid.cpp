@@ -74,6 +74,7 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
         .read = [this] { return refreshTracks(); },
         .keepPlace = [this] { return keepTracksPlace(); },
     });
+    subscribe({.lists = {&m_albums->follower(), &m_tracksPane->follower()}});
     buildButtonPanel();
     m_buttons = {pnlButtons, 75, 4950, 8265, 735};
     Controls::tabChain({cmdSelect, cmdSort, cmdClose, chkTracks, chkAlphaTracks, grdDate, grdDateTracks, cmdNext,

@@ -50,6 +50,7 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
             },
         .count = [this] { showCount(); },
     });
+    subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
 }
 

@@ -51,6 +51,7 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
         .grids = {grd},
         .read = [this] { return readAsShown(); },
     });
+    subscribe({.lists = {&m_rows->follower()}});
     pnlButtons = new QFrame(this);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     place(pnlButtons, 75, 5325, 8265, 375);

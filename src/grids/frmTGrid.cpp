@@ -48,6 +48,7 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     m_rows.emplace(layouts().followed(
         this, Table::Tracks, grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); },
         [this] { showCount(); }));
+    subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdClose, cmdSelect, cmdSort, grdDate, cmdFind, cmdNext, grdWeek});
 }
 

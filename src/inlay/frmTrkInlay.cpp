@@ -1,6 +1,7 @@
 #include "frmTrkInlay.h"
 
 #include "InlayRules.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -125,9 +126,6 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
 
-    // The albums are read again only when they may have changed: a click reads the album's
-    // tracks alone. Heard before the lists are read again.
-    followList({Table::Albums}, [this] { m_albumsChanged = true; });
     m_lists.emplace(FollowedList::Lists{
         .window = this,
         .tables = {Table::Albums, Table::Tracks},
@@ -137,6 +135,18 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
         .captionNote = true,
         .keepPlace = [this] { return keepStart(); },
     });
+    // The lists are read again in catalogChanged, once it is known whether the albums may
+    // have changed.
+    subscribe({.tables = m_lists->follower().tables()});
+}
+
+void frmTrkInlay::catalogChanged(const CatalogChanges &changes)
+{
+    // The albums are read again only when they may have changed: a click reads the album's
+    // tracks alone.
+    if (changes.touches(Table::Albums))
+        m_albumsChanged = true;
+    m_lists->follower().follow(changes);
 }
 
 void frmTrkInlay::Form_Load()

@@ -39,6 +39,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool &cancel, int unloadMode) override;
+    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void lstAlbums_Click();

@@ -185,5 +185,5 @@ void frmLoans::refreshRelated(const CatalogChanges &changes)
     if (changes.touches(Table::Albums))
         showAgain(shownId());
     else if (!Data2->Refresh())
-        readAgain(RecordFollower::Telling::OnChange);
+        readAgain(Follower::Telling::OnChange);
 }

@@ -78,6 +78,7 @@ frmReports::frmReports() : Form(QString::fromLatin1(kName))
         .captionNote = true,
         .keepPlace = [this] { return keepChosen(); },
     });
+    subscribe({.lists = {&m_list->follower()}});
 }
 
 bool frmReports::eventFilter(QObject *watched, QEvent *event)

@@ -42,19 +42,6 @@ void useHighlight(QLabel *label)
 
 frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
 {
-    // The record served is one row of its kind's table; asked for another kind, the window
-    // may serve a record of another table.
-    followRow(
-        [this] {
-            const MediaKind *kind = mediaKindOf(m_mediaTag);
-            return kind ? kind->table() : QString();
-        },
-        [this] { return m_recordId; });
-    // A window that never served a record (an unknown kind) follows none.
-    followRecord([this](const CatalogChanges &changes) {
-        if (m_follower)
-            m_follower->follow(changes);
-    });
     setCaption(QStringLiteral(" Sound Sample"));
     setMinButton(false); // a fixed dialog border
     Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
@@ -148,29 +135,35 @@ void frmMultimedia::serve(const MediaKind &kind, const WindowRequest &request)
 
 void frmMultimedia::follow(const MediaKind &kind)
 {
-    RecordFollower::Window w;
-    w.table = kind.table();
-    w.shownId = [this] { return m_recordId; };
-    w.reread = [this, kind = &kind](const QVariant &id) -> Result<RecordFollower::State> {
-        // The record's name and path as stored now; with no record served there is nothing
-        // to read again.
-        if (!id.isValid())
-            return RecordFollower::State::Empty;
-        const Lookup<Attachment> record = showStoredPath(*kind);
-        if (!record)
-            return record.error();
-        if (!*record)
-            return RecordFollower::State::Gone;
-        lblItemName->setText(TrimBlanks((*record)->name));
-        lblItemName->adjustSize();
-        return RecordFollower::State::Shown;
-    };
-    w.show = [this](RecordFollower::State state) {
-        // A path that cannot be read for now stays shown, as it was last read.
-        if (state == RecordFollower::State::Gone || state == RecordFollower::State::Empty)
-            showNoRecord();
-    };
-    m_follower.emplace(std::move(w));
+    // The record served is one row of its kind's table; asked for another kind, the window
+    // serves a record of another table, and follows that one alone. A window that never
+    // served a record (an unknown kind) follows none.
+    m_followedKind = &kind;
+    m_follower.emplace(static_cast<Follower::Reader &>(*this), QStringList{kind.table()});
+    subscribe({.row = &*m_follower});
+}
+
+Result<Follower::State> frmMultimedia::readAgain(const QVariant &id)
+{
+    // The record's name and path as stored now; with no record served there is nothing
+    // to read again.
+    if (!id.isValid())
+        return Follower::State::Empty;
+    const Lookup<Attachment> record = showStoredPath(*m_followedKind);
+    if (!record)
+        return record.error();
+    if (!*record)
+        return Follower::State::Gone;
+    lblItemName->setText(TrimBlanks((*record)->name));
+    lblItemName->adjustSize();
+    return Follower::State::Shown;
+}
+
+void frmMultimedia::showState(Follower::State state)
+{
+    // A path that cannot be read for now stays shown, as it was last read.
+    if (state == Follower::State::Gone || state == Follower::State::Empty)
+        showNoRecord();
 }
 
 void frmMultimedia::showNoRecord()

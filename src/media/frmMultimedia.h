@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/RecordFollower.h"
 #include "platform/forms/WindowRequest.h"
 #include "stores/StoreRows.h"
 
@@ -16,7 +16,7 @@ struct MediaKind;
 // of the attachment fields. Its opener's request carries the kind of media as its tag
 // ("AlbumsPhoto", "AlbumsSound", "AlbumsVideo", "ArtistsPhoto", "TracksSound",
 // "TracksVideo"), the record's ID (invalid: the window shows no record) and its name.
-class frmMultimedia : public Form, public RequestServed
+class frmMultimedia : public Form, public RequestServed, private Follower::Reader
 {
     Q_OBJECT
 
@@ -50,6 +50,11 @@ private:
     // Follows the record now served, of that kind: what is stored for it shown, and nothing
     // offered once it is gone.
     void follow(const MediaKind &kind);
+    // The record served, as its follower reads it again and shows it.
+    Result<Follower::State> readAgain(const QVariant &id) override;
+    void showState(Follower::State state) override;
+    void tellUnreadable(const DbError &) override {} // said where it is read
+    QVariant shownId() const override { return m_recordId; }
     // Its record gone: nothing of it shown, nothing offered that acts on it.
     void showNoRecord();
     void cmdAdd_Click();
@@ -71,5 +76,6 @@ private:
     QVariant m_recordId;                       // the record served; invalid: none
     bool m_busy = false;                       // the file picker or the picture viewer is open over it
     // Follows the record served, in its kind's table: one for each record asked for.
-    std::optional<RecordFollower> m_follower;
+    std::optional<Follower> m_follower;
+    const MediaKind *m_followedKind = nullptr;
 };

@@ -81,10 +81,7 @@ frmQuizMaker::frmQuizMaker()
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
     // it stands, once the save, the cancel or the delete has read the questions again.
-    declareShown({.table = QuizTable::Quiz,
-                  .data = Data1,
-                  .reread = [this](const QVariant &) { return shownNow(); },
-                  .file = [] { return App().QuizPathAndName; }});
+    declareShown(shownQuiz());
     // A stored question cannot be typed into: the focus moves on at once, to Add or, when
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
@@ -200,7 +197,7 @@ void frmQuizMaker::showNothing()
     clearWinnerMarking();
 }
 
-Result<RecordFollower::State> frmQuizMaker::shownNow()
+Result<Follower::State> frmQuizMaker::shownNow()
 {
     // Opened again when a read before failed: the quiz may be readable now.
     if (!Data1->isOpen()) {
@@ -219,15 +216,25 @@ Result<RecordFollower::State> frmQuizMaker::shownNow()
         return count.error();
     }
     // Read again after it could not be, the question it stands on shows again whole.
-    if (shownState() == RecordFollower::State::Unreadable && Data1->recordset().hasCurrent())
+    if (shownState() == Follower::State::Unreadable && Data1->recordset().hasCurrent())
         Data1->showCurrent();
-    return *count == 0 ? RecordFollower::State::Empty : RecordFollower::State::Shown;
+    return *count == 0 ? Follower::State::Empty : Follower::State::Shown;
+}
+
+RecordWindow::Shown frmQuizMaker::shownQuiz()
+{
+    return {.table = QuizTable::Quiz,
+            .data = Data1,
+            .reread = [this](const QVariant &) { return shownNow(); },
+            .file = [] { return App().QuizPathAndName; }};
 }
 
 void frmQuizMaker::showCurrentQuiz()
 {
-    // A quiz that cannot be read is told by the opening, and shows nothing.
-    if (openRecords(App().QuizPathAndName))
+    // The quiz now open is declared anew and opened there; one that cannot be read is told
+    // by the opening, and shows nothing.
+    declareShown(shownQuiz());
+    if (shownState() != Follower::State::Unreadable)
         showQuizContent();
 }
 

@@ -90,7 +90,8 @@ private:
     void showNothing();
     // What is on show, read where it stands: the questions are read again by the save,
     // the cancel and the delete that change them.
-    Result<RecordFollower::State> shownNow();
+    Result<Follower::State> shownNow();
+    Shown shownQuiz();
 
     // The file commands (frmQuizMakerCommands.cpp).
     void cmdOpen_Click();

@@ -6,8 +6,8 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Follower.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/RecordFollower.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
@@ -121,22 +121,22 @@ void MusiciansWindow::serveRequest(const WindowRequest &request)
         m_record = request.recordId;
         return;
     }
-    if (isEntering() || shownState() == RecordFollower::State::Shown || !request.recordId.isValid())
+    if (isEntering() || shownState() == Follower::State::Shown || !request.recordId.isValid())
         return;
     m_record = request.recordId;
     showAgain(m_record);
 }
 
-Result<RecordFollower::State> MusiciansWindow::readRecord()
+Result<Follower::State> MusiciansWindow::readRecord()
 {
     if (!m_record.isValid())
-        return RecordFollower::State::Empty; // no record served: nothing of the catalogue is on show
+        return Follower::State::Empty; // no record served: nothing of the catalogue is on show
     const Result<bool> stored = readHeading(m_record.toLongLong());
     if (!stored.ok())
         return stored.error(); // what is shown stays, and the window says it cannot read
     if (!*stored) {
         showGone();
-        return RecordFollower::State::Gone;
+        return Follower::State::Gone;
     }
     lblID->setText(QString::number(m_record.toLongLong()));
     // The entries as stored now, the one chosen still chosen while it is stored, and shown
@@ -157,7 +157,7 @@ Result<RecordFollower::State> MusiciansWindow::readRecord()
     } else {
         showChosen(row);
     }
-    return RecordFollower::State::Shown;
+    return Follower::State::Shown;
 }
 
 void MusiciansWindow::followList(const CatalogChanges &)

@@ -119,7 +119,7 @@ private:
     // still chosen while it is stored; or gone, nothing of it left, an entry being typed
     // staying.
     // The heading and the list as stored: the state shown, or the engine's error.
-    Result<RecordFollower::State> readRecord();
+    Result<Follower::State> readRecord();
     // A notice beside the record's own row, browsing or entering.
     void followList(const CatalogChanges &changes);
     void showGone();

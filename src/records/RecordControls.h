@@ -2,7 +2,7 @@
 
 #include "RecordEntry.h"
 #include "platform/fields/MandatoryFields.h"
-#include "platform/forms/RecordFollower.h"
+#include "platform/forms/Follower.h"
 
 #include <QList>
 #include <QPointer>
@@ -104,7 +104,7 @@ public:
     struct Situation
     {
         bool entering = false;
-        RecordFollower::State shown = RecordFollower::State::Empty;
+        Follower::State shown = Follower::State::Empty;
         bool canAdd = true;
         bool deletable = false;
         bool closeWhileEntering = false;

@@ -29,15 +29,12 @@ RecordWindow::~RecordWindow() = default;
 
 QVariant RecordWindow::shownId() const { return m_shown ? m_shown->id() : QVariant(); }
 
-RecordFollower::State RecordWindow::shownState() const
-{
-    return m_shown ? m_shown->state() : RecordFollower::State::Empty;
-}
+Follower::State RecordWindow::shownState() const { return m_shown ? m_shown->state() : Follower::State::Empty; }
 
 bool RecordWindow::showsNoRecord() const
 {
-    const RecordFollower::State shown = shownState();
-    return !isEntering() && (shown == RecordFollower::State::Gone || shown == RecordFollower::State::Empty);
+    const Follower::State shown = shownState();
+    return !isEntering() && (shown == Follower::State::Gone || shown == Follower::State::Empty);
 }
 
 DataControl *RecordWindow::data() const { return m_shown ? m_shown->data() : nullptr; }
@@ -48,10 +45,6 @@ void RecordWindow::declareShown(Shown shown)
 {
     // A window that serves another record later declares it again: the record before goes.
     delete m_shown;
-    const auto id = [this] { return shownId(); };
-    followRow(shown.table, id);
-    if (!shown.reads.isEmpty())
-        followTables(shown.reads);
     m_shown = new ShownRecord(this, std::move(shown),
                               {[this] { return isEntering(); }, [this] { return readRelated(); },
                                [this] { applyState(); },
@@ -69,6 +62,12 @@ void RecordWindow::declareShown(Shown shown)
                                        EntryFields::handFocusFromFields(this, add);
                                    afterMove();
                                }});
+    // What it followed before goes with it. Records kept in a file of their own (the
+    // quiz's) are no rows of the catalogue that the notices speak of.
+    const Shown &declared = m_shown->declaration();
+    subscribe({.tables = declared.reads, .row = declared.file ? nullptr : &m_shown->follower()});
+    if (isLoaded())
+        (void)m_shown->open(declared.file ? declared.file() : QString()); // told and shown there
 }
 
 void RecordWindow::openNotes()
@@ -83,13 +82,6 @@ void RecordWindow::refillNotes()
         m_shown->fillNotes(showsRecord());
 }
 
-Outcome RecordWindow::openRecords(const QString &file)
-{
-    if (!m_shown)
-        return DbError::make(DbError::ObjectNotSet);
-    return m_shown->open(file);
-}
-
 void RecordWindow::afterMove()
 {
     if (m_shown && !isEntering())
@@ -102,13 +94,13 @@ void RecordWindow::showAgain(const QVariant &id)
         m_shown->showAgain(id);
 }
 
-void RecordWindow::readAgain(RecordFollower::Telling telling)
+void RecordWindow::readAgain(Follower::Telling telling)
 {
     if (m_shown)
         m_shown->readAgain(telling);
 }
 
-RecordFollower::State RecordWindow::shownNow()
+Follower::State RecordWindow::shownNow()
 {
     if (showsRecord())
         showAgain(shownId());
@@ -128,8 +120,8 @@ void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const s
     // A window that could not read reads again as the user turns to it, and the follower
     // says so when it still cannot: a row of what it showed then names nothing to load. A
     // window that shows no record has no row of it to load either.
-    const bool retried = m_shown && m_shown->follower().retry(RecordFollower::Telling::Always);
-    if (retried || shownState() != RecordFollower::State::Shown) {
+    const bool retried = m_shown && m_shown->follower().retry(Follower::Telling::Always);
+    if (retried || shownState() != Follower::State::Shown) {
         back();
         return;
     }
@@ -151,14 +143,6 @@ bool RecordWindow::showRecord(qint64 id)
         return false;
     afterMove();
     return true;
-}
-
-void RecordWindow::catalogChanged(const CatalogChanges &changes)
-{
-    // Records kept in a file of their own (the quiz's) are no rows of the catalogue that
-    // the notices speak of.
-    if (m_shown && !m_shown->declaration().file)
-        m_shown->follower().follow(changes);
 }
 
 // ---- the controls and what they offer ----------------------------------------------------
@@ -348,12 +332,12 @@ void RecordWindow::applyState() { setControls({}); }
 void RecordWindow::setControls(const std::function<QWidget *()> &focus)
 {
     const bool entering = isEntering();
-    const RecordFollower::State shown = shownState();
+    const Follower::State shown = shownState();
     // A record gone, and a catalogue that cannot be read, never look like an empty one.
-    setCaptionNote(entering                                     ? QString()
-                   : shown == RecordFollower::State::Gone       ? RecordTexts::goneNote(goneNoun())
-                   : shown == RecordFollower::State::Unreadable ? RecordTexts::unreadableNote(m_noun)
-                                                                : QString());
+    setCaptionNote(entering                               ? QString()
+                   : shown == Follower::State::Gone       ? RecordTexts::goneNote(goneNoun())
+                   : shown == Follower::State::Unreadable ? RecordTexts::unreadableNote(m_noun)
+                                                          : QString());
     m_controls.apply(offers(), entering, focus);
     // Nothing hangs on a record that is not shown; what could not be read stays whole.
     if (m_shown && showsNoRecord())
@@ -399,14 +383,14 @@ void RecordWindow::move(Outcome (DataControl::*step)())
     // another record.
     if (isEntering() || !m_shown)
         return;
-    RecordFollower &follower = m_shown->follower();
+    Follower &follower = m_shown->follower();
     // A window that could not read tries again, and says so if it still cannot.
-    if (follower.retry(RecordFollower::Telling::Always) || !data())
+    if (follower.retry(Follower::Telling::Always) || !data())
         return;
     // A move that could not read is told once: by the record shown again on the way, if
     // that could not read what hangs on it, else here.
     if (const Outcome moved = (data()->*step)(); !moved && !follower.isUnreadable())
-        readAgain(RecordFollower::Telling::Always);
+        readAgain(Follower::Telling::Always);
 }
 
 void RecordWindow::MoveFirst() { move(&DataControl::firstRecord); }
@@ -550,7 +534,7 @@ void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
     // from the event loop, as every other window does.
     if (RecordEntry::stored(end) && m_shown) {
         m_shown->follower().moved(); // a window whose record had gone shows one again
-        readAgain(RecordFollower::Telling::OnChange);
+        readAgain(Follower::Telling::OnChange);
         if (!seek(show) && !data())
             showAgain(show);
     } else {
@@ -589,10 +573,10 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
 {
     switch (shownNow()) {
-    case RecordFollower::State::Shown: return std::nullopt;
-    case RecordFollower::State::Gone: return Result<Deleted>(DbError::make(DbError::RecordDeleted));
-    case RecordFollower::State::Empty:
-    case RecordFollower::State::Unreadable: break;
+    case Follower::State::Shown: return std::nullopt;
+    case Follower::State::Gone: return Result<Deleted>(DbError::make(DbError::RecordDeleted));
+    case Follower::State::Empty:
+    case Follower::State::Unreadable: break;
     }
     return Result<Deleted>(Deleted::Declined);
 }
@@ -663,7 +647,7 @@ void RecordWindow::Form_Activate()
     // A window that could not read looks again as it comes to the front: the lock may have
     // gone meanwhile. Still unreadable, it says nothing more (the user was told).
     if (m_shown && !isEntering())
-        m_shown->follower().retry(RecordFollower::Telling::OnChange);
+        m_shown->follower().retry(Follower::Telling::OnChange);
     // The item that opens the window stays off while it is open.
     if (const char *item = m_controls.groups().menuItem)
         MainWindowPort::current().enableMenuItem(QString::fromLatin1(item), false);

@@ -8,9 +8,9 @@
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
 #include "platform/fields/MandatoryFields.h"
+#include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
-#include "platform/forms/RecordFollower.h"
 
 #include <QList>
 #include <QStringList>
@@ -64,9 +64,9 @@ public:
     bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
     // it could not read.
-    RecordFollower::State shownState() const;
+    Follower::State shownState() const;
     // A record on show that the record commands act on: browsing, and neither gone nor none.
-    bool showsRecord() const { return !isEntering() && shownState() == RecordFollower::State::Shown; }
+    bool showsRecord() const { return !isEntering() && shownState() == Follower::State::Shown; }
     // Browsing no record: none, or one gone meanwhile. What hangs on a record is cleared
     // then; a window that cannot read keeps what it showed, whole, never half of it.
     bool showsNoRecord() const;
@@ -161,17 +161,16 @@ protected:
     }
 
     using Shown = ShownRecord::Declaration;
+    // What the window shows from now on. A window loaded already (one served another
+    // record, or another file) has its records opened here at once, as the base opens them
+    // once a window loads: a catalogue that cannot be read is told, and the window shows
+    // that it cannot read.
     void declareShown(Shown shown);
     DataControl *data() const;
     // The notes window opened on the record shown (a window with notes).
     void openNotes();
     bool mandatoryFilled() const { return m_controls.mandatoryFilled(); }
 
-    // Opens the data control on the catalogue the windows show (or on `file`, for records
-    // kept in a file of their own) and shows its first record (or none), as a window does
-    // when it loads. A catalogue that cannot be read is told here, and the window shows
-    // that it cannot read. The path of a window that opens its records itself.
-    Outcome openRecords(const QString &file = QString());
     // The controls set for the mode and what is shown, and the main window told.
     void applyState();
     // A move was made by the window itself (a list clicked, a search): a window whose
@@ -182,7 +181,7 @@ protected:
     void showAgain(const QVariant &id);
     // The record on show read again as a command is about to act on it, and what the window
     // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
-    RecordFollower::State shownNow();
+    Follower::State shownNow();
     // A row the user chose in the window's list or grid (a track of the album, a note, a
     // musician, a category), read and shown as stored now: `load` reads and shows it, true
     // when it did, false when it has gone meanwhile. The list and what the window shows
@@ -195,7 +194,6 @@ protected:
     // its own): the one routine every hook's failure reaches, called by the base alone.
     void tellUnreadable(const DbError &error) const;
 
-    void catalogChanged(const CatalogChanges &changes) override;
     // The standard life of a record window: the records opened once the window has loaded
     // (where the base opens them), the Window menu's items and the main window's commands
     // following it to the front and away. An entry open when it closes is dropped and said so.
@@ -276,7 +274,7 @@ protected:
     bool rereading() const;
     // A read of the window's own beside the record failed: the record is read again with
     // it, and when it still cannot be, the window shows that it cannot read and says so.
-    void readAgain(RecordFollower::Telling telling = RecordFollower::Telling::Always);
+    void readAgain(Follower::Telling telling = Follower::Telling::Always);
     // The focus once an entry ends: the declared control after a saved add or any saved
     // entry, else the first command that is on.
     QWidget *focusAfterEntry(EntryEnd end);

@@ -10,7 +10,7 @@
 ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window)
     : QObject(parent), m_declared(std::move(declaration)), m_window(std::move(window))
 {
-    const auto shows = [this] { return !m_window.entering() && state() == RecordFollower::State::Shown; };
+    const auto shows = [this] { return !m_window.entering() && state() == Follower::State::Shown; };
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
         m_notes = new NotesList(
             notes->list, notes->button,
@@ -19,26 +19,7 @@ ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window
                                  notes.ownerName ? notes.ownerName() : QString()};
             },
             shows);
-    auto reread = m_declared.reread ? m_declared.reread : RecordFollower::rereadOf(m_declared.data);
-    m_follower.emplace(RecordFollower::Window{m_declared.table, [this] { return id(); }, m_window.entering,
-                                              [this, reread](const QVariant &shownId) -> Result<RecordFollower::State> {
-                                                  const Result<RecordFollower::State> now = reread(shownId);
-                                                  if (!now || *now != RecordFollower::State::Shown
-                                                      || m_window.entering())
-                                                      return now;
-                                                  // What hangs on it is read with it: one that cannot be read makes the
-                                                  // whole window one that cannot read.
-                                                  if (const Outcome related = showRelated(); !related)
-                                                      return related.error();
-                                                  return now;
-                                              },
-                                              [this](RecordFollower::State) { m_window.show(); }, m_window.refreshLists,
-                                              [this](const CatalogChanges &changes) {
-                                                  m_window.refreshRelated(changes);
-                                                  if (m_notes && m_notes->touchedBy(changes))
-                                                      fillNotes(state() == RecordFollower::State::Shown);
-                                              },
-                                              m_window.tell});
+    m_follower.emplace(static_cast<Follower::Reader &>(*this), QStringList{m_declared.table});
     if (m_declared.data)
         connect(m_declared.data, &DataControl::Reposition, this, [this] {
             if (m_window.entering())
@@ -48,7 +29,7 @@ ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window
             if (m_follower->isRereading() || !m_declared.data->recordset().hasCurrent())
                 return;
             if (!showRelated())
-                readAgain(RecordFollower::Telling::Always);
+                readAgain(Follower::Telling::Always);
         });
 }
 
@@ -57,6 +38,36 @@ ShownRecord::~ShownRecord()
     // A window that serves another record declares it again: the notes of the one before
     // follow no more.
     delete m_notes;
+}
+
+Result<Follower::State> ShownRecord::readAgain(const QVariant &shownId)
+{
+    const Result<Follower::State> now = m_declared.reread ? m_declared.reread(shownId)
+                                                          : Follower::readAgainFrom(m_declared.data, shownId);
+    if (!now || *now != Follower::State::Shown || m_window.entering())
+        return now;
+    // What hangs on it is read with it: one that cannot be read makes the whole window one
+    // that cannot read.
+    if (const Outcome related = showRelated(); !related)
+        return related.error();
+    return now;
+}
+
+void ShownRecord::showState(Follower::State) { m_window.show(); }
+
+void ShownRecord::tellUnreadable(const DbError &error) { m_window.tell(error); }
+
+bool ShownRecord::entering() const { return m_window.entering(); }
+
+void ShownRecord::changedBeside(const CatalogChanges &changes, bool entering)
+{
+    if (entering) {
+        m_window.refreshLists(changes);
+        return;
+    }
+    m_window.refreshRelated(changes);
+    if (m_notes && m_notes->touchedBy(changes))
+        fillNotes(state() == Follower::State::Shown);
 }
 
 QVariant ShownRecord::id() const
@@ -74,13 +85,13 @@ QVariant ShownRecord::id() const
     return shown.isNull() ? QVariant() : QVariant(shown.toLongLong());
 }
 
-RecordFollower::State ShownRecord::state() const
+Follower::State ShownRecord::state() const
 {
     if (m_follower && m_follower->isUnreadable())
-        return RecordFollower::State::Unreadable;
+        return Follower::State::Unreadable;
     if (m_follower && m_follower->isGone())
-        return RecordFollower::State::Gone;
-    return id().isValid() ? RecordFollower::State::Shown : RecordFollower::State::Empty;
+        return Follower::State::Gone;
+    return id().isValid() ? Follower::State::Shown : Follower::State::Empty;
 }
 
 Outcome ShownRecord::open(const QString &file)
@@ -91,7 +102,7 @@ Outcome ShownRecord::open(const QString &file)
         m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().notices().followedFile() : file);
         (void)m_declared.data->Refresh(); // a fault is met again by the read below, and told there
     }
-    const Result<RecordFollower::State> now = m_follower->reread(m_declared.data ? QVariant() : id());
+    const Result<Follower::State> now = m_follower->reread(m_declared.data ? QVariant() : id());
     if (!now)
         return now.error();
     return {};
@@ -102,13 +113,13 @@ bool ShownRecord::seek(const QVariant &shownId)
     if (!shownId.isValid())
         return false;
     if (!m_declared.data)
-        return m_follower->reread(shownId) == RecordFollower::State::Shown;
+        return m_follower->reread(shownId) == Follower::State::Shown;
     // A record this window has just added may stand beyond the rows its record set holds;
     // a record set that cannot be read is read again by the follower, which tells it.
     const Result<bool> found = m_declared.data->findEqual(m_declared.idField, shownId);
     if (found.ok() && *found)
         return true;
-    return m_follower->reread(shownId) == RecordFollower::State::Shown;
+    return m_follower->reread(shownId) == Follower::State::Shown;
 }
 
 void ShownRecord::showAgain(const QVariant &shownId)
@@ -116,7 +127,7 @@ void ShownRecord::showAgain(const QVariant &shownId)
     (void)m_follower->reread(shownId); // a failure is told and shown by the follower
 }
 
-void ShownRecord::readAgain(RecordFollower::Telling telling)
+void ShownRecord::readAgain(Follower::Telling telling)
 {
     (void)m_follower->reread(id(), telling); // a failure is told and shown by the follower
 }
@@ -201,7 +212,7 @@ void ShownRecord::fillNotes(bool shown)
         return;
     }
     if (!m_notes->fill())
-        readAgain(RecordFollower::Telling::OnChange);
+        readAgain(Follower::Telling::OnChange);
 }
 
 Outcome ShownRecord::fillNotesNow() { return m_notes ? m_notes->fill() : Outcome(); }

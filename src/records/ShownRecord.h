@@ -2,7 +2,7 @@
 
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
-#include "platform/forms/RecordFollower.h"
+#include "platform/forms/Follower.h"
 #include "stores/NoteStore.h"
 
 #include <QObject>
@@ -23,7 +23,7 @@ class QAbstractButton;
 // The record a record window shows: its row (through a data control, or read by the
 // window), what is read beside it and its notes, kept as the catalogue holds them while
 // other windows and other programs write, by one follower.
-class ShownRecord : public QObject
+class ShownRecord : public QObject, private Follower::Reader
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ public:
         QString idField = QStringLiteral("ID"); // the field of the data control's rows that is the ID
         // Where no data control holds the record: its ID, and how it is read again.
         std::function<QVariant()> id = {};
-        std::function<Result<RecordFollower::State>(const QVariant &)> reread = {};
+        std::function<Result<Follower::State>(const QVariant &)> reread = {};
         // The columns of the data control's row that say which record it is (an album's
         // title and artist, as its store names them): an entry holds their values as the
         // window shows them, for the store to write only over that record. None: the row
@@ -66,8 +66,9 @@ public:
         // quiz's own): the data control opens there.
         std::function<QString()> file = {};
         // The record window opens the records once its Form_Load has run, centred, and shows
-        // the window, saying meanwhile what loads (none: nothing). False: the window opens
-        // them itself (the path not yet moved onto the record window).
+        // the window, saying meanwhile what loads (none: nothing). False: a window served its
+        // record once it has loaded (shown by its opener), whose records are opened as it
+        // declares what it shows then.
         bool opensOnLoad = true;
         QString loading = {};
         // The size (in twips) a window standing in the main window takes once it is shown,
@@ -95,11 +96,12 @@ public:
     DataControl *data() const { return m_declared.data; }
     // The ID of the record on show; invalid when there is none.
     QVariant id() const;
+    QVariant shownId() const override { return id(); }
     // What is shown while browsing: a record, none, one gone meanwhile, or what could not
     // be read.
-    RecordFollower::State state() const;
-    RecordFollower &follower() { return *m_follower; }
-    const RecordFollower &follower() const { return *m_follower; }
+    Follower::State state() const;
+    Follower &follower() { return *m_follower; }
+    const Follower &follower() const { return *m_follower; }
 
     // Opens the data control on the file named (a record without one: reads it) and reads as
     // every later read does.
@@ -109,7 +111,7 @@ public:
     // Reads the record with that ID again (the first when invalid); a failure is told and
     // shown by the follower.
     void showAgain(const QVariant &id);
-    void readAgain(RecordFollower::Telling telling);
+    void readAgain(Follower::Telling telling);
 
     // What says which record is shown (the declared identity's columns with their values),
     // held from the row on show as an entry begins; empty when nothing is held.
@@ -131,10 +133,17 @@ public:
     void openNotes();
 
 private:
+    // The record as its follower reads it again and shows it.
+    Result<Follower::State> readAgain(const QVariant &shownId) override;
+    void showState(Follower::State state) override;
+    void tellUnreadable(const DbError &error) override;
+    bool entering() const override;
+    void changedBeside(const CatalogChanges &changes, bool entering) override;
+
     Declaration m_declared;
     Window m_window;
     QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
-    std::optional<RecordFollower> m_follower;
+    std::optional<Follower> m_follower;
     // What the row of the record's ID holds now, set against what is held: where the row
     // holds it, the count of others' commits is kept; where it holds another record, that
     // is taken as held only for a write of this program's (`ownWrite`) with no commit of

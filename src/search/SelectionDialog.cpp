@@ -157,6 +157,7 @@ void SelectionDialog::readNames(std::function<Outcome()> read, const QList<TypeA
                 };
             },
     });
+    subscribe({.lists = {&m_names->follower()}});
     (void)m_names->follow(); // told there when the catalogue cannot be read
 }
 

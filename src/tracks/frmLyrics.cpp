@@ -153,17 +153,17 @@ void frmLyrics::serveRequest(const WindowRequest &request)
         LyricsTrackID = request.recordId;
 }
 
-Result<RecordFollower::State> frmLyrics::readLyrics()
+Result<Follower::State> frmLyrics::readLyrics()
 {
     m_lyrics.reset();
     // Opened for no track, the window shows none and takes none.
     if (!LyricsTrackID.isValid())
-        return RecordFollower::State::Empty;
+        return Follower::State::Empty;
     const Result<bool> track = readTitle();
     if (!track.ok())
         return track.error();
     if (!*track)
-        return RecordFollower::State::Gone;
+        return Follower::State::Gone;
     const Lookup<TrackStore::StoredLyrics> lyrics =
         TrackStore(App().CatalogDatabase).storedLyrics(LyricsTrackID.toLongLong());
     if (!lyrics)
@@ -171,10 +171,10 @@ Result<RecordFollower::State> frmLyrics::readLyrics()
     m_lyrics = *lyrics;
     if (!m_lyrics) {
         rtb1->clear();
-        return RecordFollower::State::Empty;
+        return Follower::State::Empty;
     }
     showStored(true);
-    return RecordFollower::State::Shown;
+    return Follower::State::Shown;
 }
 
 Result<bool> frmLyrics::readTitle()
@@ -220,10 +220,10 @@ void frmLyrics::stateApplied()
     // The box's viewing look is the window colour it opens with, not the button face of
     // the other windows' fields.
     setLook(isEntering());
-    const RecordFollower::State shown = shownState();
-    setTitle(isEntering() || shown == RecordFollower::State::Shown ? LyricsTrackTitle : QString());
+    const Follower::State shown = shownState();
+    setTitle(isEntering() || shown == Follower::State::Shown ? LyricsTrackTitle : QString());
     // The track has gone, and its lyrics with it: nothing of them stays on show.
-    if (!isEntering() && shown == RecordFollower::State::Gone)
+    if (!isEntering() && shown == Follower::State::Gone)
         rtb1->clear();
 }
 

@@ -49,7 +49,7 @@ protected:
     void afterLoad() override;
 
     // Add only while the track stands without lyrics: one text per track.
-    bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == RecordFollower::State::Empty; }
+    bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == Follower::State::Empty; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
     void dropEntry() override;
@@ -60,7 +60,7 @@ protected:
 
 private:
     // The track's lyrics as stored now: shown, none, or gone with the track.
-    Result<RecordFollower::State> readLyrics();
+    Result<Follower::State> readLyrics();
     // The track's title as stored now: false when the track is gone, nothing when the
     // catalogue cannot be read.
     Result<bool> readTitle();

@@ -294,7 +294,7 @@ bool frmTracksEntry::showsTrack() const
 
 RecordCommands::State frmTracksEntry::recordState() const
 {
-    const bool album = shownState() == RecordFollower::State::Shown;
+    const bool album = shownState() == Follower::State::Shown;
     State state{album && showsTrack(), isEntering(), album};
     offerAsButtons(state);
     // Find and Like look for another album, whatever became of the one shown.

@@ -105,7 +105,7 @@ protected:
     void Form_Activate() override;
 
     // A track is added to the album shown, and only then; one in the form is deleted.
-    bool canAdd() const override { return shownState() == RecordFollower::State::Shown; }
+    bool canAdd() const override { return shownState() == Follower::State::Shown; }
     bool deletable() const override { return showsTrack(); }
     bool deleteRemovesShown() const override { return false; } // a track goes, its album stays
     Result<bool> startEntry(Mode mode) override;
@@ -142,7 +142,7 @@ private:
     Result<bool> refreshHeading();
     void showTrack(const TrackRecords::Track &track);
     void showTracks(const QList<TrackStore::Listed> &tracks);
-    Result<RecordFollower::State> rereadAlbum(const QVariant &id);
+    Result<Follower::State> rereadAlbum(const QVariant &id);
     Outcome listTracks();
     void showNoAlbum();
     Outcome refreshTracks(bool reloadShown);

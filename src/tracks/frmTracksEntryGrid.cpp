@@ -174,13 +174,13 @@ void frmTracksEntry::focusFirstBlank()
 
 // ---- following the catalogue ---------------------------------------------------------
 
-Result<RecordFollower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
+Result<Follower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
 {
     // Read as at loading, from the catalogue open now (another may stand in the old one's
     // place): the album of the same ID, or the first when none was shown. Its heading and
     // tracks are read beside it (readRelated).
-    const Result<RecordFollower::State> state = RecordFollower::rereadOf(Data1)(id);
-    if (state && *state != RecordFollower::State::Shown)
+    const Result<Follower::State> state = Follower::readAgainFrom(Data1, id);
+    if (state && *state != Follower::State::Shown)
         showNoAlbum();
     return state;
 }
@@ -208,7 +208,7 @@ void frmTracksEntry::refreshRelated(const CatalogChanges &changes)
     const bool track = m_trackInForm.isValid() && changes.touches(Table::Tracks, m_trackInForm.toLongLong());
     // What cannot be read is never shown as empty: the window reads again, and says so.
     if ((heading && !refreshHeading().ok()) || (tracks && !refreshTracks(track)))
-        readAgain(RecordFollower::Telling::OnChange);
+        readAgain(Follower::Telling::OnChange);
 }
 
 void frmTracksEntry::showNoAlbum()

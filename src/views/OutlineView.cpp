@@ -72,8 +72,9 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
         .read = [this] { return RereadList(); },
         .keepPlace = [this] { return keepListPlace(); },
     });
-    // The details hang on tracks and albums too; they are read again after the list.
-    followList({items.table, Table::Tracks, Table::Albums}, [this] { followDetail(); });
+    // The details hang on tracks and albums too; they are read again after the list (in
+    // catalogChanged).
+    subscribe({.tables = {items.table, Table::Tracks, Table::Albums}, .lists = {&m_list->follower()}});
     m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
     PicClip1.setPicture(letterStrip());
     PicClip2.setPicture(allStrip());

@@ -69,6 +69,7 @@ public:
 protected:
     OutlineView(const char *name, const Texts &texts, const ItemSource &items, const ResizeMetrics &metrics,
                 const char *listPanelName);
+    void catalogChanged(const CatalogChanges &) override { followDetail(); }
 
     QFrame *listPanel() const { return m_listPanel; }
     const Database &db() const;

@@ -8,6 +8,7 @@
 #include "artists/NoteRules.h"
 #include "artists/frmNotes.h"
 #include "platform/db/ChangeNotices.h"
+#include "platform/db/DatabaseTestHooks.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -40,6 +41,33 @@ void anotherProgram(ArtistFixture &p, const QString &sql)
     QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
     QCoreApplication::processEvents();
 }
+
+// The statements the catalogue's connection runs on a table's notes, from now on.
+class NoteReads
+{
+public:
+    NoteReads(const Database &db, QString table) : m_db(DatabaseTestHooks::engine(db)), m_table(std::move(table))
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &NoteReads::seen, this);
+    }
+    ~NoteReads() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    NoteReads(const NoteReads &) = delete;
+    NoteReads &operator=(const NoteReads &) = delete;
+
+    int runs = 0;
+
+private:
+    static int seen(unsigned, void *self, void *statement, void *)
+    {
+        auto *reads = static_cast<NoteReads *>(self);
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+        if (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && sql.contains(reads->m_table))
+            ++reads->runs;
+        return 0;
+    }
+    sqlite3 *m_db;
+    QString m_table;
+};
 
 } // namespace
 
@@ -548,6 +576,38 @@ private slots:
         QVERIFY(p.drive<frmNotes>([&] { ArtistFixture::clickLine(album->lstNotes, 1); },
                                   [&](frmNotes *n) { seen = noteText(n); }));
         QCOMPARE(seen, QStringLiteral("Sleeve/Worn."));
+    }
+
+    // Served another owner, the window follows that owner's notes alone: what this program
+    // writes to the first owner (an artist whose ID is the album's) neither reads the notes
+    // shown again nor names the artist.
+    void aNotesWindowServedAnotherOwnerNoLongerFollowsTheFirst()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>(
+            [&] { p.w->cmdNotes->click(); },
+            [&](frmNotes *n) {
+                QCOMPARE(n->caption(), QStringLiteral(" Artist Notes (Miles Davis)"));
+                n->serveOwner(NoteOwner{NoteStore::Owner::Album, qint64(1), QStringLiteral("Sketches of Spain")}, {},
+                              {});
+                QCOMPARE(n->lstNotes->count(), 0);
+                NoteReads reads(p.db(), QStringLiteral("AlbumNotes"));
+                QVERIFY(p.db().exec(QStringLiteral("UPDATE Artists SET AKA = 'Prince of Darkness' WHERE ID = 1")));
+                QVERIFY(p.db().exec(QStringLiteral("INSERT INTO ArtistNotes (ArtistID, Title, Note) "
+                                                   "VALUES (1, 'Later', 'Bitches Brew.')")));
+                ChangeNotices::instance().deliverPending();
+                QCOMPARE(reads.runs, 0);
+                QCOMPARE(n->caption(), QStringLiteral(" Album Notes (Sketches of Spain)"));
+                QCOMPARE(n->lstNotes->count(), 0);
+                // The album's own notes are still followed.
+                QVERIFY(p.db().exec(QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note) "
+                                                   "VALUES (1, 'Sleeve', 'Torn.')")));
+                ChangeNotices::instance().deliverPending();
+                QVERIFY(reads.runs > 0);
+                QCOMPARE(n->lstNotes->count(), 1);
+                QCOMPARE(noteText(n), QStringLiteral("Sleeve/Torn."));
+                n->cmdClose->click();
+            }));
     }
 
     void servesTheLoanWindow()

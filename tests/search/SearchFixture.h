@@ -47,9 +47,7 @@ public:
             else
                 (new QLineEdit(QStringLiteral("old"), this))->setObjectName(field);
         }
-        declareShown({table, {}, data});
-        if (!openRecords())
-            qWarning("the stand-in could not open its records");
+        declareShown({table, {}, data}); // opened as it loads
         m_fields = fields;
     }
     Commands recordCommands() const override { return Moves | Find; }

@@ -2,6 +2,7 @@
 
 #include "platform/db/ChangeNotices.h"
 
+#include "Follower.h"
 #include "Forms.h"
 #include "Keyboard.h"
 #include "MainWindowPort.h"
@@ -461,62 +462,25 @@ void Form::setCloseButton(QAbstractButton *button)
     connect(button, &QAbstractButton::clicked, this, [this] { Unload(); });
 }
 
-void Form::followTables(const QStringList &tables) { m_followedTables << tables; }
-
-void Form::followList(const QStringList &tables, std::function<void()> follow)
-{
-    m_followedTables << tables;
-    m_followedLists.append({tables, std::move(follow)});
-}
-
-void Form::followRecord(std::function<void(const CatalogChanges &)> follow)
-{
-    m_followedRecords.append(std::move(follow));
-}
-
-void Form::followRow(const QString &table, std::function<QVariant()> shownRow)
-{
-    followRow([table] { return table; }, std::move(shownRow));
-}
-
-void Form::followRow(std::function<QString()> table, std::function<QVariant()> shownRow)
-{
-    m_followedRows.append({std::move(table), std::move(shownRow)});
-}
-
-QVariant Form::shownIdOf(const QString &table) const
-{
-    for (const auto &[tableNow, rowNow] : m_followedRows)
-        if (tableNow() == table)
-            return rowNow();
-    return {};
-}
-
 bool Form::followChanges(const CatalogChanges &changes)
 {
     // A window still loading reads the catalogue as it is when its load reads it: a notice
     // delivered while the load waits must not read (and report) it a second time.
     if (!m_loaded || m_loading || m_closed || m_unloading)
         return false;
-    bool concerned = changes.everything;
-    for (qsizetype i = 0; !concerned && i < m_followedTables.size(); ++i)
-        concerned = changes.touches(m_followedTables.at(i));
-    for (qsizetype i = 0; !concerned && i < m_followedRows.size(); ++i) {
-        const auto &[tableNow, shownRow] = m_followedRows.at(i);
-        const QString table = tableNow();
-        const QVariant id = shownRow();
-        concerned = !table.isEmpty()
-                    && (id.isValid() ? changes.touches(table, id.toLongLong()) : changes.touches(table));
-    }
+    const Subscription followed = m_subscription; // a follower may declare the window anew
+    const auto concerns = [&changes](const Follower *follower) { return follower->concerns(changes); };
+    const bool concerned = changes.everything
+                           || std::any_of(followed.tables.begin(), followed.tables.end(),
+                                          [&changes](const QString &table) { return changes.touches(table); })
+                           || (followed.row && concerns(followed.row))
+                           || std::any_of(followed.lists.begin(), followed.lists.end(), concerns);
     if (!concerned)
         return false;
-    for (const auto &[tables, follow] : m_followedLists)
-        if (changes.everything || std::any_of(tables.begin(), tables.end(), [&changes](const QString &table) {
-                return changes.touches(table);
-            }))
-            follow();
-    for (const auto &follow : m_followedRecords)
-        follow(changes);
+    for (Follower *list : followed.lists)
+        list->follow(changes);
+    if (followed.row)
+        followed.row->follow(changes);
     catalogChanged(changes);
     return concerned;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Subscription.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 #include <QAbstractButton>
@@ -105,19 +106,9 @@ public:
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
     int helpContextID() const { return m_helpContextId; }
 
-    // The ID of the row of `table` the window shows, as it declared it with followRow;
-    // invalid when it shows none of that table. Another window asks this, never reads the
-    // window's controls.
-    QVariant shownIdOf(const QString &table) const;
-
-    // A list the window shows from these tables (its rows, as a list follower reads them):
-    // each notice that touches one of them (or everything) runs `follow` first, before
-    // catalogChanged, so that the window finds its lists up to date there.
-    void followList(const QStringList &tables, std::function<void()> follow);
-    // A record the window follows with a record follower of its own, beside the row it
-    // declared with followRow: each notice that reaches the window runs `follow` first,
-    // before catalogChanged.
-    void followRecord(std::function<void(const CatalogChanges &)> follow);
+    // What the window follows from now on, in place of what it followed before.
+    void subscribe(Subscription subscription) { m_subscription = std::move(subscription); }
+    const Subscription &subscription() const { return m_subscription; }
 
     // Called by the run time.
     void activate();
@@ -142,17 +133,6 @@ protected:
     virtual void Form_Resize() {}
     // Each time the window is shown, loaded already or not, after Form_Load.
     virtual void beforeShow() {}
-    // What the window shows of the catalogue open now, declared once (as it is built):
-    // a notice reaches catalogChanged only when it is for that file and touches one of
-    // these tables (or everything changed). A followed row is one record of a table that
-    // the window shows alone: a notice touches it only when that row (or the table as a
-    // whole) changed, or any row while `shownRow` gives no valid ID (none is shown, so a
-    // new row may be the one to show).
-    void followTables(const QStringList &tables);
-    void followRow(const QString &table, std::function<QVariant()> shownRow);
-    // The same for a window that may serve a record of another table later: the table it
-    // serves now (none: it follows no row).
-    void followRow(std::function<QString()> table, std::function<QVariant()> shownRow);
     // Another window (or this one, or a routine with no window) committed changes to what
     // the window follows: it brings what it shows up to date, and one whose record is
     // gone shows none and offers nothing that acts on it. Comes from the event loop, after
@@ -195,8 +175,5 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     // The control of this window that last had the keys.
     QPointer<QWidget> m_lastFocus;
-    QStringList m_followedTables;
-    QList<std::pair<std::function<QString()>, std::function<QVariant()>>> m_followedRows;
-    QList<std::pair<QStringList, std::function<void()>>> m_followedLists;
-    QList<std::function<void(const CatalogChanges &)>> m_followedRecords;
+    Subscription m_subscription;
 };

@@ -3,27 +3,18 @@
 #include "PlaceKeeper.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/MessageService.h"
 
-FollowedList::FollowedList(Lists lists)
-    : m_lists(std::move(lists)), m_follower(ListFollower::List{
-                                     .window = m_lists.window,
-                                     .read = [this] { return readInPlace(); },
-                                     .offer = m_lists.offer,
-                                     .captionNote = m_lists.captionNote,
-                                 })
-{
-    m_lists.window->followList(m_lists.tables, [this] { (void)follow(); });
-}
+FollowedList::FollowedList(Lists lists) : m_lists(std::move(lists)), m_follower(*this, m_lists.tables) {}
 
 Outcome FollowedList::follow()
 {
-    const Outcome read = m_follower.read(); // told there, once
-    if (read && m_lists.count)
-        m_lists.count();
-    return read;
+    if (const Result<Follower::State> read = m_follower.reread({}); !read) // told there, once
+        return read.error();
+    return {};
 }
 
-Outcome FollowedList::readInPlace()
+Result<Follower::State> FollowedList::readAgain(const QVariant &)
 {
     QList<PlaceKeeper> listPlaces;
     for (const QListWidget *list : m_lists.lists)
@@ -33,7 +24,22 @@ Outcome FollowedList::readInPlace()
     PlaceKeeper::refillInPlace(m_lists.grids, [this, &read] { read = m_lists.read(); });
     for (qsizetype i = 0; i < m_lists.lists.size(); ++i)
         listPlaces[i].restore(m_lists.lists[i]);
-    if (read && putBack)
+    if (!read)
+        return read.error();
+    if (putBack)
         putBack();
-    return read;
+    return Follower::State::Shown;
 }
+
+void FollowedList::showState(Follower::State state)
+{
+    const bool readable = state != Follower::State::Unreadable;
+    if (m_lists.captionNote)
+        m_lists.window->setCaptionNote(readable ? QString() : UnreadableNote());
+    if (m_lists.offer)
+        m_lists.offer(readable);
+    if (readable && m_lists.count)
+        m_lists.count();
+}
+
+void FollowedList::tellUnreadable(const DbError &error) { TellUnreadable(error); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/ListFollower.h"
+#include "platform/forms/Follower.h"
 
 #include <QList>
 #include <QStringList>
@@ -8,16 +8,20 @@
 #include <functional>
 
 class FlexGrid;
+class Form;
 class QListWidget;
 
 // One way for a window to follow the grids and lists it shows while other windows (or
-// other programs) write to the catalogue. The window declares the tables its rows come
-// from, its grids and lists, how their rows are read and how their count is written; on
-// each notice that touches those tables the rows are read again, each grid and list back
-// on its record (or place), scrolled and chosen as before, and the count written again. A
-// catalogue that cannot be read is told once, as the window finds it cannot read, and is
-// read again on each notice until it can be; the rows shown before stand meanwhile.
-class FollowedList
+// other programs) write to the catalogue: the reports it runs, a selection dialog's
+// categories, the albums and tracks an inlay is chosen from, a grid's rows. The window
+// names the tables its rows come from, its grids and lists, how their rows are read and
+// how their count is written, and puts the follower in its subscription; on each notice
+// that touches those tables the rows are read again, each grid and list back on its record
+// (or place), scrolled and chosen as before, and the count written again. A catalogue that
+// cannot be read is told once, as the window finds it cannot read, the caption may say so,
+// and it is read again on each notice until it can be; the rows shown before stand
+// meanwhile, and what acts on them stays off.
+class FollowedList : private Follower::Reader
 {
 public:
     struct Lists
@@ -40,7 +44,6 @@ public:
         std::function<std::function<void()>()> keepPlace = {};
     };
 
-    // Declares the lists to the window, which follows them from now on.
     explicit FollowedList(Lists lists);
     FollowedList(const FollowedList &) = delete;
     FollowedList &operator=(const FollowedList &) = delete;
@@ -54,10 +57,14 @@ public:
             (void)follow();
     }
     bool isUnreadable() const { return m_follower.isUnreadable(); }
+    // What the window puts in its subscription.
+    Follower &follower() { return m_follower; }
 
 private:
-    Outcome readInPlace();
+    Result<Follower::State> readAgain(const QVariant &id) override;
+    void showState(Follower::State state) override;
+    void tellUnreadable(const DbError &error) override;
 
     Lists m_lists;
-    ListFollower m_follower;
+    Follower m_follower;
 };

@@ -1,24 +1,25 @@
-// The record follower on its own: what a record window is asked to do for each notice, with
-// no window, no catalogue and no data control; a table of cases for what is read again.
+// The follower on its own: what a window is asked to do for each notice, with no window, no
+// catalogue and no data control; a table of cases for what is read again.
 
 #include "common/TestMain.h"
 
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/RecordFollower.h"
+#include "platform/forms/Follower.h"
+#include "platform/forms/Form.h"
 
 #include <QTest>
 
-using State = RecordFollower::State;
-Q_DECLARE_METATYPE(RecordFollower::State)
+using State = Follower::State;
+Q_DECLARE_METATYPE(Follower::State)
 Q_DECLARE_METATYPE(CatalogChanges)
 
 namespace {
 
 // A window as the follower sees it, recording what it was asked.
-struct Window
+struct Window : Follower::Reader
 {
     QVariant shown = qint64(7);
-    bool entering = false;
+    bool isEntering = false;
     Result<State> found = State::Shown; // what a reread finds
     QList<int> told;                    // the errors the follower said
     QList<QVariant> rereads;
@@ -26,17 +27,29 @@ struct Window
     int lists = 0;
     int related = 0;
 
-    RecordFollower follower()
+    Result<State> readAgain(const QVariant &id) override
     {
-        return RecordFollower(RecordFollower::Window{
-            QStringLiteral("Albums"), [this] { return shown; }, [this] { return entering; },
-            [this](const QVariant &id) {
-                rereads << id;
-                return found;
-            },
-            [this](State state) { states << state; }, [this](const CatalogChanges &) { ++lists; },
-            [this](const CatalogChanges &) { ++related; }, [this](const DbError &e) { told << e.number; }});
+        rereads << id;
+        return found;
     }
+    void showState(State state) override { states << state; }
+    void tellUnreadable(const DbError &e) override { told << e.number; }
+    QVariant shownId() const override { return shown; }
+    bool entering() const override { return isEntering; }
+    void changedBeside(const CatalogChanges &, bool whileEntering) override { ++(whileEntering ? lists : related); }
+
+    Follower follower() { return Follower(*this, {QStringLiteral("Albums")}); }
+};
+
+// A window that counts the notices that reach it.
+class CountingWindow : public Form
+{
+public:
+    CountingWindow() : Form(QStringLiteral("frmCounting"), Kind::Dialog) {}
+    int told = 0;
+
+protected:
+    void catalogChanged(const CatalogChanges &) override { ++told; }
 };
 
 CatalogChanges rowOf(const QString &table, qint64 id)
@@ -55,7 +68,7 @@ CatalogChanges everything()
 
 } // namespace
 
-class RecordFollowerTest : public QObject
+class FollowerTest : public QObject
 {
     Q_OBJECT
 
@@ -94,8 +107,8 @@ private slots:
         QFETCH(CatalogChanges, changes);
         Window w;
         w.shown = shown;
-        w.entering = entering;
-        RecordFollower follower = w.follower();
+        w.isEntering = entering;
+        Follower follower = w.follower();
         follower.follow(changes);
         QTEST(w.rereads, "rereads");
         QTEST(w.lists, "lists");
@@ -108,7 +121,7 @@ private slots:
     void aGoneRecordWaitsForAMove()
     {
         Window w;
-        RecordFollower follower = w.follower();
+        Follower follower = w.follower();
         w.found = State::Gone;
         follower.follow(rowOf(QStringLiteral("Albums"), 7));
         QVERIFY(follower.isGone());
@@ -135,7 +148,7 @@ private slots:
     void anUnreadableCatalogueIsSaidOnceAndReadAgain()
     {
         Window w;
-        RecordFollower follower = w.follower();
+        Follower follower = w.follower();
         w.found = DbError::make(DbError::Locked);
         follower.follow(rowOf(QStringLiteral("Albums"), 7));
         QCOMPARE(w.states, QList<State>{State::Unreadable});
@@ -145,14 +158,14 @@ private slots:
         follower.follow(rowOf(QStringLiteral("Tracks"), 1)); // not its table: nothing read
         follower.follow(rowOf(QStringLiteral("Albums"), 3)); // still locked: not said again
         QCOMPARE(w.told.size(), 1);
-        QVERIFY(follower.retry(RecordFollower::Telling::Always)); // asked for: said again
+        QVERIFY(follower.retry(Follower::Telling::Always)); // asked for: said again
         QCOMPARE(w.told.size(), 2);
         w.found = State::Shown;
         follower.follow(rowOf(QStringLiteral("Albums"), 3));
         QCOMPARE(w.rereads, QList<QVariant>({qint64(7), qint64(7), qint64(7), qint64(7)}));
         QCOMPARE(w.states.last(), State::Shown);
         QVERIFY(!follower.isUnreadable());
-        QVERIFY(!follower.retry(RecordFollower::Telling::Always)); // nothing left to read again
+        QVERIFY(!follower.retry(Follower::Telling::Always)); // nothing left to read again
     }
 
     // Read again on purpose (an entry ended): the state found is shown, a gone one too.
@@ -172,12 +185,41 @@ private slots:
         const Result<State> read = found == State::Unreadable ? Result<State>(DbError::make(DbError::CannotOpen))
                                                               : Result<State>(found);
         w.found = read;
-        RecordFollower follower = w.follower();
+        Follower follower = w.follower();
         QVERIFY(follower.reread(qint64(7)) == read);
         QTEST(follower.isGone(), "gone");
         QCOMPARE(w.states, QList<State>{found});
     }
+
+    // A window served another record declares what it follows anew: the tables it followed
+    // before reach it no more, the row followed now does, and is read again by its follower.
+    void aSecondSubscribeDropsTheFirstSubscriptionsTables()
+    {
+        CountingWindow window;
+        window.Load();
+        Window first;
+        Follower firstRow(first, {QStringLiteral("Artists")});
+        window.subscribe({.tables = {QStringLiteral("ArtistNotes")}, .row = &firstRow});
+        QVERIFY(window.followChanges(rowOf(QStringLiteral("ArtistNotes"), 1)));
+        QVERIFY(window.followChanges(rowOf(QStringLiteral("Artists"), 7)));
+        QCOMPARE(first.rereads, QList<QVariant>{qint64(7)});
+
+        Window second;
+        Follower secondRow = second.follower(); // Albums, 7 on show
+        window.subscribe({.tables = {QStringLiteral("AlbumNotes")}, .row = &secondRow});
+        QVERIFY(!window.followChanges(rowOf(QStringLiteral("ArtistNotes"), 1)));
+        QVERIFY(!window.followChanges(rowOf(QStringLiteral("Artists"), 7)));
+        QVERIFY(!window.followChanges(rowOf(QStringLiteral("Albums"), 8)));
+        QCOMPARE(window.told, 2);
+        QCOMPARE(first.rereads.size(), 1);
+        QVERIFY(window.followChanges(rowOf(QStringLiteral("Albums"), 7)));
+        QCOMPARE(second.rereads, QList<QVariant>{qint64(7)});
+        QVERIFY(window.followChanges(rowOf(QStringLiteral("AlbumNotes"), 3)));
+        QCOMPARE(second.related, 1);
+        QCOMPARE(window.told, 4);
+        window.Unload();
+    }
 };
 
-SONDRILLA_TEST(RecordFollowerTest)
-#include "RecordFollowerTest.moc"
+SONDRILLA_TEST(FollowerTest)
+#include "FollowerTest.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class Follower;
+
+// What a window follows of the catalogue open now, declared in one piece: a later
+// declaration (a window served another record) replaces the one before whole. A notice
+// reaches the window only when it is for that file and touches one of the tables, the row
+// on show or a list's tables (or everything changed).
+struct Subscription
+{
+    // Tables the window shows beside its record: any change to them reaches it.
+    QStringList tables = {};
+    // The one record the window shows: its table and the ID on show come from its
+    // follower, which reads it again on each notice that touches it (none: no record).
+    Follower *row = nullptr;
+    // Lists read whole, each read again (in this order, before the record) when a notice
+    // touches its tables, so that the window finds them up to date.
+    QList<Follower *> lists = {};
+};
