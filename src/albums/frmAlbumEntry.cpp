@@ -4,6 +4,7 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
@@ -11,10 +12,11 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
+#include "records/DateCalendar.h"
 #include "records/NotesList.h"
+#include "records/RecordRequests.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
-#include "shell/frmDate.h"
 #include "stores/AlbumStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
@@ -60,7 +62,7 @@ constexpr Row kFields[] = {
     Row::entry(Kind::Date, {"Purch. Date", 525, 2925}, &W::txtPurchaseDate, "txtPurchaseDate", {1500, 2850, 1590},
                &Col::PurchaseDate, 35, " Currently Displayed Album's Purchase Date ")
         .named("Purchase Date")
-        .calendar("Albums")
+        .calendar()
         .f2Today(),
     Row::entry(Kind::Year, {"Rel.", 3420, 2925}, &W::txtReleaseYear, "txtReleaseYear", {3750, 2850, 540},
                &Col::YearReleased, 4, " Currently Displayed Album's Year of Release ")
@@ -144,18 +146,14 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                   {}, Label);
     // The chart boxes, of which one display shows at a time, follow the chart position.
     m_chart = new EntryFields::ChartBoxes(
-        {new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"),
-                                                   txtCountry,
-                                                   QStringLiteral("AlbumsChart"),
-                                                   [this] { return isEntering(); },
-                                                   [] { return frmDate::servedTag(); },
-                                                   [this] {
-                                                       frmDate::open({QStringLiteral("AlbumsChart"), txtChartDate,
-                                                                      txtCountry, [this] { return isEntering(); },
-                                                                      CalendarRequest::laterThanToday});
-                                                   },
-                                                   [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
-                                                   {}}),
+        {new EntryFields::DateField(
+             txtChartDate, {QStringLiteral("Chart Date"),
+                            txtCountry,
+                            [this] { return isEntering(); },
+                            [this] { return frmDate::serves(txtChartDate); },
+                            [this] { openCalendarOn(this, txtChartDate, txtCountry, [this] { return isEntering(); }); },
+                            [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
+                            {}}),
          lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
     m_chart->followPosition(txtChart, txtCountry, [this] { return isEntering(); });
     m_chart->followToggle(cmdWeek);
@@ -199,9 +197,8 @@ void frmAlbumEntry::makeButtons()
     connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
     connect(cmdVideo, &QPushButton::clicked, this, media("AlbumsVideo"));
     // One instance, served the album shown here.
-    connect(cmdMusicians, &QPushButton::clicked, this, [this] {
-        OpenWithRequest(QStringLiteral("frmAlbumMusicians"), {QString(), shownId()});
-    });
+    connect(cmdMusicians, &QPushButton::clicked, this,
+            [this] { Open(AlbumMusiciansRequest{requestedRecord(shownId())}); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -319,5 +316,5 @@ void frmAlbumEntry::cmdTracks_Click()
     // menu item off as it comes to the front.
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
-    OpenWithRequest(QStringLiteral("frmTracksEntry"), {QStringLiteral("DEAlbums"), shownId()});
+    Open(TracksRequest{requestedRecord(shownId())});
 }

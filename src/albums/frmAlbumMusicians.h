@@ -4,13 +4,15 @@
 
 // The musicians who play on one album, each with the instruments they play: the album the
 // album window served it with as it opened it.
-class frmAlbumMusicians : public MusiciansWindow
+class frmAlbumMusicians : public MusiciansWindow, public Serves<AlbumMusiciansRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmAlbumMusicians";
+    static constexpr const char *kName = AlbumMusiciansRequest::kWindow;
     frmAlbumMusicians();
+
+    void serve(const AlbumMusiciansRequest &request) override { serveRecord(request.album); }
 
 protected:
     Result<bool> readHeading(qint64 albumId) override;

@@ -34,16 +34,16 @@ frmDBDestroy::frmDBDestroy() : FileListDialog(QString::fromLatin1(kName), QStrin
     Controls::tabChain({cmdDestroy, cmdClose, File1, Dir1, Drive1, txtPath, cmdCancel});
 }
 
-void frmDBDestroy::serveRequest(const WindowRequest &request)
+void frmDBDestroy::serve(const DestroyRequest &request)
 {
-    if (!isLoaded() && !request.callerTag.isEmpty())
-        m_tag = request.callerTag;
+    if (!isLoaded())
+        m_files = request.files;
 }
 
 void frmDBDestroy::Form_Load()
 {
     CenterForm(this);
-    if (m_tag == QLatin1String("QuizMaker"))
+    if (m_files == DestroyRequest::Files::Quizzes)
         setCaption(QStringLiteral(" Destroy Quiz"));
     startIn(App().ProgramFolder);
 }
@@ -92,7 +92,7 @@ void frmDBDestroy::cmdDestroy_Click()
     const QString path = chosenPath();
     if (path.isEmpty())
         return;
-    const bool quiz = m_tag == QLatin1String("QuizMaker");
+    const bool quiz = m_files == DestroyRequest::Files::Quizzes;
     if (refused(path, quiz))
         return;
     if (confirmed(path, quiz)) {

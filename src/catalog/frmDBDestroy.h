@@ -1,23 +1,24 @@
 #pragma once
 
 #include "FileListDialog.h"
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
+#include "shell/CatalogRequests.h"
 
-// Destroys catalogue files, or quiz files when the quiz editor opens it ("QuizMaker"):
-// never a file the program ships or needs, never the open one, only a file of the right
-// kind, and only after the user confirms.
-class frmDBDestroy : public FileListDialog, public RequestServed
+// Destroys catalogue files, or quiz files when the quiz editor opens it: never a file the
+// program ships or needs, never the open one, only a file of the right kind, and only
+// after the user confirms.
+class frmDBDestroy : public FileListDialog, public Serves<DestroyRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmDBDestroy";
+    static constexpr const char *kName = DestroyRequest::kWindow;
     frmDBDestroy();
 
-    QString tag() const { return m_tag; }
-    // The opener's tag, taken as the window loads (a non-empty one); a window already
-    // loaded keeps the tag it loaded with.
-    void serveRequest(const WindowRequest &request) override;
+    DestroyRequest::Files files() const { return m_files; }
+    // The files it destroys, taken as the window loads; a window already loaded keeps
+    // those it loaded with.
+    void serve(const DestroyRequest &request) override;
     QPushButton *cmdDestroy = nullptr;
 
 protected:
@@ -29,5 +30,5 @@ private:
     bool refused(const QString &path, bool quiz) const;
     bool confirmed(const QString &path, bool quiz) const;
 
-    QString m_tag;
+    DestroyRequest::Files m_files = DestroyRequest::Files::Catalogs;
 };

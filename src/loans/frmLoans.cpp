@@ -83,8 +83,8 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                    .record = {cmdNotes},
                    .find = cmdFind,
                    .menuItem = "mnuLoans",
-                   // The album to lend is chosen first, in the find window, which hands it back.
-                   .chooseBeforeAdd = [this] { return !chooseInFind(QStringLiteral("LoansAdding")); },
+                   // The album to lend is chosen first, in the find window, which answers it.
+                   .chooseBeforeAdd = [this] { return chooseAlbumToLend(); },
                    .shownAfter = {.added = Back::BeganOrStored}},
                   {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
     wireFields();

@@ -81,7 +81,7 @@ private:
     void wireFields();
     void txtOutDate_LostFocus();
     void txtBackDate_LostFocus();
-    void openCalendar(const QString &tag, QLineEdit *field, QWidget *next);
+    void openCalendar(QLineEdit *field, QWidget *next);
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 
@@ -89,8 +89,10 @@ private:
     QVariant loanKey() const;
     // No loan shown: none left, or the one shown ended elsewhere.
     void ShowNoLoan();
-    // The find window for its tag, modal: true when the user cancelled the choice.
-    bool chooseInFind(const QString &tag);
+    // Adding: the album to lend, chosen in the find window. False when the user cancelled
+    // the choice; a find window that did not come up, or went by itself, leaves the add
+    // without an album.
+    bool chooseAlbumToLend();
     // The album whose loan an entry stores: the one chosen to lend, or the one shown.
     QVariant loanAlbum() const;
     // The album chosen to lend, kept and shown.

@@ -5,11 +5,10 @@
 
 #include "platform/db/DateText.h"
 #include "platform/fields/MandatoryFields.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
 #include "stores/LoanStore.h"
@@ -23,29 +22,19 @@
 void frmLoans::FindRecord()
 {
     // A search during an entry would move the register under what is typed.
-    if (!isEntering())
-        chooseInFind(QStringLiteral("LoansViewing"));
+    if (isEntering())
+        return;
+    if (const auto found = Ask(FindRequest{FindRequest::List::AlbumsOnLoan}); found && found->record)
+        showRecord(*found->record);
 }
 
-bool frmLoans::chooseInFind(const QString &tag)
+bool frmLoans::chooseAlbumToLend()
 {
-    const QString window = QStringLiteral("frmFind");
-    // The find window always loads afresh, for this register's list.
-    if (Form *stale = Forms::runtime().find(window))
-        stale->Unload();
-    if (!OpenWithRequest(window, {tag, QVariant()}, true))
-        return false;
-    // After a choice from the register the find window has unloaded itself; the album to
-    // lend, or a cancelled choice of one, it hands back loaded and hidden.
-    auto *find = qobject_cast<HandBackDialog *>(Forms::runtime().find(window));
-    if (!find)
-        return false;
-    const bool cancelled = find->wasCancelled();
-    const std::optional<qint64> album = find->chosenId();
-    find->Unload();
-    if (album)
-        showAlbumToLend(*album);
-    return cancelled;
+    bool cancelled = false;
+    const auto found = Ask(FindRequest{FindRequest::List::AlbumsToLend}, &cancelled);
+    if (found && found->record)
+        showAlbumToLend(*found->record);
+    return !cancelled;
 }
 
 void frmLoans::showAlbumToLend(qint64 albumId)

@@ -10,7 +10,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/MessageService.h"
-#include "shell/frmDate.h"
+#include "records/DateCalendar.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,20 +41,17 @@ void frmLoans::wireFields()
     };
 
     // The date key mask of every date field; the loan dates have leave rules of their own.
-    auto dateField = [this](QLineEdit *field, const char *name, const char *tag, QWidget *next) {
+    auto dateField = [this](QLineEdit *field, const char *name, QWidget *next) {
         EntryFields::DateField::Spec spec;
         spec.fieldName = QString::fromLatin1(name);
         spec.next = next;
-        spec.calendarTag = QString::fromLatin1(tag);
         spec.editing = [this] { return isEntering(); };
-        spec.doubleClickWhileEditing = [this, tag, field, next] {
-            openCalendar(QString::fromLatin1(tag), field, next);
-        };
+        spec.doubleClickWhileEditing = [this, field, next] { openCalendar(field, next); };
         spec.ownLeaveRule = true;
         new EntryFields::DateField(field, spec);
     };
-    dateField(txtOutDate, "Loan Date", "LoansOutDate", txtBackDate);
-    dateField(txtBackDate, "Expected Back Date", "LoansBackDate", cmdConfirm);
+    dateField(txtOutDate, "Loan Date", txtBackDate);
+    dateField(txtBackDate, "Expected Back Date", cmdConfirm);
     ControlEvents::of(txtOutDate)->LostFocus += [this] { txtOutDate_LostFocus(); };
     ControlEvents::of(txtBackDate)->LostFocus += [this] { txtBackDate_LostFocus(); };
 }
@@ -117,15 +114,16 @@ bool frmLoans::settleDates()
            || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
 }
 
-void frmLoans::openCalendar(const QString &tag, QLineEdit *field, QWidget *next)
+void frmLoans::openCalendar(QLineEdit *field, QWidget *next)
 {
-    CalendarRequest request{tag, field, next, [this] { return isEntering(); }, CalendarRequest::laterThanToday};
+    std::function<QString(const QDate &)> refusal = CalendarRequest::laterThanToday;
     if (field == txtBackDate)
-        request.refusal = [this](const QDate &picked) {
+        refusal = [this](const QDate &picked) {
             return LoanRules::calendarBackDateRefusal(picked, txtOutDate->text());
         };
     // The flag stays set only when the calendar comes.
     CalendarOpened = true;
-    if (!frmDate::open(std::move(request)))
+    if (!openCalendarOn(
+            this, field, next, [this] { return isEntering(); }, std::move(refusal)))
         CalendarOpened = false;
 }

@@ -4,6 +4,7 @@
 #include "CommandTable.h"
 #include "frmMain.h"
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -12,6 +13,7 @@
 #include "platform/help/HelpViewer.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
+#include "shell/CatalogRequests.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -61,7 +63,11 @@ void frmMain::mnuOpenCat_Click()
     OpenWithRequest(QStringLiteral("frmDBPath"), {QStringLiteral("ChangeDB"), QVariant()}, true);
 }
 
-void frmMain::mnuDestroyCat_Click() { showModal(QStringLiteral("frmDBDestroy")); }
+void frmMain::mnuDestroyCat_Click()
+{
+    if (Form *destroy = LoadFor(DestroyRequest{DestroyRequest::Files::Catalogs}))
+        destroy->ShowModal();
+}
 
 void frmMain::mnuUpdateDB_Click()
 {

@@ -5,11 +5,12 @@
 #include "QuizFiles.h"
 #include "QuizRules.h"
 #include "platform/filelists/PickFile.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
+#include "shell/CatalogRequests.h"
 #include "stores/QuizStore.h"
 #include "stores/Tables.h"
 
@@ -114,7 +115,8 @@ void frmQuizMaker::cmdNew_Click()
 
 void frmQuizMaker::cmdDestroy_Click()
 {
-    // The destroy dialog is the catalogue's window, reached by its name: it takes the tag
-    // as it loads, and loading starts its lists in the program's folder.
-    OpenWithRequest(QStringLiteral("frmDBDestroy"), {QStringLiteral("QuizMaker"), QVariant()}, true);
+    // The destroy dialog is the catalogue's window, asked for the quiz files: loading starts
+    // its lists in the program's folder.
+    if (Form *destroy = LoadFor(DestroyRequest{DestroyRequest::Files::Quizzes}))
+        destroy->ShowModal();
 }

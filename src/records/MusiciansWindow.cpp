@@ -115,15 +115,16 @@ void MusiciansWindow::Form_Load()
     ResetGrid();
 }
 
-void MusiciansWindow::serveRequest(const WindowRequest &request)
+void MusiciansWindow::serveRecord(std::optional<qint64> record)
 {
+    const QVariant served = record ? QVariant(*record) : QVariant();
     if (!isLoaded()) {
-        m_record = request.recordId;
+        m_record = served;
         return;
     }
-    if (isEntering() || shownState() == Follower::State::Shown || !request.recordId.isValid())
+    if (isEntering() || shownState() == Follower::State::Shown || !record)
         return;
-    m_record = request.recordId;
+    m_record = served;
     showAgain(m_record);
 }
 

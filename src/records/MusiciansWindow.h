@@ -1,7 +1,8 @@
 #pragma once
 
+#include "RecordRequests.h"
 #include "RecordWindow.h"
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
 #include "stores/MusicianStore.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ class QPushButton;
 // and the record deleted meanwhile is the window's gone state, with nothing of it on show
 // and nothing offered that acts on it, until the window it hangs on asks for it again, for
 // the record shown there.
-class MusiciansWindow : public RecordWindow, public RequestServed
+class MusiciansWindow : public RecordWindow
 {
     Q_OBJECT
 
@@ -44,12 +45,12 @@ public:
     // Only its own buttons call its record commands: the main window offers none for it.
     Commands recordCommands() const override { return {}; }
 
-    // Served by the window it hangs on with the ID of the record shown there (invalid:
+    // Served by the window it hangs on with the ID of the record shown there (none:
     // none). Before the window loads it is the record served; asked for again, a window
     // whose record stands comes forward with it, one whose record has gone serves the
     // record handed now. An entry being typed keeps its window as it is: it was meant for
     // the record that went.
-    void serveRequest(const WindowRequest &request) override;
+    void serveRecord(std::optional<qint64> record);
 
 protected:
     // A control's place in twips.

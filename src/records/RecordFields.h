@@ -189,10 +189,11 @@ template<class Window> struct Field
     {
         return with([to](Field &f) { f.movesOnTo = to; });
     }
-    // Date: the calendar's tag for the field; F2 fills in today and moves on.
-    constexpr Field calendar(const char *tag) const
+    // Date: the calendar of the field's own, whose date its leave rule waits for (a date
+    // field without one is checked by its window); F2 fills in today and moves on.
+    constexpr Field calendar() const
     {
-        return with([tag](Field &f) { f.calendarTag = tag; });
+        return with([](Field &f) { f.ownCalendar = true; });
     }
     constexpr Field f2Today() const
     {
@@ -259,7 +260,7 @@ template<class Window> struct Field
     Enter enter = Enter::Next;
     Box enterBox = nullptr;
     Box movesOnTo = nullptr;
-    const char *calendarTag = nullptr;
+    bool ownCalendar = false;
     bool f2FillsToday = false;
     QString (*stored)(const QString &) = nullptr;
     bool quiet = false;
@@ -295,7 +296,7 @@ struct Placed
     Enter enter = Enter::Next;
     QWidget *enterTo = nullptr;
     QWidget *movesOnTo = nullptr;
-    QString calendar;
+    bool ownCalendar = false;
     bool f2Today = false;
     QString (*stored)(const QString &) = nullptr;
     bool quietGuard = false;
@@ -356,7 +357,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.enter = row.enter;
         p.enterTo = control(row.enterBox);
         p.movesOnTo = control(row.movesOnTo);
-        p.calendar = QString::fromLatin1(row.calendarTag);
+        p.ownCalendar = row.ownCalendar;
         p.f2Today = row.f2FillsToday;
         p.stored = row.stored;
         p.quietGuard = row.quiet;

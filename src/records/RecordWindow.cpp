@@ -1,18 +1,17 @@
 #include "RecordWindow.h"
 
+#include "DateCalendar.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MainWindowPort.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
-#include "platform/forms/WindowRequest.h"
-#include "shell/SoundexChoice.h"
 #include "shell/WaitText.h"
-#include "shell/frmDate.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -304,9 +303,8 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
     case RecordFields::Kind::Date: {
         // A double-click opens the calendar on the field while entering, and passes the
         // focus on as any click does while browsing.
-        const QString tag = field.calendar;
-        const auto calendar = [this, tag, box, movesOn] {
-            frmDate::open({tag, box, movesOn, [this] { return isEntering(); }, CalendarRequest::laterThanToday});
+        const auto calendar = [this, box, movesOn] {
+            openCalendarOn(this, box, movesOn, [this] { return isEntering(); });
         };
         const auto away = [this] {
             if (QWidget *to = browseFocus())
@@ -319,8 +317,13 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
                 if (movesOn)
                     movesOn->setFocus(Qt::TabFocusReason);
             };
-        new EntryFields::DateField(
-            box, {field.said, movesOn, tag, entering, [] { return frmDate::servedTag(); }, calendar, away, today});
+        // The leave rule waits while the calendar picks the field's date. A field without a
+        // calendar of its own (a chart date, which its window's chart boxes check) waits
+        // unless the calendar is up for a field.
+        std::function<bool()> inCalendar = [box] { return frmDate::serves(box); };
+        if (!field.ownCalendar)
+            inCalendar = [] { return !frmDate::servesAField(); };
+        new EntryFields::DateField(box, {field.said, movesOn, entering, inCalendar, calendar, away, today});
         return;
     }
     case RecordFields::Kind::List: return;
@@ -350,12 +353,6 @@ RecordNoun RecordWindow::goneNoun() const
 {
     // A window whose records hang on another follows that one: it is what goes.
     return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
-}
-
-void RecordWindow::emptyForm()
-{
-    if (m_shown && m_shown->declaration().letGo)
-        m_shown->declaration().letGo();
 }
 
 QWidget *RecordWindow::browseFocus() const
@@ -400,15 +397,16 @@ void RecordWindow::MoveLast() { move(&DataControl::lastRecord); }
 
 void RecordWindow::FindRecord()
 {
-    if (m_shown)
-        OpenWithRequest(QStringLiteral("frmFind"), {m_shown->declaration().table, QVariant()}, true);
+    // A cancelled or closed search leaves the window where it was.
+    if (const std::optional<FindRequest::List> list = findList())
+        if (const auto found = Ask(FindRequest{*list}); found && found->record)
+            showRecord(*found->record);
 }
 
 void RecordWindow::Soundex()
 {
-    // A cancelled or closed search leaves the window where it was.
-    if (m_shown)
-        if (const auto id = ChooseBySoundex(m_shown->declaration().table))
+    if (const std::optional<SoundexRequest::Of> of = likeList())
+        if (const auto id = Ask(SoundexRequest{*of}))
             showRecord(*id);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
+#include "shell/SearchRequests.h"
 
 #include <QList>
 #include <QStringList>
@@ -76,9 +77,6 @@ public:
     // Shows the record with that ID, as a search that found it asks. Nothing during an
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
-    // Empties what the form shows beside the record, as a search that moved the window asks
-    // (what the window declared it lets go of then).
-    virtual void emptyForm();
 
     // The record commands, as the main window sends them and the buttons click them.
     Q_INVOKABLE void MoveFirst();
@@ -90,10 +88,13 @@ public:
     Q_INVOKABLE void DeleteRecord();
     Q_INVOKABLE void ConfirmUpdate();
     Q_INVOKABLE void CancelUpdate();
-    // Find: the find window on the table shown; Like: the sound-alike search, its choice
-    // shown. A window that looks otherwise has its own.
+    // Find: the find window on the window's list; Like: the sound-alike search; the record
+    // either answers is shown. A window that looks otherwise has its own.
     Q_INVOKABLE virtual void FindRecord();
     Q_INVOKABLE virtual void Soundex();
+    // What Find and Like search, in a window that has them.
+    virtual std::optional<FindRequest::List> findList() const { return std::nullopt; }
+    virtual std::optional<SoundexRequest::Of> likeList() const { return std::nullopt; }
     // The notes window on the record shown, and its notes listed again (a window with notes).
     Q_INVOKABLE void ShowNotes() { openNotes(); }
     Q_INVOKABLE void GetNotes() { refillNotes(); }

@@ -59,9 +59,6 @@ public:
             std::function<QVariant()> ownerKey = {};
         };
         std::optional<Notes> notes = {};
-        // Empties what the form shows beside the record, as a search that moved the window
-        // asks (the track window lets go of its track); none: nothing to empty.
-        std::function<void()> letGo = {};
         // The file the records are kept in, where not the catalogue the windows show (the
         // quiz's own): the data control opens there.
         std::function<QString()> file = {};

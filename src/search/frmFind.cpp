@@ -1,20 +1,16 @@
 #include "frmFind.h"
 
-#include "RecordWindows.h"
 #include "ResultGrid.h"
 #include "SearchControls.h"
-#include "frmMany.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 #include "stores/SearchReads.h"
-#include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
 #include <QFrame>
@@ -25,23 +21,13 @@
 
 namespace {
 
-QString &modeStore()
-{
-    static QString mode; // outlives the window, as a load without a tag reuses it
-    return mode;
-}
-
-const QString kLoansAdding = QStringLiteral("LoansAdding");
-const QString &kTracks = Table::Tracks;
-
-// What a mode lists and shows. Every list gives the record's ID in column 0, which stays
+// What a list reads and shows. Every list gives the record's ID in column 0, which stays
 // with its grid row, and the title or name in column 1, by which the rows are ordered.
 struct Mode
 {
     SearchReads::FindList list;
     QList<ResultGrid::Column> columns;
     QList<int> shown; // result columns, in grid column order
-    QString opener;   // the record window OK moves (empty: none)
 };
 
 const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
@@ -49,40 +35,31 @@ const QList<ResultGrid::Column> kAlbumColumns{{QStringLiteral("Album*"), 2100},
                                               {QStringLiteral("Medium"), 700},
                                               {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}};
 
-Mode albumMode(SearchReads::FindList list, const QString &opener)
-{
-    return {list, kAlbumColumns, {1, 2, 3, 0}, opener};
-}
+Mode albumMode(SearchReads::FindList list) { return {list, kAlbumColumns, {1, 2, 3, 0}}; }
 
-std::optional<Mode> modeFor(const QString &tag)
+Mode modeFor(FindRequest::List list)
 {
     using SearchReads::FindList;
-    if (tag == Table::Albums)
-        return albumMode(FindList::Albums, QStringLiteral("frmAlbumEntry"));
-    if (tag == QLatin1String("TrackAlbums"))
-        return albumMode(FindList::Albums, QStringLiteral("frmTracksEntry"));
-    if (tag == kLoansAdding)
-        return albumMode(FindList::AlbumsToLend, QString());
-    if (tag == QLatin1String("LoansViewing"))
-        return albumMode(FindList::AlbumsOnLoan, QStringLiteral("frmLoans"));
-    if (tag == kTracks)
-        return Mode{
-            FindList::Tracks, {{QStringLiteral("Track*"), 2300}, {QStringLiteral("Artist"), 2250}}, {1, 2}, QString()};
-    if (tag == Table::Artists)
+    switch (list) {
+    case FindRequest::List::Albums:
+    case FindRequest::List::TrackAlbums: return albumMode(FindList::Albums);
+    case FindRequest::List::AlbumsToLend: return albumMode(FindList::AlbumsToLend);
+    case FindRequest::List::AlbumsOnLoan: return albumMode(FindList::AlbumsOnLoan);
+    case FindRequest::List::Tracks:
+        return Mode{FindList::Tracks, {{QStringLiteral("Track*"), 2300}, {QStringLiteral("Artist"), 2250}}, {1, 2}};
+    case FindRequest::List::Artists:
         return Mode{FindList::Artists,
                     {{QStringLiteral("Artist"), 2300},
                      {QStringLiteral("Also Known As"), 2300},
                      {QStringLiteral("ID"), 600, Qt::AlignRight | Qt::AlignVCenter}},
-                    {1, 2, 0},
-                    QStringLiteral("frmArtists")};
-    return std::nullopt;
+                    {1, 2, 0}};
+    }
+    return albumMode(FindList::Albums);
 }
 
 } // namespace
 
-QString frmFind::searchMode() { return modeStore(); }
-
-frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
+frmFind::frmFind() : AnsweringDialog(QString::fromLatin1(kName))
 {
     using namespace SearchControls;
     setCaption(QStringLiteral(" Search Window"));
@@ -109,13 +86,12 @@ frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
     lblTotal->setToolTip(QStringLiteral(" Total Records Displayed in Grid "));
     cmdOK->setEnabled(false);
     cmdSearch->setEnabled(false);
-    setHandBackButton(cmdCancel);
+    setCancelButton(cmdCancel, CancelCaption::Cancelled);
 
     cboSearch->setNextControl(cmdSearch);
     cboSearch->afterFound = [this] { cmdSearch->setEnabled(true); };
     connect(cmdSearch, &QPushButton::clicked, this, &frmFind::cmdSearch_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmFind::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmFind::cmdCancel_Click);
     connect(Grid1, &FlexGrid::Click, this, [this] { cmdOK->setEnabled(true); });
     connect(Grid1, &FlexGrid::doubleClicked, this, [this] {
         cmdOK->setEnabled(true);
@@ -125,12 +101,10 @@ frmFind::frmFind() : HandBackDialog(QString::fromLatin1(kName))
     setFirstFocus(cboSearch);
 }
 
-bool frmFind::handsBack() const { return modeStore() == kLoansAdding; }
-
-void frmFind::serveRequest(const WindowRequest &request)
+void frmFind::serve(const FindRequest &request)
 {
-    if (!isLoaded() && !request.callerTag.isEmpty())
-        modeStore() = request.callerTag;
+    if (!isLoaded())
+        m_list = request.list;
 }
 
 void frmFind::Form_Load()
@@ -145,24 +119,23 @@ void frmFind::Form_Load()
 
 bool frmFind::showRows()
 {
-    const std::optional<Mode> mode = modeFor(modeStore());
-    m_rows.reset();
-    if (mode) {
-        // The list reads what it shows: the count and the first screen through the
-        // name's index, further rows as they come into view.
-        m_rows = ResultGrid::openRows(SearchReads::findList(mode->list));
-        if (!m_rows)
-            return false;
+    const Mode mode = modeFor(m_list);
+    // The list reads what it shows: the count and the first screen through the name's
+    // index, further rows as they come into view.
+    m_rows = ResultGrid::openRows(SearchReads::findList(mode.list));
+    if (!m_rows)
+        return false;
+    {
         const WaitCursor wait;
         Grid1->setRows(1);
-        ResultGrid::layOut(Grid1, mode->columns, true);
-        ResultGrid::showNumberedRows(Grid1, m_rows, mode->shown);
+        ResultGrid::layOut(Grid1, mode.columns, true);
+        ResultGrid::showNumberedRows(Grid1, m_rows, mode.shown);
         cboSearch->setEntrySource(
-            m_rows, 1, [this, list = mode->list](const QString &prefix) { return firstBeginning(list, prefix); });
+            m_rows, 1, [this, list = mode.list](const QString &prefix) { return firstBeginning(list, prefix); });
         Grid1->setCol(1);
         ResultGrid::chooseRow(Grid1, Grid1->rows() > 1 ? 1 : 0);
     }
-    const int count = m_rows ? m_rows->rowCount() : 0;
+    const int count = m_rows->rowCount();
     lblTotal->setText(QStringLiteral("( %1%2").arg(count).arg(count < 2 ? QStringLiteral(" record.)")
                                                                         : QStringLiteral(" records.)")));
     lblTotal->adjustSize();
@@ -196,11 +169,10 @@ void frmFind::Form_Resize()
 void frmFind::cmdSearch_Click()
 {
     const QString text = cboSearch->currentText();
-    const std::optional<Mode> mode = modeFor(modeStore());
-    if (text.isEmpty() || !m_rows || !mode)
+    if (text.isEmpty() || !m_rows)
         return;
     // The first row holding exactly the text, character for character.
-    const SearchReads::Condition exact = SearchReads::exactName(mode->list, text);
+    const SearchReads::Condition exact = SearchReads::exactName(modeFor(m_list).list, text);
     const int row = m_rows->firstRowWhere(exact.sql, exact.values);
     if (row < 0)
         return;
@@ -212,52 +184,28 @@ void frmFind::cmdSearch_Click()
 void frmFind::cmdOK_Click()
 {
     const int row = Grid1->row();
-    // The heading row is no choice: nothing is moved or filled, and the window stays.
+    // The heading row is no choice: nothing is answered, and the window stays.
     if (row < 1 || row >= Grid1->rows())
         return;
-    const QVariant id = Grid1->rowData(row);
-    const QString mode = modeStore();
-    if (mode == kLoansAdding) {
-        // The loan window takes the album from here and unloads the window.
-        handBackChosen(id.toLongLong());
-        return;
-    }
-    if (mode == kTracks) {
-        chooseTrackAlbum(id, Grid1->textMatrix(row, 1));
-    } else if (const std::optional<Mode> m = modeFor(mode)) {
-        RecordWindows::positionOn(m->opener, id);
-        if (mode == QLatin1String("TrackAlbums"))
-            RecordWindows::emptyForm(QStringLiteral("frmTracksEntry"));
-    }
-    Unload();
+    const qint64 id = Grid1->rowData(row).toLongLong();
+    m_found = m_list == FindRequest::List::Tracks ? albumOfTrack(id, Grid1->textMatrix(row, 1))
+                                                  : FindRequest::Found{id};
+    answered();
 }
 
-void frmFind::chooseTrackAlbum(const QVariant &trackId, const QString &title)
+std::optional<FindRequest::Found> frmFind::albumOfTrack(qint64 trackId, const QString &title)
 {
     // The same track is the same title and artist, whatever their case. A catalogue that
-    // cannot be read now moves nothing and empties nothing.
+    // cannot be read now answers nothing: the track window is neither moved nor emptied.
     const Result<QList<TrackStore::AlbumOfTrack>> albums =
-        TrackStore(App().CatalogDatabase).albumsHoldingTrack(trackId.toLongLong());
+        TrackStore(App().CatalogDatabase).albumsHoldingTrack(trackId);
     if (!albums)
-        return;
-    const QString tracks = QStringLiteral("frmTracksEntry");
-    if (albums->size() > 1) {
-        auto *many = Forms::runtime().get<frmMany>();
-        for (const TrackStore::AlbumOfTrack &album : *albums)
-            many->addAlbum(album.title.toString(), album.albumId);
-        many->albumsAdded();
-        many->forTrack(title);
-        many->ShowModal();
-    } else if (!albums->isEmpty()) {
-        RecordWindows::positionOn(tracks, albums->first().albumId);
-    }
-    RecordWindows::emptyForm(tracks);
-}
-
-void frmFind::cmdCancel_Click()
-{
-    if (handsBack())
-        handBackCancelled();
-    else
-        Unload();
+        return std::nullopt;
+    if (albums->size() > 1)
+        return FindRequest::Found{Ask(AlbumOfTrackRequest{title, *albums})};
+    if (albums->isEmpty())
+        return FindRequest::Found{};
+    // An album gone meanwhile is no album to move to.
+    const QVariant album = albums->first().albumId;
+    return FindRequest::Found{album.isNull() ? std::nullopt : std::optional<qint64>(album.toLongLong())};
 }

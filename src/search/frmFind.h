@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/forms/HandBackDialog.h"
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
+#include "shell/SearchRequests.h"
 #include "stores/SearchReads.h"
 
 #include <memory>
@@ -13,18 +13,17 @@ class QLabel;
 class QPushButton;
 class TypeAheadCombo;
 
-// The find window of the album, artist, track and loan windows. The opener hands it a tag,
-// a mode ("Albums", "TrackAlbums", "Tracks", "Artists", "LoansAdding", "LoansViewing")
-// and shows it modally; OK acts on the chosen row itself (shows the chosen record in the
-// opener, or moves the track window to the album holding the track) and unloads the
-// window. Only under "LoansAdding" does it hand back: OK hands back the chosen album's ID,
-// Cancel and the close box leave "Cancelled" on cmdCancel, and either hides it.
-class frmFind : public HandBackDialog, public RequestServed
+// The find window of the album, artist, track and loan windows: the opener asks it for one
+// of its lists and shows it modally. OK answers the record chosen (for a track, the album
+// that holds it, chosen among several in the duplicate-album chooser); Cancel, Esc and the
+// close box answer nothing and leave "Cancelled" on cmdCancel. Either hides it, for the
+// opener to read the answer and unload it.
+class frmFind : public AnsweringDialog, public Answers<FindRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmFind";
+    static constexpr const char *kName = FindRequest::kWindow;
     frmFind();
 
     FlexGrid *Grid1 = nullptr;
@@ -35,17 +34,14 @@ public:
     QPushButton *cmdSearch = nullptr;
     QLabel *lblTotal = nullptr;
 
-    // The mode the window works in; a load without a tag keeps the last one.
-    static QString searchMode();
-
-    // The opener's tag, taken as the window loads: a non-empty one becomes its mode; a
-    // window already loaded keeps the mode it loaded with.
-    void serveRequest(const WindowRequest &request) override;
+    // The list, taken as the window loads; a window already loaded keeps the list it
+    // loaded with.
+    void serve(const FindRequest &request) override;
+    std::optional<FindRequest::Found> answer() const override { return m_found; }
 
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    bool handsBack() const override;
 
 private:
     // False when the list could not be read (the user has been told).
@@ -54,8 +50,10 @@ private:
     int firstBeginning(SearchReads::FindList list, const QString &prefix) const;
     void cmdSearch_Click();
     void cmdOK_Click();
-    void cmdCancel_Click();
-    void chooseTrackAlbum(const QVariant &trackId, const QString &title);
+    // The album of the track chosen: nothing when the catalogue cannot be read now.
+    std::optional<FindRequest::Found> albumOfTrack(qint64 trackId, const QString &title);
 
+    FindRequest::List m_list = FindRequest::List::Albums;
     std::shared_ptr<QueryRowSource> m_rows; // the rows listed, read as they are shown
+    std::optional<FindRequest::Found> m_found;
 };

@@ -1,6 +1,5 @@
 #include "frmMany.h"
 
-#include "RecordWindows.h"
 #include "SearchControls.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
@@ -44,7 +43,7 @@ int FindAlbumEntry(const QStringList &lines, const QString &target)
     return -1;
 }
 
-frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
+frmMany::frmMany() : AnsweringDialog(QString::fromLatin1(kName))
 {
     using namespace SearchControls;
     setCaption(QStringLiteral(" Duplicate Appearances"));
@@ -90,7 +89,6 @@ frmMany::frmMany() : Form(QString::fromLatin1(kName), Kind::Dialog)
         return true;
     };
     connect(cmdOK, &QPushButton::clicked, this, &frmMany::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Unload(); });
     Controls::tabChain({txtAlbum, lstAlbums, cmdCancel, cmdOK});
 }
 
@@ -108,13 +106,16 @@ void frmMany::addAlbum(const QString &title, const QVariant &albumId)
     lstAlbums->insertItem(at, item);
 }
 
-void frmMany::albumsAdded()
+void frmMany::serve(const AlbumOfTrackRequest &request)
 {
+    if (isLoaded())
+        return;
+    lblTrack->setText(request.track);
+    for (const TrackStore::AlbumOfTrack &album : request.albums)
+        addAlbum(album.title.toString(), album.albumId);
     lblAlbumNumber->setText(lblAlbumNumber->text() + u' ' + QString::number(lstAlbums->count()));
     lblAlbumNumber->adjustSize();
 }
-
-void frmMany::forTrack(const QString &title) { lblTrack->setText(title); }
 
 void frmMany::beforeShow()
 {
@@ -185,8 +186,10 @@ void frmMany::cmdOK_Click()
         return;
     }
     // The line carries its album's ID: the choice never depends on reading the text back.
+    // An album gone meanwhile is none.
+    m_album.reset();
     if (QListWidgetItem *item = lstAlbums->currentItem())
-        RecordWindows::positionOn(QStringLiteral("frmTracksEntry"), item->data(Qt::UserRole));
-    lstAlbums->clear();
-    Unload();
+        if (const QVariant id = item->data(Qt::UserRole); !id.isNull())
+            m_album = id.toLongLong();
+    answered();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/forms/Asked.h"
+#include "shell/SearchRequests.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,14 +15,13 @@ class QPushButton;
 int FindAlbumEntry(const QStringList &lines, const QString &target);
 
 // The chooser of the album to show when the track chosen in the find window lies on more
-// than one album. The find window fills it (addAlbum, albumsAdded, forTrack) and shows it;
-// choosing moves the track window to that album, and the chooser unloads itself.
-class frmMany : public Form
+// than one album: asked with the track and its albums, it answers the album chosen.
+class frmMany : public AnsweringDialog, public Answers<AlbumOfTrackRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmMany";
+    static constexpr const char *kName = AlbumOfTrackRequest::kWindow;
     frmMany();
 
     QLabel *lblTrack = nullptr;
@@ -32,19 +32,17 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-    // One line per album, "Title   (AlbumID: n)", kept in alphabetical order; the line
-    // carries the album's ID, which is what a choice acts on.
-    void addAlbum(const QString &title, const QVariant &albumId);
-    // Appends the number of lines to the count label.
-    void albumsAdded();
-    // The title of the track whose albums it offers, in lblTrack.
-    void forTrack(const QString &title);
+    // The track's title in lblTrack, and one line per album, "Title   (AlbumID: n)", kept in
+    // alphabetical order; the line carries the album's ID, which is what a choice answers.
+    void serve(const AlbumOfTrackRequest &request) override;
+    std::optional<qint64> answer() const override { return m_album; }
 
 protected:
     void beforeShow() override;
     void Form_Activate() override;
 
 private:
+    void addAlbum(const QString &title, const QVariant &albumId);
     QStringList lines() const;
     QString lineAt(int row) const; // a line as it reads, without the isolate of its title
     void txtAlbum_Change();
@@ -55,4 +53,5 @@ private:
     void cmdOK_Click();
 
     bool m_choosing = false; // a line is being put into the box
+    std::optional<qint64> m_album;
 };

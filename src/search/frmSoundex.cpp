@@ -14,7 +14,6 @@
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/SearchReads.h"
-#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -101,14 +100,14 @@ const Search kTracks{SearchReads::SoundAlike::Tracks,
                      QStringLiteral("Tracks"),
                      QStringLiteral("Title")};
 
-const Search *searchFor(const QString &mode)
+const Search *searchFor(SoundexRequest::Of of)
 {
-    if (mode == Table::Albums || mode == QLatin1String("TrackAlbums"))
-        return &kAlbums;
-    if (mode == Table::Artists)
-        return &kArtists;
-    if (mode == Table::Tracks)
-        return &kTracks;
+    switch (of) {
+    case SoundexRequest::Of::Albums:
+    case SoundexRequest::Of::TrackAlbums: return &kAlbums;
+    case SoundexRequest::Of::Artists: return &kArtists;
+    case SoundexRequest::Of::Tracks: return &kTracks;
+    }
     return nullptr;
 }
 
@@ -140,7 +139,7 @@ void showWithin(QLabel *label, const QString &text)
 
 } // namespace
 
-frmSoundex::frmSoundex() : HandBackDialog(QString::fromLatin1(kName))
+frmSoundex::frmSoundex() : AnsweringDialog(QString::fromLatin1(kName))
 {
     using namespace SearchControls;
     setCaption(QStringLiteral(" Soundex Search"));
@@ -173,7 +172,7 @@ frmSoundex::frmSoundex() : HandBackDialog(QString::fromLatin1(kName))
                        4950);
     cmdClear = button(this, "cmdClear", QStringLiteral("&Clear Grid"), QStringLiteral(" Use to Clear Selection "), 5400,
                       4425);
-    setHandBackButton(cmdCancel);
+    setCancelButton(cmdCancel, CancelCaption::Cancelled);
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(!txtSearch->text().isEmpty()); });
     ControlEvents::of(txtSearch)->KeyDown += [this](int key, Qt::KeyboardModifiers) { return txtSearch_KeyDown(key); };
@@ -181,22 +180,21 @@ frmSoundex::frmSoundex() : HandBackDialog(QString::fromLatin1(kName))
     connect(Grid1, &FlexGrid::Click, this, &frmSoundex::Grid1_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSoundex::cmdOK_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmSoundex::clearGrid);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
     Controls::tabChain({txtSearch, cmdOK, cmdCancel, cmdClear, Grid1});
     setFirstFocus(txtSearch);
 }
 
-void frmSoundex::serveRequest(const WindowRequest &request)
+void frmSoundex::serve(const SoundexRequest &request)
 {
-    if (!isLoaded() && !request.callerTag.isEmpty())
-        SearchMode = request.callerTag;
+    if (!isLoaded())
+        m_of = request.of;
 }
 
 void frmSoundex::Form_Load()
 {
     CenterForm(this);
     NoMatchFound = false;
-    if (const Search *s = searchFor(SearchMode)) {
+    if (const Search *s = searchFor(m_of)) {
         Label[2]->setText(s->caption2);
         FitCaption(Label[2]);
         KeepClearOfCaption(Label[2], lblSelectedItem);
@@ -206,7 +204,7 @@ void frmSoundex::Form_Load()
 
 void frmSoundex::clearGrid()
 {
-    const Search *s = searchFor(SearchMode);
+    const Search *s = searchFor(m_of);
     if (s) {
         WaitCursor wait;
         Grid1->setRows(1); // row 1 comes back empty, without the value of an earlier result
@@ -232,7 +230,7 @@ void frmSoundex::clearGrid()
 
 bool frmSoundex::search(const QString &code)
 {
-    const Search *s = searchFor(SearchMode);
+    const Search *s = searchFor(m_of);
     if (!s)
         return true;
     // The list reads what it shows: the count and the first screen in title order
@@ -276,12 +274,11 @@ void frmSoundex::cmdOK_Click()
 {
     if (cmdClear->isEnabled()) { // a result list is shown: this is the accept
         // The record chosen goes back by ID: for a track, the album that holds it.
+        // A track on no album answers none.
         bool chosen = false;
         const qint64 id = Grid1->rowData(m_chosenRow).toLongLong(&chosen);
-        if (chosen)
-            handBackChosen(id);
-        else
-            Hide();
+        m_chosen = chosen ? std::optional<qint64>(id) : std::nullopt;
+        answered();
         return;
     }
     if (!search(SoundexCode(TrimBlanks(txtSearch->text()))))
@@ -307,12 +304,12 @@ void frmSoundex::Grid1_Click()
     m_chosenRow = row;
     // The candidate's own ID and title, whichever columns the mode's layout shows them in:
     // a track's ID is in no column.
-    const Search *s = searchFor(SearchMode);
+    const Search *s = searchFor(m_of);
     const int candidate = row - Grid1->fixedRows();
     const bool listed = s && m_candidates && candidate >= 0 && candidate < m_candidates->rowCount();
     showWithin(lblID, listed ? m_candidates->rowValue(candidate).toString() : QString());
     showWithin(lblSelectedItem, listed ? m_candidates->cell(candidate, s->title) : QString());
-    lblAlbumID->setText(SearchMode == Table::Tracks ? Grid1->rowData(row).toString() : QString());
+    lblAlbumID->setText(m_of == SoundexRequest::Of::Tracks ? Grid1->rowData(row).toString() : QString());
     for (int i : {0, 1, 2})
         Label[i]->setEnabled(true);
     cmdOK->setEnabled(true);

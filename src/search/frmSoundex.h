@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/forms/HandBackDialog.h"
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
+#include "shell/SearchRequests.h"
 
 #include <QList>
 
@@ -16,15 +16,14 @@ class QPushButton;
 
 // The sound-alike search: the user types a name, the window lists the albums, artists or
 // tracks whose stored sound-alike code equals the text's, and the user chooses one. The
-// opener hands it a tag ("Albums", "Artists", "TrackAlbums", "Tracks"), shows it modally,
-// reads the record chosen from chosenId() (for "Tracks", the album that holds the track),
-// moves to it and unloads the window.
-class frmSoundex : public HandBackDialog, public RequestServed
+// opener asks it for albums, artists or tracks and shows it modally; it answers the record
+// chosen (for a track, the album that holds it), and the opener moves to it.
+class frmSoundex : public AnsweringDialog, public Answers<SoundexRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmSoundex";
+    static constexpr const char *kName = SoundexRequest::kWindow;
     frmSoundex();
 
     FlexGrid *Grid1 = nullptr;
@@ -39,11 +38,10 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClear = nullptr;
 
-    QString SearchMode;
-
-    // The opener's tag, taken as the window loads: a non-empty one becomes its mode; a
-    // window already loaded keeps the mode it loaded with.
-    void serveRequest(const WindowRequest &request) override;
+    // What it searches, taken as the window loads; a window already loaded keeps what it
+    // loaded with.
+    void serve(const SoundexRequest &request) override;
+    std::optional<qint64> answer() const override { return m_chosen; }
 
 protected:
     void Form_Load() override;
@@ -57,6 +55,8 @@ private:
     void cmdOK_Click();
     bool txtSearch_KeyDown(int key);
 
+    SoundexRequest::Of m_of = SoundexRequest::Of::Albums;
+    std::optional<qint64> m_chosen;
     bool NoMatchFound = false;
     int m_chosenRow = 1;                         // the candidate row last chosen, kept when the heading row is clicked
     std::shared_ptr<GridRowSource> m_candidates; // the rows the grid lists; none before a search

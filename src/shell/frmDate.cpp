@@ -8,9 +8,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString CalendarRequest::laterThanToday(const QDate &picked)
@@ -22,23 +19,23 @@ QString CalendarRequest::laterThanToday(const QDate &picked)
         .arg(DateText::toShort(picked));
 }
 
-frmDate *frmDate::open(CalendarRequest request)
+frmDate *frmDate::open(CalendarRequest request, const QObject *opener, std::function<void(const QDate &)> take)
 {
     auto *calendar = qobject_cast<frmDate *>(Forms::runtime().get(QString::fromLatin1(kName)));
     if (!calendar)
         return nullptr;
-    calendar->serve(std::move(request));
+    calendar->serve(std::move(request), opener, std::move(take));
     calendar->Show();
     return calendar;
 }
 
-QString frmDate::servedTag()
+bool frmDate::serves(const QWidget *field)
 {
     auto *calendar = qobject_cast<frmDate *>(Forms::runtime().find(QString::fromLatin1(kName)));
-    if (!calendar)
-        return {};
+    if (!calendar || !calendar->m_request.field || (field && calendar->m_request.field != field))
+        return false;
     QWidget *focus = QApplication::focusWidget();
-    return !focus || calendar->isAncestorOf(focus) ? calendar->tag() : QString();
+    return !focus || calendar->isAncestorOf(focus);
 }
 
 frmDate::frmDate() : Form(QString::fromLatin1(kName))
@@ -80,10 +77,12 @@ void frmDate::Form_Load()
     showButtons();
 }
 
-void frmDate::serve(CalendarRequest request)
+void frmDate::serve(CalendarRequest request, const QObject *opener, std::function<void(const QDate &)> take)
 {
     m_request = std::move(request);
-    m_picks = m_request.field != nullptr;
+    m_opener = opener;
+    m_take = std::move(take);
+    m_picks = m_request.field && m_take;
     showButtons();
 }
 
@@ -116,30 +115,14 @@ void frmDate::Form_Resize()
     place(fraButtons, w - 5100, (h - 915) + 40, 4815, 390);
 }
 
-namespace {
-
-// The window a field lies in.
-Form *windowOf(QWidget *field)
-{
-    for (QWidget *w = field; w; w = w->parentWidget())
-        if (auto *form = qobject_cast<Form *>(w))
-            return form;
-    return nullptr;
-}
-
-} // namespace
-
 void frmDate::cmdOK_Click()
 {
-    // The date goes only into a field that can still take it: its window open (never
-    // loaded again for this), adding or editing a record, and the field not shut since
-    // (a chart date whose chart position was emptied).
+    // The date goes only to a field that can still take it: its opener there, and its
+    // window adding or editing a record (the opener says, and says no for a field shut
+    // since, as a chart date whose chart position was emptied).
     if (!m_picks)
         return;
-    QLineEdit *field = m_request.field;
-    Form *window = windowOf(field);
-    if (!field || !field->isEnabled() || !window || !window->isLoaded()
-        || (m_request.takesDate && !m_request.takesDate())) {
+    if (!m_opener || !m_request.field || (m_request.takesDate && !m_request.takesDate())) {
         Unload();
         return;
     }
@@ -153,13 +136,6 @@ void frmDate::cmdOK_Click()
         }
     }
 
-    field->setText(DateText::toShort(picked));
-    if (QWidget *next = m_request.next) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->host()))
-            if (QMdiArea *area = Forms::runtime().mdiArea())
-                area->setActiveSubWindow(sub);
-        if (next->isEnabled())
-            next->setFocus();
-    }
+    m_take(picked);
     Unload();
 }

@@ -12,23 +12,20 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 
-// What a date field hands the calendar that picks its date: the field, the control that
-// gets the focus after it, whether its window still takes a date, and the field's rule
-// for a picked date. The tag names the field to its own leave rule, which waits while the
-// calendar serves it.
+// What a date field asks of the calendar that picks its date: the field (its leave rule
+// waits while the calendar serves it), whether its window still takes a date, and the
+// field's rule for a picked date.
 struct CalendarRequest
 {
-    QString tag;
-    QPointer<QLineEdit> field;
-    QPointer<QWidget> next;
-    std::function<bool()> takesDate;               // the window adds or edits a record
+    QPointer<const QWidget> field;
+    std::function<bool()> takesDate;               // the field's window adds or edits a record
     std::function<QString(const QDate &)> refusal; // empty: the date is taken
     // The rule of most date fields: no date later than today.
     static QString laterThanToday(const QDate &picked);
 };
 
 // The calendar: a desk calendar from Tools > Calendar, and the date picker of the date
-// fields, each of which hands it a request.
+// fields, each of which hands it a request and takes the date picked itself.
 class frmDate : public Form
 {
     Q_OBJECT
@@ -37,13 +34,17 @@ public:
     static constexpr const char *kName = "frmDate";
     frmDate();
 
-    // Opens the calendar on the field, or, already open, turns it to this field.
-    static frmDate *open(CalendarRequest request);
-    // The tag of the field the calendar serves while it holds the focus (or nothing does):
+    // Opens the calendar on the field, or, already open, turns it to this field. OK hands
+    // the date picked to `take` while the field's window takes a date and the opener is
+    // still there. Without a field or a `take`, the desk calendar.
+    static frmDate *open(CalendarRequest request = {}, const QObject *opener = nullptr,
+                         std::function<void(const QDate &)> take = {});
+    // Whether the calendar serves the field while it holds the focus (or nothing does):
     // the field's leave rule waits while the focus leaves it for its calendar.
-    static QString servedTag();
+    static bool serves(const QWidget *field);
+    // Whether it serves any field so.
+    static bool servesAField() { return serves(nullptr); }
 
-    QString tag() const { return m_request.tag; }
     QCalendarWidget *Calendar1 = nullptr;
     QFrame *fraButtons = nullptr;
     QPushButton *cmdOK = nullptr;
@@ -55,7 +56,7 @@ protected:
     void Form_Resize() override;
 
 private:
-    void serve(CalendarRequest request);
+    void serve(CalendarRequest request, const QObject *opener, std::function<void(const QDate &)> take);
     void showButtons();
     void moveToToday();
     void cmdOK_Click();
@@ -63,5 +64,7 @@ private:
     void cmdCancel_Click() { Unload(); }
 
     CalendarRequest m_request;
-    bool m_picks = false; // served a field: OK writes into it
+    QPointer<const QObject> m_opener;
+    std::function<void(const QDate &)> m_take;
+    bool m_picks = false; // served a field: OK hands the date to its opener
 };

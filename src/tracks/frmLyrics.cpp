@@ -147,10 +147,10 @@ void frmLyrics::afterLoad()
     Form_Resize(); // as when the window is first displayed: the title read centred
 }
 
-void frmLyrics::serveRequest(const WindowRequest &request)
+void frmLyrics::serve(const LyricsRequest &request)
 {
     if (!isLoaded())
-        LyricsTrackID = request.recordId;
+        LyricsTrackID = request.track ? QVariant(*request.track) : QVariant();
 }
 
 Result<Follower::State> frmLyrics::readLyrics()

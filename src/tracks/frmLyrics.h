@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
+#include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/TrackStore.h"
 
@@ -15,7 +16,7 @@ class QTextEdit;
 // track is the one the track window served it with as it opened it; it stays so until
 // the window is closed. The lyrics are known by their track: the record shown is the
 // track's lyrics, none while it has none, and gone once the track has left the catalogue.
-class frmLyrics : public RecordWindow, public RequestServed
+class frmLyrics : public RecordWindow, public Serves<LyricsRequest>
 {
     Q_OBJECT
 
@@ -39,9 +40,9 @@ public:
     // Only its own buttons call its record commands: the main window offers none for it.
     Commands recordCommands() const override { return {}; }
 
-    // The track it is for, served before it loads (invalid: none); asked for again, the
-    // window only comes forward, still for the track it was opened for.
-    void serveRequest(const WindowRequest &request) override;
+    // The track it is for, served before it loads; asked for again, the window only comes
+    // forward, still for the track it was opened for.
+    void serve(const LyricsRequest &request) override;
 
 protected:
     void Form_Load() override;

@@ -4,13 +4,15 @@
 
 // The musicians who play on one track, each with the instruments played: the track the
 // track window served it with as it opened it.
-class frmTrackMusicians : public MusiciansWindow
+class frmTrackMusicians : public MusiciansWindow, public Serves<TrackMusiciansRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmTrackMusicians";
+    static constexpr const char *kName = TrackMusiciansRequest::kWindow;
     frmTrackMusicians();
+
+    void serve(const TrackMusiciansRequest &request) override { serveRecord(request.track); }
 
     QLabel *lblTrack = nullptr;
 

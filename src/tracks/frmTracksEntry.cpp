@@ -7,16 +7,17 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/WindowRequest.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
+#include "records/DateCalendar.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
-#include "shell/SoundexChoice.h"
-#include "shell/frmDate.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
 
@@ -128,15 +129,12 @@ frmTracksEntry::frmTracksEntry()
     Timer1->setInterval(250);
     makeButtons();
     // The album shown is Data1's row, the album its title and artist say; its tracks are
-    // listed beside it, and its heading and the list of artists name artists. Moved to an
-    // album by the find window, no track is left in the form, its chart position and date
-    // no more than the rest.
+    // listed beside it, and its heading and the list of artists name artists.
     declareShown({.table = Table::Albums,
                   .reads = {Table::Tracks, Table::Artists},
                   .data = Data1,
                   .reread = [this](const QVariant &id) { return rereadAlbum(id); },
-                  .identity = AlbumStore::identity(),
-                  .letGo = [this] { emptyTrackForm(); }});
+                  .identity = AlbumStore::identity()});
     // Find and Like reach another album whatever is shown; Delete and the track's own
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
     // after any entry, the track added listed in its grid.
@@ -213,11 +211,9 @@ void frmTracksEntry::makeButtons()
     connect(cmdSoundex, &QPushButton::clicked, this, &frmTracksEntry::Soundex);
     // One instance each; showing it again only brings it to the front, still for the
     // track it was opened for.
-    const auto show = [this](const char *name) {
-        OpenWithRequest(QString::fromLatin1(name), {QString(), trackInFormId()});
-    };
-    connect(cmdLyrics, &QPushButton::clicked, this, [show] { show(frmLyrics::kName); });
-    connect(cmdMusicians, &QPushButton::clicked, this, [show] { show(frmTrackMusicians::kName); });
+    connect(cmdLyrics, &QPushButton::clicked, this, [this] { Open(LyricsRequest{requestedRecord(trackInFormId())}); });
+    connect(cmdMusicians, &QPushButton::clicked, this,
+            [this] { Open(TrackMusiciansRequest{requestedRecord(trackInFormId())}); });
     const auto media = [this](const char *tag) {
         OpenWithRequest(QStringLiteral("frmMultimedia"), {QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
     };
@@ -229,20 +225,15 @@ void frmTracksEntry::makeChartBoxes()
 {
     // One display at a time; the chart position opens and shuts them while adding, and Enter
     // goes from it through the display shown to Save.
-    const QString tag = QStringLiteral("TracksChart");
     m_chart = new EntryFields::ChartBoxes(
-        {new EntryFields::DateField(txtChartDate, {QStringLiteral("Chart Date"),
-                                                   cmdConfirm,
-                                                   tag,
-                                                   [this] { return isAdding(); },
-                                                   [] { return frmDate::servedTag(); },
-                                                   [this, tag] {
-                                                       frmDate::open({tag, txtChartDate, cmdConfirm,
-                                                                      [this] { return isEntering(); },
-                                                                      CalendarRequest::laterThanToday});
-                                                   },
-                                                   [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
-                                                   {}}),
+        {new EntryFields::DateField(
+             txtChartDate, {QStringLiteral("Chart Date"),
+                            cmdConfirm,
+                            [this] { return isAdding(); },
+                            [this] { return frmDate::serves(txtChartDate); },
+                            [this] { openCalendarOn(this, txtChartDate, cmdConfirm, [this] { return isEntering(); }); },
+                            [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
+                            {}}),
          lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
     m_chart->followPosition(txtChart, cmdConfirm, [this] { return isAdding(); });
     m_chart->followToggle(cmdWeek);
@@ -253,7 +244,7 @@ void frmTracksEntry::makeChartBoxes()
 void frmTracksEntry::Form_Load()
 {
     // Opened from the album window, it moves to the album that window shows, once loaded.
-    if (m_opener.callerTag == QLatin1String("DEAlbums"))
+    if (m_openedFor)
         Timer1->start();
     setChartDisplay(App().EntryShowsChartWeek);
 }
@@ -264,10 +255,10 @@ void frmTracksEntry::Form_Activate()
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
-void frmTracksEntry::serveRequest(const WindowRequest &request)
+void frmTracksEntry::serve(const TracksRequest &request)
 {
     if (!isLoaded())
-        m_opener = request;
+        m_openedFor = request.album;
 }
 
 void frmTracksEntry::Timer1_Timer()
@@ -276,8 +267,8 @@ void frmTracksEntry::Timer1_Timer()
     Timer1->stop();
     if (!isLoaded())
         return;
-    if (m_opener.recordId.isValid())
-        showRecord(m_opener.recordId.toLongLong());
+    if (m_openedFor)
+        showRecord(*m_openedFor);
 }
 
 bool frmTracksEntry::showsChartWeek() const { return m_chart->showsWeek(); }
@@ -432,10 +423,17 @@ Result<RecordWindow::Deleted> frmTracksEntry::removeShown()
 
 void frmTracksEntry::FindRecord()
 {
-    // The find window moves this window to the album chosen.
-    if (!isEntering())
-        OpenWithRequest(QStringLiteral("frmFind"),
-                        {optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks, QVariant()}, true);
+    if (isEntering())
+        return;
+    // The album chosen, or the one that holds the track chosen: the window moves to it and
+    // keeps no track in the form, even when no album was chosen among a track's several.
+    const auto found = Ask(
+        FindRequest{optAlbum->isChecked() ? FindRequest::List::TrackAlbums : FindRequest::List::Tracks});
+    if (!found)
+        return;
+    if (found->record)
+        showRecord(*found->record);
+    emptyTrackForm();
 }
 
 void frmTracksEntry::Soundex()
@@ -443,7 +441,8 @@ void frmTracksEntry::Soundex()
     if (isEntering())
         return;
     // The chosen album, or the album that holds the chosen track: never the track itself.
-    const auto albumId = ChooseBySoundex(optAlbum->isChecked() ? QStringLiteral("TrackAlbums") : Table::Tracks);
+    const auto albumId = Ask(
+        SoundexRequest{optAlbum->isChecked() ? SoundexRequest::Of::TrackAlbums : SoundexRequest::Of::Tracks});
     if (!albumId)
         return;
     showRecord(*albumId);

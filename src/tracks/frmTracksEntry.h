@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
+#include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/TrackStore.h"
 
@@ -26,7 +27,7 @@ struct Track;
 // the form. Tracks are added to the album shown and deleted, never edited; the user reaches
 // another album through Find and Like, or comes from the album window for the album it
 // shows. The record it shows, and the one that can be gone, is the album.
-class frmTracksEntry : public RecordWindow, public RequestServed
+class frmTracksEntry : public RecordWindow, public Serves<TracksRequest>
 {
     Q_OBJECT
 
@@ -90,10 +91,10 @@ public:
     QVariant trackInFormId() const { return m_trackInForm; }
     bool showsChartWeek() const;
 
-    // Opened by the album window with its tag and the album it shows, the window moves to
-    // that album once loaded. It always loads afresh for it: a window already loaded is
-    // not served again.
-    void serveRequest(const WindowRequest &request) override;
+    // Opened by the album window for the album it shows, the window moves to that album
+    // once loaded. It always loads afresh for it: a window already loaded is not served
+    // again.
+    void serve(const TracksRequest &request) override;
 
     // What the main window offers for it on the Data menu and toolbar, and when: Delete
     // while a track is shown, the rest while an album is.
@@ -147,7 +148,7 @@ private:
     void showNoAlbum();
     Outcome refreshTracks(bool reloadShown);
 
-    WindowRequest m_opener; // the tag it was opened with and the album it was opened for
+    std::optional<qint64> m_openedFor; // the album the album window opened it for
     QVariant m_trackInForm;
     int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;

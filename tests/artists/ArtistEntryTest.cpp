@@ -4,10 +4,10 @@
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
+#include "shell/SearchRequests.h"
 #include "shell/SharedRoutines.h"
 
 #include <QLabel>
@@ -16,25 +16,20 @@
 
 namespace {
 
-// The sound-alike search window as the artist window sees it: it reads its tag, and the
-// test says which artist is chosen, or cancels.
-class FakeSoundex : public HandBackDialog, public RequestServed
+// The sound-alike search window as the artist window sees it: it reads what it is asked
+// for, and the test says which artist is chosen, or cancels.
+class FakeSoundex : public AnsweringDialog, public Answers<SoundexRequest>
 {
 public:
-    FakeSoundex() : HandBackDialog(QStringLiteral("frmSoundex")) {}
-    static inline QString tag;
+    FakeSoundex() : AnsweringDialog(QString::fromLatin1(SoundexRequest::kWindow)) {}
+    static inline std::optional<SoundexRequest::Of> of;
     static inline QString choice; // an ID, or empty to cancel
 
-    void serveRequest(const WindowRequest &request) override { tag = request.callerTag; }
+    void serve(const SoundexRequest &request) override { of = request.of; }
+    std::optional<qint64> answer() const override { return choice.toLongLong(); }
 
 protected:
-    void Form_Activate() override
-    {
-        if (choice.isEmpty())
-            handBackCancelled();
-        else
-            handBackChosen(choice.toLongLong());
-    }
+    void Form_Activate() override { choice.isEmpty() ? cancelled() : answered(); }
 };
 
 } // namespace
@@ -436,7 +431,7 @@ private slots:
         Forms::runtime().windows().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
         FakeSoundex::choice = QStringLiteral("3");
         p.main()->mnuLike_Click();
-        QCOMPARE(FakeSoundex::tag, QStringLiteral("Artists"));
+        QCOMPARE(FakeSoundex::of, std::optional(SoundexRequest::Of::Artists));
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Various"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));
         FakeSoundex::choice.clear();

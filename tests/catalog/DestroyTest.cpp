@@ -4,7 +4,6 @@
 #include "catalog/CatalogFiles.h"
 #include "catalog/frmDBDestroy.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +28,8 @@ struct DestroyFixture : CatalogFixture
                     trigger(QStringLiteral("mnuDestroyCat"));
                     return;
                 }
-                OpenWithRequest(QStringLiteral("frmDBDestroy"), {QStringLiteral("QuizMaker"), QVariant()}, true);
+                if (Form *d = LoadFor(DestroyRequest{DestroyRequest::Files::Quizzes}))
+                    d->ShowModal();
             },
             script);
     }

@@ -33,14 +33,18 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("shownBefore");
         QTest::addColumn<QStringList>("offered");
-        QTest::newRow("browsing") << loanCatalog() << "1" << QStringList{"Pastel Blues", "Sketches of Spain"};
-        QTest::newRow("empty") << noLoans() << "" << QStringList{"Pastel Blues", "Sketches of Spain"};
+        QTest::addColumn<int>("way"); // 0 Cancel, 1 Esc, 2 the close box
+        QTest::newRow("browsing") << loanCatalog() << "1" << QStringList{"Pastel Blues", "Sketches of Spain"} << 0;
+        QTest::newRow("empty") << noLoans() << "" << QStringList{"Pastel Blues", "Sketches of Spain"} << 0;
+        QTest::newRow("by Esc") << loanCatalog() << "1" << QStringList{"Pastel Blues", "Sketches of Spain"} << 1;
+        QTest::newRow("by the close box") << noLoans() << "" << QStringList{"Pastel Blues", "Sketches of Spain"} << 2;
     }
     void cancellingTheAlbumChoiceCancelsTheAdd()
     {
         QFETCH(QString, rows);
         QFETCH(QString, shownBefore);
         QFETCH(QStringList, offered);
+        QFETCH(int, way);
         LoanFixture p(rows);
         frmLoans *w = p.openLoans();
         const QString menuBefore = p.dataMenu();
@@ -49,7 +53,12 @@ private slots:
             QVERIFY(w->cmdConfirm->isEnabled() && !w->cmdAdd->isEnabled());
             QVERIFY(w->lblID->text().isEmpty());
             LoanFixture::listInto (&titles)(f);
-            LoanFixture::cancel()(f);
+            if (way == 0)
+                LoanFixture::cancel()(f);
+            else if (way == 1)
+                Keys::press(Qt::Key_Escape);
+            else
+                f->host()->close();
         };
         w->cmdAdd->click();
         QCOMPARE(titles, offered); // only albums not on loan

@@ -472,7 +472,7 @@ private slots:
         EditorFixture p;
         QVERIFY(p.drive<frmDBDestroy>([&] { p.w->cmdDestroy->click(); },
                                       [&](frmDBDestroy *d) {
-                                          QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
+                                          QVERIFY(d->files() == DestroyRequest::Files::Quizzes);
                                           QCOMPARE(d->caption(), QStringLiteral(" Destroy Quiz"));
                                       }));
     }

@@ -1,9 +1,9 @@
 #include "SearchFixture.h"
+#include "common/Asking.h"
 #include "common/BidiOrder.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
-#include "search/RecordWindows.h"
 #include "search/frmMany.h"
 
 #include <QLineEdit>
@@ -13,22 +13,21 @@ class DuplicateChooserTest : public QObject
 {
     Q_OBJECT
 
-    // The chooser as the find window fills it, over a stand-in track window.
-    static frmMany *filled(SearchFixture &p, const QList<std::pair<QString, int>> &albums)
+    // The chooser as the find window asks it, for a track on these albums.
+    static AlbumOfTrackRequest asked(const QList<std::pair<QString, int>> &albums)
     {
-        p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"));
-        auto *m = Forms::runtime().get<frmMany>();
+        AlbumOfTrackRequest request{QStringLiteral("Moonshadow"), {}};
         for (const auto &[title, id] : albums)
-            m->addAlbum(title, id);
-        m->albumsAdded();
-        return m;
+            request.albums << TrackStore::AlbumOfTrack{id, title};
+        return request;
     }
 
 private slots:
     void theExplanationIsShownWholeAboveTheTextBox()
     {
         SearchFixture p;
-        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}});
+        auto *m = qobject_cast<frmMany *>(LoadFor(asked({{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}})));
+        QVERIFY(m);
         QLabel *explanation = m->findChild<QLabel *>(QStringLiteral("Label1"));
         QVERIFY(explanation->wordWrap());
         QVERIFY(explanation->geometry().right() < m->width());
@@ -66,30 +65,29 @@ private slots:
     void blankTextIsRefusedAndTypingKeepsTheLastHit()
     {
         SearchFixture p;
-        frmMany *m = filled(p,
-                            {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}});
         int afterMiss = -1;
-        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
-            QTest::keyClick(m->txtAlbum, Qt::Key_Space);
-            QTest::keyClick(m->txtAlbum, Qt::Key_Return);
-            QVERIFY(m->txtAlbum->text().isEmpty());
-            QCOMPARE(m->lstAlbums->currentRow(), 1); // emptied: the middle line
-            QTest::keyClicks(m->txtAlbum, QStringLiteral("bl"));
-            QTest::keyClicks(m->txtAlbum, QStringLiteral("x")); // "blx" begins no line
-            afterMiss = m->lstAlbums->currentRow();
-            m->txtAlbum->clear();
-            m->cmdOK->click();
-            QVERIFY(m->isLoaded()); // still open
-            QTest::keyClicks(m->txtAlbum, QStringLiteral("help"));
-            QTest::keyClick(m->txtAlbum, Qt::Key_Return);
-        };
-        m->ShowModal();
+        const auto chosen = askWith<frmMany>(
+            asked({{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}}),
+            [&](frmMany *m) {
+                QTest::keyClick(m->txtAlbum, Qt::Key_Space);
+                QTest::keyClick(m->txtAlbum, Qt::Key_Return);
+                QVERIFY(m->txtAlbum->text().isEmpty());
+                QCOMPARE(m->lstAlbums->currentRow(), 1); // emptied: the middle line
+                QTest::keyClicks(m->txtAlbum, QStringLiteral("bl"));
+                QTest::keyClicks(m->txtAlbum, QStringLiteral("x")); // "blx" begins no line
+                afterMiss = m->lstAlbums->currentRow();
+                m->txtAlbum->clear();
+                m->cmdOK->click();
+                QVERIFY(m->isLoaded()); // still open
+                QTest::keyClicks(m->txtAlbum, QStringLiteral("help"));
+                QTest::keyClick(m->txtAlbum, Qt::Key_Return);
+            });
         QCOMPARE(afterMiss, 1);
         QCOMPARE(p.messages.texts(),
                  (QStringList{QStringLiteral("You must enter the name of the Album to be selected."),
                               QStringLiteral("You must enter the name of the album to be located.")}));
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
-        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("5"));
+        QCOMPARE(chosen, std::optional<qint64>(5));
     }
 
     void leavingWithoutAChoiceMovesNothing_data()
@@ -104,37 +102,37 @@ private slots:
     {
         QFETCH(int, way);
         SearchFixture p;
-        frmMany *m = filled(p, {{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}});
-        QPointer<frmMany> keep(m);
-        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
-            m->lstAlbums->setCurrentRow(0);
-            if (way == 0)
-                m->cmdCancel->click();
-            else if (way == 1)
-                QTest::keyClick(m->txtAlbum, Qt::Key_Escape);
-            else
-                m->host()->close();
-        };
-        m->ShowModal();
-        QVERIFY(!keep || !keep->isLoaded());
-        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("1"));
+        bool ran = false;
+        const auto chosen = askWith<frmMany>(asked({{QStringLiteral("Help"), 5}, {QStringLiteral("Blue"), 11}}),
+                                             [&](frmMany *m) {
+                                                 ran = true;
+                                                 m->lstAlbums->setCurrentRow(0);
+                                                 if (way == 0)
+                                                     m->cmdCancel->click();
+                                                 else if (way == 1)
+                                                     QTest::keyClick(m->txtAlbum, Qt::Key_Escape);
+                                                 else
+                                                     m->host()->close();
+                                             });
+        QVERIFY(ran);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmMany")));
+        QCOMPARE(chosen, std::nullopt);
     }
 
     void doubleClickChoosesTheLine()
     {
         SearchFixture p;
-        frmMany *m = filled(p,
-                            {{QStringLiteral("Help"), 5}, {QStringLiteral("Help"), 9}, {QStringLiteral("Blue"), 11}});
-        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
-            QListWidgetItem *second = m->lstAlbums->item(2);
-            QCOMPARE(second->text(), QStringLiteral("Help   (AlbumID: 9)"));
-            const QPoint at = m->lstAlbums->visualItemRect(second).center();
-            QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
-            QVERIFY(m->cmdOK->isEnabled());
-            QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
-        };
-        m->ShowModal();
-        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("9"));
+        const auto chosen = askWith<frmMany>(
+            asked({{QStringLiteral("Help"), 5}, {QStringLiteral("Help"), 9}, {QStringLiteral("Blue"), 11}}),
+            [&](frmMany *m) {
+                QListWidgetItem *second = m->lstAlbums->item(2);
+                QCOMPARE(second->text(), QStringLiteral("Help   (AlbumID: 9)"));
+                const QPoint at = m->lstAlbums->visualItemRect(second).center();
+                QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+                QVERIFY(m->cmdOK->isEnabled());
+                QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+            });
+        QCOMPARE(chosen, std::optional<qint64>(9));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
@@ -144,11 +142,11 @@ private slots:
     {
         SearchFixture p;
         const QString hebrew = QStringLiteral("שירים 2");
-        frmMany *m = filled(p, {{hebrew, 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}});
         QString copied;
         QObject listening; // the connection goes with the test
-        connect(m->txtAlbum, &QLineEdit::textChanged, &listening, [&](const QString &text) { copied = text; });
-        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
+        const auto chosen = askWith<
+            frmMany>(asked({{hebrew, 5}, {QStringLiteral("Blue"), 11}, {QStringLiteral("Abbey"), 3}}), [&](frmMany *m) {
+            connect(m->txtAlbum, &QLineEdit::textChanged, &listening, [&](const QString &text) { copied = text; });
             QListWidgetItem *line = m->lstAlbums->item(2); // after the Latin titles, as before
             QVERIFY(isolatedIn(line->text(), hebrew));
             QString why;
@@ -158,10 +156,9 @@ private slots:
             const QPoint at = m->lstAlbums->visualItemRect(line).center();
             QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
-        };
-        m->ShowModal();
+        });
         QCOMPARE(copied, hebrew + QStringLiteral("   (AlbumID: 5)"));
-        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("5"));
+        QCOMPARE(chosen, std::optional<qint64>(5));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
@@ -169,18 +166,17 @@ private slots:
     {
         // The search for the whole line first meets the middle line, which begins with it.
         SearchFixture p;
-        frmMany *m = filled(p, {{QStringLiteral("Live"), 3},
-                                {QStringLiteral("Live   (AlbumID: 3) Again"), 8},
-                                {QStringLiteral("Zoo"), 4}});
-        p.scripts[QStringLiteral("frmMany")] = [&](Form *) {
-            QListWidgetItem *first = m->lstAlbums->item(0);
-            QCOMPARE(first->text(), QStringLiteral("Live   (AlbumID: 3)"));
-            const QPoint at = m->lstAlbums->visualItemRect(first).center();
-            QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
-        };
-        m->ShowModal();
-        QCOMPARE(SearchFixture::shownId(Forms::runtime().find(QStringLiteral("frmTracksEntry"))), QStringLiteral("3"));
+        const auto chosen = askWith<frmMany>(asked({{QStringLiteral("Live"), 3},
+                                                    {QStringLiteral("Live   (AlbumID: 3) Again"), 8},
+                                                    {QStringLiteral("Zoo"), 4}}),
+                                             [&](frmMany *m) {
+                                                 QListWidgetItem *first = m->lstAlbums->item(0);
+                                                 QCOMPARE(first->text(), QStringLiteral("Live   (AlbumID: 3)"));
+                                                 const QPoint at = m->lstAlbums->visualItemRect(first).center();
+                                                 QTest::mouseClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+                                                 QTest::mouseDClick(m->lstAlbums->viewport(), Qt::LeftButton, {}, at);
+                                             });
+        QCOMPARE(chosen, std::optional<qint64>(3));
     }
 };
 

@@ -1,11 +1,11 @@
 #include "SearchFixture.h"
+#include "common/Asking.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
-#include "search/RecordWindows.h"
 #include "search/frmFind.h"
 #include "search/frmMany.h"
 
@@ -45,13 +45,54 @@ const QString kTracks = QStringLiteral(R"(
         (7, 2, 'Moonshadow', 'Cat Stevens');
 )");
 
-// The fields of the track shown in the track window, which it empties once the find
-// window has moved it to an album.
+// The fields of the track shown in the track window, which it empties once a find has
+// moved it to an album.
 const QStringList kTrackFields{QStringLiteral("txtTrackArtist"), QStringLiteral("txtTrack"),
                                QStringLiteral("lblTrackID"),     QStringLiteral("txtRecordedAs"),
                                QStringLiteral("txtSide"),        QStringLiteral("txtPosition"),
                                QStringLiteral("txtMins"),        QStringLiteral("txtSecs"),
                                QStringLiteral("txtMusic"),       QStringLiteral("txtLyrics")};
+
+QString fieldText(const QWidget *field)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(field))
+        return box->text();
+    return qobject_cast<const QLabel *>(field)->text();
+}
+
+// The track's fields that still show something.
+QStringList filledTrackFields(const Form *tracks)
+{
+    QStringList filled;
+    for (const QString &field : kTrackFields)
+        if (!fieldText(tracks->findChild<QWidget *>(field)).isEmpty())
+            filled << field;
+    return filled;
+}
+
+// The track window from its menu item, finding by album or by track, with a track of its
+// album in the form.
+Form *trackWindow(SearchFixture &p, bool byAlbum)
+{
+    Form *tracks = p.openFromMenu(QStringLiteral("mnuTracks"), QStringLiteral("frmTracksEntry"));
+    if (!tracks)
+        return nullptr;
+    tracks->findChild<QRadioButton *>(byAlbum ? QStringLiteral("optAlbum") : QStringLiteral("optTrack"))->click();
+    auto *grid = tracks->findChild<FlexGrid *>(QStringLiteral("Grid1"));
+    if (grid && grid->rows() > 1) {
+        grid->scrollTo(grid->model()->index(1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    }
+    return tracks;
+}
+
+QString shownAlbum(const Form *tracks)
+{
+    return tracks->findChild<DataControl *>(QStringLiteral("Data1"))
+        ->recordset()
+        .value(QStringLiteral("ID"))
+        .toString();
+}
 
 } // namespace
 
@@ -96,7 +137,6 @@ private slots:
         QCOMPARE(shown.value(1).left(4), QStringLiteral("001|"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
         QCOMPARE(albums->findChild<QLabel *>(QStringLiteral("lblID"))->text(), QStringLiteral("7"));
-        QCOMPARE(frmFind::searchMode(), QStringLiteral("Albums"));
     }
 
     void searchTakesTheUpperOfEqualTitlesAndIgnoresNearMisses()
@@ -104,10 +144,11 @@ private slots:
         SearchFixture p(
             QStringLiteral("INSERT INTO Albums (ID, Title) VALUES (1, 'Other'), (2, 'same old'), (3, 'Same'), "
                            "(4, 'Same');"));
-        RecordWindow *opener = p.recordWindow(QStringLiteral("frmAlbumEntry"), QStringLiteral("Albums"));
+        RecordWindow *opener = p.recordWindow(QStringLiteral("frmAlbumEntry"), QStringLiteral("Albums"),
+                                              FindRequest::List::Albums);
         int found = -1;
         int afterNearMiss = -1;
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QTest::keyClicks(w->cboSearch, QStringLiteral("sa"));
             QCOMPARE(w->cboSearch->currentText(), QStringLiteral("Same"));
@@ -117,7 +158,8 @@ private slots:
             w->cmdSearch->click();
             afterNearMiss = w->Grid1->row();
             w->cmdOK->click();
-        });
+        };
+        opener->FindRecord();
         QCOMPARE(found, 2); // rows: Other, Same (3), Same (4), same old
         QCOMPARE(afterNearMiss, 2);
         QCOMPARE(SearchFixture::shownId(opener), QStringLiteral("3"));
@@ -149,8 +191,7 @@ private slots:
                                        "(4, 'École'), (5, 'Cafe'), (6, 'Banana');"));
         QString text;
         int found = -2;
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
-            auto *w = qobject_cast<frmFind *>(f);
+        askWith<frmFind>(FindRequest{FindRequest::List::Albums}, [&](frmFind *w) {
             for (const QChar c : typed) // as typed on a keyboard that has the letter
                 QTest::sendKeyEvent(QTest::Click, w->cboSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
             text = w->cboSearch->currentText();
@@ -186,8 +227,7 @@ private slots:
         SearchFixture p(QStringLiteral("INSERT INTO Artists (ID, Artist) VALUES (1, 'Bjorn Again'), (2, 'Björk'), "
                                        "(3, 'Motörhead'), (4, 'Élan Vital'), (5, 'Ökotopia'), (6, 'éLÉONORE');"));
         QString text = QStringLiteral("(not shown)");
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Artists"), [&](Form *f) {
-            auto *w = qobject_cast<frmFind *>(f);
+        askWith<frmFind>(FindRequest{FindRequest::List::Artists}, [&](frmFind *w) {
             for (const QChar c : typed) // as typed on a keyboard that has the letter
                 QTest::sendKeyEvent(QTest::Click, w->cboSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
             text = w->cboSearch->currentText();
@@ -200,8 +240,7 @@ private slots:
         SearchFixture p(numbered(300));
         int top = -1, chosen = -1;
         bool visibleBefore = true, firstShown = false;
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
-            auto *w = qobject_cast<frmFind *>(f);
+        askWith<frmFind>(FindRequest{FindRequest::List::Albums}, [&](frmFind *w) {
             visibleBefore = w->Grid1->rowIsVisible(250);
             QTest::keyClicks(w->cboSearch, QStringLiteral("album 0025"));
             w->cboSearch->setEditText(QStringLiteral("Album 00250"));
@@ -241,8 +280,7 @@ private slots:
         QString label, last;
         int rows = 0, width = 0, listed = 0;
         QFont gridFont;
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
-            auto *w = qobject_cast<frmFind *>(f);
+        askWith<frmFind>(FindRequest{FindRequest::List::Albums}, [&](frmFind *w) {
             label = w->lblTotal->text();
             rows = w->Grid1->rows();
             width = w->Grid1->columnWidth(0);
@@ -261,32 +299,31 @@ private slots:
     {
         SearchFixture p;
         RecordWindow *loans = p.recordWindow(
-            QStringLiteral("frmLoans"), QStringLiteral("Albums"),
+            QStringLiteral("frmLoans"), QStringLiteral("Albums"), FindRequest::List::AlbumsOnLoan,
             {QStringLiteral("lblID"), QStringLiteral("lblMedium"), QStringLiteral("lblAlbum")});
         int listed = 0;
-        auto *d = p.showModal<frmFind>(QStringLiteral("LoansAdding"), [&](frmFind *w) {
+        const auto found = askWith<frmFind>(FindRequest{FindRequest::List::AlbumsToLend}, [&](frmFind *w) {
             listed = w->Grid1->rows() - 1;
             QTest::keyClicks(w->cboSearch, QStringLiteral("kind"));
             w->cmdSearch->click();
             w->cmdOK->click();
         });
         QCOMPARE(listed, 45); // the album on loan is not offered
-        // The album is handed back, the window hidden for the loan window to read it.
-        QVERIFY(d && d->isLoaded() && !d->host()->isVisible());
-        QVERIFY(!d->wasCancelled());
-        QCOMPARE(d->chosenId(), std::optional<qint64>(7));
-        QVERIFY(d->Unload());
+        // The album is answered, for the loan window to take.
+        QVERIFY(found);
+        QCOMPARE(found->record, std::optional<qint64>(7));
         for (const char *label : {"lblID", "lblMedium", "lblAlbum"}) // no other window's labels are written
             QCOMPARE(loans->findChild<QLabel *>(QString::fromLatin1(label))->text(), QStringLiteral("old"));
         QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("1")); // and the register stays
 
         QStringList onLoan;
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansViewing"), [&](Form *f) {
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             for (int r = 1; r < w->Grid1->rows(); ++r)
                 onLoan << w->Grid1->textMatrix(r, 1);
             clickRow(w->Grid1, 1, true); // a double-click chooses at once
-        });
+        };
+        loans->FindRecord();
         QCOMPARE(onLoan, QStringList{QStringLiteral("Blue")});
         QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("11"));
     }
@@ -295,17 +332,18 @@ private slots:
     {
         SearchFixture p;
         RecordWindow *loans = p.recordWindow(QStringLiteral("frmLoans"), QStringLiteral("Albums"),
-                                             {QStringLiteral("lblID")});
+                                             FindRequest::List::AlbumsOnLoan, {QStringLiteral("lblID")});
         QVERIFY(p.db().exec(QStringLiteral("UPDATE Albums SET Loan = 0")));
         bool okOn = false, stayed = false;
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("LoansViewing"), [&](Form *f) {
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QCOMPARE(w->Grid1->rows(), 1);
             clickRow(w->Grid1, 0);
             okOn = w->cmdOK->isEnabled();
             w->cmdOK->click();
             stayed = w->isLoaded() && w->host()->isVisible();
-        });
+        };
+        loans->FindRecord();
         QVERIFY(okOn);
         QVERIFY(stayed);
         QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("1"));
@@ -315,20 +353,18 @@ private slots:
     void trackAlbumsModeMovesTheTrackWindowAndEmptiesItsFields()
     {
         SearchFixture p;
-        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"), kTrackFields);
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("TrackAlbums"), [&](Form *f) {
+        Form *tracks = trackWindow(p, true);
+        QVERIFY(tracks);
+        QVERIFY(!filledTrackFields(tracks).isEmpty());
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QTest::keyClicks(w->cboSearch, QStringLiteral("blue"));
             w->cmdSearch->click();
             w->cmdOK->click();
-        });
-        QCOMPARE(SearchFixture::shownId(tracks), QStringLiteral("11"));
-        for (const QString &field : kTrackFields) {
-            QWidget *c = tracks->findChild<QWidget *>(field);
-            const QString text = qobject_cast<QLineEdit *>(c) ? static_cast<QLineEdit *>(c)->text()
-                                                              : static_cast<QLabel *>(c)->text();
-            QVERIFY2(text.isEmpty(), qPrintable(field));
-        }
+        };
+        QMetaObject::invokeMethod(tracks, "FindRecord");
+        QCOMPARE(shownAlbum(tracks), QStringLiteral("11"));
+        QCOMPARE(filledTrackFields(tracks), QStringList());
     }
 
     void aTrackGoesToTheAlbumThatHoldsIt_data()
@@ -348,9 +384,11 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, album);
         SearchFixture p(kTracks);
-        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"), kTrackFields);
+        Form *tracks = trackWindow(p, false);
+        QVERIFY(tracks);
+        QVERIFY(!filledTrackFields(tracks).isEmpty());
         p.scripts[QStringLiteral("frmMany")] = [](Form *) { QFAIL("the track lies on one album only"); };
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Tracks"), [&](Form *f) {
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QCOMPARE(gridRow(w->Grid1, 0).join(u'|'), QStringLiteral("|Track*|Artist"));
             QTest::keyClicks(w->cboSearch, title.left(1)); // a hit enables Search
@@ -358,15 +396,18 @@ private slots:
             w->cmdSearch->click();
             QCOMPARE(w->Grid1->textMatrix(w->Grid1->row(), 1), title);
             w->cmdOK->click();
-        });
-        QCOMPARE(SearchFixture::shownId(tracks), album);
+        };
+        QMetaObject::invokeMethod(tracks, "FindRecord");
+        QCOMPARE(shownAlbum(tracks), album);
         QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
     }
 
     void aTrackOnSeveralAlbumsIsChosenInTheChooser()
     {
         SearchFixture p(kTracks);
-        RecordWindow *tracks = p.recordWindow(QStringLiteral("frmTracksEntry"), QStringLiteral("Albums"), kTrackFields);
+        Form *tracks = trackWindow(p, false);
+        QVERIFY(tracks);
+        QVERIFY(!filledTrackFields(tracks).isEmpty());
         QStringList lines;
         QString count, track;
         bool okOn = true, cancelOn = false;
@@ -384,12 +425,13 @@ private slots:
             QCOMPARE(m->lstAlbums->currentItem()->text(), QStringLiteral("Greatest Hits   (AlbumID: 2)"));
             QTest::keyClick(m->txtAlbum, Qt::Key_Return);
         };
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Tracks"), [&](Form *f) {
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
             auto *w = qobject_cast<frmFind *>(f);
             QTest::keyClicks(w->cboSearch, QStringLiteral("moonsh"));
             w->cmdSearch->click();
             w->cmdOK->click();
-        });
+        };
+        QMetaObject::invokeMethod(tracks, "FindRecord");
         // Every album of the same title and artist, any case; the album holding it twice twice.
         QCOMPARE(lines, (QStringList{"Buddha   (AlbumID: 5)", "Greatest Hits   (AlbumID: 2)",
                                      "Greatest Hits   (AlbumID: 2)", "Teaser   (AlbumID: 1)"}));
@@ -398,7 +440,7 @@ private slots:
         QVERIFY(!okOn);
         QVERIFY(cancelOn);
         QCOMPARE(focus->objectName(), QStringLiteral("txtAlbum"));
-        QCOMPARE(SearchFixture::shownId(tracks), QStringLiteral("2"));
+        QCOMPARE(shownAlbum(tracks), QStringLiteral("2"));
         QVERIFY(tracks->findChild<QLabel *>(QStringLiteral("lblTrackID"))->text().isEmpty());
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmMany")));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
@@ -430,6 +472,42 @@ private slots:
         QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
                  QVariant(qint64(46)));
         QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
+    }
+
+    // Each record window moves itself to what its own find answered: the other window that
+    // shows albums stays where it was, and keeps its track.
+    void aFindMovesOnlyTheWindowThatAsked_data()
+    {
+        QTest::addColumn<bool>("fromTracks");
+        QTest::newRow("from the album window") << false;
+        QTest::newRow("from the track window") << true;
+    }
+
+    void aFindMovesOnlyTheWindowThatAsked()
+    {
+        QFETCH(bool, fromTracks);
+        SearchFixture p;
+        Form *tracks = trackWindow(p, true);
+        Form *albums = p.openFromMenu(QStringLiteral("mnuAlbums"), QStringLiteral("frmAlbumEntry"));
+        QVERIFY(tracks && albums);
+        QLabel *albumShown = albums->findChild<QLabel *>(QStringLiteral("lblID"));
+        const QString albumBefore = albumShown->text();
+        const QString trackAlbumBefore = shownAlbum(tracks);
+        const QString trackBefore = tracks->findChild<QLabel *>(QStringLiteral("lblTrackID"))->text();
+        QVERIFY(albumBefore != QLatin1String("7") && trackAlbumBefore != QLatin1String("7"));
+        QVERIFY(!trackBefore.isEmpty());
+        p.scripts[QStringLiteral("frmFind")] = [](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            QTest::keyClicks(w->cboSearch, QStringLiteral("kind"));
+            w->cmdSearch->click();
+            w->cmdOK->click();
+        };
+        QMetaObject::invokeMethod(fromTracks ? tracks : albums, "FindRecord");
+        QCOMPARE(p.ran[QStringLiteral("frmFind")], 1);
+        QCOMPARE(shownAlbum(tracks), fromTracks ? QStringLiteral("7") : trackAlbumBefore);
+        QCOMPARE(tracks->findChild<QLabel *>(QStringLiteral("lblTrackID"))->text(),
+                 fromTracks ? QString() : trackBefore);
+        QCOMPARE(albumShown->text(), fromTracks ? albumBefore : QStringLiteral("7"));
     }
 
     // In the chooser a line chosen with the arrow keys is the choice: Enter in the list, or
@@ -484,9 +562,9 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::newRow("albums") << "Albums"
                                 << "Albums";
-        QTest::newRow("albums to lend") << "LoansAdding"
+        QTest::newRow("albums to lend") << "AlbumsToLend"
                                         << "Albums";
-        QTest::newRow("albums on loan") << "LoansViewing"
+        QTest::newRow("albums on loan") << "AlbumsOnLoan"
                                         << "Albums";
         QTest::newRow("tracks") << "Tracks"
                                 << "Tracks";
@@ -500,9 +578,11 @@ private slots:
         QFETCH(QString, table);
         SearchFixture p;
         QVERIFY(p.takeAway(table));
-        QPointer<Form> d = p.showModal(QStringLiteral("frmFind"), mode, [](Form *) {});
+        bool cancelled = true;
+        const auto found = Ask(SearchFixture::findIn(mode), &cancelled);
         QCOMPARE(p.ran[QStringLiteral("frmFind")], 0); // it never came up
-        QVERIFY(!d || !d->isLoaded());
+        QVERIFY(!cancelled && !found);
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
         QVERIFY2(p.messages.toldUnreadable(table), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCascade"))->isVisible());
     }
@@ -512,8 +592,7 @@ private slots:
         SearchFixture p;
         QRect grid, panel;
         QSize smallest;
-        p.showModal(QStringLiteral("frmFind"), QStringLiteral("Artists"), [&](Form *f) {
-            auto *w = qobject_cast<frmFind *>(f);
+        askWith<frmFind>(FindRequest{FindRequest::List::Artists}, [&](frmFind *w) {
             w->host()->resize(100, 100); // springs back to the smallest size
             smallest = w->size();
             w->host()->resize(w->host()->width() + 150, w->host()->height() + 90);

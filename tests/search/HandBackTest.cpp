@@ -1,7 +1,23 @@
 #include "SearchFixture.h"
+#include "common/Asking.h"
 #include "common/TestMain.h"
 
 #include "search/frmFind.h"
+#include "search/frmSoundex.h"
+
+namespace {
+
+// Shows the dialog modally as its opener does, and returns it still loaded when it hid.
+Form *showModal(SearchFixture &p, const QString &dialog, const QString &tag, const SearchFixture::Script &script)
+{
+    if (dialog == QLatin1String(frmFind::kName))
+        return p.showModalFor<Form>(FindRequest{FindRequest::List::AlbumsToLend}, script);
+    if (dialog == QLatin1String(frmSoundex::kName))
+        return p.showModalFor<Form>(SoundexRequest{SoundexRequest::Of::Artists}, script);
+    return p.showModal(dialog, tag, script);
+}
+
+} // namespace
 
 class HandBackTest : public QObject
 {
@@ -21,8 +37,8 @@ private slots:
         } dialogs[] = {
             {"frmAlbumSelect", nullptr, "cmdClose", "&Close"},  {"frmTrackSelect", nullptr, "cmdClose", "&Close"},
             {"frmArtistSelect", nullptr, "cmdClose", "&Close"}, {"frmSort", "Albums", "cmdCancel", "&Cancel"},
-            {"frmSGrid", nullptr, "cmdCancel", "Cance&l"},      {"frmSoundex", "Artists", "cmdCancel", "Cance&l"},
-            {"frmFind", "LoansAdding", "cmdCancel", "Cance&l"}};
+            {"frmSGrid", nullptr, "cmdCancel", "Cance&l"},      {"frmSoundex", nullptr, "cmdCancel", "Cance&l"},
+            {"frmFind", nullptr, "cmdCancel", "Cance&l"}};
         for (const auto &d : dialogs)
             for (int way : {0, 1, 2})
                 QTest::addRow("%s %s", d.dialog,
@@ -41,7 +57,7 @@ private slots:
         QFETCH(int, way);
         SearchFixture p;
         QString captionWhenShown;
-        Form *d = p.showModal(dialog, tag, [&](Form *f) {
+        Form *d = showModal(p, dialog, tag, [&](Form *f) {
             auto *b = f->findChild<QPushButton *>(button);
             captionWhenShown = b->text();
             if (way == 0)
@@ -59,31 +75,34 @@ private slots:
         QVERIFY(d->Unload()); // the opener's unload goes through
 
         // The next showing starts from the design state again.
-        Form *again = p.showModal(dialog, tag,
-                                  [&](Form *f) { captionWhenShown = f->findChild<QPushButton *>(button)->text(); });
+        Form *again = showModal(p, dialog, tag,
+                                [&](Form *f) { captionWhenShown = f->findChild<QPushButton *>(button)->text(); });
         QCOMPARE(captionWhenShown, design);
         QVERIFY(!again || !again->isLoaded() || again->Unload());
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    void findWindowClosesOutrightInOtherModes_data()
+    void aFindLeftInAnyListAnswersNothingAndCloses_data()
     {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Cancel") << false;
         QTest::newRow("close box") << true;
     }
 
-    void findWindowClosesOutrightInOtherModes()
+    void aFindLeftInAnyListAnswersNothingAndCloses()
     {
         QFETCH(bool, closeBox);
         SearchFixture p;
-        QPointer<Form> d = p.showModal(QStringLiteral("frmFind"), QStringLiteral("Albums"), [&](Form *f) {
+        bool shown = false;
+        const auto found = askWith<frmFind>(FindRequest{FindRequest::List::Albums}, [&](frmFind *f) {
+            shown = true;
             if (closeBox)
                 f->host()->close();
             else
-                f->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+                f->cmdCancel->click();
         });
-        QVERIFY(!d || !d->isLoaded());
+        QVERIFY(shown);
+        QVERIFY(!found);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmFind")));
     }
 };

@@ -6,8 +6,10 @@
 #include "common/ProgramFixture.h"
 #include "common/TestWindows.h"
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/HandBackDialog.h"
 #include "platform/forms/WindowRequest.h"
+#include "shell/SearchRequests.h"
 
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
@@ -28,12 +30,13 @@
 #include <functional>
 #include <map>
 
-// A record window as the searches see one: the records of a table, shown by ID.
+// A record window as the searches see one: the records of a table, shown by ID, found by
+// Find in the list it is given.
 class StandInRecordWindow : public RecordWindow
 {
 public:
-    StandInRecordWindow(const QString &name, const QString &table, const QStringList &fields)
-        : RecordWindow(name, RecordNoun{QStringLiteral("Record")})
+    StandInRecordWindow(const QString &name, const QString &table, FindRequest::List list, const QStringList &fields)
+        : RecordWindow(name, RecordNoun{QStringLiteral("Record")}), m_list(list)
     {
         auto *data = new DataControl(this);
         data->setObjectName(QStringLiteral("Data1"));
@@ -48,22 +51,12 @@ public:
                 (new QLineEdit(QStringLiteral("old"), this))->setObjectName(field);
         }
         declareShown({table, {}, data}); // opened as it loads
-        m_fields = fields;
     }
     Commands recordCommands() const override { return Moves | Find; }
-    // Empties its named fields and labels.
-    void emptyForm() override
-    {
-        for (const QString &field : m_fields) {
-            if (auto *label = findChild<QLabel *>(field))
-                label->clear();
-            else if (auto *box = findChild<QLineEdit *>(field))
-                box->clear();
-        }
-    }
+    std::optional<FindRequest::List> findList() const override { return m_list; }
 
 private:
-    QStringList m_fields;
+    FindRequest::List m_list;
 };
 
 // The program started on a catalogue (the sample, or one made from the schema and some
@@ -92,6 +85,17 @@ struct SearchFixture : ProgramFixture, DialogScripts
             dialog->ShowModal();
         return dialog.data();
     }
+    // Shows the dialog that serves the request modally as an opener does and returns it,
+    // still loaded when it hid itself, for the answer to be read.
+    template<typename T, typename Request>
+    T *showModalFor(const Request &request, const std::function<void(T *)> &script)
+    {
+        scripts[QString::fromLatin1(Request::kWindow)] = [script](Form *f) { script(qobject_cast<T *>(f)); };
+        const QPointer<Form> dialog = LoadFor(request);
+        if (dialog)
+            dialog->ShowModal();
+        return qobject_cast<T *>(dialog.data());
+    }
     template<typename T> T *showModal(const QString &tag, const std::function<void(T *)> &script)
     {
         return qobject_cast<T *>(
@@ -108,11 +112,12 @@ struct SearchFixture : ProgramFixture, DialogScripts
     Database &db() const { return App().CatalogDatabase; }
     int count(const QString &sql, const QVariantList &params = {}) const { return db().scalar(sql, params)->toInt(); }
 
-    // A stand-in for a record window that the find window positions: a data control over the
-    // table with its ID shown in lblDataID, and the named fields and labels.
-    RecordWindow *recordWindow(const QString &name, const QString &table, const QStringList &fields = {})
+    // A stand-in for a record window that finds in the list: a data control over the table
+    // with its ID shown in lblDataID, and the named fields and labels.
+    RecordWindow *recordWindow(const QString &name, const QString &table, FindRequest::List list,
+                               const QStringList &fields = {})
     {
-        auto *w = new StandInRecordWindow(name, table, fields);
+        auto *w = new StandInRecordWindow(name, table, list, fields);
         w->Show();
         return w;
     }
@@ -120,4 +125,26 @@ struct SearchFixture : ProgramFixture, DialogScripts
     bool takeAway(const QString &table) const { return takeTableAway(db().path(), table); }
 
     static QString shownId(Form *w) { return w->findChild<QLabel *>(QStringLiteral("lblDataID"))->text(); }
+
+    // The lists and searches as the tables of cases name them.
+    static FindRequest findIn(const QString &list)
+    {
+        using List = FindRequest::List;
+        const std::map<QString, List> lists{{QStringLiteral("Albums"), List::Albums},
+                                            {QStringLiteral("TrackAlbums"), List::TrackAlbums},
+                                            {QStringLiteral("Tracks"), List::Tracks},
+                                            {QStringLiteral("Artists"), List::Artists},
+                                            {QStringLiteral("AlbumsToLend"), List::AlbumsToLend},
+                                            {QStringLiteral("AlbumsOnLoan"), List::AlbumsOnLoan}};
+        return {lists.at(list)};
+    }
+    static SoundexRequest soundexOf(const QString &of)
+    {
+        using Of = SoundexRequest::Of;
+        const std::map<QString, Of> searches{{QStringLiteral("Albums"), Of::Albums},
+                                             {QStringLiteral("TrackAlbums"), Of::TrackAlbums},
+                                             {QStringLiteral("Tracks"), Of::Tracks},
+                                             {QStringLiteral("Artists"), Of::Artists}};
+        return {searches.at(of)};
+    }
 };

@@ -84,7 +84,7 @@ private slots:
         bool okOn = false, labelsOn = false, visible = false;
         int rows = 0;
         QString id;
-        auto *d = p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
+        auto *d = p.showModalFor<frmSoundex>(SearchFixture::soundexOf(mode), [&](frmSoundex *w) {
             w->txtSearch->setText(typed);
             QTest::keyClick(w->txtSearch, Qt::Key_Return); // to OK, which searches
             QTest::keyClick(w->cmdOK, Qt::Key_Return);
@@ -124,7 +124,7 @@ private slots:
         )"));
         QStringList rows;
         QString id;
-        p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
+        p.showModalFor<frmSoundex>(SearchFixture::soundexOf(mode), [&](frmSoundex *w) {
             QTest::keyClicks(w->txtSearch, QStringLiteral("'Round Midnight"));
             QTest::keyClick(w->txtSearch, Qt::Key_Return); // to OK, which searches
             QTest::keyClick(w->cmdOK, Qt::Key_Return);
@@ -150,7 +150,7 @@ private slots:
         int idWidthBefore = 0, idWidthAfter = 0;
         QFont gridFont;
         QString artistLabel;
-        auto *a = p.showModal<frmSoundex>(QStringLiteral("Artists"), [&](frmSoundex *w) {
+        auto *a = p.showModalFor<frmSoundex>(SearchFixture::soundexOf(QStringLiteral("Artists")), [&](frmSoundex *w) {
             artistLabel = w->Label[2]->text();
             QVERIFY(w->Label[2]->width() >= w->Label[2]->sizeHint().width());
             idWidthBefore = w->Grid1->columnWidth(1);
@@ -173,15 +173,15 @@ private slots:
         QCOMPARE(idWidthAfter, Twips::textToPx(600, gridFont));
         QCOMPARE(artistRows, (QStringList{"|ID|Artist*|Also Known As...|Role|Category",
                                           "001|4|Smith|Smithy|Singer|Folk", "002|5|Smyth|||"}));
-        QVERIFY(a->cmdCancel->text() != HandBack::kCancelled);
+        QVERIFY(a->cmdCancel->text() != AnsweringDialog::kCancelled);
         QCOMPARE(a->lblID->text(), QStringLiteral("5"));
-        QCOMPARE(a->chosenId(), std::optional<qint64>(5)); // handed back
+        QCOMPARE(a->answer(), std::optional<qint64>(5)); // answered
         QCOMPARE(a->lblSelectedItem->text(), QStringLiteral("Smyth"));
         QVERIFY(a->lblAlbumID->text().isEmpty());
         a->Unload();
 
         QStringList trackRows;
-        auto *t = p.showModal<frmSoundex>(QStringLiteral("Tracks"), [&](frmSoundex *w) {
+        auto *t = p.showModalFor<frmSoundex>(SearchFixture::soundexOf(QStringLiteral("Tracks")), [&](frmSoundex *w) {
             w->txtSearch->setText(QStringLiteral("moonshadow"));
             w->cmdOK->click();
             for (int r = 0; r < w->Grid1->rows(); ++r)
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(t->lblID->text(), QStringLiteral("1"));
         QCOMPARE(t->lblSelectedItem->text(), QStringLiteral("Moonshadow"));
         QCOMPARE(t->lblAlbumID->text(), QStringLiteral("1"));
-        QCOMPARE(t->chosenId(), std::optional<qint64>(1)); // the album that holds the track
+        QCOMPARE(t->answer(), std::optional<qint64>(1)); // the album that holds the track
         t->Unload();
     }
 
@@ -220,7 +220,7 @@ private slots:
         QString shownId, shownTitle;
         QRect idBox, titleBox, titleCaption;
         int textWidth = 0, window = 0;
-        p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
+        p.showModalFor<frmSoundex>(SearchFixture::soundexOf(mode), [&](frmSoundex *w) {
             QTest::keyClicks(w->txtSearch, QStringLiteral("moonshadow"));
             QTest::keyClick(w->txtSearch, Qt::Key_Return); // to OK, which searches
             QTest::keyClick(w->cmdOK, Qt::Key_Return);
@@ -261,7 +261,7 @@ private slots:
         SearchFixture p;
         bool visible = false, searchOn = false;
         QString typed;
-        p.showModal<frmSoundex>(mode, [&](frmSoundex *w) {
+        p.showModalFor<frmSoundex>(SearchFixture::soundexOf(mode), [&](frmSoundex *w) {
             QVERIFY(p.takeAway(table));
             w->txtSearch->setText(QStringLiteral("Blue"));
             w->cmdOK->click();
@@ -278,7 +278,7 @@ private slots:
     void clearGridStartsAgain()
     {
         SearchFixture p;
-        p.showModal<frmSoundex>(QStringLiteral("Albums"), [&](frmSoundex *w) {
+        p.showModalFor<frmSoundex>(SearchFixture::soundexOf(QStringLiteral("Albums")), [&](frmSoundex *w) {
             w->txtSearch->setText(QStringLiteral("Blue"));
             w->cmdOK->click();
             QVERIFY(w->cmdClear->isEnabled());
@@ -315,7 +315,7 @@ private slots:
         int shown = 0, px = 0;
         QString last;
         QFont gridFont;
-        p.showModal<frmSoundex>(QStringLiteral("Albums"), [&](frmSoundex *w) {
+        p.showModalFor<frmSoundex>(SearchFixture::soundexOf(QStringLiteral("Albums")), [&](frmSoundex *w) {
             w->txtSearch->setText(QStringLiteral("blue"));
             w->cmdOK->click();
             shown = w->Grid1->rows() - 1;

@@ -6,6 +6,7 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "records/DateCalendar.h"
 #include "shell/AppState.h"
 #include "shell/frmDate.h"
 
@@ -36,12 +37,11 @@ struct CalendarFixture : ProgramFixture
     }
     // The calendar asked for a field of the window, as the date fields ask: the window
     // takes a date while its Save button is on, and no date after today.
-    static frmDate *openCalendar(Form *w, const QString &tag, const char *field, const char *next)
+    static frmDate *openCalendar(Form *w, const char *field, const char *next)
     {
-        return frmDate::open(
-            {tag, w->findChild<QLineEdit *>(field), w->findChild<QWidget *>(next),
-             [confirm = w->findChild<QWidget *>(QStringLiteral("cmdConfirm"))] { return confirm->isEnabled(); },
-             CalendarRequest::laterThanToday});
+        return openCalendarOn(
+            w, w->findChild<QLineEdit *>(field), w->findChild<QWidget *>(next),
+            [confirm = w->findChild<QWidget *>(QStringLiteral("cmdConfirm"))] { return confirm->isEnabled(); });
     }
     static QString text(Form *w, const char *field) { return w->findChild<QLineEdit *>(field)->text(); }
 };
@@ -69,31 +69,25 @@ private slots:
 
     void okWritesTheDateAndMovesTheFocus_data()
     {
-        QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("next");
-        QTest::newRow("purchase date") << "Albums"
-                                       << "frmAlbumEntry"
+        QTest::newRow("purchase date") << "frmAlbumEntry"
                                        << "txtPurchaseDate"
                                        << "txtReleaseYear";
-        QTest::newRow("album chart") << "AlbumsChart"
-                                     << "frmAlbumEntry"
+        QTest::newRow("album chart") << "frmAlbumEntry"
                                      << "txtChartDate"
                                      << "txtCountry";
-        QTest::newRow("track chart") << "TracksChart"
-                                     << "frmTracksEntry"
+        QTest::newRow("track chart") << "frmTracksEntry"
                                      << "txtChartDate"
                                      << "cmdConfirm";
-        QTest::newRow("loan date") << "LoansOutDate"
-                                   << "frmLoans"
+        QTest::newRow("loan date") << "frmLoans"
                                    << "txtOutDate"
                                    << "txtBackDate";
     }
 
     void okWritesTheDateAndMovesTheFocus()
     {
-        QFETCH(QString, tag);
         QFETCH(QString, window);
         QFETCH(QString, field);
         QFETCH(QString, next);
@@ -102,7 +96,7 @@ private slots:
         QApplication::setActiveWindow(p.main());
         QVERIFY(QTest::qWaitForWindowActive(p.main()));
         TestRecordWindow *w = p.opener(window);
-        frmDate *d = CalendarFixture::openCalendar(w, tag, field.toLatin1().constData(), next.toLatin1().constData());
+        frmDate *d = CalendarFixture::openCalendar(w, field.toLatin1().constData(), next.toLatin1().constData());
         QVERIFY(!d->cmdOK->isHidden());
         QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cance&l"));
         QCOMPARE(d->cmdCancel->toolTip(), QStringLiteral(" Cancel Date Selection "));
@@ -127,11 +121,9 @@ private slots:
     {
         CalendarFixture p;
         TestRecordWindow *w = p.opener(QStringLiteral("frmLoans"));
-        CalendarRequest request{
-            QStringLiteral("LoansBackDate"), w->findChild<QLineEdit *>("txtBackDate"), w->cmdConfirm,
-            [] { return true; },
-            [](const QDate &picked) { return picked < QDate(2026, 12, 20) ? QStringLiteral("Too early") : QString(); }};
-        frmDate *d = frmDate::open(request);
+        frmDate *d = openCalendarOn(
+            w, w->findChild<QLineEdit *>("txtBackDate"), w->cmdConfirm, [] { return true; },
+            [](const QDate &picked) { return picked < QDate(2026, 12, 20) ? QStringLiteral("Too early") : QString(); });
         d->Calendar1->setSelectedDate(QDate(2026, 12, 19));
         d->cmdOK->click();
         QCOMPARE(p.messages.texts(), QStringList{"Too early"});
@@ -146,14 +138,13 @@ private slots:
     {
         CalendarFixture p;
         TestRecordWindow *album = p.opener(QStringLiteral("frmAlbumEntry"));
-        frmDate *d = CalendarFixture::openCalendar(album, QStringLiteral("Albums"), "txtPurchaseDate",
-                                                   "txtReleaseYear");
+        frmDate *d = CalendarFixture::openCalendar(album, "txtPurchaseDate", "txtReleaseYear");
         album->setState(true, false); // left editing meanwhile
         d->cmdOK->click();
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
         QVERIFY(CalendarFixture::text(album, "txtPurchaseDate").isEmpty());
 
-        d = CalendarFixture::openCalendar(album, QStringLiteral("Albums"), "txtPurchaseDate", "txtReleaseYear");
+        d = CalendarFixture::openCalendar(album, "txtPurchaseDate", "txtReleaseYear");
         album->Unload();
         d->cmdOK->click();
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
@@ -161,13 +152,14 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    void anOpenCalendarTakesTheNextFieldsTag()
+    void anOpenCalendarTurnsToTheNextField()
     {
         CalendarFixture p;
         TestRecordWindow *album = p.opener(QStringLiteral("frmAlbumEntry"));
-        CalendarFixture::openCalendar(album, QStringLiteral("Albums"), "txtPurchaseDate", "txtReleaseYear");
-        frmDate *d = CalendarFixture::openCalendar(album, QStringLiteral("AlbumsChart"), "txtChartDate", "txtCountry");
-        QCOMPARE(d->tag(), QStringLiteral("AlbumsChart"));
+        frmDate *first = CalendarFixture::openCalendar(album, "txtPurchaseDate", "txtReleaseYear");
+        frmDate *d = CalendarFixture::openCalendar(album, "txtChartDate", "txtCountry");
+        QCOMPARE(d, first);
+        QVERIFY(!frmDate::serves(album->findChild<QLineEdit *>("txtPurchaseDate")));
         d->cmdOK->click();
         QCOMPARE(CalendarFixture::text(album, "txtChartDate"), QStringLiteral("12/12/2026"));
         QVERIFY(CalendarFixture::text(album, "txtPurchaseDate").isEmpty());
@@ -176,8 +168,7 @@ private slots:
     void aRequestWithoutAFieldBehavesAsDeskCalendar()
     {
         CalendarFixture p;
-        frmDate *d = frmDate::open({QStringLiteral("albums"), nullptr, nullptr, {}, {}});
-        QCOMPARE(d->tag(), QStringLiteral("albums"));
+        frmDate *d = frmDate::open({nullptr, {}, {}});
         QVERIFY(d->cmdOK->isHidden());
         d->cmdOK->click(); // hidden, and nothing to write into
         QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));

@@ -11,9 +11,8 @@
 #include "common/OtherProgram.h"
 #include "common/TestTimers.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/HandBackDialog.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "search/frmFind.h"
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"
@@ -24,39 +23,45 @@
 
 namespace {
 
-// The sound-alike window as the track window uses it: it hands back an album's ID (for a
+// The sound-alike window as the track window uses it: it answers an album's ID (for a
 // track, the album that holds it), or nothing when cancelled.
-class FakeSoundex : public HandBackDialog, public RequestServed
+class FakeSoundex : public AnsweringDialog, public Answers<SoundexRequest>
 {
 public:
-    FakeSoundex() : HandBackDialog(QStringLiteral("frmSoundex")) {}
-    void serveRequest(const WindowRequest &request) override { tag = request.callerTag; }
-    QString tag; // the tag it was opened with
+    FakeSoundex() : AnsweringDialog(QString::fromLatin1(SoundexRequest::kWindow)) {}
+    void serve(const SoundexRequest &request) override { of = request.of; }
+    std::optional<qint64> answer() const override { return m_chosen; }
+    std::optional<SoundexRequest::Of> of; // what it was asked for
     void choose(const QString &id)
     {
-        if (id.isEmpty())
-            handBackCancelled();
-        else
-            handBackChosen(id.toLongLong());
+        if (id.isEmpty()) {
+            cancelled();
+            return;
+        }
+        m_chosen = id.toLongLong();
+        answered();
     }
+
+private:
+    std::optional<qint64> m_chosen;
 };
 
 struct SoundexScript
 {
-    QString tag;         // the tag the window found when it loaded
-    bool cancel = false; // cancelled rather than chosen
-    QString album;       // the album chosen by its title
-    QString trackAlbum;  // the album of the track chosen
+    std::optional<SoundexRequest::Of> of; // what the window was asked for
+    bool cancel = false;                  // cancelled rather than chosen
+    QString album;                        // the album chosen by its title
+    QString trackAlbum;                   // the album of the track chosen
 };
 
 void installSoundex(SoundexScript &script)
 {
     Forms::runtime().windows().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
     Forms::runtime().setModalHook([&script](Form *f) {
-        script.tag = static_cast<FakeSoundex *>(f)->tag;
-        static_cast<FakeSoundex *>(f)->choose(script.cancel                           ? QString()
-                                              : script.tag == QLatin1String("Tracks") ? script.trackAlbum
-                                                                                      : script.album);
+        script.of = static_cast<FakeSoundex *>(f)->of;
+        static_cast<FakeSoundex *>(f)->choose(script.cancel                             ? QString()
+                                              : script.of == SoundexRequest::Of::Tracks ? script.trackAlbum
+                                                                                        : script.album);
     });
 }
 
@@ -674,14 +679,12 @@ private slots:
     void likeMovesToTheChosenAlbum_data()
     {
         QTest::addColumn<bool>("byTrack");
-        QTest::addColumn<QString>("tag");
-        QTest::newRow("by album") << false << "TrackAlbums";
-        QTest::newRow("by track: the album that holds it") << true << "Tracks";
+        QTest::newRow("by album") << false;
+        QTest::newRow("by track: the album that holds it") << true;
     }
     void likeMovesToTheChosenAlbum()
     {
         QFETCH(bool, byTrack);
-        QFETCH(QString, tag);
         TrackFixture p;
         SoundexScript script;
         script.album = byTrack ? QStringLiteral("1") : QStringLiteral("2");
@@ -691,7 +694,7 @@ private slots:
             p.w->optTrack->setChecked(true);
         p.clickGrid(3);
         p.main()->mnuLike_Click();
-        QCOMPARE(script.tag, tag);
+        QCOMPARE(script.of, std::optional(byTrack ? SoundexRequest::Of::Tracks : SoundexRequest::Of::TrackAlbums));
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Bookends & More"));
         QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 3 Tracks"));
         for (QLineEdit *e : {p.w->txtTrackArtist, p.w->txtTrack, p.w->txtChart, p.w->txtChartDate})

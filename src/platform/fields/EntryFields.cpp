@@ -148,7 +148,7 @@ bool DateField::leave()
     if (!m_field || !m_spec.editing || !m_spec.editing())
         return true;
     const QString s = m_field->text().trimmed();
-    if (s.isEmpty() || (m_spec.callerTag && m_spec.callerTag() == m_spec.calendarTag))
+    if (s.isEmpty() || (m_spec.inCalendar && m_spec.inCalendar()))
         return true;
     const QDate today = DateText::today();
     const QString completed = FieldRules::completeDate(s, today);

@@ -25,9 +25,9 @@ public:
     {
         QString fieldName;             // as the messages name it
         QPointer<QWidget> next;        // where the focus moves on once the whole date is typed
-        QString calendarTag;           // the field's tag for the calendar
         std::function<bool()> editing; // a record is being added or edited
-        std::function<QString()> callerTag;
+        // The calendar is picking the field's date: its leave rule waits meanwhile.
+        std::function<bool()> inCalendar;
         std::function<void()> doubleClickWhileEditing;
         std::function<void()> doubleClickWhileBrowsing;
         std::function<void()> f2; // F2 (the purchase date fills in today)

@@ -109,8 +109,13 @@ template<class Request> Form *Open(const Request &request)
 
 // The dialog's answer to the request: nothing when no dialog answers it, the user
 // cancelled, or the dialog unloaded itself. Whichever way it ends, the dialog is unloaded.
-template<class Request> std::optional<typename Request::Answer> Ask(const Request &request)
+// `cancelled`, when given, tells whether the user cancelled: an opener that goes on
+// without an answer tells the user's cancel from a dialog that never came up or went by
+// itself.
+template<class Request> std::optional<typename Request::Answer> Ask(const Request &request, bool *cancelled = nullptr)
 {
+    if (cancelled)
+        *cancelled = false;
     Form *form = LoadFor(request);
     const auto *answers = dynamic_cast<const Answers<Request> *>(form);
     if (!answers) {
@@ -121,8 +126,12 @@ template<class Request> std::optional<typename Request::Answer> Ask(const Reques
     if (!Served::showModal(form))
         return std::nullopt;
     std::optional<typename Request::Answer> answer;
-    if (!Served::cancelled(form))
+    if (Served::cancelled(form)) {
+        if (cancelled)
+            *cancelled = true;
+    } else {
         answer = answers->answer();
+    }
     form->Unload();
     return answer;
 }
