@@ -24,8 +24,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 Q_DECLARE_METATYPE(RecordFace)
@@ -262,6 +265,17 @@ QString windowOf(const RecordFace &face)
     Opened o(face);
     o.run([&] { name = o.w->name(); });
     return name;
+}
+
+// Whether a record window has ended its load: shown, on the record it read, or in the
+// entry a key started since.
+bool recordWindowLoaded()
+{
+    const QList<Form *> &loaded = Forms::runtime().windows().loaded();
+    return std::any_of(loaded.begin(), loaded.end(), [](Form *form) {
+        auto *w = qobject_cast<RecordWindow *>(form);
+        return w && w->isVisible() && (w->shownState() == RecordFollower::State::Shown || w->isEntering());
+    });
 }
 
 void addFaces()
@@ -687,6 +701,40 @@ private slots:
             QVERIFY(o.offeredAsWanted("mnuAdd", false));
             QCOMPARE(o.count(), before);
         });
+    }
+
+    // A key and a click that come while a window loads are acted on once it has loaded:
+    // Add by its access key starts an add in it, and a button of the window in front before
+    // acts as it is clicked (the reports window closes).
+    void keysAndClicksWaitForTheWindowToLoad_data() { addMenuFaces(); }
+    void keysAndClicksWaitForTheWindowToLoad()
+    {
+        QFETCH(RecordFace, face);
+        std::optional<bool> loadedAtClick;
+        Opened o(face, true, [&](Opened &before) {
+            before.program.trigger(QStringLiteral("mnuViewReports"));
+            auto *close = Forms::runtime().activeChild()->findChild<QPushButton *>(QStringLiteral("cmdClose"));
+            QVERIFY(close);
+            connect(close, &QPushButton::pressed, close, [&] { loadedAtClick = recordWindowLoaded(); });
+            const QChar letter = QChar::fromLatin1(face.add);
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(
+                    before.program.main(),
+                    new QKeyEvent(type, letter.toUpper().unicode(), Qt::AltModifier, QString(letter.toLower())));
+            const QPointF centre = close->rect().center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    close,
+                    new QMouseEvent(type, centre, close->mapToGlobal(centre), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        });
+        QVERIFY(o.w);
+        QVERIFY(!loadedAtClick); // nothing came in while it loaded
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmReports")));
+        // The access key clicks its button a moment later, as a button pressed shows itself.
+        QVERIFY(
+            QTest::qWaitFor([&] { return o.w->isAdding() && !Forms::runtime().find(QStringLiteral("frmReports")); }));
+        QCOMPARE(loadedAtClick, std::optional<bool>(true));
     }
 };
 
