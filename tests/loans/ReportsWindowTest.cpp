@@ -24,9 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QMdiArea>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -659,16 +657,11 @@ private slots:
                     << (Forms::runtime().find(QStringLiteral("frmReports")) ? QStringLiteral("open")
                                                                             : QStringLiteral("closed"));
         });
-        QCoreApplication::postEvent(p.w->Grid1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+        Keys::postKey(p.w->Grid1, Qt::Key_Down);
         QPushButton *close = p.w->cmdClose;
         int chosenAtClick = -1;
         connect(close, &QPushButton::pressed, this, [&] { chosenAtClick = p.w->Grid1->row(); });
-        const QPointF centre = close->rect().center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(
-                close,
-                new QMouseEvent(type, centre, close->mapToGlobal(centre), Qt::LeftButton,
-                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        Keys::postClick(close);
         p.w->cmdRun->click();
         QCOMPARE(atProbe, (QStringList{"1", "open"}));
         QVERIFY(p.report());

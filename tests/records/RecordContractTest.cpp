@@ -16,6 +16,7 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowRegistry.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
@@ -24,12 +25,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -717,16 +717,9 @@ private slots:
             QVERIFY(close);
             connect(close, &QPushButton::pressed, close, [&] { loadedAtClick = recordWindowLoaded(); });
             const QChar letter = QChar::fromLatin1(face.add);
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(
-                    before.program.main(),
-                    new QKeyEvent(type, letter.toUpper().unicode(), Qt::AltModifier, QString(letter.toLower())));
-            const QPointF centre = close->rect().center();
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(
-                    close,
-                    new QMouseEvent(type, centre, close->mapToGlobal(centre), Qt::LeftButton,
-                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+            Keys::postKey(before.program.main(), letter.toUpper().unicode(), Qt::AltModifier,
+                          QString(letter.toLower()));
+            Keys::postClick(close);
         });
         QVERIFY(o.w);
         QVERIFY(!loadedAtClick); // nothing came in while it loaded
@@ -735,6 +728,30 @@ private slots:
         QVERIFY(
             QTest::qWaitFor([&] { return o.w->isAdding() && !Forms::runtime().find(QStringLiteral("frmReports")); }));
         QCOMPARE(loadedAtClick, std::optional<bool>(true));
+    }
+
+    // Every window the program registers that is a record window has a face here, so that
+    // the checks above run on it too: one registered without a face is named.
+    void everyRecordWindowHasAFace()
+    {
+        QSet<QString> faced;
+        for (const RecordFace &face : RecordFaces::all())
+            faced << windowOf(face);
+        ProgramFixture program;
+        program.start();
+        WindowRegistry &windows = Forms::runtime().windows();
+        QStringList recordWindows;
+        QStringList missing;
+        for (const QString &name : windows.names()) {
+            const std::unique_ptr<Form> made(windows.factory(name)());
+            if (!qobject_cast<RecordWindow *>(made.get()))
+                continue;
+            recordWindows << name;
+            if (!faced.contains(name))
+                missing << name;
+        }
+        QVERIFY(recordWindows.contains(QStringLiteral("frmArtists")));
+        QCOMPARE(missing, QStringList());
     }
 };
 
