@@ -558,7 +558,8 @@ void ArtistDelete_ours(benchmark::State &state)
 {
     Database &db = App().CatalogDatabase;
     for (auto _ : state) {
-        if (!DeleteArtistCascade(db, g_biggestArtist, true))
+        const Result<Removal> removal = DeleteArtistCascade(db, g_biggestArtist, ArtistAlbums::DeleteWith);
+        if (!removal || *removal != Removal::Removed)
             state.SkipWithError("the delete failed");
         state.PauseTiming();
         restoreArtist();

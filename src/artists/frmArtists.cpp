@@ -10,7 +10,6 @@
 #include "platform/forms/WindowRequest.h"
 #include "records/NotesList.h"
 #include "shell/AppState.h"
-#include "stores/AlbumStore.h"
 #include "stores/ArtistStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
@@ -142,13 +141,17 @@ Result<RecordWindow::Deleted> frmArtists::removeShown()
     if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
         return Deleted::Declined;
     const qint64 artistId = shownId().toLongLong();
-    Database &db = App().CatalogDatabase;
-    // Not knowing whether the artist has albums is no "none": the delete method could not
-    // be kept, so nothing is deleted.
-    const Result<bool> albums = AlbumStore(db).hasAlbumsBy(artistId);
-    if (!albums.ok())
-        return albums.error();
-    if (*albums) {
+    // Whether the artist is still there and has albums is read by the delete, inside the
+    // transaction that deletes: an album another program adds while a question is open is
+    // found, and Yes to the warning deletes the albums the artist has by then. Not knowing
+    // whether it has albums is no "none": nothing is deleted.
+    const auto remove = [artistId](ArtistAlbums albums) {
+        // An artist with a thousand albums takes the engine a while to delete.
+        const WaitCursor wait;
+        return DeleteArtistCascade(App().CatalogDatabase, artistId, albums);
+    };
+    Result<Removal> removal = remove(ArtistAlbums::Refuse);
+    if (removal.ok() && *removal == Removal::HasAlbums) {
         if (App().RestrictedDeletes) {
             if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo) == Vb::Yes)
                 showAlbumList(artistId);
@@ -156,18 +159,17 @@ Result<RecordWindow::Deleted> frmArtists::removeShown()
         }
         if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
             return Deleted::Declined;
+        removal = remove(ArtistAlbums::DeleteWith);
     }
+    if (!removal)
+        return removal.error();
+    switch (*removal) {
+    case Removal::Removed: return Deleted::Deleted;
     // One deleted while the questions were open cannot be located either.
-    const Result<bool> stored = ArtistStore(db).isStored(artistId);
-    if (!stored.ok())
-        return stored.error();
-    if (!*stored)
-        return DbError::make(DbError::RecordDeleted);
-    // An artist with a thousand albums takes the engine a while to delete.
-    const WaitCursor wait;
-    if (const Outcome deleted = DeleteArtistCascade(db, artistId, *albums); !deleted)
-        return deleted.error();
-    return Deleted::Deleted;
+    case Removal::Gone: return DbError::make(DbError::RecordDeleted);
+    case Removal::HasAlbums: break; // refused above
+    }
+    return Deleted::Declined;
 }
 
 void frmArtists::showAlbumList(qint64 artistId)

@@ -120,7 +120,9 @@ void frmCDInlay::PrintInlay()
     // On the Front the controls stand over the frame's last part: they step aside, out of
     // the narrowed window, until the print is sent.
     fraButtons->move(width(), fraButtons->y());
-    QCoreApplication::processEvents();
+    // Laid out and painted so, with no event of the user's served meanwhile.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
     tmrPrinter->start();
 }
 
@@ -130,6 +132,7 @@ void frmCDInlay::tmrPrinter_Timer()
     Printing = false;
     placeButtons();
     resizeTwips(faceWidth(), heightTwips());
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
     tmrPrinter->stop();
 }

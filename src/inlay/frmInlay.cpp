@@ -395,10 +395,13 @@ void frmInlay::PrintInlay()
     // The flag keeps the resize rule from undoing the narrowing while the face prints.
     PrintingInlay = true;
     resizeTwips(kPrintWidth, heightTwips());
-    QCoreApplication::processEvents();
+    // Laid out and painted at the new width, with no event of the user's served meanwhile.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
     // The face alone: not the strip of the window's own panel below it.
     Printing::PrintWindow(this, QRect(pnlInlay->mapTo(this, QPoint()), pnlInlay->size()));
     PrintingInlay = false;
     resizeTwips(kWidth, heightTwips());
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
 }

@@ -16,7 +16,6 @@
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
@@ -214,13 +213,13 @@ void frmReports::cmdRun_Click()
         MsgBox(fault, Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    // The wait text. When the run ends, well or not, the kept text comes back first, then
-    // the mouse pointer, then one yield to the message loop.
+    // The wait text, painted at once. When the run ends, well or not, the kept text comes
+    // back first, then the mouse pointer. What the user does meanwhile waits for the end.
     std::optional<WaitCursor> wait(std::in_place);
     MainWindowPort &main = MainWindowPort::current();
     const QString kept = main.statusText();
     main.setStatusText(QStringLiteral(" Please wait - preparing Report..."));
-    QApplication::processEvents();
+    main.paintStatusNow();
 
     cr1->reset();
     cr1->setReportFileName(ReportRun::templatePath(App().ProgramFolder, report.filename));
@@ -238,6 +237,6 @@ void frmReports::cmdRun_Click()
                Vb::Exclamation | Vb::OKOnly);
     }
     main.setStatusText(kept);
+    main.paintStatusNow();
     wait.reset();
-    QApplication::processEvents();
 }

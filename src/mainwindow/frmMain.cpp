@@ -236,6 +236,8 @@ void frmMain::setStatusText(const QString &text) { m_panels[0]->setText(text); }
 
 QString frmMain::statusText() const { return m_panels[0]->text(); }
 
+void frmMain::paintStatusNow() { statusBar()->repaint(); }
+
 // ---- start-up and shut-down ----------------------------------------------------------
 
 void frmMain::WriteDefaultSettings(IniFile &ini)

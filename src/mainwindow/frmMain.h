@@ -45,6 +45,7 @@ public:
     // Status-bar panel 1.
     void setStatusText(const QString &text) override;
     QString statusText() const override;
+    void paintStatusNow() override;
     QStatusBar *statusBar1() const;
 
     // The rest of what the windows ask of it.

@@ -3,20 +3,20 @@
 #include "CatalogIndexes.h"
 #include "platform/forms/MainWindowPort.h"
 
-#include <QApplication>
-
 WaitText::WaitText(const QString &text)
 {
     MainWindowPort &main = MainWindowPort::current();
     m_kept = main.statusText();
     main.setStatusText(text);
-    QApplication::processEvents();
+    // Painted, not served: a click or a key that came before the load waits for its end.
+    main.paintStatusNow();
 }
 
 WaitText::~WaitText()
 {
-    MainWindowPort::current().setStatusText(m_kept);
-    QApplication::processEvents();
+    MainWindowPort &main = MainWindowPort::current();
+    main.setStatusText(m_kept);
+    main.paintStatusNow();
 }
 
 void PrepareCatalog(const Database &db)

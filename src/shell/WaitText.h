@@ -6,8 +6,9 @@
 
 class Database;
 
-// The wait text of a long load: the hourglass, status-bar panel 1 showing the text and one
-// yield to the message loop; the panel's text and the pointer come back afterwards.
+// The wait text of a long load: the hourglass and status-bar panel 1 showing the text,
+// painted at once; the panel's text and the pointer come back afterwards. No event is
+// served meanwhile: what the user does waits for the load to end.
 class WaitText
 {
 public:

@@ -16,6 +16,15 @@ namespace {
 
 using Step = std::function<Outcome()>;
 
+// Runs the steps in order, up to the first that fails, with that step's error.
+Outcome inOrder(std::initializer_list<Step> steps)
+{
+    for (const Step &step : steps)
+        if (const Outcome done = step(); !done)
+            return done;
+    return {};
+}
+
 // Runs the steps in order in one transaction: all of them, or at the first that fails
 // none of them, with that step's error.
 Outcome allOrNothing(const Database &db, std::initializer_list<Step> steps)
@@ -23,10 +32,20 @@ Outcome allOrNothing(const Database &db, std::initializer_list<Step> steps)
     Transaction tx(db);
     if (const Outcome open = tx.opened(); !open)
         return open;
-    for (const Step &step : steps)
-        if (const Outcome done = step(); !done)
-            return done;
+    if (const Outcome done = inOrder(steps); !done)
+        return done;
     return tx.commit();
+}
+
+// The steps of a delete its transaction has decided on: Removed once all of them are
+// committed.
+Result<Removal> removeDecided(Transaction &tx, std::initializer_list<Step> steps)
+{
+    if (const Outcome done = inOrder(steps); !done)
+        return done.error();
+    if (const Outcome committed = tx.commit(); !committed)
+        return committed.error();
+    return Removal::Removed;
 }
 
 // Deletes every album of a set with everything that hangs on it, one statement per
@@ -50,14 +69,24 @@ Outcome deleteAlbums(const Database &db, const KeySet &albums)
 
 } // namespace
 
-Outcome DeleteTrackCascade(const Database &db, qint64 trackId)
+Result<Removal> DeleteTrackCascade(const Database &db, qint64 trackId, qint64 albumId)
 {
+    // Held from the look to the commit: a track another program moves meanwhile waits for
+    // the delete, or has moved before it looks.
+    Transaction tx(db, Transaction::Lock::AtStart);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
+    const Lookup<TrackStore::Track> onAlbum = TrackStore(db).track(trackId, albumId);
+    if (!onAlbum)
+        return onAlbum.error();
+    if (!*onAlbum)
+        return Removal::Gone;
     const KeySet track = TrackStore::one(trackId);
-    return allOrNothing(db, {
-                                [&] { return MusicianStore(db, MusicianStore::Owner::Track).removeAllOf(track); },
-                                [&] { return TrackStore(db).removeLyricsOf(track); },
-                                [&] { return TrackStore(db).removeAll(track); },
-                            });
+    return removeDecided(tx, {
+                                 [&] { return MusicianStore(db, MusicianStore::Owner::Track).removeAllOf(track); },
+                                 [&] { return TrackStore(db).removeLyricsOf(track); },
+                                 [&] { return TrackStore(db).removeAll(track); },
+                             });
 }
 
 Outcome DeleteAlbumLoans(const Database &db, qint64 albumId) { return LoanStore(db).removeLoan(albumId); }
@@ -73,11 +102,27 @@ Outcome DeleteArtistAlbumsCascade(const Database &db, qint64 artistId)
     return deleteAlbums(db, AlbumStore::ofArtist(artistId));
 }
 
-Outcome DeleteArtistCascade(const Database &db, qint64 artistId, bool withAlbums)
+Result<Removal> DeleteArtistCascade(const Database &db, qint64 artistId, ArtistAlbums albums)
 {
-    return allOrNothing(db, {
-                                [&] { return withAlbums ? DeleteArtistAlbumsCascade(db, artistId) : Outcome(); },
-                                [&] { return NoteStore(db, NoteStore::Owner::Artist).removeAllOf(artistId); },
-                                [&] { return ArtistStore(db).remove(artistId); },
-                            });
+    // Held from the look to the commit: no album can be added for the artist, nor the
+    // artist deleted, between what is read here and what it decides.
+    Transaction tx(db, Transaction::Lock::AtStart);
+    if (const Outcome open = tx.opened(); !open)
+        return open.error();
+    const Result<bool> stored = ArtistStore(db).isStored(artistId);
+    if (!stored.ok())
+        return stored.error();
+    if (!*stored)
+        return Removal::Gone;
+    // Not knowing whether the artist has albums is no "none": nothing is deleted.
+    const Result<bool> hasAlbums = AlbumStore(db).hasAlbumsBy(artistId);
+    if (!hasAlbums.ok())
+        return hasAlbums.error();
+    if (*hasAlbums && albums == ArtistAlbums::Refuse)
+        return Removal::HasAlbums;
+    return removeDecided(tx, {
+                                 [&] { return *hasAlbums ? DeleteArtistAlbumsCascade(db, artistId) : Outcome(); },
+                                 [&] { return NoteStore(db, NoteStore::Owner::Artist).removeAllOf(artistId); },
+                                 [&] { return ArtistStore(db).remove(artistId); },
+                             });
 }

@@ -401,20 +401,18 @@ Result<RecordWindow::Deleted> frmTracksEntry::removeShown()
         inform(QStringLiteral("No Track selected."));
         return Deleted::Declined;
     }
-    // The track shown is the one whose ID the form holds, whatever its title looks like.
-    // Not knowing whether it is there is no "not located": nothing is deleted.
-    Database &db = App().CatalogDatabase;
-    const qint64 trackId = m_trackInForm.toLongLong();
-    const Lookup<TrackStore::Track> shown = TrackStore(db).track(trackId, shownAlbumId());
-    if (!shown)
-        return shown.error();
-    if (!*shown) {
+    // The track shown is the one whose ID the form holds, whatever its title looks like,
+    // while it is still on the album shown: the delete looks for it there, in its own
+    // transaction. Its musicians, its lyrics and the track go together, or nothing goes;
+    // not knowing whether it is there is no "not located": nothing is deleted.
+    const Result<Removal> removal = DeleteTrackCascade(App().CatalogDatabase, m_trackInForm.toLongLong(),
+                                                       shownAlbumId());
+    if (!removal)
+        return removal.error();
+    if (*removal != Removal::Removed) {
         inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
         return Deleted::Declined;
     }
-    // Its musicians, its lyrics and the track go together, or nothing goes.
-    if (const Outcome deleted = DeleteTrackCascade(db, trackId); !deleted)
-        return deleted.error();
     emptyTrackForm();
     // The album's tracks as the notice of the delete brings them, the grid afresh.
     ResetGrid();

@@ -1,6 +1,7 @@
 #include "ArtistFixture.h"
 #include "common/TestMain.h"
 
+#include "artists/ArtistRules.h"
 #include "artists/frmAlbumList.h"
 #include "common/CursorProbe.h"
 #include "common/FileFaults.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -248,6 +250,50 @@ private slots:
         QCOMPARE(p.messages.shown[1].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(!lock);
         QCOMPARE(everything(p), kBefore);
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
+    }
+
+    // Another program adds an album for the artist while the delete question is open: the
+    // delete finds it, and the delete method holds for it as for any album.
+    void anAlbumAddedWhileTheQuestionIsOpenIsFoundByTheDelete_data()
+    {
+        QTest::addColumn<bool>("restricted");
+        QTest::newRow("restricted") << true;
+        QTest::newRow("cascading") << false;
+    }
+    void anAlbumAddedWhileTheQuestionIsOpenIsFoundByTheDelete()
+    {
+        QFETCH(bool, restricted);
+        ArtistFixture p(artistCatalog() + QStringLiteral("DELETE FROM Albums WHERE ArtistID = 2;"));
+        App().RestrictedDeletes = restricted;
+        p.w->MoveNext();
+        QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone"));
+        const QString path = p.db().path();
+        bool added = false;
+        p.messages.whileShown = [&](const MessageBoxRequest &) {
+            if (!std::exchange(added, true))
+                QVERIFY(otherConnection(path, "INSERT INTO Albums (Title, ArtistID) VALUES ('Wild Is the Wind', 2)"));
+        };
+        const auto ninaAndHerAlbum = [&p] {
+            return QString::number(p.count(QStringLiteral("SELECT count(*) FROM Artists WHERE ID = 2"))) + u'/'
+                   + QString::number(p.count(QStringLiteral("SELECT count(*) FROM Albums WHERE ArtistID = 2")));
+        };
+        p.messages.answer(Vb::Yes);
+        p.messages.answer(Vb::No);
+        p.w->cmdDelete->click();
+        const QString question = QStringLiteral("Do you wish to delete Nina Simone?");
+        QCOMPARE(p.messages.texts(), (QStringList{question, restricted ? ArtistRules::restrictedRefusal()
+                                                                       : ArtistRules::cascadingWarning()}));
+        QCOMPARE(ninaAndHerAlbum(), QStringLiteral("1/1"));
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmAlbumList")));
+        if (restricted)
+            return;
+        p.messages.clear();
+        p.messages.answer(Vb::Yes);
+        p.messages.answer(Vb::Yes);
+        p.w->cmdDelete->click();
+        QCOMPARE(p.messages.texts(), (QStringList{question, ArtistRules::cascadingWarning()}));
+        QCOMPARE(ninaAndHerAlbum(), QStringLiteral("0/0"));
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
     }
 

@@ -53,8 +53,10 @@ bool write(const QString &what, const QString &path)
     Database db = Database::open(path).value();
     if (what == QLatin1String("adjuster"))
         return ValueAdjustment::apply(db, QStringLiteral("12.5"), true, QDate(2026, 1, 2)).ok();
-    if (what == QLatin1String("artist delete"))
-        return DeleteArtistCascade(db, 1, true).ok();
+    if (what == QLatin1String("artist delete")) {
+        const Result<Removal> removal = DeleteArtistCascade(db, 1, ArtistAlbums::DeleteWith);
+        return removal.ok() && *removal == Removal::Removed;
+    }
     return CatalogUpgrade::UpgradeCatalog(db) == CatalogUpgrade::Upgrade::Updated;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -130,6 +132,21 @@ QStringList tabOrderIn(const QWidget *window, const QWidget *from)
         if (window->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
             names << w->objectName();
     return names;
+}
+
+void postClick(QWidget *control)
+{
+    const QPointF centre = control->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            control, new QMouseEvent(type, centre, control->mapToGlobal(centre), Qt::LeftButton,
+                                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+}
+
+void postKey(QWidget *to, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(to, new QKeyEvent(type, key, modifiers, text));
 }
 
 } // namespace Keys

@@ -32,5 +32,9 @@ QStringList tabOrder(const QWidget *from);
 // The chain Tab follows through every control of `window` that takes the focus, those
 // inside its frames too, and an option Tab passes over while another of its group is chosen.
 QStringList tabOrderIn(const QWidget *window, const QWidget *from);
+// A click on the control and a key to a widget, posted: they come in from the event loop,
+// in the order posted, as the user's input waiting there does.
+void postClick(QWidget *control);
+void postKey(QWidget *to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {});
 
 } // namespace Keys

@@ -25,10 +25,13 @@
 #include <QFile>
 #include <QFrame>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -52,6 +55,25 @@ struct ReportsFixture : LoanFixture
                           {filename, w->Grid1->rowData(row).toList().value(0)}));
         ChangeNotices::instance().deliverPending();
         QCOMPARE(w->Grid1->textMatrix(row, 3), filename);
+    }
+    // The first report given a template whose rows take a while, and chosen. Its
+    // statement calls probe() as the engine begins it.
+    void chooseSlowReport()
+    {
+        folder.writeFile(QStringLiteral("slow.rpt"),
+                         R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT probe() UNION ALL
+                                       SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)",
+                               "columns": [{"field": "Total"}]})json");
+        storeFilename(1, QStringLiteral("slow"));
+        choose(1);
+    }
+    // The reports' names as listed.
+    QStringList names() const
+    {
+        QStringList out;
+        for (int row = 1; row < w->Grid1->rows(); ++row)
+            out << w->Grid1->textMatrix(row, 1);
+        return out;
     }
     // The look for other programs' writes, as its interval ends.
     void look() const
@@ -598,13 +620,7 @@ private slots:
         // tells when the engine has begun it; the program serves its events at every beat of
         // the engine, so the first tick after that comes from inside the work.
         ReportsFixture p;
-        p.folder.writeFile(
-            QStringLiteral("slow.rpt"),
-            R"json({"sql": "SELECT count(*) AS Total FROM (WITH RECURSIVE n(i) AS (SELECT probe() UNION ALL
-                                       SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n)",
-                               "columns": [{"field": "Total"}]})json");
-        p.storeFilename(1, QStringLiteral("slow"));
-        p.choose(1);
+        p.chooseSlowReport();
         bool working = false;
         const EngineProbe begun([&working] { working = true; });
         const EveryPulseDue served;
@@ -626,6 +642,68 @@ private slots:
         QVERIFY(p.report());
         QCOMPARE(p.report()->document().page(0).value(0).cells, QStringList{"1000000"});
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
+    }
+
+    // A key and a click that come while a report runs are acted on once it has ended: the
+    // report run is the one chosen before them, then the choice moves and the window closes.
+    void keysAndClicksWaitForTheReport()
+    {
+        ReportsFixture p;
+        p.chooseSlowReport();
+        const EveryPulseDue served;
+        QStringList atProbe;
+        const EngineProbe begun([&] {
+            atProbe << QString::number(p.w->Grid1->row())
+                    << (Forms::runtime().find(QStringLiteral("frmReports")) ? QStringLiteral("open")
+                                                                            : QStringLiteral("closed"));
+        });
+        Keys::postKey(p.w->Grid1, Qt::Key_Down);
+        QPushButton *close = p.w->cmdClose;
+        int chosenAtClick = -1;
+        connect(close, &QPushButton::pressed, this, [&] { chosenAtClick = p.w->Grid1->row(); });
+        Keys::postClick(close);
+        p.w->cmdRun->click();
+        QCOMPARE(atProbe, (QStringList{"1", "open"}));
+        QVERIFY(p.report());
+        QCOMPARE(p.report()->document().page(0).value(0).cells, QStringList{"1000000"});
+        QCOMPARE(chosenAtClick, -1);
+        QVERIFY(QTest::qWaitFor([] { return !Forms::runtime().find(QStringLiteral("frmReports")); }));
+        QCOMPARE(chosenAtClick, 2); // the key came first
+    }
+
+    // Another program renames a report, and the look for other writers hears of it, while a
+    // report runs: the list shows the new name once the run has ended, never in its middle.
+    void aChangeNoticeWaitsForTheReportToEnd()
+    {
+        ReportsFixture p;
+        p.chooseSlowReport();
+        const QStringList before = p.names();
+        QVERIFY(before.contains(QStringLiteral("Albums With Tracks")));
+        QVERIFY(otherConnection(App().CatalogDatabase.path(),
+                                "UPDATE Reports SET Name = 'Renamed' WHERE Name = 'Albums With Tracks'"));
+        const EveryPulseDue served;
+        bool working = false;
+        const EngineProbe begun([&working] { working = true; });
+        bool noticed = false;
+        QList<QStringList> seen; // the list at each tick after the notice, while the report runs
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (!working)
+                return;
+            if (!std::exchange(noticed, true))
+                Database::noticeOtherWriters();
+            else
+                seen << p.names();
+        });
+        tick.start(0);
+        p.w->cmdRun->click();
+        tick.stop();
+        QVERIFY(p.report());
+        QVERIFY2(seen.size() >= 2, "the run served its events after the notice");
+        for (const QStringList &names : std::as_const(seen))
+            QCOMPARE(names, before);
+        QVERIFY(QTest::qWaitFor([&] { return p.names().contains(QStringLiteral("Renamed")); }));
+        QVERIFY(!p.names().contains(QStringLiteral("Albums With Tracks")));
     }
 
     void theHeadingRowIsNoChoice()

@@ -5,10 +5,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/Busy.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -261,6 +264,45 @@ private slots:
         QVERIFY(db.query(QStringLiteral("SELECT * FROM Albums")).ok());
         QCoreApplication::processEvents();
         QCOMPARE(log.heard.size(), 3);
+    }
+
+    // A long job keeps the windows painted through the event loop: timers run there, but a
+    // change told meanwhile waits for the job's end, as does a key posted meanwhile; both
+    // arrive after it, in the order they came.
+    void aLongJobKeepsNoticesAndInputForItsEnd()
+    {
+        TestFolder folder;
+        Database db = sampleCatalog(folder);
+        NoticeLog log;
+        struct Inbox : QObject
+        {
+            QStringList got;
+            bool event(QEvent *event) override
+            {
+                if (event->type() != QEvent::KeyPress)
+                    return QObject::event(event);
+                got << static_cast<QKeyEvent *>(event)->text();
+                return true;
+            }
+        } inbox;
+        QVERIFY(db.exec(QStringLiteral("UPDATE Albums SET Title = ? WHERE ID = ?"), {QStringLiteral("Renamed"), 2}));
+        for (const QString &key : {QStringLiteral("a"), QStringLiteral("b")})
+            QCoreApplication::postEvent(&inbox, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, key));
+        bool ticked = false;
+        QTimer tick;
+        tick.setSingleShot(true);
+        connect(&tick, &QTimer::timeout, this, [&] { ticked = true; });
+        tick.start(0);
+        for (int beat = 0; beat < 3; ++beat)
+            KeepPainted();
+        QVERIFY(ticked);
+        QVERIFY(log.heard.isEmpty());
+        QVERIFY(inbox.got.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(log.heard.size(), 1);
+        QVERIFY(log.heard.first().touches(QStringLiteral("Albums"), 2));
+        QVERIFY(QTest::qWaitFor([&] { return inbox.got.size() == 2; }));
+        QCOMPARE(inbox.got, (QStringList{"a", "b"}));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "common/FileLayer.h"
+#include "common/OtherProgram.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -462,6 +463,46 @@ private slots:
         }
         QVERIFY(!db.inTransaction());
         QCOMPARE(count(), 1);
+    }
+
+    // A transaction that decides what to write from what it reads holds the file against
+    // other writers from its start; any other takes the write lock at its first write.
+    void aDecidingTransactionHoldsTheFileFromItsStart()
+    {
+        TestFolder folder;
+        const QString path = folder.copyShipped(QStringLiteral("template.mdb"));
+        Database db = Database::open(path).value();
+        auto categories = [&] {
+            return db
+                .scalar(QStringLiteral("SELECT group_concat(Category) FROM (SELECT Category FROM Categories "
+                                       "ORDER BY 1)"))
+                ->toString();
+        };
+        {
+            Transaction deferred(db);
+            QVERIFY(otherConnection(path, "INSERT INTO Categories VALUES ('other')"));
+        }
+        {
+            Transaction deciding(db, Transaction::Lock::AtStart);
+            QVERIFY(deciding.opened());
+            QVERIFY(!otherConnection(path, "INSERT INTO Categories VALUES ('held off')"));
+            {
+                Transaction inner(db, Transaction::Lock::AtStart); // a part of the outer one
+                QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('mine')")));
+                QVERIFY(inner.commit());
+            }
+            QVERIFY(db.inTransaction());
+            QVERIFY(deciding.commit());
+        }
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(categories(), QStringLiteral("mine,other"));
+        {
+            Transaction dropped(db, Transaction::Lock::AtStart);
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO Categories VALUES ('dropped')")));
+        }
+        QVERIFY(!db.inTransaction());
+        QVERIFY(otherConnection(path, "INSERT INTO Categories VALUES ('after')"));
+        QCOMPARE(categories(), QStringLiteral("after,mine,other"));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowRegistry.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 Q_DECLARE_METATYPE(RecordFace)
@@ -262,6 +265,17 @@ QString windowOf(const RecordFace &face)
     Opened o(face);
     o.run([&] { name = o.w->name(); });
     return name;
+}
+
+// Whether a record window has ended its load: shown, on the record it read, or in the
+// entry a key started since.
+bool recordWindowLoaded()
+{
+    const QList<Form *> &loaded = Forms::runtime().windows().loaded();
+    return std::any_of(loaded.begin(), loaded.end(), [](Form *form) {
+        auto *w = qobject_cast<RecordWindow *>(form);
+        return w && w->isVisible() && (w->shownState() == RecordFollower::State::Shown || w->isEntering());
+    });
 }
 
 void addFaces()
@@ -687,6 +701,57 @@ private slots:
             QVERIFY(o.offeredAsWanted("mnuAdd", false));
             QCOMPARE(o.count(), before);
         });
+    }
+
+    // A key and a click that come while a window loads are acted on once it has loaded:
+    // Add by its access key starts an add in it, and a button of the window in front before
+    // acts as it is clicked (the reports window closes).
+    void keysAndClicksWaitForTheWindowToLoad_data() { addMenuFaces(); }
+    void keysAndClicksWaitForTheWindowToLoad()
+    {
+        QFETCH(RecordFace, face);
+        std::optional<bool> loadedAtClick;
+        Opened o(face, true, [&](Opened &before) {
+            before.program.trigger(QStringLiteral("mnuViewReports"));
+            auto *close = Forms::runtime().activeChild()->findChild<QPushButton *>(QStringLiteral("cmdClose"));
+            QVERIFY(close);
+            connect(close, &QPushButton::pressed, close, [&] { loadedAtClick = recordWindowLoaded(); });
+            const QChar letter = QChar::fromLatin1(face.add);
+            Keys::postKey(before.program.main(), letter.toUpper().unicode(), Qt::AltModifier,
+                          QString(letter.toLower()));
+            Keys::postClick(close);
+        });
+        QVERIFY(o.w);
+        QVERIFY(!loadedAtClick); // nothing came in while it loaded
+        QVERIFY(Forms::runtime().find(QStringLiteral("frmReports")));
+        // The access key clicks its button a moment later, as a button pressed shows itself.
+        QVERIFY(
+            QTest::qWaitFor([&] { return o.w->isAdding() && !Forms::runtime().find(QStringLiteral("frmReports")); }));
+        QCOMPARE(loadedAtClick, std::optional<bool>(true));
+    }
+
+    // Every window the program registers that is a record window has a face here, so that
+    // the checks above run on it too: one registered without a face is named.
+    void everyRecordWindowHasAFace()
+    {
+        QSet<QString> faced;
+        for (const RecordFace &face : RecordFaces::all())
+            faced << windowOf(face);
+        ProgramFixture program;
+        program.start();
+        WindowRegistry &windows = Forms::runtime().windows();
+        QStringList recordWindows;
+        QStringList missing;
+        for (const QString &name : windows.names()) {
+            const std::unique_ptr<Form> made(windows.factory(name)());
+            if (!qobject_cast<RecordWindow *>(made.get()))
+                continue;
+            recordWindows << name;
+            if (!faced.contains(name))
+                missing << name;
+        }
+        QVERIFY(recordWindows.contains(QStringLiteral("frmArtists")));
+        QCOMPARE(missing, QStringList());
     }
 };
 

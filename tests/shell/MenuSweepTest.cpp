@@ -1,6 +1,7 @@
 #include "SampleProgram.h"
 #include "common/TestMain.h"
 
+#include "mainwindow/MenuTable.h"
 #include "mainwindow/frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -16,14 +17,27 @@
 
 namespace {
 
-// The menu items that open a window, a dialog or a message on the sample catalogue.
-const QStringList kOpeningItems = {
-    "mnuNewCat",      "mnuOpenCat",       "mnuDestroyCat", "mnuUpdateDB",  "mnuViewReports", "mnuAlbums",
-    "mnuArtists",     "mnuCategories",    "mnuLoans",      "mnuMediums",   "mnuTracks",      "mnuViewAlbums",
-    "mnuViewArtists", "mnuMusiciansView", "mnuViewTracks", "mnuAlbumGrid", "mnuArtistGrid",  "mnuTrackGrid",
-    "mnuCustomGrid",  "mnuShowGraph",     "mnuStartQuiz",  "mnuQuizMaker", "mnuScoreboard",  "mnuRepairQuiz",
-    "mnuCalculator",  "mnuCalendar",      "mnuCDInlay",    "mnuCDPlayer",  "mnuInlayMaker",  "mnuValueAdjuster",
-    "mnuVideoPlayer", "mnuWavePlayer",    "mnuOptions",    "mnuAbout"};
+// The menu items that open a window, a dialog or a message on the sample catalogue: every
+// item of the menu table that runs something and is offered from the start, less the menus
+// that act on the window in front (its Data commands, the Window menu's arrangement and
+// toggles, the toolbar's settings), Exit, which ends the program, and the help contents,
+// shown in a window that is none of the program's.
+QStringList openingItems()
+{
+    QStringList items;
+    for (const MenuTable::Menu &menu : MenuTable::kMenus) {
+        const QLatin1String name(menu.name);
+        if (name == QLatin1String("mnuData") || name == QLatin1String("mnuWindow")
+            || name == QLatin1String("mnuToolbar"))
+            continue;
+        for (const MenuTable::Item &item : menu.items)
+            if (item.handler && !(item.flags & (MenuTable::Hidden | MenuTable::Disabled)))
+                items << QString::fromLatin1(item.name);
+    }
+    items.removeOne(QStringLiteral("mnuExit"));
+    items.removeOne(QStringLiteral("mnuContents"));
+    return items;
+}
 
 // The record windows and the commands the Data menu sends them.
 const QStringList kRecordWindows = {"mnuAlbums",    "mnuArtists",    "mnuCategories", "mnuLoans",
@@ -72,7 +86,7 @@ private slots:
     void everyItemOpensSomething_data()
     {
         QTest::addColumn<QString>("item");
-        for (const QString &item : kOpeningItems)
+        for (const QString &item : openingItems())
             QTest::newRow(qPrintable(item)) << item;
     }
 

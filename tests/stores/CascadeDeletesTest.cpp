@@ -90,7 +90,7 @@ private slots:
         TestFolder folder;
         Database db =
             Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums))).value();
-        QVERIFY(DeleteTrackCascade(db, 10));
+        QCOMPARE(DeleteTrackCascade(db, 10, 1), Result<Removal>(Removal::Removed));
         QVERIFY(DeleteAlbumLoans(db, 1)); // every note, one loan
         QCOMPARE(contents(db), QStringLiteral("Albums=1,2 Tracks=11,12,20 TrackMusicians=11P,12R,20S Lyrics=11,12,20 "
                                               "Loans=1Bob,2Cy LoanNotes=n3 AlbumNotes=a1,a2,a3 AlbumMusicians=M,N,O"));
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(db.exec(
             QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(table)));
-        const auto remove = [&] { return track ? DeleteTrackCascade(db, 10) : DeleteAlbumCascade(db, 1); };
+        const auto remove = [&] { return track ? Outcome(DeleteTrackCascade(db, 10, 1)) : DeleteAlbumCascade(db, 1); };
         const Outcome refused = remove();
         QVERIFY(!refused);
         // The engine's own words come back with the failure.
@@ -233,13 +233,82 @@ private slots:
                                        "(SELECT count(*) FROM Artists)"))
                 ->toString();
         };
-        QVERIFY(!DeleteArtistCascade(db, 1, true));
+        QVERIFY(!DeleteArtistCascade(db, 1, ArtistAlbums::DeleteWith));
         QCOMPARE(snapshot(), QStringLiteral("3/3/2/2")); // the first album came back too
 
         QVERIFY(db.exec(QStringLiteral("DROP TRIGGER keep")));
-        QVERIFY(DeleteArtistCascade(db, 1, true));
+        QCOMPARE(DeleteArtistCascade(db, 1, ArtistAlbums::DeleteWith), Result<Removal>(Removal::Removed));
         QCOMPARE(snapshot(), QStringLiteral("1/1/1/1"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums"))->toString(), QStringLiteral("Other"));
+    }
+
+    // The artist delete looks for the artist and its albums itself, inside its transaction,
+    // and writes nothing unless it deletes.
+    void artistDeleteDecidesForItself_data()
+    {
+        QTest::addColumn<QString>("catalog");
+        QTest::addColumn<int>("albums"); // ArtistAlbums
+        QTest::addColumn<int>("answer"); // Removal
+        QTest::addColumn<QString>("after");
+        const QString bare = QStringLiteral(
+            "DELETE FROM Albums WHERE ArtistID = 1; DELETE FROM Tracks WHERE Album = 5;");
+        const QString gone = QStringLiteral("DELETE FROM Artists WHERE ID = 1;");
+        const QString kept = QStringLiteral("Artists=1,2 ArtistNotes=1,2 Albums=5:1,6:2 Tracks=50,60");
+        const QString goneKept = QStringLiteral("Artists=2 ArtistNotes=1,2 Albums=5:1,6:2 Tracks=50,60");
+        const QString deleted = QStringLiteral("Artists=2 ArtistNotes=2 Albums=6:2 Tracks=60");
+        for (const auto &[method, albums] :
+             {std::pair{"refuse", ArtistAlbums::Refuse}, std::pair{"delete with", ArtistAlbums::DeleteWith}}) {
+            const bool with = albums == ArtistAlbums::DeleteWith;
+            QTest::addRow("%s, no albums", method) << bare << int(albums) << int(Removal::Removed) << deleted;
+            QTest::addRow("%s, an album", method)
+                << QString() << int(albums) << int(with ? Removal::Removed : Removal::HasAlbums)
+                << (with ? deleted : kept);
+            QTest::addRow("%s, artist gone", method) << gone << int(albums) << int(Removal::Gone) << goneKept;
+        }
+    }
+    void artistDeleteDecidesForItself()
+    {
+        QFETCH(QString, catalog);
+        QFETCH(int, albums);
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        TestFolder folder;
+        Database db = Database::open(folder.makeCatalog(QStringLiteral("c.mdb"), QStringLiteral(R"(
+            INSERT INTO Artists (ID, Artist) VALUES (1, 'A'), (2, 'B');
+            INSERT INTO ArtistNotes (ArtistID, Title) VALUES (1, 'n'), (2, 'm');
+            INSERT INTO Albums (ID, Title, ArtistID) VALUES (5, 'Five', 1), (6, 'Six', 2);
+            INSERT INTO Tracks (ID, Album, Title) VALUES (50, 5, 't'), (60, 6, 'u');
+        )") + catalog))
+                          .value();
+        const auto contents = [&db] {
+            return db
+                .scalar(QStringLiteral(
+                    "SELECT 'Artists=' || (SELECT group_concat(ID) FROM (SELECT ID FROM Artists ORDER BY 1))"
+                    " || ' ArtistNotes=' || (SELECT group_concat(ArtistID) FROM (SELECT ArtistID FROM ArtistNotes "
+                    "ORDER BY 1)) || ' Albums=' || (SELECT group_concat(ID || ':' || ArtistID) FROM (SELECT ID, "
+                    "ArtistID FROM Albums ORDER BY 1)) || ' Tracks=' || (SELECT group_concat(ID) FROM (SELECT ID "
+                    "FROM Tracks ORDER BY 1))"))
+                ->toString();
+        };
+        QCOMPARE(DeleteArtistCascade(db, 1, ArtistAlbums(albums)), Result<Removal>(Removal(answer)));
+        QCOMPARE(contents(), after);
+        QVERIFY(!db.inTransaction());
+    }
+
+    // A track another program has moved to another album since it was shown is not the track
+    // shown: it is not deleted, nor what hangs on it.
+    void aTrackMovedToAnotherAlbumIsGone()
+    {
+        TestFolder folder;
+        const QString path = folder.makeCatalog(QStringLiteral("c.mdb"), QString::fromUtf8(kTwoAlbums));
+        Database db = Database::open(path).value();
+        QVERIFY(otherConnection(path, "UPDATE Tracks SET Album = 2 WHERE ID = 10"));
+        QCOMPARE(DeleteTrackCascade(db, 10, 1), Result<Removal>(Removal::Gone));
+        QCOMPARE(DeleteTrackCascade(db, 42, 1), Result<Removal>(Removal::Gone));
+        QCOMPARE(contents(db), kBefore);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Album FROM Tracks WHERE ID = 10"))->toInt(), 2);
+        QCOMPARE(DeleteTrackCascade(db, 10, 2), Result<Removal>(Removal::Removed));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM TrackMusicians WHERE TrackID = 10"))->toInt(), 0);
     }
 
     void noCatalogOpenFails()

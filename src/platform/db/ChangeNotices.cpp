@@ -82,10 +82,21 @@ void ChangeNotices::post(const CatalogChanges &changes)
     }
     if (!joined)
         m_waiting << changes;
-    if (!m_scheduled) {
-        m_scheduled = true;
-        QMetaObject::invokeMethod(this, &ChangeNotices::deliverPending, Qt::QueuedConnection);
-    }
+    schedule();
+}
+
+void ChangeNotices::schedule()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, &ChangeNotices::deliverPending, Qt::QueuedConnection);
+}
+
+void ChangeNotices::letGo()
+{
+    if (--m_held == 0 && !m_waiting.isEmpty())
+        schedule();
 }
 
 void ChangeNotices::announceEverything(const QString &path)
@@ -99,6 +110,8 @@ void ChangeNotices::announceEverything(const QString &path)
 void ChangeNotices::deliverPending()
 {
     m_scheduled = false;
+    if (m_held > 0)
+        return; // sent once the last hold goes
     // A listener that writes posts a new notice: it goes out in a later round.
     const QList<CatalogChanges> batch = std::exchange(m_waiting, {});
     for (const CatalogChanges &changes : batch)

@@ -56,14 +56,30 @@ public:
     // A whole file is to be read again by every window (another catalogue was opened, a
     // file was rebuilt under the program).
     void announceEverything(const QString &path);
-    // Sends what is waiting now, rather than from the event loop.
+    // Sends what is waiting now, rather than from the event loop; nothing while held.
     void deliverPending();
+
+    // While one lives no notice goes out: a long read that keeps the windows painted runs
+    // the event loop, and a window told of a change there would read again in the middle
+    // of its own read. What comes meanwhile waits; the last to go sends it from the event
+    // loop.
+    class Held
+    {
+    public:
+        Held() { ++instance().m_held; }
+        ~Held() { instance().letGo(); }
+        Held(const Held &) = delete;
+        Held &operator=(const Held &) = delete;
+    };
 
 signals:
     void changed(const CatalogChanges &changes);
 
 private:
     ChangeNotices() = default;
+    void schedule();
+    void letGo();
     QList<CatalogChanges> m_waiting;
     bool m_scheduled = false;
+    int m_held = 0;
 };

@@ -1,6 +1,6 @@
 #include "Transaction.h"
 
-Transaction::Transaction(Database db) : m_db(std::move(db))
+Transaction::Transaction(Database db, Lock lock) : m_db(std::move(db))
 {
     if (!m_db.isOpen()) {
         m_openError = DbError::make(DbError::ObjectNotSet);
@@ -9,7 +9,9 @@ Transaction::Transaction(Database db) : m_db(std::move(db))
     int &depth = m_db.connection()->savepointDepth();
     m_name = QStringLiteral("sondrilla_sp%1").arg(depth + 1);
     m_changeMark = m_db.connection()->changeMark();
-    const Outcome opened(m_db.exec(QStringLiteral("SAVEPOINT ") + m_name));
+    m_begun = lock == Lock::AtStart && depth == 0 && !m_db.inTransaction();
+    const Outcome opened(
+        m_db.exec(m_begun ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + m_name));
     if (opened) {
         ++depth;
         m_active = true;
@@ -35,7 +37,8 @@ Outcome Transaction::commit()
 {
     if (!m_active)
         return m_openError.isError() ? m_openError : DbError::make(DbError::General);
-    if (const Outcome released(m_db.exec(QStringLiteral("RELEASE ") + m_name)); !released)
+    if (const Outcome released(m_db.exec(m_begun ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_name));
+        !released)
         return released; // still active: the destructor rolls back
     m_active = false;
     --m_db.connection()->savepointDepth();
@@ -48,10 +51,11 @@ void Transaction::rollback()
         return;
     // Nothing is left to try when the engine refuses these (it rolls back a transaction it
     // cannot finish itself), and the caller is already giving up for the cause kept above.
-    (void)m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+    (void)m_db.exec(m_begun ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO ") + m_name);
     // What was written since the savepoint is gone again: no window is told of it.
     m_db.connection()->forgetChangesSince(m_changeMark);
-    (void)m_db.exec(QStringLiteral("RELEASE ") + m_name);
+    if (!m_begun)
+        (void)m_db.exec(QStringLiteral("RELEASE ") + m_name);
     m_active = false;
     --m_db.connection()->savepointDepth();
 }

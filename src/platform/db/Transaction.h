@@ -10,7 +10,14 @@
 class Transaction
 {
 public:
-    explicit Transaction(Database db);
+    // When the file is held against other writers. A savepoint opened outside any
+    // transaction begins a deferred one: it reads without holding the file, and takes the
+    // write lock at its first write, so another program can write between a look and the
+    // write decided by it. A transaction that decides what to write from what it reads
+    // first holds the write lock from its start (nested in another, the outer one decides).
+    enum class Lock { AtFirstWrite, AtStart };
+
+    explicit Transaction(Database db, Lock lock = Lock::AtFirstWrite);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -27,6 +34,9 @@ public:
 private:
     Database m_db;
     QString m_name;
+    // The outermost transaction that holds the write lock from its start is a transaction
+    // of its own, not a savepoint: there is no immediate savepoint.
+    bool m_begun = false;
     bool m_active = false;
     DbError m_openError;
     Connection::ChangeMark m_changeMark;

@@ -1,5 +1,6 @@
 #include "Busy.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/ProgressPulse.h"
 #include "platform/db/Statement.h"
 
@@ -7,6 +8,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
@@ -74,7 +79,71 @@ void WatchUserActions()
     qApp->installEventFilter(actions); // installed again, it moves ahead of the others
 }
 
-void KeepPainted() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+namespace {
+
+// The user's input kept out of a job's nested loop: the window system's own is not taken
+// from it there at all, and an input event posted meanwhile is held, then posted again, in
+// the order it came, from the event loop once no job runs.
+class HeldInput : public QObject
+{
+public:
+    static HeldInput &instance()
+    {
+        static auto *held = new HeldInput;
+        return *held;
+    }
+    void hold()
+    {
+        if (m_depth++ == 0)
+            QCoreApplication::instance()->installEventFilter(this);
+    }
+    void letGo()
+    {
+        if (--m_depth > 0)
+            return;
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (!m_held.empty())
+            QMetaObject::invokeMethod(this, &HeldInput::postAgain, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A key's shortcut is looked for when the key itself comes: none is taken here.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (!event->isInputEvent())
+            return false;
+        m_held.emplace_back(watched, event->clone());
+        return true;
+    }
+
+private:
+    void postAgain()
+    {
+        if (m_depth > 0)
+            return; // the job's end asks again
+        for (auto &[target, event] : std::exchange(m_held, {}))
+            if (target)
+                QCoreApplication::postEvent(target, event.release());
+    }
+
+    int m_depth = 0;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+};
+
+} // namespace
+
+void KeepPainted()
+{
+    const ChangeNotices::Held notices;
+    HeldInput &input = HeldInput::instance();
+    input.hold();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    input.letGo();
+}
 
 LongRead::LongRead(const Database &shared) : m_shared(shared)
 {

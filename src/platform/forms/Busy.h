@@ -36,7 +36,8 @@ void WaitOncePerAction();
 void WatchUserActions();
 
 // Lets the windows repaint, and timers run, in the middle of a long job, taking no input
-// from the user: nothing the user does can change the job's windows under it.
+// from the user: nothing the user does can change the job's windows under it. What the
+// user did meanwhile, and the notices of changes to the catalogue, wait for the job's end.
 void KeepPainted();
 
 // A read that passes over every row of a large table (a count or a search that no index

@@ -7,6 +7,7 @@ class NoMainWindow final : public MainWindowPort
 public:
     QString statusText() const override { return {}; }
     void setStatusText(const QString &) override {}
+    void paintStatusNow() override {}
     void enableMenuItem(const QString &, bool) override {}
     bool isMenuItemChecked(const QString &) const override { return false; }
     void checkMenuItem(const QString &, bool) override {}

@@ -21,6 +21,8 @@ public:
     // Status-bar panel 1.
     virtual QString statusText() const = 0;
     virtual void setStatusText(const QString &text) = 0;
+    // The status bar painted now, before a long job that lets no events through.
+    virtual void paintStatusNow() = 0;
 
     // A menu item by its name ("mnuTracks"): on or greyed, checked or not.
     virtual void enableMenuItem(const QString &item, bool on) = 0;
