@@ -10,6 +10,7 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/RecordCommands.h"
 #include "platform/forms/Twips.h"
 
 #include <QFile>
@@ -115,7 +116,7 @@ private slots:
         auto *list = w->findChild<QListWidget *>(QStringLiteral("lstNotes"));
         auto *id = w->findChild<QLabel *>(QStringLiteral("lblID"));
         if (id->text() != QLatin1String("2"))
-            QMetaObject::invokeMethod(w, "MoveNext");
+            RecordCommands::carryOut(w, RecordCommands::Next);
         QCOMPARE(id->text(), QStringLiteral("2"));
         QCOMPARE(list->count(), 2);
         QCOMPARE(NoteRules::titleFromLine(list->item(0)->text()), NoteRules::titleFromLine(list->item(1)->text()));
@@ -151,7 +152,7 @@ private slots:
         auto *id = w->findChild<QLabel *>(QStringLiteral("lblID"));
         auto *list = w->findChild<QListWidget *>(QStringLiteral("lstNotes"));
         for (int i = 0; i < 5 && id->text() != QLatin1String("2"); ++i)
-            QMetaObject::invokeMethod(w, "MoveNext");
+            RecordCommands::carryOut(w, RecordCommands::Next);
         QCOMPARE(id->text(), QStringLiteral("2"));
         int row = 0;
         while (row < list->count() && !list->item(row)->text().contains(note))
