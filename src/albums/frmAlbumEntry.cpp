@@ -13,6 +13,7 @@
 #include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
 #include "records/DateCalendar.h"
+#include "records/CommandButtons.h"
 #include "records/NotesList.h"
 #include "records/RecordRequests.h"
 #include "shell/AlbumGuard.h"
@@ -35,7 +36,7 @@ namespace Col = Column::Albums;
 
 // The fields in the order Tab takes them, by the form's rows, with the buttons that stand
 // among them. Enter follows the form's columns instead through the people and the purchase,
-// and the chart position goes on to the chart boxes shown (frmAlbumEntryStates.cpp). The
+// and the chart position goes on to the chart boxes shown (EntryFields::ChartBoxes). The
 // artist is shown as recorded now (readRelated); Save stores the name chosen with its ID.
 constexpr Row kFields[] = {
     Row::value({"Reference", 585, 225}, &W::lblID, "lblID", {1575, 225, 900}, &Col::ID, Kind::Number,
@@ -105,13 +106,13 @@ constexpr Row kFields[] = {
                {6300, 3225, 990}, &Col::ReplacementCost, 6, " Currently Displayed Album's Current Value ")
         .rightAligned()
         .enterSaves(),
-    Row::tabPlace("cmdVideo"), Row::tabPlace("cmdMusicians"),
+    Row::tabPlace<&W::cmdVideo>(), Row::tabPlace<&W::cmdMusicians>(),
     Row::text({"Producer", 750, 4425}, &W::txtProducer, "txtProducer", {1500, 4350, 2340}, &Col::Producer, 22,
               " Currently Displayed Album's Producer "),
     Row::text({"Engineer", 750, 4800}, &W::txtEngineer, "txtEngineer", {1500, 4725, 2340}, &Col::Engineer, 22,
               " Currently Displayed Album's Engineer ")
         .enterTo(&W::txtCondition),
-    Row::tabPlace("cmdEdit"), Row::tabPlace("cmdPhoto"), Row::tabPlace("cmdWeek"),
+    Row::tabPlace<&W::cmdEdit>(), Row::tabPlace<&W::cmdPhoto>(), Row::tabPlace<&W::cmdWeek>(),
     Row::captionOf({"Notes", 4350, 3900}, 4875), // lstNotes'
 };
 
@@ -163,28 +164,26 @@ frmAlbumEntry::~frmAlbumEntry() = default;
 
 void frmAlbumEntry::makeButtons()
 {
-    const auto button = [this](const char *name, const char *caption, int left, int top, const char *tip) {
-        return Controls::button(this, name, QString::fromUtf8(caption), QString::fromUtf8(tip), left, top);
+    static constexpr CommandButtons::Button<W> kCommands[] = {
+        {&W::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Album ", 7500, 150},
+        {&W::cmdDelete, "cmdDelete", "&Delete", " Use to Delete the Currently Displayed Album ", 7500, 1050},
+        {&W::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1500},
+        {&W::cmdCancel, "cmdCancel", "Cance&l", "Use to Cancel Current Update ", 7500, 1950},
+        {&W::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Album ", 7500, 2550},
+        {&W::cmdSoundex, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7500, 3000},
+        {&W::cmdNotes, "cmdNotes", "&Notes...", " Use for Album Notes Data Entry and Viewing ", 7500, 3600},
+        {&W::cmdTracks, "cmdTracks", "&Tracks...", " Use to Display Tracks Data Entry Screen ", 7500, 4050},
+        {&W::cmdSample, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Album ", 5850, 150},
+        {&W::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 4725},
     };
-    cmdAdd = button("cmdAdd", "&Add", 7500, 150, " Use to Add a New Album ");
-    cmdDelete = button("cmdDelete", "&Delete", 7500, 1050, " Use to Delete the Currently Displayed Album ");
-    cmdConfirm = button("cmdConfirm", "&Save", 7500, 1500, " Use to Confirm Current Update ");
-    cmdCancel = button("cmdCancel", "Cance&l", 7500, 1950, "Use to Cancel Current Update ");
-    cmdFind = button("cmdFind", "&Find...", 7500, 2550, " Use to Find a particular Album ");
-    cmdSoundex = button("cmdSoundex", "Li&ke...", 7500, 3000, " Use to start a \"Sounds Like\" Search ");
-    cmdNotes = button("cmdNotes", "&Notes...", 7500, 3600, " Use for Album Notes Data Entry and Viewing ");
-    cmdTracks = button("cmdTracks", "&Tracks...", 7500, 4050, " Use to Display Tracks Data Entry Screen ");
-    cmdSample = button("cmdSample", "Sam&ple...", 5850, 150, " Sound (.wav) File for this Album ");
-    cmdClose = button("cmdClose", "&Close", 7500, 4725, " Use to Close this Screen ");
-    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3600, 150, 375);
-    cmdFirst = moves.first;
-    cmdPrevious = moves.previous;
-    cmdNext = moves.next;
-    cmdLast = moves.last;
-    cmdVideo = button("cmdVideo", "&Video...", 5850, 1050, " Video (.avi) File for this Album ");
-    cmdMusicians = button("cmdMusicians", "&Musicians...", 5850, 1500, " Musician list for this Album ");
-    cmdEdit = button("cmdEdit", "&Edit", 7500, 600, " Use to Edit the Currently Displayed Album ");
-    cmdPhoto = button("cmdPhoto", "&Photos...", 5850, 600, " Image (.bmp) File for this Album ");
+    static constexpr CommandButtons::Button<W> kOwn[] = {
+        {&W::cmdVideo, "cmdVideo", "&Video...", " Video (.avi) File for this Album ", 5850, 1050},
+        {&W::cmdMusicians, "cmdMusicians", "&Musicians...", " Musician list for this Album ", 5850, 1500},
+        {&W::cmdEdit, "cmdEdit", "&Edit", " Use to Edit the Currently Displayed Album ", 7500, 600},
+        {&W::cmdPhoto, "cmdPhoto", "&Photos...", " Image (.bmp) File for this Album ", 5850, 600},
+    };
+    CommandButtons::make(this, kCommands, {3600, 150, 375});
+    CommandButtons::make(this, kOwn);
     cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("\u262F"), QString(), 4080, 3225, 315, 315); // yin-yang
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);

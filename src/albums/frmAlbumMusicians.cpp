@@ -16,14 +16,14 @@ using Row = RecordFields::Field<frmAlbumMusicians>;
 
 // The musician and the instruments, then Close before the other commands, then the list.
 constexpr Row kFields[] = {
-    Row::made("txtMusician", nullptr).required().named("Musician"),
-    Row::made("txtInstrument", nullptr).required().named("Instrument"),
-    Row::tabPlace("cmdClose"),
-    Row::tabPlace("cmdAdd"),
-    Row::tabPlace("cmdDelete"),
-    Row::tabPlace("cmdConfirm"),
-    Row::tabPlace("cmdCancel"),
-    Row::tabPlace("Grid1"),
+    Row::made<&frmAlbumMusicians::txtMusician>(nullptr).required().named("Musician"),
+    Row::made<&frmAlbumMusicians::txtInstrument>(nullptr).required().named("Instrument"),
+    Row::tabPlace<&frmAlbumMusicians::cmdClose>(),
+    Row::tabPlace<&frmAlbumMusicians::cmdAdd>(),
+    Row::tabPlace<&frmAlbumMusicians::cmdDelete>(),
+    Row::tabPlace<&frmAlbumMusicians::cmdConfirm>(),
+    Row::tabPlace<&frmAlbumMusicians::cmdCancel>(),
+    Row::tabPlace<&frmAlbumMusicians::Grid1>(),
 };
 
 } // namespace

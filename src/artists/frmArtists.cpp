@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
+#include "records/CommandButtons.h"
 #include "records/NotesList.h"
 #include "shell/AppState.h"
 #include "stores/ArtistStore.h"
@@ -44,11 +45,11 @@ constexpr Row kFields[] = {
     Row::text({"Definition", 0, 2550}, &frmArtists::txtDef, "txtDef", {1575, 2475, 3690}, &Col::Definition, 20,
               " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
         .storedAs(ArtistRules::singleBlank),
-    Row::tabPlace("cmdConfirm"),
-    Row::tabPlace("cmdCancel"),
-    Row::tabPlace("lstNotes", {"Notes", 0, 3075}).captionIndexed(7), // there is no Label_6
-    Row::tabPlace("cmdPhoto"),
-    Row::tabPlace("cmdNotes"),
+    Row::tabPlace<&frmArtists::cmdConfirm>(),
+    Row::tabPlace<&frmArtists::cmdCancel>(),
+    Row::tabPlace<&frmArtists::lstNotes>({"Notes", 0, 3075}).captionIndexed(7), // there is no Label_6
+    Row::tabPlace<&frmArtists::cmdPhoto>(),
+    Row::tabPlace<&frmArtists::cmdNotes>(),
 };
 
 } // namespace
@@ -94,24 +95,23 @@ frmArtists::~frmArtists() = default;
 
 void frmArtists::makeButtons()
 {
-    const auto button = [this](const char *name, const char *caption, const char *tip, int left, int top) {
-        return Controls::button(this, name, QString::fromUtf8(caption), QString::fromUtf8(tip), left, top);
+    using B = CommandButtons::Button<frmArtists>;
+    static constexpr B kCommands[] = {
+        {&frmArtists::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150},
+        {&frmArtists::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600},
+        {&frmArtists::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050},
+        {&frmArtists::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500},
+        {&frmArtists::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950},
+        {&frmArtists::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700},
+        {&frmArtists::cmdSoundex, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150},
+        {&frmArtists::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825},
     };
-    cmdAdd = button("cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150);
-    cmdEdit = button("cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600);
-    cmdDelete = button("cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050);
-    cmdConfirm = button("cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500);
-    cmdCancel = button("cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950);
-    cmdFind = button("cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700);
-    cmdSoundex = button("cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150);
-    cmdClose = button("cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825);
-    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3300, 150, 375);
-    cmdFirst = moves.first;
-    cmdPrevious = moves.previous;
-    cmdNext = moves.next;
-    cmdLast = moves.last;
-    cmdPhoto = button("cmdPhoto", "&Photos...", "", 5475, 150);
-    cmdNotes = button("cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600);
+    static constexpr B kOwn[] = {
+        {&frmArtists::cmdPhoto, "cmdPhoto", "&Photos...", "", 5475, 150},
+        {&frmArtists::cmdNotes, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600},
+    };
+    CommandButtons::make(this, kCommands, {3300, 150, 375});
+    CommandButtons::make(this, kOwn);
 }
 
 // ---- Save and Delete ---------------------------------------------------------------------

@@ -15,10 +15,10 @@ using Row = RecordFields::Field<frmCategory>;
 // The commands' Tab places come before the list, and the box of a new name after it. The
 // name is stored as typed, blanks around it included.
 constexpr Row kFields[] = {
-    Row::tabPlace("cmdClose"),
-    Row::tabPlace("cmdConfirm"),
-    Row::tabPlace("cmdCancel"),
-    Row::tabPlace("List1"),
+    Row::tabPlace<&frmCategory::cmdClose>(),
+    Row::tabPlace<&frmCategory::cmdConfirm>(),
+    Row::tabPlace<&frmCategory::cmdCancel>(),
+    Row::tabPlace<&frmCategory::List1>(),
     Row::text({}, &frmCategory::txtCategory, "txtCategory", {150, 3525, 3090}, nullptr, 20, " New Category's Name ")
         .required()
         .named("Category")

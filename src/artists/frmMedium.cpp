@@ -28,7 +28,7 @@ constexpr Row kFields[] = {
     Row::text({}, &frmMedium::txtCode, "txtCode", {1350, 3975, 840}, nullptr, 5, " Code for Currently Selected Medium ")
         .required()
         .named("Code"),
-    Row::tabPlace("Grid1"),
+    Row::tabPlace<&frmMedium::Grid1>(),
 };
 
 } // namespace

@@ -43,10 +43,10 @@ constexpr Row kFields[] = {
               " Title for Currently Displayed Note ")
         .required()
         .named("Title"),
-    Row::made("txtNote").required().named("Note"),
-    Row::madeValue("lblDate", &Col::DateAdded, RecordFields::Kind::Date),
-    Row::madeValue("lblUpdated", &Col::LastUpdate, RecordFields::Kind::Date),
-    Row::tabPlace("lstNotes"),
+    Row::made<&frmNotes::txtNote>().required().named("Note"),
+    Row::madeValue<&frmNotes::lblDate>(&Col::DateAdded, RecordFields::Kind::Date),
+    Row::madeValue<&frmNotes::lblUpdated>(&Col::LastUpdate, RecordFields::Kind::Date),
+    Row::tabPlace<&frmNotes::lstNotes>(),
 };
 
 } // namespace

@@ -36,6 +36,14 @@ RecordGridWindow::RecordGridWindow(const char *name, const GridButtonPanel &pane
     connect(cmdSort, &QPushButton::clicked, this, [this] { SortRecords(); });
 }
 
+void RecordGridWindow::carryOut(Command command)
+{
+    if (command == Select)
+        SelectRecords();
+    else if (command == Sort)
+        SortRecords();
+}
+
 void RecordGridWindow::Form_Activate()
 {
     Forms::runtime().reportState(this, true);

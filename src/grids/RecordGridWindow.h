@@ -40,15 +40,16 @@ public:
     QString SearchField;
     QString SearchText;
 
-    // The record commands the main window sends by name, also run by Select and Sort.
-    Q_INVOKABLE virtual void SelectRecords() = 0;
-    Q_INVOKABLE virtual void SortRecords() = 0;
+    // The record commands the main window sends, also run by Select and Sort.
+    virtual void SelectRecords() = 0;
+    virtual void SortRecords() = 0;
 
     // The size the window was given, which it keeps when it first opens.
     QSize sizeHint() const override { return size(); }
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Select | Sort; }
+    void carryOut(Command command) override;
 
 protected:
     RecordGridWindow(const char *name, const GridButtonPanel &panel);

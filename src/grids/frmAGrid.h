@@ -47,8 +47,8 @@ public:
     QString DateGridSql;
     QString WeekGridSql;
 
-    Q_INVOKABLE void SelectRecords() override;
-    Q_INVOKABLE void SortRecords() override;
+    void SelectRecords() override;
+    void SortRecords() override;
 
     // The tracks of the album last clicked, in the pane's order.
     const Rows &TracksRecordset() const { return m_tracks; }

@@ -27,8 +27,8 @@ public:
     QVariantList GridParams;
     QString OrderByText;
 
-    Q_INVOKABLE void SelectRecords() override;
-    Q_INVOKABLE void SortRecords() override;
+    void SelectRecords() override;
+    void SortRecords() override;
 
 protected:
     void Form_Load() override;

@@ -38,12 +38,17 @@ public:
     QString OrderSql;
     QString GridSql;
 
-    Q_INVOKABLE void SortRecords();
+    void SortRecords();
 
     QSize sizeHint() const override { return size(); }
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Sort; }
+    void carryOut(Command command) override
+    {
+        if (command == Sort)
+            SortRecords();
+    }
 
 protected:
     void Form_Load() override;

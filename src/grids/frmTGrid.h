@@ -33,8 +33,8 @@ public:
     QString DateSql;
     QString WeekSql;
 
-    Q_INVOKABLE void SelectRecords() override;
-    Q_INVOKABLE void SortRecords() override;
+    void SelectRecords() override;
+    void SortRecords() override;
 
 protected:
     void Form_Load() override;

@@ -75,7 +75,7 @@ public:
     CommonDialog *CMDialog1 = nullptr;
 
     // Narrows the window to the face in use; the print follows on tmrPrinter's tick.
-    Q_INVOKABLE void PrintInlay();
+    void PrintInlay();
 
     // The timers' ticks: the spine is drawn on Timer1's second, the print sent on tmrPrinter's.
     void Timer1_Timer();
@@ -90,6 +90,11 @@ public:
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Print; }
+    void carryOut(Command command) override
+    {
+        if (command == Print)
+            PrintInlay();
+    }
 
 protected:
     void Form_Load() override;

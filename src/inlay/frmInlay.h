@@ -83,12 +83,17 @@ public:
     CommonDialog *CMDialog1 = nullptr;
 
     // Narrows the window to its face, prints the face and widens the window again.
-    Q_INVOKABLE void PrintInlay();
+    void PrintInlay();
 
     bool isPrinting() const { return PrintingInlay; }
 
     // What the main window offers for it on the Data menu and toolbar, and when.
     Commands recordCommands() const override { return Print; }
+    void carryOut(Command command) override
+    {
+        if (command == Print)
+            PrintInlay();
+    }
 
 protected:
     void Form_Load() override;

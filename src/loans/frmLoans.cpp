@@ -6,6 +6,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
+#include "records/CommandButtons.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
@@ -33,7 +34,7 @@ using RecordFields::Kind;
 // Notes takes its Tab place before the fields. The dates' keys and leave rules are the
 // window's own (frmLoansFields.cpp); Enter in the loan date fills in today.
 constexpr Row kFields[] = {
-    Row::tabPlace("cmdNotes"),
+    Row::tabPlace<&frmLoans::cmdNotes>(),
     Row::value({"Reference", 0, 750}, &frmLoans::lblID, "lblID", {kValueLeft, 750, 2500}, &Column::Albums::ID,
                Kind::Number, " Album ID for Currently Displayed Loan Record "),
     Row::value({"Medium", 0, 1200}, &frmLoans::lblMedium, "lblMedium", {kValueLeft, 1200, 2500},
@@ -53,7 +54,7 @@ constexpr Row kFields[] = {
                &Column::Loans::ExpectedBack, 0, " Double-Click to display Calendar ")
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules(),
-    Row::tabPlace("lstNotes", {"Notes", 0, 3600}),
+    Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0, 3600}),
 };
 
 } // namespace
@@ -94,24 +95,19 @@ frmLoans::~frmLoans() = default;
 
 void frmLoans::buildControls()
 {
-    auto button = [this](const char *name, const char *caption, int left, int top, const char *tip, int width = 1455,
-                         int height = 360) {
-        return Controls::button(this, name, QString::fromLatin1(caption), QString::fromLatin1(tip), left, top, width,
-                                height);
+    using B = CommandButtons::Button<frmLoans>;
+    static constexpr B kCommands[] = {
+        {&frmLoans::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Loan Record ", 4350, 150},
+        {&frmLoans::cmdEdit, "cmdEdit", "&Edit", " Use to Edit the Currently Displayed Loan Record ", 4350, 675},
+        {&frmLoans::cmdDelete, "cmdDelete", "&Delete", " Use to Delete the Currently Displayed Loan Record ", 4350,
+         1200},
+        {&frmLoans::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4350, 1725},
+        {&frmLoans::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 4350, 2250},
+        {&frmLoans::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Loan Record ", 4350, 2925},
+        {&frmLoans::cmdNotes, "cmdNotes", "&Notes...", " Use for Loan Notes Data Entry and Viewing ", 4350, 3450},
+        {&frmLoans::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 4350, 4125},
     };
-    cmdAdd = button("cmdAdd", "&Add", 4350, 150, " Use to Add a New Loan Record ");
-    cmdEdit = button("cmdEdit", "&Edit", 4350, 675, " Use to Edit the Currently Displayed Loan Record ");
-    cmdDelete = button("cmdDelete", "&Delete", 4350, 1200, " Use to Delete the Currently Displayed Loan Record ");
-    cmdConfirm = button("cmdConfirm", "&Save", 4350, 1725, " Use to Confirm Current Update ");
-    cmdCancel = button("cmdCancel", "Cance&l", 4350, 2250, " Use to Cancel Current Update ");
-    cmdFind = button("cmdFind", "&Find...", 4350, 2925, " Use to Find a particular Loan Record ");
-    cmdNotes = button("cmdNotes", "&Notes...", 4350, 3450, " Use for Loan Notes Data Entry and Viewing ");
-    cmdClose = button("cmdClose", "&Close", 4350, 4125, " Use to Close this Screen ");
-    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 2175, 150, 375);
-    cmdFirst = moves.first;
-    cmdPrevious = moves.previous;
-    cmdNext = moves.next;
-    cmdLast = moves.last;
+    CommandButtons::make(this, kCommands, {2175, 150, 375});
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
 

@@ -53,7 +53,7 @@ public:
     QList<QLabel *> Label;
 
     // The record commands of its own.
-    Q_INVOKABLE void FindRecord() override;
+    void FindRecord() override;
 
     bool calendarOpened() const { return CalendarOpened; }
 

@@ -15,26 +15,25 @@ struct Row
     const char *item;      // its menu item; nullptr: none
     const char *separator; // shown and hidden with the item; nullptr: none
     const char *button;    // the key of its toolbar button; nullptr: none
-    const char *method;    // the public method of the window in front that carries it out
 };
 
 // In the order of the Data menu, then what stands elsewhere.
 inline constexpr Row kRows[] = {
-    {RecordCommands::First, "mnuFirst", nullptr, "First", "MoveFirst"},
-    {RecordCommands::Previous, "mnuPrevious", nullptr, "Previous", "MovePrevious"},
-    {RecordCommands::Next, "mnuNext", nullptr, "Next", "MoveNext"},
-    {RecordCommands::Last, "mnuLast", "mnuLastSep", "Last", "MoveLast"},
-    {RecordCommands::Add, "mnuAdd", nullptr, "Add New", "AddNewRecord"},
-    {RecordCommands::Edit, "mnuEdit", nullptr, "Edit Record", "EditRecord"},
-    {RecordCommands::Delete, "mnuDelete", nullptr, "Delete Record", "DeleteRecord"},
-    {RecordCommands::Confirm, "mnuConfirm", nullptr, "Save Record", "ConfirmUpdate"},
-    {RecordCommands::Cancel, "mnuCancel", nullptr, "Cancel Update", "CancelUpdate"},
-    {RecordCommands::Find, "mnuFind", "mnuFindSep", "Find", "FindRecord"},
-    {RecordCommands::Like, "mnuLike", nullptr, "Soundex", "Soundex"},
-    {RecordCommands::Select, "mnuSelect", nullptr, "Select", "SelectRecords"},
-    {RecordCommands::Sort, "mnuSort", nullptr, nullptr, "SortRecords"},
-    {RecordCommands::Notes, nullptr, nullptr, "Notes", "ShowNotes"},
-    {RecordCommands::Print, "mnuPrint", nullptr, "Print", "PrintInlay"},
+    {RecordCommands::First, "mnuFirst", nullptr, "First"},
+    {RecordCommands::Previous, "mnuPrevious", nullptr, "Previous"},
+    {RecordCommands::Next, "mnuNext", nullptr, "Next"},
+    {RecordCommands::Last, "mnuLast", "mnuLastSep", "Last"},
+    {RecordCommands::Add, "mnuAdd", nullptr, "Add New"},
+    {RecordCommands::Edit, "mnuEdit", nullptr, "Edit Record"},
+    {RecordCommands::Delete, "mnuDelete", nullptr, "Delete Record"},
+    {RecordCommands::Confirm, "mnuConfirm", nullptr, "Save Record"},
+    {RecordCommands::Cancel, "mnuCancel", nullptr, "Cancel Update"},
+    {RecordCommands::Find, "mnuFind", "mnuFindSep", "Find"},
+    {RecordCommands::Like, "mnuLike", nullptr, "Soundex"},
+    {RecordCommands::Select, "mnuSelect", nullptr, "Select"},
+    {RecordCommands::Sort, "mnuSort", nullptr, nullptr},
+    {RecordCommands::Notes, nullptr, nullptr, "Notes"},
+    {RecordCommands::Print, "mnuPrint", nullptr, "Print"},
 };
 
 // The row of a command, and of a toolbar button's key (nullptr: a button of no command).

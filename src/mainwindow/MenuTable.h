@@ -15,12 +15,14 @@ enum Flag : unsigned {
     Checkable = 8, // can carry a check mark, none at first
 };
 
+// An item runs its handler, or sends its record command to the window in front.
 struct Item
 {
     const char *name;
     const char *caption;        // "-": a separator line
     void (frmMain::*handler)(); // nullptr: none
     unsigned flags;
+    RecordCommands::Command command = {}; // none: the item sends no record command
 };
 
 enum class Place {
@@ -46,7 +48,7 @@ inline constexpr Item kFile[] = {
     {"mnuUpdateSep", kSep, nullptr, 0},
     {"mnuUpdateDB", "Update Database", &frmMain::mnuUpdateDB_Click, 0},
     {"mnuPrintSep", kSep, nullptr, 0},
-    {"mnuPrint", "Print", &frmMain::mnuPrint_Click, Disabled},
+    {"mnuPrint", "Print", nullptr, Disabled, RecordCommands::Print},
     {"mnuImport", "Import", &frmMain::mnuImport_Click, Hidden | Disabled},
     {"mnuExport", "Export", &frmMain::mnuExport_Click, Hidden | Disabled},
     {"mnuExitSep", kSep, nullptr, 0},
@@ -59,21 +61,21 @@ inline constexpr Item kReports[] = {
 };
 
 inline constexpr Item kData[] = {
-    {"mnuFirst", "First", &frmMain::mnuFirst_Click, 0},
-    {"mnuPrevious", "Previous", &frmMain::mnuPrevious_Click, 0},
-    {"mnuNext", "Next", &frmMain::mnuNext_Click, 0},
-    {"mnuLast", "Last", &frmMain::mnuLast_Click, 0},
+    {"mnuFirst", "First", nullptr, 0, RecordCommands::First},
+    {"mnuPrevious", "Previous", nullptr, 0, RecordCommands::Previous},
+    {"mnuNext", "Next", nullptr, 0, RecordCommands::Next},
+    {"mnuLast", "Last", nullptr, 0, RecordCommands::Last},
     {"mnuLastSep", kSep, nullptr, 0},
-    {"mnuAdd", "Add", &frmMain::mnuAdd_Click, 0},
-    {"mnuEdit", "Edit", &frmMain::mnuEdit_Click, 0},
-    {"mnuDelete", "Delete", &frmMain::mnuDelete_Click, 0},
-    {"mnuConfirm", "Confirm", &frmMain::mnuConfirm_Click, Disabled},
-    {"mnuCancel", "Cancel", &frmMain::mnuCancel_Click, Disabled},
+    {"mnuAdd", "Add", nullptr, 0, RecordCommands::Add},
+    {"mnuEdit", "Edit", nullptr, 0, RecordCommands::Edit},
+    {"mnuDelete", "Delete", nullptr, 0, RecordCommands::Delete},
+    {"mnuConfirm", "Confirm", nullptr, Disabled, RecordCommands::Confirm},
+    {"mnuCancel", "Cancel", nullptr, Disabled, RecordCommands::Cancel},
     {"mnuFindSep", kSep, nullptr, 0},
-    {"mnuFind", "Find...", &frmMain::mnuFind_Click, 0},
-    {"mnuLike", "Like...", &frmMain::mnuLike_Click, 0},
-    {"mnuSelect", "Select...", &frmMain::mnuSelect_Click, Disabled},
-    {"mnuSort", "Sort...", &frmMain::mnuSort_Click, Disabled},
+    {"mnuFind", "Find...", nullptr, 0, RecordCommands::Find},
+    {"mnuLike", "Like...", nullptr, 0, RecordCommands::Like},
+    {"mnuSelect", "Select...", nullptr, Disabled, RecordCommands::Select},
+    {"mnuSort", "Sort...", nullptr, Disabled, RecordCommands::Sort},
 };
 
 inline constexpr Item kDataEntry[] = {

@@ -133,9 +133,12 @@ void frmMain::buildMenus()
         if (table.place == MenuTable::Place::PopUp)
             addButtonSets(m);
         for (const MenuTable::Item &it : table.items) {
-            auto fn = it.handler;
-            QAction *a = addItem(m, it.name, QString::fromLatin1(it.caption),
-                                 fn ? std::function<void()>([this, fn] { (this->*fn)(); }) : std::function<void()>());
+            std::function<void()> run;
+            if (const auto fn = it.handler)
+                run = [this, fn] { (this->*fn)(); };
+            else if (const RecordCommands::Command command = it.command)
+                run = [this, command] { sendToActiveChild(command); };
+            QAction *a = addItem(m, it.name, QString::fromLatin1(it.caption), run);
             a->setCheckable(it.flags & (MenuTable::Checked | MenuTable::Checkable));
             a->setChecked(it.flags & MenuTable::Checked);
             a->setVisible(!(it.flags & MenuTable::Hidden));

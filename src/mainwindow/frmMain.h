@@ -68,6 +68,9 @@ public:
     void DisableMenus();
     void MenuCheck(QWidget *window, bool activating);
     void ToolbarCheck(QWidget *window, bool activating);
+    // A record command of the Data menu, File > Print or a toolbar button, carried out by
+    // the window in front; nothing without one, or by one that takes none.
+    void sendToActiveChild(RecordCommands::Command command);
 
     // Toolbar routines, also used by the options dialog.
     IndexedToolbar *toolbar(int variant) const { return m_toolbars[size_t(variant)]; }
@@ -92,24 +95,10 @@ public slots:
     void mnuOpenCat_Click();
     void mnuDestroyCat_Click();
     void mnuUpdateDB_Click();
-    void mnuPrint_Click();
     void mnuImport_Click() {}
     void mnuExport_Click() {}
     void mnuExit_Click();
     void mnuViewReports_Click();
-    void mnuFirst_Click();
-    void mnuPrevious_Click();
-    void mnuNext_Click();
-    void mnuLast_Click();
-    void mnuAdd_Click();
-    void mnuEdit_Click();
-    void mnuDelete_Click();
-    void mnuConfirm_Click();
-    void mnuCancel_Click();
-    void mnuFind_Click();
-    void mnuLike_Click();
-    void mnuSelect_Click();
-    void mnuSort_Click();
     void mnuAlbums_Click();
     void mnuArtists_Click();
     void mnuCategories_Click();
@@ -196,7 +185,6 @@ private:
     Form *showSingle(const QString &name);
     Form *showModal(const QString &name);
     Form *showNew(const QString &name);
-    void sendToActiveChild(RecordCommands::Command command);
     void togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal);
     void toggleToolbar(const char *item);
 

@@ -1,11 +1,9 @@
 // The main window's menu handlers: opening windows under their guards, forwarding record
 // commands to the active child window, arranging and closing child windows.
 
-#include "CommandTable.h"
 #include "frmMain.h"
 
 #include "platform/forms/Asked.h"
-#include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -96,23 +94,8 @@ void frmMain::mnuViewReports_Click() { showSingle(QStringLiteral("frmReports"));
 
 void frmMain::sendToActiveChild(RecordCommands::Command command)
 {
-    invokeRecordCommand(Forms::runtime().activeChild(), CommandTable::rowOf(command).method);
+    RecordCommands::carryOut(Forms::runtime().activeChild(), command);
 }
-
-void frmMain::mnuFirst_Click() { sendToActiveChild(RecordCommands::First); }
-void frmMain::mnuPrevious_Click() { sendToActiveChild(RecordCommands::Previous); }
-void frmMain::mnuNext_Click() { sendToActiveChild(RecordCommands::Next); }
-void frmMain::mnuLast_Click() { sendToActiveChild(RecordCommands::Last); }
-void frmMain::mnuAdd_Click() { sendToActiveChild(RecordCommands::Add); }
-void frmMain::mnuEdit_Click() { sendToActiveChild(RecordCommands::Edit); }
-void frmMain::mnuDelete_Click() { sendToActiveChild(RecordCommands::Delete); }
-void frmMain::mnuConfirm_Click() { sendToActiveChild(RecordCommands::Confirm); }
-void frmMain::mnuCancel_Click() { sendToActiveChild(RecordCommands::Cancel); }
-void frmMain::mnuFind_Click() { sendToActiveChild(RecordCommands::Find); }
-void frmMain::mnuLike_Click() { sendToActiveChild(RecordCommands::Like); }
-void frmMain::mnuSelect_Click() { sendToActiveChild(RecordCommands::Select); }
-void frmMain::mnuSort_Click() { sendToActiveChild(RecordCommands::Sort); }
-void frmMain::mnuPrint_Click() { sendToActiveChild(RecordCommands::Print); }
 
 // ---- data entry ----------------------------------------------------------------------
 

@@ -37,8 +37,6 @@ void frmMain::MainToolbar_ButtonClick(const QString &key)
         {"New Catalog", &frmMain::mnuNewCat_Click},
         {"Open Catalog", &frmMain::mnuOpenCat_Click},
         {"Destroy Catalog", &frmMain::mnuDestroyCat_Click},
-        {"Print", &frmMain::mnuPrint_Click},
-        {"Select", &frmMain::mnuSelect_Click},
         {"AlbumEntry", &frmMain::mnuAlbums_Click},
         {"ArtistEntry", &frmMain::mnuArtists_Click},
         {"Categories", &frmMain::mnuCategories_Click},

@@ -33,11 +33,11 @@ using W = frmQuizMaker;
 // The moves, the question and its four answers, then the other commands, in the order Tab
 // takes them after Add. The question and the answers are stored as typed, not trimmed.
 constexpr Row kFields[] = {
-    Row::tabPlace("cmdFirst"),
-    Row::tabPlace("cmdPrevious"),
-    Row::tabPlace("cmdNext"),
-    Row::tabPlace("cmdLast"),
-    Row::made("txtQuestion", &QuizCol::Question).required().named("Question"),
+    Row::tabPlace<&frmQuizMaker::cmdFirst>(),
+    Row::tabPlace<&frmQuizMaker::cmdPrevious>(),
+    Row::tabPlace<&frmQuizMaker::cmdNext>(),
+    Row::tabPlace<&frmQuizMaker::cmdLast>(),
+    Row::made<&frmQuizMaker::txtQuestion>(&QuizCol::Question).required().named("Question"),
     Row::text({}, &W::txtAns1, "txtAns1", {150, 3465, 4290}, &QuizCol::Answer1, 40, " One of Four Answers ")
         .required()
         .named("Answer 1")
@@ -54,13 +54,13 @@ constexpr Row kFields[] = {
         .required()
         .named("Answer 4")
         .keepsBlanks(),
-    Row::tabPlace("cmdDelete"),
-    Row::tabPlace("cmdConfirm"),
-    Row::tabPlace("cmdCancel"),
-    Row::tabPlace("cmdOpen"),
-    Row::tabPlace("cmdNew"),
-    Row::tabPlace("cmdDestroy"),
-    Row::tabPlace("cmdClose"),
+    Row::tabPlace<&frmQuizMaker::cmdDelete>(),
+    Row::tabPlace<&frmQuizMaker::cmdConfirm>(),
+    Row::tabPlace<&frmQuizMaker::cmdCancel>(),
+    Row::tabPlace<&frmQuizMaker::cmdOpen>(),
+    Row::tabPlace<&frmQuizMaker::cmdNew>(),
+    Row::tabPlace<&frmQuizMaker::cmdDestroy>(),
+    Row::tabPlace<&frmQuizMaker::cmdClose>(),
 };
 
 } // namespace

@@ -98,37 +98,40 @@ template<class Window> struct Field
         f.role = Role::Value, f.label = label;
         return f;
     }
+    // The rows below name a control the window made by its member
+    // (Row::tabPlace<&frmArtists::cmdConfirm>()): one the window does not have does not
+    // compile.
+    //
     // An entry field the window made itself (a text of several lines), entered, guarded
     // and walked as the others are, bound to the column (none: shown by the window).
-    static constexpr Field made(const char *name, const QString *column)
+    template<auto Member> static constexpr Field made(const QString *column)
     {
         Field f;
-        f.name = name, f.column = column;
+        f.control = &controlOf<Member>, f.column = column;
         return f;
     }
     // A control the window made (on it, or in a frame of it), in its Tab place among the
     // fields (with a caption).
-    static constexpr Field tabPlace(const char *name, Caption caption = {})
+    template<auto Member> static constexpr Field tabPlace(Caption caption = {})
     {
         Field f;
-        f.role = Role::TabPlace, f.name = name, f.caption = caption;
+        f.role = Role::TabPlace, f.control = &controlOf<Member>, f.caption = caption;
         return f;
     }
     // An entry field the window made itself (a box of many lines): walked, guarded and in
-    // its Tab place as any field, found by its name among the window's controls and
-    // theirs; its keys and rules, and what it shows, are the window's.
-    static constexpr Field made(const char *name)
+    // its Tab place as any field; its keys and rules, and what it shows, are the window's.
+    template<auto Member> static constexpr Field made()
     {
         Field f;
-        f.name = name, f.ownKeys = true;
+        f.control = &controlOf<Member>, f.ownKeys = true;
         return f;
     }
     // A label the window made itself (in a panel of its own) that shows a value of the
     // record, bound to the column.
-    static constexpr Field madeValue(const char *name, const QString *column, Kind kind)
+    template<auto Member> static constexpr Field madeValue(const QString *column, Kind kind)
     {
         Field f;
-        f.role = Role::Value, f.name = name, f.column = column, f.kind = kind;
+        f.role = Role::Value, f.control = &controlOf<Member>, f.column = column, f.kind = kind;
         return f;
     }
     // A caption alone, of a control the window places itself at `left`.
@@ -241,7 +244,8 @@ template<class Window> struct Field
     Role role = Role::Field;
     Box box = nullptr;
     QLabel *Window::*label = nullptr;
-    const char *name = nullptr;
+    const char *name = nullptr;              // the name of a control the table makes
+    QWidget *(*control)(Window *) = nullptr; // a control the window made
     Place place = {};
     const QString *column = nullptr;
     Kind kind = Kind::Text;
@@ -271,6 +275,7 @@ template<class Window> struct Field
     DataControl *Window::*source = nullptr;
 
 private:
+    template<auto Member> static QWidget *controlOf(Window *window) { return window->*Member; }
     template<class Step> constexpr Field with(Step step) const
     {
         Field f = *this;
@@ -310,6 +315,16 @@ struct Placed
 // The row's list, made hidden at the box's place.
 TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, int width);
 
+// Stops the program, naming the window and the row (counted from 1), when the table asks
+// what cannot be: a row is laid out in every build, and every record window is built by
+// the tests, so a wrong row never ships.
+[[noreturn]] void refuseRow(const QWidget *window, int row, const char *why);
+
+// What every row of a laid-out table must hold: a control made, a calendar only on a
+// Date, Enter and a whole value sent only to a control of the table, and no control in two
+// Tab places. `rows` holds each placed row's number in the table.
+void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<int> &rows);
+
 // Makes the controls of the rows, in their order, each caption before its control, into
 // the window's members and its Label array; then the rows as placed.
 template<class Window, std::size_t N>
@@ -337,13 +352,17 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         return member ? window->*member : nullptr;
     };
     QList<Placed> placed;
+    QList<int> numbers;
     for (const Field<Window> &row : rows) {
-        if (!row.name)
+        if (!row.name && !row.control)
             continue;
+        numbers << int(&row - rows) + 1;
+        if (row.kind == Kind::List && row.role == Role::Field && (!row.chooser || row.listWidth <= 0))
+            refuseRow(window, numbers.last(), "a List without its list or the list's width");
         Placed p;
         p.control = row.box     ? control(row.box)
                     : row.label ? static_cast<QWidget *>(window->*row.label)
-                                : window->template findChild<QWidget *>(QString::fromLatin1(row.name));
+                                : row.control(window);
         p.list = row.chooser ? window->*row.chooser : nullptr;
         p.choices = row.choices;
         p.opens = row.opens;
@@ -365,6 +384,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.source = row.source ? window->*row.source : nullptr;
         placed << p;
     }
+    checkRows(window, placed, numbers);
     return placed;
 }
 

@@ -179,22 +179,21 @@ void RecordWindow::declareControls(const ControlGroups &groups)
 void RecordWindow::wireCommands()
 {
     const ControlGroups &groups = m_controls.groups();
-    const auto wire = [this](QAbstractButton *button, void (RecordWindow::*command)()) {
+    const auto wire = [this](QAbstractButton *button, Command command) {
         if (button)
-            connect(button, &QAbstractButton::clicked, this, command);
+            connect(button, &QAbstractButton::clicked, this, [this, command] { carryOut(command); });
     };
-    wire(groups.add, &RecordWindow::AddNewRecord);
-    wire(groups.edit, &RecordWindow::EditRecord);
-    wire(groups.remove, &RecordWindow::DeleteRecord);
-    wire(groups.cancel, &RecordWindow::CancelUpdate);
-    wire(groups.find, &RecordWindow::FindRecord);
-    wire(groups.like, &RecordWindow::Soundex);
+    wire(groups.add, Add);
+    wire(groups.edit, Edit);
+    wire(groups.remove, Delete);
+    wire(groups.cancel, Cancel);
+    wire(groups.find, Find);
+    wire(groups.like, Like);
     if (groups.confirm)
-        EntryFields::connectSave(groups.confirm, [this] { ConfirmUpdate(); });
+        EntryFields::connectSave(groups.confirm, [this] { carryOut(Confirm); });
     if (groups.close)
         connect(groups.close, &QAbstractButton::clicked, this, [this] { Unload(); });
-    void (RecordWindow::*const moves[])() = {&RecordWindow::MoveFirst, &RecordWindow::MovePrevious,
-                                             &RecordWindow::MoveNext, &RecordWindow::MoveLast};
+    const Command moves[] = {First, Previous, Next, Last};
     for (int i = 0; i < groups.moves.size() && i < 4; ++i)
         wire(groups.moves.at(i), moves[i]);
 }
@@ -388,6 +387,25 @@ void RecordWindow::move(Outcome (DataControl::*step)())
     // that could not read what hangs on it, else here.
     if (const Outcome moved = (data()->*step)(); !moved && !follower.isUnreadable())
         readAgain(Follower::Telling::Always);
+}
+
+void RecordWindow::carryOut(Command command)
+{
+    switch (command) {
+    case First: MoveFirst(); break;
+    case Previous: MovePrevious(); break;
+    case Next: MoveNext(); break;
+    case Last: MoveLast(); break;
+    case Add: AddNewRecord(); break;
+    case Edit: EditRecord(); break;
+    case Delete: DeleteRecord(); break;
+    case Confirm: ConfirmUpdate(); break;
+    case Cancel: CancelUpdate(); break;
+    case Find: FindRecord(); break;
+    case Like: Soundex(); break;
+    case Notes: ShowNotes(); break;
+    default: break; // a grid's or a designer's command
+    }
 }
 
 void RecordWindow::MoveFirst() { move(&DataControl::firstRecord); }

@@ -78,26 +78,26 @@ public:
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
 
-    // The record commands, as the main window sends them and the buttons click them.
-    Q_INVOKABLE void MoveFirst();
-    Q_INVOKABLE void MovePrevious();
-    Q_INVOKABLE void MoveNext();
-    Q_INVOKABLE void MoveLast();
-    Q_INVOKABLE void AddNewRecord();
-    Q_INVOKABLE void EditRecord();
-    Q_INVOKABLE void DeleteRecord();
-    Q_INVOKABLE void ConfirmUpdate();
-    Q_INVOKABLE void CancelUpdate();
+    // The record commands, as the main window sends them (carryOut) and the buttons click them.
+    void carryOut(Command command) override;
+    void MoveFirst();
+    void MovePrevious();
+    void MoveNext();
+    void MoveLast();
+    void AddNewRecord();
+    void EditRecord();
+    void DeleteRecord();
+    void ConfirmUpdate();
+    void CancelUpdate();
     // Find: the find window on the window's list; Like: the sound-alike search; the record
     // either answers is shown. A window that looks otherwise has its own.
-    Q_INVOKABLE virtual void FindRecord();
-    Q_INVOKABLE virtual void Soundex();
+    virtual void FindRecord();
+    virtual void Soundex();
     // What Find and Like search, in a window that has them.
     virtual std::optional<FindRequest::List> findList() const { return std::nullopt; }
     virtual std::optional<SoundexRequest::Of> likeList() const { return std::nullopt; }
-    // The notes window on the record shown, and its notes listed again (a window with notes).
-    Q_INVOKABLE void ShowNotes() { openNotes(); }
-    Q_INVOKABLE void GetNotes() { refillNotes(); }
+    // The notes window on the record shown (a window with notes).
+    void ShowNotes() { openNotes(); }
 
     // What the window offers now, computed once from its state: its own controls are set
     // from it, and the main window's Data menu and toolbar read it through recordState.

@@ -28,13 +28,13 @@ namespace {
 using Row = RecordFields::Field<frmLyrics>;
 
 // Close first, then the panel's buttons, then the box: the order Tab takes them.
-constexpr Row kFields[] = {Row::tabPlace("cmdClose"),
-                           Row::tabPlace("cmdAdd"),
-                           Row::tabPlace("cmdDelete"),
-                           Row::tabPlace("cmdEdit"),
-                           Row::tabPlace("cmdConfirm"),
-                           Row::tabPlace("cmdCancel"),
-                           Row::made("rtb1").required().named("Lyrics").enterOwn()};
+constexpr Row kFields[] = {Row::tabPlace<&frmLyrics::cmdClose>(),
+                           Row::tabPlace<&frmLyrics::cmdAdd>(),
+                           Row::tabPlace<&frmLyrics::cmdDelete>(),
+                           Row::tabPlace<&frmLyrics::cmdEdit>(),
+                           Row::tabPlace<&frmLyrics::cmdConfirm>(),
+                           Row::tabPlace<&frmLyrics::cmdCancel>(),
+                           Row::made<&frmLyrics::rtb1>().required().named("Lyrics").enterOwn()};
 
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;

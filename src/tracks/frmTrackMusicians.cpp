@@ -17,14 +17,14 @@ using Row = RecordFields::Field<frmTrackMusicians>;
 
 // The musician and the instruments, then the commands and the list.
 constexpr Row kFields[] = {
-    Row::made("txtMusician", nullptr).required().named("Musician"),
-    Row::made("txtInstrument", nullptr).required().named("Instrument"),
-    Row::tabPlace("cmdAdd"),
-    Row::tabPlace("cmdDelete"),
-    Row::tabPlace("cmdConfirm"),
-    Row::tabPlace("cmdCancel"),
-    Row::tabPlace("cmdClose"),
-    Row::tabPlace("Grid1"),
+    Row::made<&frmTrackMusicians::txtMusician>(nullptr).required().named("Musician"),
+    Row::made<&frmTrackMusicians::txtInstrument>(nullptr).required().named("Instrument"),
+    Row::tabPlace<&frmTrackMusicians::cmdAdd>(),
+    Row::tabPlace<&frmTrackMusicians::cmdDelete>(),
+    Row::tabPlace<&frmTrackMusicians::cmdConfirm>(),
+    Row::tabPlace<&frmTrackMusicians::cmdCancel>(),
+    Row::tabPlace<&frmTrackMusicians::cmdClose>(),
+    Row::tabPlace<&frmTrackMusicians::Grid1>(),
 };
 
 } // namespace

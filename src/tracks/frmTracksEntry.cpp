@@ -16,6 +16,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
 #include "records/DateCalendar.h"
+#include "records/CommandButtons.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/CascadeDeletes.h"
@@ -47,11 +48,11 @@ constexpr Row kFields[] = {
                " Currently Displayed Album "),
     Row::value({"Artist (Album)", 0, 600}, &W::lblArtist, "lblArtist", {1650, 600, 4125}, nullptr, Kind::Text,
                " Artist for Currently Displayed Album "),
-    Row::tabPlace("cmdFind"),
-    Row::tabPlace("cmdSoundex"),
-    Row::tabPlace("optAlbum"),
-    Row::tabPlace("optTrack"),
-    Row::tabPlace("cmdClose"),
+    Row::tabPlace<&frmTracksEntry::cmdFind>(),
+    Row::tabPlace<&frmTracksEntry::cmdSoundex>(),
+    Row::tabPlace<&frmTracksEntry::optAlbum>(),
+    Row::tabPlace<&frmTracksEntry::optTrack>(),
+    Row::tabPlace<&frmTracksEntry::cmdClose>(),
     Row::list({"Artist (Track)", 0, 1050}, &W::txtTrackArtist, "txtTrackArtist", {1650, 975, 3690}, &Col::Artist, 38,
               " Artist for Currently Displayed Track ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
         .named("Artist")
@@ -101,12 +102,12 @@ constexpr Row kFields[] = {
         .beside()
         .rightAligned()
         .captionKept(&W::lblChartYear, "lblChartYear"),
-    Row::tabPlace("cmdSample"),
-    Row::tabPlace("cmdVideo"),
-    Row::tabPlace("cmdLyrics"),
-    Row::tabPlace("cmdMusicians"),
-    Row::tabPlace("Grid1"),
-    Row::tabPlace("cmdWeek"),
+    Row::tabPlace<&frmTracksEntry::cmdSample>(),
+    Row::tabPlace<&frmTracksEntry::cmdVideo>(),
+    Row::tabPlace<&frmTracksEntry::cmdLyrics>(),
+    Row::tabPlace<&frmTracksEntry::cmdMusicians>(),
+    Row::tabPlace<&frmTracksEntry::Grid1>(),
+    Row::tabPlace<&frmTracksEntry::cmdWeek>(),
 };
 
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
@@ -166,20 +167,21 @@ frmTracksEntry::~frmTracksEntry() = default;
 
 void frmTracksEntry::makeButtons()
 {
-    cmdSample = Controls::button(this, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150);
-    cmdVideo = Controls::button(this, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600);
-    cmdLyrics = Controls::button(this, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050);
-    cmdMusicians = Controls::button(this, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850,
-                                    1500);
-    cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600);
-    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050);
-    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500);
-    cmdFind = Controls::button(this, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ",
-                               7500, 2100);
-    cmdSoundex = Controls::button(this, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500,
-                                  2550);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250);
+    using W = frmTracksEntry;
+    static constexpr CommandButtons::Button<W> kButtons[] = {
+        {&W::cmdSample, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150},
+        {&W::cmdVideo, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600},
+        {&W::cmdLyrics, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050},
+        {&W::cmdMusicians, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850, 1500},
+        {&W::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150},
+        {&W::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600},
+        {&W::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050},
+        {&W::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500},
+        {&W::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ", 7500, 2100},
+        {&W::cmdSoundex, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550},
+        {&W::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250},
+    };
+    CommandButtons::make(this, kButtons);
     cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
 
     Frame1 = new QGroupBox(QStringLiteral(" Find "), this);

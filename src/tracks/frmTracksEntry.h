@@ -80,10 +80,10 @@ public:
     QTimer *Timer1 = nullptr;
 
     // Find and Like look for another album, by its title or by a track's.
-    Q_INVOKABLE void FindRecord() override;
-    Q_INVOKABLE void Soundex() override;
+    void FindRecord() override;
+    void Soundex() override;
     // The album's tracks listed afresh; a list that cannot be read is said so.
-    Q_INVOKABLE void FillGrid();
+    void FillGrid();
 
     bool AddingTrack() const { return isAdding(); }
     // The track in the form, by its ID, for the windows opened on it (its lyrics, its

@@ -176,7 +176,7 @@ private slots:
         p.w->txtReplacementCost->setText(QStringLiteral("15"));
         p.w->txtProducer->setText(QStringLiteral("Hal Mooney"));
         p.w->txtEngineer->setText(QStringLiteral("Someone"));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
 
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.albums(), 3);
@@ -235,7 +235,7 @@ private slots:
         p.w->EditRecord();
         p.w->cboCats->setEditText(QString());
         p.w->txtChartDate->setText(QStringLiteral("31/02/98"));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QCOMPARE(p.messages.shown.size(), 1);
         QVERIFY(p.messages.shown[0].text.endsWith(QStringLiteral("the Category Field.")));
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("31/02/98")); // not looked at yet
@@ -344,7 +344,7 @@ private slots:
         for (qint64 id : {1, 2}) {
             const QString before = p.row(id);
             QVERIFY(p.w->showRecord(id));
-            p.main()->mnuEdit_Click();
+            p.main()->sendToActiveChild(RecordCommands::Edit);
             QCOMPARE(p.w->cboCats->currentText(), p.w->txtCategory->text());
             p.w->cmdConfirm->click();
             QVERIFY(p.messages.shown.isEmpty());
@@ -473,7 +473,7 @@ private slots:
         p.w->MoveNext();
         p.w->EditRecord();
         p.w->txtTitle->setText(QStringLiteral("Changed"));
-        p.main()->mnuCancel_Click();
+        p.main()->sendToActiveChild(RecordCommands::Cancel);
         QCOMPARE(p.messages.texts(), QStringList{"Album has NOT been edited!"});
         QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Pastel Blues"));
@@ -805,7 +805,7 @@ private slots:
         AlbumFixture p(smallCatalog());
         if (fromWeek)
             QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         QVERIFY(p.w->isEntering());
         if (fromWeek) {
             for (QLineEdit *e : {p.w->txtChartWeek, p.w->txtChartYear})
@@ -818,7 +818,7 @@ private slots:
         }
         QTest::mouseClick(p.w->cmdWeek, Qt::LeftButton);
         QCOMPARE(p.w->showsChartWeek(), !fromWeek);
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(p.db()
                      .scalar(QStringLiteral("SELECT quote(ChartDate)||'|'||quote(ChartWeek)||'|'||quote(ChartYear) "
@@ -832,13 +832,13 @@ private slots:
     void aPastedChartDateAfterTodayIsRefused()
     {
         AlbumFixture p(smallCatalog());
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         p.w->txtChartDate->setFocus(Qt::TabFocusReason);
         p.w->txtChartDate->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("31/12/2029"));
         QTest::keyClick(p.w->txtChartDate, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("31/12/2029"));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QCOMPARE(p.messages.texts(),
                  QStringList{"The date entered into the Chart Date field - \"31/12/2029\" - is later than the current "
                              "date.\nPlease re-enter a date that is not later than the current date."});

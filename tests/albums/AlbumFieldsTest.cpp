@@ -212,7 +212,7 @@ private slots:
         // A partial date still in its field when Save comes from the menu is completed first.
         click(p.w->txtPurchaseDate);
         p.w->txtPurchaseDate->setText(QStringLiteral("04-05"));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1"))->toString(),
                  QStringLiteral("2026-05-04"));
     }
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QString, stored);
         AlbumFixture p(smallCatalog());
         const QString before = p.row(1);
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         auto *box = p.w->findChild<QLineEdit *>(field);
         auto save = [&] {
             if (byClick)
@@ -343,7 +343,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, left);
         AlbumFixture p(smallCatalog());
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         auto *box = p.w->findChild<QLineEdit *>(field);
         const QString year = p.w->txtReleaseYear->text();
         const QString country = p.w->txtCountry->text();
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(p.w->txtChartDate->text().isEmpty());
         QTest::mouseDClick(p.w->txtChartDate, Qt::LeftButton);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDate")));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QVERIFY(p.messages.shown.isEmpty());
         QVERIFY(!p.w->isEntering());
         QCOMPARE(p.db()
@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(p.w->txtPurchaseDate->text(), typed);
         // Cancelled there, the save completes the partial date as it does for any field left half typed.
         calendar->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QVERIFY(p.messages.shown.isEmpty());
         QVERIFY(!p.w->isEntering());
         QCOMPARE(p.db().scalar(QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1"))->toString(),

@@ -128,7 +128,7 @@ private slots:
         AlbumFixture p(smallCatalog());
         if (p.w->showsChartWeek())
             p.w->cmdWeek->click();
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         const QString year = p.w->txtReleaseYear->text();
         const QString country = p.w->txtCountry->text();
         auto *box = p.w->findChild<QLineEdit *>(field);
@@ -207,7 +207,7 @@ private slots:
         AlbumFixture p(smallCatalog());
         if (p.w->showsChartWeek())
             p.w->cmdWeek->click();
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         Keys::typeOver(p.w->txtChartDate, keys);
         QCOMPARE(p.w->txtChartDate->text(), shown);
         QCOMPARE(Keys::focus(), p.w->txtChartDate);
@@ -282,11 +282,11 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, result);
         AlbumFixture p(smallCatalog());
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         QVERIFY(p.cancelEntry(false));
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Album has NOT been edited!")});
         p.messages.clear();
-        p.main()->mnuAdd_Click();
+        p.main()->sendToActiveChild(RecordCommands::Add);
         p.fillMandatory();
         auto *box = p.w->findChild<QWidget *>(field);
         typeOver(box, text, paste);
@@ -357,7 +357,7 @@ private slots:
             QVERIFY(field->fontMetrics().horizontalAdvance(amount) < field->contentsRect().width());
 
         const QString row = p.row(1);
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         QCOMPARE(field->text(), amount);
         if (changeLabel)
             Keys::typeOver(p.w->txtLabel, QStringLiteral("Vogue"));
@@ -381,7 +381,7 @@ private slots:
                        false);
         p.open();
         QCOMPARE(p.w->txtReplacementCost->text(), QStringLiteral("1357.95"));
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         Keys::pasteOver(p.w->txtPurchasePrice, QStringLiteral("12345671234567890"));
         QCOMPARE(p.w->txtPurchasePrice->text(), QStringLiteral("123456"));
         Keys::type(QStringLiteral("7"));
@@ -412,7 +412,7 @@ private slots:
             false);
         p.open();
         QVERIFY(title.size() > p.w->txtTitle->maxLength() && producer.size() > p.w->txtProducer->maxLength());
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         Keys::typeOver(p.w->txtLabel, QStringLiteral("Columbia"));
         saveFromTheToolbar(p);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
@@ -476,7 +476,7 @@ private slots:
         QFETCH(QString, result);
         AlbumFixture p(smallCatalog());
         const QString before = p.row(1);
-        p.main()->mnuEdit_Click();
+        p.main()->sendToActiveChild(RecordCommands::Edit);
         auto *box = p.w->findChild<QLineEdit *>(field);
         typeOver(box, refused, paste);
         QCOMPARE(box->text(), refused);

@@ -51,7 +51,7 @@ private slots:
         App().RestrictedDeletes = restricted;
         p.w->MoveNext();
         p.messages.answer(Vb::Yes);
-        p.main()->mnuDelete_Click();
+        p.main()->sendToActiveChild(RecordCommands::Delete);
         QCOMPARE(p.messages.texts(), QStringList{"Do you wish to delete Nina Simone?"});
         QCOMPARE(p.messages.shown[0].flags, Vb::Question | Vb::YesNo | Vb::DefaultButton2);
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists WHERE ID = 2")), 0);

@@ -135,7 +135,8 @@ private slots:
         p.w->txtRole->setText(QStringLiteral("   "));
         QTest::keyClicks(p.w->cboCats, QStringLiteral("R"));
         QCOMPARE(p.w->cboCats->currentText(), QStringLiteral("rock"));
-        p.main()->mnuConfirm_Click(); // from the menu: the name was never left, so never trimmed
+        p.main()->sendToActiveChild(
+            RecordCommands::Confirm); // from the menu: the name was never left, so never trimmed
 
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.text(QStringLiteral("SELECT quote(Artist)||quote(AKA)||quote(PrimaryRole)||quote(PrimaryCategory)||"
@@ -220,7 +221,7 @@ private slots:
     {
         QFETCH(bool, editing);
         ArtistFixture p;
-        editing ? p.main()->mnuEdit_Click() : p.main()->mnuAdd_Click();
+        editing ? p.main()->sendToActiveChild(RecordCommands::Edit) : p.main()->sendToActiveChild(RecordCommands::Add);
         Keys::typeOver(p.w->txtName, QStringLiteral("   "));
         p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record"));
         QCOMPARE(p.messages.texts(), QStringList{mandatory("Artist")});
@@ -304,7 +305,7 @@ private slots:
         p.w->MoveNext();
         p.w->EditRecord();
         p.w->txtName->setText(QStringLiteral("Changed"));
-        p.main()->mnuCancel_Click();
+        p.main()->sendToActiveChild(RecordCommands::Cancel);
         QCOMPARE(p.messages.texts(), QStringList{"Artist has NOT been edited!"});
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Nina Simone"));
@@ -430,7 +431,7 @@ private slots:
         ArtistFixture p;
         Forms::runtime().windows().registerFactory(QStringLiteral("frmSoundex"), [] { return new FakeSoundex; });
         FakeSoundex::choice = QStringLiteral("3");
-        p.main()->mnuLike_Click();
+        p.main()->sendToActiveChild(RecordCommands::Like);
         QCOMPARE(FakeSoundex::of, std::optional(SoundexRequest::Of::Artists));
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Various"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSoundex")));

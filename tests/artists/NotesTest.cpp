@@ -11,6 +11,7 @@
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/RecordCommands.h"
 #include "platform/forms/Twips.h"
 
 #include <QFile>
@@ -143,7 +144,7 @@ private slots:
         auto *list = w->findChild<QListWidget *>(QStringLiteral("lstNotes"));
         auto *id = w->findChild<QLabel *>(QStringLiteral("lblID"));
         if (id->text() != QLatin1String("2"))
-            QMetaObject::invokeMethod(w, "MoveNext");
+            RecordCommands::carryOut(w, RecordCommands::Next);
         QCOMPARE(id->text(), QStringLiteral("2"));
         QCOMPARE(list->count(), 2);
         QCOMPARE(NoteRules::titleFromLine(list->item(0)->text()), NoteRules::titleFromLine(list->item(1)->text()));
@@ -179,7 +180,7 @@ private slots:
         auto *id = w->findChild<QLabel *>(QStringLiteral("lblID"));
         auto *list = w->findChild<QListWidget *>(QStringLiteral("lstNotes"));
         for (int i = 0; i < 5 && id->text() != QLatin1String("2"); ++i)
-            QMetaObject::invokeMethod(w, "MoveNext");
+            RecordCommands::carryOut(w, RecordCommands::Next);
         QCOMPARE(id->text(), QStringLiteral("2"));
         int row = 0;
         while (row < list->count() && !list->item(row)->text().contains(note))

@@ -88,7 +88,7 @@ private slots:
         clickInto(c->txtCategory); // browsing: on to Close
         QCOMPARE(QApplication::focusWidget(), c->cmdClose);
 
-        p.main()->mnuAdd_Click();
+        p.main()->sendToActiveChild(RecordCommands::Add);
         QCOMPARE(QApplication::focusWidget(), c->txtCategory);
         QCOMPARE(listMenu(p), QStringLiteral("ffoo"));
         QTest::keyClicks(c->txtCategory, QStringLiteral("Funk"));
@@ -181,7 +181,7 @@ private slots:
 
         ArtistFixture::clickLine(c->List1, c->List1->row(rocks[0]));
         p.messages.answer(Vb::Yes);
-        p.main()->mnuDelete_Click();
+        p.main()->sendToActiveChild(RecordCommands::Delete);
         ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QCOMPARE(p.text(QStringLiteral("SELECT group_concat(Category, '|') FROM "
                                        "(SELECT Category FROM Categories ORDER BY rowid)")),
@@ -433,7 +433,7 @@ private slots:
         for (int row : {2, 1, 1}) {
             clickRow(m->Grid1, row);
             p.messages.answer(Vb::Yes);
-            p.main()->mnuDelete_Click();
+            p.main()->sendToActiveChild(RecordCommands::Delete);
             ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         }
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Medium")), 0);

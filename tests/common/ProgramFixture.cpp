@@ -76,7 +76,7 @@ bool ProgramFixture::cancelEntry(bool byAccessKey)
     if (byAccessKey)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     else
-        m_main->mnuCancel_Click();
+        m_main->sendToActiveChild(RecordCommands::Cancel);
     // The access key clicks its button a moment later, as a button pressed shows itself.
     return QTest::qWaitFor([&] { return messages.shown.size() > before; });
 }

@@ -72,6 +72,20 @@ RecordCommands::State TestRecordWindow::recordState() const
     return state;
 }
 
+void TestRecordWindow::carryOut(Command command)
+{
+    switch (command) {
+    case First: MoveFirst(); break;
+    case Next: MoveNext(); break;
+    case Add: AddNewRecord(); break;
+    case Sort: SortRecords(); break;
+    case Print: PrintInlay(); break;
+    case Notes: ShowNotes(); break;
+    case Delete: DeleteRecord(); break;
+    default: break;
+    }
+}
+
 void TestRecordWindow::DeleteRecord()
 {
     calls << QStringLiteral("DeleteRecord");

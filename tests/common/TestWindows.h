@@ -33,15 +33,17 @@ public:
     QPushButton *cmdDelete = nullptr;
     QLabel *lblAlbum = nullptr;
 
-    Q_INVOKABLE void MoveFirst() { calls << QStringLiteral("MoveFirst"); }
-    Q_INVOKABLE void MoveNext() { calls << QStringLiteral("MoveNext"); }
-    Q_INVOKABLE void AddNewRecord() { calls << QStringLiteral("AddNewRecord"); }
-    Q_INVOKABLE void SortRecords() { calls << QStringLiteral("SortRecords"); }
-    Q_INVOKABLE void PrintInlay() { calls << QStringLiteral("PrintInlay"); }
-    Q_INVOKABLE void ShowNotes() { calls << QStringLiteral("ShowNotes"); }
-    Q_INVOKABLE void DeleteRecord();
+    void MoveFirst() { calls << QStringLiteral("MoveFirst"); }
+    void MoveNext() { calls << QStringLiteral("MoveNext"); }
+    void AddNewRecord() { calls << QStringLiteral("AddNewRecord"); }
+    void SortRecords() { calls << QStringLiteral("SortRecords"); }
+    void PrintInlay() { calls << QStringLiteral("PrintInlay"); }
+    void ShowNotes() { calls << QStringLiteral("ShowNotes"); }
+    void DeleteRecord();
 
     Commands recordCommands() const override;
+    // The commands above; the others do nothing.
+    void carryOut(Command command) override;
     // Read off its controls; without them, every reading passes.
     State recordState() const override;
 

@@ -5,8 +5,8 @@
 #include "common/TestMain.h"
 
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/CommandForwarder.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/RecordCommands.h"
 #include "stores/LoanStore.h"
 
 namespace {
@@ -278,8 +278,10 @@ private slots:
         Keys::alt('E');
         QVERIFY(w->isEditing());
         Keys::typeOver(w->txtBorrower, QStringLiteral("Zed"));
-        for (const char *command : {"MoveNext", "MoveLast", "MovePrevious", "MoveFirst", "FindRecord"})
-            invokeRecordCommand(w, command);
+        for (const RecordCommands::Command command :
+             {RecordCommands::Next, RecordCommands::Last, RecordCommands::Previous, RecordCommands::First,
+              RecordCommands::Find})
+            RecordCommands::carryOut(w, command);
         QCOMPARE(p.ran[QStringLiteral("frmFind")], 0);
         QVERIFY(w->isEditing());
         QCOMPARE(w->lblID->text(), QStringLiteral("1"));
@@ -290,7 +292,7 @@ private slots:
 
         QVERIFY(LoanStore(p.db()).endLoan(1, LoanStore::Row{"Ann", "2026-11-01", "2026-12-24"}));
         ChangeNotices::instance().deliverPending();
-        invokeRecordCommand(w, "EditRecord");
+        RecordCommands::carryOut(w, RecordCommands::Edit);
         QVERIFY(!w->isEditing());
         QVERIFY(w->txtBorrower->text().isEmpty());
     }

@@ -5,7 +5,7 @@
 #include "common/TestTimers.h"
 
 #include "catalog/frmDBDestroy.h"
-#include "platform/forms/CommandForwarder.h"
+#include "platform/forms/RecordCommands.h"
 #include "quiz/QuizRules.h"
 #include "quiz/frmQuizMaker.h"
 
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(p.w->shownStar(), 2);
         p.w->MoveNext(); // on the last it stays
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
-        p.main()->mnuFirst_Click();
+        p.main()->sendToActiveChild(RecordCommands::First);
         QCOMPARE(p.w->txtAns1->text(), QStringLiteral("A1"));
 
         // A stored winner outside 1 to 4 leaves the marking of the question before.
@@ -109,7 +109,7 @@ private slots:
         QFETCH(int, slot);
         EditorFixture p(rows);
         const int before = p.questionCount();
-        p.main()->mnuAdd_Click();
+        p.main()->sendToActiveChild(RecordCommands::Add);
         QVERIFY(p.w->isAdding());
         QCOMPARE(p.w->winnerSlot(), slot);
         QCOMPARE(p.w->shownStar(), slot - 1);
@@ -124,7 +124,7 @@ private slots:
 
         p.fill(QStringLiteral("Who sang\nthis?"),
                {QStringLiteral(" Ann "), QStringLiteral("Bob"), QStringLiteral("Cy"), QStringLiteral("Di")});
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QVERIFY(p.messages.shown.isEmpty());
         QVERIFY(!p.w->isAdding());
         QCOMPARE(p.questionCount(), before + 1);
@@ -235,7 +235,7 @@ private slots:
         p.w->MoveLast();
         p.w->AddNewRecord();
         p.fillAll();
-        p.main()->mnuCancel_Click();
+        p.main()->sendToActiveChild(RecordCommands::Cancel);
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Question has NOT been added!")});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QCOMPARE(p.questionCount(), 3);
@@ -254,11 +254,11 @@ private slots:
     void theQuestionBoxTakesNoKeysWhileBrowsing()
     {
         EditorFixture p;
-        p.main()->mnuAdd_Click();
+        p.main()->sendToActiveChild(RecordCommands::Add);
         QCOMPARE(Keys::focus(), p.w->txtQuestion);
         Keys::type(QStringLiteral("Who?"));
         p.messages.answer(Vb::OK);
-        p.main()->mnuCancel_Click();
+        p.main()->sendToActiveChild(RecordCommands::Cancel);
         QVERIFY(!p.w->isAdding());
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));
         Keys::type(QStringLiteral("abc"));
@@ -341,12 +341,12 @@ private slots:
         QVERIFY(p.w->cmdNext->isEnabled());
     }
 
-    // A stored question is never changed: Edit, sent by name as the main window sends its
+    // A stored question is never changed: Edit, sent as the main window sends its
     // commands, starts nothing.
-    void editSentByNameStartsNothing()
+    void editSentByTheMainWindowStartsNothing()
     {
         EditorFixture p;
-        invokeRecordCommand(p.w, "EditRecord");
+        RecordCommands::carryOut(p.w, RecordCommands::Edit);
         QVERIFY(!p.w->isAdding());
         QVERIFY(p.w->cmdAdd->isEnabled() && !p.w->cmdConfirm->isEnabled() && !p.w->lblTotal->isHidden());
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 1?"));

@@ -14,9 +14,9 @@
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
-#include "platform/forms/CommandForwarder.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/forms/RecordCommands.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
@@ -411,7 +411,7 @@ private slots:
     }
 
     // During an entry no command that would leave it acts, whichever route sends it: the
-    // main window forwards them by name, as its menu and toolbar do.
+    // main window sends them to the window in front, as its menu and toolbar do.
     void nothingLeavesAnEntryButSaveOrCancel_data() { addFaces(); }
     void nothingLeavesAnEntryButSaveOrCancel()
     {
@@ -420,10 +420,14 @@ private slots:
         o.run([&] {
             Keys::alt(face.add);
             QVERIFY(o.w->isAdding());
-            for (const char *command :
-                 {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast", "AddNewRecord", "EditRecord", "DeleteRecord"}) {
-                invokeRecordCommand(o.w, command);
-                QVERIFY2(o.w->isAdding(), command);
+            const std::pair<RecordCommands::Command, const char *> commands[] = {
+                {RecordCommands::First, "First"},  {RecordCommands::Previous, "Previous"},
+                {RecordCommands::Next, "Next"},    {RecordCommands::Last, "Last"},
+                {RecordCommands::Add, "Add"},      {RecordCommands::Edit, "Edit"},
+                {RecordCommands::Delete, "Delete"}};
+            for (const auto &[command, name] : commands) {
+                RecordCommands::carryOut(o.w, command);
+                QVERIFY2(o.w->isAdding(), name);
                 QCOMPARE(o.focused(), face.addField);
             }
             QVERIFY(o.program.messages.shown.isEmpty());
@@ -508,8 +512,8 @@ private slots:
                      qPrintable(o.w->windowTitle()));
             QVERIFY(o.offeredAsWanted("mnuDelete", false));
             o.offersAsItsButtons();
-            invokeRecordCommand(o.w, "EditRecord");
-            invokeRecordCommand(o.w, "DeleteRecord");
+            RecordCommands::carryOut(o.w, RecordCommands::Edit);
+            RecordCommands::carryOut(o.w, RecordCommands::Delete);
             QVERIFY(!o.w->isEntering());
             QVERIFY(o.program.messages.shown.isEmpty());
             QCOMPARE(o.count(), before - 1);

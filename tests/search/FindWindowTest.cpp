@@ -4,6 +4,7 @@
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
+#include "platform/forms/RecordCommands.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "search/frmFind.h"
@@ -129,7 +130,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w->cmdOK);
             QTest::keyClick(w->cmdOK, Qt::Key_Return);
         };
-        QMetaObject::invokeMethod(albums, "FindRecord");
+        RecordCommands::carryOut(albums, RecordCommands::Find);
         QCOMPARE(p.ran[QStringLiteral("frmFind")], 1);
         QVERIFY(menusShown);
         QVERIFY(!cascade->isVisible()); // hidden again when it unloads
@@ -466,7 +467,7 @@ private slots:
             QTest::keyClicks(m->txtAlbum, QStringLiteral("sun"));
             QTest::keyClick(m->txtAlbum, Qt::Key_Return);
         };
-        QMetaObject::invokeMethod(tracks, "FindRecord");
+        RecordCommands::carryOut(tracks, RecordCommands::Find);
         QCOMPARE(lines,
                  (QStringList{"Sunshine & Seventies   (AlbumID: 46)", "Teaser and the Firecat   (AlbumID: 36)"}));
         QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
@@ -545,7 +546,7 @@ private slots:
             else
                 Keys::alt('O');
         };
-        QMetaObject::invokeMethod(tracks, "FindRecord");
+        RecordCommands::carryOut(tracks, RecordCommands::Find);
         QCOMPARE(chosen, QStringLiteral("Teaser and the Firecat   (AlbumID: 36)"));
         QVERIFY(okOn);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));

@@ -1,6 +1,7 @@
 #include "SearchFixture.h"
 #include "common/TestMain.h"
 
+#include "platform/forms/RecordCommands.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "search/frmSoundex.h"
@@ -48,7 +49,7 @@ private slots:
             QVERIFY(!w->txtSearch->isEnabled() && w->cmdClear->isEnabled());
             QTest::keyClick(w->cmdOK, Qt::Key_Return); // now it accepts
         };
-        QMetaObject::invokeMethod(albums, "Soundex");
+        RecordCommands::carryOut(albums, RecordCommands::Like);
         QCOMPARE(headings, (QStringList{"", "ID", "Title*", "Artist", "Medium", "Category"}));
         QCOMPARE(first, (QStringList{"001", "7", "Kind of Blue", "Miles Davis", "LP", "Jazz"}));
         QCOMPARE(id, QStringLiteral("7"));

@@ -3,11 +3,14 @@
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/MenuTable.h"
 #include "mainwindow/frmMain.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
+#include "toolbar/ToolbarButtons.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -18,6 +21,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -42,6 +46,28 @@ public:
     void serveRequest(const WindowRequest &request) override { tag = request.callerTag; }
     static inline QString tag;
 };
+
+// A window in front that offers every record command and keeps each one that reaches it.
+class CommandProbe : public TestPlainWindow, public RecordCommands
+{
+public:
+    explicit CommandProbe(const QString &name) : TestPlainWindow(name) {}
+    Commands recordCommands() const override
+    {
+        return Moves | Entry | Edit | Notes | Find | Like | Select | Sort | Print;
+    }
+    void carryOut(Command command) override { received << int(command); }
+    QList<int> received;
+};
+
+const MenuTable::Item *menuItemNamed(const char *name)
+{
+    for (const MenuTable::Menu &menu : MenuTable::kMenus)
+        for (const MenuTable::Item &item : menu.items)
+            if (qstrcmp(item.name, name) == 0)
+                return &item;
+    return nullptr;
+}
 
 // A started program whose catalogue is made from the schema plus some rows.
 struct Started : ProgramFixture
@@ -299,23 +325,23 @@ private slots:
         Started p;
         FakeWindow grid(QStringLiteral("frmAGrid"), [] { return new TestRecordWindow("frmAGrid"); });
         FakeWindow calc(QStringLiteral("frmCalculator"), [] { return new TestPlainWindow("frmCalculator"); });
-        p.main()->mnuSort_Click(); // no child: nothing happens
+        p.main()->sendToActiveChild(RecordCommands::Sort); // no child: nothing happens
         auto *first = static_cast<TestRecordWindow *>(Forms::runtime().create(QStringLiteral("frmAGrid")));
         first->Show();
         auto *second = static_cast<TestRecordWindow *>(Forms::runtime().create(QStringLiteral("frmAGrid")));
         second->Show();
         QCOMPARE(Forms::runtime().activeChild(), second);
         // Sort and Print are disabled at design: their handlers run as the toolbar runs them.
-        p.main()->mnuSort_Click();
+        p.main()->sendToActiveChild(RecordCommands::Sort);
         p.trigger(QStringLiteral("mnuFirst"));
-        p.main()->mnuPrint_Click();
+        p.main()->sendToActiveChild(RecordCommands::Print);
         p.main()->MainToolbar_ButtonClick(QStringLiteral("Notes"));
         QCOMPARE(second->calls, (QStringList{"SortRecords", "MoveFirst", "PrintInlay", "ShowNotes"}));
         QVERIFY(first->calls.isEmpty());
-        p.trigger(QStringLiteral("mnuLike")); // no such method: ignored
+        p.trigger(QStringLiteral("mnuLike")); // a command the window does not carry out: ignored
         // A command that throws is a fault: its exception reaches whoever sent the command,
         // never turned into a warning on the way.
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.main()->mnuDelete_Click());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.main()->sendToActiveChild(RecordCommands::Delete));
         QCOMPARE(second->calls.last(), QStringLiteral("DeleteRecord"));
         p.trigger(QStringLiteral("mnuNext"));
         QCOMPARE(second->calls.last(), QStringLiteral("MoveNext"));
@@ -324,6 +350,62 @@ private slots:
         p.trigger(QStringLiteral("mnuAdd"));
         QVERIFY(!second->calls.contains(QStringLiteral("AddNewRecord")));
         QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Every menu item runs a handler of the main window or sends a record command to the
+    // window in front, never both; the graphs item stands hidden and runs nothing.
+    void everyMenuItemRunsAHandlerOrSendsACommand()
+    {
+        for (const MenuTable::Menu &menu : MenuTable::kMenus)
+            for (const MenuTable::Item &item : menu.items) {
+                if (qstrcmp(item.caption, MenuTable::kSep) == 0 || qstrcmp(item.name, "mnuGraphs") == 0)
+                    continue;
+                QVERIFY2(bool(item.handler) != bool(item.command), item.name);
+                if (item.command)
+                    QCOMPARE(CommandTable::rowOf(item.command).item, item.name);
+            }
+    }
+
+    // Each record command stands on a menu item or a toolbar button, or both, and each of
+    // them sends that command, and only it, to the window in front.
+    void everyCommandIsSentByItsItemAndItsButton_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const CommandTable::Row &row : CommandTable::kRows)
+            QTest::newRow(row.item ? row.item : row.button) << int(row.command);
+    }
+    void everyCommandIsSentByItsItemAndItsButton()
+    {
+        QFETCH(int, command);
+        const CommandTable::Row &row = CommandTable::rowOf(RecordCommands::Command(command));
+        QVERIFY(row.item || row.button);
+        Started p;
+        FakeWindow fake(QStringLiteral("frmProbe"), [] { return new CommandProbe(QStringLiteral("frmProbe")); });
+        auto *probe = static_cast<CommandProbe *>(Forms::runtime().create(QStringLiteral("frmProbe")));
+        probe->Show();
+        QCOMPARE(Forms::runtime().activeChild(), probe);
+        QList<int> sent;
+        if (row.item) {
+            const MenuTable::Item *item = menuItemNamed(row.item);
+            QVERIFY(item);
+            QCOMPARE(item->command, row.command);
+            if (row.separator)
+                QVERIFY(menuItemNamed(row.separator)
+                        && qstrcmp(menuItemNamed(row.separator)->caption, MenuTable::kSep) == 0);
+            QAction *action = p.main()->menuItem(QString::fromLatin1(row.item));
+            action->setEnabled(true); // as the window in front would offer it
+            action->trigger();
+            sent << command;
+            QCOMPARE(probe->received, sent);
+        }
+        if (row.button) {
+            const auto buttons = ToolbarButtons::buttons();
+            QVERIFY(std::any_of(buttons.begin(), buttons.end(),
+                                [&](const IndexedToolbar::Button &b) { return b.key == QLatin1String(row.button); }));
+            p.main()->MainToolbar_ButtonClick(QString::fromLatin1(row.button));
+            sent << command;
+            QCOMPARE(probe->received, sent);
+        }
     }
 
     void activationOrderDeactivatesTheLoserFirst()

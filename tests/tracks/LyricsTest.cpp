@@ -386,7 +386,7 @@ private slots:
         QVERIFY(Keys::tabTo(p.l->findChild<QWidget *>(left)));
         Keys::press(Qt::Key_F6, Qt::ControlModifier);
         QCOMPARE(Forms::runtime().activeChild(), p.w);
-        p.main()->mnuDelete_Click();
+        p.main()->sendToActiveChild(RecordCommands::Delete);
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE ID = 1")), 0);
         Keys::press(Qt::Key_F4, Qt::ControlModifier);
         QCOMPARE(Forms::runtime().activeChild(), p.l);

@@ -249,7 +249,7 @@ private slots:
         QTest::keyClicks(p.w->txtChart, QStringLiteral("12"));
         QVERIFY(p.w->txtChartDate->isEnabled());
         p.w->txtChartDate->setText(QStringLiteral("20/01/1998"));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
 
         QVERIFY(p.messages.shown.isEmpty());
         QVERIFY(!p.w->isAdding());
@@ -419,7 +419,7 @@ private slots:
         }
         QCOMPARE(p.w->cboArtist->currentText(), text);
         p.w->txtTrack->setText(QStringLiteral("Nameless"));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         if (refused.isEmpty()) {
             QVERIFY(p.messages.shown.isEmpty());
             QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE Title = 'Nameless'")), 1);
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(
             QStringList({p.w->txtChartDate->text(), p.w->txtChartWeek->text(), p.w->txtChartYear->text()}).join(u'|'),
             shown);
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(
             p.db()
@@ -532,7 +532,7 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(p.w->txtChartDate, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.w->txtChartDate->text(), pasted);
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         if (message.isEmpty()) {
             QVERIFY(p.messages.shown.isEmpty());
             QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE ChartDate = '2026-02-26'")), 1);
@@ -628,7 +628,7 @@ private slots:
         const QString shown = p.w->txtTrack->text();
         const qint64 gone = p.w->lblTrackID->text().toLongLong();
         const qint64 kept = gone == 5 ? 4 : 5;
-        p.main()->mnuDelete_Click();
+        p.main()->sendToActiveChild(RecordCommands::Delete);
         ChangeNotices::instance().deliverPending(); // the notice of the write comes from the event loop
         QVERIFY(p.messages.shown.isEmpty());
         for (const char *sql : {"SELECT count(*) FROM Tracks WHERE ID = ?",
@@ -693,7 +693,7 @@ private slots:
         if (byTrack)
             p.w->optTrack->setChecked(true);
         p.clickGrid(3);
-        p.main()->mnuLike_Click();
+        p.main()->sendToActiveChild(RecordCommands::Like);
         QCOMPARE(script.of, std::optional(byTrack ? SoundexRequest::Of::Tracks : SoundexRequest::Of::TrackAlbums));
         QCOMPARE(p.w->lblAlbum->text(), QStringLiteral("Bookends & More"));
         QCOMPARE(p.w->lblTracks->text(), QStringLiteral(" 3 Tracks"));

@@ -166,7 +166,7 @@ private slots:
         // and no track is stored with 75 seconds.
         click(p.w->txtSecs);
         p.w->txtSecs->setText(QStringLiteral("75"));
-        p.main()->mnuConfirm_Click();
+        p.main()->sendToActiveChild(RecordCommands::Confirm);
         QCOMPARE(p.messages.texts().value(1), QStringLiteral("Seconds cannot be greater than 59\nPlease re-enter."));
         QVERIFY(p.w->isAdding() && p.w->txtSecs->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), p.w->txtSecs);

@@ -403,11 +403,7 @@ namespace {
 class SaveRule : public QObject
 {
 public:
-    static constexpr const char *kName = "SaveRule";
-    SaveRule(QWidget *field, std::function<bool()> rule) : QObject(field), m_field(field), m_rule(std::move(rule))
-    {
-        setObjectName(QString::fromLatin1(kName));
-    }
+    SaveRule(QWidget *field, std::function<bool()> rule) : QObject(field), m_field(field), m_rule(std::move(rule)) {}
     QWidget *field() const { return m_field; }
     bool apply() const { return m_rule(); }
 
@@ -424,8 +420,8 @@ bool applySaveRules(QWidget *window)
 {
     // A hidden field (the display of the chart boxes not shown, a display box standing in
     // for a list) holds nothing that the save reads from it. The rules carry no
-    // meta-object of their own: they are found by name, then by their type.
-    for (QObject *child : window->findChildren<QObject *>(QString::fromLatin1(SaveRule::kName))) {
+    // meta-object of their own: they are found by their type.
+    for (QObject *child : window->findChildren<QObject *>()) {
         const auto *rule = dynamic_cast<const SaveRule *>(child);
         if (rule && rule->field()->isVisibleTo(window) && !rule->apply())
             return false;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/forms/Controls.h"
+
+#include <QPushButton>
+#include <QString>
+
+#include <cstddef>
+
+// The command buttons of a record window (Add, Save, Find, and those of its own), made from
+// one table into the window's members, in the table's order.
+namespace CommandButtons {
+
+template<class Window> struct Button
+{
+    QPushButton *Window::*member;
+    const char *name;
+    const char *caption;
+    const char *tip;
+    int left; // twips
+    int top;
+};
+
+// The four move buttons, after the table's (size 0: none).
+struct Moves
+{
+    int left = 0;
+    int top = 0;
+    int size = 0;
+};
+
+template<class Window, std::size_t N> void make(Window *window, const Button<Window> (&buttons)[N], Moves moves = {})
+{
+    for (const Button<Window> &b : buttons)
+        window->*b.member = Controls::button(window, b.name, QString::fromUtf8(b.caption), QString::fromUtf8(b.tip),
+                                             b.left, b.top);
+    if constexpr (requires { window->cmdFirst = window->cmdPrevious = window->cmdNext = window->cmdLast; }) {
+        if (moves.size > 0) {
+            const Controls::RecordMoves made = Controls::recordMoveButtons(window, moves.left, moves.top, moves.size);
+            window->cmdFirst = made.first;
+            window->cmdPrevious = made.previous;
+            window->cmdNext = made.next;
+            window->cmdLast = made.last;
+        }
+    }
+}
+
+} // namespace CommandButtons
