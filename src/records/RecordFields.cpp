@@ -31,7 +31,7 @@ void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<i
         if (controls.contains(p.control))
             refuseRow(window, rows.at(i), "its control has a Tab place already");
         controls.insert(p.control);
-        if (!p.calendar.isEmpty() && p.kind != Kind::Date)
+        if (p.ownCalendar && p.kind != Kind::Date)
             refuseRow(window, rows.at(i), "a calendar on a field that is not a Date");
     }
     for (qsizetype i = 0; i < placed.size(); ++i) {

@@ -274,7 +274,7 @@ bool recordWindowLoaded()
     const QList<Form *> &loaded = Forms::runtime().windows().loaded();
     return std::any_of(loaded.begin(), loaded.end(), [](Form *form) {
         auto *w = qobject_cast<RecordWindow *>(form);
-        return w && w->isVisible() && (w->shownState() == RecordFollower::State::Shown || w->isEntering());
+        return w && w->isVisible() && (w->shownState() == Follower::State::Shown || w->isEntering());
     });
 }
 

@@ -363,7 +363,7 @@ private slots:
             w->cmdSearch->click();
             w->cmdOK->click();
         };
-        QMetaObject::invokeMethod(tracks, "FindRecord");
+        RecordCommands::carryOut(tracks, RecordCommands::Find);
         QCOMPARE(shownAlbum(tracks), QStringLiteral("11"));
         QCOMPARE(filledTrackFields(tracks), QStringList());
     }
@@ -398,7 +398,7 @@ private slots:
             QCOMPARE(w->Grid1->textMatrix(w->Grid1->row(), 1), title);
             w->cmdOK->click();
         };
-        QMetaObject::invokeMethod(tracks, "FindRecord");
+        RecordCommands::carryOut(tracks, RecordCommands::Find);
         QCOMPARE(shownAlbum(tracks), album);
         QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
     }
@@ -432,7 +432,7 @@ private slots:
             w->cmdSearch->click();
             w->cmdOK->click();
         };
-        QMetaObject::invokeMethod(tracks, "FindRecord");
+        RecordCommands::carryOut(tracks, RecordCommands::Find);
         // Every album of the same title and artist, any case; the album holding it twice twice.
         QCOMPARE(lines, (QStringList{"Buddha   (AlbumID: 5)", "Greatest Hits   (AlbumID: 2)",
                                      "Greatest Hits   (AlbumID: 2)", "Teaser   (AlbumID: 1)"}));
@@ -503,7 +503,7 @@ private slots:
             w->cmdSearch->click();
             w->cmdOK->click();
         };
-        QMetaObject::invokeMethod(fromTracks ? tracks : albums, "FindRecord");
+        RecordCommands::carryOut(fromTracks ? tracks : albums, RecordCommands::Find);
         QCOMPARE(p.ran[QStringLiteral("frmFind")], 1);
         QCOMPARE(shownAlbum(tracks), fromTracks ? QStringLiteral("7") : trackAlbumBefore);
         QCOMPARE(tracks->findChild<QLabel *>(QStringLiteral("lblTrackID"))->text(),
