@@ -251,6 +251,15 @@ void frmTracksEntry::Form_Load()
     setChartDisplay(App().EntryShowsChartWeek);
 }
 
+void frmTracksEntry::afterLoad()
+{
+    RecordWindow::afterLoad();
+    // Opened from the album window, it is on that window's album before the user can act:
+    // a key pressed as it appears must not add a track to the first album read.
+    if (m_openedFor && isLoaded())
+        showRecord(*m_openedFor);
+}
+
 void frmTracksEntry::Form_Activate()
 {
     RecordWindow::Form_Activate();
@@ -265,11 +274,12 @@ void frmTracksEntry::serve(const TracksRequest &request)
 
 void frmTracksEntry::Timer1_Timer()
 {
-    // Moves to the album it was opened for, once; a window closing meanwhile moves nowhere.
+    // Moves to the album it was opened for, once, unless the load already showed it; a
+    // window closing meanwhile moves nowhere.
     Timer1->stop();
     if (!isLoaded())
         return;
-    if (m_openedFor)
+    if (m_openedFor && (!shownId().isValid() || shownId().toLongLong() != *m_openedFor))
         showRecord(*m_openedFor);
 }
 

@@ -103,6 +103,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void afterLoad() override;
     void Form_Activate() override;
 
     // A track is added to the album shown, and only then; one in the form is deleted.

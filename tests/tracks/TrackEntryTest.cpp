@@ -119,11 +119,40 @@ private slots:
         auto *w = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
         QVERIFY(w && !w->isAdding());
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuTracks"))->isEnabled());
-        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Kind of Blue")); // until the timer fires
-        QTRY_COMPARE(w->lblAlbum->text(), QStringLiteral("Bookends & More"));
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Bookends & More"));
         QCOMPARE(w->lblArtist->text(), QStringLiteral("Simon & Garfunkel"));
-        QVERIFY(!w->Timer1->isActive());
+        QTRY_VERIFY(!w->Timer1->isActive()); // its tick finds the window there already
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Bookends & More"));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Keys pressed the moment the window appears act on the album it was opened for, never
+    // on the first album read before it moved there.
+    void aTrackAddedAsTheWindowAppearsGoesToItsAlbum()
+    {
+        TrackFixture p(trackCatalog(), false);
+        p.trigger(QStringLiteral("mnuAlbums"));
+        auto *albums = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+        QVERIFY(albums);
+        albums->MoveNext();
+        Keys::alt('T');
+        auto *w = p.w = qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+        QVERIFY(w && w->Timer1->isActive());
+        Keys::alt('A');
+        QVERIFY(w->isAdding());
+        Keys::type(QStringLiteral("MI"));
+        Keys::typeOver(w->txtTrack, QStringLiteral("Mrs Robinson"));
+        Keys::alt('S');
+        QVERIFY(!w->isAdding());
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT Album||'|'||AlbumTitle FROM Tracks WHERE Title = ?"),
+                             {QStringLiteral("Mrs Robinson")})
+                     ->toString(),
+                 QStringLiteral("2|Bookends & More"));
+        QTRY_VERIFY(!w->Timer1->isActive());
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Bookends & More"));
+        QVERIFY(p.column(0).contains(QStringLiteral("Mrs Robinson")));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
