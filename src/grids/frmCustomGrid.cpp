@@ -5,6 +5,7 @@
 #include "frmCustomColumns.h"
 #include "frmCustomSort.h"
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -16,7 +17,6 @@
 #include "stores/Tables.h"
 
 #include <QFrame>
-#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -24,15 +24,6 @@
 namespace {
 
 constexpr int kColumns = 16;
-
-// A dialog of this window, new for every use and shown modally.
-template<typename T> QPointer<T> showDialog()
-{
-    QPointer<T> d = qobject_cast<T *>(Forms::runtime().create(QString::fromLatin1(T::kName)));
-    if (d)
-        d->ShowModal();
-    return d;
-}
 
 } // namespace
 
@@ -127,34 +118,22 @@ Outcome frmCustomGrid::readAsShown()
 
 void frmCustomGrid::SortRecords()
 {
-    QPointer<frmCustomSort> d = showDialog<frmCustomSort>();
-    if (!d)
+    const auto keys = Ask(CustomSortRequest{});
+    if (!keys)
         return;
-    if (d->wasCancelled()) {
-        d->Unload();
-        return;
-    }
-    const auto keys = d->choices();
-    d->Unload();
-    Data1->setGridQuery(Data1->gridQuery().orderedBy(CustomGrid::sortOrder(keys)));
+    Data1->setGridQuery(Data1->gridQuery().orderedBy(CustomGrid::sortOrder(*keys)));
     // The grid lays its columns out from the query again: a dragged order is gone.
     GridKit::tellIfUnreadable(refreshRows());
 }
 
 void frmCustomGrid::ChooseColumns()
 {
-    QPointer<frmCustomColumns> d = showDialog<frmCustomColumns>();
-    if (!d)
+    const auto ticked = Ask(CustomColumnsRequest{});
+    if (!ticked)
         return;
-    if (d->wasCancelled()) {
-        d->Unload();
-        return;
-    }
-    const QList<bool> ticked = d->ticked();
-    d->Unload();
     // Shown at the next query: a sort or a refresh.
     const GridQuery &shown = Data1->gridQuery();
-    GridQuery next = CustomGrid::columnsQuery(ticked).with(shown.criteria);
+    GridQuery next = CustomGrid::columnsQuery(*ticked).with(shown.criteria);
     next.order = shown.order;
     next.orderWords = shown.orderWords;
     Data1->setGridQuery(next);
