@@ -47,17 +47,17 @@ QString columnsOf(const QString &select) { return select.mid(7, select.indexOf(Q
 // Read when first asked for: the statements are built on names made when the program starts.
 const QString &kAlbumColumns()
 {
-    static const QString c = columnsOf(AlbumGridReads::select(false));
+    static const QString c = columnsOf(AlbumGridReads::query(false).selectText());
     return c;
 }
 const QString &kTrackColumns()
 {
-    static const QString c = columnsOf(TrackGridReads::select(false));
+    static const QString c = columnsOf(TrackGridReads::query(false).selectText());
     return c;
 }
 const QString &kArtistColumns()
 {
-    static const QString c = columnsOf(ArtistGridReads::select());
+    static const QString c = columnsOf(ArtistGridReads::query().selectText());
     return c;
 }
 const QString kCustomColumns = QStringLiteral(
@@ -285,9 +285,9 @@ void ArtistGridFirstScreen_empty(benchmark::State &state)
 // position opened, and the cells of a first screen read, as a grid's drawing reads them.
 void TrackRowsByChart_ours(benchmark::State &state)
 {
-    const QString sql = TrackGridReads::select(false) + QStringLiteral(" ORDER BY Chart");
+    const GridQuery query = TrackGridReads::query(false).orderedBy({{QStringLiteral("Chart")}});
     for (auto _ : state) {
-        auto rows = QueryRowSource::open(App().CatalogDatabase, sql, {}, {QStringLiteral("ChartDate")}).value();
+        auto rows = QueryRowSource::open(App().CatalogDatabase, query).value();
         for (int r = 0; r < 40; ++r)
             for (int c = 0; c < rows->columnNames().size(); ++c)
                 benchmark::DoNotOptimize(rows->cell(r, c));

@@ -52,7 +52,7 @@ QStringList laterKeys()
     return entries;
 }
 
-QString sortText(const std::array<SortChoice, 3> &choices)
+QList<SortField> sortOrder(const std::array<SortChoice, 3> &choices)
 {
     QList<SortField> parts;
     const auto add = [&parts](const SortChoice &c) {
@@ -69,7 +69,7 @@ QString sortText(const std::array<SortChoice, 3> &choices)
     const QString &third = choices[2].key;
     if (third != kNone && third != first && third != second)
         add(choices[2]);
-    return GridReads::orderBy(parts);
+    return parts;
 }
 
 const QList<ColumnBox> &columnBoxes()
@@ -92,14 +92,14 @@ const QList<ColumnBox> &columnBoxes()
     return boxes;
 }
 
-QString columnsSql(const QList<bool> &ticked)
+GridQuery columnsQuery(const QList<bool> &ticked)
 {
     QStringList columns;
     const QList<ColumnBox> &boxes = columnBoxes();
     for (int i = 0; i < boxes.size(); ++i)
         if (ticked.value(i))
             columns << boxes[i].column;
-    return CustomGridReads::select(columns);
+    return CustomGridReads::query(columns);
 }
 
 } // namespace CustomGrid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stores/GridReads.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,11 +25,11 @@ struct SortChoice
     bool ascending = true;
 };
 
-// The order text: by the first key's field, then by each later key that counts (not None,
+// The order: by the first key's field, then by each later key that counts (not None,
 // not a key already named before it), each ascending or descending. A key that names no
 // entry (an emptied list) adds nothing; when the first adds nothing, the first later key
-// opens the text instead, so that the query stays valid.
-QString sortText(const std::array<SortChoice, 3> &keys);
+// comes first instead.
+QList<SortField> sortOrder(const std::array<SortChoice, 3> &keys);
 
 // A box of the column chooser: its caption and the column it adds.
 struct ColumnBox
@@ -38,7 +40,7 @@ struct ColumnBox
 };
 const QList<ColumnBox> &columnBoxes();
 
-// The grid's statement: the title, then the column of every ticked box, in the boxes' order.
-QString columnsSql(const QList<bool> &ticked);
+// The grid's query: the title, then the column of every ticked box, in the boxes' order.
+GridQuery columnsQuery(const QList<bool> &ticked);
 
 } // namespace CustomGrid

@@ -1,12 +1,11 @@
 #include "GridKit.h"
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/HandBackDialog.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
-#include "platform/forms/WindowRequest.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/GridDialogs.h"
 #include "shell/AppState.h"
@@ -17,45 +16,13 @@
 
 namespace GridKit {
 
-namespace {
-
-// A dialog that came back hidden: false (and unloaded) when it handed back a cancellation,
-// or the dialog is gone.
-bool cameBack(const QPointer<Form> &dialog)
+bool chooseSelection(const std::optional<Criteria> &asked,
+                     const std::function<Result<bool>(const Criteria &)> &showRows)
 {
-    if (!dialog || !dialog->isLoaded())
-        return false;
-    const auto *handBack = qobject_cast<const HandBackDialog *>(dialog.data());
-    if (handBack && handBack->wasCancelled()) {
-        dialog->Unload();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-std::optional<Criteria> askSelection(const QString &dialog)
-{
-    // The selection dialogs take no tag: they are only shown.
-    QPointer<Form> d = Forms::runtime().get(dialog);
-    if (d)
-        d->ShowModal();
-    if (!cameBack(d))
-        return std::nullopt;
-    QVariantMap handed;
-    QMetaObject::invokeMethod(d, "SelectionCriteria", Qt::DirectConnection, Q_RETURN_ARG(QVariantMap, handed));
-    d->Unload();
-    return Criteria{handed.value(QStringLiteral("where")).toString(), handed.value(QStringLiteral("params")).toList()};
-}
-
-bool chooseSelection(const QString &dialog, const std::function<Result<bool>(const Criteria &)> &showRows)
-{
-    const auto criteria = askSelection(dialog);
-    if (!criteria)
+    if (!asked)
         return false;
     // A selection that cannot be read is told so, never taken for one that matches nothing.
-    const Result<bool> shown = showRows(*criteria);
+    const Result<bool> shown = showRows(*asked);
     if (!shown.ok()) {
         TellUnreadable(shown.error());
         return false;
@@ -67,17 +34,13 @@ bool chooseSelection(const QString &dialog, const std::function<Result<bool>(con
     return true;
 }
 
-bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy)
+std::optional<QList<SortField>> chooseOrder(SortRequest::Grid grid, const QList<SortKey> &keys,
+                                            const QList<SortField> &current)
 {
-    QPointer<Form> d = OpenWithRequest(QString::fromLatin1(SortDialog::kName), {tag, QVariant()}, true);
-    if (!cameBack(d))
-        return false;
-    if (const auto *sort = dynamic_cast<const SortDialog *>(d.data())) {
-        const SortChoice chosen = sort->chosenOrder();
-        orderBy = orderByFor(keys, chosen.key, chosen.ascending, orderBy);
-    }
-    d->Unload();
-    return true;
+    const std::optional<SortChoice> chosen = Ask(SortRequest{grid});
+    if (!chosen)
+        return std::nullopt;
+    return orderByFor(keys, chosen->key, chosen->ascending, current);
 }
 
 bool leaveWhenEmpty(Form *window, const DataControl &rows, const Outcome &read, const QString &message,
@@ -102,47 +65,36 @@ bool tellIfUnreadable(const Outcome &read)
 
 std::optional<GridSearch> askSearch(const QStringList &items, const QString &caption)
 {
-    QPointer<Form> d = Forms::runtime().get(QString::fromLatin1(GridSearchDialog::kName));
-    auto *search = dynamic_cast<GridSearchDialog *>(d.data());
-    if (!search) {
-        if (d)
-            d->Unload();
-        return std::nullopt;
-    }
-    search->offer(items, caption);
-    d->ShowModal();
-    if (!cameBack(d))
-        return std::nullopt;
-    const GridSearch searched = search->searched();
-    d->Unload();
-    return searched;
+    return Ask(GridSearchRequest{items, caption});
 }
 
-Outcome LayoutPair::requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
-                            QString &weekSql) const
+void LayoutPair::take(const GridQuery &dateQuery, const GridQuery &weekQuery) const
 {
-    dateSql = dateSelect + where + order;
-    weekSql = weekSelect + where + order;
-    date->setGridQuery(dateSql, params);
+    date->setGridQuery(dateQuery);
+    week->setGridQuery(weekQuery.with(dateQuery.criteria).orderedBy(dateQuery.order));
+}
+
+void LayoutPair::orderBy(const QList<SortField> &order) const
+{
+    date->setGridQuery(date->gridQuery().orderedBy(order));
+    week->setGridQuery(week->gridQuery().orderedBy(order));
+}
+
+Outcome LayoutPair::requery() const
+{
     // Told by the caller: leaveWhenEmpty on opening, tellIfUnreadable after a change or a
     // new order. Both layouts are read all the same, so that neither keeps old rows.
     const Outcome dateRead = date->Refresh();
-    week->setGridQuery(weekSql, params);
     const Outcome weekRead = week->RefreshAlong(*date);
     return dateRead ? weekRead : dateRead;
 }
 
-Result<bool> LayoutPair::requeryWithRows(const Criteria &criteria, const QString &order, QString &where,
-                                         QVariantList &params, QString &dateSql, QString &weekSql) const
+Result<bool> LayoutPair::requeryWithRows(const Criteria &criteria) const
 {
-    const Result<bool> shown = date->RefreshUnlessEmpty(dateSelect + criteria.where + order, criteria.params);
+    const Result<bool> shown = date->RefreshUnlessEmpty(date->gridQuery().with(criteria));
     if (!shown.ok() || !*shown)
         return shown;
-    where = criteria.where;
-    params = criteria.params;
-    dateSql = dateSelect + where + order;
-    weekSql = weekSelect + where + order;
-    week->setGridQuery(weekSql, params);
+    week->setGridQuery(week->gridQuery().with(criteria));
     tellIfUnreadable(week->RefreshAlong(*date));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "GridRules.h"
 
+#include "platform/db/GridQuery.h"
 #include "platform/db/Result.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/FollowedList.h"
@@ -29,26 +30,21 @@ namespace GridKit {
 inline constexpr int kMinWidthTwips = 8505;
 inline constexpr int kMinHeightTwips = 6195;
 
-// The criteria a selection dialog handed back: a WHERE text with "?" marks and its values.
-struct Criteria
-{
-    QString where;
-    QVariantList params;
-};
+// The criteria a selection dialog handed back: a condition with "?" marks and its values.
+using Criteria = GridQuery::Criteria;
 
-// Shows the selection dialog; nothing when the user cancelled it. The dialog is unloaded
-// on both paths.
-std::optional<Criteria> askSelection(const QString &dialog);
-// A selection the user asked for is handed to `showRows`, which shows its rows when it
-// finds any and answers whether it did: counting the rows shown is what tells a selection
-// that matches from one that does not. One that finds none shows the no-match box, one
-// that cannot be read says so; either changes nothing. False when nothing changed
-// (cancelled, no match, unreadable).
-bool chooseSelection(const QString &dialog, const std::function<Result<bool>(const Criteria &)> &showRows);
+// A selection the user asked for (nothing when cancelled) is handed to `showRows`, which
+// shows its rows when it finds any and answers whether it did: counting the rows shown is
+// what tells a selection that matches from one that does not. One that finds none shows the
+// no-match box, one that cannot be read says so; either changes nothing. False when nothing
+// changed (cancelled, no match, unreadable).
+bool chooseSelection(const std::optional<Criteria> &asked,
+                     const std::function<Result<bool>(const Criteria &)> &showRows);
 
-// The sort dialog for the tag ("Albums", "Artists", "Tracks") sets the ORDER BY text from
-// the key chosen (a key the grid does not have keeps it). False when cancelled.
-bool chooseOrder(const QString &tag, const QList<SortKey> &keys, QString &orderBy);
+// The sort dialog for the grid: the order of the key chosen (a key the grid does not have
+// keeps `current`); nothing when cancelled.
+std::optional<QList<SortField>> chooseOrder(SortRequest::Grid grid, const QList<SortKey> &keys,
+                                            const QList<SortField> &current);
 
 // The end of a load that found no row, or a catalogue that could not be read: the message
 // (the wait text still shown; the engine's words for an unreadable catalogue, never the
@@ -71,18 +67,19 @@ struct LayoutPair
 {
     DataControl *date;
     DataControl *week;
-    QString dateSelect;
-    QString weekSelect;
 
-    // Both record sources from their SELECT, the WHERE and the ORDER BY texts, refreshed;
-    // the week layout takes over the date layout's row ids. The first failure, untold.
-    Outcome requery(const QString &where, const QVariantList &params, const QString &order, QString &dateSql,
-                    QString &weekSql) const;
+    // Both layouts take their query, the week layout's columns over the date layout's
+    // condition and order.
+    void take(const GridQuery &dateQuery, const GridQuery &weekQuery) const;
+    // Both layouts put in the order.
+    void orderBy(const QList<SortField> &order) const;
+    // Both layouts read again over the queries they hold, refreshed; the week layout takes
+    // over the date layout's row ids. The first failure, untold.
+    Outcome requery() const;
     // The same for a new selection, only when it finds rows: false, with nothing changed,
-    // when it finds none, the engine's error when it cannot be read. The WHERE text and its
-    // values are taken when it does.
-    Result<bool> requeryWithRows(const Criteria &criteria, const QString &order, QString &where, QVariantList &params,
-                                 QString &dateSql, QString &weekSql) const;
+    // when it finds none, the engine's error when it cannot be read. Both layouts take its
+    // condition when it does.
+    Result<bool> requeryWithRows(const Criteria &criteria) const;
     // Shows the layout's control and hides the other's, then lays out the shown layout's
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,

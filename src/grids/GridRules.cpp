@@ -11,31 +11,49 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kHeadingRowTwips = 450;
 
-// A search item and its column in each layout (-1: the item is not in that layout).
+// A search item and the column it looks in, named as the grid's query names it, in each
+// layout (the same column in both where the layouts do not differ).
 struct SearchItem
 {
     QString item;
-    int dateCol;
-    int weekCol;
+    QString date;
+    QString week = {};
     GridMatch how = GridMatch::Contains;
+
+    const QString &column(bool inWeek) const { return inWeek && !week.isEmpty() ? week : date; }
 };
 
-SearchColumn lookUp(const QList<SearchItem> &items, const QString &item, bool week, GridMatch otherwise)
+const SearchItem *itemNamed(const QList<SearchItem> &items, const QString &item)
 {
     for (const SearchItem &s : items)
         if (s.item == item)
-            return {week ? s.weekCol : s.dateCol, s.how};
-    // An item the grid does not have (the list emptied) searches the first column.
+            return &s;
+    return nullptr;
+}
+
+// The item's column in the layout's query; an item the grid does not have (the list
+// emptied) searches the first column. -1: the item's column is not in that layout.
+SearchColumn lookUp(const QList<SearchItem> &items, const QString &item, const GridQuery &query, bool week,
+                    GridMatch otherwise)
+{
+    if (const SearchItem *s = itemNamed(items, item))
+        return {query.columnOf(s->column(week)), s->how};
     return {0, otherwise};
 }
 
-QStringList offered(const QList<SearchItem> &items, bool week)
+QStringList offered(const QList<SearchItem> &items, const GridQuery &query, bool week)
 {
     QStringList list;
     for (const SearchItem &s : items)
-        if ((week ? s.weekCol : s.dateCol) >= 0)
+        if (query.columnOf(s.column(week)) >= 0)
             list << s.item;
     return list;
+}
+
+QString searched(const QList<SearchItem> &items, const QString &item, bool week)
+{
+    const SearchItem *s = itemNamed(items, item);
+    return s ? s->column(week) : QString();
 }
 
 QString question(const QString &opening, const QString &word, const QString &field, const QString &sought,
@@ -89,11 +107,12 @@ void applyLayout(FlexGrid *grid, const GridLayout &layout, const QString &orderB
     }
 }
 
-QString orderByFor(const QList<SortKey> &keys, const QString &key, bool ascending, const QString &current)
+QList<SortField> orderByFor(const QList<SortKey> &keys, const QString &key, bool ascending,
+                            const QList<SortField> &current)
 {
     for (const SortKey &k : keys)
         if (k.key == key)
-            return GridReads::orderBy(k.field, ascending);
+            return {{k.field, ascending}};
     return current;
 }
 
@@ -162,30 +181,32 @@ const QList<SortKey> &sortKeys()
 // In the order the grid adds them to the search dialog.
 static const QList<SearchItem> &searchTable()
 {
-    static const QList<SearchItem> items{{QStringLiteral("Album"), 2, 2},
-                                         {QStringLiteral("Album Artist"), 3, 3},
-                                         {QStringLiteral("Album ID"), 0, 0, GridMatch::Exact},
-                                         {QStringLiteral("Category"), 4, 4},
-                                         {QStringLiteral("Chart Date"), 7, -1},
-                                         {QStringLiteral("Chart Week"), -1, 7},
-                                         {QStringLiteral("Chart Year"), -1, 8},
-                                         {QStringLiteral("Chart Position"), 6, 6},
-                                         {QStringLiteral("Condition"), 11, 12},
-                                         {QStringLiteral("Country"), 16, 17},
-                                         {QStringLiteral("Label"), 14, 15},
-                                         {QStringLiteral("Loan Marker"), 1, 1, GridMatch::Exact},
-                                         {QStringLiteral("Location"), 17, 18},
-                                         {QStringLiteral("Medium"), 5, 5},
-                                         {QStringLiteral("Rating"), 12, 13},
-                                         {QStringLiteral("Year"), 15, 16}};
+    static const QList<SearchItem> items{{QStringLiteral("Album"), Col::Title},
+                                         {QStringLiteral("Album Artist"), Col::Artist},
+                                         {QStringLiteral("Album ID"), Col::ID, {}, GridMatch::Exact},
+                                         {QStringLiteral("Category"), Col::Category},
+                                         {QStringLiteral("Chart Date"), Col::ChartDate},
+                                         {QStringLiteral("Chart Week"), Col::ChartWeek},
+                                         {QStringLiteral("Chart Year"), Col::ChartYear},
+                                         {QStringLiteral("Chart Position"), Col::Chart},
+                                         {QStringLiteral("Condition"), Col::Condition},
+                                         {QStringLiteral("Country"), Col::CountryReleased},
+                                         {QStringLiteral("Label"), Col::Label},
+                                         {QStringLiteral("Loan Marker"), Col::Loan, {}, GridMatch::Exact},
+                                         {QStringLiteral("Location"), Col::Location},
+                                         {QStringLiteral("Medium"), Col::Medium},
+                                         {QStringLiteral("Rating"), Col::Rating},
+                                         {QStringLiteral("Year"), Col::YearReleased}};
     return items;
 }
 
-QStringList searchItems(bool week) { return offered(searchTable(), week); }
+QStringList searchItems(bool week) { return offered(searchTable(), AlbumGridReads::query(week), week); }
+
+QString searchedColumn(const QString &item, bool week) { return searched(searchTable(), item, week); }
 
 SearchColumn searchColumn(const QString &item, bool week)
 {
-    const SearchColumn found = lookUp(searchTable(), item, week, GridMatch::Exact);
+    const SearchColumn found = lookUp(searchTable(), item, AlbumGridReads::query(week), week, GridMatch::Exact);
     // An item of the other layout is no item of this one: the ID column, compared exactly.
     return found.col < 0 ? SearchColumn{0, GridMatch::Exact} : found;
 }
@@ -246,17 +267,22 @@ const QList<SortKey> &sortKeys()
 
 static const QList<SearchItem> &searchTable()
 {
-    static const QList<SearchItem> items{{QStringLiteral("Also Known As..."), 1, 1},
-                                         {QStringLiteral("Artist"), 0, 0},
-                                         {QStringLiteral("Category"), 3, 3},
-                                         {QStringLiteral("Definition"), 4, 4},
-                                         {QStringLiteral("Role"), 2, 2}};
+    static const QList<SearchItem> items{{QStringLiteral("Also Known As..."), Col::AKA},
+                                         {QStringLiteral("Artist"), Col::Artist},
+                                         {QStringLiteral("Category"), Col::PrimaryCategory},
+                                         {QStringLiteral("Definition"), Col::Definition},
+                                         {QStringLiteral("Role"), Col::PrimaryRole}};
     return items;
 }
 
-QStringList searchItems() { return offered(searchTable(), false); }
+QStringList searchItems() { return offered(searchTable(), ArtistGridReads::query(), false); }
 
-SearchColumn searchColumn(const QString &item) { return lookUp(searchTable(), item, false, GridMatch::Contains); }
+QString searchedColumn(const QString &item) { return searched(searchTable(), item, false); }
+
+SearchColumn searchColumn(const QString &item)
+{
+    return lookUp(searchTable(), item, ArtistGridReads::query(), false, GridMatch::Contains);
+}
 
 } // namespace ArtistGrid
 
@@ -294,11 +320,16 @@ const QList<SortKey> &sortKeys()
 
 static const QList<SearchItem> &searchTable()
 {
-    static const QList<SearchItem> items{
-        {QStringLiteral("Album"), 5, 6},          {QStringLiteral("Artist"), 1, 1},
-        {QStringLiteral("Chart Date"), 3, 3},     {QStringLiteral("Chart Position"), 2, 2},
-        {QStringLiteral("Chart Week"), 0, 3},     {QStringLiteral("Chart Year"), 0, 4},
-        {QStringLiteral("Recorded As..."), 4, 5}, {QStringLiteral("Track"), 0, 0}};
+    // The chart date stands where the week stands in the chart-week layout, which never
+    // offers it.
+    static const QList<SearchItem> items{{QStringLiteral("Album"), Col::AlbumTitle},
+                                         {QStringLiteral("Artist"), Col::Artist},
+                                         {QStringLiteral("Chart Date"), Col::ChartDate, Col::ChartWeek},
+                                         {QStringLiteral("Chart Position"), Col::Chart},
+                                         {QStringLiteral("Chart Week"), Col::ChartWeek},
+                                         {QStringLiteral("Chart Year"), Col::ChartYear},
+                                         {QStringLiteral("Recorded As..."), Col::RecordedAs},
+                                         {QStringLiteral("Track"), Col::Title}};
     return items;
 }
 
@@ -306,16 +337,20 @@ QStringList searchItems(bool week)
 {
     // The chart-date layout offers no week or year, the chart-week layout no date.
     QStringList items;
-    for (const QString &item : offered(searchTable(), week))
+    for (const QString &item : offered(searchTable(), TrackGridReads::query(week), week))
         if (week ? item != QLatin1String("Chart Date")
                  : item != QLatin1String("Chart Week") && item != QLatin1String("Chart Year"))
             items << item;
     return items;
 }
 
+QString searchedColumn(const QString &item, bool week) { return searched(searchTable(), item, week); }
+
 SearchColumn searchColumn(const QString &item, bool week)
 {
-    return lookUp(searchTable(), item, week, GridMatch::Contains);
+    // An item of the other layout looks in the first column.
+    const SearchColumn found = lookUp(searchTable(), item, TrackGridReads::query(week), week, GridMatch::Contains);
+    return found.col < 0 ? SearchColumn{0, found.how} : found;
 }
 
 } // namespace TrackGrid

@@ -49,10 +49,11 @@ struct SortKey
     QString field;
 };
 
-// The order text for the key: by its field, ascending or descending; the current text when
-// the key is none of the grid's (an emptied list). Only these fixed field names ever reach
-// the statement.
-QString orderByFor(const QList<SortKey> &keys, const QString &key, bool ascending, const QString &current);
+// The order for the key: by its field, ascending or descending; the current order when the
+// key is none of the grid's (an emptied list). Only these fixed field names ever reach the
+// statement.
+QList<SortField> orderByFor(const QList<SortKey> &keys, const QString &key, bool ascending,
+                            const QList<SortField> &current);
 
 // Where an in-grid search looks and how it compares.
 struct SearchColumn
@@ -73,6 +74,8 @@ namespace AlbumGrid {
 GridLayout layout(bool week, int idWidthTwips);
 const QList<SortKey> &sortKeys();
 QStringList searchItems(bool week);
+// The column of the grid's query the item looks in; empty for no item of the grid's.
+QString searchedColumn(const QString &item, bool week);
 SearchColumn searchColumn(const QString &item, bool week);
 // Every hit enables Next, but one on an album's ID, which is unique.
 inline bool nextAfterHit(const QString &item) { return item != QLatin1String("Album ID"); }
@@ -90,6 +93,7 @@ namespace ArtistGrid {
 GridLayout layout();
 const QList<SortKey> &sortKeys();
 QStringList searchItems();
+QString searchedColumn(const QString &item);
 SearchColumn searchColumn(const QString &item);
 } // namespace ArtistGrid
 
@@ -97,5 +101,6 @@ namespace TrackGrid {
 GridLayout layout(bool week);
 const QList<SortKey> &sortKeys();
 QStringList searchItems(bool week);
+QString searchedColumn(const QString &item, bool week);
 SearchColumn searchColumn(const QString &item, bool week);
 } // namespace TrackGrid

@@ -3,6 +3,7 @@
 #include "GridKit.h"
 
 #include "platform/db/ChangeNotices.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -58,9 +59,9 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     grdWeekTracks = m_week.trackGrid;
     fraWeek->hide();
     datDate = new DataControl(this, QStringLiteral("datDate"));
-    datDate->bindGrid(grdDate, GridReads::dateColumns());
+    datDate->bindGrid(grdDate);
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
-    datWeek->bindGrid(grdWeek, GridReads::dateColumns());
+    datWeek->bindGrid(grdWeek);
     connect(datDate, &DataControl::RowsCounted, this, &frmAGrid::showCount);
     // Both layouts are read again under the selection and order in use, each back on its
     // album where it is still listed.
@@ -134,9 +135,7 @@ void frmAGrid::Form_Load()
                                  QStringLiteral(" Please wait while the Album Grid Screen is loading..."));
     resizeTwips(GridKit::kMinWidthTwips, GridKit::kMinHeightTwips);
     CenterForm(this);
-    WhereText.clear();
-    WhereParams.clear();
-    OrderByText = AlbumGridReads::firstOrder();
+    layouts().take(AlbumGridReads::query(false), AlbumGridReads::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     const Outcome read = requery();
@@ -148,12 +147,19 @@ void frmAGrid::Form_Load()
     showCount();
 }
 
-GridKit::LayoutPair frmAGrid::layouts() const
-{
-    return {datDate, datWeek, AlbumGridReads::select(false), AlbumGridReads::select(true)};
-}
+GridKit::LayoutPair frmAGrid::layouts() const { return {datDate, datWeek}; }
 
-Outcome frmAGrid::requery() { return layouts().requery(WhereText, WhereParams, OrderByText, DateGridSql, WeekGridSql); }
+Outcome frmAGrid::requery() { return layouts().requery(); }
+
+QString frmAGrid::WhereText() const { return datDate->gridQuery().whereText(); }
+
+QVariantList frmAGrid::WhereParams() const { return datDate->gridQuery().criteria.params; }
+
+QString frmAGrid::OrderByText() const { return datDate->gridQuery().orderText(); }
+
+QString frmAGrid::DateGridSql() const { return datDate->gridQuery().sql(); }
+
+QString frmAGrid::WeekGridSql() const { return datWeek->gridQuery().sql(); }
 
 // Rows whose count the first screen did not wait for fill it when they are counted.
 void frmAGrid::showCount()
@@ -168,12 +174,14 @@ void frmAGrid::showCount()
 
 void frmAGrid::FormatDateGrid()
 {
-    applyLayout(grdDate, AlbumGrid::layout(false, GridKit::textWidthTwips(this, QStringLiteral("12345"))), OrderByText);
+    applyLayout(grdDate, AlbumGrid::layout(false, GridKit::textWidthTwips(this, QStringLiteral("12345"))),
+                OrderByText());
 }
 
 void frmAGrid::FormatWeekGrid()
 {
-    applyLayout(grdWeek, AlbumGrid::layout(true, GridKit::textWidthTwips(this, QStringLiteral("12345"))), OrderByText);
+    applyLayout(grdWeek, AlbumGrid::layout(true, GridKit::textWidthTwips(this, QStringLiteral("12345"))),
+                OrderByText());
 }
 
 void frmAGrid::showLayout()
@@ -195,17 +203,18 @@ SearchColumn frmAGrid::searchColumn(const QString &item) const
 
 void frmAGrid::SelectRecords()
 {
-    const auto narrowTo = [this](const GridKit::Criteria &criteria) {
-        return layouts().requeryWithRows(criteria, OrderByText, WhereText, WhereParams, DateGridSql, WeekGridSql);
-    };
-    if (GridKit::chooseSelection(QStringLiteral("frmAlbumSelect"), narrowTo))
+    const auto narrowTo = [this](const GridKit::Criteria &criteria) { return layouts().requeryWithRows(criteria); };
+    if (GridKit::chooseSelection(Ask(AlbumSelectionRequest{}), narrowTo))
         showRows(true);
 }
 
 void frmAGrid::SortRecords()
 {
-    if (!GridKit::chooseOrder(Table::Albums, AlbumGrid::sortKeys(), OrderByText))
+    const auto order = GridKit::chooseOrder(SortRequest::Grid::Albums, AlbumGrid::sortKeys(),
+                                            datDate->gridQuery().order);
+    if (!order)
         return;
+    layouts().orderBy(*order);
     GridKit::tellIfUnreadable(requery());
     showRows(false);
 }

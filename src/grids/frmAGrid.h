@@ -40,12 +40,13 @@ public:
     QCheckBox *chkTracks = nullptr;
     QCheckBox *chkAlphaTracks = nullptr;
 
-    // The selection (its values bound in WhereParams) and the order both layouts show.
-    QString WhereText;
-    QVariantList WhereParams;
-    QString OrderByText;
-    QString DateGridSql;
-    QString WeekGridSql;
+    // The selection (its values bound in WhereParams) and the order both layouts show, and
+    // their statements: those of the queries the layouts hold.
+    QString WhereText() const;
+    QVariantList WhereParams() const;
+    QString OrderByText() const;
+    QString DateGridSql() const;
+    QString WeekGridSql() const;
 
     void SelectRecords() override;
     void SortRecords() override;

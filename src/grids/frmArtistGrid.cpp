@@ -2,6 +2,7 @@
 
 #include "GridKit.h"
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -61,9 +62,7 @@ void frmArtistGrid::Form_Load()
     // Below the minimum height: the first resize raises it.
     resizeTwips(9000, 5784);
     CenterForm(this);
-    OrderByText = ArtistGridReads::firstOrder();
-    GridSql = ArtistGridReads::select();
-    GridParams.clear();
+    Data1->setGridQuery(ArtistGridReads::query());
     Data1->setDatabaseName(App().CatalogPathAndName);
     const Outcome read = requery();
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."), wait))
@@ -74,7 +73,6 @@ void frmArtistGrid::Form_Load()
 
 Outcome frmArtistGrid::requery()
 {
-    Data1->setGridQuery(GridSql + OrderByText, GridParams);
     const Outcome read = Data1->Refresh(); // told by the caller
     FormatGrid();
     return read;
@@ -89,7 +87,7 @@ void frmArtistGrid::showCount()
 
 void frmArtistGrid::FormatGrid()
 {
-    applyLayout(Grid1, ArtistGrid::layout(), OrderByText);
+    applyLayout(Grid1, ArtistGrid::layout(), OrderByText());
     Grid1->setFixedAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -97,15 +95,9 @@ void frmArtistGrid::SelectRecords()
 {
     // Built on the grid's bare statement: a selection replaces the one before, never narrows it.
     const auto narrowTo = [this](const GridKit::Criteria &criteria) {
-        const Result<bool> shown = Data1->RefreshUnlessEmpty(ArtistGridReads::select() + criteria.where + OrderByText,
-                                                             criteria.params);
-        if (shown.ok() && *shown) {
-            GridSql = ArtistGridReads::select() + criteria.where;
-            GridParams = criteria.params;
-        }
-        return shown;
+        return Data1->RefreshUnlessEmpty(Data1->gridQuery().with(criteria));
     };
-    if (!GridKit::chooseSelection(QStringLiteral("frmArtistSelect"), narrowTo))
+    if (!GridKit::chooseSelection(Ask(ArtistSelectionRequest{}), narrowTo))
         return;
     FormatGrid();
     showCount();
@@ -113,10 +105,22 @@ void frmArtistGrid::SelectRecords()
 
 void frmArtistGrid::SortRecords()
 {
-    if (GridKit::chooseOrder(Table::Artists, ArtistGrid::sortKeys(), OrderByText)) {
+    if (const auto order = GridKit::chooseOrder(SortRequest::Grid::Artists, ArtistGrid::sortKeys(),
+                                                Data1->gridQuery().order)) {
+        Data1->setGridQuery(Data1->gridQuery().orderedBy(*order));
         GridKit::tellIfUnreadable(requery());
     }
 }
+
+QString frmArtistGrid::GridSql() const
+{
+    const GridQuery &query = Data1->gridQuery();
+    return query.selectText() + query.whereText();
+}
+
+QVariantList frmArtistGrid::GridParams() const { return Data1->gridQuery().criteria.params; }
+
+QString frmArtistGrid::OrderByText() const { return Data1->gridQuery().orderText(); }
 
 void frmArtistGrid::Form_Resize()
 {

@@ -22,10 +22,11 @@ public:
     FlexGrid *Grid1 = nullptr;
     DataControl *Data1 = nullptr;
 
-    // The grid's SELECT with the selection's WHERE (its values in GridParams), and its order.
-    QString GridSql;
-    QVariantList GridParams;
-    QString OrderByText;
+    // The grid's SELECT with the selection's WHERE (its values in GridParams), and its order:
+    // those of the query the grid holds.
+    QString GridSql() const;
+    QVariantList GridParams() const;
+    QString OrderByText() const;
 
     void SelectRecords() override;
     void SortRecords() override;

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-frmCustomColumns::frmCustomColumns() : HandBackDialog(QString::fromLatin1(kName))
+frmCustomColumns::frmCustomColumns() : AnsweringDialog(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Column Selection"));
     setFixedClientSizeTwips(6690, 4410);
@@ -36,8 +36,7 @@ frmCustomColumns::frmCustomColumns() : HandBackDialog(QString::fromLatin1(kName)
         if (i > 0)
             connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
-    setHandBackButton(cmd[0]);
-    connect(cmd[0], &QAbstractButton::clicked, this, &HandBackDialog::handBackCancelled);
+    setCancelButton(cmd[0], CancelCaption::Cancelled);
     QList<QWidget *> chain(chk.begin(), chk.end());
     Controls::tabChain(chain << cmd[3] << cmd[2] << cmd[1] << cmd[0]);
 }
@@ -45,7 +44,7 @@ frmCustomColumns::frmCustomColumns() : HandBackDialog(QString::fromLatin1(kName)
 void frmCustomColumns::cmd_Click(int index)
 {
     switch (index) {
-    case 1: Hide(); break;
+    case 1: answered(); break;
     case 2:
     case 3:
         for (QCheckBox *c : std::as_const(chk))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GridKit.h"
-#include "platform/forms/HandBackDialog.h"
+#include "platform/forms/Asked.h"
 
 #include <QList>
 
@@ -9,9 +9,16 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
-// The custom grid's column chooser: a box for each field of a track besides its title.
+// The custom grid's column chooser: a box for each field of a track besides its title,
+// answered as the boxes ticked.
+struct CustomColumnsRequest
+{
+    static constexpr const char *kWindow = "frmCustomColumns";
+    using Answer = QList<bool>;
+};
+
 // A new dialog for every use, so every box starts unticked.
-class frmCustomColumns : public HandBackDialog
+class frmCustomColumns : public AnsweringDialog, public Answers<CustomColumnsRequest>
 {
     Q_OBJECT
 
@@ -25,6 +32,8 @@ public:
     QList<QPushButton *> cmd;
 
     QList<bool> ticked() const;
+    void serve(const CustomColumnsRequest &) override {}
+    std::optional<QList<bool>> answer() const override { return ticked(); }
 
 private:
     void cmd_Click(int index);

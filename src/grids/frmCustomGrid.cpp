@@ -5,6 +5,7 @@
 #include "frmCustomColumns.h"
 #include "frmCustomSort.h"
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -16,7 +17,6 @@
 #include "stores/Tables.h"
 
 #include <QFrame>
-#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -24,15 +24,6 @@
 namespace {
 
 constexpr int kColumns = 16;
-
-// A dialog of this window, new for every use and shown modally.
-template<typename T> QPointer<T> showDialog()
-{
-    QPointer<T> d = qobject_cast<T *>(Forms::runtime().create(QString::fromLatin1(T::kName)));
-    if (d)
-        d->ShowModal();
-    return d;
-}
 
 } // namespace
 
@@ -44,7 +35,7 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
     grd->setObjectName(QStringLiteral("grd"));
     place(grd, 75, 150, 8205, 5115);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
-    Data1->bindGrid(grd, GridReads::dateColumns());
+    Data1->bindGrid(grd);
     m_rows.emplace(FollowedList::Lists{
         .window = this,
         .tables = {Table::Tracks},
@@ -83,12 +74,9 @@ void frmCustomGrid::Form_Load()
 {
     std::optional<WaitText> wait(std::in_place,
                                  QStringLiteral(" Please wait while the Custom Grid Screen is loading..."));
-    ColumnsSql = CustomGridReads::defaultSelect();
-    OrderSql = CustomGridReads::firstOrder();
-    GridSql = ColumnsSql + OrderSql;
     grd->setCols(kColumns);
     Data1->setDatabaseName(App().CatalogPathAndName);
-    Data1->setGridQuery(GridSql);
+    Data1->setGridQuery(CustomGridReads::query());
     const Outcome read = refreshRows();
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records to display."), wait))
         return;
@@ -103,7 +91,6 @@ void frmCustomGrid::cmdRefresh_Click() { GridKit::tellIfUnreadable(refreshRows()
 
 Outcome frmCustomGrid::refreshRows()
 {
-    Data1->setGridQuery(GridSql);
     const Outcome read = Data1->Refresh(); // told by the caller
     grd->setRowHeightTwips(0, 450);
     return read;
@@ -131,36 +118,32 @@ Outcome frmCustomGrid::readAsShown()
 
 void frmCustomGrid::SortRecords()
 {
-    QPointer<frmCustomSort> d = showDialog<frmCustomSort>();
-    if (!d)
+    const auto keys = Ask(CustomSortRequest{});
+    if (!keys)
         return;
-    if (d->wasCancelled()) {
-        d->Unload();
-        return;
-    }
-    const auto keys = d->choices();
-    d->Unload();
-    OrderSql = CustomGrid::sortText(keys);
-    GridSql = ColumnsSql + OrderSql;
+    Data1->setGridQuery(Data1->gridQuery().orderedBy(CustomGrid::sortOrder(*keys)));
     // The grid lays its columns out from the query again: a dragged order is gone.
     GridKit::tellIfUnreadable(refreshRows());
 }
 
 void frmCustomGrid::ChooseColumns()
 {
-    QPointer<frmCustomColumns> d = showDialog<frmCustomColumns>();
-    if (!d)
+    const auto ticked = Ask(CustomColumnsRequest{});
+    if (!ticked)
         return;
-    if (d->wasCancelled()) {
-        d->Unload();
-        return;
-    }
-    const QList<bool> ticked = d->ticked();
-    d->Unload();
     // Shown at the next query: a sort or a refresh.
-    ColumnsSql = CustomGrid::columnsSql(ticked);
-    GridSql = ColumnsSql + OrderSql;
+    const GridQuery &shown = Data1->gridQuery();
+    GridQuery next = CustomGrid::columnsQuery(*ticked).with(shown.criteria);
+    next.order = shown.order;
+    next.orderWords = shown.orderWords;
+    Data1->setGridQuery(next);
 }
+
+QString frmCustomGrid::ColumnsSql() const { return Data1->gridQuery().selectText(); }
+
+QString frmCustomGrid::OrderSql() const { return Data1->gridQuery().orderText(); }
+
+QString frmCustomGrid::GridSql() const { return Data1->gridQuery().sql(); }
 
 void frmCustomGrid::grd_MouseDown()
 {

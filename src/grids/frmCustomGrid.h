@@ -33,10 +33,10 @@ public:
     QPushButton *cmdSort = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    // The column list with its source, the sort text and the two joined: Data1's source.
-    QString ColumnsSql;
-    QString OrderSql;
-    QString GridSql;
+    // The column list with its source, the sort text and the two joined: of Data1's query.
+    QString ColumnsSql() const;
+    QString OrderSql() const;
+    QString GridSql() const;
 
     void SortRecords();
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmCustomSort::frmCustomSort() : HandBackDialog(QString::fromLatin1(kName))
+frmCustomSort::frmCustomSort() : AnsweringDialog(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Sort Order"));
     setFixedClientSizeTwips(5490, 3885);
@@ -46,9 +46,8 @@ frmCustomSort::frmCustomSort() : HandBackDialog(QString::fromLatin1(kName))
     cboSort[0]->setNextControl(cboSort[1]);
     cboSort[1]->setNextControl(cboSort[2]);
     cboSort[2]->setNextControl(cmdOK);
-    setHandBackButton(cmdCancel);
-    connect(cmdCancel, &QAbstractButton::clicked, this, &HandBackDialog::handBackCancelled);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { Hide(); });
+    setCancelButton(cmdCancel, CancelCaption::Cancelled);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { answered(); });
     Controls::tabChain(chain << cmdOK << cmdCancel);
 }
 

@@ -2,6 +2,7 @@
 
 #include "GridKit.h"
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
@@ -39,11 +40,10 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     grdDate = makeGrid(this, "grdDate");
     grdWeek = makeGrid(this, "grdWeek");
     grdWeek->hide();
-    const QStringList &dates = GridReads::dateColumns();
     datDate = new DataControl(this, QStringLiteral("datDate"));
-    datDate->bindGrid(grdDate, dates);
+    datDate->bindGrid(grdDate);
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
-    datWeek->bindGrid(grdWeek, dates);
+    datWeek->bindGrid(grdWeek);
     connect(datDate, &DataControl::RowsCounted, this, &frmTGrid::showCount);
     m_rows.emplace(layouts().followed(
         this, Table::Tracks, grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); },
@@ -58,9 +58,7 @@ void frmTGrid::Form_Load()
                                  QStringLiteral(" Please wait while the Track Grid Screen is loading..."));
     resizeTwips(9000, 6405);
     CenterForm(this);
-    WhereClause.clear();
-    WhereParams.clear();
-    OrderClause = TrackGridReads::firstOrder();
+    layouts().take(TrackGridReads::query(false), TrackGridReads::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     const Outcome read = requery();
@@ -71,12 +69,19 @@ void frmTGrid::Form_Load()
     showCount();
 }
 
-GridKit::LayoutPair frmTGrid::layouts() const
-{
-    return {datDate, datWeek, TrackGridReads::select(false), TrackGridReads::select(true)};
-}
+GridKit::LayoutPair frmTGrid::layouts() const { return {datDate, datWeek}; }
 
-Outcome frmTGrid::requery() { return layouts().requery(WhereClause, WhereParams, OrderClause, DateSql, WeekSql); }
+Outcome frmTGrid::requery() { return layouts().requery(); }
+
+QString frmTGrid::WhereClause() const { return datDate->gridQuery().whereText(); }
+
+QVariantList frmTGrid::WhereParams() const { return datDate->gridQuery().criteria.params; }
+
+QString frmTGrid::OrderClause() const { return datDate->gridQuery().orderText(); }
+
+QString frmTGrid::DateSql() const { return datDate->gridQuery().sql(); }
+
+QString frmTGrid::WeekSql() const { return datWeek->gridQuery().sql(); }
 
 void frmTGrid::showLayout()
 {
@@ -84,9 +89,9 @@ void frmTGrid::showLayout()
         grdDate, grdWeek, [this] { FormatDateGrid(); }, [this] { FormatWeekGrid(); });
 }
 
-void frmTGrid::FormatDateGrid() { applyLayout(grdDate, TrackGrid::layout(false), OrderClause); }
+void frmTGrid::FormatDateGrid() { applyLayout(grdDate, TrackGrid::layout(false), OrderClause()); }
 
-void frmTGrid::FormatWeekGrid() { applyLayout(grdWeek, TrackGrid::layout(true), OrderClause); }
+void frmTGrid::FormatWeekGrid() { applyLayout(grdWeek, TrackGrid::layout(true), OrderClause()); }
 
 // The count is the chart-date layout's, whichever layout is shown. Rows whose count the
 // first screen did not wait for fill it when they are counted.
@@ -107,10 +112,8 @@ SearchColumn frmTGrid::searchColumn(const QString &item) const
 
 void frmTGrid::SelectRecords()
 {
-    const auto narrowTo = [this](const GridKit::Criteria &criteria) {
-        return layouts().requeryWithRows(criteria, OrderClause, WhereClause, WhereParams, DateSql, WeekSql);
-    };
-    if (!GridKit::chooseSelection(QStringLiteral("frmTrackSelect"), narrowTo))
+    const auto narrowTo = [this](const GridKit::Criteria &criteria) { return layouts().requeryWithRows(criteria); };
+    if (!GridKit::chooseSelection(Ask(TrackSelectionRequest{}), narrowTo))
         return;
     showLayout();
     showCount();
@@ -118,8 +121,11 @@ void frmTGrid::SelectRecords()
 
 void frmTGrid::SortRecords()
 {
-    if (!GridKit::chooseOrder(Table::Tracks, TrackGrid::sortKeys(), OrderClause))
+    const auto order = GridKit::chooseOrder(SortRequest::Grid::Tracks, TrackGrid::sortKeys(),
+                                            datDate->gridQuery().order);
+    if (!order)
         return;
+    layouts().orderBy(*order);
     GridKit::tellIfUnreadable(requery());
     showLayout();
 }

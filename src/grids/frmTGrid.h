@@ -26,12 +26,13 @@ public:
     DataControl *datDate = nullptr;
     DataControl *datWeek = nullptr;
 
-    // The selection (its values bound in WhereParams) and the order both layouts show.
-    QString WhereClause;
-    QVariantList WhereParams;
-    QString OrderClause;
-    QString DateSql;
-    QString WeekSql;
+    // The selection (its values bound in WhereParams) and the order both layouts show, and
+    // their statements: those of the queries the layouts hold.
+    QString WhereClause() const;
+    QVariantList WhereParams() const;
+    QString OrderClause() const;
+    QString DateSql() const;
+    QString WeekSql() const;
 
     void SelectRecords() override;
     void SortRecords() override;

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 SelectionDialog::SelectionDialog(const char *name, const Layout &layout)
-    : HandBackDialog(QString::fromLatin1(name)), m_labelsEndAt(layout.labelsEndAt), m_labelDrop(layout.labelDrop)
+    : AnsweringDialog(QString::fromLatin1(name)), m_labelsEndAt(layout.labelsEndAt), m_labelDrop(layout.labelDrop)
 {
     setCaption(layout.caption);
     setFixedClientSizeTwips(layout.clientWidth, layout.clientHeight);
@@ -37,10 +37,9 @@ SelectionDialog::SelectionDialog(const char *name, const Layout &layout)
                        QStringLiteral(" Use to Cancel Selection Criteria "), layout.cancelLeft, layout.buttonsTop);
     cmdClose = button(fraTracks, "cmdClose", QStringLiteral("&Close"), QStringLiteral(" Use to Close this Screen "),
                       layout.closeLeft, layout.buttonsTop);
-    setHandBackButton(cmdClose);
+    setCancelButton(cmdClose, CancelCaption::Cancelled);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 QLabel *&SelectionDialog::labelSlot(int index)
@@ -178,7 +177,7 @@ void SelectionDialog::fillNames(TypeAheadCombo *list, const QStringList &stored)
 
 void SelectionDialog::Form_Activate()
 {
-    HandBackDialog::Form_Activate();
+    AnsweringDialog::Form_Activate();
     if (m_names)
         m_names->readAgain();
 }

@@ -2,13 +2,13 @@
 
 #include "SelectionCriteria.h"
 #include "platform/db/Result.h"
-#include "platform/forms/HandBackDialog.h"
+#include "platform/forms/Asked.h"
 #include "platform/grid/FollowedList.h"
+#include "platform/grid/GridDialogs.h"
 
 #include <QList>
 #include <QRect>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -21,11 +21,11 @@ class QPushButton;
 class TypeAheadCombo;
 
 // What the album, track and artist selection dialogs share: a borderless frame holding the
-// criteria frame and the three buttons. OK hands the criteria back (after the dialog's own
+// criteria frame and the three buttons. OK answers the criteria (after the dialog's own
 // checks), Cancel clears them and keeps the dialog open, Close (Esc) and the close box
-// hand back "Cancelled" on cmdClose. The dialog builds no SQL text of its own: the grid
-// asks for the criteria after the dialog has hidden.
-class SelectionDialog : public HandBackDialog
+// cancel, writing "Cancelled" on cmdClose. The dialog builds no SQL text of its own: the
+// grid reads its answer after the dialog has hidden.
+class SelectionDialog : public AnsweringDialog
 {
     Q_OBJECT
 
@@ -37,9 +37,8 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    // The criteria as the grid applies them, read by name after OK: "where" (empty, or
-    // " WHERE " and conditions with "?") and "params" (the values, in order).
-    Q_INVOKABLE QVariantMap SelectionCriteria() const { return criteria().toMap(); }
+    // The criteria as the grid applies them: conditions with "?" (none: every row) and the
+    // values, in order.
     virtual SqlCriteria criteria() const = 0;
 
 protected:
@@ -87,7 +86,6 @@ protected:
 
     virtual void cmdOK_Click() = 0;
     virtual void cmdCancel_Click() = 0;
-    void cmdClose_Click() { handBackCancelled(); }
 
     // The lists of names read from the catalogue (categories, media), as the dialog loads:
     // `read` fills them through fillNames. They follow the catalogue while the dialog is

@@ -113,7 +113,7 @@ QList<TypeAheadCombo *> frmAlbumSelect::lists() const
 void frmAlbumSelect::cmdOK_Click()
 {
     if (m_chartDate->check())
-        Hide();
+        answered();
 }
 
 void frmAlbumSelect::cmdCancel_Click()

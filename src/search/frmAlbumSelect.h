@@ -8,7 +8,7 @@ class QCheckBox;
 // The album grid's selection dialog: text criteria with an operator for title, artist,
 // label, producer and engineer, a category, a medium, a place of storage, an on-loan flag,
 // a chart position and a chart date or range.
-class frmAlbumSelect : public SelectionDialog
+class frmAlbumSelect : public SelectionDialog, public Answers<AlbumSelectionRequest>
 {
     Q_OBJECT
 
@@ -38,6 +38,8 @@ public:
 
     AlbumSelection selection() const;
     SqlCriteria criteria() const override;
+    void serve(const AlbumSelectionRequest &) override {}
+    std::optional<SqlCriteria> answer() const override { return criteria(); }
 
 protected:
     void Form_Load() override;

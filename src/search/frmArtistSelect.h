@@ -4,7 +4,7 @@
 
 // The artist grid's selection dialog: the artist's name, primary role and definition,
 // each with an operator, and one primary category.
-class frmArtistSelect : public SelectionDialog
+class frmArtistSelect : public SelectionDialog, public Answers<ArtistSelectionRequest>
 {
     Q_OBJECT
 
@@ -22,9 +22,11 @@ public:
 
     ArtistSelection selection() const;
     SqlCriteria criteria() const override;
+    void serve(const ArtistSelectionRequest &) override {}
+    std::optional<SqlCriteria> answer() const override { return criteria(); }
 
 protected:
     void Form_Load() override;
-    void cmdOK_Click() override { Hide(); }
+    void cmdOK_Click() override { answered(); }
     void cmdCancel_Click() override;
 };

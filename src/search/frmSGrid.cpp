@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
+frmSGrid::frmSGrid() : AnsweringDialog(QString::fromLatin1(kName))
 {
     using namespace SearchControls;
     setCaption(QStringLiteral(" Search Grid"));
@@ -33,7 +33,7 @@ frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
     cmdOK->setEnabled(false);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Cancel Search "), 2325,
                        2175);
-    setHandBackButton(cmdCancel);
+    setCancelButton(cmdCancel, CancelCaption::Cancelled);
 
     cboSearchField->setNextControl(txtCriteria);
     // Enter leads on to OK only while there is a value to search for.
@@ -42,20 +42,22 @@ frmSGrid::frmSGrid() : HandBackDialog(QString::fromLatin1(kName))
     EntryFields::trimOnLeave(txtCriteria);
     connect(txtCriteria, &QLineEdit::textChanged, this, &frmSGrid::txtCriteria_Change);
     connect(cmdOK, &QPushButton::clicked, this, &frmSGrid::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
     Controls::tabChain({cboSearchField, txtCriteria, cmdOK, cmdCancel});
     setFirstFocus(cboSearchField);
 }
 
-void frmSGrid::offer(const QStringList &fields, const QString &caption)
+void frmSGrid::serve(const GridSearchRequest &request)
 {
     cboSearchField->clear();
-    cboSearchField->addItems(fields);
+    cboSearchField->addItems(request.items);
     cboSearchField->setCurrentIndex(1);
-    setCaption(caption);
+    setCaption(request.caption);
 }
 
-GridSearch frmSGrid::searched() const { return {cboSearchField->currentText(), txtCriteria->text()}; }
+std::optional<GridSearch> frmSGrid::answer() const
+{
+    return GridSearch{cboSearchField->currentText(), txtCriteria->text()};
+}
 
 void frmSGrid::beforeShow()
 {
@@ -84,5 +86,5 @@ void frmSGrid::cmdOK_Click()
                Vb::Information | Vb::OKOnly);
         return;
     }
-    Hide();
+    answered();
 }

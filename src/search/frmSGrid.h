@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/HandBackDialog.h"
+#include "platform/forms/Asked.h"
 #include "platform/grid/GridDialogs.h"
 
 #include <QList>
@@ -10,10 +10,9 @@ class QLineEdit;
 class QPushButton;
 class TypeAheadCombo;
 
-// The grid search dialog: a column from the opener's list and a value to look for. The
-// opener offers its columns and the caption, shows it modally and, unless cmdCancel reads
-// "Cancelled", takes the column and the value typed.
-class frmSGrid : public HandBackDialog, public GridSearchDialog
+// The grid search dialog: a column from the opener's list and a value to look for,
+// answered unless the dialog was cancelled.
+class frmSGrid : public AnsweringDialog, public Answers<GridSearchRequest>
 {
     Q_OBJECT
 
@@ -26,10 +25,13 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-    // cboSearchField holds the columns, the one at index 1 chosen.
-    void offer(const QStringList &fields, const QString &caption) override;
+    static constexpr const char *kName = GridSearchRequest::kWindow;
+
+    // cboSearchField holds the request's columns, the one at index 1 chosen, under its
+    // caption.
+    void serve(const GridSearchRequest &request) override;
     // cboSearchField's text and txtCriteria's text.
-    GridSearch searched() const override;
+    std::optional<GridSearch> answer() const override;
 
 protected:
     void beforeShow() override;

@@ -5,13 +5,12 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
-#include "stores/Tables.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
-frmSort::frmSort() : HandBackDialog(QString::fromLatin1(kName))
+frmSort::frmSort() : AnsweringDialog(QString::fromLatin1(kName))
 {
     using namespace SearchControls;
     setCaption(QStringLiteral(" Sort Order"));
@@ -36,40 +35,41 @@ frmSort::frmSort() : HandBackDialog(QString::fromLatin1(kName))
     cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), QStringLiteral(" Use to Close this Screen "), 3840,
                        1200);
     cboSort1->setNextControl(cmdOK);
-    setHandBackButton(cmdCancel);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { Hide(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { handBackCancelled(); });
+    setCancelButton(cmdCancel, CancelCaption::Cancelled);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { answered(); });
     Controls::tabChain({cboSort1, optAsc1, optDesc1, cmdOK, cmdCancel});
     setFirstFocus(cboSort1);
 }
 
-QStringList frmSort::keysFor(const QString &openerTag)
+QStringList frmSort::keysFor(SortRequest::Grid grid)
 {
-    if (openerTag == Table::Albums)
+    switch (grid) {
+    case SortRequest::Grid::Albums:
         return {QStringLiteral("Album"),          QStringLiteral("Artist"),     QStringLiteral("Category"),
                 QStringLiteral("Chart Position"), QStringLiteral("Chart Date"), QStringLiteral("ID"),
                 QStringLiteral("Medium"),         QStringLiteral("Rating"),     QStringLiteral("Replacement Cost"),
                 QStringLiteral("Year Released")};
-    if (openerTag == Table::Artists)
+    case SortRequest::Grid::Artists:
         return {QStringLiteral("AKA"), QStringLiteral("Artist"), QStringLiteral("Category"),
                 QStringLiteral("Definition"), QStringLiteral("Role")};
-    if (openerTag == Table::Tracks)
+    case SortRequest::Grid::Tracks:
         return {QStringLiteral("Artist"), QStringLiteral("Chart Position"), QStringLiteral("Chart Date"),
                 QStringLiteral("Title")};
+    }
     return {};
 }
 
-void frmSort::serveRequest(const WindowRequest &request)
+void frmSort::serve(const SortRequest &request)
 {
-    if (!isLoaded() && !request.callerTag.isEmpty())
-        OpenerTag = request.callerTag;
+    if (!isLoaded())
+        m_grid = request.grid;
 }
 
-SortChoice frmSort::chosenOrder() const { return {cboSort1->currentText(), optAsc1->isChecked()}; }
+std::optional<SortChoice> frmSort::answer() const { return SortChoice{cboSort1->currentText(), optAsc1->isChecked()}; }
 
 void frmSort::Form_Load()
 {
     CenterForm(this);
-    cboSort1->setEntries(keysFor(OpenerTag));
+    cboSort1->setEntries(keysFor(m_grid));
     SearchControls::selectFirst(cboSort1);
 }

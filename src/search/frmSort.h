@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/forms/HandBackDialog.h"
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
 #include "platform/grid/GridDialogs.h"
 
 class QGroupBox;
@@ -9,10 +8,9 @@ class QPushButton;
 class QRadioButton;
 class TypeAheadCombo;
 
-// The sort-order dialog of the record grids: one key from the opener's list and a
-// direction. The opener hands it a tag ("Albums", "Artists", "Tracks") as it shows the
-// dialog, then takes the key and direction chosen unless cmdCancel reads "Cancelled".
-class frmSort : public HandBackDialog, public RequestServed, public SortDialog
+// The sort-order dialog of the record grids: one key from the list of the grid that asks,
+// and a direction, answered unless the dialog was cancelled.
+class frmSort : public AnsweringDialog, public Answers<SortRequest>
 {
     Q_OBJECT
 
@@ -26,17 +24,20 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-    QString OpenerTag;
+    static constexpr const char *kName = SortRequest::kWindow;
 
-    // The keys each opener is offered.
-    static QStringList keysFor(const QString &openerTag);
+    // The keys each grid is offered.
+    static QStringList keysFor(SortRequest::Grid grid);
 
-    // The opener's tag, taken as the window loads: a non-empty one becomes its mode; a
-    // window already loaded keeps the mode it loaded with.
-    void serveRequest(const WindowRequest &request) override;
+    // The grid, taken as the window loads; a window already loaded keeps the grid it loaded
+    // with.
+    void serve(const SortRequest &request) override;
     // cboSort1's text and whether optAsc1 is chosen.
-    SortChoice chosenOrder() const override;
+    std::optional<SortChoice> answer() const override;
 
 protected:
     void Form_Load() override;
+
+private:
+    SortRequest::Grid m_grid = SortRequest::Grid::Albums;
 };

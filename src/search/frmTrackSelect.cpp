@@ -39,7 +39,7 @@ frmTrackSelect::frmTrackSelect()
 void frmTrackSelect::cmdOK_Click()
 {
     if (m_chartDate->check())
-        Hide();
+        answered();
 }
 
 void frmTrackSelect::cmdCancel_Click()

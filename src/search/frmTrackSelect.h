@@ -4,7 +4,7 @@
 
 // The track grid's selection dialog: title and artist with an operator each, a chart
 // position with a comparison, and a chart date or date range.
-class frmTrackSelect : public SelectionDialog
+class frmTrackSelect : public SelectionDialog, public Answers<TrackSelectionRequest>
 {
     Q_OBJECT
 
@@ -24,6 +24,8 @@ public:
 
     TrackSelection selection() const;
     SqlCriteria criteria() const override;
+    void serve(const TrackSelectionRequest &) override {}
+    std::optional<SqlCriteria> answer() const override { return criteria(); }
 
 protected:
     void cmdOK_Click() override;

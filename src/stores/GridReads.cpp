@@ -10,61 +10,45 @@ namespace Attached = Column::Common;
 namespace AlbumCol = Column::Albums;
 namespace ArtistCol = Column::Artists;
 
-// "Title As Track": a column under the name the grid heads it with.
-QString as(const QString &column, const char *name) { return column + QStringLiteral(" As ") + QLatin1String(name); }
+using Shown = GridQuery::Column;
 
-QString selectFrom(const QString &columns, const QString &table)
+QList<Shown> plain(const QStringList &columns)
 {
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table;
+    QList<Shown> shown;
+    for (const QString &c : columns)
+        shown << Shown{.column = c, .date = c == Col::ChartDate};
+    return shown;
 }
 
 } // namespace
 
-namespace GridReads {
-
-QString orderBy(const QList<SortField> &fields)
-{
-    QStringList terms;
-    for (const SortField &f : fields)
-        terms << (f.ascending ? f.column : f.column + QStringLiteral(" Desc"));
-    return terms.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-}
-
-const QStringList &dateColumns()
-{
-    static const QStringList columns{Col::ChartDate};
-    return columns;
-}
-
-} // namespace GridReads
-
-QString AlbumGridReads::select(bool week)
+GridQuery AlbumGridReads::query(bool week)
 {
     // The chart's date, or its week and year, in the same place.
     const auto layout = [](const QStringList &chart) {
-        return selectFrom(
-            StoreRows::list(QStringList{AlbumCol::ID, AlbumCol::Loan, AlbumCol::Title, AlbumCol::Artist,
-                                        AlbumCol::Category, AlbumCol::Medium, AlbumCol::Chart}
-                            + chart
-                            + QStringList{AlbumCol::Sound, AlbumCol::Video, AlbumCol::CatalogNumber,
-                                          AlbumCol::Condition, AlbumCol::Rating, AlbumCol::ReplacementCost,
-                                          AlbumCol::Label, AlbumCol::YearReleased, AlbumCol::CountryReleased,
-                                          AlbumCol::Location}),
-            Table::Albums);
+        return GridQuery{
+            .table = Table::Albums,
+            .columns = plain(QStringList{AlbumCol::ID, AlbumCol::Loan, AlbumCol::Title, AlbumCol::Artist,
+                                         AlbumCol::Category, AlbumCol::Medium, AlbumCol::Chart}
+                             + chart
+                             + QStringList{AlbumCol::Sound, AlbumCol::Video, AlbumCol::CatalogNumber,
+                                           AlbumCol::Condition, AlbumCol::Rating, AlbumCol::ReplacementCost,
+                                           AlbumCol::Label, AlbumCol::YearReleased, AlbumCol::CountryReleased,
+                                           AlbumCol::Location}),
+            .order = {{AlbumCol::Title}}};
     };
-    static const QString date = layout({AlbumCol::ChartDate});
-    static const QString weekly = layout({AlbumCol::ChartWeek, AlbumCol::ChartYear});
+    static const GridQuery date = layout({AlbumCol::ChartDate});
+    static const GridQuery weekly = layout({AlbumCol::ChartWeek, AlbumCol::ChartYear});
     return week ? weekly : date;
 }
 
-QString AlbumGridReads::firstOrder() { return GridReads::orderBy(AlbumCol::Title); }
-
 Result<Rows> AlbumGridReads::tracks(const QVariant &album, bool alphabetical) const
 {
-    static const QString base = selectFrom(StoreRows::list({Col::Title, Col::Artist, Col::RecordedAs, Col::Position,
-                                                            Col::Side, Col::Minutes, Col::Seconds, Col::ID}),
-                                           Table::Tracks)
-                                + QStringLiteral(" WHERE ") + Col::Album + QStringLiteral(" = ?");
+    static const QString base = QStringLiteral("SELECT ")
+                                + StoreRows::list({Col::Title, Col::Artist, Col::RecordedAs, Col::Position, Col::Side,
+                                                   Col::Minutes, Col::Seconds, Col::ID})
+                                + QStringLiteral(" FROM ") + Table::Tracks + QStringLiteral(" WHERE ") + Col::Album
+                                + QStringLiteral(" = ?");
     static const QString byTitle = base + GridReads::orderBy(Col::Title);
     static const QString bySide = base + GridReads::orderBy({{Col::Side}, {Col::Position}});
     return m_db.query(alphabetical ? byTitle : bySide, {album});
@@ -72,64 +56,78 @@ Result<Rows> AlbumGridReads::tracks(const QVariant &album, bool alphabetical) co
 
 namespace ArtistGridReads {
 
-QString select()
+GridQuery query()
 {
-    static const QString sql = selectFrom(
-        StoreRows::list({ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole, ArtistCol::PrimaryCategory,
-                         ArtistCol::Definition, ArtistCol::Photo}),
-        Table::Artists);
-    return sql;
+    static const GridQuery q{.table = Table::Artists,
+                             .columns = plain({ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
+                                               ArtistCol::PrimaryCategory, ArtistCol::Definition, ArtistCol::Photo}),
+                             .order = {{ArtistCol::Artist}}};
+    return q;
 }
-
-QString firstOrder() { return GridReads::orderBy(ArtistCol::Artist); }
 
 } // namespace ArtistGridReads
 
 namespace TrackGridReads {
 
-QString select(bool week)
+GridQuery query(bool week)
 {
     // The chart's date, or its week and year, in the same place.
     const auto layout = [](const QStringList &chart) {
-        return selectFrom(StoreRows::list(QStringList{Col::Title, Col::Artist, Col::Chart} + chart
+        return GridQuery{.table = Table::Tracks,
+                         .columns = plain(QStringList{Col::Title, Col::Artist, Col::Chart} + chart
                                           + QStringList{Col::RecordedAs, Col::AlbumTitle, Col::Side, Col::Position,
                                                         Col::Minutes, Col::Seconds, Attached::Video, Attached::Sound}),
-                          Table::Tracks);
+                         .order = {{Col::Title}}};
     };
-    static const QString date = layout({Col::ChartDate});
-    static const QString weekly = layout({Col::ChartWeek, Col::ChartYear});
+    static const GridQuery date = layout({Col::ChartDate});
+    static const GridQuery weekly = layout({Col::ChartWeek, Col::ChartYear});
     return week ? weekly : date;
 }
-
-QString firstOrder() { return GridReads::orderBy(Col::Title); }
 
 } // namespace TrackGridReads
 
 namespace CustomGridReads {
 
-QString defaultSelect()
+namespace {
+
+// The custom grid's own order, spelt as the grid writes it.
+GridQuery inFirstOrder(GridQuery q)
+{
+    q.order = {{Col::Artist}, {Col::AlbumTitle}, {Col::Title}};
+    q.orderWords = QStringLiteral("ORDER By");
+    return q;
+}
+
+} // namespace
+
+GridQuery query()
 {
     // The grid's first columns carry names of their own, which its headings show.
-    static const QString sql = selectFrom(
-        StoreRows::list({Col::Artist, as(Col::AlbumTitle, "Album"), as(Col::Title, "Track"),
-                         as(Col::RecordedAs, "Credit"), Col::Chart, Col::ChartDate, as(Col::ChartWeek, "Week"),
-                         as(Col::ChartYear, "Year"), Col::Position, Col::Side, as(Col::Minutes, "Mins"),
-                         as(Col::Seconds, "Secs"), as(Col::MusicBy, "Music"), as(Col::LyricsBy, "Lyrics"),
-                         Attached::Video, Attached::Sound}),
-        Table::Tracks);
-    return sql;
+    static const GridQuery q = inFirstOrder({.table = Table::Tracks,
+                                             .columns = {{Col::Artist},
+                                                         {Col::AlbumTitle, QStringLiteral("Album")},
+                                                         {Col::Title, QStringLiteral("Track")},
+                                                         {Col::RecordedAs, QStringLiteral("Credit")},
+                                                         {Col::Chart},
+                                                         {Col::ChartDate, {}, true},
+                                                         {Col::ChartWeek, QStringLiteral("Week")},
+                                                         {Col::ChartYear, QStringLiteral("Year")},
+                                                         {Col::Position},
+                                                         {Col::Side},
+                                                         {Col::Minutes, QStringLiteral("Mins")},
+                                                         {Col::Seconds, QStringLiteral("Secs")},
+                                                         {Col::MusicBy, QStringLiteral("Music")},
+                                                         {Col::LyricsBy, QStringLiteral("Lyrics")},
+                                                         {Attached::Video},
+                                                         {Attached::Sound}}});
+    return q;
 }
 
-QString firstOrder()
+GridQuery query(const QStringList &columns)
 {
-    static const QString order = QStringLiteral(" ORDER By ")
-                                 + StoreRows::list({Col::Artist, Col::AlbumTitle, Col::Title});
-    return order;
+    return inFirstOrder({.table = Table::Tracks, .columns = plain(QStringList{Col::Title} + columns)});
 }
 
-QString select(const QStringList &columns)
-{
-    return selectFrom(StoreRows::list(QStringList{Col::Title} + columns), Table::Tracks);
-}
+QString firstOrder() { return query().orderText(); }
 
 } // namespace CustomGridReads

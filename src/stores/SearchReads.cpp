@@ -111,11 +111,6 @@ Rows soundAlike(SoundAlike kind, const QString &code)
 
 // ---- the selection dialogs -------------------------------------------------------------------
 
-QVariantMap SqlCriteria::toMap() const
-{
-    return {{QStringLiteral("where"), where}, {QStringLiteral("params"), params}};
-}
-
 namespace {
 
 // The criteria built one condition at a time, in the order they are given.
@@ -124,7 +119,7 @@ class Builder
 public:
     void add(const QString &condition, const QVariantList &values = {})
     {
-        m_sql.where += (m_sql.where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condition;
+        m_sql.where += (m_sql.where.isEmpty() ? QString() : QStringLiteral(" AND ")) + condition;
         m_sql.params += values;
     }
     explicit Builder(QString table) : m_table(std::move(table)) {}

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/db/GridQuery.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -58,17 +59,9 @@ Rows soundAlike(SoundAlike kind, const QString &code);
 
 // ---- the selection dialogs -------------------------------------------------------------------
 
-// The criteria as the grid applies them: a condition text with "?" for every value and the
-// values in the same order. The grid puts the text between its own column list and order.
-struct SqlCriteria
-{
-    QString where; // empty, or the word that introduces a condition and the conditions joined
-    QVariantList params;
-
-    bool isEmpty() const { return where.isEmpty(); }
-    // The form in which a window hands the criteria on by name: "where" and "params".
-    QVariantMap toMap() const;
-};
+// The criteria as the grid applies them: the conditions joined (without the word that
+// introduces them) with "?" for every value, and the values in the same order.
+using SqlCriteria = GridQuery::Criteria;
 
 // A chart position compared with a number; a null position matches nothing.
 struct ChartTerm

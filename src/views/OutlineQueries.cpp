@@ -47,7 +47,7 @@ OutlineItem makeByName(const Statement &row)
 // source reads such a query in one pass.
 Result<DetailRows> detailRows(const Database &db, const OutlineReads::Query &query)
 {
-    Result<std::shared_ptr<QueryRowSource>> rows = QueryRowSource::open(db, query.sql, query.params, {});
+    Result<std::shared_ptr<QueryRowSource>> rows = QueryRowSource::readWhole(db, query.sql, query.params);
     if (!rows)
         return rows.error();
     return DetailRows(*rows);

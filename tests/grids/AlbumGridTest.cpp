@@ -214,9 +214,9 @@ private slots:
         p.sortBy(key, ascending);
         p.trigger(QStringLiteral("mnuSort")); // the Data menu reaches the active grid
         QCOMPARE(p.ran[QStringLiteral("frmSort")], 1);
-        QCOMPARE(w->OrderByText, orderBy);
-        QCOMPARE(w->DateGridSql, AlbumGridReads::select(false) + orderBy);
-        QCOMPARE(w->WeekGridSql, AlbumGridReads::select(true) + orderBy);
+        QCOMPARE(w->OrderByText(), orderBy);
+        QCOMPARE(w->DateGridSql(), AlbumGridReads::query(false).selectText() + orderBy);
+        QCOMPARE(w->WeekGridSql(), AlbumGridReads::query(true).selectText() + orderBy);
         QCOMPARE(titles(w->grdDate).mid(0, first.size()), first);
         QCOMPARE(titles(w->grdWeek), titles(w->grdDate));
         QCOMPARE(marked(w->grdDate), marks);
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(titles(w->grdWeek), (QStringList{"Love Songs", "blue lovers"}));
         QCOMPARE(w->caption(), QStringLiteral(" Albums (Grid)  - (2 Albums)"));
         QCOMPARE(w->lblTotal->text(), QStringLiteral("(2 Albums)"));
-        QCOMPARE(w->WhereText, QStringLiteral(" WHERE jetlike(Title, ?)"));
+        QCOMPARE(w->WhereText(), QStringLiteral(" WHERE jetlike(Title, ?)"));
         QVERIFY(!w->chkTracks->isChecked());
         // A typed quote is a value like any other.
         typed(QStringLiteral(" o'b "), QStringLiteral("Contains"));
@@ -268,7 +268,7 @@ private slots:
         typed(QString(), QStringLiteral("Contains"));
         w->cmdSelect->click();
         QCOMPARE(w->grdDate->rows(), 6);
-        QCOMPARE(w->WhereText, QString());
+        QCOMPARE(w->WhereText(), QString());
         QCOMPARE(p.messages.shown.size(), 1);
     }
 
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(w->lblTotal->text(), QStringLiteral("(1 Albums)"));
         QCOMPARE(w->grdDate->textMatrix(1, 4), QStringLiteral("Rock 'n' Roll"));
-        QCOMPARE(w->WhereParams, QVariantList{QStringLiteral("Rock 'n' Roll")});
+        QCOMPARE(w->WhereParams(), QVariantList{QStringLiteral("Rock 'n' Roll")});
     }
 
     void tracksPaneListsTheClickedAlbum()
@@ -680,8 +680,8 @@ private slots:
         QVERIFY(first != second);
         p.sortBy(QStringLiteral("ID"), true);
         second->cmdSort->click();
-        QCOMPARE(second->OrderByText, QStringLiteral(" ORDER BY ID"));
-        QCOMPARE(first->OrderByText, QStringLiteral(" ORDER BY Title"));
+        QCOMPARE(second->OrderByText(), QStringLiteral(" ORDER BY ID"));
+        QCOMPARE(first->OrderByText(), QStringLiteral(" ORDER BY Title"));
         QCOMPARE(titles(first->grdDate).first(), QStringLiteral("blue lovers"));
         QPointer<frmAGrid> closing(second);
         QTest::keyClick(second, Qt::Key_Escape);

@@ -228,7 +228,7 @@ private slots:
         auto *w = p.open<frmArtistGrid>("mnuArtistGrid");
         p.sortBy(QStringLiteral("Role"), false);
         w->cmdSort->click();
-        QCOMPARE(w->OrderByText, QStringLiteral(" ORDER BY PrimaryRole Desc"));
+        QCOMPARE(w->OrderByText(), QStringLiteral(" ORDER BY PrimaryRole Desc"));
         QCOMPARE(gridRow(w->Grid1, 0).mid(2, 1), QStringList{"Primary Role*"});
         QCOMPARE(names(w->Grid1), (QStringList{"Sunflower Bean", "Nina Simone", "Sun Ra", "abba"}));
         // Begins with "sun", role contains a quote, any category: one artist, the order kept.
@@ -236,11 +236,11 @@ private slots:
         p.trigger(QStringLiteral("mnuSelect"));
         QCOMPARE(names(w->Grid1), QStringList{"Sunflower Bean"});
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (1 Artists)"));
-        QCOMPARE(w->GridSql, ArtistGridReads::select()
-                                 + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
-                                                  "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
-                                                  "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
-                                                  "jetlike(PrimaryRole, ?)"));
+        QCOMPARE(w->GridSql(), ArtistGridReads::query().selectText()
+                                   + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
+                                                    "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
+                                                    "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
+                                                    "jetlike(PrimaryRole, ?)"));
         // A new selection replaces the last one, and a sort keeps the selection.
         selectArtists(p, QString(), QString(), QStringLiteral("Jazz"));
         w->cmdSelect->click();
@@ -259,7 +259,7 @@ private slots:
         p.cancel(QStringLiteral("frmSort"), "cmdCancel");
         w->cmdSort->click();
         QCOMPARE(names(w->Grid1), sorted);
-        QCOMPARE(w->OrderByText, QStringLiteral(" ORDER BY PrimaryCategory"));
+        QCOMPARE(w->OrderByText(), QStringLiteral(" ORDER BY PrimaryCategory"));
     }
 
     void findUsesTheArtistWord()

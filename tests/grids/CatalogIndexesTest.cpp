@@ -133,8 +133,8 @@ private slots:
             reads << QStringLiteral("SELECT rowid FROM Tracks ORDER BY %1 DESC, rowid DESC").arg(key.field);
         // The custom grid's first key; "Album" there is the album title it shows.
         for (const QString &key : CustomGrid::firstKeys()) {
-            const QString order = CustomGrid::sortText(
-                {{{key, true}, {CustomGrid::kNone, true}, {CustomGrid::kNone, true}}});
+            const QString order = GridReads::orderBy(
+                CustomGrid::sortOrder({{{key, true}, {CustomGrid::kNone, true}, {CustomGrid::kNone, true}}}));
             reads << QStringLiteral("SELECT rowid FROM Tracks")
                          + QString(order).replace(QStringLiteral("BY Album"), QStringLiteral("BY AlbumTitle"))
                          + QStringLiteral(", rowid");

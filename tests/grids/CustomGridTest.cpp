@@ -155,8 +155,8 @@ private slots:
         auto *w = p.open<frmCustomGrid>("mnuCustomGrid");
         sortWith(p, keys, ascending);
         p.trigger(QStringLiteral("mnuSort"));
-        QCOMPARE(w->OrderSql, orderSql);
-        QCOMPARE(w->GridSql, w->ColumnsSql + orderSql);
+        QCOMPARE(w->OrderSql(), orderSql);
+        QCOMPARE(w->GridSql(), w->ColumnsSql() + orderSql);
         QCOMPARE(column(w->grd, 2), tracks);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmCustomSort")));
     }
@@ -198,7 +198,7 @@ private slots:
             Keys::press(Qt::Key_Escape);
         };
         w->cmdSort->click();
-        QCOMPARE(w->OrderSql, QStringLiteral(" ORDER By Artist, AlbumTitle, Title"));
+        QCOMPARE(w->OrderSql(), QStringLiteral(" ORDER By Artist, AlbumTitle, Title"));
         // The next opening starts from the defaults again.
         sortWith(p, {"Artist", "Album", "Track"}, {true, true, true});
         QStringList firstKey;
@@ -209,7 +209,7 @@ private slots:
         };
         w->cmdSort->click();
         QCOMPARE(firstKey, QStringList{"Artist"});
-        QCOMPARE(w->OrderSql, QStringLiteral(" ORDER BY Artist, Album, Title"));
+        QCOMPARE(w->OrderSql(), QStringLiteral(" ORDER BY Artist, Album, Title"));
     }
 
     void closeBoxCancelsTheSortDialog()
@@ -219,7 +219,7 @@ private slots:
         p.scripts[QStringLiteral("frmCustomSort")] = [](Form *f) { QVERIFY(!f->Unload(Form::FormControlMenu)); };
         w->cmdSort->click();
         QCOMPARE(p.ran[QStringLiteral("frmCustomSort")], 1);
-        QCOMPARE(w->OrderSql, CustomGridReads::firstOrder());
+        QCOMPARE(w->OrderSql(), CustomGridReads::firstOrder());
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmCustomSort")));
     }
 
@@ -240,8 +240,8 @@ private slots:
         };
         w->cmdColumns->click();
         QCOMPARE(openedTicked, QList<bool>(15, false));
-        QCOMPARE(w->ColumnsSql, QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
-        QCOMPARE(w->GridSql, w->ColumnsSql + CustomGridReads::firstOrder());
+        QCOMPARE(w->ColumnsSql(), QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
+        QCOMPARE(w->GridSql(), w->ColumnsSql() + CustomGridReads::firstOrder());
         QCOMPARE(w->grd->cols(), 16); // shown at the next query only
         w->cmdRefresh->click();
         QCOMPARE(gridRow(w->grd, 0), (QStringList{"Title", "Artist", "RecordedAs"}));
@@ -254,7 +254,7 @@ private slots:
         };
         w->cmdColumns->click();
         QCOMPARE(openedTicked, QList<bool>(15, false));
-        QCOMPARE(w->ColumnsSql, QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
+        QCOMPARE(w->ColumnsSql(), QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmCustomColumns")));
     }
 };

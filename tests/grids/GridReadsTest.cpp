@@ -42,17 +42,16 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         const QStringList albums{"after", "Empty", "Middle"};
         const QStringList tracks{"Alpha", "b-side", "One", "Zulu"};
-        QTest::newRow("albums by date") << AlbumGridReads::select(false) + AlbumGridReads::firstOrder() << 2 << albums;
-        QTest::newRow("albums by week") << AlbumGridReads::select(true) + AlbumGridReads::firstOrder() << 2 << albums;
-        QTest::newRow("artists") << ArtistGridReads::select() + ArtistGridReads::firstOrder() << 0
-                                 << QStringList{"abba", "Mo", "Zed"};
-        QTest::newRow("tracks by date") << TrackGridReads::select(false) + TrackGridReads::firstOrder() << 0 << tracks;
-        QTest::newRow("tracks by week") << TrackGridReads::select(true) + TrackGridReads::firstOrder() << 0 << tracks;
-        QTest::newRow("custom") << CustomGridReads::defaultSelect() + CustomGridReads::firstOrder() << 2
-                                << QStringList{"One", "b-side", "Zulu", "Alpha"};
+        QTest::newRow("albums by date") << AlbumGridReads::query(false).sql() << 2 << albums;
+        QTest::newRow("albums by week") << AlbumGridReads::query(true).sql() << 2 << albums;
+        QTest::newRow("artists") << ArtistGridReads::query().sql() << 0 << QStringList{"abba", "Mo", "Zed"};
+        QTest::newRow("tracks by date") << TrackGridReads::query(false).sql() << 0 << tracks;
+        QTest::newRow("tracks by week") << TrackGridReads::query(true).sql() << 0 << tracks;
+        QTest::newRow("custom") << CustomGridReads::query().sql() << 2 << QStringList{"One", "b-side", "Zulu", "Alpha"};
         QTest::newRow("custom, columns ticked, sorted")
-            << CustomGridReads::select({QStringLiteral("Side"), QStringLiteral("Position")})
-                   + GridReads::orderBy({{QStringLiteral("Side"), false}, {QStringLiteral("Position")}})
+            << CustomGridReads::query({QStringLiteral("Side"), QStringLiteral("Position")})
+                   .orderedBy({{QStringLiteral("Side"), false}, {QStringLiteral("Position")}})
+                   .sql()
             << 0 << QStringList{"b-side", "Alpha", "One", "Zulu"};
     }
     void everyGridReadsItsRowsInItsFirstOrder()

@@ -51,7 +51,7 @@ private slots:
         const QList<SortKey> &keys = grid == QLatin1String("albums")    ? AlbumGrid::sortKeys()
                                      : grid == QLatin1String("artists") ? ArtistGrid::sortKeys()
                                                                         : TrackGrid::sortKeys();
-        QCOMPARE(orderByFor(keys, key, ascending, QStringLiteral(" ORDER BY Current")), orderBy);
+        QCOMPARE(GridReads::orderBy(orderByFor(keys, key, ascending, {{QStringLiteral("Current")}})), orderBy);
     }
 
     void headingsMarkTheOrderExactly_data()
@@ -114,6 +114,44 @@ private slots:
         QCOMPARE(s.how == GridMatch::Exact, exact);
     }
 
+    // Each item a grid offers names a column of the grid's query in the layout shown, and
+    // looks in that column.
+    void everySearchItemNamesAColumnOfItsQuery_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("week");
+        for (const char *grid : {"albums", "artists", "tracks"})
+            for (bool week : {false, true})
+                QTest::addRow("%s, %s", grid, week ? "week" : "date") << QString::fromLatin1(grid) << week;
+    }
+
+    void everySearchItemNamesAColumnOfItsQuery()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, week);
+        const bool albums = grid == QLatin1String("albums");
+        const bool artists = grid == QLatin1String("artists");
+        const GridQuery query = albums    ? AlbumGridReads::query(week)
+                                : artists ? ArtistGridReads::query()
+                                          : TrackGridReads::query(week);
+        const QStringList items = albums    ? AlbumGrid::searchItems(week)
+                                  : artists ? ArtistGrid::searchItems()
+                                            : TrackGrid::searchItems(week);
+        QVERIFY(items.size() >= 5);
+        for (const QString &item : items) {
+            const QString column = albums    ? AlbumGrid::searchedColumn(item, week)
+                                   : artists ? ArtistGrid::searchedColumn(item)
+                                             : TrackGrid::searchedColumn(item, week);
+            const int at = query.columnOf(column);
+            QVERIFY2(at >= 0, qPrintable(item + u' ' + column));
+            QCOMPARE(query.columns[at].column, column);
+            const SearchColumn looked = albums    ? AlbumGrid::searchColumn(item, week)
+                                        : artists ? ArtistGrid::searchColumn(item)
+                                                  : TrackGrid::searchColumn(item, week);
+            QCOMPARE(looked.col, at);
+        }
+    }
+
     void searchListsFollowTheLayout()
     {
         QCOMPARE(TrackGrid::searchItems(false),
@@ -163,19 +201,20 @@ private slots:
         std::array<CustomGrid::SortChoice, 3> choices;
         for (size_t k = 0; k < 3; ++k)
             choices[k] = {keys[int(k)], ascending[int(k)]};
-        QCOMPARE(CustomGrid::sortText(choices), text);
+        QCOMPARE(GridReads::orderBy(CustomGrid::sortOrder(choices)), text);
     }
 
     void customColumnList()
     {
-        QCOMPARE(CustomGrid::columnsSql({}), QStringLiteral("SELECT Title FROM Tracks"));
-        QCOMPARE(CustomGrid::columnsSql(QList<bool>(15, true)),
+        QCOMPARE(CustomGrid::columnsQuery({}).selectText(), QStringLiteral("SELECT Title FROM Tracks"));
+        QCOMPARE(CustomGrid::columnsQuery(QList<bool>(15, true)).selectText(),
                  QStringLiteral(
                      "SELECT Title, AlbumTitle, Artist, Chart, ChartDate, ChartWeek, ChartYear, LyricsBy, Minutes, "
                      "MusicBy, Position, RecordedAs, Seconds, Side, Sound, Video FROM Tracks"));
         QList<bool> some(15, false);
         some[10] = some[1] = true;
-        QCOMPARE(CustomGrid::columnsSql(some), QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
+        QCOMPARE(CustomGrid::columnsQuery(some).selectText(),
+                 QStringLiteral("SELECT Title, Artist, RecordedAs FROM Tracks"));
         QCOMPARE(CustomGrid::laterKeys(),
                  (QStringList{"Album", "Artist", "Chart", "Chart Date", "Credit", "Lyrics", "Music", "None", "Track"}));
     }

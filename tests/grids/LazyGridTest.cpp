@@ -26,8 +26,6 @@ const QString kManyTracks = QStringLiteral(R"(
     UPDATE Tracks SET ChartDate = '1980-12-31' WHERE ID = 2900;
 )");
 
-const QString kSelect = QStringLiteral("SELECT Title, Artist, Minutes, Seconds, ChartDate FROM Tracks");
-
 struct Catalog
 {
     Catalog() : path(folder.makeCatalog(QStringLiteral("Lazy.mdb"), kManyTracks)), db(Database::open(path).value()) {}
@@ -36,9 +34,21 @@ struct Catalog
     Database db;
 };
 
-std::shared_ptr<QueryRowSource> openRows(const Database &db, const QString &sql, const QVariantList &params = {})
+// The tracks' columns (ChartDate a date), under a condition with its values, in an order.
+GridQuery tracks(const QStringList &columns, const QList<GridQuery::Term> &order = {},
+                 const GridQuery::Criteria &criteria = {})
 {
-    return QueryRowSource::open(db, sql, params, {QStringLiteral("ChartDate")}).value_or(nullptr);
+    GridQuery q{.table = QStringLiteral("Tracks"), .criteria = criteria, .order = order};
+    for (const QString &c : columns)
+        q.columns << GridQuery::Column{.column = c, .date = c == QLatin1String("ChartDate")};
+    return q;
+}
+
+const QStringList kColumns{"Title", "Artist", "Minutes", "Seconds", "ChartDate"};
+
+std::shared_ptr<QueryRowSource> openRows(const Database &db, const GridQuery &query)
+{
+    return QueryRowSource::open(db, query).value_or(nullptr);
 }
 
 // The same query read whole into an eager grid, as the grid showed results before.
@@ -71,9 +81,9 @@ private slots:
     void lazyRowsReadAsEagerRows()
     {
         Catalog cat;
-        const QString order = QStringLiteral(" WHERE Artist = ? ORDER BY Title Desc");
         FlexGrid lazy;
-        auto rows = openRows(cat.db, kSelect + order, {QStringLiteral("Zed")});
+        auto rows = openRows(cat.db, tracks(kColumns, {{QStringLiteral("Title"), false}},
+                                            {QStringLiteral("Artist = ?"), {QStringLiteral("Zed")}}));
         QVERIFY(rows && rows->isPaged());
         lazy.setCols(5);
         lazy.setRowSource(rows);
@@ -105,10 +115,14 @@ private slots:
         Catalog cat;
         // "Album" is both a Tracks field (the album's ID) and the alias of AlbumTitle: the
         // whole query sorts by the alias, and so must the lazy rows.
-        const QString sql = QStringLiteral("SELECT AlbumTitle As Album, Title FROM Tracks ORDER BY Album Desc, Title");
-        auto rows = openRows(cat.db, sql);
+        GridQuery query = tracks({QStringLiteral("Title")},
+                                 {{QStringLiteral("Album"), false}, {QStringLiteral("Title")}});
+        query.columns.prepend({.column = QStringLiteral("AlbumTitle"), .name = QStringLiteral("Album")});
+        QCOMPARE(query.sql(),
+                 QStringLiteral("SELECT AlbumTitle As Album, Title FROM Tracks ORDER BY Album Desc, Title"));
+        auto rows = openRows(cat.db, query);
         QVERIFY(rows && rows->isPaged());
-        const Result<Rows> whole = cat.db.query(sql);
+        const Result<Rows> whole = cat.db.query(query.sql());
         QCOMPARE(rows->rowCount(), int(whole->rows.size()));
         for (int r : {0, 1, 17, 1500, 2999}) {
             QCOMPARE(rows->cell(r, 0), whole->rows[r][0].toString());
@@ -120,20 +134,23 @@ private slots:
     void queriesTheIdPassCannotServeAreReadWhole()
     {
         Catalog cat;
-        auto joined = openRows(cat.db, QStringLiteral("SELECT t.Title, a.n FROM Tracks t JOIN (SELECT 7 AS n) a "
-                                                      "WHERE t.ID < 4 ORDER BY t.ID"));
-        QVERIFY(joined);
+        const auto whole = QueryRowSource::readWhole(cat.db,
+                                                     QStringLiteral("SELECT t.Title, a.n FROM Tracks t JOIN "
+                                                                    "(SELECT 7 AS n) a WHERE t.ID < ? ORDER BY t.ID"),
+                                                     {4});
+        QVERIFY(whole.ok());
+        const std::shared_ptr<QueryRowSource> &joined = *whole;
         QVERIFY(!joined->isPaged());
         QCOMPARE(joined->rowCount(), 3);
         QCOMPARE(joined->cell(2, 0), QStringLiteral("Track 0003"));
-        const auto nothing = QueryRowSource::open(cat.db, QStringLiteral("SELECT Nothing FROM Tracks"), {}, {});
+        const auto nothing = QueryRowSource::open(cat.db, tracks({QStringLiteral("Nothing")}));
         QVERIFY(!nothing.ok());
         QVERIFY(nothing.error().isError());
         // An alias the id pass cannot spell out makes it fail: the rows are read whole,
         // and a source that opens leaves no error behind from the attempt.
-        const auto named = QueryRowSource::open(
-            cat.db, QStringLiteral("SELECT Title AS Name FROM Tracks WHERE ID < 4 ORDER BY Name COLLATE NOCASE DESC"),
-            {}, {});
+        GridQuery byName = tracks({}, {{QStringLiteral("Name COLLATE NOCASE"), false}}, {QStringLiteral("ID < 4"), {}});
+        byName.columns << GridQuery::Column{.column = QStringLiteral("Title"), .name = QStringLiteral("Name")};
+        const auto named = QueryRowSource::open(cat.db, byName);
         QVERIFY2(named.ok(), qPrintable(named.error().text));
         QVERIFY(!(*named)->isPaged());
         QCOMPARE((*named)->cell(0, 0), QStringLiteral("Track 0003"));
@@ -168,7 +185,7 @@ private slots:
         Catalog cat;
         FlexGrid grid;
         grid.setCols(5);
-        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY Title")));
+        grid.setRowSource(openRows(cat.db, tracks(kColumns, {{QStringLiteral("Title")}})));
         QCOMPARE(grid.findRow(from, col, sought, GridMatch(how)), found);
         // The same search again (served from what the first one learnt) agrees.
         QCOMPARE(grid.findRow(from, col, sought, GridMatch(how)), found);
@@ -180,28 +197,37 @@ private slots:
     // must be the row a walk down the shown rows finds, whatever the order and the start.
     void searchAgreesWithAWalkDownTheRows_data()
     {
-        QTest::addColumn<QString>("tail"); // the condition and order of the rows
+        QTest::addColumn<QString>("where"); // the condition and order of the rows
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QList<bool>>("ascending");
         QTest::addColumn<QString>("tieBreak");
-        QTest::newRow("dates downwards, most of them empty") << " ORDER BY ChartDate Desc"
-                                                             << ", ID Desc";
-        QTest::newRow("under a condition, titles downwards") << " WHERE Artist = 'Amy' ORDER BY Title Desc"
-                                                             << ", ID Desc";
-        QTest::newRow("two keys, the second downwards") << " ORDER BY Minutes, Title Desc"
-                                                        << ", ID Desc";
-        QTest::newRow("a key of many equal values") << " ORDER BY Artist"
-                                                    << ", ID";
-        QTest::newRow("empty keys after the others, downwards") << " ORDER BY nullif(Minutes, 0) Desc"
-                                                                << ", ID Desc";
+        QTest::newRow("dates downwards, most of them empty")
+            << QString() << QStringList{"ChartDate"} << QList<bool>{false} << ", ID Desc";
+        QTest::newRow("under a condition, titles downwards")
+            << "Artist = 'Amy'" << QStringList{"Title"} << QList<bool>{false} << ", ID Desc";
+        QTest::newRow("two keys, the second downwards")
+            << QString() << QStringList{"Minutes", "Title"} << QList<bool>{true, false} << ", ID Desc";
+        QTest::newRow("a key of many equal values")
+            << QString() << QStringList{"Artist"} << QList<bool>{true} << ", ID";
+        QTest::newRow("empty keys after the others, downwards")
+            << QString() << QStringList{"nullif(Minutes, 0)"} << QList<bool>{false} << ", ID Desc";
     }
 
     void searchAgreesWithAWalkDownTheRows()
     {
-        QFETCH(QString, tail);
+        QFETCH(QString, where);
+        QFETCH(QStringList, order);
+        QFETCH(QList<bool>, ascending);
         QFETCH(QString, tieBreak);
+        QList<GridQuery::Term> terms;
+        for (int i = 0; i < order.size(); ++i)
+            terms << GridQuery::Term{order[i], ascending[i]};
+        const GridQuery query = tracks(kColumns, terms, {where, {}});
+        const QString tail = query.whereText() + query.orderText();
         Catalog cat;
         FlexGrid lazy;
         lazy.setCols(5);
-        lazy.setRowSource(openRows(cat.db, kSelect + tail));
+        lazy.setRowSource(openRows(cat.db, query));
         FlexGrid eager;
         fillEager(eager, cat.db,
                   QStringLiteral("SELECT ID, Title, Artist, Minutes, Seconds, ChartDate FROM Tracks") + tail
@@ -237,7 +263,7 @@ private slots:
         Catalog cat;
         FlexGrid grid;
         grid.setCols(5);
-        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY ID")));
+        grid.setRowSource(openRows(cat.db, tracks(kColumns, {{QStringLiteral("ID")}})));
         // A track renamed after its row was read is not found under its new name: the
         // grid still shows the old one. A cell written over a row is searched as written.
         QCOMPARE(grid.textMatrix(2990, 0), QStringLiteral("Track 2990"));
@@ -271,7 +297,7 @@ private slots:
                                                  "UPDATE Tracks SET Title = 'Straße ' || ID WHERE ID IN (19, 2499)")));
         FlexGrid grid;
         grid.setCols(5);
-        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY ID")));
+        grid.setRowSource(openRows(cat.db, tracks(kColumns, {{QStringLiteral("ID")}})));
         QCOMPARE(grid.findRow(from, 0, sought, GridMatch::Contains), found);
     }
 
@@ -293,7 +319,7 @@ private slots:
         Catalog cat;
         FlexGrid grid;
         grid.setCols(5);
-        grid.setRowSource(openRows(cat.db, kSelect + QStringLiteral(" ORDER BY ID")));
+        grid.setRowSource(openRows(cat.db, tracks(kColumns, {{QStringLiteral("ID")}})));
         QVERIFY(cat.db.exec(QStringLiteral("DELETE FROM Tracks WHERE ") + gone));
         QCOMPARE(grid.findRow(from, 0, QStringLiteral("Track 2995"), GridMatch::Contains), 2995);
         QCOMPARE(grid.textMatrix(2995, 0), QStringLiteral("Track 2995"));
@@ -305,8 +331,8 @@ private slots:
         FlexGrid grid;
         grid.setCols(2);
         grid.setTextMatrix(0, 0, QStringLiteral("Heading"));
-        grid.setRowSource(
-            openRows(cat.db, QStringLiteral("SELECT Title, Artist FROM Tracks WHERE ID <= 3 ORDER BY ID")));
+        grid.setRowSource(openRows(cat.db, tracks({QStringLiteral("Title"), QStringLiteral("Artist")},
+                                                  {{QStringLiteral("ID")}}, {QStringLiteral("ID <= 3"), {}})));
         grid.addItem(QStringLiteral("Added\tBy hand"), 99);
         QCOMPARE(grid.rows(), 5);
         QCOMPARE(gridCells(grid, 0), (QStringList{"Heading", ""}));
@@ -334,10 +360,11 @@ private slots:
         QFETCH(bool, lazy);
         Catalog cat;
         FlexGrid grid;
-        const QString sql = QStringLiteral("SELECT Title, Artist, Minutes FROM Tracks WHERE ID <= 2 ORDER BY ID");
+        const GridQuery query = tracks({QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Minutes")},
+                                       {{QStringLiteral("ID")}}, {QStringLiteral("ID <= 2"), {}});
         if (lazy) {
             grid.setCols(3);
-            grid.setRowSource(openRows(cat.db, sql));
+            grid.setRowSource(openRows(cat.db, query));
         } else {
             grid.addItem(QStringLiteral("Track 0001\tAmy\t1"));
             grid.addItem(QStringLiteral("Track 0002\tAmy\t2"));
@@ -391,15 +418,16 @@ private slots:
         DataControl week(nullptr, QStringLiteral("datWeek"));
         FlexGrid dateGrid;
         FlexGrid weekGrid;
-        date.bindGrid(&dateGrid, {QStringLiteral("ChartDate")});
+        date.bindGrid(&dateGrid);
         week.bindGrid(&weekGrid);
         date.setDatabaseName(cat.path);
         week.setDatabaseName(cat.path);
-        const QString where = QStringLiteral(" WHERE Artist = ? ORDER BY Title");
-        date.setGridQuery(QStringLiteral("SELECT Title, ChartDate FROM Tracks") + where, {QStringLiteral("Zed")});
+        const GridQuery::Criteria zed{QStringLiteral("Artist = ?"), {QStringLiteral("Zed")}};
+        const QList<GridQuery::Term> byTitle{{QStringLiteral("Title")}};
+        date.setGridQuery(tracks({QStringLiteral("Title"), QStringLiteral("ChartDate")}, byTitle, zed));
         QVERIFY(date.Refresh());
-        week.setGridQuery(QStringLiteral("SELECT Title, ChartWeek, ChartYear FROM Tracks") + where,
-                          {QStringLiteral("Zed")});
+        week.setGridQuery(
+            tracks({QStringLiteral("Title"), QStringLiteral("ChartWeek"), QStringLiteral("ChartYear")}, byTitle, zed));
         QVERIFY(week.RefreshAlong(date));
         QCOMPARE(date.gridRowCount(), 1000);
         QCOMPARE(week.gridRowCount(), 1000);
@@ -408,12 +436,12 @@ private slots:
         QCOMPARE(dateGrid.textMatrix(10, 0), weekGrid.textMatrix(10, 0));
         QCOMPARE(dateGrid.textMatrix(10, 1), QStringLiteral("03/05/1999"));
         // Rows of another order are read afresh, not taken over.
-        week.setGridQuery(QStringLiteral("SELECT Title FROM Tracks ORDER BY Title Desc"));
+        week.setGridQuery(tracks({QStringLiteral("Title")}, {{QStringLiteral("Title"), false}}));
         QVERIFY(week.RefreshAlong(date));
         QCOMPARE(week.gridRowCount(), 3000);
         QCOMPARE(weekGrid.textMatrix(1, 0), QStringLiteral("Track 3000"));
         // A source the engine refuses leaves the grid as it was and counts no rows.
-        date.setGridQuery(QStringLiteral("SELECT Title FROM Tracks ORDER BY ,"));
+        date.setGridQuery(tracks({QStringLiteral("Title")}, {{QStringLiteral(",")}}));
         QVERIFY(!date.Refresh());
         QCOMPARE(date.gridRowCount(), 0);
         QCOMPARE(dateGrid.rows(), 1001);
@@ -427,7 +455,7 @@ private slots:
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         grid.setCols(1);
-        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks ORDER BY ID")));
+        grid.setRowSource(openRows(cat.db, tracks({QStringLiteral("Title")}, {{QStringLiteral("ID")}})));
         grid.setFollowsKeyboard(true);
         grid.chooseRow(3);          // in view: no scroll
         QCOMPARE(grid.topRow(), 1); // the first row under the heading
@@ -447,9 +475,9 @@ private slots:
         grid.chooseRow(0);
         QVERIFY(!grid.selectionModel()->hasSelection());
         // Rows loaded afresh scroll at once, before the view has laid them out.
-        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks WHERE ID <= 5")));
+        grid.setRowSource(openRows(cat.db, tracks({QStringLiteral("Title")}, {}, {QStringLiteral("ID <= 5"), {}})));
         QCoreApplication::processEvents();
-        grid.setRowSource(openRows(cat.db, QStringLiteral("SELECT Title FROM Tracks ORDER BY ID Desc")));
+        grid.setRowSource(openRows(cat.db, tracks({QStringLiteral("Title")}, {{QStringLiteral("ID"), false}})));
         grid.setTopRow(2500);
         QCOMPARE(grid.topRow(), 2500);
     }

@@ -202,7 +202,7 @@ private slots:
         QVERIFY(w->grdWeek->isVisible());
         p.sortBy(QStringLiteral("Artist"), false);
         w->cmdSort->click();
-        QCOMPARE(w->OrderClause, QStringLiteral(" ORDER BY Artist Desc"));
+        QCOMPARE(w->OrderClause(), QStringLiteral(" ORDER BY Artist Desc"));
         QCOMPARE(gridRow(w->grdWeek, 0).mid(0, 2), (QStringList{"Track", "Artist*"}));
         // Artist contains "ANN", in any case: the order chosen stays, both layouts follow.
         selectTracks(p, QString(), QStringLiteral("ANN"), QStringLiteral("Contains"));
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(titles(w->grdDate), QStringList{"Don't Stop"});
         QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (1 Tracks)"));
         // "Begins with" bounds the title to a range of its index, then tests the pattern.
-        QCOMPARE(w->WhereParams,
+        QCOMPARE(w->WhereParams(),
                  (QVariantList{QStringLiteral("don't"), QStringLiteral("don'u"), QStringLiteral("don't*")}));
     }
 

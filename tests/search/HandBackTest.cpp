@@ -2,19 +2,28 @@
 #include "common/Asking.h"
 #include "common/TestMain.h"
 
+#include "platform/grid/GridDialogs.h"
 #include "search/frmFind.h"
 #include "search/frmSoundex.h"
 
 namespace {
 
 // Shows the dialog modally as its opener does, and returns it still loaded when it hid.
-Form *showModal(SearchFixture &p, const QString &dialog, const QString &tag, const SearchFixture::Script &script)
+Form *showModal(SearchFixture &p, const QString &dialog, const SearchFixture::Script &script)
 {
     if (dialog == QLatin1String(frmFind::kName))
         return p.showModalFor<Form>(FindRequest{FindRequest::List::AlbumsToLend}, script);
     if (dialog == QLatin1String(frmSoundex::kName))
         return p.showModalFor<Form>(SoundexRequest{SoundexRequest::Of::Artists}, script);
-    return p.showModal(dialog, tag, script);
+    if (dialog == QLatin1String(SortRequest::kWindow))
+        return p.showModalFor<Form>(SortRequest{SortRequest::Grid::Albums}, script);
+    if (dialog == QLatin1String(GridSearchRequest::kWindow))
+        return p.showModalFor<Form>(GridSearchRequest{}, script);
+    if (dialog == QLatin1String(AlbumSelectionRequest::kWindow))
+        return p.showModalFor<Form>(AlbumSelectionRequest{}, script);
+    if (dialog == QLatin1String(TrackSelectionRequest::kWindow))
+        return p.showModalFor<Form>(TrackSelectionRequest{}, script);
+    return p.showModalFor<Form>(ArtistSelectionRequest{}, script);
 }
 
 } // namespace
@@ -27,37 +36,34 @@ private slots:
     void everyWayOfLeavingHandsBackCancelled_data()
     {
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("design");
         QTest::addColumn<int>("way"); // 0 the button, 1 Esc, 2 the close box
         const struct
         {
-            const char *dialog, *tag, *button, *design;
-        } dialogs[] = {
-            {"frmAlbumSelect", nullptr, "cmdClose", "&Close"},  {"frmTrackSelect", nullptr, "cmdClose", "&Close"},
-            {"frmArtistSelect", nullptr, "cmdClose", "&Close"}, {"frmSort", "Albums", "cmdCancel", "&Cancel"},
-            {"frmSGrid", nullptr, "cmdCancel", "Cance&l"},      {"frmSoundex", nullptr, "cmdCancel", "Cance&l"},
-            {"frmFind", nullptr, "cmdCancel", "Cance&l"}};
+            const char *dialog, *button, *design;
+        } dialogs[] = {{"frmAlbumSelect", "cmdClose", "&Close"},  {"frmTrackSelect", "cmdClose", "&Close"},
+                       {"frmArtistSelect", "cmdClose", "&Close"}, {"frmSort", "cmdCancel", "&Cancel"},
+                       {"frmSGrid", "cmdCancel", "Cance&l"},      {"frmSoundex", "cmdCancel", "Cance&l"},
+                       {"frmFind", "cmdCancel", "Cance&l"}};
         for (const auto &d : dialogs)
             for (int way : {0, 1, 2})
                 QTest::addRow("%s %s", d.dialog,
                               way == 0   ? d.button
                               : way == 1 ? "Esc"
                                          : "close box")
-                    << d.dialog << (d.tag ? QString::fromLatin1(d.tag) : QString()) << d.button << d.design << way;
+                    << d.dialog << d.button << d.design << way;
     }
 
     void everyWayOfLeavingHandsBackCancelled()
     {
         QFETCH(QString, dialog);
-        QFETCH(QString, tag);
         QFETCH(QString, button);
         QFETCH(QString, design);
         QFETCH(int, way);
         SearchFixture p;
         QString captionWhenShown;
-        Form *d = showModal(p, dialog, tag, [&](Form *f) {
+        Form *d = showModal(p, dialog, [&](Form *f) {
             auto *b = f->findChild<QPushButton *>(button);
             captionWhenShown = b->text();
             if (way == 0)
@@ -71,11 +77,11 @@ private slots:
         QVERIFY(d); // hidden, never unloaded by itself: the opener reads it
         QVERIFY(d->isLoaded());
         QVERIFY(!d->host()->isVisible());
-        QCOMPARE(d->findChild<QPushButton *>(button)->text(), HandBack::kCancelled);
+        QCOMPARE(d->findChild<QPushButton *>(button)->text(), AnsweringDialog::kCancelled);
         QVERIFY(d->Unload()); // the opener's unload goes through
 
         // The next showing starts from the design state again.
-        Form *again = showModal(p, dialog, tag,
+        Form *again = showModal(p, dialog,
                                 [&](Form *f) { captionWhenShown = f->findChild<QPushButton *>(button)->text(); });
         QCOMPARE(captionWhenShown, design);
         QVERIFY(!again || !again->isLoaded() || again->Unload());

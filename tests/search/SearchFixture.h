@@ -7,8 +7,6 @@
 #include "common/TestWindows.h"
 
 #include "platform/forms/Asked.h"
-#include "platform/forms/HandBackDialog.h"
-#include "platform/forms/WindowRequest.h"
 #include "shell/SearchRequests.h"
 
 #include "mainwindow/frmMain.h"
@@ -73,18 +71,6 @@ struct SearchFixture : ProgramFixture, DialogScripts
             qWarning("the main window did not become active");
     }
 
-    // Shows a dialog modally as an opener does (with its tag, when it takes one) and
-    // returns it, still loaded when it hid itself.
-    Form *showModal(const QString &name, const QString &tag, const Script &script)
-    {
-        scripts[name] = script;
-        if (!tag.isNull())
-            return OpenWithRequest(name, {tag, QVariant()}, true);
-        QPointer<Form> dialog = Forms::runtime().get(name);
-        if (dialog)
-            dialog->ShowModal();
-        return dialog.data();
-    }
     // Shows the dialog that serves the request modally as an opener does and returns it,
     // still loaded when it hid itself, for the answer to be read.
     template<typename T, typename Request>
@@ -95,11 +81,6 @@ struct SearchFixture : ProgramFixture, DialogScripts
         if (dialog)
             dialog->ShowModal();
         return qobject_cast<T *>(dialog.data());
-    }
-    template<typename T> T *showModal(const QString &tag, const std::function<void(T *)> &script)
-    {
-        return qobject_cast<T *>(
-            showModal(QString::fromLatin1(T::kName), tag, [script](Form *f) { script(qobject_cast<T *>(f)); }));
     }
 
     // A record window opened from its Data Entry menu item.

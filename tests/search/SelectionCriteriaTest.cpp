@@ -11,6 +11,9 @@
 
 namespace {
 
+// The condition as a grid's statement writes it.
+QString whereText(const SqlCriteria &c) { return GridQuery{}.with(c).whereText(); }
+
 // Albums with the traits each criterion looks at; the IDs say which rows a selection keeps.
 const QString kAlbums = QStringLiteral(R"(
     INSERT INTO Albums (ID, Title, Artist, Category, Medium, Label, Producer, Engineer, Location, Loan, Chart,
@@ -46,10 +49,10 @@ class SelectionCriteriaTest : public QObject
     QList<qint64> ids(const QString &table, const SqlCriteria &c) const
     {
         QList<qint64> found;
-        const Result<Rows> r = m_db.query(QStringLiteral("SELECT ID FROM %1%2 ORDER BY ID").arg(table, c.where),
+        const Result<Rows> r = m_db.query(QStringLiteral("SELECT ID FROM %1%2 ORDER BY ID").arg(table, whereText(c)),
                                           c.params);
         if (!r.ok())
-            qWarning() << r.error().text << c.where;
+            qWarning() << r.error().text << whereText(c);
         for (const QVariantList &row : r->rows)
             found << row.value(0).toLongLong();
         return found;
@@ -151,12 +154,11 @@ private slots:
         s.position = {QStringLiteral("10"), QStringLiteral("Is lower than")};
         s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), QStringLiteral("06/98")};
         const SqlCriteria c = albumSelectionCriteria(s);
-        QCOMPARE(c.where, QStringLiteral(" WHERE jetlike(Title, ?) AND jetlike(Artist, ?) AND Category = ? COLLATE "
-                                         "NOCASE AND Loan <> 0 AND Chart > ? AND ChartDate >= ? AND ChartDate < ?"));
+        QCOMPARE(whereText(c),
+                 QStringLiteral(" WHERE jetlike(Title, ?) AND jetlike(Artist, ?) AND Category = ? COLLATE "
+                                "NOCASE AND Loan <> 0 AND Chart > ? AND ChartDate >= ? AND ChartDate < ?"));
         QCOMPARE(c.params, (QVariantList{QStringLiteral("*o'b*"), QStringLiteral("*smith"), QStringLiteral("Rock"),
                                          qint64(10), QStringLiteral("1998-01-01"), QStringLiteral("1998-07-01")}));
-        QCOMPARE(c.toMap().value(QStringLiteral("where")).toString(), c.where);
-        QCOMPARE(c.toMap().value(QStringLiteral("params")).toList(), c.params);
     }
 
     void albumSelectionPicksTheRows_data()
@@ -240,7 +242,7 @@ private slots:
         QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
         t.position.op = QStringLiteral("Is lower than"); // the album dialog's word means nothing here
         // The title's leading letters also bound it to a range of its index.
-        QCOMPARE(trackSelectionCriteria(t).where,
+        QCOMPARE(whereText(trackSelectionCriteria(t)),
                  QStringLiteral(" WHERE Title >= ? COLLATE NOCASE AND Title < ? COLLATE "
                                 "NOCASE AND jetlike(Title, ?) AND jetlike(Artist, ?)"));
 
@@ -251,7 +253,7 @@ private slots:
         QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), (QList<qint64>{1, 2}));
         a.category = QStringLiteral("rock");
         // A leading S bounds two ranges: the letter's and the long s's.
-        QCOMPARE(artistSelectionCriteria(a).where,
+        QCOMPARE(whereText(artistSelectionCriteria(a)),
                  QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? COLLATE NOCASE) OR (Artist >= ? "
                                 "COLLATE NOCASE AND Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
                                 "jetlike(PrimaryRole, ?) AND PrimaryCategory = ? COLLATE NOCASE"));
@@ -297,7 +299,7 @@ private slots:
         const SqlCriteria c = trackSelectionCriteria(t);
         QList<qint64> found;
         for (const QVariantList &row :
-             db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(c.where), c.params).value().rows)
+             db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(whereText(c)), c.params).value().rows)
             found << row.value(0).toLongLong();
         QCOMPARE(found, expected);
     }

@@ -19,12 +19,20 @@
 
 namespace {
 
-// The criteria as a grid reads them by name once the dialog has hidden.
+// The criteria a grid reads as the dialog's answer once the dialog has hidden: the
+// condition as the grid's statement writes it, and its values.
 QVariantMap handedBack(Form *dialog)
 {
-    QVariantMap criteria;
-    QMetaObject::invokeMethod(dialog, "SelectionCriteria", Q_RETURN_ARG(QVariantMap, criteria));
-    return criteria;
+    std::optional<GridQuery::Criteria> answer;
+    if (const auto *albums = dynamic_cast<const Answers<AlbumSelectionRequest> *>(dialog))
+        answer = albums->answer();
+    else if (const auto *tracks = dynamic_cast<const Answers<TrackSelectionRequest> *>(dialog))
+        answer = tracks->answer();
+    else if (const auto *artists = dynamic_cast<const Answers<ArtistSelectionRequest> *>(dialog))
+        answer = artists->answer();
+    const GridQuery::Criteria criteria = answer.value_or(GridQuery::Criteria{QStringLiteral("none"), {}});
+    return {{QStringLiteral("where"), GridQuery{}.with(criteria).whereText()},
+            {QStringLiteral("params"), criteria.params}};
 }
 
 const QString kExclamationTitle = QStringLiteral("SONDRILLA");
@@ -63,9 +71,9 @@ private slots:
                 cut << w->name() + QStringLiteral(" cboPosition over txtPosition");
             w->cmdClose->click();
         };
-        p.showModal<frmAlbumSelect>(QString(), check);
-        p.showModal<frmArtistSelect>(QString(), check);
-        p.showModal<frmTrackSelect>(QString(), check);
+        p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, check);
+        p.showModalFor<frmArtistSelect>(ArtistSelectionRequest{}, check);
+        p.showModalFor<frmTrackSelect>(TrackSelectionRequest{}, check);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
@@ -73,7 +81,7 @@ private slots:
     {
         SearchFixture p;
         QWidget *focus = nullptr;
-        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+        auto *d = p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, [&](frmAlbumSelect *w) {
             focus = QApplication::focusWidget();
             w->cmdOK->click();
         });
@@ -104,11 +112,12 @@ private slots:
     {
         SearchFixture p(QStringLiteral("INSERT INTO Albums (Title) VALUES ('x');"));
         QStringList cats, media, artistCats;
-        p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+        p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, [&](frmAlbumSelect *w) {
             cats = entries(w->cboCats);
             media = entries(w->cboMedium);
         });
-        p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) { artistCats = entries(w->cboCats); });
+        p.showModalFor<frmArtistSelect>(ArtistSelectionRequest{},
+                                        [&](frmArtistSelect *w) { artistCats = entries(w->cboCats); });
         QCOMPARE(cats, QStringList{"(none)"});
         QCOMPARE(media, QStringList{"(none)"});
         QCOMPARE(artistCats, QStringList{"(none)"});
@@ -125,13 +134,13 @@ private slots:
         )"));
         QStringList cats, media, artistCats;
         QString catShown, mediumShown, artistCatShown;
-        p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+        p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, [&](frmAlbumSelect *w) {
             cats = entries(w->cboCats);
             media = entries(w->cboMedium);
             catShown = w->cboCats->currentText();
             mediumShown = w->cboMedium->currentText();
         });
-        p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) {
+        p.showModalFor<frmArtistSelect>(ArtistSelectionRequest{}, [&](frmArtistSelect *w) {
             artistCats = entries(w->cboCats);
             artistCatShown = w->cboCats->currentText();
         });
@@ -145,7 +154,7 @@ private slots:
     void albumCriteriaReachTheGridAsTyped()
     {
         SearchFixture p;
-        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+        auto *d = p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, [&](frmAlbumSelect *w) {
             QTest::keyClicks(w->txtTitle, QStringLiteral(" blue "));
             QTest::keyClick(w->txtTitle, Qt::Key_Return); // to OK, not into the text
             QCOMPARE(QApplication::focusWidget(), w->cmdOK);
@@ -172,7 +181,7 @@ private slots:
     void clearedOperatorDropsItsCriterion()
     {
         SearchFixture p;
-        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+        auto *d = p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, [&](frmAlbumSelect *w) {
             w->txtTitle->setText(QStringLiteral("Blue"));
             w->cboTitleCriteria->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w->cboTitleCriteria, Qt::Key_Backspace); // the whole text, not a character
@@ -193,7 +202,7 @@ private slots:
     {
         SearchFixture p;
         QString text;
-        p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+        p.showModalFor<frmTrackSelect>(TrackSelectionRequest{}, [&](frmTrackSelect *w) {
             w->txtPosition->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(w->txtPosition, QStringLiteral("0a1"));
             text = w->txtPosition->text();
@@ -211,7 +220,7 @@ private slots:
     void chartDateBoxesFollowTheMaskAndTheOperator()
     {
         SearchFixture p;
-        p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+        p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, [&](frmAlbumSelect *w) {
             w->txtChartDate->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w->txtChartDate, Qt::Key_Return); // empty: on to OK
             QCOMPARE(QApplication::focusWidget(), w->cmdOK);
@@ -319,7 +328,7 @@ private slots:
         SearchFixture p;
         bool stayed = false;
         QWidget *focus = nullptr;
-        auto *d = p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+        auto *d = p.showModalFor<frmTrackSelect>(TrackSelectionRequest{}, [&](frmTrackSelect *w) {
             w->cboDate->selectMatching(op);
             w->txtChartDate->setText(from);
             w->txtChartDate->setFocus(Qt::TabFocusReason); // opens the to box for "Is between"
@@ -355,7 +364,7 @@ private slots:
         SearchFixture p;
         bool visible = false;
         QWidget *focus = nullptr;
-        auto *d = p.showModal<frmAlbumSelect>(QString(), [&](frmAlbumSelect *w) {
+        auto *d = p.showModalFor<frmAlbumSelect>(AlbumSelectionRequest{}, [&](frmAlbumSelect *w) {
             for (QLineEdit *box : {w->txtTitle, w->txtArtist, w->txtLabel, w->txtProducer, w->txtEngineer,
                                    w->txtLocation, w->txtPosition})
                 box->setText(QStringLiteral("1"));
@@ -394,7 +403,7 @@ private slots:
     {
         SearchFixture p;
         QWidget *focus = nullptr;
-        auto *d = p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+        auto *d = p.showModalFor<frmTrackSelect>(TrackSelectionRequest{}, [&](frmTrackSelect *w) {
             focus = QApplication::focusWidget();
             QTest::keyClicks(w->cboTitleCriteria, QStringLiteral("c")); // whole text selected on entry
             QCOMPARE(w->cboTitleCriteria->currentText(), QStringLiteral("Contains"));
@@ -418,7 +427,7 @@ private slots:
                  2); // "Orinoco Flow" on two albums
 
         // Cancel clears without moving the focus, and the next showing is fresh.
-        d = p.showModal<frmTrackSelect>(QString(), [&](frmTrackSelect *w) {
+        d = p.showModalFor<frmTrackSelect>(TrackSelectionRequest{}, [&](frmTrackSelect *w) {
             QCOMPARE(w->txtTitle->text(), QString());
             QCOMPARE(w->cboTitleCriteria->currentText(), QStringLiteral("Begins with"));
             w->txtArtist->setFocus(Qt::TabFocusReason);
@@ -437,7 +446,7 @@ private slots:
         SearchFixture p;
         QWidget *focus = nullptr;
         QStringList cats;
-        auto *d = p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) {
+        auto *d = p.showModalFor<frmArtistSelect>(ArtistSelectionRequest{}, [&](frmArtistSelect *w) {
             focus = QApplication::focusWidget();
             cats = entries(w->cboCats);
             QTest::keyClick(focus, Qt::Key_Return);
@@ -449,7 +458,7 @@ private slots:
         QVERIFY(handedBack(d).value(QStringLiteral("where")).toString().isEmpty());
         d->Unload();
 
-        d = p.showModal<frmArtistSelect>(QString(), [&](frmArtistSelect *w) {
+        d = p.showModalFor<frmArtistSelect>(ArtistSelectionRequest{}, [&](frmArtistSelect *w) {
             w->txtRole->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(w->txtRole, QStringLiteral(" singer"));
             QTest::keyClick(w->txtRole, Qt::Key_Return);

@@ -7,6 +7,8 @@
 
 #include <QRadioButton>
 
+Q_DECLARE_METATYPE(SortRequest::Grid)
+
 class SortAndGridSearchTest : public QObject
 {
     Q_OBJECT
@@ -14,22 +16,23 @@ class SortAndGridSearchTest : public QObject
 private slots:
     void sortKeysFollowTheOpener_data()
     {
-        QTest::addColumn<QString>("tag");
+        QTest::addColumn<SortRequest::Grid>("grid");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("Albums") << "Albums"
+        QTest::newRow("Albums") << SortRequest::Grid::Albums
                                 << QStringList{"Album", "Artist", "Category", "Chart Date",       "Chart Position",
                                                "ID",    "Medium", "Rating",   "Replacement Cost", "Year Released"};
-        QTest::newRow("Artists") << "Artists" << QStringList{"AKA", "Artist", "Category", "Definition", "Role"};
-        QTest::newRow("Tracks") << "Tracks" << QStringList{"Artist", "Chart Date", "Chart Position", "Title"};
-        QTest::newRow("anything else") << "Loans" << QStringList{};
+        QTest::newRow("Artists") << SortRequest::Grid::Artists
+                                 << QStringList{"AKA", "Artist", "Category", "Definition", "Role"};
+        QTest::newRow("Tracks") << SortRequest::Grid::Tracks
+                                << QStringList{"Artist", "Chart Date", "Chart Position", "Title"};
     }
 
     void sortKeysFollowTheOpener()
     {
-        QFETCH(QString, tag);
+        QFETCH(SortRequest::Grid, grid);
         QFETCH(QStringList, keys);
         SearchFixture p;
-        auto *d = p.showModal<frmSort>(tag, [](frmSort *w) { w->cmdOK->click(); });
+        auto *d = p.showModalFor<frmSort>(SortRequest{grid}, [](frmSort *w) { w->cmdOK->click(); });
         QVERIFY(d && d->isLoaded());
         QCOMPARE(entries(d->cboSort1), keys);
         QCOMPARE(d->cboSort1->currentText(), keys.value(0)); // an empty key when there is none
@@ -41,7 +44,7 @@ private slots:
     void sortHandsBackKeyAndDirection()
     {
         SearchFixture p;
-        auto *d = p.showModal<frmSort>(QStringLiteral("Albums"), [](frmSort *w) {
+        auto *d = p.showModalFor<frmSort>(SortRequest{SortRequest::Grid::Albums}, [](frmSort *w) {
             QTest::keyClick(w->cboSort1, Qt::Key_F2);
             QTest::keyClicks(w->cboSort1, QStringLiteral("c"));
             QCOMPARE(w->cboSort1->currentText(), QStringLiteral("Category"));

@@ -242,11 +242,7 @@ void DataControl::endEntry()
     showCurrent();
 }
 
-void DataControl::bindGrid(FlexGrid *grid, const QStringList &dateFields)
-{
-    m_grid = grid;
-    m_gridDates = dateFields;
-}
+void DataControl::bindGrid(FlexGrid *grid) { m_grid = grid; }
 
 int DataControl::gridRowCount() const { return m_gridRows ? m_gridRows->rowCount() : 0; }
 
@@ -276,28 +272,27 @@ Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
     // takes the count: counting first spares the view a second reset on every row.
     const auto counting = m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First
                                                               : OrderedIds::Counting::Later;
-    const auto rows = QueryRowSource::open(m_db, m_gridSql, m_gridParams, m_gridDates, sameRows, counting,
-                                           earlier.get());
+    const auto rows = QueryRowSource::open(m_db, m_gridQuery, sameRows, counting, earlier.get());
     if (!rows)
         return rows.error();
     showGridRows(*rows);
     return {};
 }
 
-Result<bool> DataControl::RefreshUnlessEmpty(const QString &sql, const QVariantList &params)
+Result<bool> DataControl::RefreshUnlessEmpty(const GridQuery &query)
 {
     if (!m_grid)
         return false;
     const Result<Database> db = Database::open(m_databaseName);
     if (!db)
         return db.error();
-    const auto rows = QueryRowSource::open(*db, sql, params, m_gridDates);
+    const auto rows = QueryRowSource::open(*db, query);
     if (!rows)
         return rows.error();
     if ((*rows)->rowCount() == 0)
         return false;
     m_db = *db;
-    setGridQuery(sql, params);
+    setGridQuery(query);
     showGridRows(*rows);
     return true;
 }

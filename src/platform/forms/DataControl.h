@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/GridQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Result.h"
 
@@ -31,13 +32,9 @@ public:
     QString databaseName() const { return m_databaseName; }
     // The rows the record set opens on, as the store that owns them gives them.
     void setRecordSource(const RecordSource &source) { m_source = source; }
-    // A bound grid's rows: the SELECT text a grid builds from its selection and its order,
-    // with the values of its "?" marks.
-    void setGridQuery(const QString &sql, const QVariantList &params = {})
-    {
-        m_gridSql = sql;
-        m_gridParams = params;
-    }
+    // A bound grid's rows: its columns, its selection with the values bound, and its order.
+    void setGridQuery(GridQuery query) { m_gridQuery = std::move(query); }
+    const GridQuery &gridQuery() const { return m_gridQuery; }
 
     // How what is typed for a field reaches it, where not straight from its control.
     struct Typing
@@ -59,14 +56,14 @@ public:
 
     // A grid bound to the control shows its grid query: every Refresh puts the query's
     // column names in the heading row and its rows under it, one row per record, read
-    // lazily as they come into view (the fields of dateFields shown dd/MM/yyyy). The record
+    // lazily as they come into view (its date columns shown dd/MM/yyyy). The record
     // set is not opened for a bound grid; gridRowCount() counts its rows. A refresh that
     // fails leaves the grid as it was and counts no rows.
     //
     // A refresh shows the first rows without counting them all: on a large table the count
     // costs more than the screen. The grid counts them once it has shown them (or when
     // anyone asks for their number), and RowsCounted tells when.
-    void bindGrid(FlexGrid *grid, const QStringList &dateFields = {});
+    void bindGrid(FlexGrid *grid);
     int gridRowCount() const;
     // Whether the grid's rows are still to be counted; the rows known meanwhile (0 only
     // when there is none).
@@ -80,7 +77,7 @@ public:
     // grid counts them: true. Otherwise the grid, its query and its count stay as they
     // were, and the answer is false (no rows) or the engine's error (the query could not
     // be read: no rows is not what it found).
-    Result<bool> RefreshUnlessEmpty(const QString &sql, const QVariantList &params);
+    Result<bool> RefreshUnlessEmpty(const GridQuery &query);
 
     // Opens (again) the record set on its first row; the engine's error when the file or
     // the source cannot be opened (the record set is then closed).
@@ -166,8 +163,6 @@ private:
     Outcome refreshGrid(const QueryRowSource *sameRows);
     void showGridRows(const std::shared_ptr<QueryRowSource> &rows);
     QPointer<FlexGrid> m_grid;
-    QString m_gridSql;
-    QVariantList m_gridParams;
-    QStringList m_gridDates;
+    GridQuery m_gridQuery;
     std::shared_ptr<QueryRowSource> m_gridRows;
 };

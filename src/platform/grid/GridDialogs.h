@@ -1,26 +1,27 @@
 #pragma once
 
+#include "platform/db/GridQuery.h"
+
 #include <QString>
 #include <QStringList>
 
-// The dialogs a grid window opens to order its rows and to search a column, as the grid
-// windows see them. Each hands its answer back as a value, so that the opener names none of
-// its controls: the opener reads the answer once the modal show has returned without a
-// cancellation, then unloads the dialog.
+// The dialogs a grid window opens to order its rows, to search a column and to select its
+// rows, as the grid windows see them: each takes a request of its own type and answers it
+// with a value (Asked.h), so that the opener names none of its controls.
 
-// The key chosen from the opener's list, and the direction.
+// The key chosen from the grid's list, and the direction.
 struct SortChoice
 {
     QString key;
     bool ascending = true;
 };
 
-class SortDialog
+// The sort dialog, for one grid's keys.
+struct SortRequest
 {
-public:
-    static constexpr const char *kName = "frmSort";
-    virtual ~SortDialog() = default;
-    virtual SortChoice chosenOrder() const = 0;
+    static constexpr const char *kWindow = "frmSort";
+    enum class Grid { Albums, Artists, Tracks } grid;
+    using Answer = SortChoice;
 };
 
 // The column chosen and the value typed.
@@ -30,13 +31,30 @@ struct GridSearch
     QString text;
 };
 
-class GridSearchDialog
+// The grid search dialog: the columns it offers, in the opener's order with the one at
+// index 1 chosen, and its caption.
+struct GridSearchRequest
 {
-public:
-    static constexpr const char *kName = "frmSGrid";
-    virtual ~GridSearchDialog() = default;
-    // Before it is shown: the columns it offers, in the opener's order with the one at
-    // index 1 chosen, and its caption.
-    virtual void offer(const QStringList &fields, const QString &caption) = 0;
-    virtual GridSearch searched() const = 0;
+    static constexpr const char *kWindow = "frmSGrid";
+    QStringList items;
+    QString caption;
+    using Answer = GridSearch;
+};
+
+// The selection dialogs: each answers the criteria chosen, a condition on its grid's table
+// with its values bound.
+struct AlbumSelectionRequest
+{
+    static constexpr const char *kWindow = "frmAlbumSelect";
+    using Answer = GridQuery::Criteria;
+};
+struct TrackSelectionRequest
+{
+    static constexpr const char *kWindow = "frmTrackSelect";
+    using Answer = GridQuery::Criteria;
+};
+struct ArtistSelectionRequest
+{
+    static constexpr const char *kWindow = "frmArtistSelect";
+    using Answer = GridQuery::Criteria;
 };

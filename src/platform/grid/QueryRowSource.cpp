@@ -7,8 +7,6 @@
 
 #include <QRegularExpression>
 
-#include <optional>
-
 bool gridTextMatches(const QString &cell, const QString &sought, GridMatch how)
 {
     if (how == GridMatch::Exact)
@@ -28,6 +26,7 @@ int GridRowSource::findRow(int from, int col, const QString &sought, GridMatch h
 
 namespace {
 
+// The columns of a list the program wrote itself, one by one ("ID, Title, Artist").
 QStringList splitTopLevel(const QString &text)
 {
     QStringList parts;
@@ -39,85 +38,6 @@ QStringList splitTopLevel(const QString &text)
     }
     parts << text.mid(start).trimmed();
     return parts;
-}
-
-// A query the id pass can serve: one table, an optional WHERE, an optional ORDER BY.
-struct SimpleSelect
-{
-    QString projection;
-    QString table;
-    QString where; // "WHERE ..." or empty
-    QStringList order;
-};
-
-std::optional<SimpleSelect> parseSimple(const QString &text)
-{
-    static const QRegularExpression head(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tableRest(QStringLiteral("^\\[?([A-Za-z_]\\w*)\\]?(.*)$"),
-                                              QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression orderBy(QStringLiteral("^ORDER\\s+BY\\s+(.+)$"),
-                                            QRegularExpression::CaseInsensitiveOption
-                                                | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression grouped(
-        QStringLiteral("^DISTINCT\\b|\\b(count|sum|avg|min|max|total|group_concat)\\s*\\("),
-        QRegularExpression::CaseInsensitiveOption);
-    QString sql = text.trimmed();
-    if (sql.endsWith(u';'))
-        sql.chop(1);
-    const auto h = head.match(sql);
-    const int fromAt = findTopLevel(sql, QStringLiteral("FROM"));
-    if (!h.hasMatch() || fromAt < 0)
-        return std::nullopt;
-    SimpleSelect s;
-    s.projection = sql.mid(h.capturedEnd(), fromAt - h.capturedEnd()).trimmed();
-    const auto t = tableRest.match(sql.mid(fromAt + 4).trimmed());
-    if (s.projection.isEmpty() || grouped.match(s.projection).hasMatch() || !t.hasMatch())
-        return std::nullopt;
-    s.table = t.captured(1);
-    const QString rest = t.captured(2).trimmed();
-    for (const char *kw : {"JOIN", "GROUP", "HAVING", "UNION", "LIMIT", "EXCEPT", "INTERSECT", "WINDOW"})
-        if (findTopLevel(rest, QLatin1String(kw)) >= 0)
-            return std::nullopt;
-    const int orderAt = findTopLevel(rest, QStringLiteral("ORDER"));
-    s.where = (orderAt >= 0 ? rest.left(orderAt) : rest).trimmed();
-    if (findTopLevel(s.where, QStringLiteral(",")) >= 0
-        || (!s.where.isEmpty() && findTopLevel(s.where, QStringLiteral("WHERE")) != 0))
-        return std::nullopt; // several tables, or an alias
-    if (orderAt >= 0) {
-        const auto o = orderBy.match(rest.mid(orderAt).trimmed());
-        if (!o.hasMatch())
-            return std::nullopt;
-        s.order = splitTopLevel(o.captured(1));
-    }
-    return s;
-}
-
-// Each column's expression and its name ("AlbumTitle As Album": AlbumTitle, Album).
-void splitProjection(const QString &projection, QStringList &expressions, QStringList &aliases)
-{
-    static const QRegularExpression aliased(QStringLiteral("^(.+?)\\s+AS\\s+\\[?(\\w+)\\]?$"),
-                                            QRegularExpression::CaseInsensitiveOption
-                                                | QRegularExpression::DotMatchesEverythingOption);
-    for (const QString &item : splitTopLevel(projection)) {
-        const auto m = aliased.match(item);
-        expressions << (m.hasMatch() ? m.captured(1).trimmed() : item);
-        aliases << (m.hasMatch() ? m.captured(2) : QString());
-    }
-}
-
-// An ORDER BY term that names a column alias sorts by what the alias stands for, as it
-// does in the whole query; the id pass selects no aliases, so it is spelt out there.
-QString resolveAlias(const QString &term, const QStringList &expressions, const QStringList &aliases)
-{
-    static const QRegularExpression word(QStringLiteral("^\\[?(\\w+)\\]?(\\s+(ASC|DESC))?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const auto m = word.match(term);
-    if (!m.hasMatch())
-        return term;
-    for (int i = 0; i < aliases.size(); ++i)
-        if (aliases[i].compare(m.captured(1), Qt::CaseInsensitive) == 0)
-            return expressions[i] + m.captured(2);
-    return term;
 }
 
 } // namespace
@@ -181,38 +101,44 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::withColumns(const Databa
     return s;
 }
 
-QStringList QueryRowSource::takeExpressions(const QString &projection)
+void QueryRowSource::takeExpressions(const QStringList &expressions)
 {
-    QStringList aliases;
-    splitProjection(projection, m_expressions, aliases);
+    m_expressions = expressions;
     if (m_expressions.size() != m_names.size())
-        m_expressions = m_names; // "*" and the like: each column by its name
-    return aliases;
+        m_expressions = m_names; // "*": each column by its name
 }
 
-Result<std::shared_ptr<QueryRowSource>>
-QueryRowSource::open(const Database &db, const QString &sql, const QVariantList &params, const QStringList &dateColumns,
-                     const QueryRowSource *sameRows, OrderedIds::Counting counting, const QueryRowSource *earlier)
+Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db, const GridQuery &query,
+                                                             const QueryRowSource *sameRows,
+                                                             OrderedIds::Counting counting,
+                                                             const QueryRowSource *earlier)
 {
-    auto opened = withColumns(db, sql, dateColumns);
+    const QString sql = query.sql();
+    auto opened = withColumns(db, sql, query.dateColumns());
     if (!opened)
         return opened;
     const std::shared_ptr<QueryRowSource> s = *opened;
-    // A query the id pass cannot run is read whole, which is always right, only slower.
-    const auto parsed = parseSimple(sql);
-    if (parsed) {
-        RecordSource source;
-        source.columns = parsed->projection;
-        source.table = parsed->table;
-        source.where = parsed->where.mid(5).trimmed(); // past "WHERE"
-        source.params = params;
-        const QStringList aliases = s->takeExpressions(parsed->projection);
-        for (const QString &term : parsed->order)
-            source.order << resolveAlias(term, s->m_expressions, aliases);
-        // A failure here is no failure of the query: the whole read decides.
-        if (s->openPaged(source, sameRows, counting, earlier))
-            return s;
-    }
+    QStringList expressions;
+    for (const GridQuery::Column &c : query.columns)
+        expressions << c.column;
+    s->takeExpressions(expressions);
+    // A failure here is no failure of the query: the whole read decides, which is always
+    // right, only slower.
+    if (s->openPaged(query.source(), sameRows, counting, earlier))
+        return s;
+    s->m_query.params = query.criteria.params;
+    if (const Outcome read = s->openWhole(sql); !read)
+        return read.error();
+    return s;
+}
+
+Result<std::shared_ptr<QueryRowSource>> QueryRowSource::readWhole(const Database &db, const QString &sql,
+                                                                  const QVariantList &params)
+{
+    auto opened = withColumns(db, sql, {});
+    if (!opened)
+        return opened;
+    const std::shared_ptr<QueryRowSource> s = *opened;
     s->m_query.params = params;
     if (const Outcome read = s->openWhole(sql); !read)
         return read.error();
@@ -227,7 +153,7 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db,
     if (!opened)
         return opened;
     const std::shared_ptr<QueryRowSource> s = *opened;
-    s->takeExpressions(source.columnList());
+    s->takeExpressions(splitTopLevel(source.columnList()));
     if (const Outcome paged = s->openPaged(source); !paged)
         return paged.error();
     return s;

@@ -4,6 +4,7 @@
 #include "OrderedIds.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/GridQuery.h"
 #include "platform/db/RecordSource.h"
 
 #include <list>
@@ -13,25 +14,27 @@
 
 // The rows of an SQL query over one table, for a lazy grid or list. Opening counts the
 // rows and reads the ids of the first few thousand in order (OrderedIds); the rows in
-// view are then read a page at a time by their ids. A query that cannot be cut up so
-// (grouping, a view, joins of its own) is read whole once.
+// view are then read a page at a time by their ids. A statement of its own (grouping,
+// joins) is read whole once.
 //
 // The row's value is its row id, which is the record's ID in every catalogue table.
 class QueryRowSource : public GridRowSource
 {
 public:
-    // Opens the rows of `sql` with its "?" values; the columns named in dateColumns hold
-    // stored dates and are shown day-first. The engine's error when the query fails.
-    // `sameRows`, when given, is a source just opened over the same table, WHERE, ORDER BY
-    // and values: its row ids are shared instead of being read again, and their count with
-    // them. Counting::Later opens on the first rows and counts the rest when asked
-    // (OrderedIds). `earlier`, when given, is the source the rows are opened in place of:
-    // its count is taken over where it still holds.
+    // Opens the rows of a grid's query; its date columns are shown day-first. The engine's
+    // error when the query fails. `sameRows`, when given, is a source just opened over the
+    // same table, condition, order and values: its row ids are shared instead of being read
+    // again, and their count with them. Counting::Later opens on the first rows and counts
+    // the rest when asked (OrderedIds). `earlier`, when given, is the source the rows are
+    // opened in place of: its count is taken over where it still holds.
     [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>>
-    open(const Database &db, const QString &sql, const QVariantList &params, const QStringList &dateColumns,
-         const QueryRowSource *sameRows = nullptr, OrderedIds::Counting counting = OrderedIds::Counting::First,
-         const QueryRowSource *earlier = nullptr);
-    // The same for rows given in their parts: the columns of one table's rows (with columns
+    open(const Database &db, const GridQuery &query, const QueryRowSource *sameRows = nullptr,
+         OrderedIds::Counting counting = OrderedIds::Counting::First, const QueryRowSource *earlier = nullptr);
+    // The rows of a statement of its own (grouping, joins), with its "?" values, read whole
+    // once. The engine's error when it fails.
+    [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>> readWhole(const Database &db, const QString &sql,
+                                                                           const QVariantList &params = {});
+    // The rows given in their parts: the columns of one table's rows (with columns
     // of tables joined to it on their key), under a condition on that table, in an order
     // of its columns.
     [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>> open(const Database &db, const RecordSource &source,
@@ -67,8 +70,8 @@ private:
     // error when the database is not open or the SQL names no columns.
     static Result<std::shared_ptr<QueryRowSource>> withColumns(const Database &db, const QString &sql,
                                                                const QStringList &dateColumns);
-    // Takes each column's expression from the projection; gives the columns' aliases.
-    QStringList takeExpressions(const QString &projection);
+    // What each column selects, for a scan of one column.
+    void takeExpressions(const QStringList &expressions);
     Outcome openPaged(const RecordSource &source, const QueryRowSource *sameRows = nullptr,
                       OrderedIds::Counting counting = OrderedIds::Counting::First,
                       const QueryRowSource *earlier = nullptr);
