@@ -10,7 +10,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
 #include "records/DateCalendar.h"
@@ -18,6 +17,7 @@
 #include "records/RecordRequests.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
+#include "shell/MediaRequest.h"
 #include "stores/AlbumStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
@@ -187,14 +187,12 @@ void frmAlbumEntry::makeButtons()
     cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("\u262F"), QString(), 4080, 3225, 315, 315); // yin-yang
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
-    const auto media = [this](const char *tag) {
-        return [this, tag] {
-            OpenWithRequest(QStringLiteral("frmMultimedia"), {QString::fromLatin1(tag), shownId(), txtTitle->text()});
-        };
+    const auto media = [this](MediaRequest::Kind kind) {
+        return [this, kind] { Open(MediaRequest{kind, requestedRecord(shownId()), txtTitle->text()}); };
     };
-    connect(cmdSample, &QPushButton::clicked, this, media("AlbumsSound"));
-    connect(cmdPhoto, &QPushButton::clicked, this, media("AlbumsPhoto"));
-    connect(cmdVideo, &QPushButton::clicked, this, media("AlbumsVideo"));
+    connect(cmdSample, &QPushButton::clicked, this, media(MediaRequest::Kind::AlbumsSound));
+    connect(cmdPhoto, &QPushButton::clicked, this, media(MediaRequest::Kind::AlbumsPhoto));
+    connect(cmdVideo, &QPushButton::clicked, this, media(MediaRequest::Kind::AlbumsVideo));
     // One instance, served the album shown here.
     connect(cmdMusicians, &QPushButton::clicked, this,
             [this] { Open(AlbumMusiciansRequest{requestedRecord(shownId())}); });

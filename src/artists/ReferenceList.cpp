@@ -5,6 +5,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
+#include "records/CommandButtons.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,11 +27,15 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
                                      + QStringLiteral(" could not be deleted.\n%1")}),
       m_texts(texts)
 {
-    cmdAdd = Controls::button(this, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", texts.deleteTip, buttonLeft, 600);
-    cmdConfirm = Controls::button(this, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050);
-    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop);
+    using B = CommandButtons::Button<ReferenceList>;
+    const B commands[] = {
+        {&ReferenceList::cmdAdd, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150},
+        {&ReferenceList::cmdDelete, "cmdDelete", "&Delete", texts.deleteTip, buttonLeft, 600},
+        {&ReferenceList::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050},
+        {&ReferenceList::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500},
+        {&ReferenceList::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop},
+    };
+    CommandButtons::make(this, commands);
 }
 
 RecordWindow::Shown ReferenceList::shownRows(const QString &table)

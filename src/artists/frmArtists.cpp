@@ -2,15 +2,17 @@
 
 #include "ArtistRules.h"
 #include "frmAlbumList.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "records/CommandButtons.h"
 #include "records/NotesList.h"
+#include "records/RecordRequests.h"
 #include "shell/AppState.h"
+#include "shell/MediaRequest.h"
 #include "stores/ArtistStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
@@ -86,8 +88,7 @@ frmArtists::frmArtists()
                   {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())
-            OpenWithRequest(QStringLiteral("frmMultimedia"),
-                            {QStringLiteral("ArtistsPhoto"), shownId(), txtName->text()});
+            Open(MediaRequest{MediaRequest::Kind::ArtistsPhoto, requestedRecord(shownId()), txtName->text()});
     });
 }
 

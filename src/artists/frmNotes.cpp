@@ -13,6 +13,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/text/BidiText.h"
+#include "records/CommandButtons.h"
 #include "records/NotesList.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
@@ -81,19 +82,15 @@ QSize frmNotes::sizeHint() const { return Twips::size(kClientWidth, 4710); }
 
 void frmNotes::buildControls()
 {
-    cmdAdd = Controls::button(this, "cmdAdd", "&Add", " Use to Add a New Note ", 5625, 150, 1455, 360);
-    cmdEdit = Controls::button(this, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Note ", 5625, 600, 1455,
-                               360);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050,
-                                 1455, 360);
-    cmdConfirm = Controls::button(this, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500, 1455,
-                                  360);
-    cmdCancel = Controls::button(this, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5625, 1950, 1455, 360);
-    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 3450, 150, 360);
-    cmdFirst = moves.first;
-    cmdPrevious = moves.previous;
-    cmdNext = moves.next;
-    cmdLast = moves.last;
+    using B = CommandButtons::Button<frmNotes>;
+    static constexpr B kCommands[] = {
+        {&frmNotes::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Note ", 5625, 150},
+        {&frmNotes::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Note ", 5625, 600},
+        {&frmNotes::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050},
+        {&frmNotes::cmdConfirm, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500},
+        {&frmNotes::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5625, 1950},
+    };
+    CommandButtons::make(this, kCommands, {3450, 150, 360});
 
     Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 750, 600, 195, true));
     txtNote = new QPlainTextEdit(this);
@@ -118,7 +115,9 @@ void frmNotes::buildControls()
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
     place(lstNotes, 3020, 75, 2415, 1425);
-    cmdClose = Controls::button(fraData, "cmdClose", "&Close", " Use to Close this Screen ", 5625, 1160, 1455, 360);
+    static constexpr B kClose[] = {
+        {&frmNotes::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 5625, 1160}};
+    CommandButtons::make(this, fraData, kClose);
     QPalette face = lstNotes->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     lstNotes->setPalette(face);

@@ -6,11 +6,8 @@
 #include "frmDBUpdate.h"
 #include "frmOptions.h"
 #include "platform/filelists/PickFile.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/WindowRequest.h"
-#include "shell/AppState.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -19,23 +16,8 @@ template<typename T> void registerWindow(Forms &forms)
     forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
 }
 
-// The shared file picker is the catalogue chooser shown for the opener's tag.
-QString pickWithChooser(const QString &tag, const QString &caption, const QString &pattern, const QString &label)
-{
-    // The dialog takes the tag as it loads.
-    QPointer<frmDBPath> picker = qobject_cast<frmDBPath *>(
-        LoadWithRequest(QString::fromLatin1(frmDBPath::kName), {tag, QVariant()}));
-    if (!picker)
-        return QString();
-    picker->askFor(caption, App().ProgramFolder, pattern, label);
-    picker->ShowModal();
-    // Closed without a choice: the dialog is gone already and nothing was chosen.
-    if (!picker || !picker->isLoaded())
-        return QString();
-    const QString chosen = picker->chosenPath();
-    picker->Unload();
-    return chosen;
-}
+// The shared file picker is the catalogue chooser asked for the opener's kind of file.
+std::optional<QString> pickWithChooser(const PickerKind &kind) { return Ask(CatalogPathRequest{&kind}); }
 
 } // namespace
 

@@ -19,10 +19,6 @@
 
 namespace {
 
-const QStringList kPickerTags{"AlbumsPhoto", "AlbumsSound", "AlbumsVideo", "ArtistsPhoto", "TracksSound",
-                              "TracksVideo", "Wave",        "VideoPlayer", "Inlay",        "CDInlay"};
-const QStringList kQuizTags{"Quiz", "QuizMaker", "Scoreboard"};
-
 // A fixed single border adds this much to the inner width.
 constexpr int kBorderTwips = 90;
 constexpr int kClientHeight = 3990;
@@ -61,32 +57,29 @@ frmDBPath::frmDBPath() : FileListDialog(QString::fromLatin1(kName), QStringLiter
     Controls::tabChain({File1, Drive1, Dir1, txtPath, cmdOK, cmdCancel, cmdClose});
 }
 
-void frmDBPath::serveRequest(const WindowRequest &request)
+void frmDBPath::serve(const CatalogPathRequest &request)
 {
-    if (!isLoaded() && !request.callerTag.isEmpty())
-        m_tag = request.callerTag;
-}
-
-void frmDBPath::askFor(const QString &caption, const QString &folder, const QString &pattern, const QString &kind)
-{
-    setCaption(caption);
-    startIn(folder);
-    File1->setPattern(pattern);
-    lblPath->setText(kind);
-    lblPath->adjustSize();
+    if (!isLoaded())
+        m_picker = request.picker;
 }
 
 void frmDBPath::Form_Load()
 {
     // The inlay designers show the preview beside the lists, with the buttons under it;
     // every other opener gets the narrow window without it.
-    if (m_tag == QLatin1String("CDInlay") || m_tag == QLatin1String("Inlay")) {
+    if (m_picker && m_picker->preview) {
         setFixedClientSizeTwips(10515 - kBorderTwips, kClientHeight);
         place(pnlButtons, 5475, 3525, 4815, 390);
     } else {
         setFixedClientSizeTwips(6495 - kBorderTwips, kClientHeight);
     }
     startIn(App().ProgramFolder);
+    if (m_picker) {
+        setCaption(QString::fromLatin1(m_picker->caption));
+        File1->setPattern(QString::fromLatin1(m_picker->pattern));
+        lblPath->setText(QString::fromLatin1(m_picker->label));
+        lblPath->adjustSize();
+    }
     File1->setFocus();
     CenterForm(this);
 }
@@ -103,21 +96,28 @@ void frmDBPath::fileClicked(const QString &folder, const QString &fileName)
 
 void frmDBPath::cmdOK_Click()
 {
-    if (kPickerTags.contains(m_tag)) {
-        Hide(); // the opener reads the path box; the file is not looked into
+    const QString path = chosenPath();
+    const bool quiz = m_picker && m_picker->takes == PickerKind::Takes::QuizFile;
+    if (m_picker && !quiz) {
+        choose(path); // any file of the pattern: the file is not looked into
         return;
     }
-    const QString path = chosenPath();
     if (path.isEmpty())
         return;
-    if ((kQuizTags.contains(m_tag) || m_tag == QLatin1String("ChangeDB")) && !CatalogFiles::isKeepablePath(path)) {
+    if (!CatalogFiles::isKeepablePath(path)) {
         MsgBox(CatalogFiles::kPathWithLineBreak, Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    if (kQuizTags.contains(m_tag))
+    if (quiz)
         checkQuizFile(path);
-    else if (m_tag == QLatin1String("ChangeDB"))
+    else
         changeCatalog(path);
+}
+
+void frmDBPath::choose(const QString &path)
+{
+    m_chosen = path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    Hide();
 }
 
 void frmDBPath::checkQuizFile(const QString &path)
@@ -129,7 +129,7 @@ void frmDBPath::checkQuizFile(const QString &path)
                    Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    Hide();
+    choose(path);
 }
 
 void frmDBPath::changeCatalog(const QString &path)

@@ -1,29 +1,31 @@
 #pragma once
 
 #include "FileListDialog.h"
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
+#include "shell/CatalogRequests.h"
+
+#include <optional>
 
 class QFrame;
 
-// The catalogue chooser ("ChangeDB"), the quiz-file chooser ("Quiz", "QuizMaker",
-// "Scoreboard") and the general file picker of the media and picture windows, chosen by
-// the opener's tag. The picker's calling protocol is PickFile (platform/filelists), which
-// reaches this window through what RegisterCatalogWindows installs.
-class frmDBPath : public FileListDialog, public RequestServed
+// The catalogue chooser, the quiz-file chooser and the general file picker of the media and
+// picture windows, as its opener asks. The picker's calling protocol is PickFile
+// (platform/filelists), which reaches this window through what RegisterCatalogWindows
+// installs.
+class frmDBPath : public FileListDialog, public Answers<CatalogPathRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmDBPath";
+    static constexpr const char *kName = CatalogPathRequest::kWindow;
     frmDBPath();
 
-    QString tag() const { return m_tag; }
-    // The opener's tag, taken as the window loads (a non-empty one); a window already
-    // loaded keeps the tag it loaded with.
-    void serveRequest(const WindowRequest &request) override;
-    // The general picker's question, before it is shown: its caption, the lists started in
-    // the folder showing the files of the pattern, and the kind of file lblPath names.
-    void askFor(const QString &caption, const QString &folder, const QString &pattern, const QString &kind);
+    // The picker asked for; none: the catalogue chooser.
+    const PickerKind *picker() const { return m_picker; }
+    // Taken as the window loads; a window already loaded keeps what it loaded with.
+    void serve(const CatalogPathRequest &request) override;
+    // The file chosen with OK, once the picker hid.
+    std::optional<QString> answer() const override { return m_chosen; }
 
     QLabel *Label2 = nullptr;
     QLabel *Image1 = nullptr;
@@ -39,6 +41,9 @@ private:
     void cmdOK_Click();
     void checkQuizFile(const QString &path);
     void changeCatalog(const QString &path);
+    // The picker has its answer: it hides, and its opener reads it.
+    void choose(const QString &path);
 
-    QString m_tag;
+    const PickerKind *m_picker = nullptr;
+    std::optional<QString> m_chosen;
 };

@@ -492,12 +492,12 @@ void ReportDesignerActive(Form *designer, bool active) { Forms::runtime().report
 
 void InlayPicture::pick(const QString &tag)
 {
-    const QString path = PickFile(tag);
+    const std::optional<QString> path = PickFile(tag);
     // Cancelling the picker keeps the picture the face has; it never throws it away.
-    if (path.isEmpty())
+    if (!path)
         return;
     QPixmap picture;
-    if (picture.load(path))
+    if (picture.load(*path))
         m_image->setPixmap(picture);
     m_image->show();
     m_remove->setText(QStringLiteral("&Remove"));

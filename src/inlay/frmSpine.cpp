@@ -2,9 +2,9 @@
 
 #include "InlayControls.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/HandBackDialog.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,15 +77,14 @@ void frmSpine::setOrientationOffered(bool offered)
         place(b, b == cmdOK ? 2475 : 4200, buttonsTop, 1455, 375);
 }
 
-bool frmSpine::wasCancelled() const { return cmdCancel->text() == HandBack::kCancelled; }
-
 QString frmSpine::typedText() const { return txtSpine->text(); }
 
 bool frmSpine::readsUp() const { return optUp->isChecked(); }
 
 void frmSpine::cmdCancel_Click()
 {
-    cmdCancel->setText(HandBack::kCancelled);
+    m_cancelled = true;
+    cmdCancel->setText(AnsweringDialog::kCancelled);
     Hide();
 }
 

@@ -29,7 +29,7 @@ public:
     // The caller's choice before showing it: with the reading direction (outer height 2730
     // twips) or the text box and buttons alone (1950 twips, the buttons moved up).
     void setOrientationOffered(bool offered);
-    bool wasCancelled() const;
+    bool wasCancelled() const { return m_cancelled; }
     // The text as typed, blanks and all, and whether it reads upwards (optUp).
     QString typedText() const;
     bool readsUp() const;
@@ -39,4 +39,6 @@ protected:
 
 private:
     void cmdCancel_Click();
+
+    bool m_cancelled = false; // the caption says so too, but only for the user to see
 };

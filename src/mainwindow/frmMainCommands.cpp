@@ -7,7 +7,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "platform/help/HelpViewer.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
@@ -58,7 +57,9 @@ void frmMain::mnuOpenCat_Click()
         inform(QStringLiteral("The Current Catalog may not be changed while Windows are open.\n"));
         return;
     }
-    OpenWithRequest(QStringLiteral("frmDBPath"), {QStringLiteral("ChangeDB"), QVariant()}, true);
+    // The chooser opens the catalogue chosen itself.
+    if (Form *chooser = LoadFor(CatalogPathRequest{}))
+        chooser->ShowModal();
 }
 
 void frmMain::mnuDestroyCat_Click()

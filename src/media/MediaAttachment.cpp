@@ -8,15 +8,27 @@
 namespace {
 
 using Owner = MediaKind::Owner;
+using Kind = MediaRequest::Kind;
 
-const MediaKind kKinds[] = {
-    {"AlbumsPhoto", " Album Photo", "Album", Owner::Album, Attached::Photo},
-    {"AlbumsSound", " Sound Sample", "Album", Owner::Album, Attached::Sound},
-    {"AlbumsVideo", " Video", "Album", Owner::Album, Attached::Video},
-    {"ArtistsPhoto", " Artist Photo", "Artist", Owner::Artist, Attached::Photo},
-    {"TracksSound", " Sound Sample", "Track", Owner::Track, Attached::Sound},
-    {"TracksVideo", " Video", "Track", Owner::Track, Attached::Video},
+// In the order of the kinds.
+constexpr MediaKind kKinds[] = {
+    {Kind::AlbumsPhoto, "AlbumsPhoto", " Album Photo", "Album", Owner::Album, Attached::Photo},
+    {Kind::AlbumsSound, "AlbumsSound", " Sound Sample", "Album", Owner::Album, Attached::Sound},
+    {Kind::AlbumsVideo, "AlbumsVideo", " Video", "Album", Owner::Album, Attached::Video},
+    {Kind::ArtistsPhoto, "ArtistsPhoto", " Artist Photo", "Artist", Owner::Artist, Attached::Photo},
+    {Kind::TracksSound, "TracksSound", " Sound Sample", "Track", Owner::Track, Attached::Sound},
+    {Kind::TracksVideo, "TracksVideo", " Video", "Track", Owner::Track, Attached::Video},
 };
+
+constexpr bool inKindOrder()
+{
+    int at = 0;
+    for (const MediaKind &k : kKinds)
+        if (static_cast<int>(k.kind) != at++)
+            return false;
+    return at == static_cast<int>(Kind::TracksVideo) + 1;
+}
+static_assert(inKindOrder());
 
 } // namespace
 
@@ -32,13 +44,7 @@ const QString &MediaKind::table() const
     return Table::Tracks;
 }
 
-const MediaKind *mediaKindOf(const QString &tag)
-{
-    for (const MediaKind &k : kKinds)
-        if (tag == QLatin1String(k.tag))
-            return &k;
-    return nullptr;
-}
+const MediaKind &mediaKindOf(MediaRequest::Kind kind) { return kKinds[static_cast<int>(kind)]; }
 
 Lookup<Attachment> readAttachment(const Database &db, const MediaKind &kind, const QVariant &recordId)
 {

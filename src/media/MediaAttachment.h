@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/MediaRequest.h"
 #include "stores/StoreRows.h"
 
 #include <QString>
@@ -13,7 +14,8 @@ struct MediaKind
 {
     enum class Owner { Album, Artist, Track };
 
-    const char *tag;
+    MediaRequest::Kind kind;
+    const char *tag;     // the file picker's and the players' name for the kind
     const char *caption; // the media window's caption
     const char *item;    // "Album", "Artist", "Track"
     Owner owner;         // the record's table keeps the path
@@ -23,7 +25,7 @@ struct MediaKind
     const QString &table() const;
 };
 
-const MediaKind *mediaKindOf(const QString &tag);
+const MediaKind &mediaKindOf(MediaRequest::Kind kind);
 
 // The record's name and attached path (empty when none) as stored now: none when there is
 // no such record (or no record is named), the engine's error when the catalogue could not be

@@ -23,13 +23,8 @@
 
 namespace {
 
-// The record a request names: its ID as a number, or none.
-QVariant recordOf(const WindowRequest &request)
-{
-    bool numbered = false;
-    const qint64 id = request.recordId.toLongLong(&numbered);
-    return numbered ? QVariant(id) : QVariant();
-}
+// The record a request names, or none.
+QVariant recordOf(const MediaRequest &request) { return request.record ? QVariant(*request.record) : QVariant(); }
 
 void useHighlight(QLabel *label)
 {
@@ -84,22 +79,18 @@ void frmMultimedia::Form_Load()
 {
     setFixedClientSizeTwips(6855 - kBorderWidthTwips, 1995 - kBorderHeightTwips);
     CenterForm(this);
-    if (const std::optional<WindowRequest> request = std::exchange(m_beforeLoad, std::nullopt))
-        serveRequest(*request);
+    if (const std::optional<MediaRequest> request = std::exchange(m_beforeLoad, std::nullopt))
+        serve(*request);
 }
 
-void frmMultimedia::serveRequest(const WindowRequest &request)
+void frmMultimedia::serve(const MediaRequest &request)
 {
     if (!isLoaded()) {
         m_beforeLoad = request;
         return;
     }
-    // An unknown kind keeps what the window shows: the design captions and no path when it
-    // served nothing yet.
-    const MediaKind *kind = mediaKindOf(request.callerTag);
-    if (!kind)
-        return;
-    if (m_follower && request.callerTag == m_mediaTag && recordOf(request) == m_recordId && !recordGone())
+    const MediaKind &kind = mediaKindOf(request.kind);
+    if (m_follower && &kind == m_kind && recordOf(request) == m_recordId && !recordGone())
         return; // the same record and kind: only brought forward
     if (m_busy) {
         MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
@@ -108,18 +99,17 @@ void frmMultimedia::serveRequest(const WindowRequest &request)
                Vb::Information | Vb::OKOnly);
         return;
     }
-    m_mediaTag = request.callerTag;
-    serve(*kind, request);
+    serveRecord(kind, request);
 }
 
-void frmMultimedia::serve(const MediaKind &kind, const WindowRequest &request)
+void frmMultimedia::serveRecord(const MediaKind &kind, const MediaRequest &request)
 {
     cmdPlay->setText(kind.isPhoto() ? QStringLiteral("View") : QStringLiteral("&Play..."));
     lblItem->setText(QString::fromLatin1(kind.item));
     lblItem->adjustSize();
     // Trimmed as the caption rule has it; a plain label shows an ampersand as it is, so it
     // is not doubled here.
-    lblItemName->setText(TrimBlanks(request.recordName));
+    lblItemName->setText(TrimBlanks(request.name));
     lblItemName->adjustSize();
     m_recordId = recordOf(request);
     lblID->setText(m_recordId.isValid() ? QString::number(m_recordId.toLongLong()) : QString());
@@ -136,9 +126,8 @@ void frmMultimedia::serve(const MediaKind &kind, const WindowRequest &request)
 void frmMultimedia::follow(const MediaKind &kind)
 {
     // The record served is one row of its kind's table; asked for another kind, the window
-    // serves a record of another table, and follows that one alone. A window that never
-    // served a record (an unknown kind) follows none.
-    m_followedKind = &kind;
+    // serves a record of another table, and follows that one alone.
+    m_kind = &kind;
     m_follower.emplace(static_cast<Follower::Reader &>(*this), QStringList{kind.table()});
     subscribe({.row = &*m_follower});
 }
@@ -149,7 +138,7 @@ Result<Follower::State> frmMultimedia::readAgain(const QVariant &id)
     // to read again.
     if (!id.isValid())
         return Follower::State::Empty;
-    const Lookup<Attachment> record = showStoredPath(*m_followedKind);
+    const Lookup<Attachment> record = showStoredPath(*m_kind);
     if (!record)
         return record.error();
     if (!*record)
@@ -199,22 +188,21 @@ void frmMultimedia::lblPath_Change()
 
 void frmMultimedia::cmdAdd_Click()
 {
-    const MediaKind *kind = mediaKindOf(m_mediaTag);
-    if (!kind)
+    if (!m_kind)
         return;
-    QString chosen;
+    std::optional<QString> chosen;
     {
         const QScopedValueRollback busy(m_busy, true);
-        chosen = PickFile(m_mediaTag);
+        chosen = PickFile(QString::fromLatin1(m_kind->tag));
     }
-    if (!chosen.isEmpty())
-        storePath(*kind, chosen, QStringLiteral("The file could not be attached to this record."));
+    if (chosen)
+        storePath(*m_kind, *chosen, QStringLiteral("The file could not be attached to this record."));
 }
 
 void frmMultimedia::cmdDelete_Click()
 {
-    if (const MediaKind *kind = mediaKindOf(m_mediaTag))
-        storePath(*kind, QString(), QStringLiteral("The attachment could not be removed from this record."));
+    if (m_kind)
+        storePath(*m_kind, QString(), QStringLiteral("The attachment could not be removed from this record."));
 }
 
 void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const QString &failure)
@@ -241,18 +229,18 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
 
 void frmMultimedia::cmdPlay_Click()
 {
-    const MediaKind *kind = mediaKindOf(m_mediaTag);
-    if (!kind)
+    if (!m_kind)
         return;
-    if (kind->isPhoto()) {
+    if (m_kind->isPhoto()) {
         auto *viewer = Forms::runtime().get<frmBMPViewer>();
         viewer->setPicture(LoadPicture(lblPath->text()));
         const QScopedValueRollback busy(m_busy, true);
         viewer->ShowModal();
         return;
     }
-    if (kind->attached == Attached::Video)
-        OpenPlayerFor<frmVPlayer>(m_mediaTag, lblPath->text());
+    const QString tag = QString::fromLatin1(m_kind->tag);
+    if (m_kind->attached == Attached::Video)
+        OpenPlayerFor<frmVPlayer>(tag, lblPath->text());
     else
-        OpenPlayerFor<frmWave>(m_mediaTag, lblPath->text());
+        OpenPlayerFor<frmWave>(tag, lblPath->text());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/WindowRequest.h"
+#include "shell/MediaRequest.h"
 #include "stores/StoreRows.h"
 
 #include <optional>
@@ -13,23 +14,21 @@ struct MediaKind;
 
 // The media window: attaches a photo, sound sample or video clip to the record its opener
 // asks for, removes the attachment, and views or plays the attached file. The only writer
-// of the attachment fields. Its opener's request carries the kind of media as its tag
-// ("AlbumsPhoto", "AlbumsSound", "AlbumsVideo", "ArtistsPhoto", "TracksSound",
-// "TracksVideo"), the record's ID (invalid: the window shows no record) and its name.
-class frmMultimedia : public Form, public RequestServed, private Follower::Reader
+// of the attachment fields. Its opener asks for a kind of media of a record (none: the
+// window shows no record), named as the opener shows it.
+class frmMultimedia : public Form, public Serves<MediaRequest>, private Follower::Reader
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmMultimedia";
+    static constexpr const char *kName = MediaRequest::kWindow;
     frmMultimedia();
 
-    QString mediaTag() const { return m_mediaTag; }
     // Served before it loads, it serves the request as it loads. Shown again by an opener,
     // it serves the record and kind asked for now: Delete and Add must never reach the
     // record it was first opened for once another is meant; the same record and kind again
     // are only brought forward.
-    void serveRequest(const WindowRequest &request) override;
+    void serve(const MediaRequest &request) override;
 
     QLabel *Label1 = nullptr;
     QLabel *lblItem = nullptr;
@@ -46,7 +45,7 @@ protected:
 
 private:
     // Takes the kind's captions and the record asked for, and shows what it holds.
-    void serve(const MediaKind &kind, const WindowRequest &request);
+    void serveRecord(const MediaKind &kind, const MediaRequest &request);
     // Follows the record now served, of that kind: what is stored for it shown, and nothing
     // offered once it is gone.
     void follow(const MediaKind &kind);
@@ -71,11 +70,10 @@ private:
     // Its record left the catalogue while it was served.
     bool recordGone() const { return m_follower && m_follower->isGone(); }
 
-    QString m_mediaTag;
-    std::optional<WindowRequest> m_beforeLoad; // served before the window loaded
-    QVariant m_recordId;                       // the record served; invalid: none
-    bool m_busy = false;                       // the file picker or the picture viewer is open over it
+    const MediaKind *m_kind = nullptr;        // the kind served; none yet
+    std::optional<MediaRequest> m_beforeLoad; // served before the window loaded
+    QVariant m_recordId;                      // the record served; invalid: none
+    bool m_busy = false;                      // the file picker or the picture viewer is open over it
     // Follows the record served, in its kind's table: one for each record asked for.
     std::optional<Follower> m_follower;
-    const MediaKind *m_followedKind = nullptr;
 };

@@ -71,9 +71,8 @@ bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
 void frmVPlayer::cmdFile_Click()
 {
     // Leaving the picker without a choice keeps the video the player had.
-    const QString chosen = PickFile(QStringLiteral("VideoPlayer"));
-    if (!chosen.isEmpty())
-        *m_video = chosen;
+    if (const std::optional<QString> chosen = PickFile(QStringLiteral("VideoPlayer")))
+        *m_video = *chosen;
 }
 
 void frmVPlayer::cmdPlay_Click()

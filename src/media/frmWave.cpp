@@ -126,11 +126,11 @@ void frmWave::showMinutesAndSeconds()
 void frmWave::cmdGetWave_Click()
 {
     // Leaving the picker without a choice keeps the file that is open.
-    const QString chosen = PickFile(QStringLiteral("Wave"));
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen = PickFile(QStringLiteral("Wave"));
+    if (!chosen)
         return;
     mciWave->setCommand(QStringLiteral("Close"));
-    mciWave->setFileName(chosen);
+    mciWave->setFileName(*chosen);
     openFile();
 }
 

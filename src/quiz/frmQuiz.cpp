@@ -373,12 +373,12 @@ void frmQuiz::setIdleButtonsEnabled(bool enabled)
 
 void frmQuiz::cmdOpen_Click()
 {
-    const QString path = PickFile(QStringLiteral("Quiz"));
-    if (path.isEmpty())
+    const std::optional<QString> path = PickFile(QStringLiteral("Quiz"));
+    if (!path)
         return;
     // Only this window's caption follows: other quiz windows keep the file they name.
-    if (QuizFiles::switchQuiz(path))
-        setCaption(QStringLiteral(" Quiz (") + path + u')');
+    if (QuizFiles::switchQuiz(*path))
+        setCaption(QStringLiteral(" Quiz (") + *path + u')');
 }
 
 void frmQuiz::cmdScoreBoard_Click()

@@ -1,6 +1,5 @@
 #include "frmQuizMaker.h"
 
-#include "QuizControls.h"
 #include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "QuizRules.h"
@@ -8,6 +7,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
+#include "records/CommandButtons.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/QuizStore.h"
@@ -94,23 +94,20 @@ frmQuizMaker::~frmQuizMaker() = default;
 
 void frmQuizMaker::buildButtons()
 {
-    cmdAdd = quizButton(this, "cmdAdd", QStringLiteral("&Add"), 4650, 150, " Use to Add a New Question  ");
-    const Controls::RecordMoves moves = Controls::recordMoveButtons(this, 2475, 150, 360);
-    cmdFirst = moves.first;
-    cmdPrevious = moves.previous;
-    cmdNext = moves.next;
-    cmdLast = moves.last;
-
-    cmdDelete = quizButton(this, "cmdDelete", QStringLiteral("&Delete"), 4650, 600,
-                           " Use to Delete Currently Displayed Question ");
-    cmdConfirm = quizButton(this, "cmdConfirm", QStringLiteral("&Confirm"), 4650, 1050,
-                            " Use to Confirm Current Update ");
-    cmdCancel = quizButton(this, "cmdCancel", QStringLiteral("Cance&l"), 4650, 1500, " Use to Cancel Current Update ");
-    cmdOpen = quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 4650, 2400,
-                         " Use to Open an Existing Quiz ");
-    cmdNew = quizButton(this, "cmdNew", QStringLiteral("&New Quiz..."), 4650, 2850, " Use to Create a New Quiz ");
-    cmdDestroy = quizButton(this, "cmdDestroy", QStringLiteral("Destroy &Quiz..."), 3000, 5325, nullptr);
-    cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 4650, 5325, " Use to Close this Screen ");
+    using B = CommandButtons::Button<frmQuizMaker>;
+    // Add, then the moves, then the rest: the order they were made in is their tab order.
+    static constexpr B kAdd[] = {{&frmQuizMaker::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Question  ", 4650, 150}};
+    static constexpr B kCommands[] = {
+        {&frmQuizMaker::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Question ", 4650, 600},
+        {&frmQuizMaker::cmdConfirm, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 4650, 1050},
+        {&frmQuizMaker::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 4650, 1500},
+        {&frmQuizMaker::cmdOpen, "cmdOpen", "&Open Quiz...", " Use to Open an Existing Quiz ", 4650, 2400},
+        {&frmQuizMaker::cmdNew, "cmdNew", "&New Quiz...", " Use to Create a New Quiz ", 4650, 2850},
+        {&frmQuizMaker::cmdDestroy, "cmdDestroy", "Destroy &Quiz...", "", 3000, 5325},
+        {&frmQuizMaker::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 5325},
+    };
+    CommandButtons::make(this, kAdd, {2475, 150, 360});
+    CommandButtons::make(this, kCommands);
 
     connect(cmdOpen, &QPushButton::clicked, this, &frmQuizMaker::cmdOpen_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmQuizMaker::cmdNew_Click);

@@ -101,8 +101,8 @@ Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
 
 void frmQuizMaker::cmdOpen_Click()
 {
-    const QString path = PickFile(QStringLiteral("QuizMaker"));
-    if (path.isEmpty() || !QuizFiles::switchQuiz(path))
+    const std::optional<QString> path = PickFile(QStringLiteral("QuizMaker"));
+    if (!path || !QuizFiles::switchQuiz(*path))
         return;
     showCurrentQuiz();
 }

@@ -198,8 +198,8 @@ void frmScoreboard::FillScoreboard()
 
 void frmScoreboard::cmdOpen_Click()
 {
-    const QString path = PickFile(QStringLiteral("Scoreboard"));
-    if (path.isEmpty() || !QuizFiles::switchQuiz(path))
+    const std::optional<QString> path = PickFile(QStringLiteral("Scoreboard"));
+    if (!path || !QuizFiles::switchQuiz(*path))
         return;
     showBoardOf(App().QuizDatabase);
 }

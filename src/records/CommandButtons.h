@@ -19,6 +19,7 @@ template<class Window> struct Button
     const char *tip;
     int left; // twips
     int top;
+    int width = 1455;
 };
 
 // The four move buttons, after the table's (size 0: none).
@@ -29,11 +30,17 @@ struct Moves
     int size = 0;
 };
 
-template<class Window, std::size_t N> void make(Window *window, const Button<Window> (&buttons)[N], Moves moves = {})
+// The table's buttons on a panel of the window, into the window's members.
+template<class Window, std::size_t N> void make(Window *window, QWidget *panel, const Button<Window> (&buttons)[N])
 {
     for (const Button<Window> &b : buttons)
-        window->*b.member = Controls::button(window, b.name, QString::fromUtf8(b.caption), QString::fromUtf8(b.tip),
-                                             b.left, b.top);
+        window->*b.member = Controls::button(panel, b.name, QString::fromUtf8(b.caption), QString::fromUtf8(b.tip),
+                                             b.left, b.top, b.width);
+}
+
+template<class Window, std::size_t N> void make(Window *window, const Button<Window> (&buttons)[N], Moves moves = {})
+{
+    make(window, window, buttons);
     if constexpr (requires { window->cmdFirst = window->cmdPrevious = window->cmdNext = window->cmdLast; }) {
         if (moves.size > 0) {
             const Controls::RecordMoves made = Controls::recordMoveButtons(window, moves.left, moves.top, moves.size);

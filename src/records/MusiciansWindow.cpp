@@ -1,5 +1,6 @@
 #include "MusiciansWindow.h"
 
+#include "CommandButtons.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/MandatoryFields.h"
@@ -65,15 +66,16 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     Grid1 = new FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     place(Grid1, face.grid.left, face.grid.top, face.grid.width, face.grid.height);
-    cmdAdd = Controls::button(this, "cmdAdd", QStringLiteral("&Add"), QString::fromLatin1(face.addTip), 5850, 150);
-    cmdDelete = Controls::button(this, "cmdDelete", QStringLiteral("&Delete"),
-                                 QStringLiteral(" Use to Delete Currently Dsiplayed Musician "), 5850, 600);
-    cmdConfirm = Controls::button(this, "cmdConfirm", QStringLiteral("&Save"),
-                                  QStringLiteral(" Use to Confirm Current Update "), 5850, 1050);
-    cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("Cance&l"),
-                                 QStringLiteral(" Use to Cancel Current Update "), 5850, 1500);
-    cmdClose = Controls::button(this, "cmdClose", QStringLiteral("&Close"),
-                                QStringLiteral(" Use to Close this Screen "), 5850, 5325);
+    using B = CommandButtons::Button<MusiciansWindow>;
+    const B commands[] = {
+        {&MusiciansWindow::cmdAdd, "cmdAdd", "&Add", face.addTip, 5850, 150},
+        {&MusiciansWindow::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850,
+         600},
+        {&MusiciansWindow::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 5850, 1050},
+        {&MusiciansWindow::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5850, 1500},
+        {&MusiciansWindow::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 5850, 5325},
+    };
+    CommandButtons::make(this, commands);
 
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
     // The record's own row; its musicians; and what its heading reads besides.

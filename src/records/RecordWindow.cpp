@@ -75,12 +75,6 @@ void RecordWindow::openNotes()
         m_shown->openNotes();
 }
 
-void RecordWindow::refillNotes()
-{
-    if (m_shown)
-        m_shown->fillNotes(showsRecord());
-}
-
 void RecordWindow::afterMove()
 {
     if (m_shown && !isEntering())

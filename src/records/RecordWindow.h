@@ -269,8 +269,6 @@ protected:
     // read as each record is shown; the engine's error when it could not be read, which
     // the base tells as it tells the record's own.
     virtual Outcome readRelated() { return {}; }
-    // The notes list filled again for the record shown; one that cannot be read is told.
-    void refillNotes();
     // Whether the record is being read again (after a change or an entry), not moved to.
     bool rereading() const;
     // A read of the window's own beside the record failed: the record is read again with

@@ -1,6 +1,19 @@
 #pragma once
 
+#include "platform/filelists/PickFile.h"
+
+#include <QString>
+
 // What the catalogue's file windows are opened for.
+
+// The catalogue chooser: the catalogue to open in place of the open one, which it opens
+// itself and answers nothing, or the file picker of an opener, which answers the file chosen.
+struct CatalogPathRequest
+{
+    static constexpr const char *kWindow = "frmDBPath";
+    const PickerKind *picker = nullptr; // none: the catalogue to open
+    using Answer = QString;
+};
 
 // The destroy dialog: catalogue files, or the quiz files of the quiz editor.
 struct DestroyRequest

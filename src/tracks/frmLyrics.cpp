@@ -10,6 +10,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
+#include "records/CommandButtons.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/Tables.h"
@@ -98,14 +99,18 @@ frmLyrics::frmLyrics()
     fraButtons->setFrameShape(QFrame::StyledPanel);
     fraButtons->resize(Twips::size(7275, 480));
     // Add, Edit, Delete, Save and Cancel in a row on the panel; Close apart beside it.
-    cmdAdd = Controls::button(fraButtons, "cmdAdd", "&Add", " Use to Add a Lyrics  ", 60, 60, 1395);
-    cmdEdit = Controls::button(fraButtons, "cmdEdit", "&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60,
-                               1395);
-    cmdDelete = Controls::button(fraButtons, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940,
-                                 60, 1395);
-    cmdConfirm = Controls::button(fraButtons, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4380, 60, 1395);
-    cmdCancel = Controls::button(fraButtons, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395);
+    using B = CommandButtons::Button<frmLyrics>;
+    static constexpr B kEntry[] = {
+        {&frmLyrics::cmdAdd, "cmdAdd", "&Add", " Use to Add a Lyrics  ", 60, 60, 1395},
+        {&frmLyrics::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60, 1395},
+        {&frmLyrics::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940, 60, 1395},
+        {&frmLyrics::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4380, 60, 1395},
+        {&frmLyrics::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395},
+    };
+    static constexpr B kClose[] = {
+        {&frmLyrics::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395}};
+    CommandButtons::make(this, fraButtons, kEntry);
+    CommandButtons::make(this, kClose);
     setDefaultButton(cmdAdd);
 
     // Close stands in every state and Esc cancels; Enter in the box starts a new line.

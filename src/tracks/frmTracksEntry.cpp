@@ -12,12 +12,12 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
 #include "records/DateCalendar.h"
 #include "shell/AppState.h"
+#include "shell/MediaRequest.h"
 #include "shell/SharedRoutines.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
@@ -216,11 +216,11 @@ void frmTracksEntry::makeButtons()
     connect(cmdLyrics, &QPushButton::clicked, this, [this] { Open(LyricsRequest{requestedRecord(trackInFormId())}); });
     connect(cmdMusicians, &QPushButton::clicked, this,
             [this] { Open(TrackMusiciansRequest{requestedRecord(trackInFormId())}); });
-    const auto media = [this](const char *tag) {
-        OpenWithRequest(QStringLiteral("frmMultimedia"), {QString::fromLatin1(tag), m_trackInForm, txtTrack->text()});
+    const auto media = [this](MediaRequest::Kind kind) {
+        Open(MediaRequest{kind, requestedRecord(m_trackInForm), txtTrack->text()});
     };
-    connect(cmdSample, &QPushButton::clicked, this, [media] { media("TracksSound"); });
-    connect(cmdVideo, &QPushButton::clicked, this, [media] { media("TracksVideo"); });
+    connect(cmdSample, &QPushButton::clicked, this, [media] { media(MediaRequest::Kind::TracksSound); });
+    connect(cmdVideo, &QPushButton::clicked, this, [media] { media(MediaRequest::Kind::TracksVideo); });
 }
 
 void frmTracksEntry::makeChartBoxes()

@@ -148,7 +148,7 @@ private slots:
         picture.fill(Qt::red);
         QVERIFY(picture.save(p.folder.file(QStringLiteral("Cover.BMP")), "BMP"));
         p.folder.writeFile(QStringLiteral("broken.bmp"), "no picture");
-        QString chosen = QStringLiteral("not run");
+        std::optional<QString> chosen = QStringLiteral("not run");
         QVERIFY(p.drive<frmDBPath>(
             [&] { chosen = PickFile(tag); },
             [&](frmDBPath *d) {
@@ -165,7 +165,7 @@ private slots:
                 QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Cover.BMP")));
                 d->cmdOK->click();
             }));
-        QCOMPARE(chosen, p.folder.file(QStringLiteral("Cover.BMP")));
+        QCOMPARE(chosen, std::optional(p.folder.file(QStringLiteral("Cover.BMP"))));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
         QVERIFY(p.messages.shown.isEmpty());
     }
@@ -182,7 +182,7 @@ private slots:
         QFETCH(bool, escape);
         CatalogFixture p;
         p.folder.writeFile(QStringLiteral("song.wav"), "RIFF");
-        QString chosen = QStringLiteral("not run");
+        std::optional<QString> chosen = QStringLiteral("not run");
         QVERIFY(p.drive<frmDBPath>([&] { chosen = PickFile(QStringLiteral("Wave")); },
                                    [&](frmDBPath *d) {
                                        QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("song.wav")));
@@ -191,18 +191,18 @@ private slots:
                                        else
                                            d->cmdClose->click();
                                    }));
-        QVERIFY(chosen.isEmpty());
+        QVERIFY(!chosen);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmDBPath")));
     }
 
     void quizPickerTakesOnlyAQuizFile()
     {
         CatalogFixture p;
-        QString chosen;
+        std::optional<QString> chosen;
         QVERIFY(p.drive<frmDBPath>(
             [&] { chosen = PickFile(QStringLiteral("QuizMaker")); },
             [&](frmDBPath *d) {
-                QCOMPARE(d->tag(), QStringLiteral("QuizMaker"));
+                QCOMPARE(d->picker(), pickerKindOf(QStringLiteral("QuizMaker")));
                 QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Sample.mdb")));
                 d->cmdOK->click();
                 QCOMPARE(
@@ -212,7 +212,7 @@ private slots:
                 QVERIFY(d->isVisible());
                 QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("British.mdb"), true));
             }));
-        QCOMPARE(chosen, p.folder.file(QStringLiteral("British.mdb")));
+        QCOMPARE(chosen, std::optional(p.folder.file(QStringLiteral("British.mdb"))));
         QCOMPARE(App().CatalogPathAndName, p.catalogPath()); // a quiz choice never touches the catalogue
     }
     // The path would be written back to the settings at exit, where a line break starts

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QPushButton>
 
+Q_DECLARE_METATYPE(MediaRequest::Kind)
+
 namespace {
 
 QString buttons(const frmMultimedia *w)
@@ -103,38 +105,33 @@ private slots:
 
     void eachKindKeepsItsOwnField_data()
     {
-        QTest::addColumn<QString>("tag");
+        QTest::addColumn<MediaRequest::Kind>("kind");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("play");
-        QTest::newRow("album sound") << "AlbumsSound"
-                                     << "Albums"
+        QTest::newRow("album sound") << MediaRequest::Kind::AlbumsSound << "Albums"
                                      << "Sound"
                                      << " Sound Sample"
                                      << "Album"
                                      << "&Play...";
-        QTest::newRow("album video") << "AlbumsVideo"
-                                     << "Albums"
+        QTest::newRow("album video") << MediaRequest::Kind::AlbumsVideo << "Albums"
                                      << "Video"
                                      << " Video"
                                      << "Album"
                                      << "&Play...";
-        QTest::newRow("artist photo") << "ArtistsPhoto"
-                                      << "Artists"
+        QTest::newRow("artist photo") << MediaRequest::Kind::ArtistsPhoto << "Artists"
                                       << "Photo"
                                       << " Artist Photo"
                                       << "Artist"
                                       << "View";
-        QTest::newRow("track sound") << "TracksSound"
-                                     << "Tracks"
+        QTest::newRow("track sound") << MediaRequest::Kind::TracksSound << "Tracks"
                                      << "Sound"
                                      << " Sound Sample"
                                      << "Track"
                                      << "&Play...";
-        QTest::newRow("track video") << "TracksVideo"
-                                     << "Tracks"
+        QTest::newRow("track video") << MediaRequest::Kind::TracksVideo << "Tracks"
                                      << "Video"
                                      << " Video"
                                      << "Track"
@@ -142,7 +139,7 @@ private slots:
     }
     void eachKindKeepsItsOwnField()
     {
-        QFETCH(QString, tag);
+        QFETCH(MediaRequest::Kind, kind);
         QFETCH(QString, table);
         QFETCH(QString, field);
         QFETCH(QString, caption);
@@ -153,8 +150,7 @@ private slots:
         QVERIFY(
             App().CatalogDatabase.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = 2").arg(table, field), {path}));
         // An ampersand in the name shows as itself; the blanks around it go.
-        auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(tag, QStringLiteral("2"), QStringLiteral(" Simon & Garfunkel ")));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(kind, 2, QStringLiteral(" Simon & Garfunkel ")));
         QVERIFY(w);
         QCOMPARE(w->caption(), caption);
         QCOMPARE(w->lblItem->text(), item);
@@ -197,7 +193,8 @@ private slots:
         MediaFixture p;
         p.addWave(QStringLiteral("take.wav"), 1000);
         auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(QStringLiteral("TracksSound"), id, QStringLiteral("Two of Us")));
+            p.openMedia(MediaRequest::Kind::TracksSound, id.isEmpty() ? std::nullopt : std::optional(id.toLongLong()),
+                        QStringLiteral("Two of Us")));
         QVERIFY(p.drive<frmDBPath>(
             [&] { w->cmdAdd->click(); },
             [](frmDBPath *d) { QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("take.wav"), true)); }));
@@ -405,7 +402,7 @@ private slots:
         MediaFixture p;
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Photo = 'sleeve.bmp' WHERE ID = 1")));
         auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(QStringLiteral("AlbumsPhoto"), QStringLiteral("1"), QStringLiteral("Let It Be")));
+            p.openMedia(MediaRequest::Kind::AlbumsPhoto, 1, QStringLiteral("Let It Be")));
         QVERIFY(w);
         QCOMPARE(w->lblPath->text(), QStringLiteral("sleeve.bmp"));
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Albums SET Title = 'Let It Be...' WHERE ID = 1")));
@@ -425,7 +422,7 @@ private slots:
         MediaFixture p;
         QVERIFY(takeTableAway(App().CatalogDatabase.path(), QStringLiteral("Albums")));
         auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(QStringLiteral("AlbumsPhoto"), QStringLiteral("1"), QStringLiteral("Let It Be")));
+            p.openMedia(MediaRequest::Kind::AlbumsPhoto, 1, QStringLiteral("Let It Be")));
         QVERIFY(w);
         QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Albums")), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(w->lblPath->text().isEmpty());
@@ -440,9 +437,9 @@ private slots:
         MediaFixture p;
         const QString take = p.addWave(QStringLiteral("take.wav"), 1000);
         auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(QStringLiteral("ArtistsPhoto"), QStringLiteral("1"), QStringLiteral("The Beatles")));
+            p.openMedia(MediaRequest::Kind::ArtistsPhoto, 1, QStringLiteral("The Beatles")));
         QVERIFY(w);
-        QCOMPARE(p.openMedia(QStringLiteral("TracksSound"), QStringLiteral("1"), QStringLiteral("Two of Us")), w);
+        QCOMPARE(p.openMedia(MediaRequest::Kind::TracksSound, 1, QStringLiteral("Two of Us")), w);
         QCOMPARE(w->lblItem->text(), QStringLiteral("Track"));
         QCOMPARE(buttons(w), QStringLiteral("off"));
 
@@ -515,7 +512,7 @@ private slots:
         const QString photo = writeBitmap(p.folder, QStringLiteral("band.bmp"), QSize(400, 300));
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Artists SET Photo = ? WHERE ID = 1"), {photo}));
         auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(QStringLiteral("ArtistsPhoto"), QStringLiteral("1"), QStringLiteral("The Beatles")));
+            p.openMedia(MediaRequest::Kind::ArtistsPhoto, 1, QStringLiteral("The Beatles")));
         QVERIFY(p.drive<frmBMPViewer>([&] { w->cmdPlay->click(); },
                                       [](frmBMPViewer *v) {
                                           QCOMPARE(v->Picture1->pixmap().size(), QSize(400, 300));
@@ -536,7 +533,7 @@ private slots:
         QVERIFY(!photo.isEmpty());
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Artists SET Photo = ? WHERE ID = 1"), {photo}));
         auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(QStringLiteral("ArtistsPhoto"), QStringLiteral("1"), QStringLiteral("The Beatles")));
+            p.openMedia(MediaRequest::Kind::ArtistsPhoto, 1, QStringLiteral("The Beatles")));
         QVERIFY(w);
         auto *label = qobject_cast<PathLabel *>(w->lblPath);
         QVERIFY(label);
@@ -559,7 +556,7 @@ private slots:
         const QString take = p.addWave(QStringLiteral("take one.wav"), 3000);
         QVERIFY(App().CatalogDatabase.exec(QStringLiteral("UPDATE Tracks SET Sound = ? WHERE ID = 1"), {take}));
         auto *w = qobject_cast<frmMultimedia *>(
-            p.openMedia(QStringLiteral("TracksSound"), QStringLiteral("1"), QStringLiteral("Two of Us")));
+            p.openMedia(MediaRequest::Kind::TracksSound, 1, QStringLiteral("Two of Us")));
         w->cmdPlay->click();
         auto *wave = qobject_cast<frmWave *>(Forms::runtime().find(QStringLiteral("frmWave")));
         QVERIFY(wave);
@@ -570,19 +567,17 @@ private slots:
 
     void anOpenPlayerIsOnlyBroughtForward_data()
     {
-        QTest::addColumn<QString>("tag");
+        QTest::addColumn<MediaRequest::Kind>("kind");
         QTest::addColumn<QString>("playerItem");
         QTest::addColumn<QString>("player");
-        QTest::newRow("wave") << "TracksSound"
-                              << "mnuWavePlayer"
+        QTest::newRow("wave") << MediaRequest::Kind::TracksSound << "mnuWavePlayer"
                               << "frmWave";
-        QTest::newRow("video") << "TracksVideo"
-                               << "mnuVideoPlayer"
+        QTest::newRow("video") << MediaRequest::Kind::TracksVideo << "mnuVideoPlayer"
                                << "frmVPlayer";
     }
     void anOpenPlayerIsOnlyBroughtForward()
     {
-        QFETCH(QString, tag);
+        QFETCH(MediaRequest::Kind, kind);
         QFETCH(QString, playerItem);
         QFETCH(QString, player);
         MediaFixture p;
@@ -593,7 +588,7 @@ private slots:
         Form *opened = Forms::runtime().find(player);
         QVERIFY(opened);
         const int opens = int(p.media.log.filter(QStringLiteral("open")).size());
-        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(tag, QStringLiteral("1"), QStringLiteral("Two of Us")));
+        auto *w = qobject_cast<frmMultimedia *>(p.openMedia(kind, 1, QStringLiteral("Two of Us")));
         w->cmdPlay->click();
         QCOMPARE(Forms::runtime().find(player), opened);
         QCOMPARE(Forms::runtime().activeChild(), opened);

@@ -1,7 +1,7 @@
 #include "MediaFixture.h"
 
 #include "mainwindow/frmMain.h"
-#include "platform/forms/WindowRequest.h"
+#include "platform/forms/Asked.h"
 
 #include <QAction>
 #include <QImage>
@@ -135,9 +135,9 @@ Form *MediaFixture::openAlbums()
     return Forms::runtime().find(QStringLiteral("frmAlbumEntry"));
 }
 
-Form *MediaFixture::openMedia(const QString &kind, const QVariant &id, const QString &name)
+Form *MediaFixture::openMedia(MediaRequest::Kind kind, std::optional<qint64> id, const QString &name)
 {
-    OpenWithRequest(QStringLiteral("frmMultimedia"), {kind, id, name});
+    Open(MediaRequest{kind, id, name});
     return Forms::runtime().find(QStringLiteral("frmMultimedia"));
 }
 

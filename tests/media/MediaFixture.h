@@ -3,6 +3,7 @@
 #include "catalog/CatalogFixture.h"
 
 #include "platform/media/ScriptedMedia.h"
+#include "shell/MediaRequest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,7 +31,7 @@ struct MediaFixture : CatalogFixture
     Form *openAlbums();
     // The media window asked for the kind of media of a record (its ID and name as a record
     // window shows them), as the record windows' buttons ask for it.
-    Form *openMedia(const QString &kind, const QVariant &id, const QString &name);
+    Form *openMedia(MediaRequest::Kind kind, std::optional<qint64> id, const QString &name);
     QString stored(const QString &table, const QString &field, qint64 id) const;
     bool checked(const QString &item) const;
 

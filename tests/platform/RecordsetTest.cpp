@@ -25,7 +25,6 @@ struct Fixture
         db = Database::open(folder.makeCatalog(QStringLiteral("rs.mdb"), QStringLiteral(R"(
             INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'Echo', 'A'), (2, 'Delta', 'B'),
                 (3, 'Charlie', NULL), (4, 'Bravo', 'D'), (5, 'Alpha', 'E');
-            INSERT INTO Artists (ID, Artist) VALUES (1, 'Nina Simone');
         )")))
                  .value();
     }
@@ -149,138 +148,6 @@ private slots:
         QVERIFY(rs.value(QStringLiteral("Artist")).isNull());
         QCOMPARE(rs.text(QStringLiteral("Artist")), QString());
         QVERIFY(!rs.value(QStringLiteral("NoSuchField")).isValid());
-        QVERIFY(rs.edit());
-        QCOMPARE(rs.setValue(QStringLiteral("NoSuchField"), 1).error().number, int(DbError::ItemNotFound));
-        rs.cancelUpdate();
-    }
-
-    void addEditCancelAndDeleteReachTheFile_data()
-    {
-        QTest::addColumn<RecordSource>("source");
-        QTest::newRow("table order") << RecordSource{.table = kAlbums};
-        QTest::newRow("title order") << RecordSource{.table = kAlbums, .order = {QStringLiteral("Title")}};
-    }
-
-    void addEditCancelAndDeleteReachTheFile()
-    {
-        QFETCH(RecordSource, source);
-        Fixture f;
-        Recordset rs = Recordset::open(f.db, source).value();
-        const QString before = rs.text(QStringLiteral("Title"));
-
-        QCOMPARE(rs.setValue(QStringLiteral("Title"), QStringLiteral("x")).error().number,
-                 int(DbError::UpdateWithoutEdit));
-        QCOMPARE(rs.update().error().number, int(DbError::UpdateWithoutEdit));
-
-        // Add: the new row is written, the position stays where it was.
-        QVERIFY(rs.addNew());
-        QCOMPARE(rs.editMode(), Recordset::EditAdd);
-        QVERIFY(rs.setValue(QStringLiteral("Title"), QStringLiteral("Foxtrot")));
-        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Foxtrot"));
-        QVERIFY(rs.update());
-        QCOMPARE(rs.editMode(), Recordset::EditNone);
-        QCOMPARE(rs.text(QStringLiteral("Title")), before);
-        const qint64 newId = rs.lastModified().toLongLong();
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Title FROM Albums WHERE ID = ?"), {newId})->toString(),
-                 QStringLiteral("Foxtrot"));
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Loan FROM Albums WHERE ID = ?"), {newId})->toInt(), 0);
-        QCOMPARE(rs.recordCount().value(), 6);
-        QVERIFY(rs.moveLast());
-        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Foxtrot"));
-
-        // Cancel leaves the row untouched.
-        QVERIFY(rs.edit());
-        QVERIFY(rs.setValue(QStringLiteral("Title"), QStringLiteral("Golf")));
-        rs.cancelUpdate();
-        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Foxtrot"));
-
-        // Edit writes only the row in hand.
-        QVERIFY(rs.edit());
-        QCOMPARE(rs.editMode(), Recordset::EditInProgress);
-        QVERIFY(rs.setValue(QStringLiteral("Title"), QStringLiteral("Golf")));
-        QVERIFY(rs.update());
-        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Golf"));
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Title = 'Golf'"))->toInt(), 1);
-
-        // Delete: the row goes, the position is the gap, the next move goes on from it.
-        QVERIFY(rs.moveFirst());
-        const QString first = rs.text(QStringLiteral("Title"));
-        QVERIFY(rs.moveNext());
-        const QString second = rs.text(QStringLiteral("Title"));
-        QVERIFY(rs.movePrevious());
-        QVERIFY(rs.remove());
-        QVERIFY(!rs.value(QStringLiteral("Title")).isValid());
-        QCOMPARE(rs.edit().error().number, int(DbError::RecordDeleted));
-        QVERIFY(rs.moveNext());
-        QCOMPARE(rs.text(QStringLiteral("Title")), second);
-        QCOMPARE(rs.recordCount().value(), 5);
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Title = ?"), {first})->toInt(), 0);
-    }
-
-    void duplicateKeyKeepsThePendingRow()
-    {
-        Fixture f;
-        Recordset rs = Recordset::open(f.db, {.table = QStringLiteral("Artists")}).value();
-        QVERIFY(rs.addNew());
-        QVERIFY(rs.setValue(QStringLiteral("Artist"), QStringLiteral("NINA SIMONE")));
-        QCOMPARE(rs.update().error().number, int(DbError::DuplicateKey));
-        QCOMPARE(rs.editMode(), Recordset::EditAdd);
-        QVERIFY(rs.setValue(QStringLiteral("Artist"), QStringLiteral("Nick Drake")));
-        QVERIFY(rs.update());
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT count(*) FROM Artists"))->toInt(), 2);
-    }
-
-    // A row of a table without a key of its own is reached by its row id, which the engine
-    // gives to the next row added once the row is deleted: another program deletes the
-    // note shown and adds one to another album, which takes the freed id. Neither an edit
-    // nor a delete may then land on that other album's note.
-    void aRowWhoseIdWentToAnotherRowIsNoLongerRecorded_data()
-    {
-        QTest::addColumn<bool>("deleting");
-        QTest::newRow("edit") << false;
-        QTest::newRow("delete") << true;
-    }
-    void aRowWhoseIdWentToAnotherRowIsNoLongerRecorded()
-    {
-        QFETCH(bool, deleting);
-        Fixture f;
-        QVERIFY(f.db.exec(QStringLiteral("INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES "
-                                         "(1, 'First', 'a'), (1, 'Mine', 'b')")));
-        Recordset rs = Recordset::open(f.db, {.table = QStringLiteral("AlbumNotes"),
-                                              .where = QStringLiteral("AlbumID = ?"),
-                                              .params = {1}})
-                           .value();
-        QVERIFY(rs.moveLast());
-        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Mine"));
-        if (!deleting) {
-            QVERIFY(rs.edit());
-            QVERIFY(rs.setValue(QStringLiteral("Note"), QStringLiteral("typed")));
-        }
-        QVERIFY(f.db.execScript(
-            QStringLiteral("DELETE FROM AlbumNotes WHERE Title = 'Mine';"
-                           "INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (2, 'Theirs', 'c');")));
-        QCOMPARE(
-            f.db.scalar(QStringLiteral("SELECT AlbumID FROM AlbumNotes WHERE rowid = ?"), {rs.bookmark()})->toInt(),
-            2); // the id went to the other album's note
-        const Outcome written = deleting ? rs.remove() : rs.update();
-        QCOMPARE(written.error().number, int(DbError::RecordDeleted));
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT group_concat(AlbumID || Title || Note, ',') FROM AlbumNotes"))
-                     ->toString(),
-                 QStringLiteral("1Firsta,2Theirsc"));
-        // A row still as it was read is written as ever.
-        QVERIFY(rs.moveFirst());
-        QVERIFY(rs.edit() && rs.setValue(QStringLiteral("Note"), QStringLiteral("z")) && rs.update());
-        QCOMPARE(f.db.scalar(QStringLiteral("SELECT Note FROM AlbumNotes WHERE Title = 'First'"))->toString(),
-                 QStringLiteral("z"));
-    }
-
-    void snapshotIsReadOnly()
-    {
-        Fixture f;
-        Recordset rs = Recordset::open(f.db, {.table = kAlbums}, Recordset::Snapshot).value();
-        QCOMPARE(rs.addNew().error().number, int(DbError::ReadOnly));
-        QVERIFY(!rs.edit());
-        QVERIFY(!rs.remove());
     }
 
     void findEqualMovesOrStays_data()
@@ -355,10 +222,6 @@ private slots:
         QVERIFY(rs.seek(QStringLiteral("="), 7));
         QVERIFY(!rs.noMatch());
         QCOMPARE(rs.value(QStringLiteral("ID")).toInt(), 7);
-        QVERIFY(rs.edit());
-        QVERIFY(rs.setValue(QStringLiteral("Used"), true));
-        QVERIFY(rs.update());
-        QCOMPARE(quiz.scalar(QStringLiteral("SELECT Used FROM Quiz WHERE ID = 7"))->toInt(), 1);
         QVERIFY(rs.seek(QStringLiteral("="), 999999));
         QVERIFY(rs.noMatch());
         Recordset dyn = Recordset::open(quiz, {.table = QStringLiteral("Quiz")}).value();

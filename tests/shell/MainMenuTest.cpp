@@ -6,10 +6,11 @@
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/MenuTable.h"
 #include "mainwindow/frmMain.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
-#include "platform/forms/WindowRequest.h"
 #include "shell/AppState.h"
+#include "shell/CatalogRequests.h"
 #include "toolbar/ToolbarButtons.h"
 
 #include <QAction>
@@ -38,13 +39,13 @@ struct FakeWindow
     ~FakeWindow() { Forms::runtime().windows().unregisterFactory(name); }
 };
 
-// A window that keeps the tag it was opened with.
-class TaggedWindow : public TestPlainWindow, public RequestServed
+// A catalogue chooser that keeps what it was asked for.
+class ChooserStandIn : public TestPlainWindow, public Serves<CatalogPathRequest>
 {
 public:
-    explicit TaggedWindow(const QString &name) : TestPlainWindow(name) {}
-    void serveRequest(const WindowRequest &request) override { tag = request.callerTag; }
-    static inline QString tag;
+    ChooserStandIn() : TestPlainWindow(QString::fromLatin1(CatalogPathRequest::kWindow)) {}
+    void serve(const CatalogPathRequest &request) override { asked = request; }
+    static inline std::optional<CatalogPathRequest> asked;
 };
 
 // A window in front that offers every record command and keeps each one that reaches it.
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{"The Current Catalog may not be changed while Windows are open.\n"});
         Forms::runtime().find(QStringLiteral("frmCalculator"))->Unload();
         p.messages.clear();
-        // With no other window open the chooser opens (when it is built) in its ChangeDB mode.
+        // With no other window open the chooser opens (when it is built) for the catalogue to open.
         QString opened;
         Forms::runtime().setModalHook([&](Form *f) {
             opened = f->name();
@@ -232,13 +233,13 @@ private slots:
         const bool chooserBuilt = Forms::runtime().windows().hasFactory(QStringLiteral("frmDBPath"));
         std::optional<FakeWindow> chooser;
         if (!chooserBuilt)
-            chooser.emplace(QStringLiteral("frmDBPath"), [] { return new TaggedWindow(QStringLiteral("frmDBPath")); });
-        TaggedWindow::tag.clear();
+            chooser.emplace(QStringLiteral("frmDBPath"), [] { return new ChooserStandIn; });
+        ChooserStandIn::asked.reset();
         p.trigger(QStringLiteral("mnuOpenCat"));
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(opened, QStringLiteral("frmDBPath"));
         if (!chooserBuilt)
-            QCOMPARE(TaggedWindow::tag, QStringLiteral("ChangeDB"));
+            QVERIFY(ChooserStandIn::asked && !ChooserStandIn::asked->picker);
     }
 
     void updateDatabaseAsksFirst()

@@ -5,6 +5,8 @@
 #include "mainwindow/frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/RecordCommands.h"
+#include "platform/forms/WindowRegistry.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+
+#include <memory>
 
 namespace {
 
@@ -39,10 +43,33 @@ QStringList openingItems()
     return items;
 }
 
-// The record windows and the commands the Data menu sends them.
-const QStringList kRecordWindows = {"mnuAlbums",    "mnuArtists",    "mnuCategories", "mnuLoans",
-                                    "mnuMediums",   "mnuTracks",     "mnuAlbumGrid",  "mnuArtistGrid",
-                                    "mnuTrackGrid", "mnuViewAlbums", "mnuViewTracks"};
+// The windows the program registers that take record commands (any of them), each with
+// the menu item that opens it; one that no menu item opens is not swept here.
+QList<QPair<QString, QString>> recordWindowsByItem()
+{
+    QStringList commanded;
+    {
+        const SampleProgram started; // its parts have registered their windows
+        WindowRegistry &windows = Forms::runtime().windows();
+        for (const QString &name : windows.names()) {
+            const std::unique_ptr<Form> made(windows.factory(name)());
+            if (RecordCommands::commandsOf(made.get()))
+                commanded << name;
+        }
+    }
+    QList<QPair<QString, QString>> found;
+    for (const QString &item : openingItems()) {
+        // Each item on a program of its own, as the sweep runs it.
+        SampleProgram p;
+        p.trigger(item);
+        QCoreApplication::processEvents();
+        for (const QString &name : p.loadedNames())
+            if (commanded.removeAll(name) > 0)
+                found.append({item, name});
+    }
+    return found;
+}
+
 const QStringList kDataCommands = {"mnuFirst", "mnuNext",   "mnuLast", "mnuPrevious", "mnuFind",
                                    "mnuLike",  "mnuSelect", "mnuSort", "mnuCancel"};
 
@@ -111,22 +138,27 @@ private slots:
     void dataCommandsReachEveryRecordWindow_data()
     {
         QTest::addColumn<QString>("item");
-        for (const QString &item : kRecordWindows)
-            QTest::newRow(qPrintable(item)) << item;
+        QTest::addColumn<QString>("window");
+        const QList<QPair<QString, QString>> windows = recordWindowsByItem();
+        // The registry is read, not a list of names: the sweep finds the windows, and they
+        // are the program's record windows, grids and views.
+        QVERIFY(windows.contains({QStringLiteral("mnuArtists"), QStringLiteral("frmArtists")}));
+        for (const auto &[item, window] : windows)
+            QTest::newRow(qPrintable(window)) << item << window;
     }
 
     void dataCommandsReachEveryRecordWindow()
     {
         QFETCH(QString, item);
+        QFETCH(QString, window);
         SampleProgram p;
         p.trigger(item);
         QCoreApplication::processEvents();
-        const QStringList opened = p.loadedNames();
-        QVERIFY2(!opened.isEmpty(), qPrintable(item));
+        QVERIFY2(p.loadedNames().contains(window), qPrintable(item));
         for (const QString &command : kDataCommands) {
             p.trigger(command);
             QCoreApplication::processEvents();
-            QVERIFY2(p.loadedNames().contains(opened.first()), qPrintable(item + " after " + command));
+            QVERIFY2(p.loadedNames().contains(window), qPrintable(window + " after " + command));
         }
         // Window > Close All Windows leaves nothing loaded, hidden dialogs included, so
         // that the catalogue can be changed again.

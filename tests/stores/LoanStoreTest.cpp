@@ -197,13 +197,13 @@ private slots:
     {
         Catalogue c(loanCatalog());
         Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource()).value();
-        QVERIFY(lent.isUpdatable());
+        QVERIFY(LoanStore::albumsOnLoanSource().isOneTable());
         QStringList titles;
         for ((void)lent.moveFirst(); !lent.isEof(); (void)lent.moveNext())
             titles << lent.text(QStringLiteral("Title"));
         QCOMPARE(titles, QStringList({"Kind of Blue", "Rock & Roll"}));
         Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(2)).value();
-        QVERIFY(loan.isUpdatable());
+        QVERIFY(LoanStore::loanOfAlbumSource(2).isOneTable());
         QCOMPARE(loan.text(QStringLiteral("Borrower")), QStringLiteral("Bob"));
         // The conditions that pick an album to lend and one to view.
         QCOMPARE(

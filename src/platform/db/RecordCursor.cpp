@@ -52,19 +52,6 @@ int RecordCursor::columnIndex(const QString &name) const
     return -1;
 }
 
-void RecordCursor::removed()
-{
-    m_at.gone = true;
-    m_at.row.clear();
-}
-
-void RecordCursor::reread()
-{
-    const auto row = rowOf(m_db, m_source, m_at.rowid);
-    if (row.ok() && *row)
-        m_at.row = **row;
-}
-
 bool RecordCursor::standWhereGone(qint64) { return false; }
 
 Result<bool> RecordCursor::seek(const QString &, const QString &, const QVariant &)
@@ -170,19 +157,6 @@ Outcome RowIdCursor::toBookmark(const QVariant &bookmark)
     if (!found.ok())
         return found.error();
     return *found ? Outcome() : DbError::make(DbError::RecordDeleted);
-}
-
-void RowIdCursor::added(qint64)
-{
-    if (m_count >= 0)
-        ++m_count;
-}
-
-void RowIdCursor::removed()
-{
-    RecordCursor::removed();
-    if (m_count >= 0)
-        --m_count;
 }
 
 bool RowIdCursor::standWhereGone(qint64 rowid)
@@ -306,19 +280,6 @@ Outcome OrderedIdCursor::toBookmark(const QVariant &bookmark)
         return *stood ? Outcome() : DbError::make(DbError::RecordDeleted);
     }
     return DbError::make(DbError::NoCurrentRecord);
-}
-
-void OrderedIdCursor::added(qint64 rowid)
-{
-    m_ids.push_back(rowid);
-    if (m_at.eof) // keep "after the last row" after the last row
-        m_pos = size();
-}
-
-void OrderedIdCursor::removed()
-{
-    RecordCursor::removed();
-    m_gone.insert(m_at.rowid);
 }
 
 // ---- read once -----------------------------------------------------------------------

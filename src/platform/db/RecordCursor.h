@@ -9,15 +9,15 @@
 #include <memory>
 #include <vector>
 
-// How a record set walks its rows: one cursor for each way of reading them. A cursor only
-// reads; the record set writes, and tells the cursor what it added or deleted.
+// How a record set walks its rows: one cursor for each way of reading them.
 //
 // The moves go by direction: 1 towards the last row, -1 towards the first.
 class RecordCursor
 {
 public:
     // Where the cursor stands: before the first row (bof), after the last (eof), on a row,
-    // or on the gap a deleted row left, its row id kept so that the moves go on from there.
+    // or on the gap a row deleted elsewhere left, its row id kept so that the moves go on
+    // from there.
     struct Place
     {
         bool bof = true;
@@ -48,13 +48,6 @@ public:
     virtual QVariant bookmark() const { return m_at.rowid; }
     virtual Outcome toBookmark(const QVariant &bookmark) = 0;
 
-    virtual bool isUpdatable() const { return true; }
-    // The record set added a row; it deleted the current one.
-    virtual void added(qint64 rowid) = 0;
-    virtual void removed();
-    // The current row read again from its table after the record set wrote it (the engine
-    // may have changed its values' types).
-    void reread();
     // Stands where a row deleted by another connection stood; only in row-id order.
     virtual bool standWhereGone(qint64 rowid);
     // To the first row, in the column's order, whose column compares to the key by `op`
@@ -90,8 +83,6 @@ public:
     Result<int> count() override;
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
     Outcome toBookmark(const QVariant &bookmark) override;
-    void added(qint64 rowid) override;
-    void removed() override;
     bool standWhereGone(qint64 rowid) override;
     Result<bool> seek(const QString &column, const QString &op, const QVariant &key) override;
 
@@ -132,8 +123,6 @@ public:
     Result<int> count() override;
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
     Outcome toBookmark(const QVariant &bookmark) override;
-    void added(qint64 rowid) override;
-    void removed() override;
 
 protected:
     int size() const override { return int(m_ids.size()); }
@@ -141,7 +130,7 @@ protected:
 
 private:
     std::vector<qint64> m_ids;
-    QSet<qint64> m_gone; // deleted, here or behind the cursor's back
+    QSet<qint64> m_gone; // deleted behind the cursor's back
 };
 
 // The rows read once, and never written: a source over several tables, or a snapshot.
@@ -156,8 +145,6 @@ public:
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
     QVariant bookmark() const override { return m_pos; }
     Outcome toBookmark(const QVariant &bookmark) override;
-    bool isUpdatable() const override { return false; }
-    void added(qint64) override {}
 
 protected:
     int size() const override { return int(m_rows.size()); }

@@ -7,18 +7,18 @@
 #include <memory>
 
 // A set of rows with a current row, as the windows move through them, over a typed source.
+// It only reads: every write goes through the store that owns the table.
 //
-// Snapshot: the rows are read once and cannot be changed.
-// Dynaset and Table: rows are reached through their row ids and can be added, changed and
-// deleted. A source of one table without an order is walked in row-id order straight from
-// the file, so a 100,000-row table opens without reading its rows; one with an order keeps
-// the ordered row ids (no other column) and reads each row when it becomes current. A
-// source that joins other tables is read once and is read-only, whatever its type.
+// Snapshot: the rows are read once.
+// Dynaset and Table: rows are reached through their row ids. A source of one table without
+// an order is walked in row-id order straight from the file, so a 100,000-row table opens
+// without reading its rows; one with an order keeps the ordered row ids (no other column)
+// and reads each row when it becomes current. A source that joins other tables is read
+// once, whatever its type.
 class Recordset
 {
 public:
     enum Type { Table = 1, Dynaset = 2, Snapshot = 4 };
-    enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
 
     Recordset();
     ~Recordset();
@@ -33,20 +33,19 @@ public:
     bool isOpen() const;
     void close();
     Type type() const;
-    bool isUpdatable() const;
-    // The table that additions, changes and deletions go to; empty when read-only.
-    QString tableName() const;
 
     bool isBof() const;
     bool isEof() const;
     bool hasCurrent() const;
+    // Whether there is a current row to act on: no error when there is; 3021 when there is
+    // none, 3167 when the row stood on has gone.
+    Outcome currentRow() const;
     // The exact number of rows (a count query on a large table, no row read). A count that
     // could not be read is not kept: the next call reads again.
     Result<int> recordCount();
 
-    // Each call that reads or writes gives back the engine's error with its answer: 3021
-    // when there is no current row to move from or to act on, 3167 when the current row
-    // has gone.
+    // Each call that reads gives back the engine's error with its answer: 3021 when there
+    // is no current row to move from, 3167 when the current row has gone.
     Outcome moveFirst();
     Outcome moveLast();
     Outcome moveNext();
@@ -54,29 +53,11 @@ public:
 
     QStringList fieldNames() const;
     bool hasField(const QString &name) const;
-    // The current row's value (the pending one while adding or editing); an invalid
-    // QVariant without a current row or for an unknown field.
+    // The current row's value; an invalid QVariant without a current row or for an unknown
+    // field.
     QVariant value(const QString &name) const;
     // The same, with NULL read as an empty text.
     QString text(const QString &name) const;
-    Outcome setValue(const QString &name, const QVariant &value);
-
-    Outcome addNew();
-    Outcome edit();
-    // Writes the pending row. On failure (3022 and the rest) the pending row is kept, so
-    // the caller can mend it or cancel. A row of a table whose row ids the engine may give
-    // again (no key of its own) is written only while it still holds what was read when
-    // the edit began: one deleted meanwhile, and its row id taken by another row, fails
-    // with 3167 and that other row stays as it is; one still among the set's rows that
-    // another program wrote to meanwhile fails with 3197, and keeps what that program wrote.
-    Outcome update();
-    void cancelUpdate();
-    // Deletes the current row (on the same terms as update); the position stays on the gap
-    // until the next move.
-    Outcome remove();
-    EditMode editMode() const;
-    // The bookmark of the row last added or changed.
-    QVariant lastModified() const;
 
     // How a keyed find compares a text: by the column's own collation, letter for letter,
     // or whatever the case of each letter. Rows read once have no collation at hand: there
@@ -106,8 +87,7 @@ public:
     Outcome seek(const QString &op, const QVariant &key);
 
 private:
-    // To the end row (toEnd) or one row on or back, in `direction` (1 or -1); an edit under
-    // way is given up.
+    // To the end row (toEnd) or one row on or back, in `direction` (1 or -1).
     Outcome move(int direction, bool toEnd);
     struct Impl;
     std::unique_ptr<Impl> d;

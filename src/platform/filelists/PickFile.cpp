@@ -13,11 +13,11 @@ const PickerKind kKinds[] = {
     {"TracksVideo", " Select Video (.avi) File...", "*.avi", "Video File"},
     {"Wave", " Select Wave (.wav) File...", "*.wav", "Wav File"},
     {"VideoPlayer", " Select AVI File...", "*.avi", "AVI File"},
-    {"Inlay", " Select Bitmap (.bmp) File...", "*.bmp", "BMP File"},
-    {"CDInlay", " Select Bitmap (.bmp) File...", "*.bmp", "BMP File"},
-    {"Quiz", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File"},
-    {"QuizMaker", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File"},
-    {"Scoreboard", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File"},
+    {"Inlay", " Select Bitmap (.bmp) File...", "*.bmp", "BMP File", PickerKind::Takes::AnyFile, true},
+    {"CDInlay", " Select Bitmap (.bmp) File...", "*.bmp", "BMP File", PickerKind::Takes::AnyFile, true},
+    {"Quiz", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File", PickerKind::Takes::QuizFile},
+    {"QuizMaker", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File", PickerKind::Takes::QuizFile},
+    {"Scoreboard", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File", PickerKind::Takes::QuizFile},
 };
 
 FilePickerDialog &installedDialog()
@@ -38,17 +38,11 @@ const PickerKind *pickerKindOf(const QString &tag)
 
 void installFilePicker(FilePickerDialog dialog) { installedDialog() = std::move(dialog); }
 
-QString PickFile(const QString &tag, const QString &caption, const QString &pattern, const QString &label)
-{
-    const FilePickerDialog &dialog = installedDialog();
-    return dialog ? dialog(tag, caption, pattern, label) : QString();
-}
-
-QString PickFile(const QString &tag)
+std::optional<QString> PickFile(const QString &tag)
 {
     const PickerKind *kind = pickerKindOf(tag);
-    if (!kind)
-        return QString();
-    return PickFile(tag, QString::fromLatin1(kind->caption), QString::fromLatin1(kind->pattern),
-                    QString::fromLatin1(kind->label));
+    const FilePickerDialog &dialog = installedDialog();
+    if (!kind || !dialog)
+        return std::nullopt;
+    return dialog(*kind);
 }

@@ -3,31 +3,33 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-// The shared file picker. The opener names itself by its tag; the picker starts in the
-// program's folder, shows the files of the pattern and hands back the chosen file's path,
-// or an empty text when the user chose nothing or closed it. Quiz tags hand back only a
-// quiz file (the picker refuses any other); picture and media tags any file of the
-// pattern.
-QString PickFile(const QString &tag, const QString &caption, const QString &pattern, const QString &label);
-
-// The same with the caption, pattern and label that belong to an opener's tag
-// ("AlbumsPhoto", "Wave", "Quiz", ...); an unknown tag picks nothing.
-QString PickFile(const QString &tag);
-
+// What a file picker is asked for, by the opener's name for it ("AlbumsPhoto", "Wave",
+// "Quiz", ...): its caption, the pattern of the files it shows and the kind of file it
+// names, whether it answers only a quiz file (it refuses any other) or any file of the
+// pattern, and whether it shows a picture preview beside its lists (the inlay designers).
 struct PickerKind
 {
+    enum class Takes { AnyFile, QuizFile };
+
     const char *tag;
     const char *caption;
     const char *pattern;
     const char *label;
+    Takes takes = Takes::AnyFile;
+    bool preview = false;
 };
 const PickerKind *pickerKindOf(const QString &tag);
+
+// The shared file picker for the opener's kind of file: it starts in the program's folder,
+// shows the files of the kind's pattern and answers the chosen file's path; nothing when the
+// user chose nothing or closed it, or the kind is unknown.
+std::optional<QString> PickFile(const QString &tag);
 
 // The window that answers the picker is the catalogue chooser, which belongs to the
 // catalogue's part of the program: that part installs it when its windows are registered,
 // so that the openers (players, quiz, inlays) never depend on the catalogue's windows.
 // With none installed the picker picks nothing.
-using FilePickerDialog =
-    std::function<QString(const QString &tag, const QString &caption, const QString &pattern, const QString &label)>;
+using FilePickerDialog = std::function<std::optional<QString>(const PickerKind &kind)>;
 void installFilePicker(FilePickerDialog dialog);

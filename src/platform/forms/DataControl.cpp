@@ -80,6 +80,7 @@ Outcome DataControl::Refresh()
     if (m_grid)
         return refreshGrid(nullptr);
     m_rs = Recordset();
+    m_entry = Entry::None; // the rows read again: no entry is under way on them
     Result<Database> db = Database::open(m_databaseName);
     if (!db) {
         m_db = Database();
@@ -105,10 +106,11 @@ void DataControl::clearControls()
 
 void DataControl::showCurrent()
 {
-    if (m_rs.isOpen() && (m_rs.hasCurrent() || m_rs.editMode() == Recordset::EditAdd)) {
+    const bool adding = m_entry == Entry::Adding;
+    if (m_rs.isOpen() && (m_rs.hasCurrent() || adding)) {
         for (Binding &b : m_bindings)
             if (b.fromRow)
-                show(b, m_rs.editMode() == Recordset::EditAdd ? QString() : display(m_rs.value(b.field), b.kind));
+                show(b, adding ? QString() : display(m_rs.value(b.field), b.kind));
     }
     emit Reposition();
 }
@@ -119,13 +121,22 @@ Outcome DataControl::shown(Outcome moved)
     return moved;
 }
 
-Outcome DataControl::moveFirst() { return shown(m_rs.moveFirst()); }
+Outcome DataControl::moveBy(Outcome (Recordset::*go)(), bool (Recordset::*offEnd)() const)
+{
+    // Only a move that goes somewhere leaves the row an entry was on: one refused at the
+    // end the set stands off keeps it.
+    if (m_rs.isOpen() && !(offEnd && (m_rs.*offEnd)()))
+        m_entry = Entry::None;
+    return shown((m_rs.*go)());
+}
 
-Outcome DataControl::moveLast() { return shown(m_rs.moveLast()); }
+Outcome DataControl::moveFirst() { return moveBy(&Recordset::moveFirst); }
 
-Outcome DataControl::moveNext() { return shown(m_rs.moveNext()); }
+Outcome DataControl::moveLast() { return moveBy(&Recordset::moveLast); }
 
-Outcome DataControl::movePrevious() { return shown(m_rs.movePrevious()); }
+Outcome DataControl::moveNext() { return moveBy(&Recordset::moveNext, &Recordset::isEof); }
+
+Outcome DataControl::movePrevious() { return moveBy(&Recordset::movePrevious, &Recordset::isBof); }
 
 Result<bool> DataControl::findEqual(const QString &column, const QVariant &value, Recordset::Compare compare)
 {
@@ -170,16 +181,18 @@ Outcome DataControl::lastRecord() { return toEnd(&DataControl::moveLast); }
 
 Outcome DataControl::addNew()
 {
-    if (const Outcome started = m_rs.addNew(); !started)
-        return started;
+    if (!m_rs.isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    m_entry = Entry::Adding;
     showCurrent();
     return {};
 }
 
 Outcome DataControl::edit()
 {
-    if (const Outcome started = m_rs.edit(); !started)
-        return started;
+    if (const Outcome current = m_rs.currentRow(); !current)
+        return current;
+    m_entry = Entry::Editing;
     // An edit starts from what is stored: text that reached a bound control while the row
     // was only shown is dropped here, so that nothing is kept or derived from it.
     for (Binding &b : m_bindings)
@@ -218,7 +231,7 @@ Result<QVariant> DataControl::valueOf(const Binding &b, const QString &text)
 
 Result<ColumnValues> DataControl::collect() const
 {
-    const bool adding = m_rs.editMode() == Recordset::EditAdd;
+    const bool adding = m_entry == Entry::Adding;
     ColumnValues typed;
     for (const Binding &b : m_bindings) {
         if (!b.control)
@@ -238,7 +251,7 @@ Result<ColumnValues> DataControl::collect() const
 
 void DataControl::endEntry()
 {
-    m_rs.cancelUpdate();
+    m_entry = Entry::None;
     showCurrent();
 }
 

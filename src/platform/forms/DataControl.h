@@ -82,10 +82,13 @@ public:
     // Opens (again) the record set on its first row; the engine's error when the file or
     // the source cannot be opened (the record set is then closed).
     Outcome Refresh();
-    Recordset &recordset() { return m_rs; }
+    // The rows as the window reads them; while a new row is added, none: it is not among
+    // them until it is stored.
+    Recordset &recordset() { return m_entry == Entry::Adding ? m_noRow : m_rs; }
     bool isOpen() const { return m_rs.isOpen(); }
 
-    // The record set's moves, each followed by showing the row.
+    // The record set's moves, each followed by showing the row. A move that leaves the row
+    // gives up an entry under way.
     Outcome moveFirst();
     Outcome moveLast();
     Outcome moveNext();
@@ -113,9 +116,8 @@ public:
     Result<ColumnValues> collect() const;
     // The entry is over, stored or dropped: nothing pending, the current row shown.
     void endEntry();
-    int editMode() const { return m_rs.editMode(); }
     // An add or edit is under way: begun, and neither written nor ended.
-    bool isEntering() const { return m_rs.editMode() != Recordset::EditNone; }
+    bool isEntering() const { return m_entry != Entry::None; }
 
     // Shows the current row in the bound controls and raises Reposition.
     void showCurrent();
@@ -130,6 +132,8 @@ signals:
 private:
     // A move's row shown, and its outcome handed on.
     Outcome shown(Outcome moved);
+    // One of the record set's moves (refused, when given, while the set stands off that end).
+    Outcome moveBy(Outcome (Recordset::*go)(), bool (Recordset::*offEnd)() const = nullptr);
     // The record window's moves: to an end (none on an empty set), and a step that comes
     // back to the end row when it goes past it.
     Outcome toEnd(Outcome (DataControl::*move)());
@@ -158,6 +162,9 @@ private:
     RecordSource m_source;
     Database m_db;
     Recordset m_rs;
+    Recordset m_noRow; // never opened: what is read while a new row is added
+    enum class Entry { None, Adding, Editing };
+    Entry m_entry = Entry::None;
     QList<Binding> m_bindings;
 
     Outcome refreshGrid(const QueryRowSource *sameRows);
