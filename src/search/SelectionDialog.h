@@ -25,7 +25,7 @@ class TypeAheadCombo;
 // checks), Cancel clears them and keeps the dialog open, Close (Esc) and the close box
 // hand back "Cancelled" on cmdClose. The dialog builds no SQL text of its own: the grid
 // asks for the criteria after the dialog has hidden.
-class SelectionDialog : public HandBackDialog
+class SelectionDialog : public HandBackDialog, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -102,6 +102,12 @@ protected:
 
 private:
     QLabel *&labelSlot(int index);
+    Outcome readRows() override { return m_readNames(); }
+    void offerRows(bool readable) override;
+    std::function<void()> keepPlace() override;
+
+    std::function<Outcome()> m_readNames;
+    QList<TypeAheadCombo *> m_nameLists;
     std::optional<FollowedList> m_names;
 
     int m_labelsEndAt;
