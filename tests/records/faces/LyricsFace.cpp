@@ -15,23 +15,19 @@ RecordWindow *lyricsOfRow(ProgramFixture &p, int row)
 // window's own buttons act: nothing on the Data menu, and Cancel says nothing.
 SONDRILLA_RECORD_FACE(Lyrics, [] {
     RecordFace face{
-        QStringLiteral("lyrics"),
-        HangingWindows::twoTracks() + QStringLiteral("INSERT INTO Lyrics (Track, Lyrics) VALUES (1, 'So what?');"),
-        [](ProgramFixture &p) { return lyricsOfRow(p, 2); },
-        QStringLiteral("SELECT count(*) FROM Lyrics"),
-        'A',
-        'E',
-        'S',
-        'L',
-        QStringLiteral("rtb1"),
-        QStringLiteral("rtb1"),
-        [] { Keys::type(QStringLiteral("Softly")); },
-        QStringLiteral("cmdClose"),
-        QStringLiteral("cmdAdd"),
-        QStringLiteral("DELETE FROM Lyrics WHERE Track = 1; DELETE FROM Tracks WHERE ID = 1"),
-        QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
-        QString(),
-        QString(),
+        .name = QStringLiteral("lyrics"),
+        .catalog = HangingWindows::twoTracks()
+                   + QStringLiteral("INSERT INTO Lyrics (Track, Lyrics) VALUES (1, 'So what?');"),
+        .open = [](ProgramFixture &p) { return lyricsOfRow(p, 2); },
+        .count = QStringLiteral("SELECT count(*) FROM Lyrics"),
+        .addField = QStringLiteral("rtb1"),
+        .editField = QStringLiteral("rtb1"),
+        .typeNew = [] { Keys::type(QStringLiteral("Softly")); },
+        .afterAdd = QStringLiteral("cmdClose"),
+        .afterEntry = QStringLiteral("cmdAdd"),
+        .goneSql = QStringLiteral("DELETE FROM Lyrics WHERE Track = 1; DELETE FROM Tracks WHERE ID = 1"),
+        .goneAtSave = QStringLiteral(
+            "This Track is no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
     };
     face.mainMenus = false;
     face.openToAdd = [](ProgramFixture &p) { return lyricsOfRow(p, 1); };
