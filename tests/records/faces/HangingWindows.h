@@ -64,7 +64,7 @@ inline RecordFace musiciansFace(const QString &name, const QString &catalog,
                                 std::function<RecordWindow *(ProgramFixture &)> open, const QString &table,
                                 const QString &goneSql)
 {
-    RecordFace face{
+    return {
         .name = name,
         .catalog = catalog,
         .open = std::move(open),
@@ -80,10 +80,9 @@ inline RecordFace musiciansFace(const QString &name, const QString &catalog,
         .afterAdd = QStringLiteral("cmdAdd"),
         .afterEntry = QStringLiteral("cmdAdd"),
         .goneSql = goneSql,
+        .mainMenus = false,
+        .fields = {upTo("txtMusician", 38), upTo("txtInstrument", 38)},
     };
-    face.mainMenus = false;
-    face.fields = {upTo("txtMusician", 38), upTo("txtInstrument", 38)};
-    return face;
 }
 
 } // namespace HangingWindows
