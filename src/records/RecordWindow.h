@@ -49,9 +49,9 @@ class DataControl;
 //   - After every write of its own, the window follows it as every other window does.
 //
 // A window declares its fields, its controls and what it shows, and overrides the hooks
-// below that its records need (the entry and the record shown reach them as the window's
-// RecordSide): how an entry starts, what Save checks, the store that
-// keeps what was typed, what Delete asks.
+// below that its records need: how an entry starts, what Save checks, the store that
+// keeps what was typed, what Delete asks. The entry and the record shown reach them
+// through the window's RecordSide.
 class RecordWindow : public Form, public RecordCommands, private RecordSide
 {
     Q_OBJECT
