@@ -198,6 +198,28 @@ private slots:
         QCOMPARE(entry.mode(), Mode::Browsing);
     }
 
+    // The record shown once an entry ends is the one the window's declared policy names,
+    // not the default's.
+    void theDeclaredPolicyChoosesTheRecordShown()
+    {
+        Steps steps;
+        RecordEntry entry(steps);
+        entry.declare({.shownAfter = {.added = RecordEntry::Back::Began, .editDropped = RecordEntry::Back::First}});
+        QVERIFY(entry.begin(Mode::Adding));
+        steps.log.clear();
+        entry.save();
+        QCOMPARE(steps.log, (QStringList{"check", "store", "ended Added on 5"}));
+        QVERIFY(entry.begin(Mode::Editing));
+        steps.log.clear();
+        entry.cancel();
+        QCOMPARE(steps.log, (QStringList{"drop", "ended EditDropped on first", "tell Cancelled"}));
+        entry.declare({});
+        QVERIFY(entry.begin(Mode::Adding));
+        steps.log.clear();
+        entry.save();
+        QCOMPARE(steps.log, (QStringList{"check", "store", "ended Added on 7"}));
+    }
+
     // Each way of ending shows the record its window declares: the one stored, the one
     // shown as the entry began, or the first.
     void eachEndShowsTheRecordItsWindowChose_data()
