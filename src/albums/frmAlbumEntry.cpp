@@ -128,12 +128,11 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Album "), 4875, 3825);
     // The album shown is its row, the album its title and artist say; its artist's name and
     // its notes hang on it, and an entry chooses from the artists, categories and media.
-    declareShown(
-        {.table = Table::Albums,
-         .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
-         .data = Data1,
-         .identity = AlbumStore::identity(),
-         .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, [this] { return txtTitle->text(); }}});
+    declareShown({.table = Table::Albums,
+                  .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
+                  .data = Data1,
+                  .identity = AlbumStore::identity(),
+                  .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes}});
     // A new album is saved to have its tracks entered next; a cancelled add comes back to
     // the first album.
     declareFields(this, kFields,
@@ -143,7 +142,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                    .like = cmdSoundex,
                    .menuItem = "mnuAlbums",
                    .afterAdd = cmdTracks,
-                   .shownAfter = {.addDropped = Back::First}},
+                   .entry = {.shownAfter = {.addDropped = Back::First}}},
                   {}, Label);
     // The chart boxes, of which one display shows at a time, follow the chart position.
     m_chart = new EntryFields::ChartBoxes(
@@ -161,6 +160,8 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
+
+QString frmAlbumEntry::notesOwnerName() const { return txtTitle->text(); }
 
 void frmAlbumEntry::makeButtons()
 {

@@ -99,6 +99,7 @@ protected:
     Result<Deleted> removeShown() override;
     void stateApplied() override;
     void refreshRelated(const CatalogChanges &changes) override;
+    QString notesOwnerName() const override;
 
 private:
     void makeButtons();

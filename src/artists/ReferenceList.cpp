@@ -38,18 +38,14 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
     CommandButtons::make(this, commands);
 }
 
-RecordWindow::Shown ReferenceList::shownRows(const QString &table)
-{
-    return {.table = table,
-            .reads = {table},
-            .id = [] { return kWholeList; },
-            .reread = [this](const QVariant &) { return readRows(); }};
-}
+RecordWindow::Shown ReferenceList::shownRows(const QString &table) { return {.table = table, .reads = {table}}; }
+
+std::optional<QVariant> ReferenceList::shownKey() const { return kWholeList; }
 
 RecordWindow::ControlGroups ReferenceList::listControls() const
 {
     // After an add the list stays on show.
-    return {.menuItem = m_texts.menuItem, .deleteWhileEntering = true, .shownAfter = {.added = Back::Began}};
+    return {.menuItem = m_texts.menuItem, .entry = {.shownAfter = {.added = Back::Began}, .deleteWhileEntering = true}};
 }
 
 RecordCommands::State ReferenceList::recordState() const

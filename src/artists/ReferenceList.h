@@ -90,6 +90,8 @@ private:
     ControlGroups listControls() const;
     // The rows as stored now, in place: the row chosen stays chosen while it is stored.
     Result<Follower::State> readRows();
+    std::optional<QVariant> shownKey() const override;
+    Result<Follower::State> rereadRecord(const QVariant &) override { return readRows(); }
     void followRows();
     void forgetChosen();
     // The row chosen before a click that chose none, chosen again (none when none was).

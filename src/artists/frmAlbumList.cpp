@@ -27,12 +27,7 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
     // Any album may be added to the artist, retitled, moved to another or deleted: the list
     // shows the artist's albums as they are now (none once the artist is gone), the album
     // chosen still chosen, under its title now, while it is the artist's.
-    m_titles.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {Table::Albums},
-        .lists = {List1},
-        .read = [this] { return fillTitles(); },
-    });
+    m_titles.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Albums}, .lists = {List1}});
     subscribe({.lists = {&m_titles->follower()}});
 }
 

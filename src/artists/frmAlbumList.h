@@ -9,7 +9,7 @@ class QListWidget;
 class QPushButton;
 
 // The titles of the albums that stand in the way of a refused artist delete.
-class frmAlbumList : public Form
+class frmAlbumList : public Form, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -32,6 +32,7 @@ protected:
 
 private:
     Outcome fillTitles();
+    Outcome readRows() override { return fillTitles(); }
     qint64 m_artistId = 0;
     std::optional<FollowedList> m_titles;
 };

@@ -71,20 +71,19 @@ frmArtists::frmArtists()
     lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Artist "), 1575, 2925);
     // The artist shown is its row, the artist its name says; its notes hang on it, and an
     // entry chooses a category.
-    declareShown(
-        {.table = Table::Artists,
-         .reads = {Table::ArtistNotes, Table::Categories},
-         .data = Data1,
-         .identity = ArtistStore::identity(),
-         .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, [this] { return txtName->text(); }},
-         .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
+    declareShown({.table = Table::Artists,
+                  .reads = {Table::ArtistNotes, Table::Categories},
+                  .data = Data1,
+                  .identity = ArtistStore::identity(),
+                  .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes},
+                  .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
     // After any entry the window is back on the artist shown when it began, a new one too.
     declareFields(this, kFields,
                   {.record = {cmdPhoto, cmdNotes, lstNotes},
                    .find = cmdFind,
                    .like = cmdSoundex,
                    .menuItem = "mnuArtists",
-                   .shownAfter = {.added = Back::Began}},
+                   .entry = {.shownAfter = {.added = Back::Began}}},
                   {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())
@@ -93,6 +92,8 @@ frmArtists::frmArtists()
 }
 
 frmArtists::~frmArtists() = default;
+
+QString frmArtists::notesOwnerName() const { return txtName->text(); }
 
 void frmArtists::makeButtons()
 {

@@ -60,6 +60,7 @@ public:
 protected:
     Result<Stored> store(const ColumnValues &typed) override;
     Result<Deleted> removeShown() override;
+    QString notesOwnerName() const override;
 
 private:
     void makeButtons();

@@ -72,7 +72,7 @@ frmNotes::frmNotes()
                   {.record = {lstNotes},
                    // After a save the window shows the last note, whichever note was saved
                    // (store moved there); after a cancel the note it showed, as stored now.
-                   .shownAfter = {.added = Back::First, .edited = Back::First}},
+                   .entry = {.shownAfter = {.added = Back::First, .edited = Back::First}}},
                   {}, Label);
 }
 
@@ -179,8 +179,6 @@ RecordWindow::Shown frmNotes::shownOwner()
     return {.table = !m_owner || loan ? Table::Albums : m_owner->tag,
             .reads = reads,
             .data = Data1,
-            .id = [this] { return ownerKey(); },
-            .reread = [this](const QVariant &shownOwner) { return rereadNotes(shownOwner); },
             // Opened as an owner is served, once the window has loaded.
             .opensOnLoad = false};
 }

@@ -96,6 +96,8 @@ private:
 
     // The owner's key: an invalid value when there is none.
     QVariant ownerKey() const { return m_ownerRecord.key; }
+    std::optional<QVariant> shownKey() const override { return ownerKey(); }
+    Result<Follower::State> rereadRecord(const QVariant &shownOwner) override { return rereadNotes(shownOwner); }
 
     QString NoteOwnerTag;
     std::optional<NoteRules::Owner> m_owner;

@@ -114,24 +114,19 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-FollowedList::Lists LayoutPair::followed(Form *window, const QString &table, FlexGrid *dateGrid, FlexGrid *weekGrid,
-                                         std::function<Outcome()> requery, std::function<void()> show,
-                                         std::function<void()> count) const
+FollowedList::Lists LayoutPair::followed(Form *window, const QString &table, FlexGrid *dateGrid,
+                                         FlexGrid *weekGrid) const
 {
-    return {
-        .window = window,
-        .tables = {table},
-        .grids = {dateGrid, weekGrid},
-        .read =
-            [dates = date, weeks = week, requery = std::move(requery), show = std::move(show)] {
-                dates->setDatabaseName(App().CatalogPathAndName);
-                weeks->setDatabaseName(App().CatalogPathAndName);
-                const Outcome read = requery();
-                show();
-                return read;
-            },
-        .count = std::move(count),
-    };
+    return {.window = window, .tables = {table}, .grids = {dateGrid, weekGrid}};
+}
+
+Outcome LayoutPair::reread(const std::function<Outcome()> &requery, const std::function<void()> &show) const
+{
+    date->setDatabaseName(App().CatalogPathAndName);
+    week->setDatabaseName(App().CatalogPathAndName);
+    const Outcome read = requery();
+    show();
+    return read;
 }
 
 QString countCaption(const QString &plural, int count)

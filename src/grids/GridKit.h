@@ -84,12 +84,12 @@ struct LayoutPair
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
                      const std::function<void()> &formatWeek);
-    // How a window follows the table both layouts list: they are read again by `requery`
-    // from the catalogue the windows show now and laid out by `show`, each grid back on its
-    // record, and the count written by `count`.
-    FollowedList::Lists followed(Form *window, const QString &table, FlexGrid *dateGrid, FlexGrid *weekGrid,
-                                 std::function<Outcome()> requery, std::function<void()> show,
-                                 std::function<void()> count) const;
+    // How a window follows the table both layouts list: each grid back on its record as the
+    // rows are read again (reread).
+    FollowedList::Lists followed(Form *window, const QString &table, FlexGrid *dateGrid, FlexGrid *weekGrid) const;
+    // Both layouts read again by `requery` from the catalogue the windows show now, and laid
+    // out by `show`.
+    Outcome reread(const std::function<Outcome()> &requery, const std::function<void()> &show) const;
 };
 
 // " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.

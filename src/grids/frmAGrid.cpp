@@ -65,16 +65,9 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     connect(datDate, &DataControl::RowsCounted, this, &frmAGrid::showCount);
     // Both layouts are read again under the selection and order in use, each back on its
     // album where it is still listed.
-    m_albums.emplace(layouts().followed(
-        this, Table::Albums, grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); },
-        [this] { showCount(); }));
+    m_albums.emplace(*this, layouts().followed(this, Table::Albums, grdDate, grdWeek));
     // A change to the albums or the tracks may change the pane's rows.
-    m_tracksPane.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {Table::Albums, Table::Tracks},
-        .read = [this] { return refreshTracks(); },
-        .keepPlace = [this] { return keepTracksPlace(); },
-    });
+    m_tracksPane.emplace(m_tracksRows, FollowedList::Lists{.window = this, .tables = {Table::Albums, Table::Tracks}});
     subscribe({.lists = {&m_albums->follower(), &m_tracksPane->follower()}});
     buildButtonPanel();
     m_buttons = {pnlButtons, 75, 4950, 8265, 735};
@@ -148,6 +141,11 @@ void frmAGrid::Form_Load()
 }
 
 GridKit::LayoutPair frmAGrid::layouts() const { return {datDate, datWeek}; }
+
+Outcome frmAGrid::readRows()
+{
+    return layouts().reread([this] { return requery(); }, [this] { showLayout(); });
+}
 
 Outcome frmAGrid::requery() { return layouts().requery(); }
 

@@ -18,7 +18,7 @@ class QLabel;
 // read-only grid, in the chart-date and the chart-week layout at once, the flag
 // GridShowsChartWeek choosing the one shown. Below the albums a second grid can show the
 // tracks of the album clicked. A new window opens on every menu choice.
-class frmAGrid : public RecordGridWindow
+class frmAGrid : public RecordGridWindow, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -116,6 +116,17 @@ private:
     bool followsTracks() const;
     // The track the pane stands on, and what puts it back once its tracks are read again.
     std::function<void()> keepTracksPlace();
+    // The albums in both layouts, read again and counted.
+    Outcome readRows() override;
+    void rowsCounted() override { showCount(); }
+    // The tracks pane, followed beside the albums.
+    struct TracksPane : FollowedList::RowsReader
+    {
+        explicit TracksPane(frmAGrid &w) : window(w) {}
+        Outcome readRows() override { return window.refreshTracks(); }
+        std::function<void()> keepPlace() override { return window.keepTracksPlace(); }
+        frmAGrid &window;
+    };
     void albumsDragDrop(Pane &pane, int y);
     void tracksDragDrop(Pane &pane, int y);
     void MoveSplitter();
@@ -126,5 +137,6 @@ private:
     Rows m_tracks;
     QVariant m_tracksAlbum; // the album whose tracks the pane shows
     std::optional<FollowedList> m_albums;
+    TracksPane m_tracksRows{*this};
     std::optional<FollowedList> m_tracksPane; // read after the albums
 };

@@ -40,19 +40,15 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->bindGrid(Grid1);
     connect(Data1, &DataControl::RowsCounted, this, &frmArtistGrid::showCount);
-    m_rows.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {Table::Artists},
-        .grids = {Grid1},
-        .read =
-            [this] {
-                Data1->setDatabaseName(App().CatalogPathAndName);
-                return requery();
-            },
-        .count = [this] { showCount(); },
-    });
+    m_rows.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Artists}, .grids = {Grid1}});
     subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
+}
+
+Outcome frmArtistGrid::readRows()
+{
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    return requery();
 }
 
 void frmArtistGrid::Form_Load()

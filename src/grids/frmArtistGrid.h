@@ -11,7 +11,7 @@ class FlexGrid;
 
 // The artist grid: every artist of the catalogue (or of the current selection) in a
 // read-only grid of six columns. A new window opens on every menu choice.
-class frmArtistGrid : public RecordGridWindow
+class frmArtistGrid : public RecordGridWindow, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -45,6 +45,9 @@ private:
     void FormatGrid();
     Outcome requery();
     void showCount();
+    // The rows read again from the catalogue the windows show now, and counted.
+    Outcome readRows() override;
+    void rowsCounted() override { showCount(); }
 
     std::optional<FollowedList> m_rows;
 };

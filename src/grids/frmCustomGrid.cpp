@@ -36,12 +36,7 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
     place(grd, 75, 150, 8205, 5115);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->bindGrid(grd);
-    m_rows.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {Table::Tracks},
-        .grids = {grd},
-        .read = [this] { return readAsShown(); },
-    });
+    m_rows.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Tracks}, .grids = {grd}});
     subscribe({.lists = {&m_rows->follower()}});
     pnlButtons = new QFrame(this);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));

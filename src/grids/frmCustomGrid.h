@@ -16,7 +16,7 @@ class QPushButton;
 // The custom grid: every track with its album's title, credits, chart fields, durations
 // and media, ordered by up to three keys; a column can be dragged by its heading to
 // another place. One window for the whole program.
-class frmCustomGrid : public Form, public RecordCommands
+class frmCustomGrid : public Form, public RecordCommands, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -65,6 +65,7 @@ private:
     // The rows read again on the catalogue the windows show now, the columns where the user
     // dragged them.
     Outcome readAsShown();
+    Outcome readRows() override { return readAsShown(); }
     void grd_MouseDown();
     void grd_MouseUp();
     void leave();

@@ -45,9 +45,7 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     datWeek = new DataControl(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek);
     connect(datDate, &DataControl::RowsCounted, this, &frmTGrid::showCount);
-    m_rows.emplace(layouts().followed(
-        this, Table::Tracks, grdDate, grdWeek, [this] { return requery(); }, [this] { showLayout(); },
-        [this] { showCount(); }));
+    m_rows.emplace(*this, layouts().followed(this, Table::Tracks, grdDate, grdWeek));
     subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdClose, cmdSelect, cmdSort, grdDate, cmdFind, cmdNext, grdWeek});
 }
@@ -70,6 +68,11 @@ void frmTGrid::Form_Load()
 }
 
 GridKit::LayoutPair frmTGrid::layouts() const { return {datDate, datWeek}; }
+
+Outcome frmTGrid::readRows()
+{
+    return layouts().reread([this] { return requery(); }, [this] { showLayout(); });
+}
 
 Outcome frmTGrid::requery() { return layouts().requery(); }
 

@@ -13,7 +13,7 @@ class FlexGrid;
 // The track grid: every track of the catalogue (or of the current selection) in a
 // read-only grid, in the chart-date and the chart-week layout at once, the flag
 // GridShowsChartWeek choosing the one shown. A new window opens on every menu choice.
-class frmTGrid : public RecordGridWindow
+class frmTGrid : public RecordGridWindow, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -55,6 +55,8 @@ private:
     GridKit::LayoutPair layouts() const;
     Outcome requery();
     void showCount();
+    Outcome readRows() override;
+    void rowsCounted() override { showCount(); }
 
     std::optional<FollowedList> m_rows;
 };

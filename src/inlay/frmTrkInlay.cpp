@@ -126,19 +126,18 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
 
-    m_lists.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {Table::Albums, Table::Tracks},
-        .lists = {lstAlbums, lstTracks},
-        .read = [this] { return readLists(); },
-        .offer = [this](bool readable) { cmdOK->setEnabled(readable); },
-        .captionNote = true,
-        .keepPlace = [this] { return keepStart(); },
-    });
+    m_lists.emplace(*this, FollowedList::Lists{
+                               .window = this,
+                               .tables = {Table::Albums, Table::Tracks},
+                               .lists = {lstAlbums, lstTracks},
+                               .captionNote = true,
+                           });
     // The lists are read again in catalogChanged, once it is known whether the albums may
     // have changed.
     subscribe({.tables = m_lists->follower().tables()});
 }
+
+void frmTrkInlay::offerRows(bool readable) { cmdOK->setEnabled(readable); }
 
 void frmTrkInlay::catalogChanged(const CatalogChanges &changes)
 {

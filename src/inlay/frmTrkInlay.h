@@ -16,7 +16,7 @@ class QPushButton;
 // start from and whether the numbers go with the titles. OK keeps the chosen lines for the
 // designer that showed it and hides the chooser; Cancel, the close box and an empty
 // catalogue hand back no choice and unload it.
-class frmTrkInlay : public Form
+class frmTrkInlay : public Form, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -50,6 +50,9 @@ private:
     Outcome readLists();
     // Kept before the lists are read again: what puts the starting place back after.
     std::function<void()> keepStart();
+    Outcome readRows() override { return readLists(); }
+    void offerRows(bool readable) override;
+    std::function<void()> keepPlace() override { return keepStart(); }
     void lstTracks_Click();
     void cmdOK_Click();
     void cmdCancel_Click();

@@ -76,22 +76,21 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     declareShown({.table = Table::Albums,
                   .reads = {Table::Albums, Table::Loans, Table::LoanNotes},
                   .data = Data1,
-                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, [this] { return lblAlbum->text(); },
-                                        [this] { return loanKey(); }}});
+                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes}});
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
     declareFields(this, kFields,
                   {.browse = {lstNotes},
                    .record = {cmdNotes},
                    .find = cmdFind,
                    .menuItem = "mnuLoans",
-                   // The album to lend is chosen first, in the find window, which answers it.
-                   .chooseBeforeAdd = [this] { return chooseAlbumToLend(); },
-                   .shownAfter = {.added = Back::BeganOrStored}},
+                   .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
                   {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
     wireFields();
 }
 
 frmLoans::~frmLoans() = default;
+
+QString frmLoans::notesOwnerName() const { return lblAlbum->text(); }
 
 void frmLoans::buildControls()
 {

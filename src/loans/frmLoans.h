@@ -87,12 +87,16 @@ private:
 
     // The lent album's ID, as the loan shown holds it; none without a loan.
     QVariant loanKey() const;
+    QVariant notesKey() const override { return loanKey(); }
+    QString notesOwnerName() const override;
     // No loan shown: none left, or the one shown ended elsewhere.
     void ShowNoLoan();
     // Adding: the album to lend, chosen in the find window. False when the user cancelled
     // the choice; a find window that did not come up, or went by itself, leaves the add
     // without an album.
     bool chooseAlbumToLend();
+    // The album to lend is chosen first, in the find window, which answers it.
+    bool chooseOwner() override { return chooseAlbumToLend(); }
     // The album whose loan an entry stores: the one chosen to lend, or the one shown.
     QVariant loanAlbum() const;
     // The album chosen to lend, kept and shown.

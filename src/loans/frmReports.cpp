@@ -68,17 +68,16 @@ frmReports::frmReports() : Form(QString::fromLatin1(kName))
     // A double click anywhere on the grid, headings and empty space included, runs the
     // report of the current row.
     Grid1->viewport()->installEventFilter(this);
-    m_list.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {Table::Reports},
-        .grids = {Grid1},
-        .read = [this] { return FillReportList(); },
-        .offer = [this](bool readable) { cmdRun->setEnabled(readable); },
-        .captionNote = true,
-        .keepPlace = [this] { return keepChosen(); },
-    });
+    m_list.emplace(*this, FollowedList::Lists{
+                              .window = this,
+                              .tables = {Table::Reports},
+                              .grids = {Grid1},
+                              .captionNote = true,
+                          });
     subscribe({.lists = {&m_list->follower()}});
 }
+
+void frmReports::offerRows(bool readable) { cmdRun->setEnabled(readable); }
 
 bool frmReports::eventFilter(QObject *watched, QEvent *event)
 {

@@ -12,7 +12,7 @@ class ReportControl;
 
 // The reports window: the catalogue's reports as listed in its Reports table, each run
 // from its template into a report window inside the main window.
-class frmReports : public Form
+class frmReports : public Form, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -43,6 +43,9 @@ private:
     Outcome FillReportList();
     // Kept before the list is read again: what chooses the report once it has been read.
     std::function<void()> keepChosen();
+    Outcome readRows() override { return FillReportList(); }
+    void offerRows(bool readable) override;
+    std::function<void()> keepPlace() override { return keepChosen(); }
     void placeReportWindow();
     void keepDataRow();
 

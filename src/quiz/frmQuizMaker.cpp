@@ -87,7 +87,7 @@ frmQuizMaker::frmQuizMaker()
     declareFields(this, kFields,
                   {.browse = {cmdOpen, cmdNew, cmdDestroy},
                    .browseFocus = {cmdAdd, cmdClose},
-                   .shownAfter = {.addDropped = Back::First}});
+                   .entry = {.shownAfter = {.addDropped = Back::First}}});
 }
 
 frmQuizMaker::~frmQuizMaker() = default;
@@ -218,13 +218,9 @@ Result<Follower::State> frmQuizMaker::shownNow()
     return *count == 0 ? Follower::State::Empty : Follower::State::Shown;
 }
 
-RecordWindow::Shown frmQuizMaker::shownQuiz()
-{
-    return {.table = QuizTable::Quiz,
-            .data = Data1,
-            .reread = [this](const QVariant &) { return shownNow(); },
-            .file = [] { return App().QuizPathAndName; }};
-}
+RecordWindow::Shown frmQuizMaker::shownQuiz() { return {.table = QuizTable::Quiz, .data = Data1}; }
+
+std::optional<QString> frmQuizMaker::recordsFile() const { return App().QuizPathAndName; }
 
 void frmQuizMaker::showCurrentQuiz()
 {

@@ -91,6 +91,8 @@ private:
     // What is on show, read where it stands: the questions are read again by the save,
     // the cancel and the delete that change them.
     Result<Follower::State> shownNow();
+    Result<Follower::State> rereadRecord(const QVariant &) override { return shownNow(); }
+    std::optional<QString> recordsFile() const override;
     Shown shownQuiz();
 
     // The file commands (frmQuizMakerCommands.cpp).

@@ -80,16 +80,14 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
     // The record's own row; its musicians; and what its heading reads besides.
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
-                  .reads = QStringList{musiciansTable(m_owner)} + face.headingTables,
-                  .id = [this] { return m_record; },
-                  .reread = [this](const QVariant &) { return readRecord(); }});
+                  .reads = QStringList{musiciansTable(m_owner)} + face.headingTables});
 }
 
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const
 {
     // Delete acts on the entry chosen in the list, not on the record (deletable()). The
     // record it hangs on stays on show after every entry.
-    return {.shownAfter = {.added = Back::Began}};
+    return {.entry = {.shownAfter = {.added = Back::Began}}};
 }
 
 void MusiciansWindow::wireFields()

@@ -121,6 +121,8 @@ private:
     // staying.
     // The heading and the list as stored: the state shown, or the engine's error.
     Result<Follower::State> readRecord();
+    std::optional<QVariant> shownKey() const override { return m_record; }
+    Result<Follower::State> rereadRecord(const QVariant &) override { return readRecord(); }
     // A notice beside the record's own row, browsing or entering.
     void followList(const CatalogChanges &changes);
     void showGone();

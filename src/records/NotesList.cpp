@@ -11,9 +11,8 @@
 #include <QAbstractButton>
 #include <QListWidget>
 
-NotesList::NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner,
-                     std::function<bool()> mayOpen)
-    : QObject(list), m_list(list), m_owner(std::move(owner)), m_mayOpen(std::move(mayOpen))
+NotesList::NotesList(ListBox *list, QAbstractButton *button, const Owner &owner)
+    : QObject(list), m_list(list), m_owner(owner)
 {
     connect(button, &QAbstractButton::clicked, this, [this] { open(); });
     // A click on a line opens exactly that line's note.
@@ -27,7 +26,7 @@ NotesList::NotesList(ListBox *list, QAbstractButton *button, std::function<NoteO
 
 Outcome NotesList::fill()
 {
-    const NoteOwner owner = m_owner();
+    const NoteOwner owner = m_owner.notesOwner();
     const Outcome filled = FillNotesList(m_list, owner.kind, owner.key);
     if (filled)
         m_listed = owner.key;
@@ -38,7 +37,7 @@ Outcome NotesList::fill()
 
 bool NotesList::touchedBy(const CatalogChanges &changes) const
 {
-    return changes.touches(NoteStore::table(m_owner().kind));
+    return changes.touches(NoteStore::table(m_owner.notesOwner().kind));
 }
 
 void NotesList::clear()
@@ -50,8 +49,8 @@ void NotesList::clear()
 void NotesList::openOn(const QVariant &noteId, const QString &line)
 {
     // Notes belong to a record that is stored and shown, never to one half entered.
-    const NoteOwner owner = m_owner();
-    if (!m_mayOpen() || !owner.key.isValid())
+    const NoteOwner owner = m_owner.notesOwner();
+    if (!m_owner.notesMayOpen() || !owner.key.isValid())
         return;
     Form *window = Forms::runtime().get(QString::fromLatin1(NotesWindow::kName));
     auto *notes = dynamic_cast<NotesWindow *>(window);

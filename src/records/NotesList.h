@@ -7,8 +7,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 class CatalogChanges;
 class ListBox;
 class QAbstractButton;
@@ -43,9 +41,18 @@ class NotesList : public QObject
     Q_OBJECT
 
 public:
-    // `owner` names the record shown, or none; `mayOpen` whether the notes window may open
-    // now (a record shown, no entry open).
-    NotesList(ListBox *list, QAbstractButton *button, std::function<NoteOwner()> owner, std::function<bool()> mayOpen);
+    // Whose notes the list shows, as the window that shows them says.
+    class Owner
+    {
+    public:
+        virtual ~Owner() = default;
+        // The record shown, or none.
+        virtual NoteOwner notesOwner() const = 0;
+        // Whether the notes window may open now (a record shown, no entry open).
+        virtual bool notesMayOpen() const = 0;
+    };
+
+    NotesList(ListBox *list, QAbstractButton *button, const Owner &owner);
 
     // The owner's notes as stored now; none without an owner. A catalogue that cannot be
     // read gives the error, and leaves the list as it was while it lists the same owner's
@@ -62,8 +69,7 @@ private:
 
     QPointer<ListBox> m_list;
     QVariant m_listed; // the owner whose notes the list holds
-    std::function<NoteOwner()> m_owner;
-    std::function<bool()> m_mayOpen;
+    const Owner &m_owner;
 };
 
 // The notes list of an album or artist window, at its place (in twips): 2415 by 1230, on

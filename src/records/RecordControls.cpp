@@ -66,19 +66,15 @@ void RecordControls::installFieldRules(const std::function<bool()> &entering,
         QWidget *field = fields.at(i);
         const auto own = std::find_if(m_groups.enterSteps.cbegin(), m_groups.enterSteps.cend(),
                                       [field](const auto &step) { return step.first == field; });
-        std::function<QWidget *()> next;
-        if (own != m_groups.enterSteps.cend()) {
-            next = own->second;
-        } else {
-            QWidget *target = i + 1 < fields.size() ? fields.at(i + 1) : m_groups.confirm;
-            next = [target] { return target; };
-        }
-        if (!next)
+        const bool stepped = own != m_groups.enterSteps.cend();
+        // A field that handles Enter itself is left to it.
+        if (stepped && !own->second)
             continue;
+        QWidget *next = stepped ? own->second : i + 1 < fields.size() ? fields.at(i + 1) : m_groups.confirm;
         if (auto *list = qobject_cast<TypeAheadCombo *>(field))
-            list->setNextControl(next());
+            list->setNextControl(next);
         else
-            EntryFields::enterMovesTo(field, next);
+            EntryFields::enterMovesTo(field, [next] { return next; });
     }
 }
 

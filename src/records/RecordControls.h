@@ -29,8 +29,7 @@ public:
         QAbstractButton *remove = nullptr;  // Delete: on while deletable
         QAbstractButton *confirm = nullptr; // Save and Cancel: on exactly while entering
         QAbstractButton *cancel = nullptr;
-        QAbstractButton *close = nullptr;  // on while browsing (or always: below)
-        bool closeWhileEntering = false;   // Close on during an entry too, which it drops
+        QAbstractButton *close = nullptr;  // on while browsing (or, declared so, always)
         QAbstractButton *escape = nullptr; // the button Esc presses; none: Close
         // First, Previous, Next and Last, in that order: on while browsing records.
         QList<QAbstractButton *> moves = {};
@@ -56,16 +55,13 @@ public:
         // named as the warning names them: while entering, a later field cannot take the
         // focus while one of them before it is blank.
         QList<Mandatory::Field> mandatory = {};
-        // Where Enter in a field does not simply go to the next: the step the window takes
+        // Where Enter in a field does not simply go to the next: the control it goes to
         // instead (none: the field handles Enter itself).
-        QList<std::pair<QWidget *, std::function<QWidget *()>>> enterSteps = {};
+        QList<std::pair<QWidget *, QWidget *>> enterSteps = {};
         // A box that shows a value, and the list that stands in its place during an entry.
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
         // The main window's menu item that opens the window: off while it is open.
         const char *menuItem = nullptr;
-        // Delete acts on an entry chosen beside the record (a row of the list shown) and
-        // is on during an entry too, which goes on after it.
-        bool deleteWhileEntering = false;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
         // its tracks); once any entry is saved, where afterAdd does not say otherwise,
         // afterSave; none: where it goes after any entry.
@@ -75,17 +71,8 @@ public:
         // that ends unsaved ends there; none: Add (which passes it on when it is off), and
         // the first command on.
         QList<QWidget *> browseFocus = {};
-        // An add first chooses what it hangs on (the album a loan lends), once the entry
-        // shows: false when the choice was cancelled, which cancels the add; else the
-        // focus goes to the first field.
-        std::function<bool()> chooseBeforeAdd = {};
-        // The record shown once an entry ends.
-        RecordEntry::ShownAfter shownAfter = {};
-        // An entry adds a row that hangs on the record shown (a track to the album shown),
-        // not a record of the data control's own: the fields are that row's, shown by the
-        // window itself, and the data control collects what is typed in them but neither
-        // shows them nor starts a row. The window's store writes the row.
-        bool addsToShown = false;
+        // How entries end, what they add, and whether Close and Delete stay on during one.
+        EntryPolicy entry = {};
     };
 
     // What a window offers at a moment.

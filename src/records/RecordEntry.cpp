@@ -1,5 +1,7 @@
 #include "RecordEntry.h"
 
+#include "RecordSide.h"
+
 QVariant RecordEntry::ShownAfter::choose(End end, const QVariant &stored, const QVariant &began) const
 {
     const Back back = end == End::Added        ? added
@@ -19,17 +21,17 @@ bool RecordEntry::begin(Mode mode)
 {
     if (isEntering() || mode == Mode::Browsing)
         return false;
-    m_began = m_hooks.shownId();
+    m_began = m_side.shownId();
     m_mode = mode;
     m_editedGone = false;
-    const Result<bool> started = m_hooks.start(mode);
+    const Result<bool> started = m_side.startEntry(mode);
     if (!started.ok() || !*started) {
         m_mode = Mode::Browsing;
         if (!started.ok())
-            m_hooks.tell({Telling::CannotRead, mode == Mode::Adding, started.error()});
+            m_side.tell({Telling::CannotRead, mode == Mode::Adding, started.error()});
         return false;
     }
-    m_hooks.started(mode);
+    m_side.entryShown(mode);
     return true;
 }
 
@@ -42,33 +44,33 @@ void RecordEntry::save()
     // record, one the user never saw, and nothing typed for the record that left is written
     // over that one.
     if (m_editedGone) {
-        m_hooks.tell({Telling::GoneAtSave, adding, DbError::make(DbError::RecordDeleted)});
+        m_side.tell({Telling::GoneAtSave, adding, DbError::make(DbError::RecordDeleted)});
         return;
     }
-    const Result<bool> checked = m_hooks.check();
+    const Result<bool> checked = m_side.checkSave();
     if (checked.ok() && !*checked)
         return;
     // A check that could not read what it checks against fails the save as a store would.
-    const Result<Stored> stored = checked.ok() ? m_hooks.store() : Result<Stored>(checked.error());
+    const Result<Stored> stored = checked.ok() ? m_side.storeEntry() : Result<Stored>(checked.error());
     // Nothing was stored unless it says so: what was typed stays in entry, to be saved
     // again, copied or cancelled.
     if (!stored) {
         const int number = stored.error().number;
         m_editedGone = number == DbError::RecordDeleted && !adding;
-        m_hooks.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
-                      : number == DbError::RecordChanged ? Telling::ChangedAtSave
-                                                         : Telling::SaveFailed,
-                      adding, stored.error()});
+        m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
+                     : number == DbError::RecordChanged ? Telling::ChangedAtSave
+                                                        : Telling::SaveFailed,
+                     adding, stored.error()});
         return;
     }
     switch (stored->fate) {
     case Stored::Fate::Stored: end(adding ? End::Added : End::Edited, stored->id); return;
     case Stored::Fate::Dropped:
         // The window refused the entry for good and said why: nothing of it is kept.
-        m_hooks.drop();
+        m_side.dropEntry();
         end(adding ? End::AddDropped : End::EditDropped, {});
         return;
-    case Stored::Fate::OwnerGone: m_hooks.tell({Telling::OwnerGoneAtSave, adding, {}, stored->owner}); return;
+    case Stored::Fate::OwnerGone: m_side.tell({Telling::OwnerGoneAtSave, adding, {}, stored->owner}); return;
     }
 }
 
@@ -77,9 +79,9 @@ void RecordEntry::cancel()
     if (!isEntering())
         return;
     const bool adding = m_mode == Mode::Adding;
-    m_hooks.drop();
+    m_side.dropEntry();
     end(adding ? End::AddDropped : End::EditDropped, {});
-    m_hooks.tell({Telling::Cancelled, adding});
+    m_side.tell({Telling::Cancelled, adding});
 }
 
 void RecordEntry::dropOnClose()
@@ -87,19 +89,19 @@ void RecordEntry::dropOnClose()
     if (!isEntering())
         return;
     const bool adding = m_mode == Mode::Adding;
-    m_hooks.drop();
+    m_side.dropEntry();
     m_mode = Mode::Browsing;
     m_began.clear();
     m_editedGone = false;
-    m_hooks.tell({Telling::Closed, adding});
+    m_side.tell({Telling::Closed, adding});
 }
 
 void RecordEntry::end(End end, const QVariant &stored)
 {
     // What is shown next is chosen while the entry still stands, as the window shows it.
-    const QVariant show = m_hooks.shownAfter(end, stored, m_began);
+    const QVariant show = m_policy.shownAfter.choose(end, stored, m_began);
     m_mode = Mode::Browsing;
     m_began.clear();
     m_editedGone = false;
-    m_hooks.ended(end, show);
+    m_side.entryEnded(end, show);
 }

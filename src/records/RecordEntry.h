@@ -6,12 +6,12 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
+class RecordSide;
 
 // The entry of a record window, without the window: browsing, or adding or editing one
 // record, begun, saved, cancelled or dropped as the window closes, the same way whichever
 // window it is. What each step does to the window's fields, its records and its file is
-// the window's (the hooks); what the user is told, the window says in its own words.
+// the window's (its RecordSide); what the user is told, the window says in its own words.
 class RecordEntry
 {
 public:
@@ -66,25 +66,25 @@ public:
         QString owner = {};
     };
 
-    struct Hooks
+    // What a window declares of its entries, as data.
+    struct Policy
     {
-        std::function<QVariant()> shownId; // the record on show as the entry begins
-        // The entry made (the pending row, the lists it chooses from): false refuses it, the
-        // window having said why; the engine's error refuses it too.
-        std::function<Result<bool>(Mode)> start;
-        std::function<void(Mode)> started; // the entry shows
-        // Save's checks: false keeps the entry open (a refusal said so); an error fails the
-        // save as a store would.
-        std::function<Result<bool>()> check;
-        std::function<Result<Stored>()> store;
-        std::function<void()> drop; // nothing stored: what was pending let go
-        std::function<QVariant(End, const QVariant &stored, const QVariant &began)> shownAfter;
-        // Browsing again: the window shows the record with that ID (invalid: the first).
-        std::function<void(End, const QVariant &show)> ended;
-        std::function<void(const Telling &)> tell;
+        ShownAfter shownAfter = {}; // the record shown once an entry ends
+        // An entry adds a row that hangs on the record shown (a track to the album shown),
+        // not a record of the data control's own: the fields are that row's, shown by the
+        // window itself, and the data control collects what is typed in them but neither
+        // shows them nor starts a row. The window's store writes the row.
+        bool addsToShown = false;
+        bool closeWhileEntering = false; // Close on during an entry too, which it drops
+        // Delete acts on an entry chosen beside the record (a row of the list shown) and
+        // is on during an entry too, which goes on after it.
+        bool deleteWhileEntering = false;
     };
 
-    explicit RecordEntry(Hooks hooks) : m_hooks(std::move(hooks)) {}
+    explicit RecordEntry(RecordSide &side) : m_side(side) {}
+
+    void declare(const Policy &policy) { m_policy = policy; }
+    const Policy &policy() const { return m_policy; }
 
     Mode mode() const { return m_mode; }
     bool isEntering() const { return m_mode != Mode::Browsing; }
@@ -98,9 +98,12 @@ public:
 private:
     void end(End end, const QVariant &stored);
 
-    Hooks m_hooks;
+    RecordSide &m_side;
+    Policy m_policy;
     Mode m_mode = Mode::Browsing;
     QVariant m_began; // the record shown as the entry began
     // Save said the record edited is no longer recorded: this entry never writes to its ID.
     bool m_editedGone = false;
 };
+
+using EntryPolicy = RecordEntry::Policy;

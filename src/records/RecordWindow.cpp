@@ -19,7 +19,7 @@
 #include <optional>
 
 RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
-    : Form(name, kind), m_noun(std::move(noun)), m_entry(entryHooks())
+    : Form(name, kind), m_noun(std::move(noun)), m_entry(*this)
 {}
 
 RecordWindow::~RecordWindow() = default;
@@ -44,29 +44,28 @@ void RecordWindow::declareShown(Shown shown)
 {
     // A window that serves another record later declares it again: the record before goes.
     delete m_shown;
-    m_shown = new ShownRecord(this, std::move(shown),
-                              {[this] { return isEntering(); }, [this] { return readRelated(); },
-                               [this] { applyState(); },
-                               [this](const CatalogChanges &changes) {
-                                   m_shown->followIdentity(changes);
-                                   m_lists.refresh(changes);
-                                   refreshLists(changes);
-                               },
-                               [this](const CatalogChanges &changes) { refreshRelated(changes); },
-                               [this](const DbError &error) { tellUnreadable(error); },
-                               [this] {
-                                   // Browsing, the cursor never stays in a field that would
-                                   // type over the record.
-                                   if (QAbstractButton *add = m_controls.groups().add)
-                                       EntryFields::handFocusFromFields(this, add);
-                                   afterMove();
-                               }});
+    m_shown = new ShownRecord(this, *this, std::move(shown));
     // What it followed before goes with it. Records kept in a file of their own (the
     // quiz's) are no rows of the catalogue that the notices speak of.
-    const Shown &declared = m_shown->declaration();
-    subscribe({.tables = declared.reads, .row = declared.file ? nullptr : &m_shown->follower()});
+    subscribe({.tables = m_shown->declaration().reads, .row = m_shown->inCatalogue() ? &m_shown->follower() : nullptr});
     if (isLoaded())
-        (void)m_shown->open(declared.file ? declared.file() : QString()); // told and shown there
+        (void)m_shown->open(); // told and shown there
+}
+
+Result<Follower::State> RecordWindow::rereadRecord(const QVariant &id) { return Follower::readAgainFrom(data(), id); }
+
+void RecordWindow::listsChanged(const CatalogChanges &changes)
+{
+    m_lists.refresh(changes);
+    refreshLists(changes);
+}
+
+void RecordWindow::dataMoved()
+{
+    // Browsing, the cursor never stays in a field that would type over the record.
+    if (QAbstractButton *add = m_controls.groups().add)
+        EntryFields::handFocusFromFields(this, add);
+    afterMove();
 }
 
 void RecordWindow::openNotes()
@@ -143,8 +142,8 @@ bool RecordWindow::showRecord(qint64 id)
 RecordWindow::Offers RecordWindow::offers() const
 {
     const ControlGroups &groups = m_controls.groups();
-    return RecordControls::offersFor(
-        {isEntering(), shownState(), canAdd(), deletable(), groups.closeWhileEntering, groups.deleteWhileEntering});
+    return RecordControls::offersFor({isEntering(), shownState(), canAdd(), deletable(),
+                                      groups.entry.closeWhileEntering, groups.entry.deleteWhileEntering});
 }
 
 RecordCommands::State RecordWindow::recordState() const
@@ -166,6 +165,7 @@ void RecordWindow::offerAsButtons(State &state) const
 void RecordWindow::declareControls(const ControlGroups &groups)
 {
     m_controls.declare(groups);
+    m_entry.declare(groups.entry);
     wireCommands();
     m_controls.installFieldRules([this] { return isEntering(); }, [this] { return browseFocus(); });
 }
@@ -223,7 +223,7 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
             tabOrder << field.list;
         if (DataControl *source = field.source ? field.source : data(); field.column && source)
             source->bind(field.control, *field.column, boundAs(field.kind),
-                         {field.list, field.stored, !groups.addsToShown});
+                         {field.list, field.stored, !groups.entry.addsToShown});
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
         QWidget *entry = field.entry();
@@ -252,13 +252,12 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         switch (field.enter) {
         case RecordFields::Enter::Next:
             if (QWidget *to = field.enterTo)
-                groups.enterSteps << std::pair{field.entry(), std::function<QWidget *()>([to] { return to; })};
+                groups.enterSteps << std::pair{field.entry(), to};
             break;
         case RecordFields::Enter::Save:
-            groups.enterSteps << std::pair{field.entry(),
-                                           std::function<QWidget *()>([save = groups.confirm] { return save; })};
+            groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(groups.confirm)};
             break;
-        case RecordFields::Enter::Own: groups.enterSteps << std::pair{field.entry(), std::function<QWidget *()>()};
+        case RecordFields::Enter::Own: groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(nullptr)};
         }
     }
     declareControls(groups);
@@ -434,31 +433,19 @@ void RecordWindow::EditRecord()
         m_entry.begin(Mode::Editing);
 }
 
-RecordEntry::Hooks RecordWindow::entryHooks()
+void RecordWindow::entryShown(Mode mode)
 {
-    return {[this] { return shownId(); },
-            [this](Mode mode) { return startEntry(mode); },
-            [this](Mode mode) {
-                // What hangs on the record follows the entry: a new record has no notes of
-                // its own yet (a list that cannot be read lists none either).
-                if (m_shown && mode == Mode::Adding)
-                    (void)m_shown->fillNotesNow();
-                setControls([this] { return m_controls.firstField(); });
-                if (const auto &choose = m_controls.groups().chooseBeforeAdd; choose && mode == Mode::Adding) {
-                    if (!choose())
-                        CancelUpdate();
-                    else if (QWidget *first = m_controls.firstField())
-                        first->setFocus(Qt::OtherFocusReason);
-                }
-            },
-            [this] { return checkSave(); },
-            [this] { return storeEntry(); },
-            [this] { dropEntry(); },
-            [this](EntryEnd end, const QVariant &stored, const QVariant &began) {
-                return m_controls.groups().shownAfter.choose(end, stored, began);
-            },
-            [this](EntryEnd end, const QVariant &show) { entryEnded(end, show); },
-            [this](const RecordEntry::Telling &telling) { tell(telling); }};
+    // What hangs on the record follows the entry: a new record has no notes of its own yet
+    // (a list that cannot be read lists none either).
+    if (m_shown && mode == Mode::Adding)
+        (void)m_shown->fillNotesNow();
+    setControls([this] { return m_controls.firstField(); });
+    if (mode != Mode::Adding)
+        return;
+    if (!chooseOwner())
+        CancelUpdate();
+    else if (QWidget *first = m_controls.firstField())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 Result<bool> RecordWindow::startEntry(Mode mode)
@@ -470,13 +457,13 @@ Result<bool> RecordWindow::startEntry(Mode mode)
     // What says which record the entry is written over (the record edited, or the one a
     // new row hangs on) is held as the window shows it now.
     if (m_shown) {
-        if (mode == Mode::Editing || m_controls.groups().addsToShown)
+        if (mode == Mode::Editing || m_controls.groups().entry.addsToShown)
             m_shown->holdIdentity();
         else
             m_shown->letGoOfIdentity();
     }
     // A row that hangs on the record shown is no row of the data control's.
-    if (data() && !m_controls.groups().addsToShown)
+    if (data() && !m_controls.groups().entry.addsToShown)
         if (const Outcome started = mode == Mode::Adding ? data()->addNew() : data()->edit(); !started)
             return started.error();
     // A new record starts with the lists empty; an edit opens them on its values.
@@ -648,7 +635,7 @@ void RecordWindow::afterLoad()
     }
     CenterForm(this);
     // One that cannot be read is told by the follower, and the window shows that it cannot.
-    (void)m_shown->open(shown.file ? shown.file() : QString());
+    (void)m_shown->open();
     Show();
 }
 

@@ -3,6 +3,7 @@
 #include "RecordControls.h"
 #include "RecordEntry.h"
 #include "RecordFields.h"
+#include "RecordSide.h"
 #include "RecordTexts.h"
 #include "ShownRecord.h"
 #include "platform/db/Result.h"
@@ -47,10 +48,11 @@ class DataControl;
 //     by the base, never by a window.
 //   - After every write of its own, the window follows it as every other window does.
 //
-// A window declares its fields, its controls and what it shows, and fills in the hooks
+// A window declares its fields, its controls and what it shows, and overrides the hooks
 // below that its records need: how an entry starts, what Save checks, the store that
-// keeps what was typed, what Delete asks.
-class RecordWindow : public Form, public RecordCommands
+// keeps what was typed, what Delete asks. The entry and the record shown reach them
+// through the window's RecordSide.
+class RecordWindow : public Form, public RecordCommands, private RecordSide
 {
     Q_OBJECT
 
@@ -60,7 +62,7 @@ public:
     using Offers = RecordControls::Offers;
 
     Mode mode() const { return m_entry.mode(); }
-    bool isEntering() const { return m_entry.isEntering(); }
+    bool isEntering() const override { return m_entry.isEntering(); }
     bool isAdding() const { return mode() == Mode::Adding; }
     bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
@@ -73,7 +75,7 @@ public:
     bool showsNoRecord() const;
     // The ID of the record on show (of the one being edited, during an edit); invalid when
     // there is none.
-    QVariant shownId() const;
+    QVariant shownId() const override;
     // Shows the record with that ID, as a search that found it asks. Nothing during an
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
@@ -173,7 +175,7 @@ protected:
     bool mandatoryFilled() const { return m_controls.mandatoryFilled(); }
 
     // The controls set for the mode and what is shown, and the main window told.
-    void applyState();
+    void applyState() override;
     // A move was made by the window itself (a list clicked, a search): a window whose
     // record was gone shows one again.
     void afterMove();
@@ -193,7 +195,7 @@ protected:
     void loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back);
     // Says that the window's records could not be read, in the noun's words (its file's, or
     // its own): the one routine every hook's failure reaches, called by the base alone.
-    void tellUnreadable(const DbError &error) const;
+    void tellUnreadable(const DbError &error) const override;
 
     // The standard life of a record window: the records opened once the window has loaded
     // (where the base opens them), the Window menu's items and the main window's commands
@@ -216,7 +218,7 @@ protected:
     // An entry starts: the pending row made (by default the data control's add or edit)
     // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
-    virtual Result<bool> startEntry(Mode mode);
+    Result<bool> startEntry(Mode mode) override;
     // Save's own checks, once every mandatory field is filled and every field's rule has
     // passed (in a window with a field table; a window without one checks those itself):
     // true lets the entry be stored; false keeps it open (a field refused said so
@@ -242,7 +244,7 @@ protected:
     // window that takes entries declares its store here; by default nothing is stored.
     virtual Result<Stored> store(const ColumnValues &typed);
     // The entry dropped, nothing stored (by default the data control's pending row).
-    virtual void dropEntry();
+    void dropEntry() override;
     // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
     // said no, or the window said why it would not); the engine's error when the catalogue
     // refused, RecordDeleted when the record had gone meanwhile, RecordChanged when another
@@ -264,11 +266,27 @@ protected:
     // lists are filled again by then).
     virtual void refreshLists(const CatalogChanges &) {}
     // While browsing, a notice changed a table read beside the record on show.
-    virtual void refreshRelated(const CatalogChanges &) {}
+    void refreshRelated(const CatalogChanges &) override {}
     // What the window shows beside the record just shown (its artist's name, its loan),
     // read as each record is shown; the engine's error when it could not be read, which
     // the base tells as it tells the record's own.
-    virtual Outcome readRelated() { return {}; }
+    Outcome readRelated() override { return {}; }
+    // Where no data control holds the record: its ID (by default none: the data control's
+    // row is the record).
+    std::optional<QVariant> shownKey() const override { return std::nullopt; }
+    // The record with that ID read again as the catalogue holds it now (the first when
+    // invalid), and what the window shows: by default the data control's rows read again.
+    Result<Follower::State> rereadRecord(const QVariant &id) override;
+    // The file the records are kept in, where not the catalogue the windows show.
+    std::optional<QString> recordsFile() const override { return std::nullopt; }
+    // The key the notes of the record shown hang on (by default its ID), and the name the
+    // notes window's caption gives it.
+    QVariant notesKey() const override { return shownId(); }
+    QString notesOwnerName() const override { return {}; }
+    // An add first chooses what it hangs on (the album a loan lends), once the entry
+    // shows: false when the choice was cancelled, which cancels the add; else the focus
+    // goes to the first field. By default there is nothing to choose.
+    virtual bool chooseOwner() { return true; }
     // Whether the record is being read again (after a change or an entry), not moved to.
     bool rereading() const;
     // A read of the window's own beside the record failed: the record is read again with
@@ -288,7 +306,7 @@ protected:
 
 private:
     // What was typed handed to the window's store; a stored entry leaves nothing pending.
-    Result<Stored> storeEntry();
+    Result<Stored> storeEntry() override;
     // A record gone meanwhile is said to be no longer recorded, one another program changed
     // since it was shown is said so, and the window shows what is stored now.
     void sayDeleteFailed(const DbError &error);
@@ -298,10 +316,12 @@ private:
     // The commands' buttons wired once.
     void wireCommands();
     // The entry's steps, as the entry machine asks them.
-    RecordEntry::Hooks entryHooks();
-    Result<bool> checkSave();
-    void tell(const RecordEntry::Telling &telling);
-    void entryEnded(EntryEnd end, const QVariant &show);
+    void entryShown(Mode mode) override;
+    Result<bool> checkSave() override;
+    void tell(const RecordEntry::Telling &telling) override;
+    void entryEnded(EntryEnd end, const QVariant &show) override;
+    void listsChanged(const CatalogChanges &changes) override;
+    void dataMoved() override;
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
     // What the caption says has gone when the record followed goes.

@@ -1,30 +1,23 @@
 #include "ShownRecord.h"
 
-#include "NotesList.h"
+#include "RecordSide.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "stores/StoreRows.h"
 
-ShownRecord::ShownRecord(QObject *parent, Declaration declaration, Window window)
-    : QObject(parent), m_declared(std::move(declaration)), m_window(std::move(window))
+ShownRecord::ShownRecord(QObject *parent, RecordSide &side, Declaration declaration)
+    : QObject(parent), m_side(side), m_declared(std::move(declaration))
 {
-    const auto shows = [this] { return !m_window.entering() && state() == Follower::State::Shown; };
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
-        m_notes = new NotesList(
-            notes->list, notes->button,
-            [this, notes = *notes] {
-                return NoteOwner{notes.kind, notes.ownerKey ? notes.ownerKey() : id(),
-                                 notes.ownerName ? notes.ownerName() : QString()};
-            },
-            shows);
+        m_notes = new NotesList(notes->list, notes->button, *this);
     m_follower.emplace(static_cast<Follower::Reader &>(*this), QStringList{m_declared.table});
     if (m_declared.data)
         connect(m_declared.data, &DataControl::Reposition, this, [this] {
-            if (m_window.entering())
+            if (m_side.isEntering())
                 return;
-            m_window.moved();
+            m_side.dataMoved();
             // A reread reads what hangs on the record itself, once it knows the state.
             if (m_follower->isRereading() || !m_declared.data->recordset().hasCurrent())
                 return;
@@ -42,9 +35,8 @@ ShownRecord::~ShownRecord()
 
 Result<Follower::State> ShownRecord::readAgain(const QVariant &shownId)
 {
-    const Result<Follower::State> now = m_declared.reread ? m_declared.reread(shownId)
-                                                          : Follower::readAgainFrom(m_declared.data, shownId);
-    if (!now || *now != Follower::State::Shown || m_window.entering())
+    const Result<Follower::State> now = m_side.rereadRecord(shownId);
+    if (!now || *now != Follower::State::Shown || m_side.isEntering())
         return now;
     // What hangs on it is read with it: one that cannot be read makes the whole window one
     // that cannot read.
@@ -53,19 +45,20 @@ Result<Follower::State> ShownRecord::readAgain(const QVariant &shownId)
     return now;
 }
 
-void ShownRecord::showState(Follower::State) { m_window.show(); }
+void ShownRecord::showState(Follower::State) { m_side.applyState(); }
 
-void ShownRecord::tellUnreadable(const DbError &error) { m_window.tell(error); }
+void ShownRecord::tellUnreadable(const DbError &error) { m_side.tellUnreadable(error); }
 
-bool ShownRecord::entering() const { return m_window.entering(); }
+bool ShownRecord::entering() const { return m_side.isEntering(); }
 
 void ShownRecord::changedBeside(const CatalogChanges &changes, bool entering)
 {
     if (entering) {
-        m_window.refreshLists(changes);
+        followIdentity(changes);
+        m_side.listsChanged(changes);
         return;
     }
-    m_window.refreshRelated(changes);
+    m_side.refreshRelated(changes);
     if (m_notes && m_notes->touchedBy(changes))
         fillNotes(state() == Follower::State::Shown);
 }
@@ -74,8 +67,8 @@ QVariant ShownRecord::id() const
 {
     if (m_follower && m_follower->isGone())
         return {};
-    if (m_declared.id)
-        return m_declared.id();
+    if (const std::optional<QVariant> key = m_side.shownKey())
+        return *key;
     if (!m_declared.data)
         return {};
     const auto &row = m_declared.data->recordset();
@@ -94,11 +87,14 @@ Follower::State ShownRecord::state() const
     return id().isValid() ? Follower::State::Shown : Follower::State::Empty;
 }
 
-Outcome ShownRecord::open(const QString &file)
+bool ShownRecord::inCatalogue() const { return !m_side.recordsFile(); }
+
+Outcome ShownRecord::open()
 {
-    // Opened on the file named, then read as every later read is, so that one that cannot
-    // be read now is told once (by the follower) and read again until it can.
+    // Opened on its file, then read as every later read is, so that one that cannot be read
+    // now is told once (by the follower) and read again until it can.
     if (m_declared.data) {
+        const QString file = m_side.recordsFile().value_or(QString());
         m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().notices().followedFile() : file);
         (void)m_declared.data->Refresh(); // a fault is met again by the read below, and told there
     }
@@ -198,14 +194,14 @@ void ShownRecord::readIdentity(bool ownWrite)
 
 Outcome ShownRecord::showRelated()
 {
-    if (const Outcome related = m_window.readRelated(); !related)
+    if (const Outcome related = m_side.readRelated(); !related)
         return related;
     return m_notes ? m_notes->fill() : Outcome();
 }
 
 void ShownRecord::fillNotes(bool shown)
 {
-    if (!m_notes || m_window.entering())
+    if (!m_notes || m_side.isEntering())
         return;
     if (!shown) {
         m_notes->clear();
@@ -216,6 +212,13 @@ void ShownRecord::fillNotes(bool shown)
 }
 
 Outcome ShownRecord::fillNotesNow() { return m_notes ? m_notes->fill() : Outcome(); }
+
+NoteOwner ShownRecord::notesOwner() const
+{
+    return {m_declared.notes->kind, m_side.notesKey(), m_side.notesOwnerName()};
+}
+
+bool ShownRecord::notesMayOpen() const { return !m_side.isEntering() && state() == Follower::State::Shown; }
 
 void ShownRecord::clearNotes()
 {

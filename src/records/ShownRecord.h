@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotesList.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
 #include "platform/forms/Follower.h"
@@ -11,26 +12,27 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
 #include <optional>
 
 class CatalogChanges;
 class DataControl;
 class ListBox;
-class NotesList;
 class QAbstractButton;
+class RecordSide;
 
 // The record a record window shows: its row (through a data control, or read by the
 // window), what is read beside it and its notes, kept as the catalogue holds them while
-// other windows and other programs write, by one follower.
-class ShownRecord : public QObject, private Follower::Reader
+// other windows and other programs write, by one follower. What it reads and shows, and
+// what it tells, it asks of its window (RecordSide).
+class ShownRecord : public QObject, private Follower::Reader, private NotesList::Owner
 {
     Q_OBJECT
 
 public:
     // What the window shows, declared once as it is built: a row of `table`, and the
     // tables read beside it (their changes reach the window's lists and what it shows
-    // beside the record).
+    // beside the record). Where no data control holds the record, the window gives its ID
+    // (RecordSide::shownKey) and reads it again itself (RecordSide::rereadRecord).
     struct Declaration
     {
         QString table;
@@ -39,29 +41,21 @@ public:
         // window's moves, and its record set is read again when the row changes elsewhere.
         DataControl *data = nullptr;
         QString idField = QStringLiteral("ID"); // the field of the data control's rows that is the ID
-        // Where no data control holds the record: its ID, and how it is read again.
-        std::function<QVariant()> id = {};
-        std::function<Result<Follower::State>(const QVariant &)> reread = {};
         // The columns of the data control's row that say which record it is (an album's
         // title and artist, as its store names them): an entry holds their values as the
         // window shows them, for the store to write only over that record. None: the row
         // of the record's ID is the record, whatever it holds.
         QStringList identity = {};
         // The notes of the record shown, listed beside it: filled as each record is
-        // shown, following every change to the notes, and empty while none is shown.
+        // shown, following every change to the notes, and empty while none is shown. They
+        // hang on the key the window gives (RecordSide::notesKey), under the name it gives.
         struct Notes
         {
             NoteStore::Owner kind = NoteStore::Owner::Album;
             ListBox *list = nullptr;
-            QAbstractButton *button = nullptr;       // opens the notes window on the record
-            std::function<QString()> ownerName = {}; // as the notes window's caption names it
-            // The key the notes hang on; none: the ID of the record shown.
-            std::function<QVariant()> ownerKey = {};
+            QAbstractButton *button = nullptr; // opens the notes window on the record
         };
         std::optional<Notes> notes = {};
-        // The file the records are kept in, where not the catalogue the windows show (the
-        // quiz's own): the data control opens there.
-        std::function<QString()> file = {};
         // The record window opens the records once its Form_Load has run, centred, and shows
         // the window, saying meanwhile what loads (none: nothing). False: a window served its
         // record once it has loaded (shown by its opener), whose records are opened as it
@@ -74,19 +68,7 @@ public:
         QSize sizeOnceShown = {};
     };
 
-    // What the shown record asks of its window.
-    struct Window
-    {
-        std::function<bool()> entering;
-        std::function<Outcome()> readRelated; // what the window shows beside the record
-        std::function<void()> show;           // the state shown anew
-        std::function<void(const CatalogChanges &)> refreshLists;
-        std::function<void(const CatalogChanges &)> refreshRelated;
-        std::function<void(const DbError &)> tell;
-        std::function<void()> moved; // browsing, the data control moved to another row
-    };
-
-    ShownRecord(QObject *parent, Declaration declaration, Window window);
+    ShownRecord(QObject *parent, RecordSide &side, Declaration declaration);
     ~ShownRecord() override;
 
     const Declaration &declaration() const { return m_declared; }
@@ -100,9 +82,12 @@ public:
     Follower &follower() { return *m_follower; }
     const Follower &follower() const { return *m_follower; }
 
-    // Opens the data control on the file named (a record without one: reads it) and reads as
-    // every later read does.
-    Outcome open(const QString &file);
+    // Opens the data control on the file the records are kept in (a record without one:
+    // reads it) and reads as every later read does.
+    Outcome open();
+    // Whether the records are rows of the catalogue the notices speak of (not of a file
+    // of their own).
+    bool inCatalogue() const;
     // Moves to the record with that ID: true when it is shown.
     bool seek(const QVariant &id);
     // Reads the record with that ID again (the first when invalid); a failure is told and
@@ -136,9 +121,11 @@ private:
     void tellUnreadable(const DbError &error) override;
     bool entering() const override;
     void changedBeside(const CatalogChanges &changes, bool entering) override;
+    NoteOwner notesOwner() const override;
+    bool notesMayOpen() const override;
 
+    RecordSide &m_side;
     Declaration m_declared;
-    Window m_window;
     QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
     std::optional<Follower> m_follower;
     // What the row of the record's ID holds now, set against what is held: where the row

@@ -135,29 +135,32 @@ void SelectionDialog::readNames(std::function<Outcome()> read, const QList<TypeA
 {
     for (TypeAheadCombo *list : lists)
         fillNames(list, {});
-    m_names.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {Table::Categories, Table::Medium},
-        .read = std::move(read),
-        .offer =
-            [lists](bool readable) {
-                for (TypeAheadCombo *list : lists)
-                    list->setEnabled(readable);
-            },
-        .captionNote = true,
-        .keepPlace =
-            [lists] {
-                QStringList texts;
-                for (const TypeAheadCombo *list : lists)
-                    texts << list->currentText();
-                return [lists, texts] {
-                    for (qsizetype i = 0; i < lists.size(); ++i)
-                        lists[i]->selectMatching(texts[i]);
-                };
-            },
-    });
+    m_readNames = std::move(read);
+    m_nameLists = lists;
+    m_names.emplace(*this, FollowedList::Lists{
+                               .window = this,
+                               .tables = {Table::Categories, Table::Medium},
+                               .captionNote = true,
+                           });
     subscribe({.lists = {&m_names->follower()}});
     (void)m_names->follow(); // told there when the catalogue cannot be read
+}
+
+void SelectionDialog::offerRows(bool readable)
+{
+    for (TypeAheadCombo *list : std::as_const(m_nameLists))
+        list->setEnabled(readable);
+}
+
+std::function<void()> SelectionDialog::keepPlace()
+{
+    QStringList texts;
+    for (const TypeAheadCombo *list : std::as_const(m_nameLists))
+        texts << list->currentText();
+    return [lists = m_nameLists, texts] {
+        for (qsizetype i = 0; i < lists.size(); ++i)
+            lists[i]->selectMatching(texts[i]);
+    };
 }
 
 void SelectionDialog::fillNames(TypeAheadCombo *list, const QStringList &stored)

@@ -25,7 +25,7 @@ class TypeAheadCombo;
 // checks), Cancel clears them and keeps the dialog open, Close (Esc) and the close box
 // cancel, writing "Cancelled" on cmdClose. The dialog builds no SQL text of its own: the
 // grid reads its answer after the dialog has hidden.
-class SelectionDialog : public AnsweringDialog
+class SelectionDialog : public AnsweringDialog, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -100,6 +100,12 @@ protected:
 
 private:
     QLabel *&labelSlot(int index);
+    Outcome readRows() override { return m_readNames(); }
+    void offerRows(bool readable) override;
+    std::function<void()> keepPlace() override;
+
+    std::function<Outcome()> m_readNames;
+    QList<TypeAheadCombo *> m_nameLists;
     std::optional<FollowedList> m_names;
 
     int m_labelsEndAt;

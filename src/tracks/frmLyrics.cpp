@@ -117,18 +117,14 @@ frmLyrics::frmLyrics()
     // Viewing, the box hands the focus to Add, else Edit, else Close; a saved entry ends
     // on Close, one dropped on the first of them that is on.
     declareFields(this, kFields,
-                  {.closeWhileEntering = true,
-                   .escape = cmdCancel,
+                  {.escape = cmdCancel,
                    .afterSave = cmdClose,
-                   .browseFocus = {cmdAdd, cmdEdit, cmdClose}},
+                   .browseFocus = {cmdAdd, cmdEdit, cmdClose},
+                   .entry = {.closeWhileEntering = true}},
                   {}, m_captions);
     // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
     // Lyrics rows, of which the window shows the first.
-    declareShown({.table = Table::Tracks,
-                  .reads = {Table::Lyrics},
-                  .id = [this] { return m_lyrics ? LyricsTrackID : QVariant(); },
-                  .reread = [this](const QVariant &) { return readLyrics(); },
-                  .sizeOnceShown = {9210, 6195}});
+    declareShown({.table = Table::Tracks, .reads = {Table::Lyrics}, .sizeOnceShown = {9210, 6195}});
 
     // The box is typed in only while entering; leaving it, and Save, remove the blanks at
     // both ends.

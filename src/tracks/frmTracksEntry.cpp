@@ -134,7 +134,6 @@ frmTracksEntry::frmTracksEntry()
     declareShown({.table = Table::Albums,
                   .reads = {Table::Tracks, Table::Artists},
                   .data = Data1,
-                  .reread = [this](const QVariant &id) { return rereadAlbum(id); },
                   .identity = AlbumStore::identity()});
     // Find and Like reach another album whatever is shown; Delete and the track's own
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
@@ -142,8 +141,7 @@ frmTracksEntry::frmTracksEntry()
     declareFields(this, kFields,
                   {.browse = {cmdFind, cmdSoundex},
                    .menuItem = "mnuTracks",
-                   .shownAfter = {.added = Back::Began},
-                   .addsToShown = true},
+                   .entry = {.shownAfter = {.added = Back::Began}, .addsToShown = true}},
                   {}, Label);
     makeChartBoxes();
     // Titles and names are shown as typed, never read as markup.

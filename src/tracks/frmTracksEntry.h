@@ -145,6 +145,7 @@ private:
     void showTrack(const TrackRecords::Track &track);
     void showTracks(const QList<TrackStore::Listed> &tracks);
     Result<Follower::State> rereadAlbum(const QVariant &id);
+    Result<Follower::State> rereadRecord(const QVariant &id) override { return rereadAlbum(id); }
     Outcome listTracks();
     void showNoAlbum();
     Outcome refreshTracks(bool reloadShown);

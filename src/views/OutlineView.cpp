@@ -66,12 +66,7 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
     buildControls();
-    m_list.emplace(FollowedList::Lists{
-        .window = this,
-        .tables = {items.table},
-        .read = [this] { return RereadList(); },
-        .keepPlace = [this] { return keepListPlace(); },
-    });
+    m_list.emplace(*this, FollowedList::Lists{.window = this, .tables = {items.table}});
     // The details hang on tracks and albums too; they are read again after the list (in
     // catalogChanged).
     subscribe({.tables = {items.table, Table::Tracks, Table::Albums}, .lists = {&m_list->follower()}});

@@ -26,7 +26,7 @@ class RibbonButton;
 // The tree lists the 26 letters (and "Others" when any key falls outside "A" to "Z"); the
 // items under a letter are read when it is first expanded, so that a large catalogue
 // opens as fast as a small one.
-class OutlineView : public Form
+class OutlineView : public Form, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -143,6 +143,8 @@ private:
     // letters open, the items read, the scroll and the item picked, found where it now
     // stands; an item detailed that is listed no more takes its details with it.
     std::function<void()> keepListPlace();
+    Outcome readRows() override { return RereadList(); }
+    std::function<void()> keepPlace() override { return keepListPlace(); }
     // The details read again for the item they detail, the grid back at its place.
     void followDetail();
     // The details read again while they could not be read.

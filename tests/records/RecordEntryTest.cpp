@@ -4,6 +4,7 @@
 #include "common/TestMain.h"
 
 #include "records/RecordEntry.h"
+#include "records/RecordSide.h"
 
 #include <QStringList>
 #include <QTest>
@@ -32,49 +33,57 @@ QString toldName(Told::What what)
     return QString::fromLatin1(names[what]);
 }
 
-// The steps of a window that shows record 5 and keeps what each step was asked and did.
-struct Steps
+// A window that shows record 5 and keeps what each step of an entry was asked and did.
+// The record it shows is no concern of the entry's: those questions have plain answers.
+class Steps : public RecordSide
 {
+public:
     Result<bool> started = true;
     Result<bool> checked = true;
     Result<RecordEntry::Stored> stored = RecordEntry::Stored{7};
-    RecordEntry::ShownAfter shownAfter = {};
     QStringList log;
-    RecordEntry *entry = nullptr;
 
-    RecordEntry::Hooks hooks()
+    QVariant shownId() const override { return 5; }
+    Result<bool> startEntry(Mode mode) override
     {
-        return {
-            [] { return QVariant(5); },
-            [this](Mode mode) {
-                log << QStringLiteral("start %1").arg(mode == Mode::Adding ? "add" : "edit");
-                return started;
-            },
-            [this](Mode) { log << QStringLiteral("started"); },
-            [this] {
-                log << QStringLiteral("check");
-                return checked;
-            },
-            [this] {
-                log << QStringLiteral("store");
-                return stored;
-            },
-            [this] { log << QStringLiteral("drop"); },
-            [this](End end, const QVariant &storedId, const QVariant &began) {
-                // Chosen while the entry still stands, as the window still shows it.
-                log << QStringLiteral("choose %1 while %2")
-                           .arg(endName(end), entry->isEntering() ? "entering" : "browsing");
-                return shownAfter.choose(end, storedId, began);
-            },
-            [this](End end, const QVariant &show) {
-                log << QStringLiteral("ended %1 on %2").arg(endName(end), show.isValid() ? show.toString() : "first");
-            },
-            [this](const Told &told) {
-                log << QStringLiteral("tell %1%2%3")
-                           .arg(toldName(told.what), told.adding ? QStringLiteral(" adding") : QString(),
-                                told.owner.isEmpty() ? QString() : u' ' + told.owner);
-            }};
+        log << QStringLiteral("start %1").arg(mode == Mode::Adding ? "add" : "edit");
+        return started;
     }
+    void entryShown(Mode) override { log << QStringLiteral("started"); }
+    Result<bool> checkSave() override
+    {
+        log << QStringLiteral("check");
+        return checked;
+    }
+    Result<Stored> storeEntry() override
+    {
+        log << QStringLiteral("store");
+        return stored;
+    }
+    void dropEntry() override { log << QStringLiteral("drop"); }
+    void entryEnded(End end, const QVariant &show) override
+    {
+        log << QStringLiteral("ended %1 on %2").arg(endName(end), show.isValid() ? show.toString() : "first");
+    }
+    void tell(const Told &told) override
+    {
+        log << QStringLiteral("tell %1%2%3")
+                   .arg(toldName(told.what), told.adding ? QStringLiteral(" adding") : QString(),
+                        told.owner.isEmpty() ? QString() : u' ' + told.owner);
+    }
+
+    bool isEntering() const override { return false; }
+    std::optional<QVariant> shownKey() const override { return QVariant(5); }
+    Result<Follower::State> rereadRecord(const QVariant &) override { return Follower::State::Shown; }
+    Outcome readRelated() override { return {}; }
+    void applyState() override {}
+    void listsChanged(const CatalogChanges &) override {}
+    void refreshRelated(const CatalogChanges &) override {}
+    void tellUnreadable(const DbError &) const override {}
+    void dataMoved() override {}
+    std::optional<QString> recordsFile() const override { return std::nullopt; }
+    QVariant notesKey() const override { return {}; }
+    QString notesOwnerName() const override { return {}; }
 };
 
 } // namespace
@@ -94,17 +103,12 @@ private slots:
         QTest::addColumn<bool>("entering");
         const auto fate = [](RecordEntry::Stored::Fate f) { return int(f); };
         QTest::newRow("an add stored") << int(Mode::Adding) << fate(RecordEntry::Stored::Fate::Stored)
-                                       << QStringList{"check", "store", "choose Added while entering",
-                                                      "ended Added on 7"}
-                                       << false;
+                                       << QStringList{"check", "store", "ended Added on 7"} << false;
         QTest::newRow("an edit stored") << int(Mode::Editing) << fate(RecordEntry::Stored::Fate::Stored)
-                                        << QStringList{"check", "store", "choose Edited while entering",
-                                                       "ended Edited on 5"}
-                                        << false;
+                                        << QStringList{"check", "store", "ended Edited on 5"} << false;
         QTest::newRow("an add dropped for good")
             << int(Mode::Adding) << fate(RecordEntry::Stored::Fate::Dropped)
-            << QStringList{"check", "store", "drop", "choose AddDropped while entering", "ended AddDropped on 5"}
-            << false;
+            << QStringList{"check", "store", "drop", "ended AddDropped on 5"} << false;
         QTest::newRow("an add whose owner went")
             << int(Mode::Adding) << fate(RecordEntry::Stored::Fate::OwnerGone)
             << QStringList{"check", "store", "tell OwnerGoneAtSave adding Album"} << true;
@@ -127,8 +131,7 @@ private slots:
             steps.stored = RecordEntry::Stored{7, RecordEntry::Stored::Fate(stored), QStringLiteral("Album")};
         else
             steps.stored = DbError::make(stored);
-        RecordEntry entry(steps.hooks());
-        steps.entry = &entry;
+        RecordEntry entry(steps);
         QVERIFY(entry.begin(Mode(mode)));
         steps.log.clear();
         entry.save();
@@ -142,8 +145,7 @@ private slots:
     void aRefusedOrUnreadCheckStoresNothing()
     {
         Steps steps;
-        RecordEntry entry(steps.hooks());
-        steps.entry = &entry;
+        RecordEntry entry(steps);
         QVERIFY(entry.begin(Mode::Editing));
         steps.checked = false;
         steps.log.clear();
@@ -161,8 +163,7 @@ private slots:
     void anEntryStartsOnlyWhileBrowsing()
     {
         Steps steps;
-        RecordEntry entry(steps.hooks());
-        steps.entry = &entry;
+        RecordEntry entry(steps);
         steps.started = false;
         QVERIFY(!entry.begin(Mode::Adding));
         steps.started = DbError::make(DbError::General);
@@ -182,21 +183,41 @@ private slots:
     void cancelAndCloseDropTheEntry()
     {
         Steps steps;
-        RecordEntry entry(steps.hooks());
-        steps.entry = &entry;
+        RecordEntry entry(steps);
         entry.cancel();
         entry.dropOnClose();
         QVERIFY(steps.log.isEmpty());
         QVERIFY(entry.begin(Mode::Editing));
         steps.log.clear();
         entry.cancel();
-        QCOMPARE(steps.log, (QStringList{"drop", "choose EditDropped while entering", "ended EditDropped on 5",
-                                         "tell Cancelled"}));
+        QCOMPARE(steps.log, (QStringList{"drop", "ended EditDropped on 5", "tell Cancelled"}));
         QVERIFY(entry.begin(Mode::Adding));
         steps.log.clear();
         entry.dropOnClose();
         QCOMPARE(steps.log, (QStringList{"drop", "tell Closed adding"}));
         QCOMPARE(entry.mode(), Mode::Browsing);
+    }
+
+    // The record shown once an entry ends is the one the window's declared policy names,
+    // not the default's.
+    void theDeclaredPolicyChoosesTheRecordShown()
+    {
+        Steps steps;
+        RecordEntry entry(steps);
+        entry.declare({.shownAfter = {.added = RecordEntry::Back::Began, .editDropped = RecordEntry::Back::First}});
+        QVERIFY(entry.begin(Mode::Adding));
+        steps.log.clear();
+        entry.save();
+        QCOMPARE(steps.log, (QStringList{"check", "store", "ended Added on 5"}));
+        QVERIFY(entry.begin(Mode::Editing));
+        steps.log.clear();
+        entry.cancel();
+        QCOMPARE(steps.log, (QStringList{"drop", "ended EditDropped on first", "tell Cancelled"}));
+        entry.declare({});
+        QVERIFY(entry.begin(Mode::Adding));
+        steps.log.clear();
+        entry.save();
+        QCOMPARE(steps.log, (QStringList{"check", "store", "ended Added on 7"}));
     }
 
     // Each way of ending shows the record its window declares: the one stored, the one

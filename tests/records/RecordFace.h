@@ -39,26 +39,26 @@ inline TypedField pressed(const char *button) { return {QString::fromLatin1(butt
 // complete new record is typed as, and how another program deletes the record it shows.
 struct RecordFace
 {
-    QString name;
-    QString catalog; // the rows of the catalogue it opens on
+    QString name = {};
+    QString catalog = {}; // the rows of the catalogue it opens on
     // Opens the window as the user does, showing a record; nullptr when it did not open.
-    std::function<RecordWindow *(ProgramFixture &)> open;
-    QString count; // SQL counting the window's records
+    std::function<RecordWindow *(ProgramFixture &)> open = {};
+    QString count = {}; // SQL counting the window's records
     char add = 'A';
     char edit = 'E'; // 0: the window edits no record
     char save = 'S';
     char cancel = 'L';
-    QString addField;  // the control that has the focus once an add starts
-    QString editField; // and once an edit starts
+    QString addField = {};  // the control that has the focus once an add starts
+    QString editField = {}; // and once an edit starts
     // Types a complete new record, the focus in addField.
-    std::function<void()> typeNew;
-    QString afterAdd;   // the control that has the focus once an add is saved
-    QString afterEntry; // once an entry is cancelled, or an edit saved
-    QString goneSql;    // deletes the record shown, as another program does; empty: nothing can
-                        // (a list read whole is the record, and no row of it)
-    QString goneAtSave; // what Save says of an edit whose record has gone
-    QString notAdded;   // what Cancel says of an add (empty: it says nothing)
-    QString notEdited;  // and of an edit
+    std::function<void()> typeNew = {};
+    QString afterAdd = {};   // the control that has the focus once an add is saved
+    QString afterEntry = {}; // once an entry is cancelled, or an edit saved
+    QString goneSql = {};    // deletes the record shown, as another program does; empty: nothing can
+                             // (a list read whole is the record, and no row of it)
+    QString goneAtSave = {}; // what Save says of an edit whose record has gone
+    QString notAdded = {};   // what Cancel says of an add (empty: it says nothing)
+    QString notEdited = {};  // and of an edit
     // A modal window cannot be opened first and checked after: it is opened as the user
     // opens it and the checks run while it is up (open is then empty). False when it did
     // not come up.

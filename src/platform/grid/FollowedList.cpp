@@ -5,7 +5,9 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 
-FollowedList::FollowedList(Lists lists) : m_lists(std::move(lists)), m_follower(*this, m_lists.tables) {}
+FollowedList::FollowedList(RowsReader &rows, Lists lists)
+    : m_rows(rows), m_lists(std::move(lists)), m_follower(*this, m_lists.tables)
+{}
 
 Outcome FollowedList::follow()
 {
@@ -19,9 +21,9 @@ Result<Follower::State> FollowedList::readAgain(const QVariant &)
     QList<PlaceKeeper> listPlaces;
     for (const QListWidget *list : m_lists.lists)
         listPlaces << PlaceKeeper(list);
-    const std::function<void()> putBack = m_lists.keepPlace ? m_lists.keepPlace() : nullptr;
+    const std::function<void()> putBack = m_rows.keepPlace();
     Outcome read;
-    PlaceKeeper::refillInPlace(m_lists.grids, [this, &read] { read = m_lists.read(); });
+    PlaceKeeper::refillInPlace(m_lists.grids, [this, &read] { read = m_rows.readRows(); });
     for (qsizetype i = 0; i < m_lists.lists.size(); ++i)
         listPlaces[i].restore(m_lists.lists[i]);
     if (!read)
@@ -36,10 +38,9 @@ void FollowedList::showState(Follower::State state)
     const bool readable = state != Follower::State::Unreadable;
     if (m_lists.captionNote)
         m_lists.window->setCaptionNote(readable ? QString() : UnreadableNote());
-    if (m_lists.offer)
-        m_lists.offer(readable);
-    if (readable && m_lists.count)
-        m_lists.count();
+    m_rows.offerRows(readable);
+    if (readable)
+        m_rows.rowsCounted();
 }
 
 void FollowedList::tellUnreadable(const DbError &error) { TellUnreadable(error); }

@@ -14,8 +14,8 @@ class QListWidget;
 // One way for a window to follow the grids and lists it shows while other windows (or
 // other programs) write to the catalogue: the reports it runs, a selection dialog's
 // categories, the albums and tracks an inlay is chosen from, a grid's rows. The window
-// names the tables its rows come from, its grids and lists, how their rows are read and
-// how their count is written, and puts the follower in its subscription; on each notice
+// names the tables its rows come from and its grids and lists, reads their rows and writes
+// their count (RowsReader), and puts the follower in its subscription; on each notice
 // that touches those tables the rows are read again, each grid and list back on its record
 // (or place), scrolled and chosen as before, and the count written again. A catalogue that
 // cannot be read is told once, as the window finds it cannot read, the caption may say so,
@@ -24,27 +24,34 @@ class QListWidget;
 class FollowedList : private Follower::Reader
 {
 public:
+    // The rows as the window reads and shows them.
+    class RowsReader
+    {
+    public:
+        virtual ~RowsReader() = default;
+        // Reads the rows again on the catalogue the windows show now; the engine's error
+        // when it could not be read.
+        virtual Outcome readRows() = 0;
+        // Writes the count once the rows were read.
+        virtual void rowsCounted() {}
+        // What acts on the rows, on while they could be read.
+        virtual void offerRows(bool) {}
+        // A place that is neither a grid's nor a list's (an outline's): kept before the
+        // rows are read again, it gives back what puts it back once they could be read
+        // (none: nothing to put back).
+        virtual std::function<void()> keepPlace() { return {}; }
+    };
+
     struct Lists
     {
         Form *window;
         QStringList tables = {};
         QList<FlexGrid *> grids = {};
         QList<QListWidget *> lists = {};
-        // Reads the rows again on the catalogue the windows show now; the engine's error
-        // when it could not be read.
-        std::function<Outcome()> read;
-        // Writes the count once the rows were read (may be empty).
-        std::function<void()> count = {};
-        // What acts on the rows, on while they could be read (may be empty).
-        std::function<void(bool readable)> offer = {};
         bool captionNote = false;
-        // A place that is neither a grid's nor a list's (an outline's): kept before the
-        // rows are read again, it gives back what puts it back once they could be read
-        // (may be empty).
-        std::function<std::function<void()>()> keepPlace = {};
     };
 
-    explicit FollowedList(Lists lists);
+    FollowedList(RowsReader &rows, Lists lists);
     FollowedList(const FollowedList &) = delete;
     FollowedList &operator=(const FollowedList &) = delete;
 
@@ -65,6 +72,7 @@ private:
     void showState(Follower::State state) override;
     void tellUnreadable(const DbError &error) override;
 
+    RowsReader &m_rows;
     Lists m_lists;
     Follower m_follower;
 };

@@ -7,10 +7,9 @@
 #include "platform/forms/Forms.h"
 
 SONDRILLA_RECORD_FACE(
-    Album,
-    typing(RecordFace{
-               QStringLiteral("album"),
-               QStringLiteral(R"(
+    Album, typing(RecordFace{
+                      .name = QStringLiteral("album"),
+                      .catalog = QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz'), ('Blues');
         INSERT INTO Medium VALUES ('Compact Disc', 'CD'), ('Long Play Vinyl', 'LP');
         INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
@@ -21,72 +20,63 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO AlbumNotes (AlbumID, Title, Note, DateAdded, LastUpdate)
             VALUES (1, 'Sessions', 'Two sessions in 1959.', '2001-03-05', '2001-03-05');
     )"),
-               [](ProgramFixture &p) -> RecordWindow * {
-                   p.trigger(QStringLiteral("mnuAlbums"));
-                   return qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
-               },
-               QStringLiteral("SELECT count(*) FROM Albums"),
-               'A',
-               'E',
-               'S',
-               'L',
-               // The category list comes first, in an edit as in an add.
-               QStringLiteral("cboCats"),
-               QStringLiteral("cboCats"),
-               [] {
-                   // Each list completes what is typed; Enter goes on to the next field.
-                   Keys::type(QStringLiteral("J"));
-                   Keys::press(Qt::Key_Return);
-                   Keys::type(QStringLiteral("C"));
-                   Keys::press(Qt::Key_Return);
-                   Keys::type(QStringLiteral("Sketches of Spain"));
-                   Keys::press(Qt::Key_Return);
-                   Keys::type(QStringLiteral("Mil"));
-                   Keys::press(Qt::Key_Return);
-               },
-               // A new album is saved to have its tracks entered next.
-               QStringLiteral("cmdTracks"),
-               QStringLiteral("cmdAdd"),
-               QStringLiteral("DELETE FROM Albums WHERE ID = 1"),
-               QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Album has not been saved."),
-               QStringLiteral("Album has NOT been added!"),
-               QStringLiteral("Album has NOT been edited!"),
-               {},
-               true,
-               {},
-               {},
-               {},
-               {},
-               {},
-               true,
-               // The chart date's toggle only shows the date as its week, or back.
-               {QStringLiteral("cmdWeek")},
-               // The lists an album is chosen from, and no album yet.
-               QStringLiteral(R"(
+                      .open = [](ProgramFixture &p) -> RecordWindow * {
+                          p.trigger(QStringLiteral("mnuAlbums"));
+                          return qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+                      },
+                      .count = QStringLiteral("SELECT count(*) FROM Albums"),
+                      // The category list comes first, in an edit as in an add.
+                      .addField = QStringLiteral("cboCats"),
+                      .editField = QStringLiteral("cboCats"),
+                      .typeNew =
+                          [] {
+                              // Each list completes what is typed; Enter goes on to the next field.
+                              Keys::type(QStringLiteral("J"));
+                              Keys::press(Qt::Key_Return);
+                              Keys::type(QStringLiteral("C"));
+                              Keys::press(Qt::Key_Return);
+                              Keys::type(QStringLiteral("Sketches of Spain"));
+                              Keys::press(Qt::Key_Return);
+                              Keys::type(QStringLiteral("Mil"));
+                              Keys::press(Qt::Key_Return);
+                          },
+                      // A new album is saved to have its tracks entered next.
+                      .afterAdd = QStringLiteral("cmdTracks"),
+                      .afterEntry = QStringLiteral("cmdAdd"),
+                      .goneSql = QStringLiteral("DELETE FROM Albums WHERE ID = 1"),
+                      .goneAtSave = QStringLiteral(
+                          "This Album is no longer recorded in this Catalog.\nThe Album has not been saved."),
+                      .notAdded = QStringLiteral("Album has NOT been added!"),
+                      .notEdited = QStringLiteral("Album has NOT been edited!"),
+                      .moves = true,
+                      // The chart date's toggle only shows the date as its week, or back.
+                      .offeredUnreadable = {QStringLiteral("cmdWeek")},
+                      // The lists an album is chosen from, and no album yet.
+                      .emptyCatalog = QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz'), ('Blues');
         INSERT INTO Medium VALUES ('Compact Disc', 'CD'), ('Long Play Vinyl', 'LP');
         INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
     )"),
-           },
-           {upTo("txtTitle", 35),
-            upTo("txtCatalog", 15),
-            upTo("txtLabel", 25),
-            // A whole date, completed as the focus moves on by itself.
-            {QStringLiteral("txtPurchaseDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
-            // A year of four digits, 1900 to 2099.
-            {QStringLiteral("txtReleaseYear"), QStringLiteral("19991"), QStringLiteral("1999")},
-            upTo("txtChart", 3, u'7'),
-            // Eight digits, with the separators the mask puts in: a whole date with its
-            // four-digit year, whatever more is typed.
-            {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
-            pressed("cmdWeek"),
-            upTo("txtChartWeek", 2, u'1'),
-            upTo("txtChartYear", 2, u'9'),
-            upTo("txtCountry", 20),
-            upTo("txtLocation", 35),
-            upTo("txtCondition", 12),
-            upTo("txtRating", 12),
-            upTo("txtPurchasePrice", 6, u'7'),
-            upTo("txtReplacementCost", 6, u'7'),
-            upTo("txtProducer", 22),
-            upTo("txtEngineer", 22)}))
+                  },
+                  {upTo("txtTitle", 35),
+                   upTo("txtCatalog", 15),
+                   upTo("txtLabel", 25),
+                   // A whole date, completed as the focus moves on by itself.
+                   {QStringLiteral("txtPurchaseDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
+                   // A year of four digits, 1900 to 2099.
+                   {QStringLiteral("txtReleaseYear"), QStringLiteral("19991"), QStringLiteral("1999")},
+                   upTo("txtChart", 3, u'7'),
+                   // Eight digits, with the separators the mask puts in: a whole date with its
+                   // four-digit year, whatever more is typed.
+                   {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
+                   pressed("cmdWeek"),
+                   upTo("txtChartWeek", 2, u'1'),
+                   upTo("txtChartYear", 2, u'9'),
+                   upTo("txtCountry", 20),
+                   upTo("txtLocation", 35),
+                   upTo("txtCondition", 12),
+                   upTo("txtRating", 12),
+                   upTo("txtPurchasePrice", 6, u'7'),
+                   upTo("txtReplacementCost", 6, u'7'),
+                   upTo("txtProducer", 22),
+                   upTo("txtEngineer", 22)}))

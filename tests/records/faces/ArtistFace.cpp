@@ -6,10 +6,10 @@
 #include "artists/frmArtists.h"
 #include "platform/forms/Forms.h"
 
-SONDRILLA_RECORD_FACE(
-    Artist, moving(RecordFace{
-                QStringLiteral("artist"),
-                QStringLiteral(R"(
+SONDRILLA_RECORD_FACE(Artist,
+                      moving(RecordFace{
+                          .name = QStringLiteral("artist"),
+                          .catalog = QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz');
         INSERT INTO Artists (ID, Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Soundex) VALUES
             (1, 'Miles Davis', ' ', 'Trumpeter', 'Jazz', ' ', 'M423'),
@@ -17,34 +17,22 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO ArtistNotes (ArtistID, Title, Note, DateAdded, LastUpdate)
             VALUES (1, 'Early years', 'Born in Alton.', '2001-03-05', '2001-03-05');
     )"),
-                [](ProgramFixture &p) -> RecordWindow * {
-                    p.trigger(QStringLiteral("mnuArtists"));
-                    return qobject_cast<frmArtists *>(Forms::runtime().find(QStringLiteral("frmArtists")));
-                },
-                QStringLiteral("SELECT count(*) FROM Artists"),
-                'A',
-                'E',
-                'S',
-                'L',
-                QStringLiteral("txtName"),
-                QStringLiteral("txtName"),
-                [] { Keys::type(QStringLiteral("Chet Baker")); },
-                QStringLiteral("cmdAdd"),
-                QStringLiteral("cmdAdd"),
-                QStringLiteral("DELETE FROM Artists WHERE ID = 1"),
-                QStringLiteral("This Artist is no longer recorded in this Catalog.\nThe Artist has not been saved."),
-                QStringLiteral("Artist has NOT been added!"),
-                QStringLiteral("Artist has NOT been edited!"),
-                {},
-                true,
-                {},
-                {},
-                {},
-                {},
-                {},
-                false,
-                {},
-                // A category to choose from, and no artist yet.
-                QStringLiteral("INSERT INTO Categories VALUES ('Jazz');"),
-                {upTo("txtName", 38), upTo("txtAKA", 38), upTo("txtRole", 20), upTo("txtDef", 20)},
-            }))
+                          .open = [](ProgramFixture &p) -> RecordWindow * {
+                              p.trigger(QStringLiteral("mnuArtists"));
+                              return qobject_cast<frmArtists *>(Forms::runtime().find(QStringLiteral("frmArtists")));
+                          },
+                          .count = QStringLiteral("SELECT count(*) FROM Artists"),
+                          .addField = QStringLiteral("txtName"),
+                          .editField = QStringLiteral("txtName"),
+                          .typeNew = [] { Keys::type(QStringLiteral("Chet Baker")); },
+                          .afterAdd = QStringLiteral("cmdAdd"),
+                          .afterEntry = QStringLiteral("cmdAdd"),
+                          .goneSql = QStringLiteral("DELETE FROM Artists WHERE ID = 1"),
+                          .goneAtSave = QStringLiteral(
+                              "This Artist is no longer recorded in this Catalog.\nThe Artist has not been saved."),
+                          .notAdded = QStringLiteral("Artist has NOT been added!"),
+                          .notEdited = QStringLiteral("Artist has NOT been edited!"),
+                          // A category to choose from, and no artist yet.
+                          .emptyCatalog = QStringLiteral("INSERT INTO Categories VALUES ('Jazz');"),
+                          .fields = {upTo("txtName", 38), upTo("txtAKA", 38), upTo("txtRole", 20), upTo("txtDef", 20)},
+                      }))

@@ -64,32 +64,25 @@ inline RecordFace musiciansFace(const QString &name, const QString &catalog,
                                 std::function<RecordWindow *(ProgramFixture &)> open, const QString &table,
                                 const QString &goneSql)
 {
-    RecordFace face{
-        name,
-        catalog,
-        std::move(open),
-        QStringLiteral("SELECT count(*) FROM %1").arg(table),
-        'A',
-        0,
-        'S',
-        'L',
-        QStringLiteral("txtMusician"),
-        QString(),
-        [] {
-            Keys::type(QStringLiteral("Wynton Kelly"));
-            Keys::press(Qt::Key_Return);
-            Keys::type(QStringLiteral("Piano"));
-        },
-        QStringLiteral("cmdAdd"),
-        QStringLiteral("cmdAdd"),
-        goneSql,
-        QString(),
-        QString(),
-        QString(),
+    return {
+        .name = name,
+        .catalog = catalog,
+        .open = std::move(open),
+        .count = QStringLiteral("SELECT count(*) FROM %1").arg(table),
+        .edit = 0,
+        .addField = QStringLiteral("txtMusician"),
+        .typeNew =
+            [] {
+                Keys::type(QStringLiteral("Wynton Kelly"));
+                Keys::press(Qt::Key_Return);
+                Keys::type(QStringLiteral("Piano"));
+            },
+        .afterAdd = QStringLiteral("cmdAdd"),
+        .afterEntry = QStringLiteral("cmdAdd"),
+        .goneSql = goneSql,
+        .mainMenus = false,
+        .fields = {upTo("txtMusician", 38), upTo("txtInstrument", 38)},
     };
-    face.mainMenus = false;
-    face.fields = {upTo("txtMusician", 38), upTo("txtInstrument", 38)};
-    return face;
 }
 
 } // namespace HangingWindows

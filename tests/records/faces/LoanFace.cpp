@@ -40,8 +40,8 @@ RecordFace withNoLoans(RecordFace face)
 SONDRILLA_RECORD_FACE(
     Loan,
     typing(withNoLoans(moving(RecordFace{
-               QStringLiteral("loan"),
-               QStringLiteral(R"(
+               .name = QStringLiteral("loan"),
+               .catalog = QStringLiteral(R"(
         INSERT INTO Medium VALUES ('Compact Disc','CD'), ('Long Play Vinyl','LP');
         INSERT INTO Albums (ID, Title, Artist, Medium, Loan) VALUES
             (1, 'Kind of Blue', 'Miles Davis', 'CD', 1), (2, 'Pastel Blues', 'Nina Simone', 'LP', 1),
@@ -49,7 +49,7 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO Loans (Album, Borrower, LoanDate, ExpectedBack) VALUES
             (1, 'Ann', '2026-11-01', '2026-12-24'), (2, 'Bob', '2026-10-05', NULL);
     )"),
-               [](ProgramFixture &p) -> RecordWindow * {
+               .open = [](ProgramFixture &p) -> RecordWindow * {
                    Forms::runtime().setModalHook([](Form *f) {
                        if (f->name() == QLatin1String("frmFind"))
                            chooseFirstAlbum(f);
@@ -57,22 +57,18 @@ SONDRILLA_RECORD_FACE(
                    p.trigger(QStringLiteral("mnuLoans"));
                    return qobject_cast<frmLoans *>(Forms::runtime().find(QStringLiteral("frmLoans")));
                },
-               QStringLiteral("SELECT count(*) FROM Loans"),
-               'A',
-               'E',
-               'S',
-               'L',
-               QStringLiteral("txtBorrower"),
-               QStringLiteral("txtBorrower"),
-               [] { Keys::type(QStringLiteral("Cy")); },
-               QStringLiteral("cmdAdd"),
-               QStringLiteral("cmdAdd"),
+               .count = QStringLiteral("SELECT count(*) FROM Loans"),
+               .addField = QStringLiteral("txtBorrower"),
+               .editField = QStringLiteral("txtBorrower"),
+               .typeNew = [] { Keys::type(QStringLiteral("Cy")); },
+               .afterAdd = QStringLiteral("cmdAdd"),
+               .afterEntry = QStringLiteral("cmdAdd"),
                // Another program ends the loan shown, as this one does.
-               QStringLiteral("DELETE FROM Loans WHERE Album = 1; UPDATE Albums SET Loan = 0 WHERE ID = 1"),
-               QStringLiteral(
+               .goneSql = QStringLiteral("DELETE FROM Loans WHERE Album = 1; UPDATE Albums SET Loan = 0 WHERE ID = 1"),
+               .goneAtSave = QStringLiteral(
                    "This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
-               QStringLiteral("Loan Record has NOT been added!"),
-               QStringLiteral("Loan Record has NOT been edited!"),
+               .notAdded = QStringLiteral("Loan Record has NOT been added!"),
+               .notEdited = QStringLiteral("Loan Record has NOT been edited!"),
            })),
            // The dates take a whole date through their mask, completed as the focus moves on
            // by itself.

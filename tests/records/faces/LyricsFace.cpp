@@ -13,30 +13,24 @@ RecordWindow *lyricsOfRow(ProgramFixture &p, int row)
 // One text a track: an add starts only on a track without lyrics (Blue in Green), an edit
 // on one with (So What), and the record that goes is the track, with its lyrics. Only the
 // window's own buttons act: nothing on the Data menu, and Cancel says nothing.
-SONDRILLA_RECORD_FACE(Lyrics, [] {
-    RecordFace face{
-        QStringLiteral("lyrics"),
-        HangingWindows::twoTracks() + QStringLiteral("INSERT INTO Lyrics (Track, Lyrics) VALUES (1, 'So what?');"),
-        [](ProgramFixture &p) { return lyricsOfRow(p, 2); },
-        QStringLiteral("SELECT count(*) FROM Lyrics"),
-        'A',
-        'E',
-        'S',
-        'L',
-        QStringLiteral("rtb1"),
-        QStringLiteral("rtb1"),
-        [] { Keys::type(QStringLiteral("Softly")); },
-        QStringLiteral("cmdClose"),
-        QStringLiteral("cmdAdd"),
-        QStringLiteral("DELETE FROM Lyrics WHERE Track = 1; DELETE FROM Tracks WHERE ID = 1"),
-        QStringLiteral("This Track is no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
-        QString(),
-        QString(),
-    };
-    face.mainMenus = false;
-    face.openToAdd = [](ProgramFixture &p) { return lyricsOfRow(p, 1); };
-    face.afterEdit = QStringLiteral("cmdEdit");
-    face.fields = {anyLength("rtb1")};
-    face.escCancels = true;
-    return face;
-}())
+SONDRILLA_RECORD_FACE(
+    Lyrics, RecordFace{
+                .name = QStringLiteral("lyrics"),
+                .catalog = HangingWindows::twoTracks()
+                           + QStringLiteral("INSERT INTO Lyrics (Track, Lyrics) VALUES (1, 'So what?');"),
+                .open = [](ProgramFixture &p) { return lyricsOfRow(p, 2); },
+                .count = QStringLiteral("SELECT count(*) FROM Lyrics"),
+                .addField = QStringLiteral("rtb1"),
+                .editField = QStringLiteral("rtb1"),
+                .typeNew = [] { Keys::type(QStringLiteral("Softly")); },
+                .afterAdd = QStringLiteral("cmdClose"),
+                .afterEntry = QStringLiteral("cmdAdd"),
+                .goneSql = QStringLiteral("DELETE FROM Lyrics WHERE Track = 1; DELETE FROM Tracks WHERE ID = 1"),
+                .goneAtSave = QStringLiteral(
+                    "This Track is no longer recorded in this Catalog.\nThe Lyrics have not been saved."),
+                .mainMenus = false,
+                .openToAdd = [](ProgramFixture &p) { return lyricsOfRow(p, 1); },
+                .afterEdit = QStringLiteral("cmdEdit"),
+                .fields = {anyLength("rtb1")},
+                .escCancels = true,
+            })

@@ -11,8 +11,8 @@
 SONDRILLA_RECORD_FACE(
     Track,
     typing(RecordFace{
-               QStringLiteral("track"),
-               QStringLiteral(R"(
+               .name = QStringLiteral("track"),
+               .catalog = QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz');
         INSERT INTO Medium VALUES ('Compact Disc', 'CD');
         INSERT INTO Artists (ID, Artist, Soundex) VALUES (1, 'Miles Davis', 'M423'), (2, 'Nina Simone', 'N525');
@@ -23,40 +23,31 @@ SONDRILLA_RECORD_FACE(
             (1, 1, 'Kind of Blue', 'So What', 'Miles Davis', 'S3'),
             (2, 2, 'Pastel Blues', 'Be My Husband', 'Nina Simone', 'B526');
     )"),
-               [](ProgramFixture &p) -> RecordWindow * {
+               .open = [](ProgramFixture &p) -> RecordWindow * {
                    p.trigger(QStringLiteral("mnuTracks"));
                    return qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
                },
-               QStringLiteral("SELECT count(*) FROM Tracks"),
-               'A',
-               0,
-               'S',
-               'L',
-               QStringLiteral("cboArtist"),
-               QString(),
+               .count = QStringLiteral("SELECT count(*) FROM Tracks"),
+               .edit = 0,
+               .addField = QStringLiteral("cboArtist"),
                // The artist list completes the name; Enter goes on to the title.
-               [] {
-                   Keys::type(QStringLiteral("mi"));
-                   Keys::press(Qt::Key_Return);
-                   Keys::type(QStringLiteral("Flamenco Sketches"));
-               },
-               QStringLiteral("cmdAdd"),
-               QStringLiteral("cmdAdd"),
-               QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
-               QString(),
-               QStringLiteral("Track has NOT been added!"),
-               QString(),
-               {},
-               true,
-               {},
-               {},
-               QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
-               QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
-               {},
-               false,
+               .typeNew =
+                   [] {
+                       Keys::type(QStringLiteral("mi"));
+                       Keys::press(Qt::Key_Return);
+                       Keys::type(QStringLiteral("Flamenco Sketches"));
+                   },
+               .afterAdd = QStringLiteral("cmdAdd"),
+               .afterEntry = QStringLiteral("cmdAdd"),
+               .goneSql = QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
+               .notAdded = QStringLiteral("Track has NOT been added!"),
+               .ownerGoneSql = QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
+               .ownerGoneAtSave =
+                   QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
                // Find and Like look for another album, whatever became of the one shown; the
                // chart date's toggle only shows the date as its week, or back.
-               {QStringLiteral("cmdFind"), QStringLiteral("cmdSoundex"), QStringLiteral("cmdWeek")},
+               .offeredUnreadable = {QStringLiteral("cmdFind"), QStringLiteral("cmdSoundex"),
+                                     QStringLiteral("cmdWeek")},
            },
            {upTo("txtTrack", 38),
             upTo("txtRecordedAs", 38),
