@@ -131,15 +131,14 @@ ChartDateGroup *SelectionDialog::addChartDateRow(int labelIndex, int andIndex, c
     return new ChartDateGroup(this, cboDate, txtChartDate, txtChartDateTo, cmdOK);
 }
 
-void SelectionDialog::readNames(std::function<Outcome()> read, const QList<TypeAheadCombo *> &lists)
+void SelectionDialog::followNames(const QStringList &tables, const QList<TypeAheadCombo *> &lists)
 {
     for (TypeAheadCombo *list : lists)
         fillNames(list, {});
-    m_readNames = std::move(read);
     m_nameLists = lists;
     m_names.emplace(*this, FollowedList::Lists{
                                .window = this,
-                               .tables = {Table::Categories, Table::Medium},
+                               .tables = tables,
                                .captionNote = true,
                            });
     subscribe({.lists = {&m_names->follower()}});

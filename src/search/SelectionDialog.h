@@ -87,12 +87,13 @@ protected:
     virtual void cmdOK_Click() = 0;
     virtual void cmdCancel_Click() = 0;
 
-    // The lists of names read from the catalogue (categories, media), as the dialog loads:
-    // `read` fills them through fillNames. They follow the catalogue while the dialog is
-    // open: read again on every notice of a change to them, what was chosen or typed
-    // staying. Lists that cannot be read hold "(none)" alone and are off, and are read
-    // again until they can be.
-    void readNames(std::function<Outcome()> read, const QList<TypeAheadCombo *> &lists);
+    // The lists of names read from the catalogue (categories, media) out of `tables`, as
+    // the dialog loads: readNames fills them through fillNames. They follow those tables
+    // while the dialog is open: read again on every notice of a change to them, what was
+    // chosen or typed staying. Lists that cannot be read hold "(none)" alone and are off,
+    // and are read again until they can be.
+    void followNames(const QStringList &tables, const QList<TypeAheadCombo *> &lists);
+    virtual Outcome readNames() { return {}; }
     // A category or medium list: "(none)" first, then every name (an empty one left out) in
     // alphabetical order whatever its case; "(none)" chosen.
     static void fillNames(TypeAheadCombo *list, const QStringList &names);
@@ -100,11 +101,10 @@ protected:
 
 private:
     QLabel *&labelSlot(int index);
-    Outcome readRows() override { return m_readNames(); }
+    Outcome readRows() override { return readNames(); }
     void offerRows(bool readable) override;
     std::function<void()> keepPlace() override;
 
-    std::function<Outcome()> m_readNames;
     QList<TypeAheadCombo *> m_nameLists;
     std::optional<FollowedList> m_names;
 

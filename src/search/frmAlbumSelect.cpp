@@ -6,6 +6,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "stores/ListStore.h"
+#include "stores/Tables.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -90,18 +91,19 @@ void frmAlbumSelect::buildRows()
 void frmAlbumSelect::Form_Load()
 {
     CenterForm(this);
-    readNames(
-        [this]() -> Outcome {
-            const ListStore lists(App().CatalogDatabase);
-            const Result<QStringList> categories = lists.categories();
-            const Result<QStringList> media = lists.mediumCodes();
-            if (!categories || !media)
-                return categories ? media.error() : categories.error();
-            fillNames(cboCats, *categories);
-            fillNames(cboMedium, *media);
-            return {};
-        },
-        {cboCats, cboMedium});
+    followNames({Table::Categories, Table::Medium}, {cboCats, cboMedium});
+}
+
+Outcome frmAlbumSelect::readNames()
+{
+    const ListStore lists(App().CatalogDatabase);
+    const Result<QStringList> categories = lists.categories();
+    const Result<QStringList> media = lists.mediumCodes();
+    if (!categories || !media)
+        return categories ? media.error() : categories.error();
+    fillNames(cboCats, *categories);
+    fillNames(cboMedium, *media);
+    return {};
 }
 
 QList<TypeAheadCombo *> frmAlbumSelect::lists() const

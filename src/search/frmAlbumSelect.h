@@ -43,6 +43,7 @@ public:
 
 protected:
     void Form_Load() override;
+    Outcome readNames() override;
     void cmdOK_Click() override;
     void cmdCancel_Click() override;
 

@@ -5,6 +5,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "stores/ListStore.h"
+#include "stores/Tables.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,15 +39,16 @@ frmArtistSelect::frmArtistSelect()
 void frmArtistSelect::Form_Load()
 {
     CenterForm(this);
-    readNames(
-        [this]() -> Outcome {
-            const Result<QStringList> categories = ListStore(App().CatalogDatabase).categories();
-            if (!categories)
-                return categories.error();
-            fillNames(cboCats, *categories);
-            return {};
-        },
-        {cboCats});
+    followNames({Table::Categories}, {cboCats});
+}
+
+Outcome frmArtistSelect::readNames()
+{
+    const Result<QStringList> categories = ListStore(App().CatalogDatabase).categories();
+    if (!categories)
+        return categories.error();
+    fillNames(cboCats, *categories);
+    return {};
 }
 
 void frmArtistSelect::cmdCancel_Click()

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Form_Load() override;
+    Outcome readNames() override;
     void cmdOK_Click() override { answered(); }
     void cmdCancel_Click() override;
 };

@@ -174,9 +174,6 @@ private slots:
             w->Show();
             follows(w);
         }
-        // The artist selection lists categories only, yet reads its names again on a change
-        // to the mediums too.
-        QEXPECT_FAIL("frmArtistSelect Medium", "follows a table it does not list", Continue);
         QVERIFY2(fault.isEmpty(), qPrintable(window + u' ' + table + QStringLiteral(": ") + fault));
     }
 };

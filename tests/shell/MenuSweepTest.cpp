@@ -17,8 +17,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
-#include <memory>
-
 namespace {
 
 // The menu items that open a window, a dialog or a message on the sample catalogue: every
@@ -43,19 +41,15 @@ QStringList openingItems()
     return items;
 }
 
-// The windows the program registers that take record commands (any of them), each with
-// the menu item that opens it; one that no menu item opens is not swept here.
+// The windows the program registers that take record commands or keep lists of records
+// (the grids' and views' kind), each with the menu item that opens it; one that no menu
+// item opens is not swept here.
 QList<QPair<QString, QString>> recordWindowsByItem()
 {
-    QStringList commanded;
+    QStringList registered;
     {
         const SampleProgram started; // its parts have registered their windows
-        WindowRegistry &windows = Forms::runtime().windows();
-        for (const QString &name : windows.names()) {
-            const std::unique_ptr<Form> made(windows.factory(name)());
-            if (RecordCommands::commandsOf(made.get()))
-                commanded << name;
-        }
+        registered = Forms::runtime().windows().names();
     }
     QList<QPair<QString, QString>> found;
     for (const QString &item : openingItems()) {
@@ -63,9 +57,11 @@ QList<QPair<QString, QString>> recordWindowsByItem()
         SampleProgram p;
         p.trigger(item);
         QCoreApplication::processEvents();
-        for (const QString &name : p.loadedNames())
-            if (commanded.removeAll(name) > 0)
-                found.append({item, name});
+        for (Form *window : Forms::runtime().loadedForms()) {
+            const bool records = RecordCommands::commandsOf(window) || !window->subscription().lists.isEmpty();
+            if (records && registered.removeAll(window->objectName()) > 0)
+                found.append({item, window->objectName()});
+        }
     }
     return found;
 }
