@@ -41,13 +41,12 @@ sqlite3 *plain();
 int run(int argc, char **argv, const QString &fileName, const std::function<void(Database &)> &prepare = {},
         const std::function<void()> &setUp = {});
 
-// A window of the program, loaded as its menu item loads it; and closed, its memory let go.
-template<typename T> T *openWindow(const QString &callerTag = QString())
+// A window of the program, loaded as its menu item loads it (served the opener's request,
+// where it takes one); and closed, its memory let go.
+template<typename T, typename... Request> T *openWindow(const Request &...request)
 {
     auto *w = new T;
-    if constexpr (requires { w->serveRequest({callerTag, {}}); })
-        if (!callerTag.isEmpty())
-            w->serveRequest({callerTag, {}});
+    (w->serve(request), ...);
     w->Load();
     return w;
 }

@@ -35,18 +35,18 @@ using BenchRun::PlainLazyList;
 using BenchRun::reportMemory;
 
 // The find window as an opener shows it, its first screen drawn.
-frmFind *openFind(const char *mode)
+frmFind *openFind(FindRequest::List list)
 {
-    auto *w = BenchRun::openWindow<frmFind>(QString::fromLatin1(mode));
+    auto *w = BenchRun::openWindow<frmFind>(FindRequest{list});
     benchmark::DoNotOptimize(w->Grid1->grab());
     return w;
 }
 
-void findOpen(benchmark::State &state, const char *mode)
+void findOpen(benchmark::State &state, FindRequest::List list)
 {
     for (auto _ : state)
-        closeWindow(openFind(mode));
-    reportMemory(state, [mode] { return openFind(mode); });
+        closeWindow(openFind(list));
+    reportMemory(state, [list] { return openFind(list); });
 }
 
 // What the window shows: the count in its label and the first screen of names.
@@ -61,7 +61,7 @@ void findOpenMinimum(benchmark::State &state, const char *columns, const char *t
     }
 }
 
-void FindTracksOpen_ours(benchmark::State &state) { findOpen(state, "Tracks"); }
+void FindTracksOpen_ours(benchmark::State &state) { findOpen(state, FindRequest::List::Tracks); }
 void FindTracksOpen_sqlite(benchmark::State &state)
 {
     PlainLazyList list(QStringLiteral("Tracks"), QString(), QString(), QStringLiteral("Title, rowid"),
@@ -88,7 +88,7 @@ void FindTrackRows_ours(benchmark::State &state)
 void FindTrackRows_sqlite(benchmark::State &state) { FindTracksOpen_sqlite(state); }
 void FindTrackRows_minimum(benchmark::State &state) { FindTracksOpen_minimum(state); }
 
-void FindAlbumsOpen_ours(benchmark::State &state) { findOpen(state, "Albums"); }
+void FindAlbumsOpen_ours(benchmark::State &state) { findOpen(state, FindRequest::List::Albums); }
 void FindAlbumsOpen_sqlite(benchmark::State &state)
 {
     PlainLazyList list(QStringLiteral("Albums"), QString(), QString(), QStringLiteral("Title, rowid"),
@@ -117,7 +117,7 @@ std::vector<QByteArray> spreadTitles()
 void FindTracksSearch_ours(benchmark::State &state)
 {
     const std::vector<QByteArray> titles = spreadTitles();
-    frmFind *w = openFind("Tracks");
+    frmFind *w = openFind(FindRequest::List::Tracks);
     w->cmdSearch->setEnabled(true);
     size_t next = 0;
     for (auto _ : state) {
@@ -183,7 +183,7 @@ std::vector<QString> typedBeginnings()
 void FindTracksTyping_ours(benchmark::State &state)
 {
     const std::vector<QString> typed = typedBeginnings();
-    frmFind *w = openFind("Tracks");
+    frmFind *w = openFind(FindRequest::List::Tracks);
     size_t next = 0;
     qint64 found = 0;
     for (auto _ : state)
@@ -227,7 +227,7 @@ void FindTracksTyping_minimum(benchmark::State &state)
 }
 
 // The sound-alike window over the tracks, "Love" searched and its list shown.
-frmSoundex *openSoundex() { return BenchRun::openWindow<frmSoundex>(QStringLiteral("Tracks")); }
+frmSoundex *openSoundex() { return BenchRun::openWindow<frmSoundex>(SoundexRequest{SoundexRequest::Of::Tracks}); }
 
 void searchLove(frmSoundex *w)
 {
