@@ -490,9 +490,9 @@ void ReportDesignerActive(Form *designer, bool active) { Forms::runtime().report
 
 // ---- InlayPicture --------------------------------------------------------------------
 
-void InlayPicture::pick(const QString &tag)
+void InlayPicture::pick(const PickerKind &kind)
 {
-    const std::optional<QString> path = PickFile(tag);
+    const std::optional<QString> path = PickFile(kind);
     // Cancelling the picker keeps the picture the face has; it never throws it away.
     if (!path)
         return;

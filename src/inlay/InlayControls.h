@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+struct PickerKind;
+
 class Form;
 class QCheckBox;
 class QComboBox;
@@ -259,7 +261,7 @@ public:
 
     // Picks a bitmap through the shared file picker and shows it. Nothing chosen changes
     // nothing; a file that is no picture keeps the previous picture.
-    void pick(const QString &tag);
+    void pick(const PickerKind &kind);
     // "&Remove" hides the picture, "&Replace" shows it again.
     void toggle();
 

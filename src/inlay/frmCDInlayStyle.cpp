@@ -5,6 +5,7 @@
 
 #include "InlayControls.h"
 #include "InlayRules.h"
+#include "platform/filelists/PickFile.h"
 #include "shell/SharedRoutines.h"
 
 #include <QCheckBox>
@@ -128,5 +129,5 @@ void frmCDInlay::colourPanel_MouseUp(Panel3D *panel, bool background, int button
     panel->setFill(elementColour(background));
 }
 
-void frmCDInlay::cmdPicture_Click() { m_picture->pick(QStringLiteral("CDInlay")); }
+void frmCDInlay::cmdPicture_Click() { m_picture->pick(Pickers::CDInlay); }
 void frmCDInlay::cmdRemove_Click() { m_picture->toggle(); }

@@ -5,6 +5,7 @@
 #include "frmSidePicker.h"
 #include "frmTrkInlay.h"
 #include "platform/fields/ControlEvents.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
@@ -275,7 +276,7 @@ void frmInlay::wire()
     connect(chkSideMarkLeft, &QCheckBox::toggled, this, &frmInlay::chkSideMarkLeft_Click);
     connect(chkTransparent, &QCheckBox::toggled, this, &frmInlay::chkTransparent_Click);
 
-    connect(cmdPicture, &QPushButton::clicked, this, [this] { m_picture->pick(QStringLiteral("Inlay")); });
+    connect(cmdPicture, &QPushButton::clicked, this, [this] { m_picture->pick(Pickers::Inlay); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { m_picture->toggle(); });
     connect(lblNRA, &PressLabel::MouseUp, this, [this] { noiseReduction_Click(lblNRA); });
     connect(lblNRB, &PressLabel::MouseUp, this, [this] { noiseReduction_Click(lblNRB); });

@@ -1,5 +1,6 @@
 #include "MediaAttachment.h"
 
+#include "platform/filelists/PickFile.h"
 #include "stores/AlbumStore.h"
 #include "stores/ArtistStore.h"
 #include "stores/Tables.h"
@@ -12,12 +13,12 @@ using Kind = MediaRequest::Kind;
 
 // In the order of the kinds.
 constexpr MediaKind kKinds[] = {
-    {Kind::AlbumsPhoto, "AlbumsPhoto", " Album Photo", "Album", Owner::Album, Attached::Photo},
-    {Kind::AlbumsSound, "AlbumsSound", " Sound Sample", "Album", Owner::Album, Attached::Sound},
-    {Kind::AlbumsVideo, "AlbumsVideo", " Video", "Album", Owner::Album, Attached::Video},
-    {Kind::ArtistsPhoto, "ArtistsPhoto", " Artist Photo", "Artist", Owner::Artist, Attached::Photo},
-    {Kind::TracksSound, "TracksSound", " Sound Sample", "Track", Owner::Track, Attached::Sound},
-    {Kind::TracksVideo, "TracksVideo", " Video", "Track", Owner::Track, Attached::Video},
+    {Kind::AlbumsPhoto, &Pickers::AlbumsPhoto, " Album Photo", "Album", Owner::Album, Attached::Photo},
+    {Kind::AlbumsSound, &Pickers::AlbumsSound, " Sound Sample", "Album", Owner::Album, Attached::Sound},
+    {Kind::AlbumsVideo, &Pickers::AlbumsVideo, " Video", "Album", Owner::Album, Attached::Video},
+    {Kind::ArtistsPhoto, &Pickers::ArtistsPhoto, " Artist Photo", "Artist", Owner::Artist, Attached::Photo},
+    {Kind::TracksSound, &Pickers::TracksSound, " Sound Sample", "Track", Owner::Track, Attached::Sound},
+    {Kind::TracksVideo, &Pickers::TracksVideo, " Video", "Track", Owner::Track, Attached::Video},
 };
 
 constexpr bool inKindOrder()

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class Database;
+struct PickerKind;
 
 // The kinds of media a record can have attached, by the kind its opener asks for: whose
 // record keeps the path, what the media window shows, and who plays the file.
@@ -15,11 +16,11 @@ struct MediaKind
     enum class Owner { Album, Artist, Track };
 
     MediaRequest::Kind kind;
-    const char *tag;     // the file picker's and the players' name for the kind
-    const char *caption; // the media window's caption
-    const char *item;    // "Album", "Artist", "Track"
-    Owner owner;         // the record's table keeps the path
-    Attached attached;   // in the column of this kind
+    const PickerKind *picker; // its file picker, whose name for it the players are told
+    const char *caption;      // the media window's caption
+    const char *item;         // "Album", "Artist", "Track"
+    Owner owner;              // the record's table keeps the path
+    Attached attached;        // in the column of this kind
     bool isPhoto() const;
     // The table of the record.
     const QString &table() const;

@@ -193,7 +193,7 @@ void frmMultimedia::cmdAdd_Click()
     std::optional<QString> chosen;
     {
         const QScopedValueRollback busy(m_busy, true);
-        chosen = PickFile(QString::fromLatin1(m_kind->tag));
+        chosen = PickFile(*m_kind->picker);
     }
     if (chosen)
         storePath(*m_kind, *chosen, QStringLiteral("The file could not be attached to this record."));
@@ -238,7 +238,7 @@ void frmMultimedia::cmdPlay_Click()
         viewer->ShowModal();
         return;
     }
-    const QString tag = QString::fromLatin1(m_kind->tag);
+    const QString tag = QString::fromLatin1(m_kind->picker->tag);
     if (m_kind->attached == Attached::Video)
         OpenPlayerFor<frmVPlayer>(tag, lblPath->text());
     else

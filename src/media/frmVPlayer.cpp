@@ -71,7 +71,7 @@ bool frmVPlayer::eventFilter(QObject *watched, QEvent *event)
 void frmVPlayer::cmdFile_Click()
 {
     // Leaving the picker without a choice keeps the video the player had.
-    if (const std::optional<QString> chosen = PickFile(QStringLiteral("VideoPlayer")))
+    if (const std::optional<QString> chosen = PickFile(Pickers::VideoPlayer))
         *m_video = *chosen;
 }
 

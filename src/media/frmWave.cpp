@@ -126,7 +126,7 @@ void frmWave::showMinutesAndSeconds()
 void frmWave::cmdGetWave_Click()
 {
     // Leaving the picker without a choice keeps the file that is open.
-    const std::optional<QString> chosen = PickFile(QStringLiteral("Wave"));
+    const std::optional<QString> chosen = PickFile(Pickers::Wave);
     if (!chosen)
         return;
     mciWave->setCommand(QStringLiteral("Close"));

@@ -373,7 +373,7 @@ void frmQuiz::setIdleButtonsEnabled(bool enabled)
 
 void frmQuiz::cmdOpen_Click()
 {
-    const std::optional<QString> path = PickFile(QStringLiteral("Quiz"));
+    const std::optional<QString> path = PickFile(Pickers::Quiz);
     if (!path)
         return;
     // Only this window's caption follows: other quiz windows keep the file they name.

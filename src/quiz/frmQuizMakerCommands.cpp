@@ -101,7 +101,7 @@ Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
 
 void frmQuizMaker::cmdOpen_Click()
 {
-    const std::optional<QString> path = PickFile(QStringLiteral("QuizMaker"));
+    const std::optional<QString> path = PickFile(Pickers::QuizMaker);
     if (!path || !QuizFiles::switchQuiz(*path))
         return;
     showCurrentQuiz();

@@ -198,7 +198,7 @@ void frmScoreboard::FillScoreboard()
 
 void frmScoreboard::cmdOpen_Click()
 {
-    const std::optional<QString> path = PickFile(QStringLiteral("Scoreboard"));
+    const std::optional<QString> path = PickFile(Pickers::Scoreboard);
     if (!path || !QuizFiles::switchQuiz(*path))
         return;
     showBoardOf(App().QuizDatabase);

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+Q_DECLARE_METATYPE(const PickerKind *)
+
 namespace {
 
 struct ChooserFixture : CatalogFixture
@@ -133,15 +135,15 @@ private slots:
 
     void pickerHandsBackTheChosenFile_data()
     {
-        QTest::addColumn<QString>("tag");
+        QTest::addColumn<const PickerKind *>("kind");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("album photo: narrow") << "AlbumsPhoto" << false;
-        QTest::newRow("inlay picture: preview beside the lists") << "Inlay" << true;
+        QTest::newRow("album photo: narrow") << &Pickers::AlbumsPhoto << false;
+        QTest::newRow("inlay picture: preview beside the lists") << &Pickers::Inlay << true;
     }
 
     void pickerHandsBackTheChosenFile()
     {
-        QFETCH(QString, tag);
+        QFETCH(const PickerKind *, kind);
         QFETCH(bool, wide);
         CatalogFixture p;
         QImage picture(8, 8, QImage::Format_RGB32);
@@ -150,10 +152,10 @@ private slots:
         p.folder.writeFile(QStringLiteral("broken.bmp"), "no picture");
         std::optional<QString> chosen = QStringLiteral("not run");
         QVERIFY(p.drive<frmDBPath>(
-            [&] { chosen = PickFile(tag); },
+            [&] { chosen = PickFile(*kind); },
             [&](frmDBPath *d) {
-                QCOMPARE(d->caption(), tag == QLatin1String("Inlay") ? QStringLiteral(" Select Bitmap (.bmp) File...")
-                                                                     : QStringLiteral(" Select BMP (.bmp) File..."));
+                QCOMPARE(d->caption(), kind == &Pickers::Inlay ? QStringLiteral(" Select Bitmap (.bmp) File...")
+                                                               : QStringLiteral(" Select BMP (.bmp) File..."));
                 QCOMPARE(d->lblPath->text(), QStringLiteral("BMP File"));
                 QCOMPARE(CatalogFixture::listed(d->File1), (QStringList{"broken.bmp", "Cover.BMP"}));
                 QCOMPARE(d->Image1->geometry().right() < d->width(), wide);
@@ -183,7 +185,7 @@ private slots:
         CatalogFixture p;
         p.folder.writeFile(QStringLiteral("song.wav"), "RIFF");
         std::optional<QString> chosen = QStringLiteral("not run");
-        QVERIFY(p.drive<frmDBPath>([&] { chosen = PickFile(QStringLiteral("Wave")); },
+        QVERIFY(p.drive<frmDBPath>([&] { chosen = PickFile(Pickers::Wave); },
                                    [&](frmDBPath *d) {
                                        QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("song.wav")));
                                        if (escape)
@@ -200,9 +202,9 @@ private slots:
         CatalogFixture p;
         std::optional<QString> chosen;
         QVERIFY(p.drive<frmDBPath>(
-            [&] { chosen = PickFile(QStringLiteral("QuizMaker")); },
+            [&] { chosen = PickFile(Pickers::QuizMaker); },
             [&](frmDBPath *d) {
-                QCOMPARE(d->picker(), pickerKindOf(QStringLiteral("QuizMaker")));
+                QCOMPARE(d->picker(), &Pickers::QuizMaker);
                 QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Sample.mdb")));
                 d->cmdOK->click();
                 QCOMPARE(

@@ -2,23 +2,28 @@
 
 #include <utility>
 
-namespace {
+namespace Pickers {
 
-const PickerKind kKinds[] = {
-    {"AlbumsPhoto", " Select BMP (.bmp) File...", "*.bmp", "BMP File"},
-    {"ArtistsPhoto", " Select BMP (.bmp) File...", "*.bmp", "BMP File"},
-    {"AlbumsSound", " Select Wav (.wav) File...", "*.wav", "Wav File"},
-    {"TracksSound", " Select Wav (.wav) File...", "*.wav", "Wav File"},
-    {"AlbumsVideo", " Select Video (.avi) File...", "*.avi", "Video File"},
-    {"TracksVideo", " Select Video (.avi) File...", "*.avi", "Video File"},
-    {"Wave", " Select Wave (.wav) File...", "*.wav", "Wav File"},
-    {"VideoPlayer", " Select AVI File...", "*.avi", "AVI File"},
-    {"Inlay", " Select Bitmap (.bmp) File...", "*.bmp", "BMP File", PickerKind::Takes::AnyFile, true},
-    {"CDInlay", " Select Bitmap (.bmp) File...", "*.bmp", "BMP File", PickerKind::Takes::AnyFile, true},
-    {"Quiz", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File", PickerKind::Takes::QuizFile},
-    {"QuizMaker", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File", PickerKind::Takes::QuizFile},
-    {"Scoreboard", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File", PickerKind::Takes::QuizFile},
-};
+const PickerKind AlbumsPhoto{"AlbumsPhoto", " Select BMP (.bmp) File...", "*.bmp", "BMP File"};
+const PickerKind ArtistsPhoto{"ArtistsPhoto", " Select BMP (.bmp) File...", "*.bmp", "BMP File"};
+const PickerKind AlbumsSound{"AlbumsSound", " Select Wav (.wav) File...", "*.wav", "Wav File"};
+const PickerKind TracksSound{"TracksSound", " Select Wav (.wav) File...", "*.wav", "Wav File"};
+const PickerKind AlbumsVideo{"AlbumsVideo", " Select Video (.avi) File...", "*.avi", "Video File"};
+const PickerKind TracksVideo{"TracksVideo", " Select Video (.avi) File...", "*.avi", "Video File"};
+const PickerKind Wave{"Wave", " Select Wave (.wav) File...", "*.wav", "Wav File"};
+const PickerKind VideoPlayer{"VideoPlayer", " Select AVI File...", "*.avi", "AVI File"};
+const PickerKind Inlay{"Inlay", " Select Bitmap (.bmp) File...", "*.bmp", "BMP File", PickerKind::Takes::AnyFile, true};
+const PickerKind CDInlay{"CDInlay",  " Select Bitmap (.bmp) File...", "*.bmp",
+                         "BMP File", PickerKind::Takes::AnyFile,      true};
+const PickerKind Quiz{"Quiz", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File", PickerKind::Takes::QuizFile};
+const PickerKind QuizMaker{"QuizMaker", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File",
+                           PickerKind::Takes::QuizFile};
+const PickerKind Scoreboard{"Scoreboard", " Select Quiz (.mdb) File...", "*.mdb", ".mdb File",
+                            PickerKind::Takes::QuizFile};
+
+} // namespace Pickers
+
+namespace {
 
 FilePickerDialog &installedDialog()
 {
@@ -28,21 +33,12 @@ FilePickerDialog &installedDialog()
 
 } // namespace
 
-const PickerKind *pickerKindOf(const QString &tag)
-{
-    for (const PickerKind &k : kKinds)
-        if (tag == QLatin1String(k.tag))
-            return &k;
-    return nullptr;
-}
-
 void installFilePicker(FilePickerDialog dialog) { installedDialog() = std::move(dialog); }
 
-std::optional<QString> PickFile(const QString &tag)
+std::optional<QString> PickFile(const PickerKind &kind)
 {
-    const PickerKind *kind = pickerKindOf(tag);
     const FilePickerDialog &dialog = installedDialog();
-    if (!kind || !dialog)
+    if (!dialog)
         return std::nullopt;
-    return dialog(*kind);
+    return dialog(kind);
 }
