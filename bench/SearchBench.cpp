@@ -76,7 +76,7 @@ void FindTracksOpen_minimum(benchmark::State &state) { findOpenMinimum(state, "I
 void FindTrackRows_ours(benchmark::State &state)
 {
     const RecordSource query{.table = QStringLiteral("Tracks"),
-                             .order = {QStringLiteral("Title")},
+                             .order = {{QStringLiteral("Title")}},
                              .columns = QStringLiteral("ID, Title, Artist")};
     for (auto _ : state) {
         auto rows = QueryRowSource::open(App().CatalogDatabase, query).value();

@@ -53,7 +53,7 @@ void OpenOrderedMoveLast_ours(benchmark::State &state)
     Database db = ours();
     for (auto _ : state) {
         Recordset rs =
-            Recordset::open(db, {.table = QStringLiteral("Albums"), .order = {QStringLiteral("Title")}}).value();
+            Recordset::open(db, {.table = QStringLiteral("Albums"), .order = {{QStringLiteral("Title")}}}).value();
         (void)rs.moveLast();
         benchmark::DoNotOptimize(rs.text(QStringLiteral("Title")));
     }

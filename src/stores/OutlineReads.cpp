@@ -206,7 +206,7 @@ OutlineReads::Parts OutlineReads::artistTracks(const QVariant &artistId)
             Table::Tracks + QStringLiteral(" t"),
             tracksWithAlbums(),
             t(TrackCol::Artist) + QStringLiteral(" = ") + artistName(),
-            {t(TrackCol::Title)},
+            {{t(TrackCol::Title)}},
             {artistId}};
 }
 

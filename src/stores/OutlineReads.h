@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordSource.h"
 #include "platform/db/Result.h"
 
 #include <QList>
@@ -92,7 +93,7 @@ public:
         QString table;
         QString joins;
         QString where;
-        QStringList order;
+        QList<OrderTerm> order;
         QVariantList params;
     };
 

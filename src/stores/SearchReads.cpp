@@ -46,14 +46,15 @@ Rows findList(FindList list)
                 Table::Albums,
                 {},
                 where,
-                {name},
+                {{name}},
                 {}};
     }
     case FindList::Tracks:
-        return {StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}), Table::Tracks, {}, {}, {name}, {}};
+        return {
+            StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}), Table::Tracks, {}, {}, {{name}}, {}};
     case FindList::Artists:
         return {
-            StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}), Table::Artists, {}, {}, {name}, {}};
+            StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}), Table::Artists, {}, {}, {{name}}, {}};
     }
     return {};
 }
@@ -81,7 +82,7 @@ Rows soundAlike(SoundAlike kind, const QString &code)
             Table::Albums,
             {},
             matches.arg(AlbumCol::Soundex),
-            {AlbumCol::Title},
+            {{AlbumCol::Title}},
             {code}};
     case SoundAlike::Artists:
         return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
@@ -89,7 +90,7 @@ Rows soundAlike(SoundAlike kind, const QString &code)
                 Table::Artists,
                 {},
                 matches.arg(ArtistCol::Soundex),
-                {ArtistCol::Artist},
+                {{ArtistCol::Artist}},
                 {code}};
     case SoundAlike::Tracks: {
         // A track's album comes with it in the one query; a track whose album is missing
@@ -102,7 +103,7 @@ Rows soundAlike(SoundAlike kind, const QString &code)
                 QStringLiteral(" LEFT JOIN %1 %2 ON %3 = %4")
                     .arg(Table::Albums, a, of(a, AlbumCol::ID), of(t, TrackCol::Album)),
                 matches.arg(of(t, TrackCol::Soundex)),
-                {of(t, TrackCol::Title)},
+                {{of(t, TrackCol::Title)}},
                 {code}};
     }
     }

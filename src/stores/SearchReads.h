@@ -20,12 +20,12 @@ namespace SearchReads {
 // The rows of one table (with columns of tables joined on their key) for a lazy list.
 struct Rows
 {
-    QString columns;     // as a SELECT lists them
-    QString table;       // the table, with its alias when the columns use one
-    QString joins;       // joins on a key of the joined table: columns, never more rows
-    QString where;       // the condition, without the word that introduces it
-    QStringList order;   // the order, over the table's columns
-    QVariantList params; // the values of the condition's "?"
+    QString columns;        // as a SELECT lists them
+    QString table;          // the table, with its alias when the columns use one
+    QString joins;          // joins on a key of the joined table: columns, never more rows
+    QString where;          // the condition, without the word that introduces it
+    QList<OrderTerm> order; // the order, over the table's columns
+    QVariantList params;    // the values of the condition's "?"
 };
 
 // A condition on a list's rows with the values it binds.

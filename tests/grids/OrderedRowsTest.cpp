@@ -12,6 +12,9 @@
 
 #include <sqlite3.h>
 
+using Order = QList<OrderTerm>;
+Q_DECLARE_METATYPE(OrderTerm)
+
 namespace {
 
 // 10,000 tracks, more than two chunks of ids: titles repeated (in either case) and some
@@ -37,12 +40,15 @@ struct Catalog
 };
 
 // The rows' ids as the whole query orders them, equal keys by row id in the last key's sense.
-QList<qint64> wholeOrder(const Database &db, const QString &where, const QStringList &order, const QVariantList &params)
+QList<qint64> wholeOrder(const Database &db, const QString &where, const Order &order, const QVariantList &params)
 {
-    const bool down = order.last().endsWith(QLatin1String(" Desc"));
+    QStringList terms;
+    for (const OrderTerm &term : order)
+        terms << term.text();
     const Result<Rows> r = db.query(QStringLiteral("SELECT rowid FROM Tracks%1 ORDER BY %2, rowid%3")
                                         .arg(where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                                             order.join(u", "), down ? QStringLiteral(" DESC") : QString()),
+                                             terms.join(u", "),
+                                             order.last().descending ? QStringLiteral(" DESC") : QString()),
                                     params);
     QList<qint64> ids;
     for (const QVariantList &row : r->rows)
@@ -92,40 +98,39 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<Order>("order");
         QTest::addColumn<bool>("wholeAtOpen");
         const QVariant none;
-        QTest::newRow("titles, equal ones in either case") << "" << none << QStringList{"Title"} << false;
-        QTest::newRow("titles downwards") << "" << none << QStringList{"Title Desc"} << false;
-        QTest::newRow("a mostly empty key alone") << "" << none << QStringList{"Chart"} << false;
-        QTest::newRow("mostly empty, then another key") << "" << none << QStringList{"Chart", "Artist Desc"} << false;
+        QTest::newRow("titles, equal ones in either case") << "" << none << Order{{"Title"}} << false;
+        QTest::newRow("titles downwards") << "" << none << Order{{"Title", true}} << false;
+        QTest::newRow("a mostly empty key alone") << "" << none << Order{{"Chart"}} << false;
+        QTest::newRow("mostly empty, then another key") << "" << none << Order{{"Chart"}, {"Artist", true}} << false;
         QTest::newRow("mostly empty downwards, then another")
-            << "" << none << QStringList{"Chart Desc", "Title"} << false;
+            << "" << none << Order{{"Chart", true}, {"Title"}} << false;
         QTest::newRow("two mostly empty keys, then a third")
-            << "" << none << QStringList{"MusicBy", "Chart", "Title Desc"} << false;
+            << "" << none << Order{{"MusicBy"}, {"Chart"}, {"Title", true}} << false;
         QTest::newRow("under a condition, sorted after")
-            << "Artist <> ?" << QVariant(QStringLiteral("Artist 7")) << QStringList{"Chart", "Title"} << true;
+            << "Artist <> ?" << QVariant(QStringLiteral("Artist 7")) << Order{{"Chart"}, {"Title"}} << true;
         QTest::newRow("a pattern the title index holds, downwards")
-            << "jetlike(Title, ?)" << QVariant(QStringLiteral("t*")) << QStringList{"Title Desc"} << true;
+            << "jetlike(Title, ?)" << QVariant(QStringLiteral("t*")) << Order{{"Title", true}} << true;
         QTest::newRow("a range of the order's index")
-            << "Title >= ?" << QVariant(QStringLiteral("T15")) << QStringList{"Title"} << false;
+            << "Title >= ?" << QVariant(QStringLiteral("T15")) << Order{{"Title"}} << false;
         QTest::newRow("narrowed by another index, sorted a chunk at a time")
-            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << QStringList{"Title"}
-            << false;
+            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << Order{{"Title"}} << false;
         QTest::newRow("narrowed by another index, mostly empty first key")
             << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1"))
-            << QStringList{"Chart", "Title Desc"} << false;
+            << Order{{"Chart"}, {"Title", true}} << false;
         QTest::newRow("a range of another index")
-            << "Artist < ?" << QVariant(QStringLiteral("Artist 5")) << QStringList{"Title Desc"} << true;
-        QTest::newRow("nothing found") << "jetlike(Artist, ?)" << QVariant(QStringLiteral("*none*"))
-                                       << QStringList{"Title"} << true;
+            << "Artist < ?" << QVariant(QStringLiteral("Artist 5")) << Order{{"Title", true}} << true;
+        QTest::newRow("nothing found") << "jetlike(Artist, ?)" << QVariant(QStringLiteral("*none*")) << Order{{"Title"}}
+                                       << true;
     }
 
     void chunksJoinUpInTheQuerysOrder()
     {
         QFETCH(QString, where);
         QFETCH(QVariant, value);
-        QFETCH(QStringList, order);
+        QFETCH(Order, order);
         QFETCH(bool, wholeAtOpen);
         Catalog cat;
         const QVariantList params = where.isEmpty() ? QVariantList() : QVariantList{value};
@@ -151,24 +156,23 @@ private slots:
     // first key is mostly empty reads its parts by their counts, and counts at once.
     void countLeftForLaterComesWhenAsked_data()
     {
-        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<Order>("order");
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("pending");
         QTest::addColumn<bool>("byRow");
-        QTest::newRow("titles, asked for the count") << QStringList{"Title"} << 10000 << true << false;
-        QTest::newRow("titles, a row far down") << QStringList{"Title"} << 10000 << true << true;
-        QTest::newRow("titles downwards") << QStringList{"Title Desc"} << 10000 << true << true;
-        QTest::newRow("a filled key, then another") << QStringList{"Artist", "Title Desc"} << 10000 << true << false;
-        QTest::newRow("a mostly empty key alone") << QStringList{"Chart"} << 10000 << true << true;
-        QTest::newRow("mostly empty, then another key")
-            << QStringList{"Chart", "Artist Desc"} << 10000 << false << true;
-        QTest::newRow("fewer rows than a chunk") << QStringList{"Title"} << 100 << false << false;
-        QTest::newRow("exactly a chunk") << QStringList{"Title"} << OrderedIds::kChunk << false << true;
+        QTest::newRow("titles, asked for the count") << Order{{"Title"}} << 10000 << true << false;
+        QTest::newRow("titles, a row far down") << Order{{"Title"}} << 10000 << true << true;
+        QTest::newRow("titles downwards") << Order{{"Title", true}} << 10000 << true << true;
+        QTest::newRow("a filled key, then another") << Order{{"Artist"}, {"Title", true}} << 10000 << true << false;
+        QTest::newRow("a mostly empty key alone") << Order{{"Chart"}} << 10000 << true << true;
+        QTest::newRow("mostly empty, then another key") << Order{{"Chart"}, {"Artist", true}} << 10000 << false << true;
+        QTest::newRow("fewer rows than a chunk") << Order{{"Title"}} << 100 << false << false;
+        QTest::newRow("exactly a chunk") << Order{{"Title"}} << OrderedIds::kChunk << false << true;
     }
 
     void countLeftForLaterComesWhenAsked()
     {
-        QFETCH(QStringList, order);
+        QFETCH(Order, order);
         QFETCH(int, rows);
         QFETCH(bool, pending);
         QFETCH(bool, byRow);
@@ -217,13 +221,13 @@ private slots:
         const QString where = QStringLiteral("Artist BETWEEN ? AND 'Artist 8'");
         const QVariantList params{QStringLiteral("Artist 1")};
         auto ids = OrderedIds::open(cat.db,
-                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {"Title"}, params})
+                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {{"Title"}}, params})
                        .value_or(nullptr);
         QVERIFY(ids);
         const int chunks = (ids->count() + OrderedIds::kChunk - 1) / OrderedIds::kChunk;
         QVERIFY(chunks > 2);
         QCOMPARE(ids->chunksRead(), 1);
-        const QList<qint64> expected = wholeOrder(cat.db, where, {"Title"}, params);
+        const QList<qint64> expected = wholeOrder(cat.db, where, {{"Title"}}, params);
         QCOMPARE(ids->at(OrderedIds::kChunk), expected[OrderedIds::kChunk]);
         QCOMPARE(ids->chunksRead(), chunks);
         for (int r = 0; r < ids->count(); ++r)
@@ -238,7 +242,7 @@ private slots:
         Catalog cat;
         const auto open = [&cat] {
             return OrderedIds::open(cat.db,
-                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {"Title"}, {}},
+                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {{"Title"}}, {}},
                                     OrderedIds::Counting::Later)
                 .value_or(nullptr);
         };
@@ -252,7 +256,7 @@ private slots:
         QTRY_COMPARE(heard, 1);
         QVERIFY(!ids->countPending());
         QCOMPARE(ids->count(), 10000);
-        QCOMPARE(ids->at(9999), wholeOrder(cat.db, QString(), {"Title"}, {}).last());
+        QCOMPARE(ids->at(9999), wholeOrder(cat.db, QString(), {{"Title"}}, {}).last());
 
         const std::shared_ptr<OrderedIds> waited = open();
         int heardWaited = 0;
@@ -313,7 +317,7 @@ private slots:
         Catalog cat;
         const Counts counts(cat.db);
         const auto first = OrderedIds::open(
-            cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {"Title"}, {}});
+            cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {{"Title"}}, {}});
         QVERIFY(first.ok());
         QCOMPARE((*first)->count(), 10000);
         if (!write.isEmpty())
@@ -321,14 +325,14 @@ private slots:
         if (!elsewhere.isEmpty())
             QVERIFY(otherConnection(cat.path, elsewhere.toUtf8().constData()));
         const int before = counts.runs;
-        const auto again = OrderedIds::open(cat.db,
-                                            {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {"Artist"}, {}},
-                                            OrderedIds::Counting::Later, first->get());
+        const auto again = OrderedIds::open(
+            cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {{"Artist"}}, {}},
+            OrderedIds::Counting::Later, first->get());
         QVERIFY(again.ok());
-        const int rows = int(wholeOrder(cat.db, where, {"Artist"}, {}).size());
+        const int rows = int(wholeOrder(cat.db, where, {{"Artist"}}, {}).size());
         QCOMPARE((*again)->count(), rows);
         QCOMPARE(counts.runs > before, counted);
-        const QList<qint64> expected = wholeOrder(cat.db, where, {"Artist"}, {});
+        const QList<qint64> expected = wholeOrder(cat.db, where, {{"Artist"}}, {});
         for (int r = 0; r < rows; r += 997)
             QCOMPARE((*again)->at(r), expected[r]);
     }
@@ -344,7 +348,7 @@ private slots:
         auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"),
                                              QStringLiteral("rowid"),
                                              QStringLiteral("jetlike(Title, ?)"),
-                                             {QStringLiteral("Title")},
+                                             {{QStringLiteral("Title")}},
                                              {QStringLiteral("*saved")}})
                        .value_or(nullptr);
         QVERIFY(ids);
@@ -355,28 +359,28 @@ private slots:
 
     void firstRowWhereIsTheFirstInTheOrder_data()
     {
-        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<Order>("order");
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("value");
-        QTest::newRow("exact title") << QStringList{"Title"} << "Title = ? COLLATE BINARY"
+        QTest::newRow("exact title") << Order{{"Title"}} << "Title = ? COLLATE BINARY"
                                      << "t0042";
-        QTest::newRow("exact title, other case") << QStringList{"Title"} << "Title = ? COLLATE BINARY"
+        QTest::newRow("exact title, other case") << Order{{"Title"}} << "Title = ? COLLATE BINARY"
                                                  << "T0043";
-        QTest::newRow("a prefix") << QStringList{"Title"} << "Title >= ?"
+        QTest::newRow("a prefix") << Order{{"Title"}} << "Title >= ?"
                                   << "T15";
-        QTest::newRow("downwards") << QStringList{"Title Desc"} << "Title = ?"
+        QTest::newRow("downwards") << Order{{"Title", true}} << "Title = ?"
                                    << "T0100";
-        QTest::newRow("after the empty ones") << QStringList{"Chart Desc", "Title"} << "Title = ?"
+        QTest::newRow("after the empty ones") << Order{{"Chart", true}, {"Title"}} << "Title = ?"
                                               << "T2999";
-        QTest::newRow("among the empty ones") << QStringList{"Chart", "Artist"} << "Artist = ?"
+        QTest::newRow("among the empty ones") << Order{{"Chart"}, {"Artist"}} << "Artist = ?"
                                               << "Artist 49";
-        QTest::newRow("nothing") << QStringList{"Title"} << "Title = ?"
+        QTest::newRow("nothing") << Order{{"Title"}} << "Title = ?"
                                  << "No such";
     }
 
     void firstRowWhereIsTheFirstInTheOrder()
     {
-        QFETCH(QStringList, order);
+        QFETCH(Order, order);
         QFETCH(QString, condition);
         QFETCH(QString, value);
         Catalog cat;

@@ -56,15 +56,15 @@ private slots:
         QTest::newRow("dynaset, filtered")
             << RecordSource{.table = kAlbums, .where = QStringLiteral("ID > 3"), .columns = QStringLiteral("ID, Title")}
             << int(Recordset::Dynaset) << QStringList{"Bravo", "Alpha"};
-        QTest::newRow("dynaset, ordered")
-            << RecordSource{.table = kAlbums, .order = {QStringLiteral("Title")}} << int(Recordset::Dynaset) << byTitle;
+        QTest::newRow("dynaset, ordered") << RecordSource{.table = kAlbums, .order = {{QStringLiteral("Title")}}}
+                                          << int(Recordset::Dynaset) << byTitle;
         QTest::newRow("snapshot") << RecordSource{.table = kAlbums,
-                                                  .order = {QStringLiteral("Title DESC")},
+                                                  .order = {{QStringLiteral("Title"), true}},
                                                   .columns = QStringLiteral("Title")}
                                   << int(Recordset::Snapshot)
                                   << QStringList{"Echo", "Delta", "Charlie", "Bravo", "Alpha"};
         QTest::newRow("join, read once") << RecordSource{.table = QStringLiteral("Albums a"),
-                                                         .order = {QStringLiteral("a.ID")},
+                                                         .order = {{QStringLiteral("a.ID")}},
                                                          .columns = QStringLiteral("a.Title"),
                                                          .joins = QStringLiteral("JOIN Albums b ON a.ID = b.ID")}
                                          << int(Recordset::Dynaset) << byId;
@@ -155,7 +155,7 @@ private slots:
         QTest::addColumn<RecordSource>("source");
         QTest::addColumn<int>("type");
         QTest::newRow("table order") << RecordSource{.table = kAlbums} << int(Recordset::Dynaset);
-        QTest::newRow("title order") << RecordSource{.table = kAlbums, .order = {QStringLiteral("Title")}}
+        QTest::newRow("title order") << RecordSource{.table = kAlbums, .order = {{QStringLiteral("Title")}}}
                                      << int(Recordset::Dynaset);
         QTest::newRow("snapshot") << RecordSource{.table = kAlbums, .columns = QStringLiteral("ID, Title")}
                                   << int(Recordset::Snapshot);
@@ -193,7 +193,7 @@ private slots:
     void bookmarkReturnsToTheRow()
     {
         Fixture f;
-        Recordset rs = Recordset::open(f.db, {.table = kAlbums, .order = {QStringLiteral("Title")}}).value();
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums, .order = {{QStringLiteral("Title")}}}).value();
         QVERIFY(rs.moveNext());
         QVERIFY(rs.moveNext());
         const QVariant mark = rs.bookmark();
@@ -206,9 +206,9 @@ private slots:
     {
         Fixture f;
         Recordset rs = Recordset::open(f.db, {.table = kAlbums}).value();
-        QVERIFY(rs.setSort({QStringLiteral("Title DESC")}));
+        QVERIFY(rs.setSort({{QStringLiteral("Title"), true}}));
         QCOMPARE(f.titles(rs), (QStringList{"Echo", "Delta", "Charlie", "Bravo", "Alpha"}));
-        QVERIFY(rs.setSort({QStringLiteral("Title")}));
+        QVERIFY(rs.setSort({{QStringLiteral("Title")}}));
         QCOMPARE(f.titles(rs).first(), QStringLiteral("Alpha"));
     }
 

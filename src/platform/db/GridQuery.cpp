@@ -2,11 +2,6 @@
 
 namespace {
 
-QString termText(const QString &column, bool ascending)
-{
-    return ascending ? column : column + QStringLiteral(" Desc");
-}
-
 QString columnText(const GridQuery::Column &c)
 {
     return c.name.isEmpty() ? c.column : c.column + QStringLiteral(" As ") + c.name;
@@ -50,7 +45,7 @@ RecordSource GridQuery::source() const
                 column = c.column;
                 break;
             }
-        s.order << termText(column, t.ascending);
+        s.order << OrderTerm{column, !t.ascending};
     }
     return s;
 }
@@ -91,6 +86,6 @@ QString GridQuery::orderText(const QList<Term> &terms, const QString &words)
 {
     QStringList texts;
     for (const Term &t : terms)
-        texts << termText(t.column, t.ascending);
+        texts << OrderTerm{t.column, !t.ascending}.text();
     return texts.isEmpty() ? QString() : u' ' + words + u' ' + texts.join(QStringLiteral(", "));
 }

@@ -212,9 +212,8 @@ Outcome OrderedIdCursor::open()
     if (!names)
         return names.error();
     m_columns = *names;
-    Statement ids(m_db.connection(),
-                  QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
-                      .arg(quotedName(m_source.table), m_source.filter(), m_source.order.join(QStringLiteral(", "))));
+    Statement ids(m_db.connection(), QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
+                                         .arg(quotedName(m_source.table), m_source.filter(), m_source.orderList()));
     if (ids.bind(m_source.params))
         while (ids.step())
             m_ids.push_back(ids.integer(0));
@@ -291,7 +290,7 @@ Outcome SnapshotCursor::open()
     m_pos = -1;
     QString sql = QStringLiteral("SELECT %1 FROM %2%3").arg(m_source.columnList(), m_source.from(), m_source.filter());
     if (!m_source.order.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + m_source.order.join(QStringLiteral(", "));
+        sql += QStringLiteral(" ORDER BY ") + m_source.orderList();
     Result<Rows> r = m_db.query(sql, m_source.params);
     if (!r.ok())
         return r.error();

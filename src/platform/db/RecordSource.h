@@ -1,8 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+// A column the rows are ordered by ("Title", "t.Title" behind its table's alias), and its
+// sense. Always a column: a reader may hide its index behind a unary plus, or test it for
+// NULL, without taking any text apart.
+struct OrderTerm
+{
+    QString column;
+    bool descending = false;
+
+    // The term as an ORDER BY lists it: "Title", "ChartDate Desc".
+    QString text() const { return descending ? column + QStringLiteral(" Desc") : column; }
+    bool operator==(const OrderTerm &) const = default;
+};
 
 // The rows a record set or a lazy list reads, given in their parts: the rows of one table
 // that meet a condition, in an order. The parts are the program's own SQL, written by the
@@ -16,14 +30,21 @@ struct RecordSource
     QString where = QString();
     // The values of the condition's "?" marks, in their order.
     QVariantList params = QVariantList();
-    // The ORDER BY terms ("Title", "ChartDate DESC"); the table's own row-id order when
-    // empty.
-    QStringList order = QStringList();
+    // The columns the rows are ordered by; the table's own row-id order when empty.
+    QList<OrderTerm> order = QList<OrderTerm>();
     // The columns as a SELECT lists them; every column of the table when empty.
     QString columns = QString();
     // LEFT JOINs on a key of another table: more columns, never more rows.
     QString joins = QString();
 
+    // The order's terms as an ORDER BY lists them, without those words.
+    QString orderList() const
+    {
+        QStringList terms;
+        for (const OrderTerm &term : order)
+            terms << term.text();
+        return terms.join(QStringLiteral(", "));
+    }
     // What a SELECT lists, and what it reads them from.
     QString columnList() const { return columns.isEmpty() ? QStringLiteral("*") : columns; }
     QString from() const { return joins.isEmpty() ? table : table + u' ' + joins.trimmed(); }

@@ -181,7 +181,7 @@ Outcome Recordset::requery()
     return d->openCursor();
 }
 
-Outcome Recordset::setSort(const QStringList &order)
+Outcome Recordset::setSort(const QList<OrderTerm> &order)
 {
     if (!isOpen())
         return DbError::make(DbError::ObjectNotSet);

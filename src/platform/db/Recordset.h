@@ -77,9 +77,9 @@ public:
 
     // Reads the rows again and moves to the first.
     Outcome requery();
-    // Reads the rows again in a new order (ORDER BY terms; none: row-id order) and moves
+    // Reads the rows again in a new order (its columns in turn; none: row-id order) and moves
     // to the first.
-    Outcome setSort(const QStringList &order);
+    Outcome setSort(const QList<OrderTerm> &order);
 
     // Table type only: choose an index by name ("PrimaryKey" is the row id) and seek a
     // value on it with "=", ">=", ">", "<=" or "<".

@@ -3,28 +3,9 @@
 #include "platform/db/Statement.h"
 #include "platform/forms/Busy.h"
 
-#include <QRegularExpression>
-
 #include <optional>
 
 namespace {
-
-bool isDescending(const QString &term)
-{
-    static const QRegularExpression desc(QStringLiteral("\\sDESC\\s*$"), QRegularExpression::CaseInsensitiveOption);
-    return desc.match(term).hasMatch();
-}
-
-// The plain column a term sorts by ("Title" of "Title Desc", "t.Title"); empty when the
-// term sorts by an expression.
-QString columnOf(const QString &term)
-{
-    static const QRegularExpression column(
-        QStringLiteral("^((\\[?\\w+\\]?\\.)?\\[?[A-Za-z_]\\w*\\]?)(\\s+(ASC|DESC))?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = column.match(term.trimmed());
-    return m.hasMatch() ? m.captured(1) : QString();
-}
 
 QString both(const QString &where, const QString &condition)
 {
@@ -62,10 +43,7 @@ std::optional<ReadPlan> planOf(const Database &db, const QString &sql, const QVa
 } // namespace
 
 // The column goes behind a unary plus, which keeps its collation but hides the index.
-QString OrderedIds::sortedAfterwards(const QString &term)
-{
-    return columnOf(term).isEmpty() ? term : u'+' + term.trimmed();
-}
+QString OrderedIds::sortedAfterwards(const OrderTerm &term) { return u'+' + term.text(); }
 
 OrderedIds::AmongIds OrderedIds::among(const QString &rowid, const std::vector<qint64> &ids)
 {
@@ -239,7 +217,7 @@ OrderedIds::Opened OrderedIds::openUncounted()
     // An order whose first term is empty on more rows than a chunk reads those rows as a
     // part of their own, placed by the counts: counted at once. A chunk's worth of them
     // at most is looked for, which tells as much.
-    const QString column = m_query.order.size() >= 2 ? columnOf(m_query.order.first()) : QString();
+    const QString column = m_query.order.size() >= 2 ? m_query.order.first().column : QString();
     if (!column.isEmpty()) {
         const Result<QVariant> empty = m_db.scalar(
             QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
@@ -344,9 +322,9 @@ void OrderedIds::keepWhole(std::vector<qint64> ids)
     m_parts = {std::move(part)};
 }
 
-bool OrderedIds::split(const QString &where, const QStringList &order, int count, int first)
+bool OrderedIds::split(const QString &where, const QList<OrderTerm> &order, int count, int first)
 {
-    const QString column = order.size() >= 2 ? columnOf(order.first()) : QString();
+    const QString column = order.size() >= 2 ? order.first().column : QString();
     if (!column.isEmpty() && count > kChunk) {
         const Result<QVariant> empty = m_db.scalar(
             QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
@@ -362,7 +340,7 @@ bool OrderedIds::split(const QString &where, const QStringList &order, int count
             // term's index; NULL is the smallest value, so they come first going up.
             const QString emptyWhere = both(where, u'+' + column + QStringLiteral(" IS NULL"));
             const QString filledWhere = both(where, column + QStringLiteral(" IS NOT NULL"));
-            if (isDescending(order.first())) {
+            if (order.first().descending) {
                 m_parts.push_back({filledWhere, order, first, count - nulls, {}});
                 return split(emptyWhere, order.mid(1), nulls, first + count - nulls);
             }
@@ -376,16 +354,15 @@ bool OrderedIds::split(const QString &where, const QStringList &order, int count
     return true;
 }
 
-QString OrderedIds::orderBy(const QStringList &order, bool sortFound) const
+QString OrderedIds::orderBy(const QList<OrderTerm> &order, bool sortFound) const
 {
     QStringList terms;
-    for (const QString &term : order)
-        terms << (sortFound ? sortedAfterwards(term) : term);
+    for (const OrderTerm &term : order)
+        terms << (sortFound ? sortedAfterwards(term) : term.text());
     // The row id last, in the sense of the last term, so that equal keys keep one order
     // however the rows are cut into chunks (and an index read backwards still serves it).
     terms << m_query.rowid
-                 + (!m_query.order.isEmpty() && isDescending(m_query.order.last()) ? QStringLiteral(" DESC")
-                                                                                   : QString());
+                 + (!m_query.order.isEmpty() && m_query.order.last().descending ? QStringLiteral(" DESC") : QString());
     return terms.join(u", ");
 }
 

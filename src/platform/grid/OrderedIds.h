@@ -2,6 +2,7 @@
 
 #include "platform/db/BackgroundRead.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordSource.h"
 
 #include <QPointer>
 
@@ -53,11 +54,11 @@ class OrderedIds
 public:
     struct Query
     {
-        QString table;       // the table, with its alias when the query gives one ("Tracks t")
-        QString rowid;       // the row id as the query names it ("rowid", "t.rowid")
-        QString where;       // the condition, without the word WHERE; empty for every row
-        QStringList order;   // the ORDER BY terms, each with its ASC or DESC; empty: row id order
-        QVariantList params; // the values of the "?" marks in the condition
+        QString table;          // the table, with its alias when the query gives one ("Tracks t")
+        QString rowid;          // the row id as the query names it ("rowid", "t.rowid")
+        QString where;          // the condition, without the word WHERE; empty for every row
+        QList<OrderTerm> order; // the columns ordering the rows; empty: row id order
+        QVariantList params;    // the values of the "?" marks in the condition
 
         bool operator==(const Query &other) const
         {
@@ -72,7 +73,7 @@ public:
     // An ORDER BY term that the engine serves by sorting the rows it found, rather than by
     // walking an index in that order: a handful of rows is found by the condition and
     // sorted, not fished out of a walk along the index. The column keeps its collation.
-    static QString sortedAfterwards(const QString &term);
+    static QString sortedAfterwards(const OrderTerm &term);
     // A condition that a row's id is one of `ids`, with its one value: the ids handed to
     // the engine as one list.
     struct AmongIds
@@ -114,14 +115,14 @@ public:
     int chunksRead() const;
     // The ORDER BY (without those words) of rows in these terms, each sorted afterwards
     // when `sortFound`, with the row id breaking ties as the ids were read.
-    QString orderBy(const QStringList &order, bool sortFound) const;
+    QString orderBy(const QList<OrderTerm> &order, bool sortFound) const;
 
 private:
     // A run of the rows under one condition and order, counted and read by itself.
     struct Part
     {
         QString where;
-        QStringList order;
+        QList<OrderTerm> order;
         int first = 0; // the row of the whole where it begins
         int count = 0;
         std::vector<std::vector<qint64>> chunks; // empty: not read yet
@@ -146,7 +147,7 @@ private:
     // `query` on the file `db`, whose table is marked `now`.
     std::optional<int> countHeldFor(const Database &db, const Query &query, const std::optional<RowSetMark> &now) const;
     void keepWhole(std::vector<qint64> ids);
-    bool split(const QString &where, const QStringList &order, int count, int first);
+    bool split(const QString &where, const QList<OrderTerm> &order, int count, int first);
     bool readChunk(Part &part, int chunk);
     QString select(const Part &part, bool sortFound) const;
     Part &partOf(int row);

@@ -5,8 +5,6 @@
 #include "platform/db/Statement.h"
 #include "platform/forms/Busy.h"
 
-#include <QRegularExpression>
-
 bool gridTextMatches(const QString &cell, const QString &sought, GridMatch how)
 {
     if (how == GridMatch::Exact)
@@ -63,24 +61,6 @@ QString rowidOf(const RecordSource &source)
     if (words.size() > 1)
         return words.last() + QStringLiteral(".rowid");
     return source.joins.isEmpty() ? QStringLiteral("rowid") : words.value(0) + QStringLiteral(".rowid");
-}
-
-// An ORDER BY term taken apart: what it sorts by, and whether downwards.
-struct Term
-{
-    QString expression;
-    bool descending = false;
-};
-
-Term termOf(const QString &text)
-{
-    static const QRegularExpression direction(QStringLiteral("^(.*?)\\s+(ASC|DESC)\\s*$"),
-                                              QRegularExpression::CaseInsensitiveOption
-                                                  | QRegularExpression::DotMatchesEverythingOption);
-    const auto m = direction.match(text.trimmed());
-    if (!m.hasMatch())
-        return {text.trimmed(), false};
-    return {m.captured(1).trimmed(), m.captured(2).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0};
 }
 
 } // namespace
@@ -271,8 +251,8 @@ QVariant QueryRowSource::rowValue(int row)
 QStringList QueryRowSource::orderKeys() const
 {
     QStringList keys{m_ids->query().rowid};
-    for (const QString &text : std::as_const(m_query.order))
-        keys << termOf(text).expression;
+    for (const OrderTerm &term : std::as_const(m_query.order))
+        keys << term.column;
     return keys;
 }
 
@@ -288,8 +268,8 @@ QList<QueryRowSource::Before> QueryRowSource::rowsBefore(const QVariantList &key
         before.push_back({equal + test, equalValues + values});
     };
     for (int i = 0; i < m_query.order.size(); ++i) {
-        const Term term = termOf(m_query.order[i]);
-        const QString &e = term.expression;
+        const OrderTerm &term = m_query.order[i];
+        const QString &e = term.column;
         const QVariant &v = keys[i + 1];
         const bool null = !v.isValid() || v.isNull();
         if (term.descending) {
@@ -303,7 +283,7 @@ QList<QueryRowSource::Before> QueryRowSource::rowsBefore(const QVariantList &key
         if (!null)
             equalValues << v;
     }
-    const bool tieDown = !m_query.order.isEmpty() && termOf(m_query.order.last()).descending;
+    const bool tieDown = !m_query.order.isEmpty() && m_query.order.last().descending;
     add(QStringLiteral("%1 %2 ?").arg(m_ids->query().rowid, tieDown ? QStringLiteral(">") : QStringLiteral("<")),
         {keys[0]});
     return before;
