@@ -5,7 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "shell/CatalogIndexes.h"
-#include "shell/SqlFunctions.h"
+#include "stores/LayoutStore.h"
 
 #include <QFile>
 #include <QStringList>
@@ -23,7 +23,7 @@ int fail(const QString &what)
 } // namespace
 
 // mkdata OUT SCRIPT... : runs each SQL script on a new file OUT, then fills the Soundex
-// columns of every catalogue table the file has.
+// columns of every catalogue table the file has that keeps one.
 int main(int argc, char **argv)
 {
     if (argc < 3)
@@ -36,8 +36,6 @@ int main(int argc, char **argv)
         if (!made)
             return fail(made.error().text);
         const Database db = *made;
-        if (const Outcome registered = RegisterSoundexFunction(db); !registered)
-            return fail(registered.error().text);
         Transaction tx(db);
         for (int i = 2; i < argc; ++i) {
             QFile script(QString::fromLocal8Bit(argv[i]));
@@ -46,24 +44,10 @@ int main(int argc, char **argv)
             if (const Outcome ran = db.execScript(QString::fromUtf8(script.readAll())); !ran)
                 return fail(script.fileName() + QStringLiteral(": ") + ran.error().text);
         }
-        const QList<QPair<QString, QString>> coded{{QStringLiteral("Albums"), QStringLiteral("Title")},
-                                                   {QStringLiteral("Tracks"), QStringLiteral("Title")},
-                                                   {QStringLiteral("Artists"), QStringLiteral("Artist")},
-                                                   {QStringLiteral("AlbumMusicians"), QStringLiteral("Name")},
-                                                   {QStringLiteral("TrackMusicians"), QStringLiteral("Name")}};
-        for (const auto &[table, field] : coded) {
-            const Result<bool> exists = db.tableExists(table);
-            if (!exists.ok())
-                return fail(exists.error().text);
-            if (!*exists)
-                continue;
-            if (const Outcome filled(
-                    db.exec(QStringLiteral("UPDATE %1 SET Soundex = soundexcode(trim(%2, ' '))").arg(table, field)));
-                !filled)
-                return fail(filled.error().text);
-        }
+        if (const Outcome coded = LayoutStore(db).fillSoundex(); !coded)
+            return fail(coded.error().text);
         // A catalogue ships with the indexes the program would add to it when opened.
-        if (db.tableExists(QStringLiteral("Albums")).value_or(false))
+        if (db.tableExists(Table::Albums).value_or(false))
             AddCatalogIndexes(db);
         if (const Outcome committed = tx.commit(); !committed)
             return fail(committed.error().text);

@@ -3,11 +3,12 @@
 class Database;
 
 // The indexes the windows' orders, filters and look-ups rely on, beyond those every
-// catalogue was made with: each grid sort key, the find window's loan lists and the
-// sound-alike lists in their order. Catalogues made before they existed get them when
-// they are opened, and only once they have passed the catalogue check; adding an index
-// changes no row. Only indexes over columns the file has are added: an older layout gets
-// the chart indexes once an upgrade has added the chart fields. A file that cannot be
+// catalogue was made with (the description lists them as made at opening): each grid sort
+// key, the find window's loan lists and the sound-alike lists in their order. Catalogues
+// made before they existed get them when they are opened, and only once they have passed
+// the catalogue check; adding an index changes no row. Only indexes over columns the file
+// has are added: an older layout lacks the chart fields until an upgrade adds them, with
+// their indexes. A file that cannot be
 // written (read only) keeps what it has and is still used: the queries run as before,
 // only slower. Returns how many indexes were added.
 int AddCatalogIndexes(const Database &db);

@@ -1,101 +1,141 @@
 #include "LayoutStore.h"
 
 #include "StoreRows.h"
-#include "Tables.h"
 
 #include "platform/db/Transaction.h"
+#include "platform/text/PlainText.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-struct Field
-{
-    const QString &name;
-    const char *type;
-};
+using Schema::Built;
 
-// Each probe's fields, in the order they are added, declared as the template declares them
-// so that an upgraded catalogue compares and sorts its chart positions exactly as a new one
-// does.
-struct ChartProbe
-{
-    const QString &table;
-    Field fields[2];
-};
-const std::array<ChartProbe, 4> &chartProbes()
-{
-    namespace Album = Column::Albums;
-    namespace Track = Column::Tracks;
-    static const std::array<ChartProbe, 4> probes{{
-        {Table::Albums, {{Album::Chart, "NUMERIC"}, {Album::ChartDate, "TEXT"}}},
-        {Table::Albums, {{Album::ChartWeek, "NUMERIC"}, {Album::ChartYear, "TEXT"}}},
-        {Table::Tracks, {{Track::Chart, "NUMERIC"}, {Track::ChartDate, "TEXT"}}},
-        {Table::Tracks, {{Track::ChartWeek, "NUMERIC"}, {Track::ChartYear, "TEXT"}}},
-    }};
-    return probes;
-}
+// A column as the upgrade names what it added: its table and its name.
+QString qualified(const QString &table, const QString &column) { return table + u'.' + column; }
 
-// "SELECT a, b FROM t": whether the engine finds the table and its fields.
-QString probeSql(const ChartProbe &probe)
+// Whether the file lacks anything the layout brought: a table, a column of a table it has,
+// an index made with the tables. A table of an earlier layout that the file lacks is that
+// layout's to add, not this one's.
+Result<bool> lacks(const LayoutStore &file, const QStringList &indexes, int layout)
 {
-    return QStringLiteral("SELECT %1, %2 FROM %3").arg(probe.fields[0].name, probe.fields[1].name, probe.table);
-}
-
-QString workTableProbe()
-{
-    return QStringLiteral("SELECT %1 FROM %2").arg(Column::wtblMusicians::Track, Table::wtblMusicians);
-}
-
-QString makeWorkTable()
-{
-    namespace Col = Column::wtblMusicians;
-    return QStringLiteral("CREATE TABLE %1 (%2 TEXT COLLATE NOCASE, %3 TEXT COLLATE NOCASE, "
-                          "%4 TEXT COLLATE NOCASE, %5 TEXT COLLATE NOCASE)")
-        .arg(Table::wtblMusicians, Col::Track, Col::Album, Col::Medium, Col::Artist);
-}
-
-// Whether the probe's table and fields are there; the engine's error when the layout could
-// not be read at all (another program's lock, a damaged file).
-Result<bool> opens(const Database &db, const QString &sql)
-{
-    const Result<QStringList> columns = db.columnsOf(sql);
-    if (columns)
-        return true;
-    const int why = columns.error().number;
-    if (why == DbError::TableNotFound || why == DbError::TooFewParameters)
-        return false;
-    return columns.error();
-}
-
-bool probeOpens(const Database &db, const QString &sql) { return opens(db, sql).value_or(false); }
-
-// Adds whichever fields of a failed probe are missing: one that is there keeps its
-// definition.
-Outcome addChartFields(const Database &db, const ChartProbe &probe)
-{
-    const Result<QStringList> present = db.columnsOf(QStringLiteral("SELECT * FROM ") + probe.table);
-    if (!present)
-        return present.error();
-    for (const Field &field : probe.fields) {
-        if (present->contains(field.name, Qt::CaseInsensitive))
+    for (const Schema::Table &table : Schema::catalog()) {
+        const bool tableIsNew = table.since == layout;
+        const bool hasNewColumns = std::any_of(table.columns.begin(), table.columns.end(),
+                                               [&](const Schema::Column &c) { return c.since == layout; });
+        if (table.since > layout || (!tableIsNew && !hasNewColumns))
             continue;
-        if (const Outcome added = StoreRows::run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                                         .arg(probe.table, field.name, QLatin1String(field.type)));
-            !added)
-            return added;
+        const Result<QStringList> columns = file.columnsOf(*table.name);
+        if (!columns)
+            return columns.error();
+        if (tableIsNew && columns->isEmpty())
+            return true;
+        if (columns->isEmpty())
+            continue;
+        for (const Schema::Column &column : table.columns)
+            if (column.since == layout && !columns->contains(*column.name, Qt::CaseInsensitive))
+                return true;
     }
-    return {};
+    for (const Schema::Index &index : Schema::catalogIndexes())
+        if (index.built == Built::WithTable && Schema::sinceOf(index) == layout
+            && !indexes.contains(QLatin1String(index.name), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Whether the index covers a column the upgrade has just added.
+bool coversAdded(const Schema::Index &index, const QStringList &added)
+{
+    const QStringList columns = Schema::columnsOf(index);
+    return std::any_of(columns.begin(), columns.end(),
+                       [&](const QString &c) { return added.contains(qualified(*index.table, c)); });
 }
 
 } // namespace
 
+Result<QStringList> LayoutStore::columnsOf(const QString &table) const
+{
+    const Result<QStringList> columns = m_db.columnsOf(QStringLiteral("SELECT * FROM ") + table);
+    if (columns)
+        return columns;
+    const int why = columns.error().number;
+    if (why == DbError::TableNotFound || why == DbError::TooFewParameters)
+        return QStringList();
+    return columns.error();
+}
+
+Result<QStringList> LayoutStore::indexes() const
+{
+    return StoreRows::texts(m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+}
+
+bool LayoutStore::allows(const Schema::Index &index) const
+{
+    const Result<QStringList> present = columnsOf(*index.table);
+    if (!present)
+        return false;
+    const QStringList wanted = Schema::columnsOf(index);
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&](const QString &c) { return present->contains(c, Qt::CaseInsensitive); });
+}
+
+Outcome LayoutStore::addIndex(const Schema::Index &index) const
+{
+    return StoreRows::run(m_db, Schema::createIndex(index));
+}
+
+Result<QList<int>> LayoutStore::missingLayouts() const
+{
+    const Result<QStringList> indexNames = indexes();
+    if (!indexNames)
+        return indexNames.error();
+    QList<int> missing;
+    for (int layout = Schema::First + 1; layout <= Schema::Current; ++layout) {
+        const Result<bool> lacking = lacks(*this, *indexNames, layout);
+        if (!lacking.ok())
+            return lacking.error();
+        if (*lacking)
+            missing << layout;
+    }
+    return missing;
+}
+
 bool LayoutStore::isCurrent() const
 {
-    for (const ChartProbe &probe : chartProbes())
-        if (!probeOpens(m_db, probeSql(probe)))
-            return false;
-    return probeOpens(m_db, workTableProbe()) && ListStore(m_db).hasReports().value_or(false);
+    const Result<QList<int>> missing = missingLayouts();
+    return missing && missing->isEmpty() && ListStore(m_db).hasReports().value_or(false);
+}
+
+Outcome LayoutStore::addLayout(int layout, QStringList *added) const
+{
+    for (const Schema::Table &table : Schema::catalog()) {
+        if (table.since > layout)
+            continue;
+        const Result<QStringList> present = columnsOf(*table.name);
+        if (!present)
+            return present.error();
+        if (present->isEmpty()) {
+            if (table.since != layout)
+                continue;
+            if (const Outcome made = StoreRows::run(m_db, Schema::createTable(table)); !made)
+                return made;
+            for (const Schema::Column &column : table.columns)
+                *added << qualified(*table.name, *column.name);
+            continue;
+        }
+        for (const Schema::Column &column : table.columns) {
+            if (column.since != layout || present->contains(*column.name, Qt::CaseInsensitive))
+                continue;
+            if (const Outcome made = StoreRows::run(m_db, Schema::addColumn(table, column)); !made)
+                return made;
+            *added << qualified(*table.name, *column.name);
+        }
+    }
+    for (const Schema::Index &index : Schema::catalogIndexes())
+        if (index.built == Built::WithTable && Schema::sinceOf(index) == layout)
+            if (const Outcome made = addIndex(index); !made)
+                return made;
+    return {};
 }
 
 Result<LayoutStore::Upgrade> LayoutStore::upgrade(const QList<ListStore::Report> &reports) const
@@ -105,21 +145,51 @@ Result<LayoutStore::Upgrade> LayoutStore::upgrade(const QList<ListStore::Report>
     Transaction transaction(m_db);
     if (const Outcome opened = transaction.opened(); !opened)
         return opened.error();
-    for (const ChartProbe &probe : chartProbes())
-        if (!probeOpens(m_db, probeSql(probe)))
-            if (const Outcome added = addChartFields(m_db, probe); !added)
-                return added.error();
-    if (!probeOpens(m_db, workTableProbe()))
-        if (const Outcome made = StoreRows::run(m_db, makeWorkTable()); !made)
+    const Result<QList<int>> missing = missingLayouts();
+    if (!missing)
+        return missing.error();
+    QStringList added;
+    for (const int layout : *missing)
+        if (const Outcome made = addLayout(layout, &added); !made)
             return made.error();
+    // The file then reads in the new columns' orders as one made now does, without waiting
+    // for its next opening.
+    for (const Schema::Index &index : Schema::catalogIndexes())
+        if (index.built == Built::AtOpen && coversAdded(index, added))
+            if (const Outcome made = addIndex(index); !made)
+                return made.error();
     // A catalogue without a report list gets one: the reports window expects it.
     const ListStore lists(m_db);
     if (!lists.hasReports().value_or(false))
-        if (const Outcome added = lists.addReports(reports); !added)
-            return added.error();
+        if (const Outcome filled = lists.addReports(reports); !filled)
+            return filled.error();
     if (!isCurrent())
         return DbError::make(DbError::General, QStringLiteral("The added fields and tables could not be read back."));
     if (const Outcome committed = transaction.commit(); !committed)
         return committed.error();
     return Upgrade::Updated;
+}
+
+Outcome LayoutStore::fillSoundex() const
+{
+    for (const Schema::Table &table : Schema::catalog()) {
+        if (!table.soundexFrom || !table.soundexIn)
+            continue;
+        const Result<QStringList> present = columnsOf(*table.name);
+        if (!present)
+            return present.error();
+        if (present->isEmpty())
+            continue;
+        const Result<Rows> rows = m_db.query(
+            QStringLiteral("SELECT rowid, %1 FROM %2").arg(*table.soundexFrom, *table.name));
+        if (!rows)
+            return rows.error();
+        const QString write = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(*table.name, *table.soundexIn);
+        for (const QVariantList &row : rows->rows) {
+            const QVariant code = row[1].isNull() ? QVariant() : QVariant(SoundexCode(TrimBlanks(row[1].toString())));
+            if (const Outcome coded = StoreRows::run(m_db, write, {code, row[0]}); !coded)
+                return coded;
+        }
+    }
+    return {};
 }

@@ -1,5 +1,6 @@
 #include "ListStore.h"
 
+#include "Schema.h"
 #include "Tables.h"
 
 #include "platform/db/Transaction.h"
@@ -172,10 +173,7 @@ Outcome ListStore::addReports(const QList<Report> &reports) const
 {
     // Declared as the template declares the list, so that a list made here compares and
     // sorts as a new catalogue's does.
-    static const QString make = QStringLiteral("CREATE TABLE %1 (%2 TEXT, %3 TEXT COLLATE NOCASE, "
-                                               "%4 TEXT COLLATE NOCASE, %5 TEXT)")
-                                    .arg(Table::Reports, ReportCol::ID, ReportCol::Name, ReportCol::Description,
-                                         ReportCol::Filename);
+    static const QString make = Schema::createTable(*Schema::table(Table::Reports));
     static const QString add = QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
                                    .arg(Table::Reports, StoreRows::list({ReportCol::ID, ReportCol::Name,
                                                                          ReportCol::Description, ReportCol::Filename}));

@@ -150,17 +150,17 @@ const Column kWorkTable[] = {
 };
 
 const Schema::Table kCatalog[] = {
-    {&::Table::Albums, kAlbums, Schema::First, &A::Title},
-    {&::Table::Tracks, kTracks, Schema::First, &T::Title},
-    {&::Table::Artists, kArtists, Schema::First, &Ar::Artist},
+    {&::Table::Albums, kAlbums, Schema::First, &A::Title, &A::Soundex},
+    {&::Table::Tracks, kTracks, Schema::First, &T::Title, &T::Soundex},
+    {&::Table::Artists, kArtists, Schema::First, &Ar::Artist, &Ar::Soundex},
     {&::Table::Categories, kCategories},
     {&::Table::Medium, kMedium},
     {&::Table::Loans, kLoans},
     {&::Table::AlbumNotes, kAlbumNotes},
     {&::Table::ArtistNotes, kArtistNotes},
     {&::Table::LoanNotes, kLoanNotes},
-    {&::Table::AlbumMusicians, kAlbumMusicians, Schema::First, &M::Name},
-    {&::Table::TrackMusicians, kTrackMusicians, Schema::First, &M::Name},
+    {&::Table::AlbumMusicians, kAlbumMusicians, Schema::First, &M::Name, &M::Soundex},
+    {&::Table::TrackMusicians, kTrackMusicians, Schema::First, &M::Name, &M::Soundex},
     {&::Table::Lyrics, kLyrics},
     {&::Table::RateIncrease, kRateIncrease},
     {&::Table::Reports, kReports},

@@ -61,6 +61,7 @@ struct Table
     std::span<const Column> columns;
     int since = First;
     const QString *soundexFrom = nullptr; // the column its Soundex code is made from (none: no code)
+    const QString *soundexIn = nullptr;   // the column that keeps that code
 };
 
 enum class Built {

@@ -1,4 +1,5 @@
 #include "CatalogFixture.h"
+#include "OlderLayouts.h"
 #include "common/KillPoint.h"
 #include "common/TestMain.h"
 
@@ -36,15 +37,6 @@ const char *kCatalogue = R"(
     INSERT INTO AlbumNotes (AlbumID, Title, Note) SELECT ID, 'Bought', 'In a sale.' FROM Albums WHERE ID % 7 = 0;
     INSERT INTO AlbumMusicians (AlbumID, Name, Instrument) SELECT ID, 'Fay', 'Harp' FROM Albums WHERE ID % 5 = 0;
     INSERT INTO RateIncrease (Date, Rate, Increase) VALUES ('2020-01-01', '5', 1);
-)";
-
-// A catalogue of an earlier version: no chart fields, no musician work table, no reports.
-const char *kOldLayout = R"(
-    ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums DROP COLUMN ChartDate;
-    ALTER TABLE Albums DROP COLUMN ChartWeek; ALTER TABLE Albums DROP COLUMN ChartYear;
-    ALTER TABLE Tracks DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;
-    ALTER TABLE Tracks DROP COLUMN ChartWeek; ALTER TABLE Tracks DROP COLUMN ChartYear;
-    DROP TABLE wtblMusicians;
 )";
 
 // The writes, each as the program makes it on a file of its own.
@@ -207,11 +199,11 @@ private slots:
                                         << "";
         QTest::newRow("cascading artist delete") << "artist delete"
                                                  << "";
-        QTest::newRow("Update Database") << "upgrade" << kOldLayout;
+        QTest::newRow("Update Database") << "upgrade" << OlderLayouts::kFirst;
         // Packed first, so that the upgrade's new table and rows make the file longer: a
         // kill after the first page is written leaves a header counting pages the file
         // does not have yet, with the journal that puts it back beside it.
-        QTest::newRow("Update Database, the file growing") << "upgrade" << QString::fromLatin1(kOldLayout) + "VACUUM;";
+        QTest::newRow("Update Database, the file growing") << "upgrade" << OlderLayouts::kFirst + "VACUUM;";
     }
 
     void killedWriteLeavesAllOrNothing()

@@ -1,26 +1,27 @@
 #include "CatalogFixture.h"
+#include "OlderLayouts.h"
 #include "common/TestMain.h"
 
 #include "catalog/CatalogFiles.h"
 #include "catalog/CatalogUpgrade.h"
 #include "catalog/frmDBUpdate.h"
 #include "common/FileFaults.h"
+#include "common/FileLayout.h"
+#include "common/OtherProgram.h"
 #include "platform/forms/MessageService.h"
+#include "stores/Schema.h"
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// A catalogue of an earlier version: no chart fields, no musician work table, no reports.
-const QString kOldLayout = QStringLiteral(
-    "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums DROP COLUMN ChartDate;"
-    "ALTER TABLE Albums DROP COLUMN ChartWeek; ALTER TABLE Albums DROP COLUMN ChartYear;"
-    "ALTER TABLE Tracks DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"
-    "ALTER TABLE Tracks DROP COLUMN ChartWeek; ALTER TABLE Tracks DROP COLUMN ChartYear;"
-    "DROP TABLE wtblMusicians;"
-    "INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');");
+// The first layout holding an album.
+const QString kOldLayout = OlderLayouts::kFirst
+                           + "INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');";
 const QString kOneReport = QStringLiteral("INSERT INTO Reports VALUES ('9', 'Loans', 'Albums on loan', 'loans');");
 
 struct UpgradeFixture : CatalogFixture
@@ -57,6 +58,30 @@ QStringList reports(const Database &db)
          db.query(QStringLiteral("SELECT ID, Name, Description, filename FROM Reports")).value().rows)
         rows << row[0].toString() + u'|' + row[1].toString() + u'|' + row[2].toString() + u'|' + row[3].toString();
     return rows;
+}
+
+// A catalogue of that layout made from the description: every table, column and index that
+// came later left out.
+QString madeAtLayout(const TestFolder &folder, const QString &name, int layout)
+{
+    const QString path = folder.file(name);
+    const Database db = Database::create(path).value();
+    for (const Schema::Table &table : Schema::catalog()) {
+        if (table.since > layout)
+            continue;
+        std::vector<Schema::Column> columns;
+        std::copy_if(table.columns.begin(), table.columns.end(), std::back_inserter(columns),
+                     [&](const Schema::Column &c) { return c.since <= layout; });
+        Schema::Table then = table;
+        then.columns = columns;
+        if (!db.exec(Schema::createTable(then)))
+            return QString();
+    }
+    for (const Schema::Index &index : Schema::catalogIndexes())
+        if (index.built == Schema::Built::WithTable && Schema::sinceOf(index) <= layout)
+            if (!db.exec(Schema::createIndex(index)))
+                return QString();
+    return path;
 }
 
 } // namespace
@@ -104,11 +129,8 @@ private slots:
         QTest::addColumn<int>("reportRows");
         QTest::newRow("current layout") << kOneReport << int(CatalogUpgrade::Upgrade::NotNeeded) << "NUMERIC" << 1;
         QTest::newRow("only the report list empty") << "" << int(CatalogUpgrade::Upgrade::Updated) << "NUMERIC" << 4;
-        QTest::newRow("chart kept, its date missing")
-            << "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums ADD COLUMN Chart VARCHAR(3);"
-               "ALTER TABLE Albums DROP COLUMN ChartDate;"
-                   + kOneReport
-            << int(CatalogUpgrade::Upgrade::Updated) << "VARCHAR(3)" << 1;
+        QTest::newRow("chart kept, its date missing") << OlderLayouts::kChartKeptItsDateMissing + kOneReport
+                                                      << int(CatalogUpgrade::Upgrade::Updated) << "VARCHAR(3)" << 1;
         QTest::newRow("no report list at all")
             << "DROP TABLE Reports;" << int(CatalogUpgrade::Upgrade::Updated) << "NUMERIC" << 4;
     }
@@ -131,6 +153,81 @@ private slots:
             QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString(),
                      schemaBefore);
         QVERIFY(CatalogUpgrade::isCurrent(db));
+    }
+
+    // Every older layout the program knows, brought up to date by File > Update Database and
+    // then opened as the program opens a catalogue, has the template's tables, columns and
+    // indexes; a column the file already had keeps its own declaration.
+    void everyOlderLayoutGetsTheTemplatesLayout_data()
+    {
+        QTest::addColumn<int>("layout"); // made from the description at that layout (0: a script on the current one)
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("kept"); // the column the file keeps as it had it
+        QTest::newRow("first layout") << 0 << kOldLayout << "";
+        QTest::newRow("chart kept, its date missing")
+            << 0 << OlderLayouts::kChartKeptItsDateMissing << "Albums.Chart VARCHAR(3)";
+        QTest::newRow("album chart and track chart date missing")
+            << 0 << "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"
+            << "";
+        QTest::newRow("no work table") << 0 << "DROP TABLE wtblMusicians;"
+                                       << "";
+        QTest::newRow("only the report list empty") << 0 << ""
+                                                    << "";
+        QTest::newRow("no report list at all") << 0 << "DROP TABLE Reports;"
+                                               << "";
+        for (int layout = Schema::First; layout < Schema::Current; ++layout)
+            QTest::addRow("layout %d made from the description", layout) << layout << ""
+                                                                         << "";
+    }
+
+    void everyOlderLayoutGetsTheTemplatesLayout()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, sql);
+        QFETCH(QString, kept);
+        UpgradeFixture p;
+        const QString name = QStringLiteral("Old.mdb");
+        const QString path = layout ? madeAtLayout(p.folder, name, layout) : p.folder.makeCatalog(name, sql);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, name); }));
+        QCOMPARE(p.messages.texts(), QStringList{"This catalog has been successfully updated."});
+        QVERIFY(CatalogFiles::switchCatalog(path));
+
+        QStringList upgraded = layoutOf(path, ColumnOrder::ByName);
+        QStringList wanted = layoutOf(p.folder.copyShipped(QStringLiteral("template.mdb"), QStringLiteral("New.mdb")),
+                                      ColumnOrder::ByName);
+        if (!kept.isEmpty()) {
+            const auto isKept = [&](const QString &line) {
+                return line.trimmed().startsWith(kept.section(u' ', 0, 0) + u' ');
+            };
+            const auto found = std::find_if(upgraded.begin(), upgraded.end(), isKept);
+            QVERIFY(found != upgraded.end());
+            QVERIFY2(found->trimmed().startsWith(kept + u' '), qPrintable(*found));
+            upgraded.removeIf(isKept);
+            QCOMPARE(wanted.removeIf(isKept), 1);
+        }
+        QCOMPARE(upgraded, wanted);
+        QCOMPARE(reports(App().CatalogDatabase).size(), 4);
+    }
+
+    // A catalogue another program holds is not taken for an older one: nothing is added on
+    // a guess, the upgrade gives back the engine's error, and the file is as it was.
+    void layoutThatCannotBeReadIsNoLack()
+    {
+        const ShortLockWaits shortWaits;
+        TestFolder folder;
+        const QString path = folder.makeCatalog(QStringLiteral("Held.mdb"), kOldLayout);
+        const Database db = Database::open(path).value();
+        const QByteArray before = bytesOf(path);
+        {
+            const HeldFile held(path);
+            QVERIFY(held.isHeld());
+            QVERIFY(!LayoutStore(db).missingLayouts().ok());
+            QVERIFY(!CatalogUpgrade::isCurrent(db));
+            QVERIFY(!CatalogUpgrade::UpgradeCatalog(db).ok());
+        }
+        QCOMPARE(bytesOf(path), before);
+        QCOMPARE(LayoutStore(db).missingLayouts().value(), QList<int>{Schema::Charts});
     }
 
     // A change the engine refuses is told with the engine's words, and nothing changes:

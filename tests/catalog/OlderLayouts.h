@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Catalogues as earlier versions of the program left them, each a script run on a file made
+// from the current layout.
+namespace OlderLayouts {
+
+// The first layout: no chart fields, no musician work table, no reports.
+inline const QString kFirst = QStringLiteral(
+    "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums DROP COLUMN ChartDate;"
+    "ALTER TABLE Albums DROP COLUMN ChartWeek; ALTER TABLE Albums DROP COLUMN ChartYear;"
+    "ALTER TABLE Tracks DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"
+    "ALTER TABLE Tracks DROP COLUMN ChartWeek; ALTER TABLE Tracks DROP COLUMN ChartYear;"
+    "DROP TABLE wtblMusicians;");
+
+// An album's chart position kept with a declaration of its own, its chart date missing.
+inline const QString kChartKeptItsDateMissing = QStringLiteral(
+    "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums ADD COLUMN Chart VARCHAR(3);"
+    "ALTER TABLE Albums DROP COLUMN ChartDate;");
+
+} // namespace OlderLayouts
