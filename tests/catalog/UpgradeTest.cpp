@@ -9,6 +9,7 @@
 #include "common/FileLayout.h"
 #include "common/OtherProgram.h"
 #include "platform/forms/MessageService.h"
+#include "shell/CatalogIndexes.h"
 #include "stores/Schema.h"
 
 #include <QPushButton>
@@ -114,6 +115,9 @@ private slots:
                      (QStringList{"Chart NUMERIC", "ChartDate TEXT", "ChartWeek NUMERIC", "ChartYear TEXT"}));
         QCOMPARE(columnsOf(db, QStringLiteral("wtblMusicians")),
                  (QStringList{"Track TEXT", "Album TEXT", "Medium TEXT", "Artist TEXT"}));
+        // The open catalogue sorts by its new fields through their indexes without being
+        // opened again.
+        QVERIFY(!CatalogIndexesMissing(db));
         QCOMPARE(reports(db), (QStringList{"1|Albums - All|General Albums Report - All Albums|albums",
                                            "2|Albums With Tracks|General Albums (all) with Tracks|albumandtracks",
                                            "3|Artists|General Artists Report (All Artists)|artists",
