@@ -15,7 +15,19 @@ enum Flag : unsigned {
     Checkable = 8, // can carry a check mark, none at first
 };
 
-// An item runs its handler, or sends its record command to the window in front.
+// A window an item opens and nothing more: the window by the name its part registered it
+// under, and how it opens. Where the window needs an album to work on, the item first says
+// so on a catalogue without one, naming the screen.
+struct Opens
+{
+    enum How { Single, New, Modal };
+    const char *window = nullptr; // nullptr: the item opens no window of its own
+    How how = Single;             // the one window of that name, a new one each time, or modal
+    const char *needsAlbums = nullptr;
+};
+
+// An item runs its handler, opens its window, or sends its record command to the window in
+// front: one of the three.
 struct Item
 {
     const char *name;
@@ -23,6 +35,7 @@ struct Item
     void (frmMain::*handler)(); // nullptr: none
     unsigned flags;
     RecordCommands::Command command = {}; // none: the item sends no record command
+    Opens opens = {};
 };
 
 enum class Place {
@@ -42,7 +55,7 @@ struct Menu
 inline constexpr const char *kSep = "-";
 
 inline constexpr Item kFile[] = {
-    {"mnuNewCat", "New Catalog...", &frmMain::mnuNewCat_Click, 0},
+    {"mnuNewCat", "New Catalog...", nullptr, 0, {}, {"frmCreateDB", Opens::Modal}},
     {"mnuOpenCat", "Open Catalog...", &frmMain::mnuOpenCat_Click, 0},
     {"mnuDestroyCat", "Destroy Catalog...", &frmMain::mnuDestroyCat_Click, 0},
     {"mnuUpdateSep", kSep, nullptr, 0},
@@ -56,7 +69,7 @@ inline constexpr Item kFile[] = {
 };
 
 inline constexpr Item kReports[] = {
-    {"mnuViewReports", "Reports", &frmMain::mnuViewReports_Click, 0},
+    {"mnuViewReports", "Reports", nullptr, 0, {}, {"frmReports"}},
     {"mnuGraphs", "Graphs", nullptr, Hidden},
 };
 
@@ -80,26 +93,26 @@ inline constexpr Item kData[] = {
 
 inline constexpr Item kDataEntry[] = {
     {"mnuAlbums", "Albums", &frmMain::mnuAlbums_Click, 0},
-    {"mnuArtists", "Artists", &frmMain::mnuArtists_Click, 0},
-    {"mnuCategories", "Categories", &frmMain::mnuCategories_Click, 0},
-    {"mnuLoans", "Loans", &frmMain::mnuLoans_Click, 0},
-    {"mnuMediums", "Mediums", &frmMain::mnuMediums_Click, 0},
-    {"mnuTracks", "Tracks", &frmMain::mnuTracks_Click, 0},
+    {"mnuArtists", "Artists", nullptr, 0, {}, {"frmArtists"}},
+    {"mnuCategories", "Categories", nullptr, 0, {}, {"frmCategory"}},
+    {"mnuLoans", "Loans", nullptr, 0, {}, {"frmLoans", Opens::Single, "Loans screen"}},
+    {"mnuMediums", "Mediums", nullptr, 0, {}, {"frmMedium"}},
+    {"mnuTracks", "Tracks", nullptr, 0, {}, {"frmTracksEntry", Opens::Single, "Tracks Data Entry screen"}},
 };
 
 inline constexpr Item kView[] = {
-    {"mnuViewAlbums", "Albums", &frmMain::mnuViewAlbums_Click, 0},
-    {"mnuViewArtists", "Artists", &frmMain::mnuViewArtists_Click, 0},
-    {"mnuMusiciansView", "Musicians", &frmMain::mnuMusiciansView_Click, 0},
-    {"mnuViewTracks", "Tracks", &frmMain::mnuViewTracks_Click, 0},
+    {"mnuViewAlbums", "Albums", nullptr, 0, {}, {"frmAlbumView", Opens::New}},
+    {"mnuViewArtists", "Artists", nullptr, 0, {}, {"frmArtistView", Opens::New}},
+    {"mnuMusiciansView", "Musicians", nullptr, 0, {}, {"frmMusicianView", Opens::New}},
+    {"mnuViewTracks", "Tracks", nullptr, 0, {}, {"frmTrackView", Opens::New}},
 };
 
 inline constexpr Item kGrids[] = {
-    {"mnuAlbumGrid", "Albums", &frmMain::mnuAlbumGrid_Click, 0},
-    {"mnuArtistGrid", "Artists", &frmMain::mnuArtistGrid_Click, 0},
-    {"mnuTrackGrid", "Tracks", &frmMain::mnuTrackGrid_Click, 0},
+    {"mnuAlbumGrid", "Albums", nullptr, 0, {}, {"frmAGrid", Opens::New}},
+    {"mnuArtistGrid", "Artists", nullptr, 0, {}, {"frmArtistGrid", Opens::New}},
+    {"mnuTrackGrid", "Tracks", nullptr, 0, {}, {"frmTGrid", Opens::New}},
     {"mnuCustomSep", kSep, nullptr, 0},
-    {"mnuCustomGrid", "Custom", &frmMain::mnuCustomGrid_Click, 0},
+    {"mnuCustomGrid", "Custom", nullptr, 0, {}, {"frmCustomGrid"}},
 };
 
 inline constexpr Item kGraph[] = {
@@ -109,7 +122,7 @@ inline constexpr Item kGraph[] = {
 inline constexpr Item kQuiz[] = {
     {"mnuStartQuiz", "Quiz", &frmMain::mnuStartQuiz_Click, 0},
     {"mnuQuizMaker", "QuizMaker", &frmMain::mnuQuizMaker_Click, 0},
-    {"mnuScoreboard", "Scoreboard", &frmMain::mnuScoreboard_Click, 0},
+    {"mnuScoreboard", "Scoreboard", nullptr, 0, {}, {"frmScoreboard", Opens::Modal}},
     {"mnuScoreboardSep", kSep, nullptr, 0},
     {"mnuRepairQuiz", "Repair Quiz", &frmMain::mnuRepairQuiz_Click, 0},
 };
@@ -144,16 +157,16 @@ inline constexpr Item kToolbar[] = {
 };
 
 inline constexpr Item kTools[] = {
-    {"mnuCalculator", "Calculator", &frmMain::mnuCalculator_Click, 0},
-    {"mnuCalendar", "Calendar", &frmMain::mnuCalendar_Click, 0},
-    {"mnuCDInlay", "CD Inlay Designer", &frmMain::mnuCDInlay_Click, 0},
+    {"mnuCalculator", "Calculator", nullptr, 0, {}, {"frmCalculator"}},
+    {"mnuCalendar", "Calendar", nullptr, 0, {}, {"frmDate"}},
+    {"mnuCDInlay", "CD Inlay Designer", nullptr, 0, {}, {"frmCDInlay"}},
     {"mnuCDPlayer", "CD Player", &frmMain::mnuCDPlayer_Click, Checkable},
-    {"mnuInlayMaker", "Tape Inlay Designer", &frmMain::mnuInlayMaker_Click, 0},
-    {"mnuValueAdjuster", "Value Adjuster", &frmMain::mnuValueAdjuster_Click, 0},
-    {"mnuVideoPlayer", "Video Player", &frmMain::mnuVideoPlayer_Click, 0},
+    {"mnuInlayMaker", "Tape Inlay Designer", nullptr, 0, {}, {"frmInlay", Opens::New}},
+    {"mnuValueAdjuster", "Value Adjuster", nullptr, 0, {}, {"frmValueAdjuster", Opens::Modal}},
+    {"mnuVideoPlayer", "Video Player", nullptr, 0, {}, {"frmVPlayer"}},
     {"mnuWavePlayer", "Wave Player", &frmMain::mnuWavePlayer_Click, Checkable},
     {"mnuToolsSep", kSep, nullptr, 0},
-    {"mnuOptions", "Options", &frmMain::mnuOptions_Click, 0},
+    {"mnuOptions", "Options", nullptr, 0, {}, {"frmOptions", Opens::Modal}},
 };
 
 inline constexpr Item kHelp[] = {
@@ -161,7 +174,7 @@ inline constexpr Item kHelp[] = {
     {"mnuContentsSep", kSep, nullptr, 0},
     {"mnuEMail", "&EMail Technical Support", &frmMain::mnuEMail_Click, Hidden | Disabled},
     {"mnuSupportSep", kSep, nullptr, Hidden},
-    {"mnuAbout", "About SONDRILLA...", &frmMain::mnuAbout_Click, 0},
+    {"mnuAbout", "About SONDRILLA...", nullptr, 0, {}, {"frmAbout", Opens::Modal}},
 };
 
 inline constexpr Menu kMenus[] = {
@@ -172,5 +185,63 @@ inline constexpr Menu kMenus[] = {
     {"mnuWindow", "&Window", kWindow, Place::Bar},   {"mnuToolbar", "&Toolbar", kToolbar, Place::PopUp},
     {"mnuTools", "&Tools", kTools, Place::Bar},      {"mnuHelp", "&Help", kHelp, Place::Bar},
 };
+
+// The item of that name, in whichever menu it stands; nullptr when none has it.
+inline const Item *itemNamed(const char *name)
+{
+    for (const Menu &menu : kMenus)
+        for (const Item &item : menu.items)
+            if (qstrcmp(item.name, name) == 0)
+                return &item;
+    return nullptr;
+}
+
+// The toolbar's buttons that do what a menu item does, each by the key the settings file
+// keeps for a customised toolbar: the button runs that item.
+struct Button
+{
+    const char *key;
+    const char *item;
+};
+
+inline constexpr Button kButtons[] = {
+    {"New Catalog", "mnuNewCat"},
+    {"Open Catalog", "mnuOpenCat"},
+    {"Destroy Catalog", "mnuDestroyCat"},
+    {"AlbumEntry", "mnuAlbums"},
+    {"ArtistEntry", "mnuArtists"},
+    {"Categories", "mnuCategories"},
+    {"Loans", "mnuLoans"},
+    {"Mediums", "mnuMediums"},
+    {"TracksEntry", "mnuTracks"},
+    {"Import", "mnuImport"},
+    {"Export", "mnuExport"},
+    {"Reports", "mnuViewReports"},
+    {"AlbumGrid", "mnuAlbumGrid"},
+    {"TrackGrid", "mnuTrackGrid"},
+    {"AlbumView", "mnuViewAlbums"},
+    {"ArtistView", "mnuViewArtists"},
+    {"TracksView", "mnuViewTracks"},
+    {"Quiz", "mnuStartQuiz"},
+    {"QuizMaker", "mnuQuizMaker"},
+    {"Scoreboard", "mnuScoreboard"},
+    {"Calculator", "mnuCalculator"},
+    {"CDInlay", "mnuCDInlay"},
+    {"CDPlayer", "mnuCDPlayer"},
+    {"TapeInlay", "mnuInlayMaker"},
+    {"Video", "mnuVideoPlayer"},
+    {"Options", "mnuOptions"},
+    {"Toolbar", "mnuShowToolbar"},
+    {"Help", "mnuContents"},
+};
+
+// The item a toolbar button runs; nullptr for a button of no item's (a record command's).
+inline const Item *itemOfButton(QStringView key)
+{
+    for (const Button &button : kButtons)
+        if (QLatin1String(button.key) == key)
+            return itemNamed(button.item);
+    return nullptr;
+}
 
 } // namespace MenuTable

@@ -134,10 +134,8 @@ void frmMain::buildMenus()
             addButtonSets(m);
         for (const MenuTable::Item &it : table.items) {
             std::function<void()> run;
-            if (const auto fn = it.handler)
-                run = [this, fn] { (this->*fn)(); };
-            else if (const RecordCommands::Command command = it.command)
-                run = [this, command] { sendToActiveChild(command); };
+            if (it.handler || it.opens.window || it.command)
+                run = [this, &it] { runItem(it); };
             QAction *a = addItem(m, it.name, QString::fromLatin1(it.caption), run);
             a->setCheckable(it.flags & (MenuTable::Checked | MenuTable::Checkable));
             a->setChecked(it.flags & MenuTable::Checked);

@@ -19,6 +19,10 @@ class QMdiArea;
 class QMenu;
 class QStatusBar;
 class QTimer;
+namespace MenuTable {
+struct Item;
+struct Opens;
+} // namespace MenuTable
 
 // The main window: the parent of every child window, with the menu bar, the toolbar and
 // the status bar. Its load handler is the program's start-up; closing it asks and then
@@ -90,33 +94,18 @@ public:
     bool IniWritten = false;
 
 public slots:
-    // Menu handlers (the toolbar runs the same ones).
-    void mnuNewCat_Click();
+    // Menu handlers of the items that do more than open a window (the toolbar runs the same
+    // ones).
     void mnuOpenCat_Click();
     void mnuDestroyCat_Click();
     void mnuUpdateDB_Click();
     void mnuImport_Click() {}
     void mnuExport_Click() {}
     void mnuExit_Click();
-    void mnuViewReports_Click();
     void mnuAlbums_Click();
-    void mnuArtists_Click();
-    void mnuCategories_Click();
-    void mnuLoans_Click();
-    void mnuMediums_Click();
-    void mnuTracks_Click();
-    void mnuViewAlbums_Click();
-    void mnuViewArtists_Click();
-    void mnuMusiciansView_Click();
-    void mnuViewTracks_Click();
-    void mnuAlbumGrid_Click();
-    void mnuArtistGrid_Click();
-    void mnuTrackGrid_Click();
-    void mnuCustomGrid_Click();
     void mnuShowGraph_Click();
     void mnuStartQuiz_Click();
     void mnuQuizMaker_Click();
-    void mnuScoreboard_Click();
     void mnuRepairQuiz_Click();
     void mnuCascade_Click();
     void mnuTileH_Click();
@@ -135,18 +124,10 @@ public slots:
     void mnuLargeButtons_Click();
     void mnuCustomize_Click();
     void mnuHideToolbar_Click();
-    void mnuCalculator_Click();
-    void mnuCalendar_Click();
-    void mnuCDInlay_Click();
     void mnuCDPlayer_Click();
-    void mnuInlayMaker_Click();
-    void mnuValueAdjuster_Click();
-    void mnuVideoPlayer_Click();
     void mnuWavePlayer_Click();
-    void mnuOptions_Click();
     void mnuContents_Click();
     void mnuEMail_Click() {}
-    void mnuAbout_Click();
 
     // Toolbar events.
     void MainToolbar_ButtonClick(const QString &key);
@@ -181,7 +162,11 @@ private:
     bool openStartQuiz(IniFile &ini);
     void restoreToolbar(const QString &lastToolbar);
 
+    // Runs a menu item as a click on it does: its handler, the window it opens, or its
+    // record command. The toolbar's buttons run their items so.
+    void runItem(const MenuTable::Item &item);
     // Opening windows of the other parts; nothing opens while a window is not built.
+    void openWindow(const MenuTable::Opens &opens);
     Form *showSingle(const QString &name);
     Form *showModal(const QString &name);
     Form *showNew(const QString &name);

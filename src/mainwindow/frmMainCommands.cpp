@@ -1,7 +1,10 @@
-// The main window's menu handlers: opening windows under their guards, forwarding record
-// commands to the active child window, arranging and closing child windows.
+// The main window's menu items run: the windows they open, the handlers of those that do
+// more, record commands forwarded to the active child window, child windows arranged and
+// closed.
 
 #include "frmMain.h"
+
+#include "MenuTable.h"
 
 #include "platform/forms/Asked.h"
 #include "platform/forms/Form.h"
@@ -49,7 +52,27 @@ Form *frmMain::showNew(const QString &name)
     return f;
 }
 
-void frmMain::mnuNewCat_Click() { showModal(QStringLiteral("frmCreateDB")); }
+void frmMain::openWindow(const MenuTable::Opens &opens)
+{
+    if (opens.needsAlbums && !AlbumsRecordedFor(QString::fromLatin1(opens.needsAlbums)))
+        return;
+    const QString window = QString::fromLatin1(opens.window);
+    switch (opens.how) {
+    case MenuTable::Opens::Single: showSingle(window); return;
+    case MenuTable::Opens::New: showNew(window); return;
+    case MenuTable::Opens::Modal: showModal(window); return;
+    }
+}
+
+void frmMain::runItem(const MenuTable::Item &item)
+{
+    if (item.handler)
+        (this->*item.handler)();
+    else if (item.opens.window)
+        openWindow(item.opens);
+    else if (item.command)
+        sendToActiveChild(item.command);
+}
 
 void frmMain::mnuOpenCat_Click()
 {
@@ -89,8 +112,6 @@ void frmMain::mnuUpdateDB_Click()
 
 void frmMain::mnuExit_Click() { close(); }
 
-void frmMain::mnuViewReports_Click() { showSingle(QStringLiteral("frmReports")); }
-
 // ---- record commands -----------------------------------------------------------------
 
 void frmMain::sendToActiveChild(RecordCommands::Command command)
@@ -107,36 +128,7 @@ void frmMain::mnuAlbums_Click()
     Forms::runtime().windows().runCommand(QStringLiteral("mnuAlbums_Click"));
 }
 
-void frmMain::mnuArtists_Click() { showSingle(QStringLiteral("frmArtists")); }
-
-void frmMain::mnuCategories_Click() { showSingle(QStringLiteral("frmCategory")); }
-
-void frmMain::mnuLoans_Click()
-{
-    if (!AlbumsRecordedFor(QStringLiteral("Loans screen")))
-        return;
-    showSingle(QStringLiteral("frmLoans"));
-}
-
-void frmMain::mnuMediums_Click() { showSingle(QStringLiteral("frmMedium")); }
-
-void frmMain::mnuTracks_Click()
-{
-    if (!AlbumsRecordedFor(QStringLiteral("Tracks Data Entry screen")))
-        return;
-    showSingle(QStringLiteral("frmTracksEntry"));
-}
-
-// ---- views, grids, graph, quiz -------------------------------------------------------
-
-void frmMain::mnuViewAlbums_Click() { showNew(QStringLiteral("frmAlbumView")); }
-void frmMain::mnuViewArtists_Click() { showNew(QStringLiteral("frmArtistView")); }
-void frmMain::mnuMusiciansView_Click() { showNew(QStringLiteral("frmMusicianView")); }
-void frmMain::mnuViewTracks_Click() { showNew(QStringLiteral("frmTrackView")); }
-void frmMain::mnuAlbumGrid_Click() { showNew(QStringLiteral("frmAGrid")); }
-void frmMain::mnuArtistGrid_Click() { showNew(QStringLiteral("frmArtistGrid")); }
-void frmMain::mnuTrackGrid_Click() { showNew(QStringLiteral("frmTGrid")); }
-void frmMain::mnuCustomGrid_Click() { showSingle(QStringLiteral("frmCustomGrid")); }
+// ---- graph, quiz ---------------------------------------------------------------------
 
 void frmMain::mnuShowGraph_Click() { Forms::runtime().windows().runCommand(QStringLiteral("mnuShowGraph_Click")); }
 
@@ -157,8 +149,6 @@ void frmMain::mnuQuizMaker_Click()
     }
     showSingle(QStringLiteral("frmQuizMaker"));
 }
-
-void frmMain::mnuScoreboard_Click() { showModal(QStringLiteral("frmScoreboard")); }
 
 void frmMain::mnuRepairQuiz_Click() { Forms::runtime().windows().runCommand(QStringLiteral("mnuRepairQuiz_Click")); }
 
@@ -262,14 +252,6 @@ void frmMain::mnuStatusbar_Click()
 
 // ---- tools and help ------------------------------------------------------------------
 
-void frmMain::mnuCalculator_Click() { showSingle(QStringLiteral("frmCalculator")); }
-void frmMain::mnuCalendar_Click() { showSingle(QStringLiteral("frmDate")); }
-void frmMain::mnuCDInlay_Click() { showSingle(QStringLiteral("frmCDInlay")); }
-void frmMain::mnuInlayMaker_Click() { showNew(QStringLiteral("frmInlay")); }
-void frmMain::mnuValueAdjuster_Click() { showModal(QStringLiteral("frmValueAdjuster")); }
-void frmMain::mnuVideoPlayer_Click() { showSingle(QStringLiteral("frmVPlayer")); }
-void frmMain::mnuOptions_Click() { showModal(QStringLiteral("frmOptions")); }
-
 void frmMain::togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal)
 {
     // The CD and wave players exclude each other; a second choice closes the player.
@@ -298,5 +280,3 @@ void frmMain::mnuWavePlayer_Click()
 }
 
 void frmMain::mnuContents_Click() { HelpViewer::showContents(App().HelpFile); }
-
-void frmMain::mnuAbout_Click() { showModal(QStringLiteral("frmAbout")); }

@@ -4,6 +4,7 @@
 #include "frmMain.h"
 
 #include "CommandTable.h"
+#include "MenuTable.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/toolbar/IndexedToolbar.h"
@@ -33,38 +34,8 @@ void frmMain::buildToolbars()
 
 void frmMain::MainToolbar_ButtonClick(const QString &key)
 {
-    static const QHash<QString, void (frmMain::*)()> run{
-        {"New Catalog", &frmMain::mnuNewCat_Click},
-        {"Open Catalog", &frmMain::mnuOpenCat_Click},
-        {"Destroy Catalog", &frmMain::mnuDestroyCat_Click},
-        {"AlbumEntry", &frmMain::mnuAlbums_Click},
-        {"ArtistEntry", &frmMain::mnuArtists_Click},
-        {"Categories", &frmMain::mnuCategories_Click},
-        {"Loans", &frmMain::mnuLoans_Click},
-        {"Mediums", &frmMain::mnuMediums_Click},
-        {"TracksEntry", &frmMain::mnuTracks_Click},
-        {"Import", &frmMain::mnuImport_Click},
-        {"Export", &frmMain::mnuExport_Click},
-        {"Reports", &frmMain::mnuViewReports_Click},
-        {"AlbumGrid", &frmMain::mnuAlbumGrid_Click},
-        {"TrackGrid", &frmMain::mnuTrackGrid_Click},
-        {"AlbumView", &frmMain::mnuViewAlbums_Click},
-        {"ArtistView", &frmMain::mnuViewArtists_Click},
-        {"TracksView", &frmMain::mnuViewTracks_Click},
-        {"Quiz", &frmMain::mnuStartQuiz_Click},
-        {"QuizMaker", &frmMain::mnuQuizMaker_Click},
-        {"Scoreboard", &frmMain::mnuScoreboard_Click},
-        {"Calculator", &frmMain::mnuCalculator_Click},
-        {"CDInlay", &frmMain::mnuCDInlay_Click},
-        {"CDPlayer", &frmMain::mnuCDPlayer_Click},
-        {"TapeInlay", &frmMain::mnuInlayMaker_Click},
-        {"Video", &frmMain::mnuVideoPlayer_Click},
-        {"Options", &frmMain::mnuOptions_Click},
-        {"Toolbar", &frmMain::mnuShowToolbar_Click},
-        {"Help", &frmMain::mnuContents_Click},
-    };
-    if (auto it = run.constFind(key); it != run.constEnd())
-        (this->**it)();
+    if (const MenuTable::Item *item = MenuTable::itemOfButton(key))
+        runItem(*item);
     else if (const CommandTable::Row *row = CommandTable::rowOfButton(key))
         sendToActiveChild(row->command);
 }

@@ -567,6 +567,22 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
     }
 }
 
+Result<RecordWindow::Deleted> RecordWindow::removeShown()
+{
+    const std::optional<KeptById> table = keptById();
+    if (!table)
+        return Deleted::Declined;
+    // A record another program has deleted is not asked about.
+    if (const auto gone = notThere())
+        return *gone;
+    if (MsgBox(deleteQuestion(), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
+        return Deleted::Declined;
+    // One deleted while the question was open is said to be gone.
+    if (const Outcome removed = table->remove(shownId().toLongLong()); !removed)
+        return removed.error();
+    return Deleted::Deleted;
+}
+
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
 {
     switch (shownNow()) {

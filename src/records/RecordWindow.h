@@ -13,6 +13,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 #include "shell/SearchRequests.h"
+#include "stores/KeptById.h"
 
 #include <QList>
 #include <QStringList>
@@ -248,10 +249,17 @@ protected:
     // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
     // said no, or the window said why it would not); the engine's error when the catalogue
     // refused, RecordDeleted when the record had gone meanwhile, RecordChanged when another
-    // program wrote to it since it was shown: the base tells each. By default a window
-    // deletes nothing.
+    // program wrote to it since it was shown: the base tells each. By default a window of
+    // a table kept by ID (keptById) asks its own question of the record shown and deletes
+    // it by its ID; any other window deletes nothing. A window whose Delete asks more has
+    // its own.
     enum class Deleted { Deleted, Declined };
-    virtual Result<Deleted> removeShown() { return Deleted::Declined; }
+    virtual Result<Deleted> removeShown();
+    // The table of the records, where they are kept by ID and Delete asks only
+    // deleteQuestion before it deletes the record shown; none: Delete is the window's own.
+    virtual std::optional<KeptById> keptById() const { return std::nullopt; }
+    // The question Delete asks of the record shown, in the window's own words.
+    virtual QString deleteQuestion() const { return {}; }
     // The record on show read again as Delete acts on it: none while it is there; else what
     // Delete answers: RecordDeleted when it has gone, Declined when it cannot be read now
     // (which the window has said).

@@ -3,7 +3,6 @@
 #include "Tables.h"
 #include "TrackStore.h"
 
-#include "platform/db/Transaction.h"
 #include "platform/text/PlainText.h"
 
 #include <algorithm>
@@ -14,12 +13,6 @@ namespace Col = Column::Albums;
 namespace ArtistCol = Column::Artists;
 
 } // namespace
-
-Result<bool> AlbumStore::isStored(qint64 albumId) const
-{
-    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Albums, Col::ID),
-                             {albumId});
-}
 
 Result<bool> AlbumStore::hasAlbums() const
 {
@@ -101,30 +94,24 @@ Result<qint64> AlbumStore::save(const Entry &album) const
                             && shownArtist->second.toLongLong() == album.artistId;
     if (!sameArtist)
         values << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
-    Transaction tx(m_db);
-    if (const Outcome open = tx.opened(); !open)
-        return open.error();
-    const Result<qint64> saved = StoreRows::write(m_db, Table::Albums, album.id, values, album.shown);
-    if (!saved)
-        return saved;
     // The code and the copies follow the title as stored now: an edit that left the title
     // untouched writes none, and another program may have changed it since it was shown.
-    const Result<QVariant> title = m_db.scalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(Col::Title, Table::Albums, Col::ID), {*saved});
-    if (!title)
-        return title.error();
-    const QString stored = title->toString();
-    if (const Outcome coded = StoreRows::run(
-            m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Table::Albums, Col::Soundex, Col::ID),
-            {SoundexCode(TrimBlanks(stored)), *saved});
-        !coded)
-        return coded.error();
-    if (album.id)
-        if (const Outcome copies = TrackStore(m_db).retitleAlbumCopies(*album.id, stored); !copies)
-            return copies.error();
-    if (const Outcome done = tx.commit(); !done)
-        return done.error();
-    return saved;
+    const auto after = [&](qint64 saved) -> Outcome {
+        const Result<QVariant> title = m_db.scalar(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(Col::Title, Table::Albums, Col::ID), {saved});
+        if (!title)
+            return title.error();
+        const QString stored = title->toString();
+        if (const Outcome coded = StoreRows::run(
+                m_db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Table::Albums, Col::Soundex, Col::ID),
+                {SoundexCode(TrimBlanks(stored)), saved});
+            !coded)
+            return coded;
+        if (!album.id)
+            return {};
+        return TrackStore(m_db).retitleAlbumCopies(*album.id, stored);
+    };
+    return KeptById::save({album.id, values, album.shown}, {{}, after});
 }
 
 Outcome AlbumStore::renameArtistCopies(const QString &oldName, const QString &newName) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "StoreRows.h"
+#include "KeptById.h"
+#include "Tables.h"
 
 #include "platform/db/Result.h"
 
@@ -10,14 +11,13 @@
 #include <optional>
 
 // The albums of a catalogue (Albums). Every read that can fail says so: a catalogue that
-// cannot be read is never taken for one without albums.
-class AlbumStore
+// cannot be read is never taken for one without albums. Albums are kept by ID, their
+// titles free to repeat: whether an album is still stored is that of every such table.
+class AlbumStore : public KeptById
 {
 public:
-    explicit AlbumStore(Database db) : m_db(std::move(db)) {}
+    explicit AlbumStore(Database db) : KeptById(std::move(db), Table::Albums, Column::Albums::ID) {}
 
-    // Whether the album is still stored.
-    [[nodiscard]] Result<bool> isStored(qint64 albumId) const;
     // Whether the catalogue holds any album.
     [[nodiscard]] Result<bool> hasAlbums() const;
     // Whether any album is linked to the artist.
@@ -106,7 +106,4 @@ public:
     // The album's title and one of its attachments; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> attachment(qint64 albumId, Attached kind) const;
     [[nodiscard]] Outcome setAttachment(qint64 albumId, Attached kind, const QString &path) const;
-
-private:
-    Database m_db;
 };

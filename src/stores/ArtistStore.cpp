@@ -5,7 +5,6 @@
 #include "TrackStore.h"
 
 #include "platform/db/JetLike.h"
-#include "platform/db/Transaction.h"
 #include "platform/text/PlainText.h"
 
 #include <algorithm>
@@ -17,12 +16,6 @@ namespace Col = Column::Artists;
 ArtistStore::Choice choiceOf(const QVariantList &row) { return {row.value(0).toLongLong(), row.value(1).toString()}; }
 
 } // namespace
-
-Result<bool> ArtistStore::isStored(qint64 artistId) const
-{
-    return StoreRows::exists(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID),
-                             {artistId});
-}
 
 Result<bool> ArtistStore::hasArtists() const
 {
@@ -56,21 +49,6 @@ Lookup<ArtistStore::Choice> ArtistStore::byName(const QString &name) const
         same.values + QVariantList{name}, choiceOf);
 }
 
-Lookup<qint64> ArtistStore::otherNamed(const QString &name, std::optional<qint64> exceptId) const
-{
-    // The name's index narrows the rows to those that can be the name; the name is then
-    // compared on those alone.
-    const JetCondition same = jetLikeCondition(Col::Artist, literalPattern(name));
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(Col::ID, Table::Artists, same.sql);
-    QVariantList values = same.values;
-    if (exceptId) {
-        sql += QStringLiteral(" AND %1 <> ?").arg(Col::ID);
-        values << *exceptId;
-    }
-    return StoreRows::first<qint64>(m_db, sql + QStringLiteral(" LIMIT 1"), values,
-                                    [](const QVariantList &row) { return row.value(0).toLongLong(); });
-}
-
 const QStringList &ArtistStore::identity()
 {
     static const QStringList columns{Col::Artist};
@@ -79,43 +57,25 @@ const QStringList &ArtistStore::identity()
 
 Result<qint64> ArtistStore::save(const Entry &artist) const
 {
-    ColumnValues values = artist.typed;
-    values << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(artist.name)))};
-    Transaction tx(m_db);
-    if (const Outcome open = tx.opened(); !open)
-        return open.error();
     // A name left as it was shown is not written, and its copies stay as they are.
     const auto named = std::find_if(artist.typed.cbegin(), artist.typed.cend(),
                                     [](const auto &typed) { return typed.first == Col::Artist; });
-    if (named != artist.typed.cend()) {
+    const auto before = [&](ColumnValues &values) -> Outcome {
+        values << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(artist.name)))};
+        if (named == artist.typed.cend())
+            return {};
         const QString newName = named->second.toString();
-        const Lookup<qint64> other = otherNamed(newName, artist.id);
-        if (!other)
-            return other.error();
-        if (*other)
-            return DbError::make(DbError::DuplicateKey);
         // An old name that cannot be read fails the save: its copies would keep it.
         const Lookup<QString> oldName = artist.id ? name(*artist.id) : Lookup<QString>(std::nullopt);
         if (!oldName)
             return oldName.error();
-        if (*oldName) {
-            if (const Outcome albums = AlbumStore(m_db).renameArtistCopies(**oldName, newName); !albums)
-                return albums.error();
-            if (const Outcome tracks = TrackStore(m_db).renameArtistCopies(**oldName, newName); !tracks)
-                return tracks.error();
-        }
-    }
-    const Result<qint64> saved = StoreRows::write(m_db, Table::Artists, artist.id, values, artist.shown);
-    if (!saved)
-        return saved;
-    if (const Outcome done = tx.commit(); !done)
-        return done.error();
-    return saved;
-}
-
-Outcome ArtistStore::remove(qint64 artistId) const
-{
-    return StoreRows::run(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Table::Artists, Col::ID), {artistId});
+        if (!*oldName)
+            return {};
+        if (const Outcome albums = AlbumStore(m_db).renameArtistCopies(**oldName, newName); !albums)
+            return albums;
+        return TrackStore(m_db).renameArtistCopies(**oldName, newName);
+    };
+    return KeptById::save({artist.id, artist.typed, artist.shown}, {before, {}});
 }
 
 Lookup<Attachment> ArtistStore::photo(qint64 artistId) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "StoreRows.h"
+#include "KeptById.h"
+#include "Tables.h"
 
 #include <QList>
 #include <QString>
@@ -8,14 +9,16 @@
 #include <optional>
 #include <utility>
 
-// The artists of a catalogue (Artists).
-class ArtistStore
+// The artists of a catalogue (Artists), kept by ID and recorded once by name: whether an
+// artist is still stored, and the artist deleted (RecordDeleted when none was there), are
+// those of every such table.
+class ArtistStore : public KeptById
 {
 public:
-    explicit ArtistStore(Database db) : m_db(std::move(db)) {}
+    explicit ArtistStore(Database db)
+        : KeptById(std::move(db), Table::Artists, Column::Artists::ID, Column::Artists::Artist)
+    {}
 
-    // Whether the artist is still stored.
-    [[nodiscard]] Result<bool> isStored(qint64 artistId) const;
     // Whether the catalogue holds any artist.
     [[nodiscard]] Result<bool> hasArtists() const;
     // The artist's name as stored now; none when there is no such artist, or it has no name.
@@ -28,11 +31,7 @@ public:
     // The artist of that name, compared whole and without regard to the case of any letter
     // (never as a pattern): the one written exactly so, else the first recorded.
     [[nodiscard]] Lookup<Choice> byName(const QString &name) const;
-    // Another artist recorded under that name, compared as byName compares it ("Björk" and
-    // "BJÖRK" are one name), than the one of exceptId: its ID, or none. An artist's name is
-    // recorded once; the catalogue's own index tells apart the cases of letters beyond
-    // ASCII, so this is asked before an artist is stored under a name.
-    [[nodiscard]] Lookup<qint64> otherNamed(const QString &name, std::optional<qint64> exceptId) const;
+    // Another artist recorded under a name (otherNamed) is compared as byName compares it.
 
     // What says which artist a row is: its name. A row of the artist's ID under another
     // name is not the artist a window showed, whatever else it holds.
@@ -57,14 +56,9 @@ public:
     // RecordChanged when the row of its ID holds another name than shown (renamed by
     // another program, or another artist given its ID); nothing is written on an error.
     [[nodiscard]] Result<qint64> save(const Entry &artist) const;
-
-    // Deletes the artist's row (its notes and albums are their stores' to delete).
-    [[nodiscard]] Outcome remove(qint64 artistId) const;
+    // Deleting the artist's row (remove) leaves its notes and albums to their stores.
 
     // The artist's name and photo; and attaching or removing one.
     [[nodiscard]] Lookup<Attachment> photo(qint64 artistId) const;
     [[nodiscard]] Outcome setPhoto(qint64 artistId, const QString &path) const;
-
-private:
-    Database m_db;
 };

@@ -353,15 +353,17 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    // Every menu item runs a handler of the main window or sends a record command to the
-    // window in front, never both; the graphs item stands hidden and runs nothing.
+    // Every menu item runs a handler of the main window, opens a window or sends a record
+    // command to the window in front: one of them; the graphs item stands hidden and runs
+    // nothing.
     void everyMenuItemRunsAHandlerOrSendsACommand()
     {
         for (const MenuTable::Menu &menu : MenuTable::kMenus)
             for (const MenuTable::Item &item : menu.items) {
                 if (qstrcmp(item.caption, MenuTable::kSep) == 0 || qstrcmp(item.name, "mnuGraphs") == 0)
                     continue;
-                QVERIFY2(bool(item.handler) != bool(item.command), item.name);
+                QVERIFY2(int(bool(item.handler)) + int(bool(item.opens.window)) + int(bool(item.command)) == 1,
+                         item.name);
                 if (item.command)
                     QCOMPARE(CommandTable::rowOf(item.command).item, item.name);
             }

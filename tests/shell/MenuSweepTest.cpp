@@ -33,7 +33,7 @@ QStringList openingItems()
             || name == QLatin1String("mnuToolbar"))
             continue;
         for (const MenuTable::Item &item : menu.items)
-            if (item.handler && !(item.flags & (MenuTable::Hidden | MenuTable::Disabled)))
+            if ((item.handler || item.opens.window) && !(item.flags & (MenuTable::Hidden | MenuTable::Disabled)))
                 items << QString::fromLatin1(item.name);
     }
     items.removeOne(QStringLiteral("mnuExit"));
@@ -128,6 +128,75 @@ private slots:
         p.closeAll();
         QCOMPARE(p.loadedNames(), QStringList());
         QCOMPARE(Forms::runtime().count(), 1);
+    }
+
+    // Each item that opens a window opens the window of that name the program registers:
+    // the one window of that name (again: no second), a new one each time, or modal. One
+    // whose window needs an album says so on a catalogue without one and opens nothing. A
+    // toolbar button that runs the item opens the same.
+    void everyItemOpensItsWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("needsAlbums");
+        QTest::addColumn<QString>("button");
+        for (const MenuTable::Menu &menu : MenuTable::kMenus)
+            for (const MenuTable::Item &item : menu.items) {
+                if (!item.opens.window)
+                    continue;
+                QString button;
+                for (const MenuTable::Button &b : MenuTable::kButtons)
+                    if (qstrcmp(b.item, item.name) == 0)
+                        button = QString::fromLatin1(b.key);
+                QTest::newRow(item.name) << QString::fromLatin1(item.name) << QString::fromLatin1(item.opens.window)
+                                         << int(item.opens.how) << QString::fromLatin1(item.opens.needsAlbums)
+                                         << button;
+            }
+    }
+
+    void everyItemOpensItsWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(int, how);
+        QFETCH(QString, needsAlbums);
+        QFETCH(QString, button);
+        const auto opened = [&](SampleProgram &p) {
+            return how == MenuTable::Opens::Modal ? int(p.modals.count(window)) : int(p.loadedNames().count(window));
+        };
+        {
+            SampleProgram p;
+            QVERIFY(Forms::runtime().windows().names().contains(window));
+            p.trigger(item);
+            QCoreApplication::processEvents();
+            QCOMPARE(opened(p), 1);
+            p.trigger(item);
+            QCoreApplication::processEvents();
+            QCOMPARE(opened(p), how == MenuTable::Opens::Single ? 1 : 2);
+        }
+        if (!button.isEmpty()) {
+            SampleProgram p;
+            p.main()->MainToolbar_ButtonClick(button);
+            QCoreApplication::processEvents();
+            QCOMPARE(opened(p), 1);
+        }
+        if (!needsAlbums.isEmpty()) {
+            SampleProgram p{QStringLiteral("")};
+            p.trigger(item);
+            QCoreApplication::processEvents();
+            QCOMPARE(opened(p), 0);
+            QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("There must be at least one Album recorded by "
+                                                                    "this Catalog\nbefore you are able to open the %1.")
+                                                         .arg(needsAlbums)});
+        }
+    }
+
+    // Every toolbar button that runs a menu item names one there is.
+    void everyButtonRunsAnItem()
+    {
+        for (const MenuTable::Button &button : MenuTable::kButtons)
+            QVERIFY2(MenuTable::itemNamed(button.item), button.key);
     }
 
     // The Data menu's commands reach each record window and leave it loaded and usable.
