@@ -12,11 +12,14 @@
 
 // The albums of a catalogue (Albums). Every read that can fail says so: a catalogue that
 // cannot be read is never taken for one without albums. Albums are kept by ID, their
-// titles free to repeat: whether an album is still stored is that of every such table.
-class AlbumStore : public KeptById
+// titles free to repeat: whether an album is still stored is that of every such table. An
+// album is deleted with what hangs on it (CascadeDeletes), never alone, and has no name of
+// its own: of the base it takes the save and the look-up only.
+class AlbumStore : private KeptById
 {
 public:
     explicit AlbumStore(Database db) : KeptById(std::move(db), Table::Albums, Column::Albums::ID) {}
+    using KeptById::isStored;
 
     // Whether the catalogue holds any album.
     [[nodiscard]] Result<bool> hasAlbums() const;
