@@ -40,8 +40,8 @@ namespace Col = Column::Notes;
 // The title and the note's text, then the list of the owner's notes; the dates shown in
 // the panel below. The captions and the panel are the window's own.
 constexpr Row kFields[] = {
-    Row::text({}, &frmNotes::txtTitle, "txtTitle", {1800, 675, 3615}, &Col::Title, 30,
-              " Title for Currently Displayed Note ")
+    Row::entry({}, &frmNotes::txtTitle, "txtTitle", {1800, 675, 3615}, &Col::Title,
+               " Title for Currently Displayed Note ")
         .required()
         .named("Title"),
     Row::made<&frmNotes::txtNote>().required().named("Note"),
