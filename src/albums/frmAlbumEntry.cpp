@@ -42,21 +42,17 @@ constexpr Row kFields[] = {
     Row::value({"Reference", 585, 225}, &W::lblID, "lblID", {1575, 225, 900}, &Col::ID, Kind::Number,
                " Currently Displayed Album's ID "),
     Row::list({"Category", 705, 675}, &W::txtCategory, "txtCategory", {1500, 600, 2415}, &Col::Category,
-              " Currently Displayed Album's Category ", &W::cboCats, "cboCats", 2655, EntryLists::Choices::Categories)
-        .required(),
+              " Currently Displayed Album's Category ", &W::cboCats, "cboCats", 2655, EntryLists::Choices::Categories),
     Row::list({"Medium", 780, 1050}, &W::txtMedium, "txtMedium", {1500, 975, 2415}, &Col::Medium,
               " Currently Displayed Album's Medium ", &W::cboMedium, "cboMedium", 2655,
-              EntryLists::Choices::MediumCodes)
-        .required(),
+              EntryLists::Choices::MediumCodes),
     // A blank Category sends the focus from the title back without a word.
     Row::entry({"Title", 1050, 1425}, &W::txtTitle, "txtTitle", {1500, 1350, 3690}, &Col::Title,
                " Currently Displayed Album's Title ")
-        .required()
         .quietGuard(),
     Row::list({"Artist", 990, 1800}, &W::txtArtist, "txtArtist", {1500, 1725, 3690}, nullptr,
               " Currently Displayed Album's Artist ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
-        .typedFor(&Col::Artist)
-        .required(),
+        .storedIn(&Col::Artist),
     Row::entry({"Catalog No.", 525, 2175}, &W::txtCatalog, "txtCatalog", {1500, 2100, 2790}, &Col::CatalogNumber,
                " Currently Displayed Album's Catalog No. "),
     Row::entry({"Label", 975, 2550}, &W::txtLabel, "txtLabel", {1500, 2475, 2790}, &Col::Label,

@@ -31,8 +31,7 @@ constexpr Row kFields[] = {
     Row::value({"Reference", 0, 225}, &frmArtists::lblID, "lblID", {1650, 225, 2000}, &Col::ID,
                RecordFields::Kind::Number, " Currently Displayed Artist's ID "),
     Row::entry({"Artist", 0, 750}, &frmArtists::txtName, "txtName", {1575, 675, 3690}, &Col::Artist,
-               " Currently Displayed Artist's Name  ")
-        .required(),
+               " Currently Displayed Artist's Name  "),
     Row::entry({"A.K.A.", 0, 1200}, &frmArtists::txtAKA, "txtAKA", {1575, 1125, 3690}, &Col::AKA,
                " Artist Also Known As... ")
         .storedAs(ArtistRules::singleBlank),

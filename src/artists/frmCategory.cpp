@@ -20,8 +20,7 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmCategory::cmdCancel>(),
     Row::tabPlace<&frmCategory::List1>(),
     Row::entry({}, &frmCategory::txtCategory, "txtCategory", {150, 3525, 3090}, nullptr, " New Category's Name ")
-        .typedFor(&Column::Categories::Category)
-        .required()
+        .storedIn(&Column::Categories::Category)
         .named("Category")
         .keepsBlanks(),
 };

@@ -23,12 +23,10 @@ using Row = RecordFields::Field<frmMedium>;
 constexpr Row kFields[] = {
     Row::entry({}, &frmMedium::txtMedium, "txtMedium", {1350, 3450, 2415}, nullptr,
                " Description for Currently Selected Medium ")
-        .typedFor(&Column::Medium::Medium)
-        .required()
+        .storedIn(&Column::Medium::Medium)
         .named("Medium"),
     Row::entry({}, &frmMedium::txtCode, "txtCode", {1350, 3975, 840}, nullptr, " Code for Currently Selected Medium ")
-        .typedFor(&Column::Medium::Code)
-        .required()
+        .storedIn(&Column::Medium::Code)
         .named("Code"),
     Row::tabPlace<&frmMedium::Grid1>(),
 };

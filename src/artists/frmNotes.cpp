@@ -42,9 +42,8 @@ namespace Col = Column::Notes;
 constexpr Row kFields[] = {
     Row::entry({}, &frmNotes::txtTitle, "txtTitle", {1800, 675, 3615}, &Col::Title,
                " Title for Currently Displayed Note ")
-        .required()
         .named("Title"),
-    Row::made<&frmNotes::txtNote>().required().named("Note"),
+    Row::made<&frmNotes::txtNote>().storedIn(&Col::Note).named("Note"),
     Row::madeValue<&frmNotes::lblDate>(&Col::DateAdded, RecordFields::Kind::Date),
     Row::madeValue<&frmNotes::lblUpdated>(&Col::LastUpdate, RecordFields::Kind::Date),
     Row::tabPlace<&frmNotes::lstNotes>(),

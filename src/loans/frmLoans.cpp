@@ -43,7 +43,6 @@ constexpr Row kFields[] = {
                " Album Title for Currently Displayed Loan Record "),
     Row::entry({"Borrower", 0, 2085}, &frmLoans::txtBorrower, "txtBorrower", {kValueLeft, 2025, 2415},
                &Column::Loans::Borrower, " Borrower's Name ")
-        .required()
         .boundIn(&frmLoans::Data2),
     Row::entry({"Loan Date", 0, 2610}, &frmLoans::txtOutDate, "txtOutDate", {kValueLeft, 2550, 2415},
                &Column::Loans::LoanDate, " Double-Click to display Calendar ")

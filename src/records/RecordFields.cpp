@@ -45,7 +45,7 @@ void checkDescribed(const QWidget *window, int row, const QString *column)
         refuseRow(window, row, "its column is not described");
 }
 
-Described described(const QWidget *window, int row, const QString *column)
+Described described(const QWidget *window, int row, const QString *column, bool box)
 {
     if (!column)
         refuseRow(window, row, "a box that names no column");
@@ -54,14 +54,16 @@ Described described(const QWidget *window, int row, const QString *column)
         refuseRow(window, row, "its column is not described");
     const Schema::Column &c = *found.constFirst();
     for (const Schema::Column *other : found)
-        if (other->length != c.length || other->kind != c.kind)
+        if (other->length != c.length || other->kind != c.kind || other->mandatory != c.mandatory)
             refuseRow(window, row, "its column is described unlike in two tables");
+    if (!box)
+        return {c.length, Kind::Text, c.mandatory};
     switch (c.kind) {
-    case Schema::Kind::Text: return {c.length, Kind::Text};
-    case Schema::Kind::Number: return {c.length, Kind::Number};
-    case Schema::Kind::Money: return {c.length, Kind::Money};
-    case Schema::Kind::Date: return {c.length, Kind::Date};
-    case Schema::Kind::Year: return {c.length, Kind::Year};
+    case Schema::Kind::Text: return {c.length, Kind::Text, c.mandatory};
+    case Schema::Kind::Number: return {c.length, Kind::Number, c.mandatory};
+    case Schema::Kind::Money: return {c.length, Kind::Money, c.mandatory};
+    case Schema::Kind::Date: return {c.length, Kind::Date, c.mandatory};
+    case Schema::Kind::Year: return {c.length, Kind::Year, c.mandatory};
     case Schema::Kind::Key:
     case Schema::Kind::Flag:
     case Schema::Kind::Long:

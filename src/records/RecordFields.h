@@ -106,7 +106,7 @@ template<class Window> struct Field
     template<auto Member> static constexpr Field made(const QString *column)
     {
         Field f;
-        f.control = &controlOf<Member>, f.column = column;
+        f.control = &controlOf<Member>, f.column = column, f.describedBy = column;
         return f;
     }
     // A control the window made (on it, or in a frame of it), in its Tab place among the
@@ -142,22 +142,18 @@ template<class Window> struct Field
     }
 
     // ---- the steps after -------------------------------------------------------------
-    // A box the window fills and stores itself, bound to none: it takes what that column,
-    // where the window stores it, is described to take.
-    constexpr Field typedFor(const QString *storedIn) const
+    // A field the window fills and stores itself, bound to none: the layout's description
+    // of that column, where the window stores it, says what the field takes and whether a
+    // record is saved without it.
+    constexpr Field storedIn(const QString *itsColumn) const
     {
-        return with([storedIn](Field &f) { f.describedBy = storedIn; });
+        return with([itsColumn](Field &f) { f.describedBy = itsColumn; });
     }
-    // A record cannot be saved without it.
-    constexpr Field required() const
+    // Where its column is one a record needs: the fields after it take the focus while it
+    // is blank (the window fills it in as they do), and Save alone asks for it.
+    constexpr Field neededAtSaveOnly() const
     {
-        return with([](Field &f) { f.mandatory = true; });
-    }
-    // A record cannot be saved without it, yet the fields after it take the focus while it
-    // is blank: the window fills it in as they do.
-    constexpr Field requiredAtSave() const
-    {
-        return with([](Field &f) { f.mandatory = true, f.guards = false; });
+        return with([](Field &f) { f.guards = false; });
     }
     // The messages name it so, not as its caption does.
     constexpr Field named(const char *words) const
@@ -256,8 +252,7 @@ template<class Window> struct Field
     const QString *describedBy = nullptr; // the column whose description the box takes
     Kind kind = Kind::Text;
     bool kindOfColumn = false; // the box's kind is its column's, not the row's
-    bool mandatory = false;
-    bool guards = true; // a blank mandatory field holds the focus back from the fields after it
+    bool guards = true;        // a blank mandatory field holds the focus back from the fields after it
     const char *tip = nullptr;
     bool figures = false;
     bool trimmed = true;
@@ -326,16 +321,18 @@ TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, i
 // the tests, so a wrong row never ships.
 [[noreturn]] void refuseRow(const QWidget *window, int row, const char *why);
 
-// What the layout describes of the column a box takes (Column::Albums::Title is the
+// What the layout describes of the column a field stores in (Column::Albums::Title is the
 // albums' title; Column::Notes::Title is every notes table's): the most characters typed,
-// and its kind. Stops the program, naming the window and the row, when the column is not
-// described, is described unlike in two tables, or is no value typed on one line.
+// its kind and whether a record needs it. Stops the program, naming the window and the
+// row, when the column is not described, is described unlike in two tables, or, for a
+// box, is no value typed on one line.
 struct Described
 {
     int length = 0; // 0: no limit of its own
     Kind kind = Kind::Text;
+    bool mandatory = false; // a record is not saved without it
 };
-Described described(const QWidget *window, int row, const QString *column);
+Described described(const QWidget *window, int row, const QString *column, bool box);
 // Stops the program when a row binds a column the layout does not describe.
 void checkDescribed(const QWidget *window, int row, const QString *column);
 
@@ -356,8 +353,8 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         const Field<Window> &row = rows[i];
         if (row.column)
             checkDescribed(window, int(i) + 1, row.column);
-        if (row.box)
-            typed[i] = described(window, int(i) + 1, row.describedBy);
+        if (row.box || row.describedBy)
+            typed[i] = described(window, int(i) + 1, row.describedBy, row.box != nullptr);
         if (!row.kindOfColumn)
             typed[i].kind = row.kind;
     }
@@ -401,7 +398,7 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.column = row.column;
         p.kind = kind;
         p.trimmed = row.trimmed;
-        p.mandatory = row.mandatory;
+        p.mandatory = row.role == Role::Field && typed[&row - rows].mandatory;
         p.guards = row.guards;
         p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
         p.enter = row.enter;

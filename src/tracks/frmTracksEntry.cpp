@@ -56,10 +56,9 @@ constexpr Row kFields[] = {
     Row::list({"Artist (Track)", 0, 1050}, &W::txtTrackArtist, "txtTrackArtist", {1650, 975, 3690}, &Col::Artist,
               " Artist for Currently Displayed Track ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
         .named("Artist")
-        .requiredAtSave(),
+        .neededAtSaveOnly(),
     Row::entry({"Track", 0, 1425}, &W::txtTrack, "txtTrack", {1650, 1350, 3690}, &Col::Title,
-               " Currently Displayed Track ")
-        .required(),
+               " Currently Displayed Track "),
     Row::entry({"Recorded As", 0, 1800}, &W::txtRecordedAs, "txtRecordedAs", {1650, 1725, 3690}, &Col::RecordedAs,
                " Track Recorded under this Pseudonym "),
     Row::entry({"Position", 0, 2175}, &W::txtPosition, "txtPosition", {1650, 2100, 540}, &Col::Position,
