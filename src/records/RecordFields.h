@@ -249,7 +249,7 @@ template<class Window> struct Field
     QWidget *(*control)(Window *) = nullptr; // a control the window made
     Place place = {};
     const QString *column = nullptr;
-    const QString *describedBy = nullptr; // the column whose description the box takes
+    const QString *describedBy = nullptr; // the column whose description the field takes
     Kind kind = Kind::Text;
     bool kindOfColumn = false; // the box's kind is its column's, not the row's
     bool guards = true;        // a blank mandatory field holds the focus back from the fields after it
@@ -347,7 +347,8 @@ template<class Window, std::size_t N>
 QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls::CaptionStyle &style,
                   QList<QLabel *> &labels)
 {
-    // The boxes' lengths and kinds, from what the layout describes of their columns.
+    // The fields' lengths, kinds and whether a record needs them, from what the layout
+    // describes of their columns (a value shown or a box beside a field is never needed).
     std::array<Described, N> typed{};
     for (std::size_t i = 0; i < N; ++i) {
         const Field<Window> &row = rows[i];
