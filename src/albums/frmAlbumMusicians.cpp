@@ -16,8 +16,8 @@ using Row = RecordFields::Field<frmAlbumMusicians>;
 
 // The musician and the instruments, then Close before the other commands, then the list.
 constexpr Row kFields[] = {
-    Row::made<&frmAlbumMusicians::txtMusician>(nullptr).required().named("Musician"),
-    Row::made<&frmAlbumMusicians::txtInstrument>(nullptr).required().named("Instrument"),
+    Row::made<&frmAlbumMusicians::txtMusician>(nullptr).storedIn(&Column::Musicians::Name).named("Musician"),
+    Row::made<&frmAlbumMusicians::txtInstrument>(nullptr).storedIn(&Column::Musicians::Instrument).named("Instrument"),
     Row::tabPlace<&frmAlbumMusicians::cmdClose>(),
     Row::tabPlace<&frmAlbumMusicians::cmdAdd>(),
     Row::tabPlace<&frmAlbumMusicians::cmdDelete>(),

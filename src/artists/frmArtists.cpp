@@ -30,22 +30,21 @@ namespace Col = Column::Artists;
 constexpr Row kFields[] = {
     Row::value({"Reference", 0, 225}, &frmArtists::lblID, "lblID", {1650, 225, 2000}, &Col::ID,
                RecordFields::Kind::Number, " Currently Displayed Artist's ID "),
-    Row::text({"Artist", 0, 750}, &frmArtists::txtName, "txtName", {1575, 675, 3690}, &Col::Artist, 38,
-              " Currently Displayed Artist's Name  ")
-        .required(),
-    Row::text({"A.K.A.", 0, 1200}, &frmArtists::txtAKA, "txtAKA", {1575, 1125, 3690}, &Col::AKA, 38,
-              " Artist Also Known As... ")
+    Row::entry({"Artist", 0, 750}, &frmArtists::txtName, "txtName", {1575, 675, 3690}, &Col::Artist,
+               " Currently Displayed Artist's Name  "),
+    Row::entry({"A.K.A.", 0, 1200}, &frmArtists::txtAKA, "txtAKA", {1575, 1125, 3690}, &Col::AKA,
+               " Artist Also Known As... ")
         .storedAs(ArtistRules::singleBlank),
-    Row::text({"Primary Role", 0, 1650}, &frmArtists::txtRole, "txtRole", {1575, 1575, 3690}, &Col::PrimaryRole, 20,
-              " Examples: \"Singer\", \"Guitarist\", etc. ")
+    Row::entry({"Primary Role", 0, 1650}, &frmArtists::txtRole, "txtRole", {1575, 1575, 3690}, &Col::PrimaryRole,
+               " Examples: \"Singer\", \"Guitarist\", etc. ")
         .storedAs(ArtistRules::singleBlank),
     Row::list({"Primary Category", 0, 2100}, &frmArtists::txtCat, "txtCat", {1575, 2025, 3690}, &Col::PrimaryCategory,
-              0, " Artist's usual Musical Category ", &frmArtists::cboCats, "cboCats", 3705,
+              " Artist's usual Musical Category ", &frmArtists::cboCats, "cboCats", 3705,
               EntryLists::Choices::Categories)
         .opensAsStored()
         .storedAs(ArtistRules::singleBlank),
-    Row::text({"Definition", 0, 2550}, &frmArtists::txtDef, "txtDef", {1575, 2475, 3690}, &Col::Definition, 20,
-              " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
+    Row::entry({"Definition", 0, 2550}, &frmArtists::txtDef, "txtDef", {1575, 2475, 3690}, &Col::Definition,
+               " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
         .storedAs(ArtistRules::singleBlank),
     Row::tabPlace<&frmArtists::cmdConfirm>(),
     Row::tabPlace<&frmArtists::cmdCancel>(),

@@ -19,8 +19,8 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmCategory::cmdConfirm>(),
     Row::tabPlace<&frmCategory::cmdCancel>(),
     Row::tabPlace<&frmCategory::List1>(),
-    Row::text({}, &frmCategory::txtCategory, "txtCategory", {150, 3525, 3090}, nullptr, 20, " New Category's Name ")
-        .required()
+    Row::entry({}, &frmCategory::txtCategory, "txtCategory", {150, 3525, 3090}, nullptr, " New Category's Name ")
+        .storedIn(&Column::Categories::Category)
         .named("Category")
         .keepsBlanks(),
 };

@@ -41,17 +41,16 @@ constexpr Row kFields[] = {
                &Column::Albums::Medium, Kind::Text, " Album Medium for Currently Displayed Loan Record "),
     Row::value({"Title", 0, 1650}, &frmLoans::lblAlbum, "lblAlbum", {kValueLeft, 1650, 2500}, nullptr, Kind::Text,
                " Album Title for Currently Displayed Loan Record "),
-    Row::text({"Borrower", 0, 2085}, &frmLoans::txtBorrower, "txtBorrower", {kValueLeft, 2025, 2415},
-              &Column::Loans::Borrower, 18, " Borrower's Name ")
-        .required()
+    Row::entry({"Borrower", 0, 2085}, &frmLoans::txtBorrower, "txtBorrower", {kValueLeft, 2025, 2415},
+               &Column::Loans::Borrower, " Borrower's Name ")
         .boundIn(&frmLoans::Data2),
-    Row::entry(Kind::Date, {"Loan Date", 0, 2610}, &frmLoans::txtOutDate, "txtOutDate", {kValueLeft, 2550, 2415},
-               &Column::Loans::LoanDate, 0, " Double-Click to display Calendar ")
+    Row::entry({"Loan Date", 0, 2610}, &frmLoans::txtOutDate, "txtOutDate", {kValueLeft, 2550, 2415},
+               &Column::Loans::LoanDate, " Double-Click to display Calendar ")
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules()
         .enterOwn(),
-    Row::entry(Kind::Date, {"Expected Back", 0, 3135}, &frmLoans::txtBackDate, "txtBackDate", {kValueLeft, 3075, 2415},
-               &Column::Loans::ExpectedBack, 0, " Double-Click to display Calendar ")
+    Row::entry({"Expected Back", 0, 3135}, &frmLoans::txtBackDate, "txtBackDate", {kValueLeft, 3075, 2415},
+               &Column::Loans::ExpectedBack, " Double-Click to display Calendar ")
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules(),
     Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0, 3600}),

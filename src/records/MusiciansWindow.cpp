@@ -15,6 +15,7 @@
 #include "shell/AppState.h"
 #include "shell/MusicianEntries.h"
 #include "shell/SharedRoutines.h"
+#include "stores/Schema.h"
 #include "stores/Tables.h"
 
 #include <QLabel>
@@ -28,6 +29,13 @@ bool ofAlbum(MusicianStore::Owner owner) { return owner == MusicianStore::Owner:
 const QString &musiciansTable(MusicianStore::Owner owner)
 {
     return ofAlbum(owner) ? Table::AlbumMusicians : Table::TrackMusicians;
+}
+// The most characters a box of the musician's row takes.
+int typedLength(MusicianStore::Owner owner, const QString &column)
+{
+    const Schema::Column *described = Schema::column(musiciansTable(owner), column);
+    Q_ASSERT(described);
+    return described->length;
 }
 } // namespace
 
@@ -55,9 +63,10 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                                      600, face.headingWidth);
     lblID = Controls::valueLabel(this, "lblID", QString(), 5250, 450, face.idWidth);
     lblID->hide();
-    txtMusician = Controls::textBox(this, "txtMusician", 38, 1650, face.musicianTop, 3690, 315,
-                                    QStringLiteral(" Currently Displayed Musician "));
-    txtInstrument = Controls::textBox(this, "txtInstrument", 38, 1650, face.instrumentTop, 3690, 315,
+    txtMusician = Controls::textBox(this, "txtMusician", typedLength(face.owner, Column::Musicians::Name), 1650,
+                                    face.musicianTop, 3690, 315, QStringLiteral(" Currently Displayed Musician "));
+    txtInstrument = Controls::textBox(this, "txtInstrument", typedLength(face.owner, Column::Musicians::Instrument),
+                                      1650, face.instrumentTop, 3690, 315,
                                       QStringLiteral(" Instruments for Currently Displayed Musician "));
     lblMusicians = new QLabel(QString::fromLatin1(face.countCaption), this);
     lblMusicians->setObjectName(QStringLiteral("lblMusicians"));

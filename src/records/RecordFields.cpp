@@ -1,8 +1,10 @@
 #include "RecordFields.h"
 
 #include "platform/forms/Form.h"
+#include "stores/Schema.h"
 
 #include <QSet>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace RecordFields {
@@ -19,6 +21,55 @@ TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, i
 void refuseRow(const QWidget *window, int row, const char *why)
 {
     qFatal("%s, field row %d: %s", qPrintable(window->objectName()), row, why);
+}
+
+namespace {
+
+// Every description of that column, in whichever file and table has it.
+QList<const Schema::Column *> descriptionsOf(const QString *column)
+{
+    QList<const Schema::Column *> found;
+    for (const std::span<const Schema::Table> file : {Schema::catalog(), Schema::quiz()})
+        for (const Schema::Table &table : file)
+            for (const Schema::Column &c : table.columns)
+                if (c.name == column)
+                    found << &c;
+    return found;
+}
+
+} // namespace
+
+void checkDescribed(const QWidget *window, int row, const QString *column)
+{
+    if (descriptionsOf(column).isEmpty())
+        refuseRow(window, row, "its column is not described");
+}
+
+Described described(const QWidget *window, int row, const QString *column, bool box)
+{
+    if (!column)
+        refuseRow(window, row, "a box that names no column");
+    const QList<const Schema::Column *> found = descriptionsOf(column);
+    if (found.isEmpty())
+        refuseRow(window, row, "its column is not described");
+    const Schema::Column &c = *found.constFirst();
+    for (const Schema::Column *other : found)
+        if (other->length != c.length || other->kind != c.kind || other->mandatory != c.mandatory)
+            refuseRow(window, row, "its column is described unlike in two tables");
+    if (!box)
+        return {c.length, Kind::Text, c.mandatory};
+    switch (c.kind) {
+    case Schema::Kind::Text: return {c.length, Kind::Text, c.mandatory};
+    case Schema::Kind::Number: return {c.length, Kind::Number, c.mandatory};
+    case Schema::Kind::Money: return {c.length, Kind::Money, c.mandatory};
+    case Schema::Kind::Date: return {c.length, Kind::Date, c.mandatory};
+    case Schema::Kind::Year: return {c.length, Kind::Year, c.mandatory};
+    case Schema::Kind::Key:
+    case Schema::Kind::Flag:
+    case Schema::Kind::Long:
+    case Schema::Kind::File: break;
+    }
+    refuseRow(window, row, "a box on a column that is not typed on one line");
 }
 
 void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<int> &rows)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 
 class DataControl;
@@ -64,29 +65,26 @@ template<class Window> struct Field
     };
 
     // ---- the makers ------------------------------------------------------------------
-    // An entry field: a text box of the kind, with its caption, bound to the column (none:
-    // shown by the window), at most `length` characters (0: no limit of its own).
-    static constexpr Field entry(Kind kind, Caption caption, Box box, const char *name, Place place,
-                                 const QString *column, int length, const char *tip)
+    // An entry field: a text box with its caption, bound to the column (none: shown by the
+    // window), of the column's kind and taking as many characters as the column is
+    // described to take.
+    static constexpr Field entry(Caption caption, Box box, const char *name, Place place, const QString *column,
+                                 const char *tip)
     {
         Field f;
-        f.caption = caption, f.box = box, f.name = name, f.place = place, f.column = column;
-        f.kind = kind, f.length = length, f.tip = tip;
+        f.caption = caption, f.box = box, f.name = name, f.place = place, f.column = column, f.tip = tip;
+        f.describedBy = column, f.kindOfColumn = true;
         return f;
-    }
-    static constexpr Field text(Caption caption, Box box, const char *name, Place place, const QString *column,
-                                int length, const char *tip)
-    {
-        return entry(Kind::Text, caption, box, name, place, column, length, tip);
     }
     // A List: the box shows the value; the list (made at the box's place, `listWidth` wide)
     // stands in for it during an entry, filled with the choices, and what is chosen there
-    // is stored.
+    // is stored. It takes as many characters as the column.
     static constexpr Field list(Caption caption, Box box, const char *name, Place place, const QString *column,
-                                int length, const char *tip, TypeAheadCombo *Window::*list, const char *listName,
-                                int listWidth, EntryLists::Choices choices)
+                                const char *tip, TypeAheadCombo *Window::*list, const char *listName, int listWidth,
+                                EntryLists::Choices choices)
     {
-        Field f = entry(Kind::List, caption, box, name, place, column, length, tip);
+        Field f = entry(caption, box, name, place, column, tip);
+        f.kind = Kind::List, f.kindOfColumn = false;
         f.chooser = list, f.listName = listName, f.listWidth = listWidth, f.choices = choices;
         return f;
     }
@@ -94,8 +92,9 @@ template<class Window> struct Field
     static constexpr Field value(Caption caption, QLabel *Window::*label, const char *name, Place place,
                                  const QString *column, Kind kind, const char *tip)
     {
-        Field f = entry(kind, caption, nullptr, name, place, column, 0, tip);
-        f.role = Role::Value, f.label = label;
+        Field f;
+        f.caption = caption, f.label = label, f.name = name, f.place = place, f.column = column, f.kind = kind;
+        f.tip = tip, f.role = Role::Value;
         return f;
     }
     // The rows below name a control the window made by its member
@@ -107,7 +106,7 @@ template<class Window> struct Field
     template<auto Member> static constexpr Field made(const QString *column)
     {
         Field f;
-        f.control = &controlOf<Member>, f.column = column;
+        f.control = &controlOf<Member>, f.column = column, f.describedBy = column;
         return f;
     }
     // A control the window made (on it, or in a frame of it), in its Tab place among the
@@ -143,16 +142,18 @@ template<class Window> struct Field
     }
 
     // ---- the steps after -------------------------------------------------------------
-    // A record cannot be saved without it.
-    constexpr Field required() const
+    // A field the window fills and stores itself, bound to none: the layout's description
+    // of that column, where the window stores it, says what the field takes and whether a
+    // record is saved without it.
+    constexpr Field storedIn(const QString *itsColumn) const
     {
-        return with([](Field &f) { f.mandatory = true; });
+        return with([itsColumn](Field &f) { f.describedBy = itsColumn; });
     }
-    // A record cannot be saved without it, yet the fields after it take the focus while it
-    // is blank: the window fills it in as they do.
-    constexpr Field requiredAtSave() const
+    // Where its column is one a record needs: the fields after it take the focus while it
+    // is blank (the window fills it in as they do), and Save alone asks for it.
+    constexpr Field neededAtSaveOnly() const
     {
-        return with([](Field &f) { f.mandatory = true, f.guards = false; });
+        return with([](Field &f) { f.guards = false; });
     }
     // The messages name it so, not as its caption does.
     constexpr Field named(const char *words) const
@@ -248,10 +249,10 @@ template<class Window> struct Field
     QWidget *(*control)(Window *) = nullptr; // a control the window made
     Place place = {};
     const QString *column = nullptr;
+    const QString *describedBy = nullptr; // the column whose description the field takes
     Kind kind = Kind::Text;
-    int length = 0;
-    bool mandatory = false;
-    bool guards = true; // a blank mandatory field holds the focus back from the fields after it
+    bool kindOfColumn = false; // the box's kind is its column's, not the row's
+    bool guards = true;        // a blank mandatory field holds the focus back from the fields after it
     const char *tip = nullptr;
     bool figures = false;
     bool trimmed = true;
@@ -320,6 +321,21 @@ TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, i
 // the tests, so a wrong row never ships.
 [[noreturn]] void refuseRow(const QWidget *window, int row, const char *why);
 
+// What the layout describes of the column a field stores in (Column::Albums::Title is the
+// albums' title; Column::Notes::Title is every notes table's): the most characters typed,
+// its kind and whether a record needs it. Stops the program, naming the window and the
+// row, when the column is not described, is described unlike in two tables, or, for a
+// box, is no value typed on one line.
+struct Described
+{
+    int length = 0; // 0: no limit of its own
+    Kind kind = Kind::Text;
+    bool mandatory = false; // a record is not saved without it
+};
+Described described(const QWidget *window, int row, const QString *column, bool box);
+// Stops the program when a row binds a column the layout does not describe.
+void checkDescribed(const QWidget *window, int row, const QString *column);
+
 // What every row of a laid-out table must hold: a control made, a calendar only on a
 // Date, Enter and a whole value sent only to a control of the table, and no control in two
 // Tab places. `rows` holds each placed row's number in the table.
@@ -331,6 +347,18 @@ template<class Window, std::size_t N>
 QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls::CaptionStyle &style,
                   QList<QLabel *> &labels)
 {
+    // The fields' lengths, kinds and whether a record needs them, from what the layout
+    // describes of their columns (a value shown or a box beside a field is never needed).
+    std::array<Described, N> typed{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const Field<Window> &row = rows[i];
+        if (row.column)
+            checkDescribed(window, int(i) + 1, row.column);
+        if (row.box || row.describedBy)
+            typed[i] = described(window, int(i) + 1, row.describedBy, row.box != nullptr);
+        if (!row.kindOfColumn)
+            typed[i].kind = row.kind;
+    }
     for (const Field<Window> &row : rows) {
         if (row.caption.text) {
             QLabel *l = Controls::caption(window, row.caption.text, row.caption.left, row.caption.top, row.place.left,
@@ -339,8 +367,8 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
                 window->*row.captionBox = l;
         }
         if (row.box)
-            window->*row.box = Controls::fieldBox(window, row.name, row.length, row.place.left, row.place.top,
-                                                  row.place.width, row.tip, row.figures);
+            window->*row.box = Controls::fieldBox(window, row.name, typed[&row - rows].length, row.place.left,
+                                                  row.place.top, row.place.width, row.tip, row.figures);
         else if (row.label)
             window->*row.label = Controls::valueLabel(window, row.name, QString::fromUtf8(row.tip), row.place.left,
                                                       row.place.top, row.place.width);
@@ -357,7 +385,8 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         if (!row.name && !row.control)
             continue;
         numbers << int(&row - rows) + 1;
-        if (row.kind == Kind::List && row.role == Role::Field && (!row.chooser || row.listWidth <= 0))
+        const Kind kind = typed[&row - rows].kind;
+        if (kind == Kind::List && row.role == Role::Field && (!row.chooser || row.listWidth <= 0))
             refuseRow(window, numbers.last(), "a List without its list or the list's width");
         Placed p;
         p.control = row.box     ? control(row.box)
@@ -368,9 +397,9 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.opens = row.opens;
         p.role = row.role;
         p.column = row.column;
-        p.kind = row.kind;
+        p.kind = kind;
         p.trimmed = row.trimmed;
-        p.mandatory = row.mandatory;
+        p.mandatory = row.role == Role::Field && typed[&row - rows].mandatory;
         p.guards = row.guards;
         p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
         p.enter = row.enter;

@@ -82,7 +82,7 @@ const Column kCategories[] = {
 
 const Column kMedium[] = {
     {&::Column::Medium::Medium, Type::Text, Kind::Text, 20, true},
-    {&::Column::Medium::Code, Type::Text, Kind::Text, 5},
+    {&::Column::Medium::Code, Type::Text, Kind::Text, 5, true},
 };
 
 namespace L = ::Column::Loans;
@@ -110,14 +110,14 @@ const std::array<Column, 5> kLoanNotes = notesOf(&N::LoanID);
 namespace M = ::Column::Musicians;
 const Column kAlbumMusicians[] = {
     {&M::AlbumID, Type::Integer, Kind::Key, 0, true},
-    {&M::Name, Type::Text, Kind::Text},
-    {&M::Instrument, Type::Text, Kind::Text},
+    {&M::Name, Type::Text, Kind::Text, 38, true},
+    {&M::Instrument, Type::Text, Kind::Text, 38, true},
     {&M::Soundex, Type::Text, Kind::Text},
 };
 const Column kTrackMusicians[] = {
     {&M::TrackID, Type::Integer, Kind::Key, 0, true},
-    {&M::Name, Type::Text, Kind::Text},
-    {&M::Instrument, Type::Text, Kind::Text},
+    {&M::Name, Type::Text, Kind::Text, 38, true},
+    {&M::Instrument, Type::Text, Kind::Text, 38, true},
     {&M::Soundex, Type::Text, Kind::Text},
 };
 

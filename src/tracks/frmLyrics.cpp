@@ -35,7 +35,7 @@ constexpr Row kFields[] = {Row::tabPlace<&frmLyrics::cmdClose>(),
                            Row::tabPlace<&frmLyrics::cmdEdit>(),
                            Row::tabPlace<&frmLyrics::cmdConfirm>(),
                            Row::tabPlace<&frmLyrics::cmdCancel>(),
-                           Row::made<&frmLyrics::rtb1>().required().named("Lyrics").enterOwn()};
+                           Row::made<&frmLyrics::rtb1>().storedIn(&Column::Lyrics::Lyrics).named("Lyrics").enterOwn()};
 
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;

@@ -17,8 +17,8 @@ using Row = RecordFields::Field<frmTrackMusicians>;
 
 // The musician and the instruments, then the commands and the list.
 constexpr Row kFields[] = {
-    Row::made<&frmTrackMusicians::txtMusician>(nullptr).required().named("Musician"),
-    Row::made<&frmTrackMusicians::txtInstrument>(nullptr).required().named("Instrument"),
+    Row::made<&frmTrackMusicians::txtMusician>(nullptr).storedIn(&Column::Musicians::Name).named("Musician"),
+    Row::made<&frmTrackMusicians::txtInstrument>(nullptr).storedIn(&Column::Musicians::Instrument).named("Instrument"),
     Row::tabPlace<&frmTrackMusicians::cmdAdd>(),
     Row::tabPlace<&frmTrackMusicians::cmdDelete>(),
     Row::tabPlace<&frmTrackMusicians::cmdConfirm>(),

@@ -53,52 +53,50 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmTracksEntry::optAlbum>(),
     Row::tabPlace<&frmTracksEntry::optTrack>(),
     Row::tabPlace<&frmTracksEntry::cmdClose>(),
-    Row::list({"Artist (Track)", 0, 1050}, &W::txtTrackArtist, "txtTrackArtist", {1650, 975, 3690}, &Col::Artist, 38,
+    Row::list({"Artist (Track)", 0, 1050}, &W::txtTrackArtist, "txtTrackArtist", {1650, 975, 3690}, &Col::Artist,
               " Artist for Currently Displayed Track ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
         .named("Artist")
-        .requiredAtSave(),
-    Row::text({"Track", 0, 1425}, &W::txtTrack, "txtTrack", {1650, 1350, 3690}, &Col::Title, 38,
-              " Currently Displayed Track ")
-        .required(),
-    Row::text({"Recorded As", 0, 1800}, &W::txtRecordedAs, "txtRecordedAs", {1650, 1725, 3690}, &Col::RecordedAs, 38,
-              " Track Recorded under this Pseudonym "),
-    Row::entry(Kind::Number, {"Position", 0, 2175}, &W::txtPosition, "txtPosition", {1650, 2100, 540}, &Col::Position,
-               3, " Track Position on Album ")
+        .neededAtSaveOnly(),
+    Row::entry({"Track", 0, 1425}, &W::txtTrack, "txtTrack", {1650, 1350, 3690}, &Col::Title,
+               " Currently Displayed Track "),
+    Row::entry({"Recorded As", 0, 1800}, &W::txtRecordedAs, "txtRecordedAs", {1650, 1725, 3690}, &Col::RecordedAs,
+               " Track Recorded under this Pseudonym "),
+    Row::entry({"Position", 0, 2175}, &W::txtPosition, "txtPosition", {1650, 2100, 540}, &Col::Position,
+               " Track Position on Album ")
         .rightAligned(),
-    Row::text({"Side", 0, 2175}, &W::txtSide, "txtSide", {2925, 2100, 540}, &Col::Side, 2, " Side of Album for Track ")
+    Row::entry({"Side", 0, 2175}, &W::txtSide, "txtSide", {2925, 2100, 540}, &Col::Side, " Side of Album for Track ")
         .rightAligned()
         .captionIndexed(7),
-    Row::entry(Kind::Number, {"Mins.", 0, 2175}, &W::txtMins, "txtMins", {4275, 2100, 540}, &Col::Minutes, 3,
+    Row::entry({"Mins.", 0, 2175}, &W::txtMins, "txtMins", {4275, 2100, 540}, &Col::Minutes,
                " Track Number of Minutes ")
         .named("Minutes")
         .rightAligned()
         .captionIndexed(8),
-    Row::entry(Kind::Number, {"Secs.", 0, 2175}, &W::txtSecs, "txtSecs", {5550, 2100, 540}, &Col::Seconds, 2,
+    Row::entry({"Secs.", 0, 2175}, &W::txtSecs, "txtSecs", {5550, 2100, 540}, &Col::Seconds,
                " Track Number of Seconds ")
         .named("Seconds")
         .rightAligned()
         .captionIndexed(9),
-    Row::text({"Music By", 0, 2550}, &W::txtMusic, "txtMusic", {1650, 2475, 2265}, &Col::MusicBy, 22,
-              " Composer for Currently Displayed Track ")
+    Row::entry({"Music By", 0, 2550}, &W::txtMusic, "txtMusic", {1650, 2475, 2265}, &Col::MusicBy,
+               " Composer for Currently Displayed Track ")
         .captionIndexed(6),
-    Row::text({"Lyrics By", 0, 2550}, &W::txtLyrics, "txtLyrics", {5025, 2475, 2265}, &Col::LyricsBy, 22,
-              " Lyricist for Currently Displayed Track ")
+    Row::entry({"Lyrics By", 0, 2550}, &W::txtLyrics, "txtLyrics", {5025, 2475, 2265}, &Col::LyricsBy,
+               " Lyricist for Currently Displayed Track ")
         .captionIndexed(10),
-    Row::entry(Kind::Number, {"Chart Position", 0, 2925}, &W::txtChart, "txtChart", {1650, 2850, 390}, &Col::Chart, 3,
+    Row::entry({"Chart Position", 0, 2925}, &W::txtChart, "txtChart", {1650, 2850, 390}, &Col::Chart,
                " Highest Chart Position for Currently Displayed Track ")
         .enterOwn(),
     // The chart date, or its week and year, as the chart display shows; the date box holds
     // a whole date with its four-digit year (the toggle moves right to make room).
-    Row::entry(Kind::Date, {"Chart Date", 0, 2925}, &W::txtChartDate, "txtChartDate", {3075, 2850, 1050},
-               &Col::ChartDate, 10, " Date of Highest Chart Position for Currently Displayed Track ")
+    Row::entry({"Chart Date", 0, 2925}, &W::txtChartDate, "txtChartDate", {3075, 2850, 1050}, &Col::ChartDate,
+               " Date of Highest Chart Position for Currently Displayed Track ")
         .beside()
         .captionKept(&W::lblChartDate, "lblChartDate"),
-    Row::entry(Kind::Number, {"Week", 0, 2925}, &W::txtChartWeek, "txtChartWeek", {2775, 2850, 280}, &Col::ChartWeek, 2,
-               nullptr)
+    Row::entry({"Week", 0, 2925}, &W::txtChartWeek, "txtChartWeek", {2775, 2850, 280}, &Col::ChartWeek, nullptr)
         .beside()
         .rightAligned()
         .captionKept(&W::lblChartWeek, "lblChartWeek"),
-    Row::text({"Year", 0, 2925}, &W::txtChartYear, "txtChartYear", {3620, 2850, 280}, &Col::ChartYear, 2, nullptr)
+    Row::entry({"Year", 0, 2925}, &W::txtChartYear, "txtChartYear", {3620, 2850, 280}, &Col::ChartYear, nullptr)
         .beside()
         .rightAligned()
         .captionKept(&W::lblChartYear, "lblChartYear"),

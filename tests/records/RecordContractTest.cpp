@@ -20,6 +20,7 @@
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
+#include "stores/Schema.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -472,6 +473,36 @@ private slots:
             });
             QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
             QVERIFY(o.w->isAdding());
+        });
+    }
+
+    // A box that stores what is typed in a column takes as many characters as the layout
+    // describes that column to take, and no more.
+    void everyBoxTakesWhatItsColumnIsDescribedToTake_data()
+    {
+        QTest::addColumn<RecordFace>("face");
+        for (const RecordFace &face : RecordFaces::all())
+            if (std::any_of(face.fields.begin(), face.fields.end(), [](const TypedField &f) { return f.column; }))
+                QTest::newRow(qPrintable(face.name)) << face;
+    }
+    void everyBoxTakesWhatItsColumnIsDescribedToTake()
+    {
+        QFETCH(RecordFace, face);
+        for (TypedField &field : face.fields) {
+            if (!field.column)
+                continue;
+            const Schema::Column *column = Schema::column(*field.table, *field.column);
+            QVERIFY2(column && column->length > 0, qPrintable(field.name));
+            const QChar key = field.keys.at(0);
+            field.keys = QString(column->length + 3, key);
+            field.holds = QString(column->length, key);
+        }
+        Opened o(face, true);
+        o.run([&] {
+            o.typeEveryField([&](QWidget *box, const TypedField &field) {
+                if (field.column)
+                    QCOMPARE(typedText(box), field.holds);
+            });
         });
     }
 

@@ -19,6 +19,17 @@ struct TypedField
     QString name;
     QString keys;
     QString holds;
+    // The column the box stores what is typed in, whose description says how much it takes
+    // (none: a box whose limit is its kind's).
+    const QString *table = nullptr;
+    const QString *column = nullptr;
+
+    TypedField storedIn(const QString &inTable, const QString &inColumn) const
+    {
+        TypedField field = *this;
+        field.table = &inTable, field.column = &inColumn;
+        return field;
+    }
 };
 
 // A box that takes `length` characters: typed more, it holds that many.

@@ -5,6 +5,7 @@
 
 #include "albums/frmAlbumEntry.h"
 #include "platform/forms/Forms.h"
+#include "stores/Tables.h"
 
 SONDRILLA_RECORD_FACE(
     Album, typing(RecordFace{
@@ -58,25 +59,25 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
     )"),
                   },
-                  {upTo("txtTitle", 35),
-                   upTo("txtCatalog", 15),
-                   upTo("txtLabel", 25),
+                  {upTo("txtTitle", 35).storedIn(Table::Albums, Column::Albums::Title),
+                   upTo("txtCatalog", 15).storedIn(Table::Albums, Column::Albums::CatalogNumber),
+                   upTo("txtLabel", 25).storedIn(Table::Albums, Column::Albums::Label),
                    // A whole date, completed as the focus moves on by itself.
                    {QStringLiteral("txtPurchaseDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
                    // A year of four digits, 1900 to 2099.
                    {QStringLiteral("txtReleaseYear"), QStringLiteral("19991"), QStringLiteral("1999")},
-                   upTo("txtChart", 3, u'7'),
+                   upTo("txtChart", 3, u'7').storedIn(Table::Albums, Column::Albums::Chart),
                    // Eight digits, with the separators the mask puts in: a whole date with its
                    // four-digit year, whatever more is typed.
                    {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
                    pressed("cmdWeek"),
-                   upTo("txtChartWeek", 2, u'1'),
-                   upTo("txtChartYear", 2, u'9'),
-                   upTo("txtCountry", 20),
-                   upTo("txtLocation", 35),
-                   upTo("txtCondition", 12),
-                   upTo("txtRating", 12),
-                   upTo("txtPurchasePrice", 6, u'7'),
-                   upTo("txtReplacementCost", 6, u'7'),
-                   upTo("txtProducer", 22),
-                   upTo("txtEngineer", 22)}))
+                   upTo("txtChartWeek", 2, u'1').storedIn(Table::Albums, Column::Albums::ChartWeek),
+                   upTo("txtChartYear", 2, u'9').storedIn(Table::Albums, Column::Albums::ChartYear),
+                   upTo("txtCountry", 20).storedIn(Table::Albums, Column::Albums::CountryReleased),
+                   upTo("txtLocation", 35).storedIn(Table::Albums, Column::Albums::Location),
+                   upTo("txtCondition", 12).storedIn(Table::Albums, Column::Albums::Condition),
+                   upTo("txtRating", 12).storedIn(Table::Albums, Column::Albums::Rating),
+                   upTo("txtPurchasePrice", 6, u'7').storedIn(Table::Albums, Column::Albums::PurchasePrice),
+                   upTo("txtReplacementCost", 6, u'7').storedIn(Table::Albums, Column::Albums::ReplacementCost),
+                   upTo("txtProducer", 22).storedIn(Table::Albums, Column::Albums::Producer),
+                   upTo("txtEngineer", 22).storedIn(Table::Albums, Column::Albums::Engineer)}))

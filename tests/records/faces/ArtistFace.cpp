@@ -5,6 +5,7 @@
 
 #include "artists/frmArtists.h"
 #include "platform/forms/Forms.h"
+#include "stores/Tables.h"
 
 SONDRILLA_RECORD_FACE(Artist,
                       moving(RecordFace{
@@ -34,5 +35,8 @@ SONDRILLA_RECORD_FACE(Artist,
                           .notEdited = QStringLiteral("Artist has NOT been edited!"),
                           // A category to choose from, and no artist yet.
                           .emptyCatalog = QStringLiteral("INSERT INTO Categories VALUES ('Jazz');"),
-                          .fields = {upTo("txtName", 38), upTo("txtAKA", 38), upTo("txtRole", 20), upTo("txtDef", 20)},
+                          .fields = {upTo("txtName", 38).storedIn(Table::Artists, Column::Artists::Artist),
+                                     upTo("txtAKA", 38).storedIn(Table::Artists, Column::Artists::AKA),
+                                     upTo("txtRole", 20).storedIn(Table::Artists, Column::Artists::PrimaryRole),
+                                     upTo("txtDef", 20).storedIn(Table::Artists, Column::Artists::Definition)},
                       }))

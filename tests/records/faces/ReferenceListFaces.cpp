@@ -5,6 +5,7 @@
 
 #include "platform/forms/Forms.h"
 #include "records/RecordWindow.h"
+#include "stores/Tables.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ SONDRILLA_RECORD_FACE(Categories,
                       typing(referenceList(
                                  "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
                                  [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
-                             {upTo("txtCategory", 20)}))
+                             {upTo("txtCategory", 20).storedIn(Table::Categories, Column::Categories::Category)}))
 
 SONDRILLA_RECORD_FACE(Media, typing(referenceList(
                                         "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
@@ -58,4 +59,5 @@ SONDRILLA_RECORD_FACE(Media, typing(referenceList(
                                             Keys::type(QStringLiteral("DAT"));
                                         },
                                         "Medium has NOT been added!"),
-                                    {upTo("txtMedium", 20), upTo("txtCode", 5)}))
+                                    {upTo("txtMedium", 20).storedIn(Table::Medium, Column::Medium::Medium),
+                                     upTo("txtCode", 5).storedIn(Table::Medium, Column::Medium::Code)}))

@@ -4,6 +4,7 @@
 #include "common/ProgramFixture.h"
 
 #include "platform/forms/Forms.h"
+#include "stores/Tables.h"
 #include "tracks/frmTracksEntry.h"
 
 // The track window shows an album and adds tracks to it; it edits none. The record that
@@ -49,18 +50,18 @@ SONDRILLA_RECORD_FACE(
                .offeredUnreadable = {QStringLiteral("cmdFind"), QStringLiteral("cmdSoundex"),
                                      QStringLiteral("cmdWeek")},
            },
-           {upTo("txtTrack", 38),
-            upTo("txtRecordedAs", 38),
-            upTo("txtPosition", 3, u'7'),
-            upTo("txtSide", 2),
-            upTo("txtMins", 3, u'7'),
-            upTo("txtSecs", 2, u'5'),
-            upTo("txtMusic", 22),
-            upTo("txtLyrics", 22),
-            upTo("txtChart", 3, u'7'),
+           {upTo("txtTrack", 38).storedIn(Table::Tracks, Column::Tracks::Title),
+            upTo("txtRecordedAs", 38).storedIn(Table::Tracks, Column::Tracks::RecordedAs),
+            upTo("txtPosition", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Position),
+            upTo("txtSide", 2).storedIn(Table::Tracks, Column::Tracks::Side),
+            upTo("txtMins", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Minutes),
+            upTo("txtSecs", 2, u'5').storedIn(Table::Tracks, Column::Tracks::Seconds),
+            upTo("txtMusic", 22).storedIn(Table::Tracks, Column::Tracks::MusicBy),
+            upTo("txtLyrics", 22).storedIn(Table::Tracks, Column::Tracks::LyricsBy),
+            upTo("txtChart", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Chart),
             // Eight digits, with the separators the mask puts in: a whole date with its
             // four-digit year, whatever more is typed.
             {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
             pressed("cmdWeek"),
-            upTo("txtChartWeek", 2, u'1'),
-            upTo("txtChartYear", 2, u'9')}))
+            upTo("txtChartWeek", 2, u'1').storedIn(Table::Tracks, Column::Tracks::ChartWeek),
+            upTo("txtChartYear", 2, u'9').storedIn(Table::Tracks, Column::Tracks::ChartYear)}))
