@@ -6,6 +6,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
+#include "grids/GridRules.h"
 #include "stores/GridReads.h"
 
 #include <QTest>
@@ -42,11 +43,11 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         const QStringList albums{"after", "Empty", "Middle"};
         const QStringList tracks{"Alpha", "b-side", "One", "Zulu"};
-        QTest::newRow("albums by date") << AlbumGridReads::query(false).sql() << 2 << albums;
-        QTest::newRow("albums by week") << AlbumGridReads::query(true).sql() << 2 << albums;
-        QTest::newRow("artists") << ArtistGridReads::query().sql() << 0 << QStringList{"abba", "Mo", "Zed"};
-        QTest::newRow("tracks by date") << TrackGridReads::query(false).sql() << 0 << tracks;
-        QTest::newRow("tracks by week") << TrackGridReads::query(true).sql() << 0 << tracks;
+        QTest::newRow("albums by date") << AlbumGrid::query(false).sql() << 2 << albums;
+        QTest::newRow("albums by week") << AlbumGrid::query(true).sql() << 2 << albums;
+        QTest::newRow("artists") << ArtistGrid::query().sql() << 0 << QStringList{"abba", "Mo", "Zed"};
+        QTest::newRow("tracks by date") << TrackGrid::query(false).sql() << 0 << tracks;
+        QTest::newRow("tracks by week") << TrackGrid::query(true).sql() << 0 << tracks;
         QTest::newRow("custom") << CustomGridReads::query().sql() << 2 << QStringList{"One", "b-side", "Zulu", "Alpha"};
         QTest::newRow("custom, columns ticked, sorted")
             << CustomGridReads::query({QStringLiteral("Side"), QStringLiteral("Position")})
