@@ -11,14 +11,50 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 class ChartDateGroup;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TypeAheadCombo;
+
+// One criterion of a selection dialog, written once: how it reads and the column it looks
+// at, its caption and place in the criteria frame (twips), and the controls it is made of,
+// members of the dialog.
+struct CriterionSpec
+{
+    Reading reading;
+    const QString *column;
+    // The caption before it (a tick box's own); none for a position or a chart date, whose
+    // captions are their own.
+    const char *caption;
+    // A text criterion's word in its tips ("Title"); any other's whole tip.
+    const char *tip;
+    int label; // the caption's index in Label; -1: none
+    int top;
+    int left;        // the list, or the box or tick box when it has no list
+    int boxLeft = 0; // the box beside the list
+    int boxTop = -1; // when the box stands a little lower than the list
+    int width = 2415;
+    const char *listName = nullptr;
+    const char *boxName = nullptr;     // or the tick box's
+    const QStringList *operators = {}; // a position's words, for a greater, an equal and a smaller number
+    // A chart date's "and" (its index in Label and place) and its to box.
+    int andLabel = -1, andLeft = 0, andTop = 0, toLeft = 0;
+};
+
+template<class Dialog> struct Criterion
+{
+    CriterionSpec spec;
+    TypeAheadCombo *Dialog::*how = nullptr; // the operator list, or the list a name is chosen from
+    QLineEdit *Dialog::*box = nullptr;      // what is typed (a chart date's from box)
+    QCheckBox *Dialog::*tick = nullptr;
+    QLineEdit *Dialog::*to = nullptr; // a chart date's to box
+};
 
 // What the album, track and artist selection dialogs share: a borderless frame holding the
 // criteria frame and the three buttons. OK answers the criteria (after the dialog's own
@@ -42,6 +78,50 @@ public:
     virtual SqlCriteria criteria() const = 0;
 
 protected:
+    // The controls one criterion is made of.
+    struct Parts
+    {
+        TypeAheadCombo *how = nullptr;
+        QLineEdit *box = nullptr;
+        QCheckBox *tick = nullptr;
+        QLineEdit *to = nullptr;
+    };
+    template<class Dialog> static Parts partsOf(const Dialog &d, const Criterion<Dialog> &c)
+    {
+        return {c.how ? d.*c.how : nullptr, c.box ? d.*c.box : nullptr, c.tick ? d.*c.tick : nullptr,
+                c.to ? d.*c.to : nullptr};
+    }
+
+    // Each criterion made, in order, into the dialog's members.
+    template<class Dialog> void build(Dialog &d, std::span<const Criterion<Dialog>> criteria)
+    {
+        for (const Criterion<Dialog> &c : criteria) {
+            const Parts made = build(c.spec);
+            if (c.how)
+                d.*c.how = made.how;
+            if (c.box)
+                d.*c.box = made.box;
+            if (c.tick)
+                d.*c.tick = made.tick;
+            if (c.to)
+                d.*c.to = made.to;
+        }
+    }
+    // The criteria as the user gave them, in order.
+    template<class Dialog> static QList<Given> given(const Dialog &d, std::span<const Criterion<Dialog>> criteria)
+    {
+        QList<Given> all;
+        for (const Criterion<Dialog> &c : criteria)
+            all << given(c.spec, partsOf(d, c));
+        return all;
+    }
+    // Every criterion emptied: its text, its tick, its list back on its first entry.
+    template<class Dialog> void clear(const Dialog &d, std::span<const Criterion<Dialog>> criteria)
+    {
+        for (const Criterion<Dialog> &c : criteria)
+            clear(c.spec, partsOf(d, c));
+    }
+
     struct Layout
     {
         QString caption;
@@ -84,7 +164,8 @@ protected:
     // The tab order, and the window opens with the focus on the first of the chain.
     void setTabStops(const QList<QWidget *> &chain);
 
-    virtual void cmdOK_Click() = 0;
+    // OK answers once the chart date, where the dialog has one, is sound.
+    virtual void cmdOK_Click();
     virtual void cmdCancel_Click() = 0;
 
     // The lists of names read from the catalogue (categories, media) out of `tables`, as
@@ -100,6 +181,9 @@ protected:
     void Form_Activate() override;
 
 private:
+    Parts build(const CriterionSpec &spec);
+    static Given given(const CriterionSpec &spec, const Parts &parts);
+    void clear(const CriterionSpec &spec, const Parts &parts);
     QLabel *&labelSlot(int index);
     Outcome readRows() override { return readNames(); }
     void offerRows(bool readable) override;
@@ -108,6 +192,7 @@ private:
     QList<TypeAheadCombo *> m_nameLists;
     std::optional<FollowedList> m_names;
 
+    ChartDateGroup *m_chartDate = nullptr;
     int m_labelsEndAt;
     int m_labelDrop;
 };
