@@ -239,17 +239,43 @@ SearchColumn searchColumn(const QString &item, bool week)
     return found.col < 0 ? SearchColumn{0, GridMatch::Exact} : found;
 }
 
+// The pane's columns after its running number, which has no heading and keeps its
+// alignment. Its two orders mark the title, or the side (then the position).
+constexpr GridField kTracksFields[] = {
+    {&Column::Tracks::Title, "Track", 3300, kLeft, Field::Sorted},
+    {&Column::Tracks::Artist, "Artist", 3300, kLeft},
+    {&Column::Tracks::RecordedAs, "Recorded As...", 3300, kLeft},
+    {&Column::Tracks::Side, "Side", 500, kCentre, Field::Plain, In::Both, &Column::Tracks::Position},
+    {&Column::Tracks::Position, "Pos.", 500, kCentre},
+    {&Column::Tracks::Minutes, "Mins.", 500, kRight},
+    {&Column::Tracks::Seconds, "Secs.", 500, kLeft, Field::Seconds},
+};
+
+QStringList tracksColumns()
+{
+    QStringList columns;
+    for (const GridField &f : kTracksFields)
+        columns << *f.column;
+    return columns;
+}
+
 GridLayout tracksLayout(bool alphabetical)
 {
-    // Column 0 (the running number) has no heading and keeps its alignment.
-    return {plainColumn(QString(), 400, kLeft),
-            plainColumn(alphabetical ? QStringLiteral("Track*") : QStringLiteral("Track"), 3300, kLeft),
-            plainColumn(QStringLiteral("Artist"), 3300, kLeft),
-            plainColumn(QStringLiteral("Recorded As..."), 3300, kLeft),
-            plainColumn(alphabetical ? QStringLiteral("Side") : QStringLiteral("Side*"), 500, kCentre),
-            plainColumn(QStringLiteral("Pos."), 500, kCentre),
-            plainColumn(QStringLiteral("Mins."), 500, kRight),
-            plainColumn(QStringLiteral("Secs."), 500, kLeft)};
+    const QString order = alphabetical ? GridReads::orderBy(Column::Tracks::Title)
+                                       : GridReads::orderBy({{Column::Tracks::Side}, {Column::Tracks::Position}});
+    GridLayout columns{plainColumn(QString(), 400, kLeft)};
+    for (GridColumn c : laidOut(kTracksFields, false))
+        columns << plainColumn(shownHeading(c, order), c.widthTwips, c.alignment);
+    return columns;
+}
+
+QStringList tracksRow(int n, const QVariantList &values)
+{
+    QStringList row{rowNumber(n)};
+    for (qsizetype i = 0; i < std::ssize(kTracksFields); ++i)
+        row << (kTracksFields[i].traits & Field::Seconds ? twoDigitSeconds(values.value(i))
+                                                         : gridCellText(values.value(i)));
+    return row;
 }
 
 int numberColumnTwips(int rows) { return rows > 9999 ? 700 : rows > 999 ? 600 : 400; }

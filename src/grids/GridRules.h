@@ -37,9 +37,10 @@ struct GridField
 {
     enum Trait : unsigned {
         Plain = 0,
-        Sorted = 1, // its heading is marked while the grid is ordered by it
-        Whole = 2,  // codes and short words: shown whole
-        Date = 4,   // a stored date, shown day-first
+        Sorted = 1,  // its heading is marked while the grid is ordered by it
+        Whole = 2,   // codes and short words: shown whole
+        Date = 4,    // a stored date, shown day-first
+        Seconds = 8, // seconds, shown in two digits
     };
     // The layouts of a grid with a chart-date and a chart-week layout that show it.
     enum class In { Both, DateLayout, WeekLayout };
@@ -105,8 +106,12 @@ QString searchedColumn(const QString &item, bool week);
 SearchColumn searchColumn(const QString &item, bool week);
 // Every hit enables Next, but one on an album's ID, which is unique.
 inline bool nextAfterHit(const QString &item) { return item != QLatin1String("Album ID"); }
-// The tracks pane: its columns, marked by the order chosen.
+// The tracks pane: the columns of the album's tracks it shows, and its columns after the
+// running number, over those, marked by the order chosen.
+QStringList tracksColumns();
 GridLayout tracksLayout(bool alphabetical);
+// A row of the pane: the running number, then the values of tracksColumns as it shows them.
+QStringList tracksRow(int n, const QVariantList &values);
 // The width of the tracks pane's number column for the number of rows.
 int numberColumnTwips(int rows);
 // The running number of a list row: at least three digits ("001", "1000").

@@ -41,8 +41,8 @@ struct CriterionSpec
     int boxTop = -1; // when the box stands a little lower than the list
     int width = 2415;
     const char *listName = nullptr;
-    const char *boxName = nullptr;     // or the tick box's
-    const QStringList *operators = {}; // a position's words, for a greater, an equal and a smaller number
+    const char *boxName = nullptr;          // or the tick box's
+    const QStringList *operators = nullptr; // a position's words, for a greater, an equal and a smaller number
     // A chart date's "and" (its index in Label and place) and its to box.
     int andLabel = -1, andLeft = 0, andTop = 0, toLeft = 0;
 };

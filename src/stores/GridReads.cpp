@@ -27,16 +27,14 @@ GridQuery AlbumGridReads::query(QList<GridQuery::Column> columns)
     return {.table = Table::Albums, .columns = std::move(columns), .order = {{AlbumCol::Title}}};
 }
 
-Result<Rows> AlbumGridReads::tracks(const QVariant &album, bool alphabetical) const
+Result<Rows> AlbumGridReads::tracks(const QVariant &album, const QStringList &columns, bool alphabetical) const
 {
-    static const QString base = QStringLiteral("SELECT ")
-                                + StoreRows::list({Col::Title, Col::Artist, Col::RecordedAs, Col::Position, Col::Side,
-                                                   Col::Minutes, Col::Seconds, Col::ID})
-                                + QStringLiteral(" FROM ") + Table::Tracks + QStringLiteral(" WHERE ") + Col::Album
-                                + QStringLiteral(" = ?");
-    static const QString byTitle = base + GridReads::orderBy(Col::Title);
-    static const QString bySide = base + GridReads::orderBy({{Col::Side}, {Col::Position}});
-    return m_db.query(alphabetical ? byTitle : bySide, {album});
+    const QString order = alphabetical ? GridReads::orderBy(Col::Title)
+                                       : GridReads::orderBy({{Col::Side}, {Col::Position}});
+    return m_db.query(QStringLiteral("SELECT ") + StoreRows::list(columns + QStringList{Col::ID})
+                          + QStringLiteral(" FROM ") + Table::Tracks + QStringLiteral(" WHERE ") + Col::Album
+                          + QStringLiteral(" = ?") + order,
+                      {album});
 }
 
 namespace ArtistGridReads {

@@ -32,10 +32,9 @@ public:
     // The rows of the columns a layout shows, in their first order, without condition.
     static GridQuery query(QList<GridQuery::Column> columns);
 
-    // The album's tracks, each row carrying its track's ID in the last column: Title,
-    // Artist, RecordedAs, Position, Side, Minutes, Seconds, ID; alphabetical by title, or
-    // by side and position. The engine's error when they could not be read.
-    [[nodiscard]] Result<Rows> tracks(const QVariant &album, bool alphabetical) const;
+    // The album's tracks: each row the columns given, then the track's ID; alphabetical by
+    // title, or by side and position. The engine's error when they could not be read.
+    [[nodiscard]] Result<Rows> tracks(const QVariant &album, const QStringList &columns, bool alphabetical) const;
 
 private:
     Database m_db;

@@ -86,12 +86,12 @@ private slots:
         QFETCH(QVariantList, ids);
         TestFolder folder;
         const AlbumGridReads reads(Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value());
-        const Result<Rows> tracks = reads.tracks(1, alphabetical);
+        const Result<Rows> tracks = reads.tracks(1, AlbumGrid::tracksColumns(), alphabetical);
         QVERIFY(tracks.ok());
         QCOMPARE(firstColumn(*tracks), titles);
         QVariantList read;
         for (const QVariantList &row : tracks->rows)
-            read << row.value(7).toInt();
+            read << row.last().toInt(); // the ID, after the columns asked for
         QCOMPARE(read, ids);
     }
 
@@ -102,12 +102,12 @@ private slots:
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value();
         const AlbumGridReads reads(db);
-        const Result<Rows> none = reads.tracks(3, true);
+        const Result<Rows> none = reads.tracks(3, AlbumGrid::tracksColumns(), true);
         QVERIFY(none.ok());
         QVERIFY(none->isEmpty());
         QVERIFY(takeTableAway(db.path(), QStringLiteral("Tracks")));
         for (bool alphabetical : {true, false}) {
-            const Result<Rows> unreadable = reads.tracks(1, alphabetical);
+            const Result<Rows> unreadable = reads.tracks(1, AlbumGrid::tracksColumns(), alphabetical);
             QVERIFY(!unreadable.ok());
             QVERIFY2(unreadable.error().text.contains(QStringLiteral("Tracks")), qPrintable(unreadable.error().text));
         }
