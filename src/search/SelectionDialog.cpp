@@ -51,29 +51,29 @@ SelectionDialog::Parts SelectionDialog::build(const CriterionSpec &c)
     switch (c.reading) {
     case Reading::Text:
     case Reading::TextInOrder:
-        made.how = addTextRow(c.listName, c.boxName, made.box, c.label, caption, tip,
-                              {c.left, c.boxLeft, c.top, c.boxTop});
+        made.how = addTextRow(c.listName, c.boxName, made.box, c.label, caption, tip, c.row);
         break;
     case Reading::Choice:
     case Reading::ChoiceOrBlanks:
-        addCaption(c.label, caption, c.top);
-        made.how = SearchControls::typeAhead(Frame1, c.listName, tip, c.left, c.top, c.width);
+        addCaption(c.label, caption, c.at.top);
+        made.how = SearchControls::typeAhead(Frame1, c.listName, tip, c.at.left, c.at.top, c.at.width);
         made.how->setNextControl(cmdOK);
         break;
     case Reading::BeginsWith:
-        addCaption(c.label, caption, c.top);
-        made.box = addCriteriaBox(c.boxName, tip, c.left, c.top, c.width, 20);
+        addCaption(c.label, caption, c.at.top);
+        made.box = addCriteriaBox(c.boxName, tip, c.at.left, c.at.top, c.at.width, 20);
         break;
     case Reading::Flag:
         made.tick = new QCheckBox(caption, Frame1);
         made.tick->setObjectName(QString::fromLatin1(c.boxName));
         made.tick->setToolTip(tip);
-        place(made.tick, c.left, c.top, c.width, 195);
+        place(made.tick, c.at.left, c.at.top, c.at.width, 195);
         break;
-    case Reading::Position: made.box = addPositionRow(c.label, c.left, c.boxLeft, c.top, *c.operators, made.how); break;
+    case Reading::Position:
+        made.box = addPositionRow(c.label, c.row.listLeft, c.row.boxLeft, c.row.top, *c.operators, made.how);
+        break;
     case Reading::Months:
-        m_chartDate = addChartDateRow(c.label, c.andLabel, {c.top, c.left, c.boxLeft, c.andLeft, c.andTop, c.toLeft},
-                                      made.how, made.box, made.to);
+        m_chartDate = addChartDateRow(c.label, c.andLabel, c.dates, made.how, made.box, made.to);
         break;
     }
     return made;

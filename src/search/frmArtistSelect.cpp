@@ -16,22 +16,19 @@ namespace Col = Column::Artists;
 using D = frmArtistSelect;
 using R = Reading;
 
+using Row = Criterion<D>;
+
 // In the order they are made, and the order the grid applies them in. The table is small
 // enough to pass over: its texts need no range read in order.
-const Criterion<D> kCriteria[] = {
-    {{R::Text, &Col::Artist, "Artist", "Artist", 0, 480, 1920, 3720, -1, 0, "cboArtistCriteria", "txtArtist"},
-     &D::cboArtistCriteria,
-     &D::txtArtist},
-    {{R::Text, &Col::PrimaryRole, "Primary Role", "Role", 1, 840, 1920, 3720, -1, 0, "cboRoleCriteria", "txtRole"},
-     &D::cboRoleCriteria,
-     &D::txtRole},
-    {{R::Choice, &Col::PrimaryCategory, "Primary Category Is", " Parameter for Category Selection ", 2, 1200, 1920, 0,
-      -1, 2415, "cboCats"},
-     &D::cboCats},
-    {{R::Text, &Col::Definition, "Definition", "Definition", 3, 1560, 1920, 3750, -1, 0, "cboDefinitionCriteria",
-      "txtDefinition"},
-     &D::cboDefinitionCriteria,
-     &D::txtDefinition},
+const Row kCriteria[] = {
+    Row::text(R::Text, &Col::Artist, "Artist", "Artist", 0, {1920, 3720, 480}, "cboArtistCriteria",
+              &D::cboArtistCriteria, "txtArtist", &D::txtArtist),
+    Row::text(R::Text, &Col::PrimaryRole, "Primary Role", "Role", 1, {1920, 3720, 840}, "cboRoleCriteria",
+              &D::cboRoleCriteria, "txtRole", &D::txtRole),
+    Row::choice(R::Choice, &Col::PrimaryCategory, "Primary Category Is", " Parameter for Category Selection ", 2,
+                {1920, 1200}, "cboCats", &D::cboCats),
+    Row::text(R::Text, &Col::Definition, "Definition", "Definition", 3, {1920, 3750, 1560}, "cboDefinitionCriteria",
+              &D::cboDefinitionCriteria, "txtDefinition", &D::txtDefinition),
 };
 
 } // namespace

@@ -18,23 +18,17 @@ using R = Reading;
 const QStringList kPositionOperators{QStringLiteral("Is greater than"), QStringLiteral("Is equal to"),
                                      QStringLiteral("Is less than")};
 
+using Row = Criterion<D>;
+
 // In the order they are made, and the order the grid applies them in.
-const Criterion<D> kCriteria[] = {
-    {{R::TextInOrder, &Col::Title, "Title", "Title", 0, 480, 1350, 3150, -1, 0, "cboTitleCriteria", "txtTitle"},
-     &D::cboTitleCriteria,
-     &D::txtTitle},
-    {{R::TextInOrder, &Col::Artist, "Artist", "Artist", 1, 840, 1350, 3150, -1, 0, "cboArtistCriteria", "txtArtist"},
-     &D::cboArtistCriteria,
-     &D::txtArtist},
-    {{R::Position, &Col::Chart, nullptr, nullptr, 2, 1200, 1350, 3150, -1, 0, nullptr, nullptr, &kPositionOperators},
-     &D::cboPosition,
-     &D::txtPosition},
-    {{R::Months, &Col::ChartDate, nullptr, nullptr, 3, 1575, 1350, 3150, -1, 0, nullptr, nullptr, nullptr, 4, 3975,
-      1575, 4425},
-     &D::cboDate,
-     &D::txtChartDate,
-     nullptr,
-     &D::txtChartDateTo},
+const Row kCriteria[] = {
+    Row::text(R::TextInOrder, &Col::Title, "Title", "Title", 0, {1350, 3150, 480}, "cboTitleCriteria",
+              &D::cboTitleCriteria, "txtTitle", &D::txtTitle),
+    Row::text(R::TextInOrder, &Col::Artist, "Artist", "Artist", 1, {1350, 3150, 840}, "cboArtistCriteria",
+              &D::cboArtistCriteria, "txtArtist", &D::txtArtist),
+    Row::position(&Col::Chart, 2, {1350, 3150, 1200}, &kPositionOperators, &D::cboPosition, &D::txtPosition),
+    Row::months(&Col::ChartDate, 3, 4, {1575, 1350, 3150, 3975, 1575, 4425}, &D::cboDate, &D::txtChartDate,
+                &D::txtChartDateTo),
 };
 
 } // namespace
