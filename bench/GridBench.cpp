@@ -47,17 +47,17 @@ QString columnsOf(const QString &select) { return select.mid(7, select.indexOf(Q
 // Read when first asked for: the statements are built on names made when the program starts.
 const QString &kAlbumColumns()
 {
-    static const QString c = columnsOf(AlbumGridReads::query(false).selectText());
+    static const QString c = columnsOf(AlbumGrid::query(false).selectText());
     return c;
 }
 const QString &kTrackColumns()
 {
-    static const QString c = columnsOf(TrackGridReads::query(false).selectText());
+    static const QString c = columnsOf(TrackGrid::query(false).selectText());
     return c;
 }
 const QString &kArtistColumns()
 {
-    static const QString c = columnsOf(ArtistGridReads::query().selectText());
+    static const QString c = columnsOf(ArtistGrid::query().selectText());
     return c;
 }
 const QString kCustomColumns = QStringLiteral(
@@ -285,7 +285,7 @@ void ArtistGridFirstScreen_empty(benchmark::State &state)
 // position opened, and the cells of a first screen read, as a grid's drawing reads them.
 void TrackRowsByChart_ours(benchmark::State &state)
 {
-    const GridQuery query = TrackGridReads::query(false).orderedBy({{QStringLiteral("Chart")}});
+    const GridQuery query = TrackGrid::query(false).orderedBy({{QStringLiteral("Chart")}});
     for (auto _ : state) {
         auto rows = QueryRowSource::open(App().CatalogDatabase, query).value();
         for (int r = 0; r < 40; ++r)

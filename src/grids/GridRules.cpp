@@ -56,6 +56,41 @@ QString searched(const QList<SearchItem> &items, const QString &item, bool week)
     return s ? s->column(week) : QString();
 }
 
+using Field = GridField;
+using In = GridField::In;
+
+// The layout's columns of the list, as the query selects them.
+QList<GridQuery::Column> selected(std::span<const GridField> fields, bool week)
+{
+    QList<GridQuery::Column> columns;
+    for (const GridField &f : fields)
+        if (f.shownIn(week))
+            columns << GridQuery::Column{.column = *f.column, .date = (f.traits & Field::Date) != 0};
+    return columns;
+}
+
+// The layout's columns of the list, as the grid heads them.
+GridLayout laidOut(std::span<const GridField> fields, bool week, int idWidthTwips = 0)
+{
+    GridLayout layout;
+    for (const GridField &f : fields) {
+        if (!f.shownIn(week))
+            continue;
+        GridColumn c = plainColumn(QString::fromLatin1(f.heading), f.widthTwips ? f.widthTwips : idWidthTwips,
+                                   f.alignment);
+        if (f.thenBy) {
+            c.ascending = GridReads::orderBy({{*f.column}, {*f.thenBy}});
+            c.descending = GridReads::orderBy({{*f.column, false}, {*f.thenBy, false}});
+        } else if (f.traits & Field::Sorted) {
+            c.ascending = GridReads::orderBy(*f.column);
+            c.descending = GridReads::orderBy(*f.column, false);
+        }
+        c.whole = (f.traits & Field::Whole) != 0;
+        layout << c;
+    }
+    return layout;
+}
+
 QString question(const QString &opening, const QString &word, const QString &field, const QString &sought,
                  const QString &ask)
 {
@@ -65,20 +100,9 @@ QString question(const QString &opening, const QString &word, const QString &fie
 
 } // namespace
 
-GridColumn sortedColumn(const QString &heading, int widthTwips, Qt::Alignment alignment, const QString &field)
-{
-    return {heading, widthTwips, alignment, GridReads::orderBy(field), GridReads::orderBy(field, false)};
-}
-
 GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment)
 {
     return {heading, widthTwips, alignment, QString(), QString()};
-}
-
-GridColumn wholeValues(GridColumn column)
-{
-    column.whole = true;
-    return column;
 }
 
 QString shownHeading(const GridColumn &column, const QString &orderBy)
@@ -133,35 +157,39 @@ namespace AlbumGrid {
 
 namespace Col = Column::Albums;
 
-GridLayout layout(bool week, int idWidthTwips)
+// No sort of the grid orders by week then year; a chart-date order marks no column of the
+// chart-week layout.
+constexpr GridField kFields[] = {
+    {&Col::ID, "ID", 0, kRight, Field::Sorted},
+    {&Col::Loan, "LM", 400, kLeft},
+    {&Col::Title, "Album", 2300, kLeft, Field::Sorted},
+    {&Col::Artist, "Album Artist", 2150, kLeft},
+    {&Col::Category, "Category", 900, kLeft, Field::Sorted | Field::Whole},
+    {&Col::Medium, "Medium", 700, kLeft, Field::Sorted | Field::Whole},
+    {&Col::Chart, "Chart", 600, kCentre, Field::Sorted},
+    {&Col::ChartDate, "Date", 530, kRight, Field::Sorted | Field::Date, In::DateLayout},
+    {&Col::ChartWeek, "Week", 530, kRight, Field::Plain, In::WeekLayout, &Col::ChartYear},
+    {&Col::ChartYear, "Year", 530, kRight, Field::Plain, In::WeekLayout},
+    {&Col::Sound, "Snd", 400, kLeft},
+    {&Col::Video, "Vid", 400, kLeft},
+    {&Col::CatalogNumber, "Cat. No.", 950, kLeft, Field::Whole},
+    {&Col::Condition, "Condition", 800, kLeft, Field::Whole},
+    {&Col::Rating, "Rating", 600, kLeft, Field::Sorted | Field::Whole},
+    {&Col::ReplacementCost, "R. Cost", 700, kRight, Field::Sorted},
+    {&Col::Label, "Label", 1400, kLeft},
+    {&Col::YearReleased, "Year", 500, kLeft, Field::Sorted},
+    {&Col::CountryReleased, "Country", 1000, kLeft, Field::Whole},
+    {&Col::Location, "Location", 1000, kLeft, Field::Whole},
+};
+
+GridQuery query(bool week)
 {
-    GridLayout columns{sortedColumn(QStringLiteral("ID"), idWidthTwips, kRight, Col::ID),
-                       plainColumn(QStringLiteral("LM"), 400, kLeft),
-                       sortedColumn(QStringLiteral("Album"), 2300, kLeft, Col::Title),
-                       plainColumn(QStringLiteral("Album Artist"), 2150, kLeft),
-                       wholeValues(sortedColumn(QStringLiteral("Category"), 900, kLeft, Col::Category)),
-                       wholeValues(sortedColumn(QStringLiteral("Medium"), 700, kLeft, Col::Medium)),
-                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, Col::Chart)};
-    if (week) {
-        // No sort of the grid orders by these texts; a chart-date order marks no column here.
-        columns << GridColumn{QStringLiteral("Week"), 530, kRight,
-                              GridReads::orderBy({{Col::ChartWeek}, {Col::ChartYear}}),
-                              GridReads::orderBy({{Col::ChartWeek, false}, {Col::ChartYear, false}})}
-                << plainColumn(QStringLiteral("Year"), 530, kRight);
-    } else {
-        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, Col::ChartDate);
-    }
-    columns << plainColumn(QStringLiteral("Snd"), 400, kLeft) << plainColumn(QStringLiteral("Vid"), 400, kLeft)
-            << wholeValues(plainColumn(QStringLiteral("Cat. No."), 950, kLeft))
-            << wholeValues(plainColumn(QStringLiteral("Condition"), 800, kLeft))
-            << wholeValues(sortedColumn(QStringLiteral("Rating"), 600, kLeft, Col::Rating))
-            << sortedColumn(QStringLiteral("R. Cost"), 700, kRight, Col::ReplacementCost)
-            << plainColumn(QStringLiteral("Label"), 1400, kLeft)
-            << sortedColumn(QStringLiteral("Year"), 500, kLeft, Col::YearReleased)
-            << wholeValues(plainColumn(QStringLiteral("Country"), 1000, kLeft))
-            << wholeValues(plainColumn(QStringLiteral("Location"), 1000, kLeft));
-    return columns;
+    static const GridQuery date = AlbumGridReads::query(selected(kFields, false));
+    static const GridQuery weekly = AlbumGridReads::query(selected(kFields, true));
+    return week ? weekly : date;
 }
+
+GridLayout layout(bool week, int idWidthTwips) { return laidOut(kFields, week, idWidthTwips); }
 
 const QList<SortKey> &sortKeys()
 {
@@ -200,28 +228,54 @@ static const QList<SearchItem> &searchTable()
     return items;
 }
 
-QStringList searchItems(bool week) { return offered(searchTable(), AlbumGridReads::query(week), week); }
+QStringList searchItems(bool week) { return offered(searchTable(), query(week), week); }
 
 QString searchedColumn(const QString &item, bool week) { return searched(searchTable(), item, week); }
 
 SearchColumn searchColumn(const QString &item, bool week)
 {
-    const SearchColumn found = lookUp(searchTable(), item, AlbumGridReads::query(week), week, GridMatch::Exact);
+    const SearchColumn found = lookUp(searchTable(), item, query(week), week, GridMatch::Exact);
     // An item of the other layout is no item of this one: the ID column, compared exactly.
     return found.col < 0 ? SearchColumn{0, GridMatch::Exact} : found;
 }
 
+// The pane's columns after its running number, which has no heading and keeps its
+// alignment. Its two orders mark the title, or the side (then the position).
+constexpr GridField kTracksFields[] = {
+    {&Column::Tracks::Title, "Track", 3300, kLeft, Field::Sorted},
+    {&Column::Tracks::Artist, "Artist", 3300, kLeft},
+    {&Column::Tracks::RecordedAs, "Recorded As...", 3300, kLeft},
+    {&Column::Tracks::Side, "Side", 500, kCentre, Field::Plain, In::Both, &Column::Tracks::Position},
+    {&Column::Tracks::Position, "Pos.", 500, kCentre},
+    {&Column::Tracks::Minutes, "Mins.", 500, kRight},
+    {&Column::Tracks::Seconds, "Secs.", 500, kLeft, Field::Seconds},
+};
+
+QStringList tracksColumns()
+{
+    QStringList columns;
+    for (const GridField &f : kTracksFields)
+        columns << *f.column;
+    return columns;
+}
+
 GridLayout tracksLayout(bool alphabetical)
 {
-    // Column 0 (the running number) has no heading and keeps its alignment.
-    return {plainColumn(QString(), 400, kLeft),
-            plainColumn(alphabetical ? QStringLiteral("Track*") : QStringLiteral("Track"), 3300, kLeft),
-            plainColumn(QStringLiteral("Artist"), 3300, kLeft),
-            plainColumn(QStringLiteral("Recorded As..."), 3300, kLeft),
-            plainColumn(alphabetical ? QStringLiteral("Side") : QStringLiteral("Side*"), 500, kCentre),
-            plainColumn(QStringLiteral("Pos."), 500, kCentre),
-            plainColumn(QStringLiteral("Mins."), 500, kRight),
-            plainColumn(QStringLiteral("Secs."), 500, kLeft)};
+    const QString order = alphabetical ? GridReads::orderBy(Column::Tracks::Title)
+                                       : GridReads::orderBy({{Column::Tracks::Side}, {Column::Tracks::Position}});
+    GridLayout columns{plainColumn(QString(), 400, kLeft)};
+    for (GridColumn c : laidOut(kTracksFields, false))
+        columns << plainColumn(shownHeading(c, order), c.widthTwips, c.alignment);
+    return columns;
+}
+
+QStringList tracksRow(int n, const QVariantList &values)
+{
+    QStringList row{rowNumber(n)};
+    for (qsizetype i = 0; i < std::ssize(kTracksFields); ++i)
+        row << (kTracksFields[i].traits & Field::Seconds ? twoDigitSeconds(values.value(i))
+                                                         : gridCellText(values.value(i)));
+    return row;
 }
 
 int numberColumnTwips(int rows) { return rows > 9999 ? 700 : rows > 999 ? 600 : 400; }
@@ -245,15 +299,22 @@ namespace ArtistGrid {
 
 namespace Col = Column::Artists;
 
-GridLayout layout()
+constexpr GridField kFields[] = {
+    {&Col::Artist, "Artist", 3000, kLeft, Field::Sorted},
+    {&Col::AKA, "A.K.A.", 1500, kLeft, Field::Sorted},
+    {&Col::PrimaryRole, "Primary Role", 1500, kLeft, Field::Sorted},
+    {&Col::PrimaryCategory, "Primary Category", 1500, kLeft, Field::Sorted | Field::Whole},
+    {&Col::Definition, "Definition", 1500, kLeft, Field::Sorted},
+    {&Col::Photo, "Photo", 1500, kLeft},
+};
+
+GridQuery query()
 {
-    return {sortedColumn(QStringLiteral("Artist"), 3000, kLeft, Col::Artist),
-            sortedColumn(QStringLiteral("A.K.A."), 1500, kLeft, Col::AKA),
-            sortedColumn(QStringLiteral("Primary Role"), 1500, kLeft, Col::PrimaryRole),
-            wholeValues(sortedColumn(QStringLiteral("Primary Category"), 1500, kLeft, Col::PrimaryCategory)),
-            sortedColumn(QStringLiteral("Definition"), 1500, kLeft, Col::Definition),
-            plainColumn(QStringLiteral("Photo"), 1500, kLeft)};
+    static const GridQuery q = ArtistGridReads::query(selected(kFields, false));
+    return q;
 }
+
+GridLayout layout() { return laidOut(kFields, false); }
 
 const QList<SortKey> &sortKeys()
 {
@@ -275,13 +336,13 @@ static const QList<SearchItem> &searchTable()
     return items;
 }
 
-QStringList searchItems() { return offered(searchTable(), ArtistGridReads::query(), false); }
+QStringList searchItems() { return offered(searchTable(), query(), false); }
 
 QString searchedColumn(const QString &item) { return searched(searchTable(), item, false); }
 
 SearchColumn searchColumn(const QString &item)
 {
-    return lookUp(searchTable(), item, ArtistGridReads::query(), false, GridMatch::Contains);
+    return lookUp(searchTable(), item, query(), false, GridMatch::Contains);
 }
 
 } // namespace ArtistGrid
@@ -292,22 +353,31 @@ namespace TrackGrid {
 
 namespace Col = Column::Tracks;
 
-GridLayout layout(bool week)
+constexpr GridField kFields[] = {
+    {&Col::Title, "Track", 2300, kLeft, Field::Sorted},
+    {&Col::Artist, "Artist", 2150, kLeft, Field::Sorted},
+    {&Col::Chart, "Chart", 600, kCentre, Field::Sorted},
+    {&Col::ChartDate, "Date", 530, kRight, Field::Sorted | Field::Date, In::DateLayout},
+    {&Col::ChartWeek, "Week", 530, kRight, Field::Plain, In::WeekLayout},
+    {&Col::ChartYear, "Year", 530, kRight, Field::Plain, In::WeekLayout},
+    {&Col::RecordedAs, "Recorded As...", 1900, kLeft},
+    {&Col::AlbumTitle, "Album", 2150, kLeft},
+    {&Col::Side, "Side", 700, kRight},
+    {&Col::Position, "Position", 700, kRight},
+    {&Col::Minutes, "Mins.", 700, kRight},
+    {&Col::Seconds, "Secs.", 550, kRight},
+    {&Column::Common::Video, "Video", 1200, kLeft},
+    {&Column::Common::Sound, "Sound", 500, kLeft},
+};
+
+GridQuery query(bool week)
 {
-    GridLayout columns{sortedColumn(QStringLiteral("Track"), 2300, kLeft, Col::Title),
-                       sortedColumn(QStringLiteral("Artist"), 2150, kLeft, Col::Artist),
-                       sortedColumn(QStringLiteral("Chart"), 600, kCentre, Col::Chart)};
-    if (week)
-        columns << plainColumn(QStringLiteral("Week"), 530, kRight) << plainColumn(QStringLiteral("Year"), 530, kRight);
-    else
-        columns << sortedColumn(QStringLiteral("Date"), 530, kRight, Col::ChartDate);
-    columns << plainColumn(QStringLiteral("Recorded As..."), 1900, kLeft)
-            << plainColumn(QStringLiteral("Album"), 2150, kLeft) << plainColumn(QStringLiteral("Side"), 700, kRight)
-            << plainColumn(QStringLiteral("Position"), 700, kRight) << plainColumn(QStringLiteral("Mins."), 700, kRight)
-            << plainColumn(QStringLiteral("Secs."), 550, kRight) << plainColumn(QStringLiteral("Video"), 1200, kLeft)
-            << plainColumn(QStringLiteral("Sound"), 500, kLeft);
-    return columns;
+    static const GridQuery date = TrackGridReads::query(selected(kFields, false));
+    static const GridQuery weekly = TrackGridReads::query(selected(kFields, true));
+    return week ? weekly : date;
 }
+
+GridLayout layout(bool week) { return laidOut(kFields, week); }
 
 const QList<SortKey> &sortKeys()
 {
@@ -337,7 +407,7 @@ QStringList searchItems(bool week)
 {
     // The chart-date layout offers no week or year, the chart-week layout no date.
     QStringList items;
-    for (const QString &item : offered(searchTable(), TrackGridReads::query(week), week))
+    for (const QString &item : offered(searchTable(), query(week), week))
         if (week ? item != QLatin1String("Chart Date")
                  : item != QLatin1String("Chart Week") && item != QLatin1String("Chart Year"))
             items << item;
@@ -349,7 +419,7 @@ QString searchedColumn(const QString &item, bool week) { return searched(searchT
 SearchColumn searchColumn(const QString &item, bool week)
 {
     // An item of the other layout looks in the first column.
-    const SearchColumn found = lookUp(searchTable(), item, TrackGridReads::query(week), week, GridMatch::Contains);
+    const SearchColumn found = lookUp(searchTable(), item, query(week), week, GridMatch::Contains);
     return found.col < 0 ? SearchColumn{0, found.how} : found;
 }
 

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <Qt>
 
+#include <span>
+
 class FlexGrid;
 
 // What the album, artist and track grids decide without a window: the column each sort
@@ -28,12 +30,34 @@ struct GridColumn
 
 using GridLayout = QList<GridColumn>;
 
-// A column that marks for the order by the field, ascending or descending.
-GridColumn sortedColumn(const QString &heading, int widthTwips, Qt::Alignment alignment, const QString &field);
+// One column of a grid, written once: the table's column its query selects and how the grid
+// heads and shows it. A grid's query and its headings both come from one list of these, in
+// its order, so a heading never stands over a column it does not name.
+struct GridField
+{
+    enum Trait : unsigned {
+        Plain = 0,
+        Sorted = 1,  // its heading is marked while the grid is ordered by it
+        Whole = 2,   // codes and short words: shown whole
+        Date = 4,    // a stored date, shown day-first
+        Seconds = 8, // seconds, shown in two digits
+    };
+    // The layouts of a grid with a chart-date and a chart-week layout that show it.
+    enum class In { Both, DateLayout, WeekLayout };
+
+    const QString *column;
+    const char *heading;
+    int widthTwips; // 0: as wide as the window's font needs for five digits
+    Qt::Alignment alignment;
+    unsigned traits = Plain;
+    In in = In::Both;
+    const QString *thenBy = nullptr; // marked by an order by the column, then by this one
+
+    bool shownIn(bool week) const { return in == In::Both || (in == In::WeekLayout) == week; }
+};
+
 // A column that is never marked.
 GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment);
-// The column, holding values that are never cut (codes, categories, media).
-GridColumn wholeValues(GridColumn column);
 
 QString shownHeading(const GridColumn &column, const QString &orderBy);
 
@@ -70,7 +94,10 @@ QString notFoundQuestion(const QString &word, const QString &field, const QStrin
 QString noFurtherQuestion(const QString &word, const QString &field, const QString &sought);
 
 namespace AlbumGrid {
-// The layouts; column 0 (the ID) is as wide as the window's font needs for five digits.
+// The rows of the chart-date or the chart-week layout, in their first order.
+GridQuery query(bool week);
+// The layouts' columns, over the query's in the same order; the ID is as wide as the given
+// width.
 GridLayout layout(bool week, int idWidthTwips);
 const QList<SortKey> &sortKeys();
 QStringList searchItems(bool week);
@@ -79,8 +106,12 @@ QString searchedColumn(const QString &item, bool week);
 SearchColumn searchColumn(const QString &item, bool week);
 // Every hit enables Next, but one on an album's ID, which is unique.
 inline bool nextAfterHit(const QString &item) { return item != QLatin1String("Album ID"); }
-// The tracks pane: its columns, marked by the order chosen.
+// The tracks pane: the columns of the album's tracks it shows, and its columns after the
+// running number, over those, marked by the order chosen.
+QStringList tracksColumns();
 GridLayout tracksLayout(bool alphabetical);
+// A row of the pane: the running number, then the values of tracksColumns as it shows them.
+QStringList tracksRow(int n, const QVariantList &values);
 // The width of the tracks pane's number column for the number of rows.
 int numberColumnTwips(int rows);
 // The running number of a list row: at least three digits ("001", "1000").
@@ -90,6 +121,7 @@ QString twoDigitSeconds(const QVariant &seconds);
 } // namespace AlbumGrid
 
 namespace ArtistGrid {
+GridQuery query();
 GridLayout layout();
 const QList<SortKey> &sortKeys();
 QStringList searchItems();
@@ -98,6 +130,7 @@ SearchColumn searchColumn(const QString &item);
 } // namespace ArtistGrid
 
 namespace TrackGrid {
+GridQuery query(bool week);
 GridLayout layout(bool week);
 const QList<SortKey> &sortKeys();
 QStringList searchItems(bool week);

@@ -128,7 +128,7 @@ void frmAGrid::Form_Load()
                                  QStringLiteral(" Please wait while the Album Grid Screen is loading..."));
     resizeTwips(GridKit::kMinWidthTwips, GridKit::kMinHeightTwips);
     CenterForm(this);
-    layouts().take(AlbumGridReads::query(false), AlbumGridReads::query(true));
+    layouts().take(AlbumGrid::query(false), AlbumGrid::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     const Outcome read = requery();

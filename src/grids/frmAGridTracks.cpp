@@ -58,7 +58,7 @@ void frmAGrid::albumClicked(Pane &pane)
 
 Result<Rows> frmAGrid::tracksOf(const QVariant &album) const
 {
-    return AlbumGridReads(App().CatalogDatabase).tracks(album, chkAlphaTracks->isChecked());
+    return AlbumGridReads(App().CatalogDatabase).tracks(album, AlbumGrid::tracksColumns(), chkAlphaTracks->isChecked());
 }
 
 bool frmAGrid::showTracks(Pane &pane, const Rows &tracks)
@@ -115,17 +115,15 @@ void frmAGrid::FillTracksGrid(Pane &pane)
     FlexGrid *tracks = pane.trackGrid;
     const int count = int(m_tracks.rows.size());
     tracks->setColWidthTwips(0, AlbumGrid::numberColumnTwips(count));
-    // The record set's fields: Title, Artist, RecordedAs, Position, Side, Minutes, Seconds, ID.
+    // Each row holds the pane's columns, then the track's ID.
     std::vector<QStringList> rows;
     std::vector<QVariant> ids;
     rows.reserve(size_t(count));
     ids.reserve(size_t(count));
     int n = 0;
     for (const QVariantList &t : std::as_const(m_tracks.rows)) {
-        rows.push_back({AlbumGrid::rowNumber(++n), gridCellText(t.value(0)), gridCellText(t.value(1)),
-                        gridCellText(t.value(2)), gridCellText(t.value(4)), gridCellText(t.value(3)),
-                        gridCellText(t.value(5)), AlbumGrid::twoDigitSeconds(t.value(6))});
-        ids.push_back(t.value(7));
+        rows.push_back(AlbumGrid::tracksRow(++n, t));
+        ids.push_back(t.last());
     }
     tracks->addRows(rows, ids);
     tracks->setRow(1);

@@ -58,7 +58,7 @@ void frmArtistGrid::Form_Load()
     // Below the minimum height: the first resize raises it.
     resizeTwips(9000, 5784);
     CenterForm(this);
-    Data1->setGridQuery(ArtistGridReads::query());
+    Data1->setGridQuery(ArtistGrid::query());
     Data1->setDatabaseName(App().CatalogPathAndName);
     const Outcome read = requery();
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."), wait))

@@ -56,7 +56,7 @@ void frmTGrid::Form_Load()
                                  QStringLiteral(" Please wait while the Track Grid Screen is loading..."));
     resizeTwips(9000, 6405);
     CenterForm(this);
-    layouts().take(TrackGridReads::query(false), TrackGridReads::query(true));
+    layouts().take(TrackGrid::query(false), TrackGrid::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
     const Outcome read = requery();

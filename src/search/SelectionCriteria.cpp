@@ -37,21 +37,25 @@ QVariant firstDay(const QString &text, int monthsLater)
 
 } // namespace
 
-SearchReads::MonthTerm span(const QString &op, const QString &from, const QString &to)
+QList<SearchReads::Term> span(const QString &column, const QString &op, const QString &from, const QString &to)
 {
+    const auto between = [&column](const QVariant &first, const QVariant &before) {
+        return QList<SearchReads::Term>{{column, SearchReads::Match::From, first},
+                                        {column, SearchReads::Match::Before, before}};
+    };
     if (TrimBlanks(from).isEmpty())
         return {};
     if (op == DateOperator::kBetween) {
         if (TrimBlanks(to).isEmpty())
             return {};
-        return {firstDay(from, 0), firstDay(to, 1)};
+        return between(firstDay(from, 0), firstDay(to, 1));
     }
     if (op == DateOperator::kEqual)
-        return {firstDay(from, 0), firstDay(from, 1)};
+        return between(firstDay(from, 0), firstDay(from, 1));
     if (op == DateOperator::kAfter)
-        return {firstDay(from, 1), std::nullopt};
+        return {{column, SearchReads::Match::From, firstDay(from, 1)}};
     if (op == DateOperator::kBefore)
-        return {std::nullopt, firstDay(from, 0)};
+        return {{column, SearchReads::Match::Before, firstDay(from, 0)}};
     return {};
 }
 
@@ -61,94 +65,77 @@ using namespace SearchReads;
 
 namespace {
 
-// The wildcard pattern of a text criterion, or nothing when it does not take part.
-std::optional<QString> textPattern(const TextCriterion &c)
+// The wildcard pattern of typed text and its operator, or nothing when it does not take part.
+std::optional<QString> textPattern(const QString &text, const QString &op)
 {
-    const QString value = TrimBlanks(c.text);
+    const QString value = TrimBlanks(text);
     if (value.isEmpty())
         return std::nullopt;
-    if (c.op == TextOperator::kBeginsWith)
+    if (op == TextOperator::kBeginsWith)
         return value + u'*';
-    if (c.op == TextOperator::kContains)
+    if (op == TextOperator::kContains)
         return u'*' + value + u'*';
-    if (c.op == TextOperator::kEndsWith)
+    if (op == TextOperator::kEndsWith)
         return u'*' + value;
     return std::nullopt;
 }
 
-// A whole name from a list; "(none)" and an empty list text choose nothing.
-std::optional<QString> choice(const QString &name)
-{
-    if (name == kNoChoice || TrimBlanks(name).isEmpty())
-        return std::nullopt;
-    return name;
-}
-
 // The comparison an operator word stands for, given the words for "greater", "equal" and
 // "smaller" in that order; none for any other word (an emptied or partial list).
-std::optional<ChartTerm> position(const PositionCriterion &c, const QString &greater, const QString &equal,
-                                  const QString &smaller)
+std::optional<Term> position(const Given &g)
 {
-    const QString digits = TrimBlanks(c.text);
-    if (digits.isEmpty())
+    const QString digits = TrimBlanks(g.text);
+    if (digits.isEmpty() || g.operators.size() != 3)
         return std::nullopt;
-    ChartTerm term{ChartTerm::Equal, QVariant()};
-    if (c.op == greater)
-        term.compare = ChartTerm::Greater;
-    else if (c.op == smaller)
-        term.compare = ChartTerm::Smaller;
-    else if (c.op != equal)
+    Term term{g.column, Match::Equal, QVariant()};
+    if (g.op == g.operators[0])
+        term.match = Match::Greater;
+    else if (g.op == g.operators[2])
+        term.match = Match::Smaller;
+    else if (g.op != g.operators[1])
         return std::nullopt;
     bool ok = false;
     const qint64 number = digits.toLongLong(&ok);
     // Text that is no number (pasted past the key filter) matches no record.
     if (ok)
-        term.position = number;
+        term.value = number;
     return term;
 }
 
-MonthTerm months(const ChartDateCriterion &c) { return ChartMonth::span(c.op, c.from, c.to); }
+// The terms of one criterion: none when it takes no part.
+QList<Term> termsOf(const Given &g)
+{
+    const auto pattern = [&g](const std::optional<QString> &p, Match match) {
+        return p ? QList<Term>{{g.column, match, *p}} : QList<Term>{};
+    };
+    switch (g.reading) {
+    case Reading::Text: return pattern(textPattern(g.text, g.op), Match::Pattern);
+    case Reading::TextInOrder: return pattern(textPattern(g.text, g.op), Match::PatternInOrder);
+    case Reading::BeginsWith: return pattern(textPattern(g.text, TextOperator::kBeginsWith), Match::Pattern);
+    case Reading::Choice:
+        if (g.text == kNoChoice || TrimBlanks(g.text).isEmpty())
+            return {};
+        return {{g.column, Match::Whole, g.text}};
+    case Reading::ChoiceOrBlanks:
+        if (g.text == kNoChoice || g.text.isEmpty())
+            return {};
+        return {{g.column, Match::Whole, g.text}};
+    case Reading::Flag: return g.ticked ? QList<Term>{{g.column, Match::OnLoan}} : QList<Term>{};
+    case Reading::Position: {
+        const std::optional<Term> term = position(g);
+        return term ? QList<Term>{*term} : QList<Term>{};
+    }
+    case Reading::Months: return ChartMonth::span(g.column, g.op, g.text, g.to);
+    }
+    return {};
+}
 
 } // namespace
 
-SqlCriteria albumSelectionCriteria(const AlbumSelection &s)
+SqlCriteria selectionCriteria(const QString &table, const QList<Given> &given)
 {
-    AlbumTerms terms;
-    terms.title = textPattern(s.title);
-    terms.artist = textPattern(s.artist);
-    // Unlike the medium, a category of blanks still takes part (and matches nothing).
-    if (s.category != kNoChoice && !s.category.isEmpty())
-        terms.category = s.category;
-    terms.medium = choice(s.medium);
-    terms.label = textPattern(s.label);
-    terms.producer = textPattern(s.producer);
-    terms.engineer = textPattern(s.engineer);
-    terms.location = textPattern({s.location, TextOperator::kBeginsWith});
-    terms.onLoan = s.onLoan;
-    // A "lower" chart position is a greater number.
-    terms.chart = position(s.position, QStringLiteral("Is lower than"), QStringLiteral("Is equal to"),
-                           QStringLiteral("Is higher than"));
-    terms.chartDate = months(s.chartDate);
-    return albumCriteria(terms);
-}
-
-SqlCriteria trackSelectionCriteria(const TrackSelection &s)
-{
-    TrackTerms terms;
-    terms.title = textPattern(s.title);
-    terms.artist = textPattern(s.artist);
-    terms.chart = position(s.position, QStringLiteral("Is greater than"), QStringLiteral("Is equal to"),
-                           QStringLiteral("Is less than"));
-    terms.chartDate = months(s.chartDate);
-    return trackCriteria(terms);
-}
-
-SqlCriteria artistSelectionCriteria(const ArtistSelection &s)
-{
-    ArtistTerms terms;
-    terms.artist = textPattern(s.artist);
-    terms.role = textPattern(s.role);
-    terms.category = choice(s.category);
-    terms.definition = textPattern(s.definition);
-    return artistCriteria(terms);
+    QList<Term> terms;
+    for (const Given &g : given)
+        terms += termsOf(g);
+    return criteria(table, terms);
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -27,7 +28,8 @@ std::optional<QString> toIso(const QString &text);
 // second; after a month starts with the next month; before a month ends before its first
 // day. No bound for any other operator, for an empty from text, and for "between" without
 // a to text. A text that is no month and year bounds by a null, which no stored date meets.
-SearchReads::MonthTerm span(const QString &op, const QString &from, const QString &to);
+// The bounds come as terms on the column.
+QList<SearchReads::Term> span(const QString &column, const QString &op, const QString &from, const QString &to);
 
 } // namespace ChartMonth
 
@@ -46,20 +48,6 @@ inline const QString kEqual = QStringLiteral("Is equal to");
 inline const QString kBefore = QStringLiteral("Is before");
 } // namespace DateOperator
 
-// A text criterion as the user typed it and its operator, read from a dialog.
-struct TextCriterion
-{
-    QString text;
-    QString op;
-};
-
-// A chart position and its operator; the operator words differ between the dialogs.
-struct PositionCriterion
-{
-    QString text;
-    QString op;
-};
-
 struct ChartDateCriterion
 {
     QString op;
@@ -67,36 +55,37 @@ struct ChartDateCriterion
     QString to;
 };
 
-struct AlbumSelection
-{
-    TextCriterion title, artist, label, producer, engineer;
-    QString category; // "(none)" for no category
-    QString medium;   // "(none)" for no medium
-    QString location;
-    bool onLoan = false;
-    PositionCriterion position; // "Is lower than", "Is equal to", "Is higher than"
-    ChartDateCriterion chartDate;
-};
-
-struct TrackSelection
-{
-    TextCriterion title, artist;
-    PositionCriterion position; // "Is greater than", "Is equal to", "Is less than"
-    ChartDateCriterion chartDate;
-};
-
-struct ArtistSelection
-{
-    TextCriterion artist, role, definition;
-    QString category; // "(none)" for no category
-};
-
 inline const QString kNoChoice = QStringLiteral("(none)");
 
-// The conditions in the order the grids apply them. A text criterion takes part when its
-// text, trimmed, is not empty and its operator is one of the three (a wildcard pattern,
-// matched by jetlike, within the range of the field's values its leading characters
-// bound, if they do); a category or medium is compared whole, without wildcards.
-SqlCriteria albumSelectionCriteria(const AlbumSelection &selection);
-SqlCriteria trackSelectionCriteria(const TrackSelection &selection);
-SqlCriteria artistSelectionCriteria(const ArtistSelection &selection);
+// How a dialog's criterion reads what the user gave.
+enum class Reading {
+    // Text and one of the three text operators: a wildcard pattern that takes part when the
+    // text, trimmed, is not empty and the operator is one of the three.
+    Text,
+    // The same, its range read in the column's order (a large table's column by which its
+    // grid may order).
+    TextInOrder,
+    BeginsWith,     // text that is always the beginning of the value, without an operator
+    Choice,         // a name chosen from a list, compared whole; "(none)" or blanks choose nothing
+    ChoiceOrBlanks, // the same, but a name of blanks still takes part (and matches nothing)
+    Flag,           // a box ticked: the album is on loan
+    Position,       // a chart position and the comparison its operator stands for
+    Months,         // a chart date or range of dates, as ChartMonth::span reads it
+};
+
+// One criterion as a dialog reads it.
+struct Given
+{
+    QString column;
+    Reading reading;
+    QString text = {}; // typed, or the name chosen
+    QString op = {};   // the operator list's text
+    QString to = {};   // the second month of a range
+    bool ticked = false;
+    // A position's operator words for a greater, an equal and a smaller number, in that order.
+    QStringList operators = {};
+};
+
+// The conditions of the criteria that take part, in their order, over the table's columns.
+// Every value the user gave is bound.
+SqlCriteria selectionCriteria(const QString &table, const QList<Given> &given);

@@ -7,6 +7,7 @@
 #include "platform/forms/Controls.h"
 #include "stores/Tables.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +41,79 @@ SelectionDialog::SelectionDialog(const char *name, const Layout &layout)
     setCancelButton(cmdClose, CancelCaption::Cancelled);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+SelectionDialog::Parts SelectionDialog::build(const CriterionSpec &c)
+{
+    const QString caption = QString::fromLatin1(c.caption);
+    const QString tip = QString::fromLatin1(c.tip);
+    Parts made;
+    switch (c.reading) {
+    case Reading::Text:
+    case Reading::TextInOrder:
+        made.how = addTextRow(c.listName, c.boxName, made.box, c.label, caption, tip, c.row);
+        break;
+    case Reading::Choice:
+    case Reading::ChoiceOrBlanks:
+        addCaption(c.label, caption, c.at.top);
+        made.how = SearchControls::typeAhead(Frame1, c.listName, tip, c.at.left, c.at.top, c.at.width);
+        made.how->setNextControl(cmdOK);
+        break;
+    case Reading::BeginsWith:
+        addCaption(c.label, caption, c.at.top);
+        made.box = addCriteriaBox(c.boxName, tip, c.at.left, c.at.top, c.at.width, 20);
+        break;
+    case Reading::Flag:
+        made.tick = new QCheckBox(caption, Frame1);
+        made.tick->setObjectName(QString::fromLatin1(c.boxName));
+        made.tick->setToolTip(tip);
+        place(made.tick, c.at.left, c.at.top, c.at.width, 195);
+        break;
+    case Reading::Position:
+        made.box = addPositionRow(c.label, c.row.listLeft, c.row.boxLeft, c.row.top, *c.operators, made.how);
+        break;
+    case Reading::Months:
+        m_chartDate = addChartDateRow(c.label, c.andLabel, c.dates, made.how, made.box, made.to);
+        break;
+    }
+    return made;
+}
+
+Given SelectionDialog::given(const CriterionSpec &c, const Parts &parts)
+{
+    Given g{*c.column, c.reading};
+    const bool named = c.reading == Reading::Choice || c.reading == Reading::ChoiceOrBlanks;
+    if (parts.how)
+        (named ? g.text : g.op) = parts.how->currentText();
+    if (parts.box)
+        g.text = parts.box->text();
+    if (parts.to)
+        g.to = parts.to->text();
+    if (parts.tick)
+        g.ticked = parts.tick->isChecked();
+    if (c.operators)
+        g.operators = *c.operators;
+    return g;
+}
+
+void SelectionDialog::clear(const CriterionSpec &c, const Parts &parts)
+{
+    if (c.reading == Reading::Months) {
+        m_chartDate->clear();
+        return;
+    }
+    if (parts.box)
+        parts.box->clear();
+    if (parts.how)
+        SearchControls::selectFirst(parts.how);
+    if (parts.tick)
+        parts.tick->setChecked(false);
+}
+
+void SelectionDialog::cmdOK_Click()
+{
+    if (!m_chartDate || m_chartDate->check())
+        answered();
 }
 
 QLabel *&SelectionDialog::labelSlot(int index)

@@ -15,8 +15,39 @@
 
 namespace {
 
+namespace Col = Column::Albums;
+using D = frmAlbumSelect;
+using R = Reading;
+
+// "Lower" in the charts is a greater number.
 const QStringList kPositionOperators{QStringLiteral("Is lower than"), QStringLiteral("Is equal to"),
                                      QStringLiteral("Is higher than")};
+
+using Row = Criterion<D>;
+
+// In the order they are made, and the order the grid applies them in.
+const Row kCriteria[] = {
+    Row::text(R::TextInOrder, &Col::Title, "Title", "Title", 0, {1650, 3450, 480}, "cboTitleCriteria",
+              &D::cboTitleCriteria, "txtTitle", &D::txtTitle),
+    Row::text(R::TextInOrder, &Col::Artist, "Artist", "Artist", 1, {1650, 3450, 840}, "cboArtistCriteria",
+              &D::cboArtistCriteria, "txtArtist", &D::txtArtist),
+    Row::choice(R::ChoiceOrBlanks, &Col::Category, "Category Is", " Criteria for Category Selection ", 4, {1650, 1200},
+                "cboCats", &D::cboCats),
+    Row::choice(R::Choice, &Col::Medium, "Medium Is", " Criteria for Medium Selection ", 2, {1650, 1560}, "cboMedium",
+                &D::cboMedium),
+    Row::text(R::Text, &Col::Label, "Label", "Label", 3, {1650, 3450, 1920}, "cboLabelCriteria", &D::cboLabelCriteria,
+              "txtLabel", &D::txtLabel),
+    Row::text(R::Text, &Col::Producer, "Producer", "Producer", 5, {1650, 3450, 2325}, "cboProducerCriteria",
+              &D::cboProducerCriteria, "txtProducer", &D::txtProducer),
+    Row::text(R::Text, &Col::Engineer, "Engineer", "Engineer", 6, {1650, 3450, 2700, 2715}, "cboEngineerCriteria",
+              &D::cboEngineerCriteria, "txtEngineer", &D::txtEngineer),
+    Row::beginsWith(&Col::Location, "Place of Storage is", " Criteria for Location Selection ", 7, {1650, 3075},
+                    "txtLocation", &D::txtLocation),
+    Row::flag(&Col::Loan, "Is on Loan", " Check to Select Albums on Loan ", {4680, 3195, 1215}, "chkLoan", &D::chkLoan),
+    Row::position(&Col::Chart, 9, {1650, 3450, 3450}, &kPositionOperators, &D::cboPosition, &D::txtPosition),
+    Row::months(&Col::ChartDate, 10, 8, {3825, 1650, 3450, 4275, 3900, 4650}, &D::cboDate, &D::txtChartDate,
+                &D::txtChartDateTo),
+};
 
 } // namespace
 
@@ -32,7 +63,7 @@ frmAlbumSelect::frmAlbumSelect()
                               .labelsEndAt = 1515,
                               .labelDrop = 75})
 {
-    buildRows();
+    build<D>(*this, kCriteria);
     setTabStops({cmdCancel,
                  cmdOK,
                  cmdClose,
@@ -57,37 +88,6 @@ frmAlbumSelect::frmAlbumSelect()
                  txtChartDateTo});
 }
 
-void frmAlbumSelect::buildRows()
-{
-    using namespace SearchControls;
-    cboTitleCriteria = addTextRow("cboTitleCriteria", "txtTitle", txtTitle, 0, QStringLiteral("Title"),
-                                  QStringLiteral("Title"), {1650, 3450, 480});
-    cboArtistCriteria = addTextRow("cboArtistCriteria", "txtArtist", txtArtist, 1, QStringLiteral("Artist"),
-                                   QStringLiteral("Artist"), {1650, 3450, 840});
-    addCaption(4, QStringLiteral("Category Is"), 1200);
-    cboCats = typeAhead(Frame1, "cboCats", QStringLiteral(" Criteria for Category Selection "), 1650, 1200, 2415);
-    cboCats->setNextControl(cmdOK);
-    addCaption(2, QStringLiteral("Medium Is"), 1560);
-    cboMedium = typeAhead(Frame1, "cboMedium", QStringLiteral(" Criteria for Medium Selection "), 1650, 1560, 2415);
-    cboMedium->setNextControl(cmdOK);
-    cboLabelCriteria = addTextRow("cboLabelCriteria", "txtLabel", txtLabel, 3, QStringLiteral("Label"),
-                                  QStringLiteral("Label"), {1650, 3450, 1920});
-    cboProducerCriteria = addTextRow("cboProducerCriteria", "txtProducer", txtProducer, 5, QStringLiteral("Producer"),
-                                     QStringLiteral("Producer"), {1650, 3450, 2325});
-    cboEngineerCriteria = addTextRow("cboEngineerCriteria", "txtEngineer", txtEngineer, 6, QStringLiteral("Engineer"),
-                                     QStringLiteral("Engineer"), {1650, 3450, 2700, 2715});
-    addCaption(7, QStringLiteral("Place of Storage is"), 3075);
-    txtLocation = addCriteriaBox("txtLocation", QStringLiteral(" Criteria for Location Selection "), 1650, 3075, 2415,
-                                 20);
-    chkLoan = new QCheckBox(QStringLiteral("Is on Loan"), Frame1);
-    chkLoan->setObjectName(QStringLiteral("chkLoan"));
-    chkLoan->setToolTip(QStringLiteral(" Check to Select Albums on Loan "));
-    place(chkLoan, 4680, 3195, 1215, 195);
-
-    txtPosition = addPositionRow(9, 1650, 3450, 3450, kPositionOperators, cboPosition);
-    m_chartDate = addChartDateRow(10, 8, {3825, 1650, 3450, 4275, 3900, 4650}, cboDate, txtChartDate, txtChartDateTo);
-}
-
 void frmAlbumSelect::Form_Load()
 {
     CenterForm(this);
@@ -106,44 +106,10 @@ Outcome frmAlbumSelect::readNames()
     return {};
 }
 
-QList<TypeAheadCombo *> frmAlbumSelect::lists() const
-{
-    return {cboCats,          cboMedium,           cboTitleCriteria,    cboArtistCriteria,
-            cboLabelCriteria, cboProducerCriteria, cboEngineerCriteria, cboPosition};
-}
-
-void frmAlbumSelect::cmdOK_Click()
-{
-    if (m_chartDate->check())
-        answered();
-}
-
 void frmAlbumSelect::cmdCancel_Click()
 {
-    for (QLineEdit *box : {txtTitle, txtArtist, txtLabel, txtProducer, txtEngineer, txtLocation, txtPosition})
-        box->clear();
-    m_chartDate->clear();
-    for (TypeAheadCombo *list : lists())
-        SearchControls::selectFirst(list);
-    chkLoan->setChecked(false);
+    clear<D>(*this, kCriteria);
     cmdCancel->setFocus(Qt::OtherFocusReason);
 }
 
-AlbumSelection frmAlbumSelect::selection() const
-{
-    AlbumSelection s;
-    s.title = {txtTitle->text(), cboTitleCriteria->currentText()};
-    s.artist = {txtArtist->text(), cboArtistCriteria->currentText()};
-    s.category = cboCats->currentText();
-    s.medium = cboMedium->currentText();
-    s.label = {txtLabel->text(), cboLabelCriteria->currentText()};
-    s.producer = {txtProducer->text(), cboProducerCriteria->currentText()};
-    s.engineer = {txtEngineer->text(), cboEngineerCriteria->currentText()};
-    s.location = txtLocation->text();
-    s.onLoan = chkLoan->isChecked();
-    s.position = {txtPosition->text(), cboPosition->currentText()};
-    s.chartDate = m_chartDate->criterion();
-    return s;
-}
-
-SqlCriteria frmAlbumSelect::criteria() const { return albumSelectionCriteria(selection()); }
+SqlCriteria frmAlbumSelect::criteria() const { return selectionCriteria(Table::Albums, given<D>(*this, kCriteria)); }

@@ -2,7 +2,6 @@
 
 #include "SelectionDialog.h"
 
-class ChartDateGroup;
 class QCheckBox;
 
 // The album grid's selection dialog: text criteria with an operator for title, artist,
@@ -36,7 +35,6 @@ public:
     QLineEdit *txtChartDate = nullptr;
     QLineEdit *txtChartDateTo = nullptr;
 
-    AlbumSelection selection() const;
     SqlCriteria criteria() const override;
     void serve(const AlbumSelectionRequest &) override {}
     std::optional<SqlCriteria> answer() const override { return criteria(); }
@@ -44,12 +42,5 @@ public:
 protected:
     void Form_Load() override;
     Outcome readNames() override;
-    void cmdOK_Click() override;
     void cmdCancel_Click() override;
-
-private:
-    void buildRows();
-    QList<TypeAheadCombo *> lists() const;
-
-    ChartDateGroup *m_chartDate = nullptr;
 };

@@ -10,6 +10,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+namespace Col = Column::Artists;
+using D = frmArtistSelect;
+using R = Reading;
+
+using Row = Criterion<D>;
+
+// In the order they are made, and the order the grid applies them in. The table is small
+// enough to pass over: its texts need no range read in order.
+const Row kCriteria[] = {
+    Row::text(R::Text, &Col::Artist, "Artist", "Artist", 0, {1920, 3720, 480}, "cboArtistCriteria",
+              &D::cboArtistCriteria, "txtArtist", &D::txtArtist),
+    Row::text(R::Text, &Col::PrimaryRole, "Primary Role", "Role", 1, {1920, 3720, 840}, "cboRoleCriteria",
+              &D::cboRoleCriteria, "txtRole", &D::txtRole),
+    Row::choice(R::Choice, &Col::PrimaryCategory, "Primary Category Is", " Parameter for Category Selection ", 2,
+                {1920, 1200}, "cboCats", &D::cboCats),
+    Row::text(R::Text, &Col::Definition, "Definition", "Definition", 3, {1920, 3750, 1560}, "cboDefinitionCriteria",
+              &D::cboDefinitionCriteria, "txtDefinition", &D::txtDefinition),
+};
+
+} // namespace
+
 frmArtistSelect::frmArtistSelect()
     : SelectionDialog(kName, {.caption = QStringLiteral(" Artists Selection Screen"),
                               .clientWidth = 6585,
@@ -22,16 +45,7 @@ frmArtistSelect::frmArtistSelect()
                               .labelsEndAt = 1680,
                               .labelDrop = 0})
 {
-    cboArtistCriteria = addTextRow("cboArtistCriteria", "txtArtist", txtArtist, 0, QStringLiteral("Artist"),
-                                   QStringLiteral("Artist"), {1920, 3720, 480});
-    cboRoleCriteria = addTextRow("cboRoleCriteria", "txtRole", txtRole, 1, QStringLiteral("Primary Role"),
-                                 QStringLiteral("Role"), {1920, 3720, 840});
-    addCaption(2, QStringLiteral("Primary Category Is"), 1200);
-    cboCats = SearchControls::typeAhead(Frame1, "cboCats", QStringLiteral(" Parameter for Category Selection "), 1920,
-                                        1200, 2415);
-    cboCats->setNextControl(cmdOK);
-    cboDefinitionCriteria = addTextRow("cboDefinitionCriteria", "txtDefinition", txtDefinition, 3,
-                                       QStringLiteral("Definition"), QStringLiteral("Definition"), {1920, 3750, 1560});
+    build<D>(*this, kCriteria);
     setTabStops({cmdOK, cmdCancel, cmdClose, cboArtistCriteria, txtArtist, cboRoleCriteria, txtRole, cboCats,
                  cboDefinitionCriteria, txtDefinition});
 }
@@ -51,22 +65,6 @@ Outcome frmArtistSelect::readNames()
     return {};
 }
 
-void frmArtistSelect::cmdCancel_Click()
-{
-    for (QLineEdit *box : {txtArtist, txtRole, txtDefinition})
-        box->clear();
-    for (TypeAheadCombo *list : {cboCats, cboArtistCriteria, cboRoleCriteria, cboDefinitionCriteria})
-        SearchControls::selectFirst(list);
-}
+void frmArtistSelect::cmdCancel_Click() { clear<D>(*this, kCriteria); }
 
-ArtistSelection frmArtistSelect::selection() const
-{
-    ArtistSelection s;
-    s.artist = {txtArtist->text(), cboArtistCriteria->currentText()};
-    s.role = {txtRole->text(), cboRoleCriteria->currentText()};
-    s.definition = {txtDefinition->text(), cboDefinitionCriteria->currentText()};
-    s.category = cboCats->currentText();
-    return s;
-}
-
-SqlCriteria frmArtistSelect::criteria() const { return artistSelectionCriteria(selection()); }
+SqlCriteria frmArtistSelect::criteria() const { return selectionCriteria(Table::Artists, given<D>(*this, kCriteria)); }

@@ -20,7 +20,6 @@ public:
     TypeAheadCombo *cboDefinitionCriteria = nullptr;
     QLineEdit *txtDefinition = nullptr;
 
-    ArtistSelection selection() const;
     SqlCriteria criteria() const override;
     void serve(const ArtistSelectionRequest &) override {}
     std::optional<SqlCriteria> answer() const override { return criteria(); }
@@ -28,6 +27,5 @@ public:
 protected:
     void Form_Load() override;
     Outcome readNames() override;
-    void cmdOK_Click() override { answered(); }
     void cmdCancel_Click() override;
 };

@@ -4,9 +4,34 @@
 #include "SearchControls.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
+#include "stores/Tables.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+namespace Col = Column::Tracks;
+using D = frmTrackSelect;
+using R = Reading;
+
+const QStringList kPositionOperators{QStringLiteral("Is greater than"), QStringLiteral("Is equal to"),
+                                     QStringLiteral("Is less than")};
+
+using Row = Criterion<D>;
+
+// In the order they are made, and the order the grid applies them in.
+const Row kCriteria[] = {
+    Row::text(R::TextInOrder, &Col::Title, "Title", "Title", 0, {1350, 3150, 480}, "cboTitleCriteria",
+              &D::cboTitleCriteria, "txtTitle", &D::txtTitle),
+    Row::text(R::TextInOrder, &Col::Artist, "Artist", "Artist", 1, {1350, 3150, 840}, "cboArtistCriteria",
+              &D::cboArtistCriteria, "txtArtist", &D::txtArtist),
+    Row::position(&Col::Chart, 2, {1350, 3150, 1200}, &kPositionOperators, &D::cboPosition, &D::txtPosition),
+    Row::months(&Col::ChartDate, 3, 4, {1575, 1350, 3150, 3975, 1575, 4425}, &D::cboDate, &D::txtChartDate,
+                &D::txtChartDateTo),
+};
+
+} // namespace
 
 frmTrackSelect::frmTrackSelect()
     : SelectionDialog(kName, {.caption = QStringLiteral(" Tracks Selection Screen"),
@@ -20,45 +45,14 @@ frmTrackSelect::frmTrackSelect()
                               .labelsEndAt = 1275,
                               .labelDrop = 0})
 {
-    cboTitleCriteria = addTextRow("cboTitleCriteria", "txtTitle", txtTitle, 0, QStringLiteral("Title"),
-                                  QStringLiteral("Title"), {1350, 3150, 480});
-    cboArtistCriteria = addTextRow("cboArtistCriteria", "txtArtist", txtArtist, 1, QStringLiteral("Artist"),
-                                   QStringLiteral("Artist"), {1350, 3150, 840});
+    build<D>(*this, kCriteria);
     // Here the two boxes lose the blanks around their text when they are left.
     EntryFields::trimOnLeave(txtTitle);
     EntryFields::trimOnLeave(txtArtist);
-    txtPosition = addPositionRow(
-        2, 1350, 3150, 1200,
-        {QStringLiteral("Is greater than"), QStringLiteral("Is equal to"), QStringLiteral("Is less than")},
-        cboPosition);
-    m_chartDate = addChartDateRow(3, 4, {1575, 1350, 3150, 3975, 1575, 4425}, cboDate, txtChartDate, txtChartDateTo);
     setTabStops({cboTitleCriteria, txtTitle, cboArtistCriteria, txtArtist, cboPosition, txtPosition, cboDate,
                  txtChartDate, cmdOK, cmdCancel, cmdClose, txtChartDateTo});
 }
 
-void frmTrackSelect::cmdOK_Click()
-{
-    if (m_chartDate->check())
-        answered();
-}
+void frmTrackSelect::cmdCancel_Click() { clear<D>(*this, kCriteria); }
 
-void frmTrackSelect::cmdCancel_Click()
-{
-    for (QLineEdit *box : {txtTitle, txtArtist, txtPosition})
-        box->clear();
-    m_chartDate->clear();
-    for (TypeAheadCombo *list : {cboTitleCriteria, cboArtistCriteria, cboPosition})
-        SearchControls::selectFirst(list);
-}
-
-TrackSelection frmTrackSelect::selection() const
-{
-    TrackSelection s;
-    s.title = {txtTitle->text(), cboTitleCriteria->currentText()};
-    s.artist = {txtArtist->text(), cboArtistCriteria->currentText()};
-    s.position = {txtPosition->text(), cboPosition->currentText()};
-    s.chartDate = m_chartDate->criterion();
-    return s;
-}
-
-SqlCriteria frmTrackSelect::criteria() const { return trackSelectionCriteria(selection()); }
+SqlCriteria frmTrackSelect::criteria() const { return selectionCriteria(Table::Tracks, given<D>(*this, kCriteria)); }

@@ -22,15 +22,10 @@ public:
     QLineEdit *txtChartDate = nullptr;
     QLineEdit *txtChartDateTo = nullptr;
 
-    TrackSelection selection() const;
     SqlCriteria criteria() const override;
     void serve(const TrackSelectionRequest &) override {}
     std::optional<SqlCriteria> answer() const override { return criteria(); }
 
 protected:
-    void cmdOK_Click() override;
     void cmdCancel_Click() override;
-
-private:
-    ChartDateGroup *m_chartDate = nullptr;
 };

@@ -22,66 +22,35 @@ QList<Shown> plain(const QStringList &columns)
 
 } // namespace
 
-GridQuery AlbumGridReads::query(bool week)
+GridQuery AlbumGridReads::query(QList<GridQuery::Column> columns)
 {
-    // The chart's date, or its week and year, in the same place.
-    const auto layout = [](const QStringList &chart) {
-        return GridQuery{
-            .table = Table::Albums,
-            .columns = plain(QStringList{AlbumCol::ID, AlbumCol::Loan, AlbumCol::Title, AlbumCol::Artist,
-                                         AlbumCol::Category, AlbumCol::Medium, AlbumCol::Chart}
-                             + chart
-                             + QStringList{AlbumCol::Sound, AlbumCol::Video, AlbumCol::CatalogNumber,
-                                           AlbumCol::Condition, AlbumCol::Rating, AlbumCol::ReplacementCost,
-                                           AlbumCol::Label, AlbumCol::YearReleased, AlbumCol::CountryReleased,
-                                           AlbumCol::Location}),
-            .order = {{AlbumCol::Title}}};
-    };
-    static const GridQuery date = layout({AlbumCol::ChartDate});
-    static const GridQuery weekly = layout({AlbumCol::ChartWeek, AlbumCol::ChartYear});
-    return week ? weekly : date;
+    return {.table = Table::Albums, .columns = std::move(columns), .order = {{AlbumCol::Title}}};
 }
 
-Result<Rows> AlbumGridReads::tracks(const QVariant &album, bool alphabetical) const
+Result<Rows> AlbumGridReads::tracks(const QVariant &album, const QStringList &columns, bool alphabetical) const
 {
-    static const QString base = QStringLiteral("SELECT ")
-                                + StoreRows::list({Col::Title, Col::Artist, Col::RecordedAs, Col::Position, Col::Side,
-                                                   Col::Minutes, Col::Seconds, Col::ID})
-                                + QStringLiteral(" FROM ") + Table::Tracks + QStringLiteral(" WHERE ") + Col::Album
-                                + QStringLiteral(" = ?");
-    static const QString byTitle = base + GridReads::orderBy(Col::Title);
-    static const QString bySide = base + GridReads::orderBy({{Col::Side}, {Col::Position}});
-    return m_db.query(alphabetical ? byTitle : bySide, {album});
+    const QString order = alphabetical ? GridReads::orderBy(Col::Title)
+                                       : GridReads::orderBy({{Col::Side}, {Col::Position}});
+    return m_db.query(QStringLiteral("SELECT ") + StoreRows::list(columns + QStringList{Col::ID})
+                          + QStringLiteral(" FROM ") + Table::Tracks + QStringLiteral(" WHERE ") + Col::Album
+                          + QStringLiteral(" = ?") + order,
+                      {album});
 }
 
 namespace ArtistGridReads {
 
-GridQuery query()
+GridQuery query(QList<GridQuery::Column> columns)
 {
-    static const GridQuery q{.table = Table::Artists,
-                             .columns = plain({ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
-                                               ArtistCol::PrimaryCategory, ArtistCol::Definition, ArtistCol::Photo}),
-                             .order = {{ArtistCol::Artist}}};
-    return q;
+    return {.table = Table::Artists, .columns = std::move(columns), .order = {{ArtistCol::Artist}}};
 }
 
 } // namespace ArtistGridReads
 
 namespace TrackGridReads {
 
-GridQuery query(bool week)
+GridQuery query(QList<GridQuery::Column> columns)
 {
-    // The chart's date, or its week and year, in the same place.
-    const auto layout = [](const QStringList &chart) {
-        return GridQuery{.table = Table::Tracks,
-                         .columns = plain(QStringList{Col::Title, Col::Artist, Col::Chart} + chart
-                                          + QStringList{Col::RecordedAs, Col::AlbumTitle, Col::Side, Col::Position,
-                                                        Col::Minutes, Col::Seconds, Attached::Video, Attached::Sound}),
-                         .order = {{Col::Title}}};
-    };
-    static const GridQuery date = layout({Col::ChartDate});
-    static const GridQuery weekly = layout({Col::ChartWeek, Col::ChartYear});
-    return week ? weekly : date;
+    return {.table = Table::Tracks, .columns = std::move(columns), .order = {{Col::Title}}};
 }
 
 } // namespace TrackGridReads

@@ -10,7 +10,8 @@
 #include <QVariant>
 
 // What the grids read: the queries their data controls run, each over the catalogue's own
-// table and column names, and the orders their sorts choose. A selection's condition is
+// table and column names (the columns as each grid lists them), and the orders their sorts
+// choose. A selection's condition is
 // handed in with its values; no other text from outside reaches a statement.
 
 // A column a grid orders by, ascending or not.
@@ -28,27 +29,25 @@ class AlbumGridReads
 public:
     explicit AlbumGridReads(Database db) : m_db(std::move(db)) {}
 
-    // The rows of the chart-date or the chart-week layout, in their first order, without
-    // condition.
-    static GridQuery query(bool week);
+    // The rows of the columns a layout shows, in their first order, without condition.
+    static GridQuery query(QList<GridQuery::Column> columns);
 
-    // The album's tracks, each row carrying its track's ID in the last column: Title,
-    // Artist, RecordedAs, Position, Side, Minutes, Seconds, ID; alphabetical by title, or
-    // by side and position. The engine's error when they could not be read.
-    [[nodiscard]] Result<Rows> tracks(const QVariant &album, bool alphabetical) const;
+    // The album's tracks: each row the columns given, then the track's ID; alphabetical by
+    // title, or by side and position. The engine's error when they could not be read.
+    [[nodiscard]] Result<Rows> tracks(const QVariant &album, const QStringList &columns, bool alphabetical) const;
 
 private:
     Database m_db;
 };
 
-// The artist grid's rows, in their first order.
+// The artist grid's rows of the columns it shows, in their first order.
 namespace ArtistGridReads {
-GridQuery query();
+GridQuery query(QList<GridQuery::Column> columns);
 } // namespace ArtistGridReads
 
-// The track grid's rows, in the chart-date or the chart-week layout, in their first order.
+// The track grid's rows of the columns a layout shows, in their first order.
 namespace TrackGridReads {
-GridQuery query(bool week);
+GridQuery query(QList<GridQuery::Column> columns);
 } // namespace TrackGridReads
 
 // The custom grid's rows: the title and the columns ticked, of every track.

@@ -114,101 +114,37 @@ Rows soundAlike(SoundAlike kind, const QString &code)
 
 namespace {
 
-// The criteria built one condition at a time, in the order they are given.
-class Builder
+// A condition with its values.
+JetCondition compared(const QString &table, const Term &t)
 {
-public:
-    void add(const QString &condition, const QVariantList &values = {})
-    {
-        m_sql.where += (m_sql.where.isEmpty() ? QString() : QStringLiteral(" AND ")) + condition;
-        m_sql.params += values;
+    const auto with = [&t](const char *op) {
+        return JetCondition{QStringLiteral("%1 %2 ?").arg(t.column, QLatin1String(op)), {t.value}};
+    };
+    switch (t.match) {
+    case Match::Pattern: return jetLikeCondition(t.column, t.value.toString());
+    case Match::PatternInOrder: return jetLikeConditionInOrder(table, t.column, t.value.toString());
+    case Match::Whole: return {QStringLiteral("%1 = ? COLLATE NOCASE").arg(t.column), {t.value}};
+    case Match::OnLoan: return {LoanStore::onLoanCondition(), {}};
+    case Match::Greater: return with(">");
+    case Match::Equal: return with("=");
+    case Match::Smaller: return with("<");
+    case Match::From: return with(">=");
+    case Match::Before: return with("<");
     }
-    explicit Builder(QString table) : m_table(std::move(table)) {}
-
-    // A pattern that begins with plain characters finds its rows in a range of the column's
-    // index (where it has one); the pattern itself is then tested on the rows of that range
-    // alone.
-    void matching(const QString &column, const std::optional<QString> &pattern)
-    {
-        if (!pattern)
-            return;
-        const JetCondition condition = jetLikeCondition(column, *pattern);
-        add(condition.sql, condition.values);
-    }
-    // The same on a column of a large table with an index of its own, by which its grid may
-    // order: its range is one the engine reads in the column's order, also where the
-    // pattern's first letter has several spellings.
-    void matchingIndexed(const QString &column, const std::optional<QString> &pattern)
-    {
-        if (!pattern)
-            return;
-        const JetCondition condition = jetLikeConditionInOrder(m_table, column, *pattern);
-        add(condition.sql, condition.values);
-    }
-    void whole(const QString &column, const std::optional<QString> &name)
-    {
-        if (name)
-            add(QStringLiteral("%1 = ? COLLATE NOCASE").arg(column), {*name});
-    }
-    void chart(const QString &column, const std::optional<ChartTerm> &term)
-    {
-        if (!term)
-            return;
-        const char *compare = term->compare == ChartTerm::Greater ? ">" : term->compare == ChartTerm::Equal ? "=" : "<";
-        add(QStringLiteral("%1 %2 ?").arg(column, QLatin1String(compare)), {term->position});
-    }
-    void months(const QString &column, const MonthTerm &term)
-    {
-        if (term.from)
-            add(QStringLiteral("%1 >= ?").arg(column), {*term.from});
-        if (term.before)
-            add(QStringLiteral("%1 < ?").arg(column), {*term.before});
-    }
-    SqlCriteria criteria() const { return m_sql; }
-
-private:
-    QString m_table;
-    SqlCriteria m_sql;
-};
+    return {};
+}
 
 } // namespace
 
-SqlCriteria albumCriteria(const AlbumTerms &terms)
+SqlCriteria criteria(const QString &table, const QList<Term> &terms)
 {
-    Builder b(Table::Albums);
-    b.matchingIndexed(AlbumCol::Title, terms.title);
-    b.matchingIndexed(AlbumCol::Artist, terms.artist);
-    b.whole(AlbumCol::Category, terms.category);
-    b.whole(AlbumCol::Medium, terms.medium);
-    b.matching(AlbumCol::Label, terms.label);
-    b.matching(AlbumCol::Producer, terms.producer);
-    b.matching(AlbumCol::Engineer, terms.engineer);
-    b.matching(AlbumCol::Location, terms.location);
-    if (terms.onLoan)
-        b.add(LoanStore::onLoanCondition());
-    b.chart(AlbumCol::Chart, terms.chart);
-    b.months(AlbumCol::ChartDate, terms.chartDate);
-    return b.criteria();
-}
-
-SqlCriteria trackCriteria(const TrackTerms &terms)
-{
-    Builder b(Table::Tracks);
-    b.matchingIndexed(TrackCol::Title, terms.title);
-    b.matchingIndexed(TrackCol::Artist, terms.artist);
-    b.chart(TrackCol::Chart, terms.chart);
-    b.months(TrackCol::ChartDate, terms.chartDate);
-    return b.criteria();
-}
-
-SqlCriteria artistCriteria(const ArtistTerms &terms)
-{
-    Builder b(Table::Artists);
-    b.matching(ArtistCol::Artist, terms.artist); // a table small enough to pass over
-    b.matching(ArtistCol::PrimaryRole, terms.role);
-    b.whole(ArtistCol::PrimaryCategory, terms.category);
-    b.matching(ArtistCol::Definition, terms.definition);
-    return b.criteria();
+    SqlCriteria sql;
+    for (const Term &t : terms) {
+        const JetCondition condition = compared(table, t);
+        sql.where += (sql.where.isEmpty() ? QString() : QStringLiteral(" AND ")) + condition.sql;
+        sql.params += condition.values;
+    }
+    return sql;
 }
 
 } // namespace SearchReads

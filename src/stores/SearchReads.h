@@ -63,48 +63,34 @@ Rows soundAlike(SoundAlike kind, const QString &code);
 // introduces them) with "?" for every value, and the values in the same order.
 using SqlCriteria = GridQuery::Criteria;
 
-// A chart position compared with a number; a null position matches nothing.
-struct ChartTerm
-{
-    enum Compare { Greater, Equal, Smaller } compare;
-    QVariant position;
+// How a selection's term compares its column with its value.
+enum class Match {
+    // A wildcard pattern, matched by jetlike within the range of the column's values its
+    // leading characters bound, if they do.
+    Pattern,
+    // The same on a column of a large table with an index of its own, by which its grid may
+    // order: its range is one the engine reads in the column's order, also where the
+    // pattern's first letter has several spellings.
+    PatternInOrder,
+    Whole,   // the value whole, case ignored
+    OnLoan,  // the album is lent (the column is the album's loan marker; no value)
+    Greater, // a number compared: a null value matches nothing
+    Equal,
+    Smaller,
+    From,   // a stored date on or after the value (ISO text; null matches nothing)
+    Before, // a stored date before the value
 };
 
-// Chart dates from a first day and before a first day, each bound when given (ISO text; a
-// null value, which no stored date matches, for a text that was no month).
-struct MonthTerm
+// One condition of a selection: the table's column, how it is compared, and the value
+// bound in its place.
+struct Term
 {
-    std::optional<QVariant> from;
-    std::optional<QVariant> before;
+    QString column;
+    Match match;
+    QVariant value = {};
 };
 
-// Each text is a wildcard pattern, matched by jetlike within the range of the column's values
-// its leading characters bound, if they do; a category or medium is compared whole, case
-// ignored. An absent term takes no part. The conditions keep the order of the fields here.
-struct AlbumTerms
-{
-    std::optional<QString> title, artist;
-    std::optional<QString> category, medium;
-    std::optional<QString> label, producer, engineer, location;
-    bool onLoan = false;
-    std::optional<ChartTerm> chart;
-    MonthTerm chartDate;
-};
-struct TrackTerms
-{
-    std::optional<QString> title, artist;
-    std::optional<ChartTerm> chart;
-    MonthTerm chartDate;
-};
-struct ArtistTerms
-{
-    std::optional<QString> artist, role;
-    std::optional<QString> category;
-    std::optional<QString> definition;
-};
-
-SqlCriteria albumCriteria(const AlbumTerms &terms);
-SqlCriteria trackCriteria(const TrackTerms &terms);
-SqlCriteria artistCriteria(const ArtistTerms &terms);
+// The criteria of the terms, in their order, over the table's columns.
+SqlCriteria criteria(const QString &table, const QList<Term> &terms);
 
 } // namespace SearchReads

@@ -215,8 +215,8 @@ private slots:
         p.trigger(QStringLiteral("mnuSort")); // the Data menu reaches the active grid
         QCOMPARE(p.ran[QStringLiteral("frmSort")], 1);
         QCOMPARE(w->OrderByText(), orderBy);
-        QCOMPARE(w->DateGridSql(), AlbumGridReads::query(false).selectText() + orderBy);
-        QCOMPARE(w->WeekGridSql(), AlbumGridReads::query(true).selectText() + orderBy);
+        QCOMPARE(w->DateGridSql(), AlbumGrid::query(false).selectText() + orderBy);
+        QCOMPARE(w->WeekGridSql(), AlbumGrid::query(true).selectText() + orderBy);
         QCOMPARE(titles(w->grdDate).mid(0, first.size()), first);
         QCOMPARE(titles(w->grdWeek), titles(w->grdDate));
         QCOMPARE(marked(w->grdDate), marks);
@@ -342,7 +342,8 @@ private slots:
         w->cmdSelect->click();
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(w->lblTotal->text(), QStringLiteral("(1 Albums)"));
-        QCOMPARE(w->grdDate->textMatrix(1, 4), QStringLiteral("Rock 'n' Roll"));
+        QCOMPARE(w->grdDate->textMatrix(1, w->datDate->gridQuery().columnOf(QStringLiteral("Category"))),
+                 QStringLiteral("Rock 'n' Roll"));
         QCOMPARE(w->WhereParams(), QVariantList{QStringLiteral("Rock 'n' Roll")});
     }
 

@@ -236,7 +236,7 @@ private slots:
         p.trigger(QStringLiteral("mnuSelect"));
         QCOMPARE(names(w->Grid1), QStringList{"Sunflower Bean"});
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (1 Artists)"));
-        QCOMPARE(w->GridSql(), ArtistGridReads::query().selectText()
+        QCOMPARE(w->GridSql(), ArtistGrid::query().selectText()
                                    + QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? "
                                                     "COLLATE NOCASE) OR (Artist >= ? COLLATE NOCASE AND "
                                                     "Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "

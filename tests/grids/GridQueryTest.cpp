@@ -5,6 +5,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
+#include "grids/GridRules.h"
 #include "platform/grid/QueryRowSource.h"
 #include "stores/GridReads.h"
 
@@ -39,19 +40,19 @@ private slots:
         QTest::addColumn<QString>("sql");
         const GridQuery::Criteria byTitle{QStringLiteral("jetlike(Title, ?)"), {QStringLiteral("it's 50%_*")}};
         QTest::newRow("albums by date, selected")
-            << AlbumGridReads::query(false).with(byTitle) << " WHERE jetlike(Title, ?)"
+            << AlbumGrid::query(false).with(byTitle) << " WHERE jetlike(Title, ?)"
             << " ORDER BY Title"
             << "SELECT " + kAlbumColumns.arg("ChartDate") + " FROM Albums WHERE jetlike(Title, ?) ORDER BY Title";
         QTest::newRow("albums by week, sorted down")
-            << AlbumGridReads::query(true).orderedBy({{QStringLiteral("ReplacementCost"), false}}) << ""
+            << AlbumGrid::query(true).orderedBy({{QStringLiteral("ReplacementCost"), false}}) << ""
             << " ORDER BY ReplacementCost Desc"
             << "SELECT " + kAlbumColumns.arg("ChartWeek, ChartYear") + " FROM Albums ORDER BY ReplacementCost Desc";
-        QTest::newRow("artists") << ArtistGridReads::query() << ""
+        QTest::newRow("artists") << ArtistGrid::query() << ""
                                  << " ORDER BY Artist"
                                  << "SELECT Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo FROM Artists "
                                     "ORDER BY Artist";
         QTest::newRow("tracks by week, two conditions")
-            << TrackGridReads::query(true).with({QStringLiteral("Chart < ? AND ChartDate >= ?"), {3, "1999-01-01"}})
+            << TrackGrid::query(true).with({QStringLiteral("Chart < ? AND ChartDate >= ?"), {3, "1999-01-01"}})
             << " WHERE Chart < ? AND ChartDate >= ?"
             << " ORDER BY Title"
             << "SELECT " + kTrackColumns.arg("ChartWeek, ChartYear")
@@ -85,33 +86,52 @@ private slots:
             QVERIFY(!query.sql().contains(value.toString()));
     }
 
+    // A column is found by its name or its heading, at the place where the query lists it.
     void columnsAreFoundByName_data()
     {
         QTest::addColumn<GridQuery>("query");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("column");
-        QTest::newRow("album title") << AlbumGridReads::query(false) << "Title" << 2;
-        QTest::newRow("album date, date layout") << AlbumGridReads::query(false) << "ChartDate" << 7;
-        QTest::newRow("album date, week layout") << AlbumGridReads::query(true) << "ChartDate" << -1;
-        QTest::newRow("album year, week layout") << AlbumGridReads::query(true) << "ChartYear" << 8;
-        QTest::newRow("album location, week layout") << AlbumGridReads::query(true) << "Location" << 18;
-        QTest::newRow("artist aka") << ArtistGridReads::query() << "AKA" << 1;
-        QTest::newRow("track album, week layout") << TrackGridReads::query(true) << "AlbumTitle" << 6;
-        QTest::newRow("custom heading") << CustomGridReads::query() << "Track" << 2;
-        QTest::newRow("custom column under a heading") << CustomGridReads::query() << "Title" << 2;
-        QTest::newRow("custom heading, any case") << CustomGridReads::query() << "week" << 6;
-        QTest::newRow("custom plain column") << CustomGridReads::query() << "ChartDate" << 5;
-        QTest::newRow("custom, a column not ticked")
-            << CustomGridReads::query({QStringLiteral("Side")}) << "Artist" << -1;
-        QTest::newRow("nothing of the kind") << TrackGridReads::query(false) << "Nothing" << -1;
+        QTest::addColumn<QString>("column"); // the column found; empty: none
+        QTest::newRow("album title") << AlbumGrid::query(false) << "Title"
+                                     << "Title";
+        QTest::newRow("album date, date layout") << AlbumGrid::query(false) << "ChartDate"
+                                                 << "ChartDate";
+        QTest::newRow("album date, week layout") << AlbumGrid::query(true) << "ChartDate"
+                                                 << "";
+        QTest::newRow("album year, week layout") << AlbumGrid::query(true) << "ChartYear"
+                                                 << "ChartYear";
+        QTest::newRow("album location, week layout") << AlbumGrid::query(true) << "Location"
+                                                     << "Location";
+        QTest::newRow("artist aka") << ArtistGrid::query() << "AKA"
+                                    << "AKA";
+        QTest::newRow("track album, week layout") << TrackGrid::query(true) << "AlbumTitle"
+                                                  << "AlbumTitle";
+        QTest::newRow("custom heading") << CustomGridReads::query() << "Track"
+                                        << "Title";
+        QTest::newRow("custom column under a heading") << CustomGridReads::query() << "Title"
+                                                       << "Title";
+        QTest::newRow("custom heading, any case") << CustomGridReads::query() << "week"
+                                                  << "ChartWeek";
+        QTest::newRow("custom plain column") << CustomGridReads::query() << "ChartDate"
+                                             << "ChartDate";
+        QTest::newRow("custom, a column not ticked") << CustomGridReads::query({QStringLiteral("Side")}) << "Artist"
+                                                     << "";
+        QTest::newRow("nothing of the kind") << TrackGrid::query(false) << "Nothing"
+                                             << "";
     }
 
     void columnsAreFoundByName()
     {
         QFETCH(GridQuery, query);
         QFETCH(QString, name);
-        QFETCH(int, column);
-        QCOMPARE(query.columnOf(name), column);
+        QFETCH(QString, column);
+        const int at = query.columnOf(name);
+        if (column.isEmpty()) {
+            QCOMPARE(at, -1);
+            return;
+        }
+        QVERIFY(at >= 0);
+        QCOMPARE(query.columns[at].column, column);
     }
 
     // A selection's values with a quote and the pattern characters of LIKE reach the engine
@@ -134,7 +154,7 @@ private slots:
                 (6, 'axb', 'C'), (7, 'ab', 'C');
         )")))
                                 .value();
-        const GridQuery query = AlbumGridReads::query(false).with({QStringLiteral("Title = ?"), {title}});
+        const GridQuery query = AlbumGrid::query(false).with({QStringLiteral("Title = ?"), {title}});
         QVERIFY(!query.sql().contains(title));
         const auto rows = QueryRowSource::open(db, query);
         QVERIFY2(rows.ok(), qPrintable(rows.error().text));

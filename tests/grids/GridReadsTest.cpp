@@ -6,6 +6,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
+#include "grids/GridRules.h"
 #include "stores/GridReads.h"
 
 #include <QTest>
@@ -42,11 +43,11 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         const QStringList albums{"after", "Empty", "Middle"};
         const QStringList tracks{"Alpha", "b-side", "One", "Zulu"};
-        QTest::newRow("albums by date") << AlbumGridReads::query(false).sql() << 2 << albums;
-        QTest::newRow("albums by week") << AlbumGridReads::query(true).sql() << 2 << albums;
-        QTest::newRow("artists") << ArtistGridReads::query().sql() << 0 << QStringList{"abba", "Mo", "Zed"};
-        QTest::newRow("tracks by date") << TrackGridReads::query(false).sql() << 0 << tracks;
-        QTest::newRow("tracks by week") << TrackGridReads::query(true).sql() << 0 << tracks;
+        QTest::newRow("albums by date") << AlbumGrid::query(false).sql() << 2 << albums;
+        QTest::newRow("albums by week") << AlbumGrid::query(true).sql() << 2 << albums;
+        QTest::newRow("artists") << ArtistGrid::query().sql() << 0 << QStringList{"abba", "Mo", "Zed"};
+        QTest::newRow("tracks by date") << TrackGrid::query(false).sql() << 0 << tracks;
+        QTest::newRow("tracks by week") << TrackGrid::query(true).sql() << 0 << tracks;
         QTest::newRow("custom") << CustomGridReads::query().sql() << 2 << QStringList{"One", "b-side", "Zulu", "Alpha"};
         QTest::newRow("custom, columns ticked, sorted")
             << CustomGridReads::query({QStringLiteral("Side"), QStringLiteral("Position")})
@@ -85,12 +86,12 @@ private slots:
         QFETCH(QVariantList, ids);
         TestFolder folder;
         const AlbumGridReads reads(Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value());
-        const Result<Rows> tracks = reads.tracks(1, alphabetical);
+        const Result<Rows> tracks = reads.tracks(1, AlbumGrid::tracksColumns(), alphabetical);
         QVERIFY(tracks.ok());
         QCOMPARE(firstColumn(*tracks), titles);
         QVariantList read;
         for (const QVariantList &row : tracks->rows)
-            read << row.value(7).toInt();
+            read << row.last().toInt(); // the ID, after the columns asked for
         QCOMPARE(read, ids);
     }
 
@@ -101,12 +102,12 @@ private slots:
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("G.mdb"), kRows)).value();
         const AlbumGridReads reads(db);
-        const Result<Rows> none = reads.tracks(3, true);
+        const Result<Rows> none = reads.tracks(3, AlbumGrid::tracksColumns(), true);
         QVERIFY(none.ok());
         QVERIFY(none->isEmpty());
         QVERIFY(takeTableAway(db.path(), QStringLiteral("Tracks")));
         for (bool alphabetical : {true, false}) {
-            const Result<Rows> unreadable = reads.tracks(1, alphabetical);
+            const Result<Rows> unreadable = reads.tracks(1, AlbumGrid::tracksColumns(), alphabetical);
             QVERIFY(!unreadable.ok());
             QVERIFY2(unreadable.error().text.contains(QStringLiteral("Tracks")), qPrintable(unreadable.error().text));
         }

@@ -78,26 +78,105 @@ private slots:
         QCOMPARE(found, marked);
     }
 
+    // In every layout the heading of each column stands over the column it names: the
+    // headings and the statement's columns agree in number and, place by place, in meaning.
+    void everyHeadingStandsOverItsColumn_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("week");
+        QTest::addColumn<QStringList>("headed"); // "column=heading", in no particular order
+        const QStringList albums{"ID=ID",
+                                 "Loan=LM",
+                                 "Title=Album",
+                                 "Artist=Album Artist",
+                                 "Category=Category",
+                                 "Medium=Medium",
+                                 "Chart=Chart",
+                                 "Sound=Snd",
+                                 "Video=Vid",
+                                 "CatalogNumber=Cat. No.",
+                                 "Condition=Condition",
+                                 "Rating=Rating",
+                                 "ReplacementCost=R. Cost",
+                                 "Label=Label",
+                                 "YearReleased=Year",
+                                 "CountryReleased=Country",
+                                 "Location=Location"};
+        const QStringList tracks{"Title=Track",      "Artist=Artist", "Chart=Chart",       "RecordedAs=Recorded As...",
+                                 "AlbumTitle=Album", "Side=Side",     "Position=Position", "Minutes=Mins.",
+                                 "Seconds=Secs.",    "Video=Video",   "Sound=Sound"};
+        QTest::newRow("albums, chart date") << "albums" << false << albums + QStringList{"ChartDate=Date"};
+        QTest::newRow("albums, chart week")
+            << "albums" << true << albums + QStringList{"ChartWeek=Week", "ChartYear=Year"};
+        QTest::newRow("artists") << "artists" << false << QStringList{"Artist=Artist",
+                                                                      "AKA=A.K.A.",
+                                                                      "PrimaryRole=Primary Role",
+                                                                      "PrimaryCategory=Primary Category",
+                                                                      "Definition=Definition",
+                                                                      "Photo=Photo"};
+        QTest::newRow("tracks, chart date") << "tracks" << false << tracks + QStringList{"ChartDate=Date"};
+        QTest::newRow("tracks, chart week")
+            << "tracks" << true << tracks + QStringList{"ChartWeek=Week", "ChartYear=Year"};
+    }
+
+    void everyHeadingStandsOverItsColumn()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, week);
+        QFETCH(QStringList, headed);
+        const bool albums = grid == QLatin1String("albums");
+        const bool artists = grid == QLatin1String("artists");
+        const GridQuery query = albums    ? AlbumGrid::query(week)
+                                : artists ? ArtistGrid::query()
+                                          : TrackGrid::query(week);
+        const GridLayout layout = albums    ? AlbumGrid::layout(week, 600)
+                                  : artists ? ArtistGrid::layout()
+                                            : TrackGrid::layout(week);
+        QHash<QString, QString> headingOf;
+        for (const QString &pair : std::as_const(headed))
+            headingOf.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        QCOMPARE(layout.size(), query.columns.size());
+        QCOMPARE(query.columns.size(), headingOf.size());
+        for (int i = 0; i < layout.size(); ++i) {
+            const QString &column = query.columns[i].column;
+            QVERIFY2(headingOf.contains(column), qPrintable(column));
+            QCOMPARE(layout[i].heading, headingOf.value(column));
+        }
+    }
+
     void searchItemsLookInTheirColumn_data()
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("week");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("column"); // the query's column it looks in
         QTest::addColumn<bool>("exact");
-        QTest::newRow("album id") << "albums" << false << "Album ID" << 0 << true;
-        QTest::newRow("album location, date") << "albums" << false << "Location" << 17 << false;
-        QTest::newRow("album location, week") << "albums" << true << "Location" << 18 << false;
-        QTest::newRow("album chart year") << "albums" << true << "Chart Year" << 8 << false;
-        QTest::newRow("album chart date, week layout") << "albums" << true << "Chart Date" << 0 << true;
-        QTest::newRow("album emptied list") << "albums" << false << "" << 0 << true;
-        QTest::newRow("artist aka") << "artists" << false << "Also Known As..." << 1 << false;
-        QTest::newRow("artist emptied list") << "artists" << false << "" << 0 << false;
-        QTest::newRow("track album, date") << "tracks" << false << "Album" << 5 << false;
-        QTest::newRow("track album, week") << "tracks" << true << "Album" << 6 << false;
-        QTest::newRow("track chart week, date layout") << "tracks" << false << "Chart Week" << 0 << false;
-        QTest::newRow("track chart date, week layout") << "tracks" << true << "Chart Date" << 3 << false;
-        QTest::newRow("track recorded as") << "tracks" << true << "Recorded As..." << 5 << false;
+        QTest::newRow("album id") << "albums" << false << "Album ID"
+                                  << "ID" << true;
+        QTest::newRow("album location, date") << "albums" << false << "Location"
+                                              << "Location" << false;
+        QTest::newRow("album location, week") << "albums" << true << "Location"
+                                              << "Location" << false;
+        QTest::newRow("album chart year") << "albums" << true << "Chart Year"
+                                          << "ChartYear" << false;
+        QTest::newRow("album chart date, week layout") << "albums" << true << "Chart Date"
+                                                       << "ID" << true;
+        QTest::newRow("album emptied list") << "albums" << false << ""
+                                            << "ID" << true;
+        QTest::newRow("artist aka") << "artists" << false << "Also Known As..."
+                                    << "AKA" << false;
+        QTest::newRow("artist emptied list") << "artists" << false << ""
+                                             << "Artist" << false;
+        QTest::newRow("track album, date") << "tracks" << false << "Album"
+                                           << "AlbumTitle" << false;
+        QTest::newRow("track album, week") << "tracks" << true << "Album"
+                                           << "AlbumTitle" << false;
+        QTest::newRow("track chart week, date layout") << "tracks" << false << "Chart Week"
+                                                       << "Title" << false;
+        QTest::newRow("track chart date, week layout") << "tracks" << true << "Chart Date"
+                                                       << "ChartWeek" << false;
+        QTest::newRow("track recorded as") << "tracks" << true << "Recorded As..."
+                                           << "RecordedAs" << false;
     }
 
     void searchItemsLookInTheirColumn()
@@ -105,12 +184,18 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(bool, week);
         QFETCH(QString, item);
-        QFETCH(int, col);
+        QFETCH(QString, column);
         QFETCH(bool, exact);
-        const SearchColumn s = grid == QLatin1String("albums")    ? AlbumGrid::searchColumn(item, week)
-                               : grid == QLatin1String("artists") ? ArtistGrid::searchColumn(item)
-                                                                  : TrackGrid::searchColumn(item, week);
-        QCOMPARE(s.col, col);
+        const bool albums = grid == QLatin1String("albums");
+        const bool artists = grid == QLatin1String("artists");
+        const SearchColumn s = albums    ? AlbumGrid::searchColumn(item, week)
+                               : artists ? ArtistGrid::searchColumn(item)
+                                         : TrackGrid::searchColumn(item, week);
+        const GridQuery query = albums    ? AlbumGrid::query(week)
+                                : artists ? ArtistGrid::query()
+                                          : TrackGrid::query(week);
+        QVERIFY(query.columnOf(column) >= 0);
+        QCOMPARE(s.col, query.columnOf(column));
         QCOMPARE(s.how == GridMatch::Exact, exact);
     }
 
@@ -131,9 +216,9 @@ private slots:
         QFETCH(bool, week);
         const bool albums = grid == QLatin1String("albums");
         const bool artists = grid == QLatin1String("artists");
-        const GridQuery query = albums    ? AlbumGridReads::query(week)
-                                : artists ? ArtistGridReads::query()
-                                          : TrackGridReads::query(week);
+        const GridQuery query = albums    ? AlbumGrid::query(week)
+                                : artists ? ArtistGrid::query()
+                                          : TrackGrid::query(week);
         const QStringList items = albums    ? AlbumGrid::searchItems(week)
                                   : artists ? ArtistGrid::searchItems()
                                             : TrackGrid::searchItems(week);

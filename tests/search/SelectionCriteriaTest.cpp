@@ -31,9 +31,60 @@ const QString kAlbums = QStringLiteral(R"(
         (3, 'Moonlight', 'Drums', 'Rock', NULL);
 )");
 
-TextCriterion text(const QString &value, const QString &op = TextOperator::kBeginsWith) { return {value, op}; }
+using Criteria = QList<Given>;
 
-using Tweak = std::function<void(AlbumSelection &)>;
+const QStringList kAlbumPositions{"Is lower than", "Is equal to", "Is higher than"};
+const QStringList kTrackPositions{"Is greater than", "Is equal to", "Is less than"};
+
+// The album dialog's criteria in its order, each as it reads when nothing is given.
+Criteria albumCriteria()
+{
+    return {{"Title", Reading::TextInOrder},
+            {"Artist", Reading::TextInOrder},
+            {"Category", Reading::ChoiceOrBlanks, kNoChoice},
+            {"Medium", Reading::Choice, kNoChoice},
+            {"Label", Reading::Text},
+            {"Producer", Reading::Text},
+            {"Engineer", Reading::Text},
+            {"Location", Reading::BeginsWith},
+            {"Loan", Reading::Flag},
+            {"Chart", Reading::Position, {}, {}, {}, false, kAlbumPositions},
+            {"ChartDate", Reading::Months}};
+}
+
+Criteria trackCriteria()
+{
+    return {{"Title", Reading::TextInOrder},
+            {"Artist", Reading::TextInOrder},
+            {"Chart", Reading::Position, {}, {}, {}, false, kTrackPositions},
+            {"ChartDate", Reading::Months}};
+}
+
+Criteria artistCriteria()
+{
+    return {{"Artist", Reading::Text},
+            {"PrimaryRole", Reading::Text},
+            {"PrimaryCategory", Reading::Choice, kNoChoice},
+            {"Definition", Reading::Text}};
+}
+
+// The criterion on the column.
+Given &on(Criteria &criteria, const QString &column)
+{
+    for (Given &g : criteria)
+        if (g.column == column)
+            return g;
+    qFatal("no criterion on %s", qPrintable(column));
+}
+
+// Text typed into the criterion on the column, with its operator.
+void type(Criteria &criteria, const QString &column, const QString &text, const QString &op = TextOperator::kBeginsWith)
+{
+    on(criteria, column).text = text;
+    on(criteria, column).op = op;
+}
+
+using Tweak = std::function<void(Criteria &)>;
 
 } // namespace
 
@@ -143,17 +194,17 @@ private slots:
 
     void albumWhereTextHasOnlyPlaceholders()
     {
-        AlbumSelection s;
-        s.category = s.medium = kNoChoice;
-        QVERIFY(albumSelectionCriteria(s).isEmpty());
+        Criteria s = albumCriteria();
+        QVERIFY(selectionCriteria(QStringLiteral("Albums"), s).isEmpty());
 
-        s.title = text(QStringLiteral(" o'b "), TextOperator::kContains);
-        s.artist = text(QStringLiteral("smith"), TextOperator::kEndsWith);
-        s.category = QStringLiteral("Rock");
-        s.onLoan = true;
-        s.position = {QStringLiteral("10"), QStringLiteral("Is lower than")};
-        s.chartDate = {DateOperator::kBetween, QStringLiteral("01/98"), QStringLiteral("06/98")};
-        const SqlCriteria c = albumSelectionCriteria(s);
+        type(s, "Title", QStringLiteral(" o'b "), TextOperator::kContains);
+        type(s, "Artist", QStringLiteral("smith"), TextOperator::kEndsWith);
+        on(s, "Category").text = QStringLiteral("Rock");
+        on(s, "Loan").ticked = true;
+        type(s, "Chart", QStringLiteral("10"), QStringLiteral("Is lower than"));
+        type(s, "ChartDate", QStringLiteral("01/98"), DateOperator::kBetween);
+        on(s, "ChartDate").to = QStringLiteral("06/98");
+        const SqlCriteria c = selectionCriteria(QStringLiteral("Albums"), s);
         QCOMPARE(whereText(c),
                  QStringLiteral(" WHERE jetlike(Title, ?) AND jetlike(Artist, ?) AND Category = ? COLLATE "
                                 "NOCASE AND Loan <> 0 AND Chart > ? AND ChartDate >= ? AND ChartDate < ?"));
@@ -165,45 +216,39 @@ private slots:
     {
         QTest::addColumn<Tweak>("choose");
         QTest::addColumn<QList<qint64>>("expected");
-        using S = AlbumSelection;
+        using S = Criteria;
         const auto row = [](const char *name, Tweak t, QList<qint64> ids) { QTest::newRow(name) << t << ids; };
         row("nothing chosen keeps all", [](S &) {}, {1, 2, 3, 4, 5});
-        row("begins with, any case", [](S &s) { s.title = text(QStringLiteral("blue")); }, {1, 2});
-        row("contains", [](S &s) { s.title = text(QStringLiteral("Blue"), TextOperator::kContains); }, {1, 2, 3});
-        row("ends with", [](S &s) { s.title = text(QStringLiteral("blue"), TextOperator::kEndsWith); }, {3});
-        row("a quote is a character", [](S &s) { s.title = text(QStringLiteral("o'b")); }, {4});
-        row("typed wildcard", [](S &s) { s.artist = text(QStringLiteral("*smith")); }, {2, 4});
-        row("percent is no wildcard", [](S &s) { s.title = text(QStringLiteral("50%"), TextOperator::kContains); },
+        row("begins with, any case", [](S &s) { type(s, "Title", QStringLiteral("blue")); }, {1, 2});
+        row("contains", [](S &s) { type(s, "Title", QStringLiteral("Blue"), TextOperator::kContains); }, {1, 2, 3});
+        row("ends with", [](S &s) { type(s, "Title", QStringLiteral("blue"), TextOperator::kEndsWith); }, {3});
+        row("a quote is a character", [](S &s) { type(s, "Title", QStringLiteral("o'b")); }, {4});
+        row("typed wildcard", [](S &s) { type(s, "Artist", QStringLiteral("*smith")); }, {2, 4});
+        row("percent is no wildcard", [](S &s) { type(s, "Title", QStringLiteral("50%"), TextOperator::kContains); },
             {5});
         row("emptied operator ignores the title",
             [](S &s) {
-                s.title = text(QStringLiteral("Blue"), QString());
-                s.artist = text(QStringLiteral("smith"), TextOperator::kEndsWith);
+                type(s, "Title", QStringLiteral("Blue"), QString());
+                type(s, "Artist", QStringLiteral("smith"), TextOperator::kEndsWith);
             },
             {2, 4});
-        row("category with a quote", [](S &s) { s.category = QStringLiteral("R'n'B"); }, {2});
-        row("category of blanks matches none", [](S &s) { s.category = QStringLiteral("   "); }, {});
-        row("medium whole, any case", [](S &s) { s.medium = QStringLiteral("lp"); }, {1, 4});
-        row("location begins with", [](S &s) { s.location = QStringLiteral(" shelf"); }, {1, 2});
-        row("on loan", [](S &s) { s.onLoan = true; }, {2, 5});
+        row("category with a quote", [](S &s) { on(s, "Category").text = QStringLiteral("R'n'B"); }, {2});
+        row("category of blanks matches none", [](S &s) { on(s, "Category").text = QStringLiteral("   "); }, {});
+        row("medium whole, any case", [](S &s) { on(s, "Medium").text = QStringLiteral("lp"); }, {1, 4});
+        row("location begins with", [](S &s) { on(s, "Location").text = QStringLiteral(" shelf"); }, {1, 2});
+        row("on loan", [](S &s) { on(s, "Loan").ticked = true; }, {2, 5});
         row("lower than 10 is a greater number",
-            [](S &s) {
-                s.position = {QStringLiteral("10"), QStringLiteral("Is lower than")};
-            },
-            {1, 3});
+            [](S &s) { type(s, "Chart", QStringLiteral("10"), QStringLiteral("Is lower than")); }, {1, 3});
         row("higher than 10 is a smaller number",
-            [](S &s) {
-                s.position = {QStringLiteral("10"), QStringLiteral("Is higher than")};
-            },
-            {2});
+            [](S &s) { type(s, "Chart", QStringLiteral("10"), QStringLiteral("Is higher than")); }, {2});
         row("pasted letters match nothing",
-            [](S &s) {
-                s.position = {QStringLiteral("abc"), QStringLiteral("Is equal to")};
-            },
-            {});
+            [](S &s) { type(s, "Chart", QStringLiteral("abc"), QStringLiteral("Is equal to")); }, {});
         // A month and year stands for the whole month.
         const auto date = [](const QString &op, const char *from, const char *to = "") {
-            return Tweak([=](S &s) { s.chartDate = {op, QString::fromLatin1(from), QString::fromLatin1(to)}; });
+            return Tweak([=](S &s) {
+                type(s, "ChartDate", QString::fromLatin1(from), op);
+                on(s, "ChartDate").to = QString::fromLatin1(to);
+            });
         };
         row("between: to the last day of the to month", date(DateOperator::kBetween, "01/98", "06/98"), {2, 3});
         row("between one month", date(DateOperator::kBetween, "06/98", "06/98"), {3});
@@ -222,47 +267,45 @@ private slots:
     {
         QFETCH(Tweak, choose);
         QFETCH(QList<qint64>, expected);
-        AlbumSelection s;
-        s.category = s.medium = kNoChoice;
+        Criteria s = albumCriteria();
         choose(s);
-        QCOMPARE(ids(QStringLiteral("Albums"), albumSelectionCriteria(s)), expected);
+        QCOMPARE(ids(QStringLiteral("Albums"), selectionCriteria(QStringLiteral("Albums"), s)), expected);
     }
 
     void trackAndArtistSelections()
     {
-        TrackSelection t;
-        t.title = text(QStringLiteral("blue"));
-        t.artist = text(QStringLiteral("coltrane"), TextOperator::kContains);
-        t.position = {QStringLiteral("6"), QStringLiteral("Is less than")};
-        t.chartDate = {DateOperator::kEqual, QStringLiteral("03/58"), QString()};
-        QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{});
-        t.chartDate.from = QStringLiteral("02/58"); // charted on the 5th
-        QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
-        t.chartDate.from.clear();
-        QCOMPARE(ids(QStringLiteral("Tracks"), trackSelectionCriteria(t)), QList<qint64>{1});
-        t.position.op = QStringLiteral("Is lower than"); // the album dialog's word means nothing here
+        const auto tracks = [](const Criteria &c) { return selectionCriteria(QStringLiteral("Tracks"), c); };
+        const auto artists = [](const Criteria &c) { return selectionCriteria(QStringLiteral("Artists"), c); };
+        Criteria t = trackCriteria();
+        type(t, "Title", QStringLiteral("blue"));
+        type(t, "Artist", QStringLiteral("coltrane"), TextOperator::kContains);
+        type(t, "Chart", QStringLiteral("6"), QStringLiteral("Is less than"));
+        type(t, "ChartDate", QStringLiteral("03/58"), DateOperator::kEqual);
+        QCOMPARE(ids(QStringLiteral("Tracks"), tracks(t)), QList<qint64>{});
+        on(t, "ChartDate").text = QStringLiteral("02/58"); // charted on the 5th
+        QCOMPARE(ids(QStringLiteral("Tracks"), tracks(t)), QList<qint64>{1});
+        on(t, "ChartDate").text.clear();
+        QCOMPARE(ids(QStringLiteral("Tracks"), tracks(t)), QList<qint64>{1});
+        on(t, "Chart").op = QStringLiteral("Is lower than"); // the album dialog's word means nothing here
         // The title's leading letters also bound it to a range of its index.
-        QCOMPARE(whereText(trackSelectionCriteria(t)),
-                 QStringLiteral(" WHERE Title >= ? COLLATE NOCASE AND Title < ? COLLATE "
-                                "NOCASE AND jetlike(Title, ?) AND jetlike(Artist, ?)"));
+        QCOMPARE(whereText(tracks(t)), QStringLiteral(" WHERE Title >= ? COLLATE NOCASE AND Title < ? COLLATE "
+                                                      "NOCASE AND jetlike(Title, ?) AND jetlike(Artist, ?)"));
 
-        ArtistSelection a;
-        a.category = kNoChoice;
-        a.artist = text(QStringLiteral("Sun"));
-        a.role = text(QStringLiteral("sing"), TextOperator::kContains);
-        QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), (QList<qint64>{1, 2}));
-        a.category = QStringLiteral("rock");
+        Criteria a = artistCriteria();
+        type(a, "Artist", QStringLiteral("Sun"));
+        type(a, "PrimaryRole", QStringLiteral("sing"), TextOperator::kContains);
+        QCOMPARE(ids(QStringLiteral("Artists"), artists(a)), (QList<qint64>{1, 2}));
+        on(a, "PrimaryCategory").text = QStringLiteral("rock");
         // A leading S bounds two ranges: the letter's and the long s's.
-        QCOMPARE(whereText(artistSelectionCriteria(a)),
+        QCOMPARE(whereText(artists(a)),
                  QStringLiteral(" WHERE ((Artist >= ? COLLATE NOCASE AND Artist < ? COLLATE NOCASE) OR (Artist >= ? "
                                 "COLLATE NOCASE AND Artist < ? COLLATE NOCASE)) AND jetlike(Artist, ?) AND "
                                 "jetlike(PrimaryRole, ?) AND PrimaryCategory = ? COLLATE NOCASE"));
-        QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), QList<qint64>{2});
-        a = ArtistSelection{};
-        a.category = kNoChoice;
-        a.role = text(QStringLiteral("Singer's"), TextOperator::kContains);
-        a.definition = text(QStringLiteral("   "));
-        QCOMPARE(ids(QStringLiteral("Artists"), artistSelectionCriteria(a)), QList<qint64>{2});
+        QCOMPARE(ids(QStringLiteral("Artists"), artists(a)), QList<qint64>{2});
+        a = artistCriteria();
+        type(a, "PrimaryRole", QStringLiteral("Singer's"), TextOperator::kContains);
+        type(a, "Definition", QStringLiteral("   "));
+        QCOMPARE(ids(QStringLiteral("Artists"), artists(a)), QList<qint64>{2});
     }
 
     // "Begins with" seeks a range of the field's index: every spelling the pattern matches
@@ -294,9 +337,9 @@ private slots:
                 (16, 'Elan'), (17, '{z}'), (18, 'Aztec'), (19, 'Kelly'), (20, 'A Night');
         )")))
                                 .value();
-        TrackSelection t;
-        t.title = text(typed);
-        const SqlCriteria c = trackSelectionCriteria(t);
+        Criteria t = trackCriteria();
+        type(t, "Title", typed);
+        const SqlCriteria c = selectionCriteria(QStringLiteral("Tracks"), t);
         QList<qint64> found;
         for (const QVariantList &row :
              db.query(QStringLiteral("SELECT ID FROM Tracks%1 ORDER BY ID").arg(whereText(c)), c.params).value().rows)
