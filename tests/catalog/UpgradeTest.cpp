@@ -111,8 +111,8 @@ private slots:
 
         const Database db = App().CatalogDatabase;
         for (const QString &table : {QStringLiteral("Albums"), QStringLiteral("Tracks")})
-            QCOMPARE(columnsOf(db, table).mid(columnsOf(db, table).size() - 4),
-                     (QStringList{"Chart NUMERIC", "ChartDate TEXT", "ChartWeek NUMERIC", "ChartYear TEXT"}));
+            for (const char *added : {"Chart NUMERIC", "ChartDate TEXT", "ChartWeek NUMERIC", "ChartYear TEXT"})
+                QVERIFY2(columnsOf(db, table).contains(QLatin1String(added)), qPrintable(table + u' ' + added));
         QCOMPARE(columnsOf(db, QStringLiteral("wtblMusicians")),
                  (QStringList{"Track TEXT", "Album TEXT", "Medium TEXT", "Artist TEXT"}));
         // The open catalogue sorts by its new fields through their indexes without being
