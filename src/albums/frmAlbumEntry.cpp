@@ -12,7 +12,6 @@
 #include "platform/forms/MessageService.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
-#include "records/DateCalendar.h"
 #include "records/NotesList.h"
 #include "records/RecordRequests.h"
 #include "shell/AlbumGuard.h"
@@ -142,18 +141,9 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
                   {}, Label);
     // The chart boxes, of which one display shows at a time, follow the chart position.
-    m_chart = new EntryFields::ChartBoxes(
-        {new EntryFields::DateField(
-             txtChartDate, {QStringLiteral("Chart Date"),
-                            txtCountry,
-                            [this] { return isEntering(); },
-                            [this] { return frmDate::serves(txtChartDate); },
-                            [this] { openCalendarOn(this, txtChartDate, txtCountry, [this] { return isEntering(); }); },
-                            [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
-                            {}}),
-         lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
-    m_chart->followPosition(txtChart, txtCountry, [this] { return isEntering(); });
-    m_chart->followToggle(cmdWeek);
+    m_chart = buildChartBoxes(
+        {txtChart, txtChartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
+        txtCountry, false);
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;

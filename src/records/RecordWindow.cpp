@@ -322,6 +322,25 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
     }
 }
 
+EntryFields::ChartBoxes *RecordWindow::buildChartBoxes(const ChartControls &chart, QWidget *after, bool onlyWhileAdding)
+{
+    const auto entering = [this, onlyWhileAdding] { return onlyWhileAdding ? isAdding() : isEntering(); };
+    QLineEdit *date = chart.date;
+    auto *boxes = new EntryFields::ChartBoxes(
+        {new EntryFields::DateField(
+             date, {QStringLiteral("Chart Date"),
+                    after,
+                    entering,
+                    [date] { return frmDate::serves(date); },
+                    [this, date, after] { openCalendarOn(this, date, after, [this] { return isEntering(); }); },
+                    [this] { m_controls.groups().add->setFocus(Qt::OtherFocusReason); },
+                    {}}),
+         chart.dateCaption, chart.week, chart.weekCaption, chart.year, chart.yearCaption});
+    boxes->followPosition(chart.position, after, entering);
+    boxes->followToggle(chart.toggle);
+    return boxes;
+}
+
 void RecordWindow::applyState() { setControls({}); }
 
 void RecordWindow::setControls(const std::function<QWidget *()> &focus)

@@ -24,6 +24,10 @@
 #include <optional>
 
 class DataControl;
+class QAbstractButton;
+namespace EntryFields {
+class ChartBoxes;
+}
 
 // The machine every record window runs on: one record at a time, browsed, added, edited,
 // saved, cancelled and deleted the same way whichever window it is and whichever route
@@ -116,6 +120,22 @@ protected:
     using ControlGroups = RecordControls::Groups;
     using Back = RecordEntry::Back;
     void declareControls(const ControlGroups &groups);
+    // The chart boxes of an entry window, each display beside its caption, following the
+    // chart position: Enter goes on from them to `after`, and they open and shut with the
+    // position while a record is entered, or only while one is added (`onlyWhileAdding`).
+    // The toggle turns the display over.
+    struct ChartControls
+    {
+        QLineEdit *position = nullptr;
+        QLineEdit *date = nullptr;
+        QLabel *dateCaption = nullptr;
+        QLineEdit *week = nullptr;
+        QLabel *weekCaption = nullptr;
+        QLineEdit *year = nullptr;
+        QLabel *yearCaption = nullptr;
+        QAbstractButton *toggle = nullptr;
+    };
+    EntryFields::ChartBoxes *buildChartBoxes(const ChartControls &chart, QWidget *after, bool onlyWhileAdding);
     // The window's fields, one row each in Tab order (RecordFields), with its controls:
     // laid out (captions as `style` places them, into `labels`), bound to the data control
     // of what is shown, given their kinds' keys and rules, the mandatory guard and the

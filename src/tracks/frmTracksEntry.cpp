@@ -15,7 +15,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
-#include "records/DateCalendar.h"
 #include "shell/AppState.h"
 #include "shell/MediaRequest.h"
 #include "shell/SharedRoutines.h"
@@ -223,18 +222,9 @@ void frmTracksEntry::makeChartBoxes()
 {
     // One display at a time; the chart position opens and shuts them while adding, and Enter
     // goes from it through the display shown to Save.
-    m_chart = new EntryFields::ChartBoxes(
-        {new EntryFields::DateField(
-             txtChartDate, {QStringLiteral("Chart Date"),
-                            cmdConfirm,
-                            [this] { return isAdding(); },
-                            [this] { return frmDate::serves(txtChartDate); },
-                            [this] { openCalendarOn(this, txtChartDate, cmdConfirm, [this] { return isEntering(); }); },
-                            [this] { cmdAdd->setFocus(Qt::OtherFocusReason); },
-                            {}}),
-         lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear});
-    m_chart->followPosition(txtChart, cmdConfirm, [this] { return isAdding(); });
-    m_chart->followToggle(cmdWeek);
+    m_chart = buildChartBoxes(
+        {txtChart, txtChartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
+        cmdConfirm, true);
 }
 
 // ---- life cycle ----------------------------------------------------------------------
