@@ -71,6 +71,10 @@ protected:
     void dropEntry() override {}
     Result<Deleted> removeShown() override;
     void stateApplied() override;
+    // A loan date's calendar refuses a date after today and an expected back date before
+    // the loan date; browsing, a loan date answers no double-click.
+    void openDateCalendar(QLineEdit *field, QWidget *next) override;
+    void dateClickedWhileBrowsing(QLineEdit *) override {}
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;
 
@@ -81,7 +85,6 @@ private:
     void wireFields();
     void txtOutDate_LostFocus();
     void txtBackDate_LostFocus();
-    void openCalendar(QLineEdit *field, QWidget *next);
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 

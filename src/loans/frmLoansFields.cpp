@@ -41,17 +41,8 @@ void frmLoans::wireFields()
     };
 
     // The date key mask of every date field; the loan dates have leave rules of their own.
-    auto dateField = [this](QLineEdit *field, const char *name, QWidget *next) {
-        EntryFields::DateField::Spec spec;
-        spec.fieldName = QString::fromLatin1(name);
-        spec.next = next;
-        spec.editing = [this] { return isEntering(); };
-        spec.doubleClickWhileEditing = [this, field, next] { openCalendar(field, next); };
-        spec.ownLeaveRule = true;
-        new EntryFields::DateField(field, spec);
-    };
-    dateField(txtOutDate, "Loan Date", txtBackDate);
-    dateField(txtBackDate, "Expected Back Date", cmdConfirm);
+    new EntryFields::DateField(txtOutDate, *this, {QStringLiteral("Loan Date"), txtBackDate, true});
+    new EntryFields::DateField(txtBackDate, *this, {QStringLiteral("Expected Back Date"), cmdConfirm, true});
     ControlEvents::of(txtOutDate)->LostFocus += [this] { txtOutDate_LostFocus(); };
     ControlEvents::of(txtBackDate)->LostFocus += [this] { txtBackDate_LostFocus(); };
 }
@@ -114,7 +105,7 @@ bool frmLoans::settleDates()
            || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
 }
 
-void frmLoans::openCalendar(QLineEdit *field, QWidget *next)
+void frmLoans::openDateCalendar(QLineEdit *field, QWidget *next)
 {
     std::function<QString(const QDate &)> refusal = CalendarRequest::laterThanToday;
     if (field == txtBackDate)

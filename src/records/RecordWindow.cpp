@@ -292,53 +292,49 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
         EntryFields::holdWhole(box, FieldRules::kMoneyLength);
         return;
     case RecordFields::Kind::Year: EntryFields::attachReleaseYear(box, movesOn, entering); return;
-    case RecordFields::Kind::Date: {
-        // A double-click opens the calendar on the field while entering, and passes the
-        // focus on as any click does while browsing.
-        const auto calendar = [this, box, movesOn] {
-            openCalendarOn(this, box, movesOn, [this] { return isEntering(); });
-        };
-        const auto away = [this] {
-            if (QWidget *to = browseFocus())
-                to->setFocus(Qt::OtherFocusReason);
-        };
-        std::function<void()> today;
-        if (field.f2Today)
-            today = [box, movesOn] {
-                box->setText(DateText::toShort(DateText::today()));
-                if (movesOn)
-                    movesOn->setFocus(Qt::TabFocusReason);
-            };
-        // The leave rule waits while the calendar picks the field's date. A field without a
-        // calendar of its own (a chart date, which its window's chart boxes check) waits
-        // unless the calendar is up for a field.
-        std::function<bool()> inCalendar = [box] { return frmDate::serves(box); };
+    case RecordFields::Kind::Date:
+        // A field without a calendar of its own (a chart date, which its window's chart
+        // boxes check) has its leave rule wait unless the calendar is up for a field.
         if (!field.ownCalendar)
-            inCalendar = [] { return !frmDate::servesAField(); };
-        new EntryFields::DateField(box, {field.said, movesOn, entering, inCalendar, calendar, away, today});
+            m_sharedCalendarDates.append(box);
+        new EntryFields::DateField(box, *this, {field.said, movesOn, false, field.f2Today});
         return;
-    }
     case RecordFields::Kind::List: return;
     }
 }
 
 EntryFields::ChartBoxes *RecordWindow::buildChartBoxes(const ChartControls &chart, QWidget *after, bool onlyWhileAdding)
 {
-    const auto entering = [this, onlyWhileAdding] { return onlyWhileAdding ? isAdding() : isEntering(); };
-    QLineEdit *date = chart.date;
+    if (onlyWhileAdding)
+        m_addingOnlyDate = chart.date;
+    const auto entering = [this, date = chart.date] { return entersDate(date); };
     auto *boxes = new EntryFields::ChartBoxes(
-        {new EntryFields::DateField(
-             date, {QStringLiteral("Chart Date"),
-                    after,
-                    entering,
-                    [date] { return frmDate::serves(date); },
-                    [this, date, after] { openCalendarOn(this, date, after, [this] { return isEntering(); }); },
-                    [this] { m_controls.groups().add->setFocus(Qt::OtherFocusReason); },
-                    {}}),
-         chart.dateCaption, chart.week, chart.weekCaption, chart.year, chart.yearCaption});
+        {new EntryFields::DateField(chart.date, *this, {QStringLiteral("Chart Date"), after}), chart.dateCaption,
+         chart.week, chart.weekCaption, chart.year, chart.yearCaption});
     boxes->followPosition(chart.position, after, entering);
     boxes->followToggle(chart.toggle);
     return boxes;
+}
+
+bool RecordWindow::entersDate(const QLineEdit *field) const
+{
+    return field == m_addingOnlyDate ? isAdding() : isEntering();
+}
+
+bool RecordWindow::calendarPicksDate(const QLineEdit *field) const
+{
+    return m_sharedCalendarDates.contains(field) ? !frmDate::servesAField() : frmDate::serves(field);
+}
+
+void RecordWindow::openDateCalendar(QLineEdit *field, QWidget *next)
+{
+    openCalendarOn(this, field, next, [this] { return isEntering(); });
+}
+
+void RecordWindow::dateClickedWhileBrowsing(QLineEdit *)
+{
+    if (QWidget *to = browseFocus())
+        to->setFocus(Qt::OtherFocusReason);
 }
 
 void RecordWindow::applyState() { setControls({}); }

@@ -8,6 +8,7 @@
 #include "ShownRecord.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
+#include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
@@ -25,9 +26,6 @@
 
 class DataControl;
 class QAbstractButton;
-namespace EntryFields {
-class ChartBoxes;
-}
 
 // The machine every record window runs on: one record at a time, browsed, added, edited,
 // saved, cancelled and deleted the same way whichever window it is and whichever route
@@ -57,7 +55,7 @@ class ChartBoxes;
 // below that its records need: how an entry starts, what Save checks, the store that
 // keeps what was typed, what Delete asks. The entry and the record shown reach them
 // through the window's RecordSide.
-class RecordWindow : public Form, public RecordCommands, private RecordSide
+class RecordWindow : public Form, public RecordCommands, private RecordSide, protected EntryFields::DateOwner
 {
     Q_OBJECT
 
@@ -233,6 +231,14 @@ protected:
     // Where a field passes the focus while browsing: the first of the declared browsing
     // focus that is on; by default Add (which passes it on when it is off).
     virtual QWidget *browseFocus() const;
+    // What its date fields ask (EntryFields::DateOwner): a chart date built to follow only
+    // an add is entered only then, the others while a record is added or edited; a
+    // double-click opens the calendar, which refuses a date after today, while entering,
+    // and passes the focus on while browsing.
+    bool entersDate(const QLineEdit *field) const override;
+    bool calendarPicksDate(const QLineEdit *field) const override;
+    void openDateCalendar(QLineEdit *field, QWidget *next) override;
+    void dateClickedWhileBrowsing(QLineEdit *field) override;
     // Whether Delete is on: by default while a record is shown; a window that deletes an
     // entry chosen beside the record says when one is.
     virtual bool deletable() const { return showsRecord(); }
@@ -360,5 +366,7 @@ private:
     RecordControls m_controls;
     ShownRecord *m_shown = nullptr;
     EntryLists m_lists;
-    bool m_fieldTable = false; // the fields are declared in a field table
+    bool m_fieldTable = false;                      // the fields are declared in a field table
+    const QLineEdit *m_addingOnlyDate = nullptr;    // the chart date that follows only an add
+    QList<const QLineEdit *> m_sharedCalendarDates; // date fields without a calendar of their own
 };

@@ -66,7 +66,8 @@ private:
 };
 } // namespace
 
-DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(field), m_spec(std::move(spec))
+DateField::DateField(QLineEdit *field, DateOwner &owner, Spec spec)
+    : QObject(field), m_field(field), m_owner(owner), m_spec(std::move(spec))
 {
     ControlEvents *events = ControlEvents::of(field);
     events->KeyPress += [this](int &key) {
@@ -115,17 +116,17 @@ DateField::DateField(QLineEdit *field, Spec spec) : QObject(field), m_field(fiel
         // calendar opens to put a date into it.
         if (!m_field || !m_field->isEnabled())
             return;
-        if (m_spec.editing && m_spec.editing()) {
-            if (m_spec.doubleClickWhileEditing)
-                m_spec.doubleClickWhileEditing();
-        } else if (m_spec.doubleClickWhileBrowsing) {
-            m_spec.doubleClickWhileBrowsing();
-        }
+        if (m_owner.entersDate(m_field))
+            m_owner.openDateCalendar(m_field, m_spec.next);
+        else
+            m_owner.dateClickedWhileBrowsing(m_field);
     };
     events->KeyDown += [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F2 || !m_spec.f2)
+        if (key != Qt::Key_F2 || !m_spec.f2Today)
             return false;
-        m_spec.f2();
+        m_field->setText(DateText::toShort(DateText::today()));
+        if (m_spec.next)
+            m_spec.next->setFocus(Qt::TabFocusReason);
         return true;
     };
 }
@@ -145,10 +146,10 @@ bool DateField::isSettled() const
 
 bool DateField::leave()
 {
-    if (!m_field || !m_spec.editing || !m_spec.editing())
+    if (!m_field || !m_owner.entersDate(m_field))
         return true;
     const QString s = m_field->text().trimmed();
-    if (s.isEmpty() || (m_spec.inCalendar && m_spec.inCalendar()))
+    if (s.isEmpty() || m_owner.calendarPicksDate(m_field))
         return true;
     const QDate today = DateText::today();
     const QString completed = FieldRules::completeDate(s, today);

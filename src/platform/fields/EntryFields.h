@@ -15,6 +15,24 @@ class QWidget;
 // fields, the release year, Enter chains and trimming. Each window gives what differs.
 namespace EntryFields {
 
+// What a date field asks of the window that owns it: each answer is the window's, for
+// whichever of its date fields asks.
+class DateOwner
+{
+public:
+    // A record is being added or edited, as the field's leave rule and double-click see it.
+    virtual bool entersDate(const QLineEdit *field) const = 0;
+    // The calendar is picking the field's date: its leave rule waits meanwhile.
+    virtual bool calendarPicksDate(const QLineEdit *field) const = 0;
+    // A double-click while entering: the calendar opens on the field, the focus going on to
+    // `next` once a date is picked.
+    virtual void openDateCalendar(QLineEdit *field, QWidget *next) = 0;
+    // A double-click while browsing passes the focus on, as any click there does.
+    virtual void dateClickedWhileBrowsing(QLineEdit *field) = 0;
+
+    virtual ~DateOwner() = default;
+};
+
 // A date field: typed day first through the key mask, completed from today when left
 // while a record is added or edited, refused with a message when it is no date or lies
 // after today, and written back as dd/MM/yyyy. A double-click opens the calendar.
@@ -23,21 +41,16 @@ class DateField : public QObject
 public:
     struct Spec
     {
-        QString fieldName;             // as the messages name it
-        QPointer<QWidget> next;        // where the focus moves on once the whole date is typed
-        std::function<bool()> editing; // a record is being added or edited
-        // The calendar is picking the field's date: its leave rule waits meanwhile.
-        std::function<bool()> inCalendar;
-        std::function<void()> doubleClickWhileEditing;
-        std::function<void()> doubleClickWhileBrowsing;
-        std::function<void()> f2; // F2 (the purchase date fills in today)
+        QString fieldName;      // as the messages name it
+        QPointer<QWidget> next; // where the focus moves on once the whole date is typed
         // The field completes and checks its date by a leave rule of its own (the loan
         // dates), which its window runs when it is left and when a loan is saved.
         bool ownLeaveRule = false;
+        bool f2Today = false; // F2 fills in today and moves on to `next` (the purchase date)
     };
 
     // Lives as long as the field it serves.
-    DateField(QLineEdit *field, Spec spec);
+    DateField(QLineEdit *field, DateOwner &owner, Spec spec);
     // The leave rule; false when the text was refused (the field is emptied and has the
     // focus back). A save runs it on a field still holding the typed text.
     bool leave();
@@ -49,6 +62,7 @@ public:
 
 private:
     QPointer<QLineEdit> m_field;
+    DateOwner &m_owner;
     Spec m_spec;
     bool m_movesOn = true; // the last digit of a whole date moves the focus to `next`
 };
