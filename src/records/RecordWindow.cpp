@@ -2,7 +2,6 @@
 
 #include "DateCalendar.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/db/DateText.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
 #include "platform/forms/Asked.h"
