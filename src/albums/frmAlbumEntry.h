@@ -94,6 +94,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
+    Result<QStringList> showStoredInEntry() override;
 
     Outcome readRelated() override;
     Result<Deleted> removeShown() override;

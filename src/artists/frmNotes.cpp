@@ -371,6 +371,26 @@ Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
     return Stored{};
 }
 
+Result<QStringList> frmNotes::showStoredInEntry()
+{
+    Result<QStringList> alsoChanged = RecordWindow::showStoredInEntry();
+    if (!alsoChanged || !m_edited)
+        return alsoChanged;
+    // The note's text is the window's to show: left as shown, it shows the text stored now;
+    // typed over, it stays, and says so where the other program changed it too.
+    const std::optional<NoteStore::Shown> now = shownNote();
+    if (!now)
+        return alsoChanged;
+    const QString typed = TrimBlanks(txtNote->toPlainText());
+    if (typed == m_edited->note)
+        txtNote->setPlainText(now->note);
+    else if (now->note != m_edited->note && now->note != typed)
+        alsoChanged->append(QStringLiteral("Note"));
+    // The edit is written over the note as it shows now.
+    m_edited = now;
+    return alsoChanged;
+}
+
 Result<RecordWindow::Deleted> frmNotes::removeShown()
 {
     // The note asked about is the one deleted: the notes read again while the question is

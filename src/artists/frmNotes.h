@@ -66,6 +66,7 @@ protected:
     bool canAdd() const override { return shownState() == Follower::State::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
+    Result<QStringList> showStoredInEntry() override;
     Result<Deleted> removeShown() override;
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
