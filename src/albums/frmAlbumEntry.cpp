@@ -9,7 +9,6 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
@@ -318,9 +317,7 @@ void frmAlbumEntry::cmdTracks_Click()
 {
     if (!AlbumsRecordedFor(QStringLiteral("Tracks Data Entry screen")))
         return;
-    // The track window always loads afresh, for the album shown here. It turns its own
-    // menu item off as it comes to the front.
-    if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
-        open->Unload();
+    // The track window loads afresh, for the album shown here. It turns its own menu item
+    // off as it comes to the front.
     Open(TracksRequest{requestedRecord(shownId())});
 }

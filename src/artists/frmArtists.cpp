@@ -6,7 +6,6 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "records/CommandButtons.h"
 #include "records/NotesList.h"
@@ -171,8 +170,4 @@ Result<RecordWindow::Deleted> frmArtists::removeShown()
     return *removal == Removal::Removed ? Deleted::Deleted : Deleted::Declined;
 }
 
-void frmArtists::showAlbumList(qint64 artistId)
-{
-    if (auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().get(QString::fromLatin1(frmAlbumList::kName))))
-        list->showAlbumsOf(artistId);
-}
+void frmArtists::showAlbumList(qint64 artistId) { Open(AlbumListRequest{artistId}); }

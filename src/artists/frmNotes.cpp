@@ -29,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kClientWidth = 7200;     // the window's width is fixed
@@ -148,6 +150,21 @@ void frmNotes::Form_Load()
     applyState();
 }
 
+void frmNotes::afterLoad()
+{
+    RecordWindow::afterLoad();
+    if (const std::optional<NotesRequest> served = std::exchange(m_served, std::nullopt))
+        serveOwner(served->owner, served->noteId, served->line);
+}
+
+void frmNotes::serve(const NotesRequest &request)
+{
+    if (isLoaded())
+        serveOwner(request.owner, request.noteId, request.line);
+    else
+        m_served = request;
+}
+
 void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line)
 {
     m_ownerRecord = owner;
@@ -204,6 +221,7 @@ Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
         return Follower::State::Empty;
     const auto &rs = Data1->recordset();
     const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
+    const bool last = std::exchange(m_showLast, false);
     // An owner gone leaves none of its notes on show, and none to move through.
     const Result<bool> stored = ownerStored();
     if (!stored.ok())
@@ -212,9 +230,13 @@ Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
     Data1->setRecordSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
     if (const Outcome opened = Data1->Refresh(); !opened)
         return opened.error();
-    if (shown.isValid())
+    if (last && Data1->recordset().hasCurrent()) {
+        if (const Outcome moved = Data1->moveLast(); !moved)
+            return moved.error();
+    } else if (shown.isValid()) {
         if (const Result<bool> found = Data1->findEqual(Column::Rowid, shown); !found.ok())
             return found.error();
+    }
     if (const Outcome listed = FillNotesList(); !listed)
         return listed.error();
     return *stored ? Follower::State::Shown : Follower::State::Gone;
@@ -363,11 +385,9 @@ Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
         (void)FillNotesList();
         return updated.error();
     }
-    // The window shows the last note; notes that cannot be read back are told as the
-    // window follows its own write.
-    Data1->endEntry();
-    if (Data1->Refresh())
-        (void)Data1->moveLast();
+    // The window shows the last note, as it follows its own write (notes that cannot be
+    // read back are told then).
+    m_showLast = true;
     return Stored{};
 }
 

@@ -4,10 +4,10 @@
 
 #include "QuizFiles.h"
 #include "QuizRules.h"
+#include "frmNewQuiz.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/CatalogRequests.h"
@@ -110,15 +110,14 @@ Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
 
 void frmQuizMaker::cmdOpen_Click()
 {
-    const std::optional<QString> path = PickFile(Pickers::QuizMaker);
-    if (!path || !QuizFiles::switchQuiz(*path))
-        return;
-    showCurrentQuiz();
+    // The editor follows the switch, as every quiz window does.
+    if (const std::optional<QString> path = PickFile(Pickers::QuizMaker))
+        (void)QuizFiles::switchQuiz(*path);
 }
 
 void frmQuizMaker::cmdNew_Click()
 {
-    if (Form *dialog = Forms::runtime().get(QStringLiteral("frmNewQuiz")))
+    if (Form *dialog = LoadFor(NewQuizRequest{}))
         dialog->ShowModal();
 }
 

@@ -46,8 +46,11 @@ void RecordWindow::declareShown(Shown shown)
     delete m_shown;
     m_shown = new ShownRecord(this, *this, std::move(shown));
     // What it followed before goes with it. Records kept in a file of their own (the
-    // quiz's) are no rows of the catalogue that the notices speak of.
-    subscribe({.tables = m_shown->declaration().reads, .row = m_shown->inCatalogue() ? &m_shown->follower() : nullptr});
+    // quiz's) are followed in that file, whichever it is now.
+    std::function<QString()> file;
+    if (!m_shown->inCatalogue())
+        file = [this] { return recordsFile().value_or(QString()); };
+    subscribe({.file = std::move(file), .tables = m_shown->declaration().reads, .row = &m_shown->follower()});
     if (isLoaded())
         (void)m_shown->open(); // told and shown there
 }
@@ -586,13 +589,19 @@ void RecordWindow::CancelUpdate() { m_entry.cancel(); }
 
 void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
 {
-    // The window reads the record as stored now itself (a record saved is shown, a new one
-    // too; one deleted meanwhile shows as gone), and follows the notice of its write later,
-    // from the event loop, as every other window does.
+    // The window follows its write as every other window does, through its notice, sent
+    // now to all of them: it reads the record as stored then (a record saved is shown, a
+    // new one too; one deleted meanwhile shows as gone) and never once more. Only a window
+    // no notice reached (its save wrote nothing) reads it again itself.
     if (RecordEntry::stored(end) && m_shown) {
         m_shown->follower().moved(); // a window whose record had gone shows one again
-        readAgain(Follower::Telling::OnChange);
-        if (!seek(show) && !data())
+        const int told = noticesFollowed();
+        ChangeNotices::instance().deliverPending();
+        const bool followed = noticesFollowed() != told;
+        if (!followed)
+            readAgain(Follower::Telling::OnChange);
+        const bool shown = followed && show.isValid() && shownId() == show && shownState() == Follower::State::Shown;
+        if (!shown && !seek(show) && !data())
             showAgain(show);
     } else {
         showAgain(show);

@@ -29,7 +29,7 @@ class frmTracksEntry : public RecordWindow, public Serves<TracksRequest>
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmTracksEntry";
+    static constexpr const char *kName = TracksRequest::kWindow;
     frmTracksEntry();
     ~frmTracksEntry() override;
 
