@@ -49,13 +49,9 @@ public:
     ListBox *lstNotes = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    bool AddingNote() const { return isAdding(); }
-    bool EditingNote() const { return isEditing(); }
-
     Commands recordCommands() const override { return {}; }
     // The designed size, which the dialog takes when it first opens.
     QSize sizeHint() const override;
-    QString ownerTag() const { return NoteOwnerTag; }
     void serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line) override;
 
 protected:
@@ -99,7 +95,6 @@ private:
     std::optional<QVariant> shownKey() const override { return ownerKey(); }
     Result<Follower::State> rereadRecord(const QVariant &shownOwner) override { return rereadNotes(shownOwner); }
 
-    QString NoteOwnerTag;
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
     std::optional<NoteStore::Shown> m_edited; // editing: the note as it was shown

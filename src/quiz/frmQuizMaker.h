@@ -51,7 +51,6 @@ public:
     // question, no star and a total of 0.
     void showCurrentQuiz();
 
-    bool AddingQuestion() const { return isAdding(); }
     // The answer box (1 to 4) that must hold the right answer of the question being added.
     int winnerSlot() const { return WinnerSlot; }
     // The star shown (0 to 3), or -1 when none is.
