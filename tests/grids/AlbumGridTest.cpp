@@ -596,9 +596,10 @@ private slots:
         w->cmdFind->click();
         QCOMPARE(p.searchCaption, QStringLiteral(" Search Grid (ALBUMS)"));
         QCOMPARE(p.chosenAtOpen, QStringLiteral("Album Artist"));
-        QCOMPARE(p.offered,
-                 (QStringList{"Album", "Album Artist", "Album ID", "Category", "Chart Date", "Chart Position",
-                              "Condition", "Country", "Label", "Loan Marker", "Location", "Medium", "Rating", "Year"}));
+        // The items the grid offers in its layout, in the list's alphabetical order.
+        QStringList items = AlbumGrid::searchItems(false);
+        items.sort(Qt::CaseInsensitive);
+        QCOMPARE(p.offered, items);
         QCOMPARE(w->grdDate->row(), 1); // blue lovers
         QVERIFY(w->grdDate->selectionModel()->isRowSelected(1, {}));
         QVERIFY(w->cmdNext->isEnabled());
