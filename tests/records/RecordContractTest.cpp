@@ -533,8 +533,7 @@ private slots:
 
     // Enter walks a new record from its first field through every field then open to
     // typing, each once, and ends on Save, which it does not press: a field Enter passes
-    // over, or one it comes back to, is named. In a box of several lines Enter starts a new
-    // line: there the walk ends, and it has to be the last field.
+    // over, or one it comes back to, is named.
     void enterWalksEveryFieldToSave_data() { addTypingFaces(); }
     void enterWalksEveryFieldToSave()
     {
@@ -558,16 +557,11 @@ private slots:
                 return;
             }
             QList<QWidget *> walked;
-            bool newLine = false; // Enter started a new line in the box it was pressed in
-            while (Keys::focus() != save && !newLine && walked.size() <= open.size()) {
-                QWidget *at = Keys::focus();
-                const bool lines = qobject_cast<QTextEdit *>(at) || qobject_cast<QPlainTextEdit *>(at);
-                const int breaks = typedText(at).count(u'\n');
-                walked << at;
+            while (Keys::focus() != save && walked.size() <= open.size()) {
+                walked << Keys::focus();
                 Keys::press(Qt::Key_Return);
-                newLine = lines && Keys::focus() == at && typedText(at).count(u'\n') == breaks + 1;
             }
-            QVERIFY2(Keys::focus() == save || newLine, qPrintable(namesOf(walked).join(u' ')));
+            QVERIFY2(Keys::focus() == save, qPrintable(namesOf(walked).join(u' ')));
             for (QWidget *field : open)
                 QVERIFY2(walked.count(field) == 1,
                          qPrintable(field->objectName() + QStringLiteral(" in ") + namesOf(walked).join(u' ')));
