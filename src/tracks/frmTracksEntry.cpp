@@ -340,6 +340,11 @@ Result<bool> frmTracksEntry::startEntry(Mode mode)
     const Result<bool> started = RecordWindow::startEntry(mode);
     if (!started.ok() || !*started)
         return started;
+    // The track goes to the album as the heading shows it, read now: the row under the
+    // window may be older than the heading, which followed another program's change made
+    // during an earlier entry. An album gone meanwhile is found by Save.
+    if (const Result<bool> heading = refreshHeading(); !heading.ok())
+        return heading.error();
     // The form starts empty (the artist text keeps its own, hidden under the list); the
     // chart boxes stay shut until a chart position is typed.
     setTrackInForm({});

@@ -401,6 +401,12 @@ private slots:
         QCOMPARE(shownText(w->findChild<QWidget *>(QStringLiteral("lblAlbum"))), title);
         QCOMPARE(shownText(w->findChild<QWidget *>(QStringLiteral("lblArtist"))), artist);
         saved(p, w, track.stored, QStringLiteral("4|%1|Simon & Garfunkel").arg(title));
+        if (QTest::currentTestFailed())
+            return;
+        // The next track is added to the album as shown as well: nothing changed it since.
+        Keys::alt(track.begin);
+        QVERIFY(track.type(w));
+        saved(p, w, track.stored, QStringLiteral("4|%1|Simon & Garfunkel/4|%1|Simon & Garfunkel").arg(title));
     }
 
     // The album's artist and the other fields that another program changed while the album
