@@ -57,18 +57,20 @@ private slots:
             << " ORDER BY Title"
             << "SELECT " + kTrackColumns.arg("ChartWeek, ChartYear")
                    + " FROM Tracks WHERE Chart < ? AND ChartDate >= ? ORDER BY Title";
+        // The custom grid spells its own order its own way in its window (CustomGridTest);
+        // the query holds the terms alone.
         QTest::newRow("custom, as it opens")
             << CustomGridReads::query() << ""
-            << " ORDER By Artist, AlbumTitle, Title"
-            << "SELECT " + kCustomColumns + " FROM Tracks ORDER By Artist, AlbumTitle, Title";
+            << " ORDER BY Artist, AlbumTitle, Title"
+            << "SELECT " + kCustomColumns + " FROM Tracks ORDER BY Artist, AlbumTitle, Title";
         QTest::newRow("custom, sorted by a heading")
             << CustomGridReads::query().orderedBy({{QStringLiteral("Album"), false}, {QStringLiteral("Title")}}) << ""
             << " ORDER BY Album Desc, Title"
             << "SELECT " + kCustomColumns + " FROM Tracks ORDER BY Album Desc, Title";
         QTest::newRow("custom, columns ticked")
             << CustomGridReads::query({QStringLiteral("Artist"), QStringLiteral("RecordedAs")}) << ""
-            << " ORDER By Artist, AlbumTitle, Title"
-            << "SELECT Title, Artist, RecordedAs FROM Tracks ORDER By Artist, AlbumTitle, Title";
+            << " ORDER BY Artist, AlbumTitle, Title"
+            << "SELECT Title, Artist, RecordedAs FROM Tracks ORDER BY Artist, AlbumTitle, Title";
     }
 
     void composedOnceFromItsParts()
