@@ -34,9 +34,6 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    bool AddingLyrics() const { return isAdding(); }
-    bool EditingLyrics() const { return isEditing(); }
-
     // Only its own buttons call its record commands: the main window offers none for it.
     Commands recordCommands() const override { return {}; }
 
@@ -53,6 +50,7 @@ protected:
     bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == Follower::State::Empty; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
+    Result<QStringList> showStoredInEntry() override;
     void dropEntry() override;
     Result<Deleted> removeShown() override;
     void stateApplied() override;

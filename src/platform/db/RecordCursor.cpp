@@ -54,11 +54,6 @@ int RecordCursor::columnIndex(const QString &name) const
 
 bool RecordCursor::standWhereGone(qint64) { return false; }
 
-Result<bool> RecordCursor::seek(const QString &, const QString &, const QVariant &)
-{
-    return DbError::make(DbError::NotSupported);
-}
-
 void RecordCursor::standOffEnd(int direction)
 {
     m_at.onRow = false;
@@ -167,13 +162,6 @@ bool RowIdCursor::standWhereGone(qint64 rowid)
     m_at.gone = true;
     m_at.bof = m_at.eof = false;
     return true;
-}
-
-Result<bool> RowIdCursor::seek(const QString &column, const QString &op, const QVariant &key)
-{
-    const bool descending = op.startsWith(u'<');
-    return fetch(QStringLiteral("%1 %2 ?").arg(column, op), {key},
-                 column + (descending ? QStringLiteral(" DESC") : QString()));
 }
 
 // ---- a list walked by place ----------------------------------------------------------

@@ -50,12 +50,8 @@ public:
 
     // Stands where a row deleted by another connection stood; only in row-id order.
     virtual bool standWhereGone(qint64 rowid);
-    // To the first row, in the column's order, whose column compares to the key by `op`
-    // ("=", ">=", ">", "<=", "<"); only in row-id order.
-    virtual Result<bool> seek(const QString &column, const QString &op, const QVariant &key);
 
     const Place &place() const { return m_at; }
-    const QStringList &columns() const { return m_columns; }
     int columnIndex(const QString &name) const;
 
 protected:
@@ -84,7 +80,6 @@ public:
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
     Outcome toBookmark(const QVariant &bookmark) override;
     bool standWhereGone(qint64 rowid) override;
-    Result<bool> seek(const QString &column, const QString &op, const QVariant &key) override;
 
 private:
     // Stands on the first row, in `order`, that meets the source's condition and `extra`

@@ -44,7 +44,6 @@ public:
     QString name() const { return objectName(); }
     Kind kind() const { return m_kind; }
     bool isLoaded() const { return m_loaded; }
-    bool isShownModal() const { return m_modalDepth > 0; }
 
     void Load();
     // A child window: shown in the MDI area and made active (brought forward when shown
@@ -81,7 +80,6 @@ public:
     // The inner area; a fixed window keeps this size whatever the user does.
     void setClientSizeTwips(int width, int height);
     void setFixedClientSizeTwips(int width, int height);
-    bool isFixedSize() const { return m_fixed; }
     // Its controls are placed in twips, not by a layout: the size it was given is the size
     // it wants, so a frame around it opens at that size.
     QSize sizeHint() const override { return size(); }
@@ -104,7 +102,6 @@ public:
     void setWindowMenus(WindowMenus when) { m_windowMenus = when; }
     // The help topic F1 opens while the focus is in this window; 0 for none.
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
-    int helpContextID() const { return m_helpContextId; }
 
     // What the window follows from now on, in place of what it followed before.
     void subscribe(Subscription subscription) { m_subscription = std::move(subscription); }
@@ -114,8 +111,16 @@ public:
     void activate();
     void deactivate();
     // Whether a notice concerns what this window declared it shows; if so the window
-    // brings itself up to date. True when it was told.
+    // brings itself up to date through the followers of its subscription, the only way a
+    // window follows: one whose record is gone shows none and offers nothing that acts on
+    // it. Another window (or this one, or a routine with no window) committed the changes;
+    // the run time then sets the main window's menus and toolbar once, for the window in
+    // front only, so a window never reports its own state from there. True when it was
+    // told.
     bool followChanges(const CatalogChanges &changes);
+    // How many notices the window has been told: a window that wrote sees by it whether the
+    // notice of its write reached it.
+    int noticesFollowed() const { return m_noticesFollowed; }
 
 protected:
     virtual void Form_Load() {}
@@ -133,13 +138,6 @@ protected:
     virtual void Form_Resize() {}
     // Each time the window is shown, loaded already or not, after Form_Load.
     virtual void beforeShow() {}
-    // Another window (or this one, or a routine with no window) committed changes to what
-    // the window follows: it brings what it shows up to date, and one whose record is
-    // gone shows none and offers nothing that acts on it. Comes from the event loop, after
-    // the code that wrote has returned; the run time then sets the main window's menus
-    // and toolbar once, for the window in front only, so a window never reports its own
-    // state from here.
-    virtual void catalogChanged(const CatalogChanges &changes) { Q_UNUSED(changes); }
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -164,7 +162,6 @@ private:
     bool m_minButton = true;
     int m_helpContextId = 0;
     WindowMenus m_windowMenus = WindowMenus::None;
-    int m_modalDepth = 0;
     QString m_caption;
     QString m_captionNote;
     // The place given before the frame was made, in pixels; the frame opens there.
@@ -176,4 +173,5 @@ private:
     // The control of this window that last had the keys.
     QPointer<QWidget> m_lastFocus;
     Subscription m_subscription;
+    int m_noticesFollowed = 0;
 };
