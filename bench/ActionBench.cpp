@@ -725,6 +725,8 @@ SIDE(ArtistNameCheck_minimum, "ArtistNameCheck", "minimum", kMicrosecond);
 
 SIDE(ArtistDelete_ours, "ArtistDeleteBiggest", "ours", kMillisecond)->Iterations(5);
 SIDE(ArtistDelete_sqlite, "ArtistDeleteBiggest", "sqlite", kMillisecond)->Iterations(5);
+// Nothing is read to show: the least a delete can do is delete those rows, as plain SQLite does.
+SIDE(ArtistDelete_sqlite, "ArtistDeleteBiggest", "minimum", kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {

@@ -385,14 +385,13 @@ void CustomGridSortChart_ours(benchmark::State &state)
 }
 void CustomGridSortChart_sqlite(benchmark::State &state)
 {
-    // The count, the count of the tracks without a position, and the first chunk of those
-    // in the order of the other keys.
-    Plain count("SELECT count(*) FROM Tracks");
-    Plain empty("SELECT count(*) FROM Tracks WHERE Chart IS NULL");
+    // Whether more than a chunk of tracks has no position, then the first chunk of those in
+    // the order of the other keys; the tracks are counted after the first screen.
+    Plain empty(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Tracks WHERE Chart IS NULL LIMIT %1)")
+                    .arg(OrderedIds::kChunk + 1));
     PlainLazyList list(QStringLiteral("Tracks"), QString(), QStringLiteral("+Chart IS NULL"),
                        QStringLiteral("Artist, Title, rowid"), kCustomColumns, QStringLiteral("rowid"), false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(count.first());
         benchmark::DoNotOptimize(empty.first());
         benchmark::DoNotOptimize(list.open());
     }
@@ -404,19 +403,16 @@ void CustomGridSortChart_minimum(benchmark::State &state)
 }
 
 // ---- Selecting ----------------------------------------------------------------------
-// A selection typed into the grid's selection dialog and confirmed, then the grid drawn.
-// Each case says how the program reads the ids of the rows it selects, which plain SQLite
-// repeats with LIKE in place of the program's wildcard match; the least a window could
-// read is the count it shows and its first screen in order (or, when nothing matches, the
-// count alone, which says so).
-
-// How the program reads a selection's ids.
-enum class IdRead {
-    InOrder, // one pass along the order's index, which holds what the condition tests
-    Chunks,  // rows an index narrows: the count, then the first chunk in order
-    Sorted,  // the rows found, then put in order by the engine from their ids
-    Walked,  // the rows found, too many to sort: counted, then a chunk along the order
-};
+// A selection typed into the grid's selection dialog and confirmed, then the grid drawn:
+// its first screen, the rows it shows read first in the order, through whichever index
+// serves the order or the condition, before the rows are counted. Plain SQLite does the
+// same with LIKE in place of the program's wildcard match; the least a window could read
+// is that screen in order (when nothing matches, the screen's statement finding nothing
+// says so). "...CountAfterFirstScreen" is what follows, as TrackGridCountAfterFirstScreen
+// measures it for the grid's opening: from the first screen drawn to the count in the
+// caption and the grid drawn over every row, the rows counted aside while the window
+// serves its events; beside the count in plain SQLite, which is the least the caption
+// needs. The ids of every row follow the count aside, outside the timing.
 
 struct Selection
 {
@@ -428,7 +424,6 @@ struct Selection
     // the program's own names are set up.
     const QString &(*columns)();
     QString where; // the same condition for plain SQLite
-    IdRead read;
     bool matches = true;
 };
 
@@ -451,59 +446,86 @@ public:
 };
 
 template<typename T>
-void selectInGrid(benchmark::State &state, const Selection &c, DataControl *T::*data, FlexGrid *T::*grid)
+void selectInGrid(benchmark::State &state, const Selection &c, DataControl *T::*data, FlexGrid *T::*grid, bool counted)
 {
     auto *w = openWindow<T>();
+    benchmark::DoNotOptimize((w->*grid)->rows()); // the grid's own rows counted before
     answer(QString::fromLatin1(c.dialog), [type = c.type](Form *d) {
         type(d);
         d->findChild<QAbstractButton *>(QStringLiteral("cmdOK"))->click();
     });
     const Acknowledge noMatch;
+    bool countedFirst = false;
     for (auto _ : state) {
+        if (counted)
+            state.PauseTiming();
         w->SelectRecords();
         benchmark::DoNotOptimize((w->*grid)->grab());
+        countedFirst = !(w->*data)->gridCountPending();
+        if (!counted)
+            continue;
+        state.ResumeTiming();
+        while ((w->*data)->gridCountPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        benchmark::DoNotOptimize((w->*grid)->grab());
+        state.PauseTiming();
+        if (!w->caption().contains(QLatin1String(" - (")))
+            state.SkipWithError("no count in the caption");
+        // The ids that follow the count aside, waited for outside the timing, so that the
+        // next selection does not meet them still being read.
+        benchmark::DoNotOptimize((w->*grid)->textMatrix((w->*grid)->rows() - 1, 0));
+        state.ResumeTiming();
     }
     state.counters["rows"] = (w->*data)->gridRowCount();
+    state.counters["countedFirst"] = countedFirst;
     Forms::runtime().setModalHook({});
     closeWindow(w);
 }
 
-void plainSelect(benchmark::State &state, const Selection &c)
+// The rows a screen of the selection's grid shows, as its window opens: the rows the window
+// reads first, and the least it needs.
+int rowsInView(const Selection &c)
+{
+    static const auto rowsOf = [](auto *w, FlexGrid *grid) {
+        const int n = grid->rowsInView();
+        closeWindow(w);
+        return n;
+    };
+    static const int albums = [] {
+        auto *w = openWindow<frmAGrid>();
+        return rowsOf(w, w->grdDate);
+    }();
+    static const int tracks = [] {
+        auto *w = openWindow<frmTGrid>();
+        return rowsOf(w, w->grdDate);
+    }();
+    return c.table == QLatin1String("Albums") ? albums : tracks;
+}
+
+// The same statements: the ids of the rows on screen in the order (one more, which says
+// whether there are more) and their page; after it, the count.
+void plainSelect(benchmark::State &state, const Selection &c, bool counted)
 {
     const QString where = QStringLiteral(" WHERE ") + c.where;
     PlainPage page(c.table, QString(), c.columns());
-    Plain inOrder(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY Title, rowid").arg(c.table, where));
-    PlainLazyList chunks(c.table, QString(), c.where, QStringLiteral("Title, rowid"), c.columns());
-    Plain found(QStringLiteral("SELECT rowid FROM %1%2").arg(c.table, where));
-    Plain sorted(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) "
-                                "ORDER BY +Title, rowid")
-                     .arg(c.table));
-    Plain chunk(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY Title, rowid LIMIT %3")
+    Plain first(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY Title, rowid LIMIT %3")
                     .arg(c.table, where)
-                    .arg(OrderedIds::kChunk));
-    for (auto _ : state) {
-        switch (c.read) {
-        case IdRead::InOrder: benchmark::DoNotOptimize(page.read(inOrder.ids())); break;
-        case IdRead::Chunks: benchmark::DoNotOptimize(chunks.open()); break;
-        case IdRead::Sorted: benchmark::DoNotOptimize(page.read(sorted.bind(1, jsonIds(found.ids())).ids())); break;
-        case IdRead::Walked:
-            benchmark::DoNotOptimize(found.ids());
-            benchmark::DoNotOptimize(page.read(chunk.ids()));
-            break;
-        }
-    }
+                    .arg(rowsInView(c) + 1));
+    Plain count(QStringLiteral("SELECT count(*) FROM %1%2").arg(c.table, where));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(counted ? size_t(count.first()) : page.read(first.ids()));
 }
 
-void minimumSelect(benchmark::State &state, const Selection &c)
+// The first screen in order, as many rows as the window shows; after it, the count the
+// caption shows.
+void minimumSelect(benchmark::State &state, const Selection &c, bool counted)
 {
     Plain count(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(c.table, c.where));
-    Plain screen(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY Title LIMIT 40").arg(c.columns(), c.table, c.where));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(count.first());
-        if (c.matches)
-            benchmark::DoNotOptimize(screen.run());
-    }
+    Plain screen(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY Title LIMIT %4")
+                     .arg(c.columns(), c.table, c.where)
+                     .arg(rowsInView(c)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(counted ? size_t(count.first()) : screen.run());
 }
 
 const std::vector<Selection> &selections()
@@ -517,45 +539,53 @@ const std::vector<Selection> &selections()
     static const QString t = QStringLiteral("Tracks");
     static const std::vector<Selection> cases{
         {"TrackGridSelect", "frmTrackSelect", title("night", "Contains"), t, kTrackColumns,
-         QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
+         QStringLiteral("Title LIKE '%night%'")},
         {"TrackGridSelectTitleBegins", "frmTrackSelect", title("night", "Begins with"), t, kTrackColumns,
-         QStringLiteral("Title >= 'night' AND Title < 'nighu' AND Title LIKE 'night%'"), IdRead::Chunks},
+         QStringLiteral("Title >= 'night' AND Title < 'nighu' AND Title LIKE 'night%'")},
         // An S first is sought in both its spellings (the letter and the long s).
         {"TrackGridSelectTitleBeginsS", "frmTrackSelect", title("sun", "Begins with"), t, kTrackColumns,
-         QStringLiteral("Title >= 'sun' AND Title < 'suo' AND Title LIKE 'sun%'"), IdRead::Chunks},
+         QStringLiteral("Title >= 'sun' AND Title < 'suo' AND Title LIKE 'sun%'")},
         {"TrackGridSelectArtistBegins", "frmTrackSelect", artist("the h", "Begins with"), t, kTrackColumns,
-         QStringLiteral("Artist >= 'the h' AND Artist < 'the i' AND Artist LIKE 'the h%'"), IdRead::Chunks},
+         QStringLiteral("Artist >= 'the h' AND Artist < 'the i' AND Artist LIKE 'the h%'")},
         {"TrackGridSelectArtistRare", "frmTrackSelect", artist("smith", "Contains"), t, kTrackColumns,
-         QStringLiteral("Artist LIKE '%smith%'"), IdRead::Sorted},
+         QStringLiteral("Artist LIKE '%smith%'")},
         {"TrackGridSelectArtistCommon", "frmTrackSelect", artist("son", "Contains"), t, kTrackColumns,
-         QStringLiteral("Artist LIKE '%son%'"), IdRead::Walked},
+         QStringLiteral("Artist LIKE '%son%'")},
         {"TrackGridSelectChart", "frmTrackSelect", typed("txtPosition", "cboPosition", "11", "Is less than"), t,
-         kTrackColumns, QStringLiteral("Chart < 11"), IdRead::Sorted},
+         kTrackColumns, QStringLiteral("Chart < 11")},
         {"TrackGridSelectNothing", "frmTrackSelect", title("zqx", "Contains"), t, kTrackColumns,
-         QStringLiteral("Title LIKE '%zqx%'"), IdRead::InOrder, false},
+         QStringLiteral("Title LIKE '%zqx%'"), false},
         {"AlbumGridSelect", "frmAlbumSelect", title("night", "Contains"), QStringLiteral("Albums"), kAlbumColumns,
-         QStringLiteral("Title LIKE '%night%'"), IdRead::InOrder},
+         QStringLiteral("Title LIKE '%night%'")},
     };
     return cases;
 }
 
+void registerSelection(const Selection &c, bool counted)
+{
+    const std::string action = c.action + std::string(counted ? "CountAfterFirstScreen" : "");
+    if (c.table == QLatin1String("Albums"))
+        benchmark::RegisterBenchmark((action + "/ours").c_str(), [&c, counted](benchmark::State &state) {
+            selectInGrid<frmAGrid>(state, c, &frmAGrid::datDate, &frmAGrid::grdDate, counted);
+        })->Unit(benchmark::kMillisecond);
+    else
+        benchmark::RegisterBenchmark((action + "/ours").c_str(), [&c, counted](benchmark::State &state) {
+            selectInGrid<frmTGrid>(state, c, &frmTGrid::datDate, &frmTGrid::grdDate, counted);
+        })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((action + "/sqlite").c_str(), [&c, counted](benchmark::State &state) {
+        plainSelect(state, c, counted);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((action + "/minimum").c_str(), [&c, counted](benchmark::State &state) {
+        minimumSelect(state, c, counted);
+    })->Unit(benchmark::kMillisecond);
+}
+
 const bool selectionsRegistered = [] {
     for (const Selection &c : selections()) {
-        const std::string action = c.action;
-        if (c.table == QLatin1String("Albums"))
-            benchmark::RegisterBenchmark((action + "/ours").c_str(), [&c](benchmark::State &state) {
-                selectInGrid<frmAGrid>(state, c, &frmAGrid::datDate, &frmAGrid::grdDate);
-            })->Unit(benchmark::kMillisecond);
-        else
-            benchmark::RegisterBenchmark((action + "/ours").c_str(), [&c](benchmark::State &state) {
-                selectInGrid<frmTGrid>(state, c, &frmTGrid::datDate, &frmTGrid::grdDate);
-            })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((action + "/sqlite").c_str(), [&c](benchmark::State &state) {
-            plainSelect(state, c);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((action + "/minimum").c_str(), [&c](benchmark::State &state) {
-            minimumSelect(state, c);
-        })->Unit(benchmark::kMillisecond);
+        registerSelection(c, false);
+        // A selection that finds nothing shows no count but the grid's own.
+        if (c.matches)
+            registerSelection(c, true);
     }
     return true;
 }();

@@ -30,6 +30,12 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
     }
 }
 
+double RatioReporter::goalFor(const Action &action)
+{
+    const auto minimum = action.ms.find("minimum");
+    return minimum != action.ms.end() && minimum->second > kGoalMs ? kGoalOverMinimum * minimum->second : kGoalMs;
+}
+
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
@@ -40,13 +46,13 @@ void RatioReporter::Finalize()
         else
             std::printf(format, it->second);
     };
-    std::printf("\n%-30s %10s %10s %10s %10s %10s %10s %10s %10s\n", "action (ms, MB)", "ours", "sqlite", "minimum",
-                "/sqlite", "/minimum", "peakMB", "openMB", "closedMB");
+    std::printf("\n%-50s %10s %10s %10s %10s %10s %10s %6s %10s %10s %10s\n", "action (ms, MB)", "ours", "sqlite",
+                "minimum", "/sqlite", "/minimum", "goal", "goal?", "peakMB", "openMB", "closedMB");
     for (const auto &[name, action] : m_actions) {
         const auto ours = action.ms.find("ours");
         if (ours == action.ms.end())
             continue;
-        std::printf("%-30s ", name.c_str());
+        std::printf("%-50s ", name.c_str());
         cell(action.ms, "ours", "%10.2f");
         for (const char *side : {"sqlite", "minimum"}) {
             std::printf(" ");
@@ -60,15 +66,18 @@ void RatioReporter::Finalize()
             else
                 std::printf("%10.2f", ours->second / base->second);
         }
+        const double goal = goalFor(action);
+        std::printf(" %10.2f %6s", goal, ours->second <= goal ? "met" : "OVER");
         for (const char *counter : {"peakMB", "openMB", "closedMB"}) {
             std::printf(" ");
             cell(action.memory, counter, "%10.1f");
         }
         std::printf("\n");
     }
-    std::printf(
-        "(ours: the program's code; sqlite: plain SQLite doing the same work; minimum: plain SQLite reading "
-        "only what the window shows; statements prepared once on both sides; memory as the window reported it)\n");
+    std::printf("(ours: the program's code; sqlite: plain SQLite doing the same work; minimum: plain SQLite reading "
+                "only what the window shows; statements prepared once on both sides; goal: %.0f ms, or %.1f times the "
+                "minimum where the minimum alone takes longer; memory as the window reported it)\n",
+                kGoalMs, kGoalOverMinimum);
     reportFirstScreens();
 }
 

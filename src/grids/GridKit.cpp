@@ -134,6 +134,12 @@ QString countCaption(const QString &plural, int count)
     return QStringLiteral(" %1 (Grid) ").arg(plural) + QStringLiteral(" - (%1 %2)").arg(count).arg(plural);
 }
 
+QString caption(const QString &plural, const DataControl &rows)
+{
+    return rows.gridCountPending() ? QStringLiteral(" %1 (Grid)").arg(plural)
+                                   : countCaption(plural, rows.gridRowCount());
+}
+
 bool keepMinimumSize(Form *window)
 {
     if (window->isMinimized())

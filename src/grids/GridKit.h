@@ -94,6 +94,9 @@ struct LayoutPair
 
 // " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.
 QString countCaption(const QString &plural, int count);
+// The caption of a grid over the rows: with their count, or " Albums (Grid)" while the count
+// is still to come (never the count of the rows shown before).
+QString caption(const QString &plural, const DataControl &rows);
 
 // Keeps a window at its minimum outer size or above (height first, then width). False
 // when the window is minimised, which lays nothing out.

@@ -78,13 +78,10 @@ GridLayout laidOut(std::span<const GridField> fields, bool week, int idWidthTwip
             continue;
         GridColumn c = plainColumn(QString::fromLatin1(f.heading), f.widthTwips ? f.widthTwips : idWidthTwips,
                                    f.alignment);
-        if (f.thenBy) {
-            c.ascending = GridReads::orderBy({{*f.column}, {*f.thenBy}});
-            c.descending = GridReads::orderBy({{*f.column, false}, {*f.thenBy, false}});
-        } else if (f.traits & Field::Sorted) {
-            c.ascending = GridReads::orderBy(*f.column);
-            c.descending = GridReads::orderBy(*f.column, false);
-        }
+        if (f.thenBy)
+            c.marks = {{*f.column}, {*f.thenBy}};
+        else if (f.traits & Field::Sorted)
+            c.marks = {{*f.column}};
         c.whole = (f.traits & Field::Whole) != 0;
         layout << c;
     }
@@ -102,16 +99,19 @@ QString question(const QString &opening, const QString &word, const QString &fie
 
 GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment)
 {
-    return {heading, widthTwips, alignment, QString(), QString()};
+    return {heading, widthTwips, alignment};
 }
 
-QString shownHeading(const GridColumn &column, const QString &orderBy)
+QString shownHeading(const GridColumn &column, const QList<SortField> &order)
 {
-    const bool marked = !column.ascending.isEmpty() && (orderBy == column.ascending || orderBy == column.descending);
+    bool marked = !column.marks.isEmpty() && order.size() == column.marks.size();
+    // Every term on the mark's column, in its place, and all of them one way.
+    for (qsizetype i = 0; marked && i < order.size(); ++i)
+        marked = order[i].column == column.marks[i].column && order[i].ascending == order.first().ascending;
     return marked ? column.heading + u'*' : column.heading;
 }
 
-void applyLayout(FlexGrid *grid, const GridLayout &layout, const QString &orderBy)
+void applyLayout(FlexGrid *grid, const GridLayout &layout, const QList<SortField> &order)
 {
     const int n = int(layout.size());
     // The same count leaves the rows and the view's place alone.
@@ -127,7 +127,7 @@ void applyLayout(FlexGrid *grid, const GridLayout &layout, const QString &orderB
     grid->setRow(0);
     for (int c = 0; c < n; ++c) {
         grid->setCol(c);
-        grid->setText(shownHeading(layout[c], orderBy));
+        grid->setText(shownHeading(layout[c], order));
     }
 }
 
@@ -261,8 +261,8 @@ QStringList tracksColumns()
 
 GridLayout tracksLayout(bool alphabetical)
 {
-    const QString order = alphabetical ? GridReads::orderBy(Column::Tracks::Title)
-                                       : GridReads::orderBy({{Column::Tracks::Side}, {Column::Tracks::Position}});
+    const QList<SortField> order = alphabetical ? QList<SortField>{{Column::Tracks::Title}}
+                                                : QList<SortField>{{Column::Tracks::Side}, {Column::Tracks::Position}};
     GridLayout columns{plainColumn(QString(), 400, kLeft)};
     for (GridColumn c : laidOut(kTracksFields, false))
         columns << plainColumn(shownHeading(c, order), c.widthTwips, c.alignment);

@@ -16,16 +16,15 @@ class FlexGrid;
 // key orders by, their columns and headings, and the column each search item looks in.
 // Their statements are read from the grids' read classes.
 
-// A column of a grid layout. The heading carries a "*" when the grid's order text is
-// exactly one of the column's two texts.
+// A column of a grid layout. The heading carries a "*" while the grid is ordered by exactly
+// the column's marking terms, every one ascending or every one descending.
 struct GridColumn
 {
     QString heading;
     int widthTwips;
     Qt::Alignment alignment;
-    QString ascending; // the order text that marks the column, empty for none
-    QString descending;
-    bool whole = false; // codes and short words (category, medium, condition, rating, place): shown whole
+    QList<SortField> marks = {}; // the terms (ascending) of the order that marks it; none: never marked
+    bool whole = false;          // codes and short words (category, medium, condition, rating, place): shown whole
 };
 
 using GridLayout = QList<GridColumn>;
@@ -59,12 +58,12 @@ struct GridField
 // A column that is never marked.
 GridColumn plainColumn(const QString &heading, int widthTwips, Qt::Alignment alignment);
 
-QString shownHeading(const GridColumn &column, const QString &orderBy);
+QString shownHeading(const GridColumn &column, const QList<SortField> &order);
 
 // Lays a grid's columns out: the column count, every width, the heading row's height,
 // every alignment, then the headings (marked by the order) written cell by cell, so the
 // current cell ends in the heading row's last column. No row is touched.
-void applyLayout(FlexGrid *grid, const GridLayout &layout, const QString &orderBy);
+void applyLayout(FlexGrid *grid, const GridLayout &layout, const QList<SortField> &order);
 
 // A sort key as the sort dialog names it, and the field it orders by.
 struct SortKey

@@ -162,24 +162,22 @@ QString frmAGrid::WeekGridSql() const { return datWeek->gridQuery().sql(); }
 // Rows whose count the first screen did not wait for fill it when they are counted.
 void frmAGrid::showCount()
 {
-    if (datDate->gridCountPending())
-        return;
-    const int n = datDate->gridRowCount();
-    lblTotal->setText(QStringLiteral("(%1 Albums)").arg(n));
+    setCaption(GridKit::caption(QStringLiteral("Albums"), *datDate));
+    const bool counted = !datDate->gridCountPending();
+    lblTotal->setText(counted ? QStringLiteral("(%1 Albums)").arg(datDate->gridRowCount()) : QString());
     lblTotal->adjustSize(); // as wide as the count needs
-    setCaption(GridKit::countCaption(QStringLiteral("Albums"), n));
 }
 
 void frmAGrid::FormatDateGrid()
 {
     applyLayout(grdDate, AlbumGrid::layout(false, GridKit::textWidthTwips(this, QStringLiteral("12345"))),
-                OrderByText());
+                datDate->gridQuery().order);
 }
 
 void frmAGrid::FormatWeekGrid()
 {
     applyLayout(grdWeek, AlbumGrid::layout(true, GridKit::textWidthTwips(this, QStringLiteral("12345"))),
-                OrderByText());
+                datDate->gridQuery().order);
 }
 
 void frmAGrid::showLayout()

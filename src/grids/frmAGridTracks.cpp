@@ -105,7 +105,7 @@ void frmAGrid::FormatTracksGrid(Pane &pane)
 {
     FlexGrid *tracks = pane.trackGrid;
     tracks->setRows(1);
-    applyLayout(tracks, AlbumGrid::tracksLayout(chkAlphaTracks->isChecked()), QString());
+    applyLayout(tracks, AlbumGrid::tracksLayout(chkAlphaTracks->isChecked()), {});
     tracks->setFixedAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -75,15 +75,11 @@ Outcome frmArtistGrid::requery()
 }
 
 // Rows whose count the first screen did not wait for fill it when they are counted.
-void frmArtistGrid::showCount()
-{
-    if (!Data1->gridCountPending())
-        setCaption(GridKit::countCaption(QStringLiteral("Artists"), Data1->gridRowCount()));
-}
+void frmArtistGrid::showCount() { setCaption(GridKit::caption(QStringLiteral("Artists"), *Data1)); }
 
 void frmArtistGrid::FormatGrid()
 {
-    applyLayout(Grid1, ArtistGrid::layout(), OrderByText());
+    applyLayout(Grid1, ArtistGrid::layout(), Data1->gridQuery().order);
     Grid1->setFixedAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

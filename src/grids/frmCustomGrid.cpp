@@ -130,15 +130,18 @@ void frmCustomGrid::ChooseColumns()
     const GridQuery &shown = Data1->gridQuery();
     GridQuery next = CustomGrid::columnsQuery(*ticked).with(shown.criteria);
     next.order = shown.order;
-    next.orderWords = shown.orderWords;
     Data1->setGridQuery(next);
 }
 
 QString frmCustomGrid::ColumnsSql() const { return Data1->gridQuery().selectText(); }
 
-QString frmCustomGrid::OrderSql() const { return Data1->gridQuery().orderText(); }
+QString frmCustomGrid::OrderSql() const { return CustomGridReads::orderText(Data1->gridQuery().order); }
 
-QString frmCustomGrid::GridSql() const { return Data1->gridQuery().sql(); }
+QString frmCustomGrid::GridSql() const
+{
+    const GridQuery &query = Data1->gridQuery();
+    return query.selectText() + query.whereText() + OrderSql();
+}
 
 void frmCustomGrid::grd_MouseDown()
 {

@@ -86,17 +86,13 @@ void frmTGrid::showLayout()
         grdDate, grdWeek, [this] { FormatDateGrid(); }, [this] { FormatWeekGrid(); });
 }
 
-void frmTGrid::FormatDateGrid() { applyLayout(grdDate, TrackGrid::layout(false), OrderClause()); }
+void frmTGrid::FormatDateGrid() { applyLayout(grdDate, TrackGrid::layout(false), datDate->gridQuery().order); }
 
-void frmTGrid::FormatWeekGrid() { applyLayout(grdWeek, TrackGrid::layout(true), OrderClause()); }
+void frmTGrid::FormatWeekGrid() { applyLayout(grdWeek, TrackGrid::layout(true), datDate->gridQuery().order); }
 
 // The count is the chart-date layout's, whichever layout is shown. Rows whose count the
 // first screen did not wait for fill it when they are counted.
-void frmTGrid::showCount()
-{
-    if (!datDate->gridCountPending())
-        setCaption(GridKit::countCaption(QStringLiteral("Tracks"), datDate->gridRowCount()));
-}
+void frmTGrid::showCount() { setCaption(GridKit::caption(QStringLiteral("Tracks"), *datDate)); }
 
 FlexGrid *frmTGrid::searchedGrid() const { return App().GridShowsChartWeek ? grdWeek : grdDate; }
 

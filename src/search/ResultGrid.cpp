@@ -111,6 +111,7 @@ std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows)
     const Result<std::shared_ptr<QueryRowSource>> source = [&rows] {
         const WaitCursor wait;
         return QueryRowSource::open(App().CatalogDatabase, {.table = rows.table,
+                                                            .alias = rows.alias,
                                                             .where = rows.where,
                                                             .params = rows.params,
                                                             .order = rows.order,

@@ -1,5 +1,6 @@
 #include "GridReads.h"
 
+#include "Schema.h"
 #include "StoreRows.h"
 #include "Tables.h"
 
@@ -24,7 +25,10 @@ QList<Shown> plain(const QStringList &columns)
 
 GridQuery AlbumGridReads::query(QList<GridQuery::Column> columns)
 {
-    return {.table = Table::Albums, .columns = std::move(columns), .order = {{AlbumCol::Title}}};
+    return {.table = Table::Albums,
+            .columns = std::move(columns),
+            .order = {{AlbumCol::Title}},
+            .indexes = Schema::orderedReads(Table::Albums)};
 }
 
 Result<Rows> AlbumGridReads::tracks(const QVariant &album, const QStringList &columns, bool alphabetical) const
@@ -41,7 +45,10 @@ namespace ArtistGridReads {
 
 GridQuery query(QList<GridQuery::Column> columns)
 {
-    return {.table = Table::Artists, .columns = std::move(columns), .order = {{ArtistCol::Artist}}};
+    return {.table = Table::Artists,
+            .columns = std::move(columns),
+            .order = {{ArtistCol::Artist}},
+            .indexes = Schema::orderedReads(Table::Artists)};
 }
 
 } // namespace ArtistGridReads
@@ -50,7 +57,10 @@ namespace TrackGridReads {
 
 GridQuery query(QList<GridQuery::Column> columns)
 {
-    return {.table = Table::Tracks, .columns = std::move(columns), .order = {{Col::Title}}};
+    return {.table = Table::Tracks,
+            .columns = std::move(columns),
+            .order = {{Col::Title}},
+            .indexes = Schema::orderedReads(Table::Tracks)};
 }
 
 } // namespace TrackGridReads
@@ -59,11 +69,11 @@ namespace CustomGridReads {
 
 namespace {
 
-// The custom grid's own order, spelt as the grid writes it.
+// The custom grid's own order.
 GridQuery inFirstOrder(GridQuery q)
 {
     q.order = {{Col::Artist}, {Col::AlbumTitle}, {Col::Title}};
-    q.orderWords = QStringLiteral("ORDER By");
+    q.indexes = Schema::orderedReads(Table::Tracks);
     return q;
 }
 
@@ -97,6 +107,14 @@ GridQuery query(const QStringList &columns)
     return inFirstOrder({.table = Table::Tracks, .columns = plain(QStringList{Col::Title} + columns)});
 }
 
-QString firstOrder() { return query().orderText(); }
+QString orderText(const QList<SortField> &order)
+{
+    // The grid's own order is spelt as the grid writes it; an order the user chose, as the
+    // sort dialog writes it.
+    return GridQuery::orderText(order,
+                                order == query().order ? QStringLiteral("ORDER By") : QStringLiteral("ORDER BY"));
+}
+
+QString firstOrder() { return orderText(query().order); }
 
 } // namespace CustomGridReads

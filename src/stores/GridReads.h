@@ -56,6 +56,9 @@ namespace CustomGridReads {
 GridQuery query();
 // The title with each column, in the same order.
 GridQuery query(const QStringList &columns);
-// " ORDER By Artist, AlbumTitle, Title".
+// The order's text as the grid shows it: its first order " ORDER By Artist, AlbumTitle,
+// Title", any other " ORDER BY ...".
+QString orderText(const QList<SortField> &order);
+// The first order's text.
 QString firstOrder();
 } // namespace CustomGridReads

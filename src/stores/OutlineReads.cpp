@@ -203,7 +203,8 @@ OutlineReads::Query OutlineReads::albumTracks(const QVariant &albumId)
 OutlineReads::Parts OutlineReads::artistTracks(const QVariant &artistId)
 {
     return {StoreRows::list({t(TrackCol::Title), a(AlbumCol::Title), a(AlbumCol::Medium), a(AlbumCol::Artist)}),
-            Table::Tracks + QStringLiteral(" t"),
+            Table::Tracks,
+            QStringLiteral("t"),
             tracksWithAlbums(),
             t(TrackCol::Artist) + QStringLiteral(" = ") + artistName(),
             {{t(TrackCol::Title)}},
@@ -225,7 +226,8 @@ OutlineReads::Parts OutlineReads::titleTracks(const QString &title)
     // title is read without looking at the others.
     return {StoreRows::list({a(AlbumCol::Title), a(AlbumCol::Medium), t(TrackCol::Artist), t(TrackCol::Chart),
                              t(TrackCol::ChartDate), a(AlbumCol::Artist)}),
-            Table::Tracks + QStringLiteral(" t"),
+            Table::Tracks,
+            QStringLiteral("t"),
             tracksWithAlbums(),
             t(TrackCol::Title) + QStringLiteral(" = ?"),
             {},

@@ -85,12 +85,13 @@ public:
         QVariantList params;
     };
     // A detail grid's statement over one table, cut up so that its rows are read as they
-    // are drawn: the columns, the table with its alias, joins that add columns only, the
+    // are drawn: the columns, the table and its alias, joins that add columns only, the
     // condition, the order and the values.
     struct Parts
     {
         QString projection;
         QString table;
+        QString alias;
         QString joins;
         QString where;
         QList<OrderTerm> order;

@@ -287,6 +287,19 @@ QStringList columnsOf(const Index &index)
     return names;
 }
 
+QList<QStringList> orderedReads(const QString &tableName)
+{
+    QList<QStringList> orders;
+    if (const Table *t = table(tableName))
+        for (const Column &c : t->columns)
+            if (qstrcmp(c.type, Type::Counter) == 0)
+                orders << QStringList{*c.name};
+    for (const Index &index : catalogIndexes())
+        if (*index.table == tableName)
+            orders << columnsOf(index);
+    return orders;
+}
+
 int sinceOf(const Index &index)
 {
     const Table *t = table(*index.table);

@@ -89,6 +89,9 @@ const Table *table(const QString &name);
 // The column of that table (null: none).
 const Column *column(const QString &table, const QString &name);
 QStringList columnsOf(const Index &);
+// The orders the catalogue reads a table's rows in without sorting them: the columns of each
+// of its indexes, and its counter (the table's own order).
+QList<QStringList> orderedReads(const QString &table);
 // The layout an index came in: the latest of its table's and its columns'.
 int sinceOf(const Index &);
 

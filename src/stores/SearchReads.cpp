@@ -45,16 +45,27 @@ Rows findList(FindList list)
         return {StoreRows::list({AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium}),
                 Table::Albums,
                 {},
+                {},
                 where,
                 {{name}},
                 {}};
     }
     case FindList::Tracks:
-        return {
-            StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}), Table::Tracks, {}, {}, {{name}}, {}};
+        return {StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}),
+                Table::Tracks,
+                {},
+                {},
+                {},
+                {{name}},
+                {}};
     case FindList::Artists:
-        return {
-            StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}), Table::Artists, {}, {}, {{name}}, {}};
+        return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}),
+                Table::Artists,
+                {},
+                {},
+                {},
+                {{name}},
+                {}};
     }
     return {};
 }
@@ -81,6 +92,7 @@ Rows soundAlike(SoundAlike kind, const QString &code)
             StoreRows::list({AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium, AlbumCol::Category}),
             Table::Albums,
             {},
+            {},
             matches.arg(AlbumCol::Soundex),
             {{AlbumCol::Title}},
             {code}};
@@ -88,6 +100,7 @@ Rows soundAlike(SoundAlike kind, const QString &code)
         return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
                                  ArtistCol::PrimaryCategory}),
                 Table::Artists,
+                {},
                 {},
                 matches.arg(ArtistCol::Soundex),
                 {{ArtistCol::Artist}},
@@ -99,7 +112,8 @@ Rows soundAlike(SoundAlike kind, const QString &code)
         const QString a = QStringLiteral("a");
         return {StoreRows::list({of(t, TrackCol::Title), of(t, TrackCol::Artist), of(a, AlbumCol::Title),
                                  of(a, AlbumCol::Artist), of(t, TrackCol::RecordedAs), of(t, TrackCol::Album)}),
-                Table::Tracks + u' ' + t,
+                Table::Tracks,
+                t,
                 QStringLiteral(" LEFT JOIN %1 %2 ON %3 = %4")
                     .arg(Table::Albums, a, of(a, AlbumCol::ID), of(t, TrackCol::Album)),
                 matches.arg(of(t, TrackCol::Soundex)),

@@ -21,7 +21,8 @@ namespace SearchReads {
 struct Rows
 {
     QString columns;        // as a SELECT lists them
-    QString table;          // the table, with its alias when the columns use one
+    QString table;          // the table
+    QString alias;          // the table's alias, when the columns use one
     QString joins;          // joins on a key of the joined table: columns, never more rows
     QString where;          // the condition, without the word that introduces it
     QList<OrderTerm> order; // the order, over the table's columns

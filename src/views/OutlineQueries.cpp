@@ -59,6 +59,7 @@ Result<DetailRows> lazyRows(const Database &db, const OutlineReads::Parts &p, co
 {
     Result<std::shared_ptr<QueryRowSource>> rows = QueryRowSource::open(db,
                                                                         {.table = p.table,
+                                                                         .alias = p.alias,
                                                                          .where = p.where,
                                                                          .params = p.params,
                                                                          .order = p.order,

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(w->fraDate->isVisible());
         QVERIFY(!w->fraWeek->isVisible());
         // The headings of the layout's columns, the title's marked by the first order.
-        QCOMPARE(gridRow(w->grdDate, 0), layoutHeadings(AlbumGrid::layout(false, 0), w->OrderByText()));
+        QCOMPARE(gridRow(w->grdDate, 0), layoutHeadings(AlbumGrid::layout(false, 0), w->datDate->gridQuery().order));
         QCOMPARE(marked(w->grdDate), QStringList{"Album*"});
         QCOMPARE(titles(w->grdDate), (QStringList{"blue lovers", "Love Songs", "Middle", "O'Brien Live", "Zebra"}));
         // Each of the album's values under its column, as the grid shows it.
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(w->fraWeek->isVisible());
         QVERIFY(!w->fraDate->isVisible());
         const QStringList weekHeadings = gridRow(w->grdWeek, 0);
-        QCOMPARE(weekHeadings, layoutHeadings(AlbumGrid::layout(true, 0), w->OrderByText()));
+        QCOMPARE(weekHeadings, layoutHeadings(AlbumGrid::layout(true, 0), w->datDate->gridQuery().order));
         QCOMPARE(weekHeadings.mid(6, 3), (QStringList{"Chart", "Week", "Year"}));
         QCOMPARE(weekHeadings.count(QStringLiteral("Year")), 2);
         const QStringList charted{"Chart=40", "ChartWeek=1", "ChartYear=85"};

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (4 Artists)"));
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
         // The headings of the layout's columns, the name's marked by the first order.
-        QCOMPARE(gridRow(w->Grid1, 0), layoutHeadings(ArtistGrid::layout(), w->OrderByText()));
+        QCOMPARE(gridRow(w->Grid1, 0), layoutHeadings(ArtistGrid::layout(), w->Data1->gridQuery().order));
         QCOMPARE(gridRow(w->Grid1, 0).first(), QStringLiteral("Artist*"));
         QCOMPARE(names(w->Grid1), (QStringList{"abba", "Nina Simone", "Sun Ra", "Sunflower Bean"}));
         const QStringList sunRa{"Artist=Sun Ra",        "AKA=Le Sony'r Ra",       "PrimaryRole=Bandleader",

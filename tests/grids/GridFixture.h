@@ -97,12 +97,12 @@ struct GridFixture : ProgramFixture, DialogScripts
     QString searchCaption;
 };
 
-// The headings of a layout's columns, the one the order names marked, as a grid shows them.
-inline QStringList layoutHeadings(const GridLayout &layout, const QString &orderBy)
+// The headings of a layout's columns, the one the order's terms mark marked, as a grid shows them.
+inline QStringList layoutHeadings(const GridLayout &layout, const QList<SortField> &order)
 {
     QStringList shown;
     for (const GridColumn &c : layout)
-        shown << shownHeading(c, orderBy);
+        shown << shownHeading(c, order);
     return shown;
 }
 

@@ -54,14 +54,16 @@ private slots:
             << TrackGrid::query(true).with({QStringLiteral("Chart < ? AND ChartDate >= ?"), {3, "1999-01-01"}})
             << " WHERE Chart < ? AND ChartDate >= ?"
             << " ORDER BY Title";
+        // The custom grid spells its own order its own way in its window (CustomGridTest);
+        // the query holds the terms alone.
         QTest::newRow("custom, as it opens") << CustomGridReads::query() << ""
-                                             << " ORDER By Artist, AlbumTitle, Title";
+                                             << " ORDER BY Artist, AlbumTitle, Title";
         QTest::newRow("custom, sorted by a heading")
             << CustomGridReads::query().orderedBy({{QStringLiteral("Album"), false}, {QStringLiteral("Title")}}) << ""
             << " ORDER BY Album Desc, Title";
         QTest::newRow("custom, columns ticked")
             << CustomGridReads::query({QStringLiteral("Artist"), QStringLiteral("RecordedAs")}) << ""
-            << " ORDER By Artist, AlbumTitle, Title";
+            << " ORDER BY Artist, AlbumTitle, Title";
     }
 
     void composedOnceFromItsParts()

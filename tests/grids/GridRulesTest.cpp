@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(SortField)
+
 // The grids' rules that need no window: the ORDER BY each sort key stands for, which
 // heading carries the mark, where each search item looks, and the custom grid's sort text
 // and column list.
@@ -57,25 +59,29 @@ private slots:
 
     void headingsMarkTheOrderExactly_data()
     {
-        QTest::addColumn<QString>("orderBy");
+        QTest::addColumn<QList<SortField>>("order");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("title") << " ORDER BY Title" << QStringList{"Album*"};
-        QTest::newRow("title descending") << " ORDER BY Title Desc" << QStringList{"Album*"};
-        QTest::newRow("artist marks nothing") << " ORDER BY Artist" << QStringList{};
-        QTest::newRow("case counts") << " ORDER BY title" << QStringList{};
-        QTest::newRow("year released") << " ORDER BY YearReleased Desc" << QStringList{"Year*"};
-        QTest::newRow("week and year") << " ORDER BY ChartWeek, ChartYear" << QStringList{"Week*"};
-        QTest::newRow("chart date marks no week") << " ORDER BY ChartDate" << QStringList{};
+        QTest::newRow("title") << QList<SortField>{{"Title"}} << QStringList{"Album*"};
+        QTest::newRow("title descending") << QList<SortField>{{"Title", false}} << QStringList{"Album*"};
+        QTest::newRow("artist marks nothing") << QList<SortField>{{"Artist"}} << QStringList{};
+        QTest::newRow("case counts") << QList<SortField>{{"title"}} << QStringList{};
+        QTest::newRow("year released") << QList<SortField>{{"YearReleased", false}} << QStringList{"Year*"};
+        QTest::newRow("week and year") << QList<SortField>{{"ChartWeek"}, {"ChartYear"}} << QStringList{"Week*"};
+        QTest::newRow("week and year downwards")
+            << QList<SortField>{{"ChartWeek", false}, {"ChartYear", false}} << QStringList{"Week*"};
+        QTest::newRow("week up, year down") << QList<SortField>{{"ChartWeek"}, {"ChartYear", false}} << QStringList{};
+        QTest::newRow("week alone") << QList<SortField>{{"ChartWeek"}} << QStringList{};
+        QTest::newRow("chart date marks no week") << QList<SortField>{{"ChartDate"}} << QStringList{};
     }
 
     void headingsMarkTheOrderExactly()
     {
-        QFETCH(QString, orderBy);
+        QFETCH(QList<SortField>, order);
         QFETCH(QStringList, marked);
         QStringList found;
         for (const GridColumn &c : AlbumGrid::layout(true, 600))
-            if (shownHeading(c, orderBy).endsWith(u'*'))
-                found << shownHeading(c, orderBy);
+            if (shownHeading(c, order).endsWith(u'*'))
+                found << shownHeading(c, order);
         QCOMPARE(found, marked);
     }
 

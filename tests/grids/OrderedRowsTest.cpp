@@ -4,13 +4,18 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseTestHooks.h"
+#include "platform/db/JetLike.h"
 #include "platform/grid/OrderedIds.h"
 #include "platform/grid/QueryRowSource.h"
+#include "stores/Schema.h"
+#include "stores/Tables.h"
 
 #include <QSet>
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <atomic>
 
 using Order = QList<OrderTerm>;
 Q_DECLARE_METATYPE(OrderTerm)
@@ -56,25 +61,49 @@ QList<qint64> wholeOrder(const Database &db, const QString &where, const Order &
     return ids;
 }
 
-// The counts of the rows that the file's connection runs while it lives.
+// The tracks under a condition in an order, with the indexes the catalogue's description
+// gives the table.
+OrderedIds::Query tracks(const QString &where, const Order &order, const QVariantList &params = {})
+{
+    return {Table::Tracks, QStringLiteral("rowid"), where, order, params, {}, Schema::orderedReads(Table::Tracks)};
+}
+
+// The counts of the rows run while it lives, by the file's connection and by any reader
+// opened on the file after it: a count, or the rows found and sorted whole, which counts
+// them too.
 class Counts
 {
 public:
     explicit Counts(const Database &db) : m_db(DatabaseTestHooks::engine(db))
     {
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Counts::seen, this);
+        counted() = 0;
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Counts::seen, nullptr);
+        DatabaseTestHooks::setFunctionRegistration([](sqlite3 *opened) {
+            sqlite3_trace_v2(opened, SQLITE_TRACE_STMT, &Counts::seen, nullptr);
+            return registerJetLike(opened);
+        });
     }
-    ~Counts() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    ~Counts()
+    {
+        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+        DatabaseTestHooks::setFunctionRegistration({});
+    }
     Counts(const Counts &) = delete;
     Counts &operator=(const Counts &) = delete;
 
-    int runs = 0;
+    int runs() const { return counted().load(); }
 
 private:
-    static int seen(unsigned, void *self, void *statement, void *)
+    static std::atomic<int> &counted()
     {
-        if (QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))).contains(QLatin1String("count(*)")))
-            ++static_cast<Counts *>(self)->runs;
+        static std::atomic<int> n{0};
+        return n;
+    }
+    static int seen(unsigned, void *, void *statement, void *)
+    {
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+        if (sql.contains(QLatin1String("count(*)")) || sql.contains(QLatin1String("ORDER BY +")))
+            ++counted();
         return 0;
     }
     sqlite3 *m_db;
@@ -90,10 +119,9 @@ class OrderedRowsTest : public QObject
     Q_OBJECT
 
 private slots:
-    // A condition that no index narrows is a pass over every row: that pass reads every id
-    // when the order's index holds what the condition tests, or when a sort of the rows
-    // found costs less than looking rows up along the order. Otherwise the first screen
-    // costs one chunk.
+    // Every row, in an order an index reads, costs one chunk to open, and a row far down
+    // its own chunk. Rows under a condition, or in an order no index reads, are read whole
+    // once: every id found, put in the order by one sort.
     void chunksJoinUpInTheQuerysOrder_data()
     {
         QTest::addColumn<QString>("where");
@@ -109,17 +137,18 @@ private slots:
             << "" << none << Order{{"Chart", true}, {"Title"}} << false;
         QTest::newRow("two mostly empty keys, then a third")
             << "" << none << Order{{"MusicBy"}, {"Chart"}, {"Title", true}} << false;
+        QTest::newRow("a key no index reads") << "" << none << Order{{"Seconds"}, {"Title"}} << true;
         QTest::newRow("under a condition, sorted after")
             << "Artist <> ?" << QVariant(QStringLiteral("Artist 7")) << Order{{"Chart"}, {"Title"}} << true;
         QTest::newRow("a pattern the title index holds, downwards")
             << "jetlike(Title, ?)" << QVariant(QStringLiteral("t*")) << Order{{"Title", true}} << true;
         QTest::newRow("a range of the order's index")
-            << "Title >= ?" << QVariant(QStringLiteral("T15")) << Order{{"Title"}} << false;
-        QTest::newRow("narrowed by another index, sorted a chunk at a time")
-            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << Order{{"Title"}} << false;
+            << "Title >= ?" << QVariant(QStringLiteral("T15")) << Order{{"Title"}} << true;
+        QTest::newRow("narrowed by another index")
+            << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1")) << Order{{"Title"}} << true;
         QTest::newRow("narrowed by another index, mostly empty first key")
             << "Artist BETWEEN ? AND 'Artist 4'" << QVariant(QStringLiteral("Artist 1"))
-            << Order{{"Chart"}, {"Title", true}} << false;
+            << Order{{"Chart"}, {"Title", true}} << true;
         QTest::newRow("a range of another index")
             << "Artist < ?" << QVariant(QStringLiteral("Artist 5")) << Order{{"Title", true}} << true;
         QTest::newRow("nothing found") << "jetlike(Artist, ?)" << QVariant(QStringLiteral("*none*")) << Order{{"Title"}}
@@ -134,17 +163,23 @@ private slots:
         QFETCH(bool, wholeAtOpen);
         Catalog cat;
         const QVariantList params = where.isEmpty() ? QVariantList() : QVariantList{value};
-        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, order, params})
-                       .value_or(nullptr);
+        auto ids = OrderedIds::open(cat.db, tracks(where, order, params)).value_or(nullptr);
         QVERIFY(ids);
         const int chunks = (ids->count() + OrderedIds::kChunk - 1) / OrderedIds::kChunk;
         QVERIFY(!wholeAtOpen || chunks > 1 || ids->count() == 0);
-        QCOMPARE(ids->chunksRead(), wholeAtOpen ? chunks : 1);
+        QCOMPARE(ids->readWhole(), wholeAtOpen);
+        // Read whole, every chunk (of each part) is at hand; along an index, the first (and
+        // the start of a second part where the first is short).
+        const int atOpen = ids->chunksRead();
+        if (wholeAtOpen)
+            QVERIFY(atOpen >= chunks);
+        else
+            QVERIFY(atOpen >= 1 && atOpen <= 2);
         const QList<qint64> expected = wholeOrder(cat.db, where, order, params);
         QCOMPARE(ids->count(), int(expected.size()));
         // A row far down reads its own chunk, not the ones before it.
         QCOMPARE(ids->at(ids->count() - 1), expected.value(expected.size() - 1));
-        QVERIFY(ids->chunksRead() <= 2 + int(order.size()));
+        QVERIFY(ids->chunksRead() <= (wholeAtOpen ? atOpen : atOpen + 1));
         for (int r = 0; r < ids->count(); ++r)
             QCOMPARE(ids->at(r), expected[r]);
         QCOMPARE(ids->at(ids->count()), qint64(0));
@@ -152,41 +187,58 @@ private slots:
 
     // Left for later, the count waits while the rows at hand are read; it comes when it is
     // asked for, or a row past those at hand is, and whoever waits for it hears once (unless
-    // gone by then). Fewer rows than a chunk are counted by the chunk itself; an order whose
-    // first key is mostly empty reads its parts by their counts, and counts at once.
+    // gone by then). Fewer rows than those read first are counted by that read itself. An
+    // order along an index has a chunk at hand; one read whole, a screen's worth.
     void countLeftForLaterComesWhenAsked_data()
     {
+        QTest::addColumn<QString>("where");
         QTest::addColumn<Order>("order");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<bool>("pending");
+        QTest::addColumn<int>("kept"); // the tracks left in the table
+        QTest::addColumn<int>("atHand");
         QTest::addColumn<bool>("byRow");
-        QTest::newRow("titles, asked for the count") << Order{{"Title"}} << 10000 << true << false;
-        QTest::newRow("titles, a row far down") << Order{{"Title"}} << 10000 << true << true;
-        QTest::newRow("titles downwards") << Order{{"Title", true}} << 10000 << true << true;
-        QTest::newRow("a filled key, then another") << Order{{"Artist"}, {"Title", true}} << 10000 << true << false;
-        QTest::newRow("a mostly empty key alone") << Order{{"Chart"}} << 10000 << true << true;
-        QTest::newRow("mostly empty, then another key") << Order{{"Chart"}, {"Artist", true}} << 10000 << false << true;
-        QTest::newRow("fewer rows than a chunk") << Order{{"Title"}} << 100 << false << false;
-        QTest::newRow("exactly a chunk") << Order{{"Title"}} << OrderedIds::kChunk << false << true;
+        const int chunk = OrderedIds::kChunk;
+        const int screen = OrderedIds::kFirstRows;
+        const QString everyTrack = QStringLiteral("Artist IS NOT NULL");
+        QTest::newRow("titles, asked for the count") << "" << Order{{"Title"}} << 10000 << chunk << false;
+        QTest::newRow("titles, a row far down") << "" << Order{{"Title"}} << 10000 << chunk << true;
+        QTest::newRow("titles downwards") << "" << Order{{"Title", true}} << 10000 << chunk << true;
+        QTest::newRow("a filled key, then another")
+            << "" << Order{{"Artist"}, {"Title", true}} << 10000 << chunk << false;
+        QTest::newRow("a mostly empty key alone") << "" << Order{{"Chart"}} << 10000 << chunk << true;
+        QTest::newRow("mostly empty, then another key")
+            << "" << Order{{"Chart"}, {"Artist", true}} << 10000 << chunk << true;
+        QTest::newRow("mostly empty downwards, then another key")
+            << "" << Order{{"Chart", true}, {"Artist"}} << 10000 << chunk << true;
+        QTest::newRow("fewer rows than a chunk") << "" << Order{{"Title"}} << 100 << 100 << false;
+        QTest::newRow("exactly a chunk") << "" << Order{{"Title"}} << chunk << chunk << true;
+        QTest::newRow("a key no index reads") << "" << Order{{"Seconds", true}} << 10000 << screen << true;
+        QTest::newRow("under a condition") << everyTrack << Order{{"Title"}} << 10000 << screen << false;
+        QTest::newRow("under a condition, a row far down")
+            << everyTrack << Order{{"Chart"}, {"Title", true}} << 10000 << screen << true;
+        QTest::newRow("under a condition, fewer rows than a screen")
+            << "Artist = 'Artist 7'" << Order{{"Title"}} << 100 << 2 << false;
+        QTest::newRow("under a condition, exactly a screen")
+            << everyTrack << Order{{"Title"}} << screen << screen << true;
     }
 
     void countLeftForLaterComesWhenAsked()
     {
+        QFETCH(QString, where);
         QFETCH(Order, order);
-        QFETCH(int, rows);
-        QFETCH(bool, pending);
+        QFETCH(int, kept);
+        QFETCH(int, atHand);
         QFETCH(bool, byRow);
         Catalog cat;
-        QVERIFY(cat.db.exec(QStringLiteral("DELETE FROM Tracks WHERE ID > ?"), {rows}));
-        auto ids = OrderedIds::open(cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), order, {}},
-                                    OrderedIds::Counting::Later)
-                       .value_or(nullptr);
+        QVERIFY(cat.db.exec(QStringLiteral("DELETE FROM Tracks WHERE ID > ?"), {kept}));
+        const QList<qint64> expected = wholeOrder(cat.db, where, order, {});
+        const int rows = int(expected.size());
+        const bool pending = atHand < rows;
+        auto ids = OrderedIds::open(cat.db, tracks(where, order), OrderedIds::Counting::Later).value_or(nullptr);
         QVERIFY(ids);
-        const QList<qint64> expected = wholeOrder(cat.db, QString(), order, {});
-        QCOMPARE(int(expected.size()), rows);
         QCOMPARE(ids->countPending(), pending);
-        QCOMPARE(ids->countAtHand(), pending ? OrderedIds::kChunk : rows);
-        QCOMPARE(ids->chunksRead(), 1);
+        QCOMPARE(ids->countAtHand(), atHand);
+        // No more is read than the rows at hand: a chunk of them at most from each part.
+        QVERIFY(ids->chunksRead() >= 1 && ids->chunksRead() <= int(order.size()));
         // The rows at hand are the first in the order, read without the count.
         for (int r = 0; r < ids->countAtHand(); ++r)
             QCOMPARE(ids->at(r), expected[r]);
@@ -213,25 +265,31 @@ private slots:
         QCOMPARE(heard, 1);
     }
 
-    // Rows an index finds but the engine sorts are sorted once for every chunk past the
-    // first: the rest is read with the second, in the order.
+    // Rows an index finds but the engine sorts are sorted once, after the first screen: they
+    // are counted aside, then the rest of their ids read at once, aside, in the order.
     void rowsSortedAfterTheFirstChunkAreReadAtOnce()
     {
         Catalog cat;
         const QString where = QStringLiteral("Artist BETWEEN ? AND 'Artist 8'");
         const QVariantList params{QStringLiteral("Artist 1")};
-        auto ids = OrderedIds::open(cat.db,
-                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {{"Title"}}, params})
-                       .value_or(nullptr);
+        auto ids =
+            OrderedIds::open(cat.db, tracks(where, {{"Title"}}, params), OrderedIds::Counting::Later).value_or(nullptr);
         QVERIFY(ids);
-        const int chunks = (ids->count() + OrderedIds::kChunk - 1) / OrderedIds::kChunk;
-        QVERIFY(chunks > 2);
+        QCOMPARE(ids->countAtHand(), OrderedIds::kFirstRows);
         QCOMPARE(ids->chunksRead(), 1);
+        QObject listener;
+        bool heard = false;
+        ids->whenCounted(&listener, [&] { heard = true; });
+        QVERIFY(ids->countAside());
+        QTRY_VERIFY(heard);
         const QList<qint64> expected = wholeOrder(cat.db, where, {{"Title"}}, params);
-        QCOMPARE(ids->at(OrderedIds::kChunk), expected[OrderedIds::kChunk]);
-        QCOMPARE(ids->chunksRead(), chunks);
+        const int chunks = (int(expected.size()) + OrderedIds::kChunk - 1) / OrderedIds::kChunk;
+        QVERIFY(chunks > 2);
+        QCOMPARE(ids->countAtHand(), int(expected.size()));
+        QTRY_COMPARE(ids->chunksRead(), chunks);
         for (int r = 0; r < ids->count(); ++r)
             QCOMPARE(ids->at(r), expected[r]);
+        QCOMPARE(ids->chunksRead(), chunks);
     }
 
     // Counted aside, the rows' count comes from the event loop, right, and is heard once;
@@ -241,9 +299,7 @@ private slots:
     {
         Catalog cat;
         const auto open = [&cat] {
-            return OrderedIds::open(cat.db,
-                                    {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {{"Title"}}, {}},
-                                    OrderedIds::Counting::Later)
+            return OrderedIds::open(cat.db, tracks(QString(), {{"Title"}}), OrderedIds::Counting::Later)
                 .value_or(nullptr);
         };
         const std::shared_ptr<OrderedIds> ids = open();
@@ -316,22 +372,20 @@ private slots:
         QFETCH(bool, counted);
         Catalog cat;
         const Counts counts(cat.db);
-        const auto first = OrderedIds::open(
-            cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), QString(), {{"Title"}}, {}});
+        const auto first = OrderedIds::open(cat.db, tracks(QString(), {{"Title"}}));
         QVERIFY(first.ok());
         QCOMPARE((*first)->count(), 10000);
         if (!write.isEmpty())
             QVERIFY(cat.db.exec(write));
         if (!elsewhere.isEmpty())
             QVERIFY(otherConnection(cat.path, elsewhere.toUtf8().constData()));
-        const int before = counts.runs;
-        const auto again = OrderedIds::open(
-            cat.db, {QStringLiteral("Tracks"), QStringLiteral("rowid"), where, {{"Artist"}}, {}},
-            OrderedIds::Counting::Later, first->get());
+        const int before = counts.runs();
+        const auto again = OrderedIds::open(cat.db, tracks(where, {{"Artist"}}), OrderedIds::Counting::Later,
+                                            first->get());
         QVERIFY(again.ok());
         const int rows = int(wholeOrder(cat.db, where, {{"Artist"}}, {}).size());
         QCOMPARE((*again)->count(), rows);
-        QCOMPARE(counts.runs > before, counted);
+        QCOMPARE(counts.runs() > before, counted);
         const QList<qint64> expected = wholeOrder(cat.db, where, {{"Artist"}}, {});
         for (int r = 0; r < rows; r += 997)
             QCOMPARE((*again)->at(r), expected[r]);

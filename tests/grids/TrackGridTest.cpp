@@ -2,6 +2,8 @@
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
+#include "grids/GridKit.h"
+#include "grids/frmAGrid.h"
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DatabaseTestHooks.h"
@@ -35,9 +37,9 @@ const QString kManyTracks = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
     "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), 'Ann' FROM n;");
 
-// The counts of every track run from now on, by the catalogue's connection and by any
-// connection opened on the file after it (a reader that counts aside, on a thread of its
-// own): how many, and how many of them on the catalogue's own connection.
+// The counts of tracks run from now on, by the catalogue's connection and by any connection
+// opened on the file after it (a reader that counts aside, on a thread of its own): how
+// many, and how many of them on the catalogue's own connection.
 class TrackCounts
 {
 public:
@@ -82,10 +84,13 @@ private:
     }
     static int all() { return allCounter().load(); }
     static int shared() { return sharedCounter().load(); }
+    // A count of tracks, or tracks found and sorted whole, which counts them too.
     static bool isCount(void *statement)
     {
         const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
-        return sql.contains(QLatin1String("count(*) FROM Tracks"), Qt::CaseInsensitive);
+        return sql.contains(QLatin1String("count(*) FROM Tracks"), Qt::CaseInsensitive)
+               || (sql.contains(QLatin1String("FROM Tracks"), Qt::CaseInsensitive)
+                   && sql.contains(QLatin1String("ORDER BY +")));
     }
     static int seen(unsigned, void *, void *statement, void *)
     {
@@ -149,7 +154,77 @@ void selectTracks(GridFixture &p, const QString &title, const QString &artist, c
     });
 }
 
+// 6,000 tracks on 500 albums, more than a screen for most selections: titles of a few
+// words, numbered; artists of whom some hold "son", two begin with "The H" and a few hold
+// "smith"; a chart position on one track in nine. Albums titled by day and night.
+const QString kSelectable = QStringLiteral(R"(
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000)
+    INSERT INTO Tracks (ID, Album, Title, Artist, Chart)
+    SELECT i, 1 + i % 500,
+           CASE i % 7 WHEN 0 THEN 'Night ' WHEN 1 THEN 'Sunday ' WHEN 2 THEN 'Midnight Sun ' WHEN 3 THEN 'sun '
+                      WHEN 4 THEN 'Rain ' WHEN 5 THEN 'Nightingale ' ELSE 'Blue ' END || (i % 1000),
+           CASE WHEN i % 97 = 0 THEN 'Goldsmith'
+                ELSE CASE i % 11 WHEN 0 THEN 'The Hollies' WHEN 1 THEN 'The Hives' WHEN 2 THEN 'Jackson Browne'
+                                 WHEN 3 THEN 'Sonny Boy' WHEN 4 THEN 'Madison' WHEN 5 THEN 'The Who' ELSE 'Blur' END
+           END,
+           CASE WHEN i % 9 = 0 THEN 1 + i % 40 END
+    FROM n;
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
+    INSERT INTO Albums (ID, Title, Artist)
+    SELECT i, CASE i % 3 WHEN 0 THEN 'Night ' WHEN 1 THEN 'Day ' ELSE 'Midnight ' END || i, 'Blur' FROM n;
+)");
+
+// What the user types into a selection dialog: a box and its operator.
+struct Typed
+{
+    QString box;
+    QString list;
+    QString text;
+    QString op;
+};
+
+void selectTyped(GridFixture &p, const QString &dialog, const Typed &typed)
+{
+    p.selectWith(dialog, [typed](Form *d) {
+        d->findChild<QLineEdit *>(typed.box)->setText(typed.text);
+        d->findChild<QComboBox *>(typed.list)->setEditText(typed.op);
+    });
+}
+
+// The IDs of a table's rows under a plain SQLite condition, in title order, as another
+// program reads them.
+QList<qint64> plainIds(const QString &path, const QString &table, const QString &where)
+{
+    QList<qint64> ids;
+    sqlite3 *plain = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql =
+            QStringLiteral("SELECT ID FROM %1 WHERE %2 ORDER BY Title, ID").arg(table, where).toUtf8();
+        if (sqlite3_prepare_v2(plain, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                ids << sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(plain);
+    return ids;
+}
+
+// The IDs of a grid's rows, those at hand or every one.
+QList<qint64> gridIds(const FlexGrid *g, int rows)
+{
+    QList<qint64> ids;
+    for (int r = 1; r <= rows; ++r)
+        ids << g->rowData(r).toLongLong();
+    return ids;
+}
+
+const Typed kSonInArtist{QStringLiteral("txtArtist"), QStringLiteral("cboArtistCriteria"), QStringLiteral("son"),
+                         QStringLiteral("Contains")};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Typed)
 
 class TrackGridTest : public QObject
 {
@@ -167,7 +242,7 @@ private slots:
         QVERIFY(w->grdDate->isVisible());
         QVERIFY(!w->grdWeek->isVisible());
         // The headings of the layout's columns, the title's marked by the first order.
-        QCOMPARE(gridRow(w->grdDate, 0), layoutHeadings(TrackGrid::layout(false), w->OrderClause()));
+        QCOMPARE(gridRow(w->grdDate, 0), layoutHeadings(TrackGrid::layout(false), w->datDate->gridQuery().order));
         QCOMPARE(gridRow(w->grdDate, 0).first(), QStringLiteral("Track*"));
         const QStringList alpha{"Title=Alpha",   "Artist=Ann",        "Chart=5",     "ChartDate=06/05/1999",
                                 "RecordedAs=A1", "AlbumTitle=LP One", "Side=A",      "Position=1",
@@ -503,6 +578,137 @@ private slots:
         QCOMPARE(w->grdDate->textMatrix(10000, 0), QStringLiteral("T00001"));
         QCOMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
         QCOMPARE(counts.runs(), 1);
+    }
+
+    // A selection shows the rows plain SQLite finds, in the same order, and their count: its
+    // first screen at once (and the count with it when the rows are fewer than a screen), the
+    // rest and the count once the window has painted it. One that finds nothing leaves the
+    // grid as it was.
+    void selectionShowsWhatPlainSQLiteFinds_data()
+    {
+        QTest::addColumn<bool>("albums");
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("plain");
+        const auto title = [](const char *text, const char *op) {
+            return Typed{QStringLiteral("txtTitle"), QStringLiteral("cboTitleCriteria"), QString::fromLatin1(text),
+                         QString::fromLatin1(op)};
+        };
+        const auto artist = [](const char *text, const char *op) {
+            return Typed{QStringLiteral("txtArtist"), QStringLiteral("cboArtistCriteria"), QString::fromLatin1(text),
+                         QString::fromLatin1(op)};
+        };
+        QTest::newRow("title contains") << false << title("night", "Contains") << "Title LIKE '%night%'";
+        QTest::newRow("title begins with") << false << title("night", "Begins with") << "Title LIKE 'night%'";
+        QTest::newRow("title begins with an s") << false << title("sun", "Begins with") << "Title LIKE 'sun%'";
+        QTest::newRow("artist begins with") << false << artist("the h", "Begins with") << "Artist LIKE 'the h%'";
+        QTest::newRow("artist contains, rare") << false << artist("smith", "Contains") << "Artist LIKE '%smith%'";
+        QTest::newRow("artist contains, common") << false << kSonInArtist << "Artist LIKE '%son%'";
+        QTest::newRow("chart position less than") << false
+                                                  << Typed{QStringLiteral("txtPosition"), QStringLiteral("cboPosition"),
+                                                           QStringLiteral("11"), QStringLiteral("Is less than")}
+                                                  << "Chart < 11";
+        QTest::newRow("nothing") << false << title("zqx", "Contains") << "Title LIKE '%zqx%'";
+        QTest::newRow("album title contains") << true << title("night", "Contains") << "Title LIKE '%night%'";
+    }
+
+    void selectionShowsWhatPlainSQLiteFinds()
+    {
+        QFETCH(bool, albums);
+        QFETCH(Typed, typed);
+        QFETCH(QString, plain);
+        GridFixture p(kSelectable);
+        const QString table = albums ? QStringLiteral("Albums") : QStringLiteral("Tracks");
+        Form *w = albums ? static_cast<Form *>(p.open<frmAGrid>("mnuAlbumGrid"))
+                         : static_cast<Form *>(p.open<frmTGrid>("mnuTrackGrid"));
+        QVERIFY(w);
+        FlexGrid *g = albums ? static_cast<frmAGrid *>(w)->grdDate : static_cast<frmTGrid *>(w)->grdDate;
+        QPushButton *select = albums ? static_cast<frmAGrid *>(w)->cmdSelect : static_cast<frmTGrid *>(w)->cmdSelect;
+        const QString plural = albums ? QStringLiteral("Albums") : QStringLiteral("Tracks");
+        const QString all = GridKit::countCaption(plural, int(plainIds(App().CatalogPathAndName, table, "1").size()));
+        QTRY_COMPARE(w->caption(), all);
+        const QList<qint64> expected = plainIds(App().CatalogPathAndName, table, plain);
+        selectTyped(p, albums ? QStringLiteral("frmAlbumSelect") : QStringLiteral("frmTrackSelect"), typed);
+        select->click();
+        if (expected.isEmpty()) {
+            QCOMPARE(p.messages.texts(),
+                     QStringList{QStringLiteral("The database holds no records that match the selected criteria.")});
+            QCOMPARE(w->caption(), all);
+            QCOMPARE(g->rows(), int(plainIds(App().CatalogPathAndName, table, "1").size()) + 1);
+            return;
+        }
+        QVERIFY(p.messages.shown.isEmpty());
+        // The first screen, before anything else is read.
+        const int atHand = g->model()->rowCount() - 1;
+        QCOMPARE(atHand, int(qMin(expected.size(), qsizetype(g->rowsInView()))));
+        QCOMPARE(gridIds(g, atHand), expected.mid(0, atHand));
+        const QString counted = GridKit::countCaption(plural, int(expected.size()));
+        QCOMPARE(w->caption(), expected.size() > atHand ? QStringLiteral(" %1 (Grid)").arg(plural) : counted);
+        QTRY_COMPARE(w->caption(), counted);
+        QCOMPARE(g->model()->rowCount(), int(expected.size()) + 1);
+        QCOMPARE(gridIds(g, int(expected.size())), expected);
+        QCOMPARE(g->rowData(int(expected.size()) + 1), QVariant());
+    }
+
+    // The window paints the first screen of a selection before its rows are counted; the
+    // rest is read aside, on a reader and a thread of its own, and the count follows.
+    void selectionPaintsItsFirstScreenBeforeTheCount()
+    {
+        GridFixture p(kSelectable);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (6000 Tracks)"));
+        const QList<qint64> expected = plainIds(App().CatalogPathAndName, QStringLiteral("Tracks"),
+                                                "Artist LIKE '%son%'");
+        QVERIFY(expected.size() > w->grdDate->rowsInView());
+        const TrackCounts counts(App().CatalogDatabase);
+        const FirstPaint first(w, counts);
+        selectTyped(p, QStringLiteral("frmTrackSelect"), kSonInArtist);
+        w->cmdSelect->click();
+        QTRY_VERIFY(first.painted);
+        QCOMPARE(first.caption, QStringLiteral(" Tracks (Grid)"));
+        QCOMPARE(first.countsBefore, 0);
+        QCOMPARE(
+            first.firstTitle,
+            p.db().scalar(QStringLiteral("SELECT Title FROM Tracks WHERE ID = ?"), {expected.first()})->toString());
+        QTRY_COMPARE(w->caption(), GridKit::countCaption(QStringLiteral("Tracks"), int(expected.size())));
+        QCOMPARE(counts.runs(), 1);
+        QCOMPARE(counts.runsOnTheCatalogsConnection(), 0);
+        QVERIFY(TrackCounts::ranOnAnotherThread());
+        QCOMPARE(gridIds(w->grdWeek, int(expected.size())), expected);
+    }
+
+    // The user picks a track on a selection's first screen before its rows are counted: the
+    // count that follows leaves the grid where it was, on the track picked.
+    void placeKeptWhenTheSelectionsCountArrives()
+    {
+        GridFixture p(kSelectable);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QTRY_VERIFY(!w->datDate->gridCountPending());
+        const QList<qint64> expected = plainIds(App().CatalogPathAndName, QStringLiteral("Tracks"),
+                                                "Artist LIKE '%son%'");
+        selectTyped(p, QStringLiteral("frmTrackSelect"), kSonInArtist);
+        w->cmdSelect->click();
+        QVERIFY(w->datDate->gridCountPending());
+        FlexGrid *g = w->grdDate;
+        const int picked = g->rowsInView() / 2;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(picked, 2)).center());
+        QVERIFY(w->datDate->gridCountPending());
+        QCOMPARE(g->currentIndex().row(), picked);
+        const int top = g->topRow();
+        QTRY_COMPARE(w->caption(), GridKit::countCaption(QStringLiteral("Tracks"), int(expected.size())));
+        QCOMPARE(g->model()->rowCount(), int(expected.size()) + 1);
+        QCOMPARE(g->topRow(), top);
+        QCOMPARE(g->currentIndex().row(), picked);
+        QCOMPARE(g->row(), picked);
+        QVERIFY(g->selectionModel()->isRowSelected(picked, {}));
+        QCOMPARE(g->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(g->rowData(picked).toLongLong(), expected[picked - 1]);
+        // The keyboard goes on from there, past the rows read first.
+        g->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(g->row(), int(expected.size()));
+        QCOMPARE(g->rowData(g->row()).toLongLong(), expected.last());
     }
 
     void findInTheDateLayout_data()

@@ -8,6 +8,13 @@
 std::unique_ptr<BackgroundRead> BackgroundRead::start(const Database &shared, const QString &sql,
                                                       const QVariantList &params, std::function<void()> done)
 {
+    return start(
+        shared, [sql, params](const Database &reader) { return reader.scalar(sql, params); }, std::move(done));
+}
+
+std::unique_ptr<BackgroundRead> BackgroundRead::start(const Database &shared, Work work, std::function<void()> done,
+                                                      ReaderShelf::Use use)
+{
     // A reader sees what was committed: rows written within a transaction still open are
     // the shared connection's alone.
     Connection *conn = shared.connection();
@@ -16,13 +23,13 @@ std::unique_ptr<BackgroundRead> BackgroundRead::start(const Database &shared, co
     std::unique_ptr<BackgroundRead> read(new BackgroundRead);
     read->m_done = std::move(done);
     read->m_relay = std::make_unique<QObject>();
-    read->m_thread = std::thread(&BackgroundRead::run, read.get(), ReaderShelf::of(*conn), sql, params);
+    read->m_thread = std::thread(&BackgroundRead::run, read.get(), ReaderShelf::of(*conn), std::move(work), use);
     return read;
 }
 
-void BackgroundRead::run(const std::shared_ptr<ReaderShelf> &shelf, const QString &sql, const QVariantList &params)
+void BackgroundRead::run(const std::shared_ptr<ReaderShelf> &shelf, const Work &work, ReaderShelf::Use use)
 {
-    Result<Database> reader = shelf->take(ReaderShelf::Use::Counts);
+    Result<Database> reader = shelf->take(use);
     Result<QVariant> value = reader.ok() ? Result<QVariant>(QVariant()) : Result<QVariant>(reader.error());
     bool broken = false;
     if (reader.ok()) {
@@ -33,13 +40,13 @@ void BackgroundRead::run(const std::shared_ptr<ReaderShelf> &shelf, const QStrin
                 m_running = reader->connection()->db();
         }
         if (!broken)
-            value = reader->scalar(sql, params);
+            value = work(*reader);
         const std::lock_guard<std::mutex> hold(m_lock);
         m_running = nullptr;
         broken = m_broken;
         // A statement broken off leaves the reader as good as before once it has ended:
         // the engine forgets the break as soon as none of its statements runs.
-        shelf->giveBack(std::move(reader).value(), ReaderShelf::Use::Counts);
+        shelf->giveBack(std::move(reader).value(), use);
     }
     {
         const std::lock_guard<std::mutex> hold(m_lock);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database.h"
+#include "ReaderShelf.h"
 
 #include <QObject>
 #include <QVariant>
@@ -12,8 +13,6 @@
 #include <thread>
 
 struct sqlite3;
-
-class ReaderShelf;
 
 // The one value of a statement (the count of a million rows) read aside: on a thread of its
 // own, on a read-only connection of the file's own, while the windows go on with the shared
@@ -31,6 +30,12 @@ public:
     // within a transaction, whose rows no other connection sees, or it is not open.
     static std::unique_ptr<BackgroundRead> start(const Database &shared, const QString &sql, const QVariantList &params,
                                                  std::function<void()> done);
+    // The same for reads of more than one value: `work` runs on a reader kept for that use
+    // and keeps what it reads where its owner finds it once the read is over (wait(), or
+    // `done`).
+    using Work = std::function<Result<QVariant>(const Database &reader)>;
+    static std::unique_ptr<BackgroundRead> start(const Database &shared, Work work, std::function<void()> done,
+                                                 ReaderShelf::Use use = ReaderShelf::Use::Counts);
     // A read still under way is broken off and its thread waited for.
     ~BackgroundRead();
     BackgroundRead(const BackgroundRead &) = delete;
@@ -43,7 +48,7 @@ public:
 
 private:
     BackgroundRead() = default;
-    void run(const std::shared_ptr<ReaderShelf> &shelf, const QString &sql, const QVariantList &params);
+    void run(const std::shared_ptr<ReaderShelf> &shelf, const Work &work, ReaderShelf::Use use);
 
     mutable std::mutex m_lock;
     std::condition_variable m_finished;

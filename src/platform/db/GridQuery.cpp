@@ -31,7 +31,7 @@ QStringList GridQuery::dateColumns() const
 
 RecordSource GridQuery::source() const
 {
-    RecordSource s{.table = table, .where = criteria.where, .params = criteria.params};
+    RecordSource s{.table = table, .where = criteria.where, .params = criteria.params, .indexes = indexes};
     QStringList list;
     for (const Column &c : columns)
         list << c.column;
@@ -63,7 +63,7 @@ QString GridQuery::whereText() const
     return criteria.isEmpty() ? QString() : QStringLiteral(" WHERE ") + criteria.where;
 }
 
-QString GridQuery::orderText() const { return orderText(order, orderWords); }
+QString GridQuery::orderText() const { return orderText(order); }
 
 QString GridQuery::sql() const { return selectText() + whereText() + orderText(); }
 
@@ -78,7 +78,6 @@ GridQuery GridQuery::orderedBy(QList<Term> terms) const
 {
     GridQuery q = *this;
     q.order = std::move(terms);
-    q.orderWords = QStringLiteral("ORDER BY");
     return q;
 }
 

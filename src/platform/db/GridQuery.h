@@ -27,6 +27,8 @@ struct GridQuery
     {
         QString column;
         bool ascending = true;
+
+        bool operator==(const Term &) const = default;
     };
     // A condition without the word WHERE, with a "?" for every value; every row when empty.
     struct Criteria
@@ -41,8 +43,9 @@ struct GridQuery
     QList<Column> columns = {};
     Criteria criteria = {};
     QList<Term> order = {};
-    // The words the order text opens with: a grid may spell them its own way.
-    QString orderWords = QStringLiteral("ORDER BY");
+    // The orders the table's indexes read its rows in, as its description gives them
+    // (RecordSource::indexes).
+    QList<QStringList> indexes = {};
 
     // The place of the column headed so, or of the table's column so named; -1 when the
     // grid has no such column.

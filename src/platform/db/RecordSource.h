@@ -24,8 +24,11 @@ struct OrderTerm
 // out of a statement to learn what the rows are.
 struct RecordSource
 {
-    // The table; with an alias ("Tracks t") where the columns or the joins name it so.
+    // The table, by its own name.
     QString table;
+    // The name the columns and the joins give the table ("t" for "t.Title"); empty where they
+    // use its own.
+    QString alias = QString();
     // A condition on the table's columns, without the word WHERE; every row when empty.
     QString where = QString();
     // The values of the condition's "?" marks, in their order.
@@ -36,6 +39,10 @@ struct RecordSource
     QString columns = QString();
     // LEFT JOINs on a key of another table: more columns, never more rows.
     QString joins = QString();
+    // The columns of each index of the table, in their order, as the table's description
+    // lists them: rows in an order an index begins with are read along it, a part at a time,
+    // without sorting the table. None known: every order is taken for one the engine sorts.
+    QList<QStringList> indexes = QList<QStringList>();
 
     // The order's terms as an ORDER BY lists them, without those words.
     QString orderList() const
@@ -47,9 +54,11 @@ struct RecordSource
     }
     // What a SELECT lists, and what it reads them from.
     QString columnList() const { return columns.isEmpty() ? QStringLiteral("*") : columns; }
-    QString from() const { return joins.isEmpty() ? table : table + u' ' + joins.trimmed(); }
+    QString from() const { return joins.isEmpty() ? tableAs() : tableAs() + u' ' + joins.trimmed(); }
+    // The table under its alias, as a FROM names it ("Tracks t").
+    QString tableAs() const { return alias.isEmpty() ? table : table + u' ' + alias; }
     // Whether the rows are one table's own, each reached by its row id: no join, no alias.
-    bool isOneTable() const { return joins.isEmpty() && !table.trimmed().contains(u' '); }
+    bool isOneTable() const { return joins.isEmpty() && alias.isEmpty(); }
     // " WHERE ..." of the rows that also meet `extra` (a condition whose values come before
     // the source's own); empty for every row.
     QString filter(const QString &extra = QString()) const

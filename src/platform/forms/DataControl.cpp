@@ -323,11 +323,12 @@ Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
         return db.error();
     }
     m_db = std::move(db).value();
-    // A grid standing below the rows a first read brings is put back there at once, which
-    // takes the count: counting first spares the view a second reset on every row.
-    const auto counting = m_grid->row() >= OrderedIds::kChunk ? OrderedIds::Counting::First
-                                                              : OrderedIds::Counting::Later;
-    const auto rows = QueryRowSource::open(m_db, m_gridQuery, sameRows, counting, earlier.get());
+    // A grid standing below the rows a first read brings (a chunk of every row, a screen of
+    // a selection) is put back there at once, which takes the rest: reading it first spares
+    // the view a second reset on every row.
+    const int firstRead = m_gridQuery.criteria.isEmpty() ? OrderedIds::kChunk : m_grid->rowsInView();
+    const auto counting = m_grid->row() >= firstRead ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
+    const auto rows = QueryRowSource::open(m_db, m_gridQuery, sameRows, counting, earlier.get(), m_grid->rowsInView());
     if (!rows)
         return rows.error();
     showGridRows(*rows);
@@ -341,10 +342,12 @@ Result<bool> DataControl::RefreshUnlessEmpty(const GridQuery &query)
     const Result<Database> db = Database::open(m_databaseName);
     if (!db)
         return db.error();
-    const auto rows = QueryRowSource::open(*db, query);
+    // The first screen tells whether there is any row; the rest follows it (RowsCounted).
+    const auto rows = QueryRowSource::open(*db, query, nullptr, OrderedIds::Counting::Later, nullptr,
+                                           m_grid->rowsInView());
     if (!rows)
         return rows.error();
-    if ((*rows)->rowCount() == 0)
+    if ((*rows)->rowsAtHand() == 0)
         return false;
     m_db = *db;
     setGridQuery(query);

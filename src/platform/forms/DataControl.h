@@ -73,10 +73,11 @@ public:
     // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
     // and values): the row ids are taken from it rather than read a second time.
     Outcome RefreshAlong(const DataControl &other);
-    // Refreshes a bound grid from a new query only when the query has rows, counted as the
-    // grid counts them: true. Otherwise the grid, its query and its count stay as they
-    // were, and the answer is false (no rows) or the engine's error (the query could not
-    // be read: no rows is not what it found).
+    // Refreshes a bound grid from a new query only when the query has rows, as its first
+    // screen tells (the rows are counted after it, as a refresh counts them): true.
+    // Otherwise the grid, its query and its count stay as they were, and the answer is false
+    // (no rows) or the engine's error (the query could not be read: no rows is not what it
+    // found).
     Result<bool> RefreshUnlessEmpty(const GridQuery &query);
 
     // Opens (again) the record set on its first row; the engine's error when the file or

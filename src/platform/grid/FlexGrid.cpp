@@ -354,6 +354,12 @@ bool FlexGrid::rowIsVisible(int row) const
     return r.isValid() && r.top() >= 0 && r.bottom() <= viewport()->height();
 }
 
+int FlexGrid::rowsInView() const
+{
+    const int rowHeight = qMax(1, verticalHeader()->defaultSectionSize());
+    return qMax(1, (viewport()->height() + rowHeight - 1) / rowHeight);
+}
+
 QModelIndex FlexGrid::indexAt(const QPoint &pos) const
 {
     // Above the scrolled rows stand the fixed rows.

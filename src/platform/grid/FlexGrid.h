@@ -78,6 +78,9 @@ public:
     void setTopRow(int row);
     // The row stands wholly inside the visible part of the grid (the fixed rows always do).
     bool rowIsVisible(int row) const;
+    // How many rows a screen of the grid shows at its size now (one at least): the rows a
+    // first read has to bring.
+    int rowsInView() const;
 
     QModelIndex indexAt(const QPoint &pos) const override;
     QRect visualRect(const QModelIndex &index) const override;

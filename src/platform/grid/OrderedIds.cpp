@@ -12,32 +12,19 @@ QString both(const QString &where, const QString &condition)
     return where.isEmpty() ? condition : QStringLiteral("(%1) AND %2").arg(where, condition);
 }
 
-// How the engine would read the rows of a statement over one table.
-struct ReadPlan
-{
-    bool wholeTable = false; // it passes over every row (of the table or of an index)
-    bool lookUps = false;    // each row an index gives is looked up in the table
-    bool sorts = false;      // the rows are sorted once they are found
-};
+QString whereText(const QString &where) { return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where; }
 
-// Nothing when the engine cannot plan the statement.
-std::optional<ReadPlan> planOf(const Database &db, const QString &sql, const QVariantList &params)
+// The ids a statement gives, up to `limit` of them (-1: every one).
+Result<std::vector<qint64>> idsOf(Connection *conn, const QString &sql, const QVariantList &params, int limit = -1)
 {
-    const Result<Rows> r = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
-    if (!r.ok() || r->isEmpty())
-        return std::nullopt;
-    ReadPlan plan;
-    for (const QVariantList &row : r->rows) {
-        const QString step = row.value(3).toString();
-        if (step.startsWith(QLatin1String("SCAN ")) && !step.startsWith(QLatin1String("SCAN CONSTANT")))
-            plan.wholeTable = true;
-        // "USING COVERING INDEX" reads the index alone.
-        if (step.contains(QLatin1String("USING INDEX")) || step.startsWith(QLatin1String("MULTI-INDEX")))
-            plan.lookUps = true;
-        if (step.contains(QLatin1String("TEMP B-TREE")))
-            plan.sorts = true;
-    }
-    return plan;
+    Statement st(conn, sql);
+    std::vector<qint64> ids;
+    if (st.bind(params))
+        while ((limit < 0 || int(ids.size()) < limit) && st.step())
+            ids.push_back(st.integer(0));
+    if (st.hasError())
+        return st.error();
+    return ids;
 }
 
 } // namespace
@@ -57,204 +44,279 @@ OrderedIds::AmongIds OrderedIds::among(const QString &rowid, const std::vector<q
     return {QStringLiteral("%1 IN (SELECT value FROM json_each(?))").arg(rowid), list};
 }
 
+Result<std::shared_ptr<OrderedIds>> OrderedIds::failed() const
+{
+    return m_failure.isError() ? m_failure : DbError::make(DbError::General);
+}
+
 Result<std::shared_ptr<OrderedIds>> OrderedIds::open(const Database &db, const Query &query, Counting counting,
-                                                     const OrderedIds *earlier)
+                                                     const OrderedIds *earlier, int firstRows)
 {
     std::shared_ptr<OrderedIds> ids(new OrderedIds);
     ids->m_db = db;
     ids->m_query = query;
-    const auto fail = [&] { return ids->m_failure.isError() ? ids->m_failure : DbError::make(DbError::General); };
-    if (!query.where.isEmpty()) {
-        switch (ids->openFiltered()) {
-        case Opened::Read: return ids;
-        case Opened::Failed: return fail();
-        case Opened::ByChunks: break;
-        }
-    } else {
-        // Every row of the table: counted as the first chunk is read, unless a count taken
-        // before still holds.
-        ids->m_countMark = db.rowSetMark(ids->tableName());
-        if (const std::optional<int> held = earlier ? earlier->countHeldFor(db, query, ids->m_countMark)
-                                                    : std::nullopt) {
+    if (!ids->divide())
+        return ids->failed();
+    bool alongIndexes = query.where.isEmpty();
+    for (const Part &part : ids->m_parts)
+        alongIndexes = alongIndexes && ids->readsAlongAnIndex(part.order);
+    ids->m_whole = !alongIndexes;
+    if (!ids->m_whole) {
+        // Every row of the table: a count taken before may still hold.
+        ids->m_countMark = db.rowSetMark(query.table);
+        const std::optional<int> held = earlier ? earlier->countHeldFor(db, query, ids->m_countMark) : std::nullopt;
+        // Parts want their own counts: one less than there are, the count held says the last.
+        ids->m_heldTotal = held;
+        if (held && ids->m_parts.size() == 1) {
             ids->m_count = *held;
-            if (!ids->split(query.where, query.order, ids->m_count, 0)
-                || (ids->m_count > 0 && !ids->readChunk(ids->partOf(0), 0)))
-                return fail();
+            ids->m_parts.front().count = *held;
+            ids->placeParts();
+            // The first chunk is read at once: the first screen needs it, and an order the
+            // engine refuses fails here rather than on the first row drawn.
+            if (ids->m_count > 0 && !ids->readChunk(ids->m_parts.front(), 0))
+                return ids->failed();
             return ids;
         }
     }
-    // Rows under a condition are counted first: the condition may be one that an index
-    // narrows, for which a chunk read along the order's index would be the slow way.
-    if (counting == Counting::Later && query.where.isEmpty()) {
-        switch (ids->openUncounted()) {
-        case Opened::Read: return ids;
-        case Opened::Failed: return fail();
-        case Opened::ByChunks: break;
-        }
+    if (counting == Counting::First && ids->m_whole) {
+        // The rows read whole bring the first ones with them.
+        ids->m_countPending = ids->m_idsPending = true;
+        ids->readNow(Reading::Ids);
+        return ids->m_failure.isError() ? ids->failed() : ids;
     }
-    const Result<QVariant> count = db.scalar(ids->countSql(), query.params);
-    if (!count) {
-        ids->m_failure = count.error();
-        return fail();
+    // Along an index a chunk costs next to nothing; otherwise a screen's worth is found.
+    if (!ids->readFirst(ids->m_whole ? qMax(1, firstRows) : kChunk))
+        return ids->failed();
+    if (counting == Counting::First && ids->m_countPending) {
+        ids->readNow(ids->m_whole ? Reading::Ids : Reading::Counts);
+        if (ids->m_failure.isError())
+            return ids->failed();
     }
-    ids->m_count = count->toInt();
-    if (!ids->split(query.where, query.order, ids->m_count, 0))
-        return fail();
-    // The first chunk is read at once: the first screen needs it, and an order the engine
-    // refuses fails here rather than on the first row drawn.
-    if (ids->m_count > 0 && !ids->readChunk(ids->partOf(0), 0))
-        return fail();
     return ids;
 }
 
 OrderedIds::~OrderedIds() = default;
 
-QString OrderedIds::tableName() const { return m_query.table.section(u' ', 0, 0, QString::SectionSkipEmpty); }
+OrderedIds::Part OrderedIds::part(const QString &where, const QList<OrderTerm> &order, const QString &counted)
+{
+    return {where, counted.isEmpty() ? where : counted, order, 0, -1, {}};
+}
+
+bool OrderedIds::readsAlongAnIndex(const QList<OrderTerm> &order) const
+{
+    if (order.isEmpty())
+        return true; // the table's own order
+    const QString &first = order.first().column;
+    for (const QStringList &index : m_query.indexes) {
+        if (index.isEmpty())
+            continue;
+        const QString &column = index.first();
+        if (first.compare(column, Qt::CaseInsensitive) == 0
+            || (!m_query.alias.isEmpty() && first.compare(m_query.alias + u'.' + column, Qt::CaseInsensitive) == 0))
+            return true;
+    }
+    return false;
+}
+
+bool OrderedIds::divide()
+{
+    const QList<OrderTerm> &order = m_query.order;
+    const QString &where = m_query.where;
+    if (order.size() >= 2) {
+        // A chunk's worth of empty first terms at most is looked for, which tells as much as
+        // counting them all.
+        const QString &column = order.first().column;
+        const Result<QVariant> empty = m_db.scalar(
+            QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
+                .arg(m_query.from(), both(where, column + QStringLiteral(" IS NULL")))
+                .arg(kChunk + 1),
+            m_query.params);
+        if (!empty) {
+            m_failure = empty.error();
+            return false;
+        }
+        if (empty->toInt() > kChunk) {
+            // The empty rows in the order of the other terms, found without the first term's
+            // index; NULL is the smallest value, so they come first going up.
+            Part emptyRows = part(both(where, u'+' + column + QStringLiteral(" IS NULL")), order.mid(1),
+                                  both(where, column + QStringLiteral(" IS NULL")));
+            Part filledRows = part(both(where, column + QStringLiteral(" IS NOT NULL")), order);
+            if (order.first().descending)
+                m_parts = {std::move(filledRows), std::move(emptyRows)};
+            else
+                m_parts = {std::move(emptyRows), std::move(filledRows)};
+            return true;
+        }
+    }
+    m_parts = {part(where, order)};
+    return true;
+}
+
+bool OrderedIds::readFirst(int rows)
+{
+    // The rows along an index come at once; others may make the engine pass over every
+    // row, in the wait state then, the windows painted meanwhile.
+    std::optional<LongRead> wait;
+    if (m_whole)
+        wait.emplace(m_db);
+    Connection *conn = wait ? nullptr : m_db.connection();
+    int read = 0;
+    bool more = false;
+    for (Part &part : m_parts) {
+        const int wanted = rows + 1 - read;
+        const QString sql = select(part, false) + QStringLiteral(" LIMIT ?");
+        const Result<std::vector<qint64>> found = idsOf(conn ? conn : wait->connectionFor(sql), sql,
+                                                        m_query.params + QVariantList{wanted});
+        if (!found) {
+            m_failure = found.error();
+            return false;
+        }
+        std::vector<qint64> ids = *found;
+        part.first = read;
+        more = int(ids.size()) == wanted;
+        if (more)
+            ids.pop_back(); // the one that says there are more
+        else
+            part.count = int(ids.size());
+        read += int(ids.size());
+        for (size_t at = 0; at < ids.size(); at += kChunk)
+            part.chunks.emplace_back(ids.begin() + ptrdiff_t(at),
+                                     ids.begin() + ptrdiff_t(std::min(ids.size(), at + size_t(kChunk))));
+        if (more)
+            break;
+    }
+    m_count = read;
+    m_countPending = more;
+    m_idsPending = more && m_whole;
+    if (!more)
+        placeParts();
+    return true;
+}
+
+void OrderedIds::placeParts()
+{
+    int first = 0;
+    for (Part &part : m_parts) {
+        part.first = first;
+        first += qMax(0, part.count);
+        part.chunks.resize(size_t((qMax(0, part.count) + kChunk - 1) / kChunk));
+    }
+}
 
 std::optional<int> OrderedIds::countHeldFor(const Database &db, const Query &query,
                                             const std::optional<RowSetMark> &now) const
 {
-    const QString table = query.table.section(u' ', 0, 0, QString::SectionSkipEmpty);
     if (m_countPending || !(m_db == db) || !m_query.where.isEmpty() || !query.where.isEmpty() || !now
-        || m_countMark != now || tableName().compare(table, Qt::CaseInsensitive) != 0)
+        || m_countMark != now || m_query.table.compare(query.table, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     return m_count;
 }
 
-OrderedIds::Opened OrderedIds::openFiltered()
+OrderedIds::RestReads OrderedIds::restReads(Reading what) const
 {
-    const Part whole{m_query.where, m_query.order, 0, 0, {}};
-    const auto inOrder = planOf(m_db, select(whole, false), m_query.params);
-    // An index that narrows the condition finds the rows, and the engine sorts the few of
-    // them each chunk needs: the count and one chunk cost little. Where that index gives
-    // the order as well (a range of the order's own column), the rows come sorted.
-    if (!inOrder || !inOrder->wholeTable) {
-        m_indexGivesOrder = inOrder && !inOrder->sorts;
-        m_sortsEveryChunk = inOrder && inOrder->sorts;
-        return Opened::ByChunks; // a statement the engine cannot plan fails with the count
+    RestReads reads{what, {}, m_query.params};
+    for (const Part &part : m_parts) {
+        if (what == Reading::Ids)
+            reads.sql << select(part, true);
+        else if (m_heldTotal && part.order != m_query.order)
+            reads.sql << QString(); // the empty rows: every row but the others
+        else
+            reads.sql << QStringLiteral("SELECT count(*) FROM %1%2").arg(m_query.from(), whereText(part.counted));
     }
-    if (!inOrder->sorts && !inOrder->lookUps)
-        return readInOrder();
-    const QString found = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_query.rowid, m_query.table, m_query.where);
-    return collectAndSort(found);
+    return reads;
 }
 
-OrderedIds::Opened OrderedIds::failedWith(const DbError &error)
+Result<QVariant> OrderedIds::readRest(Connection *conn, const RestReads &reads, Rest &rest)
 {
-    m_failure = error;
-    return Opened::Failed;
+    for (const QString &sql : reads.sql) {
+        if (sql.isEmpty()) {
+            rest.counts.push_back(-1);
+            continue;
+        }
+        // Every id found by the condition's own best way, put in the order by one sort; or
+        // the part's count.
+        Result<std::vector<qint64>> ids = idsOf(conn, sql, reads.params, reads.what == Reading::Ids ? -1 : 1);
+        if (!ids)
+            return ids.error();
+        if (reads.what == Reading::Ids)
+            rest.ids.push_back(std::move(ids).value());
+        else
+            rest.counts.push_back(ids->empty() ? 0 : int(ids->front()));
+    }
+    return QVariant();
 }
 
-OrderedIds::Opened OrderedIds::readInOrder()
+void OrderedIds::readNow(Reading what)
 {
-    const LongRead wait(m_db);
-    const QString sql = select(Part{m_query.where, m_query.order, 0, 0, {}}, false);
-    Connection *conn = wait.connectionFor(sql);
-    Statement st(conn, sql);
-    if (!st.bind(m_query.params))
-        return failedWith(st.error());
-    std::vector<qint64> ids;
-    while (st.step())
-        ids.push_back(st.integer(0));
-    if (st.hasError())
-        return failedWith(st.error());
-    keepWhole(std::move(ids));
-    return Opened::Read;
-}
-
-OrderedIds::Opened OrderedIds::collectAndSort(const QString &found)
-{
-    // A pass over every row, or a look-up and a sort of up to kSortedRows rows: either
-    // may take a while.
-    const LongRead wait(m_db);
-    Connection *conn = wait.connectionFor(found);
-    std::vector<qint64> ids;
-    int count = 0;
+    // Rows read whole, or counted under a condition, may take a pass over every row: in
+    // the wait state. A call made from within that wait (the windows painted meanwhile)
+    // finds the read under way and the rows at hand as they are.
+    if (m_readingNow)
+        return;
+    m_readingNow = true;
+    if (m_query.where.isEmpty() && !m_heldTotal)
+        m_countMark = m_db.rowSetMark(m_query.table);
+    Rest rest;
+    Result<QVariant> read = QVariant();
     {
-        Statement st(conn, found);
-        if (!st.bind(m_query.params))
-            return failedWith(st.error());
-        for (; st.step(); ++count)
-            if (count < kSortedRows)
-                ids.push_back(st.integer(0));
-        if (st.hasError())
-            return failedWith(st.error());
+        std::optional<LongRead> wait;
+        if (m_whole)
+            wait.emplace(m_db);
+        const RestReads reads = restReads(what);
+        // The reader of the wait, where it can run the statements; the file's own
+        // connection otherwise.
+        read = readRest(wait ? wait->connectionFor(reads.sql.value(0)) : m_db.connection(), reads, rest);
     }
-    if (count > kSortedRows) {
-        // Rows enough for the order's index to give a chunk of them soon: read by chunks.
-        m_count = count;
-        if (!split(m_query.where, m_query.order, count, 0) || !readChunk(partOf(0), 0))
-            return Opened::Failed;
-        return Opened::Read;
-    }
-    if (ids.empty()) {
-        keepWhole({});
-        return Opened::Read;
-    }
-    // The rows found, looked up by their ids and sorted by the engine.
-    const AmongIds listed = among(m_query.rowid, ids);
-    Statement st(conn, select(Part{listed.condition, m_query.order, 0, 0, {}}, true));
-    if (!st.bind({listed.value}))
-        return failedWith(st.error());
-    std::vector<qint64> ordered;
-    ordered.reserve(ids.size());
-    while (st.step())
-        ordered.push_back(st.integer(0));
-    if (st.hasError())
-        return failedWith(st.error());
-    keepWhole(std::move(ordered));
-    return Opened::Read;
+    m_readingNow = false;
+    m_rest = std::make_shared<Rest>(std::move(rest));
+    take(what, read, false);
 }
 
-QString OrderedIds::countSql() const
+bool OrderedIds::readAside(Reading what)
 {
-    return QStringLiteral("SELECT count(*) FROM %1%2")
-        .arg(m_query.table, m_query.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_query.where);
+    if (m_reading || m_readingNow)
+        return true;
+    const std::optional<RowSetMark> mark = m_query.where.isEmpty() ? m_db.rowSetMark(m_query.table) : std::nullopt;
+    auto rest = std::make_shared<Rest>();
+    m_reading = BackgroundRead::start(
+        m_db,
+        [reads = restReads(what), rest](const Database &reader) { return readRest(reader.connection(), reads, *rest); },
+        [this] { finishAside(); }, what == Reading::Ids ? ReaderShelf::Use::Passes : ReaderShelf::Use::Counts);
+    if (!m_reading)
+        return false;
+    m_readingWhat = what;
+    m_rest = rest;
+    if (!m_heldTotal)
+        m_countMark = mark;
+    return true;
 }
 
-OrderedIds::Opened OrderedIds::openUncounted()
+void OrderedIds::finishAside()
 {
-    // An order whose first term is empty on more rows than a chunk reads those rows as a
-    // part of their own, placed by the counts: counted at once. A chunk's worth of them
-    // at most is looked for, which tells as much.
-    const QString column = m_query.order.size() >= 2 ? m_query.order.first().column : QString();
-    if (!column.isEmpty()) {
-        const Result<QVariant> empty = m_db.scalar(
-            QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
-                .arg(m_query.table, both(m_query.where, column + QStringLiteral(" IS NULL")))
-                .arg(kChunk + 1),
-            m_query.params);
-        if (!empty)
-            return failedWith(empty.error());
-        if (empty->toInt() > kChunk)
-            return Opened::ByChunks;
-    }
-    // One id more than a chunk says whether there are more rows than the chunk holds.
-    Statement st(m_db.connection(),
-                 select(Part{m_query.where, m_query.order, 0, 0, {}}, false) + QStringLiteral(" LIMIT ?"));
-    std::vector<qint64> ids;
-    if (st.bind(m_query.params + QVariantList{kChunk + 1}))
-        while (st.step())
-            ids.push_back(st.integer(0));
-    if (st.hasError())
-        return failedWith(st.error());
-    const bool more = ids.size() > size_t(kChunk);
-    if (more)
-        ids.pop_back();
-    keepWhole(std::move(ids));
-    m_countPending = more;
-    return Opened::Read;
+    if (!m_reading)
+        return;
+    const Result<QVariant> read = m_reading->wait();
+    // Kept a while longer: its hand-over may be what runs this.
+    m_spent = std::move(m_reading);
+    take(m_readingWhat, read, true);
 }
 
 int OrderedIds::count()
 {
-    if (m_countPending) {
-        if (m_counting)
-            takeCount(m_counting->wait(), true);
-        else
-            countNow();
-    }
+    if (m_countPending && m_reading)
+        finishAside();
+    if (m_countPending)
+        readNow(Reading::Counts);
     return m_count;
+}
+
+void OrderedIds::readIds()
+{
+    // The count under way comes first, then the ids it goes on to read.
+    while (m_reading)
+        finishAside();
+    if (m_idsPending)
+        readNow(Reading::Ids);
 }
 
 void OrderedIds::whenCounted(QObject *context, const std::function<void()> &counted)
@@ -265,93 +327,77 @@ void OrderedIds::whenCounted(QObject *context, const std::function<void()> &coun
         counted();
 }
 
-bool OrderedIds::countAside()
-{
-    if (!m_countPending || m_counting)
-        return m_countPending;
-    const std::optional<RowSetMark> mark = m_db.rowSetMark(tableName());
-    m_counting = BackgroundRead::start(m_db, countSql(), m_query.params, [this] {
-        if (m_countPending)
-            takeCount(m_counting->wait(), true);
-    });
-    if (m_counting)
-        m_countMark = mark;
-    return m_counting != nullptr;
-}
+bool OrderedIds::countAside() { return m_countPending && readAside(Reading::Counts); }
 
-void OrderedIds::countNow()
+void OrderedIds::take(Reading what, const Result<QVariant> &read, bool aside)
 {
-    m_countMark = m_db.rowSetMark(tableName());
-    takeCount(m_db.scalar(countSql(), m_query.params));
-}
-
-void OrderedIds::takeCount(const Result<QVariant> &counted, bool aside)
-{
-    // A count aside that could not be read (the file held by another program meanwhile)
-    // is taken on the shared connection, as any count is.
-    if (!counted.ok() && aside) {
-        countNow();
+    // A read aside that failed (the file held by another program meanwhile) is read again
+    // on the file's own connection, as any count is.
+    if (!read.ok() && aside) {
+        readNow(what);
         return;
     }
-    m_countPending = false;
-    // Rows gone since the first chunk was read keep their places, shown empty, as rows
-    // gone since a count do, until the list is read again; a count that fails leaves the
-    // first chunk as the rows.
-    if (counted && counted->toInt() > m_count) {
-        m_count = counted->toInt();
-        Part &part = m_parts.front();
-        part.count = m_count;
-        part.chunks.resize(size_t((m_count + kChunk - 1) / kChunk));
-    }
-    if (!counted.ok())
+    const int atHand = m_count;
+    if (!read.ok() || !m_rest) {
+        // A read that fails leaves the rows at hand as the rows (and tells open why).
+        m_failure = read.ok() ? DbError::make(DbError::General) : read.error();
         m_countMark.reset();
+        for (Part &part : m_parts) {
+            if (part.count >= 0)
+                continue;
+            part.count = 0;
+            for (const auto &chunk : part.chunks)
+                part.count += int(chunk.size());
+        }
+        placeParts();
+        m_idsPending = false;
+    } else if (what == Reading::Counts) {
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            m_parts[i].count = m_rest->counts[i];
+        // A part not counted is every row of the count held but the other parts' rows.
+        for (Part &part : m_parts) {
+            if (part.count >= 0 || !m_heldTotal)
+                continue;
+            part.count = *m_heldTotal;
+            for (const Part &other : m_parts)
+                if (&other != &part)
+                    part.count -= qMax(0, other.count);
+            part.count = qMax(0, part.count);
+        }
+        placeParts();
+        int counted = 0;
+        for (const Part &part : m_parts)
+            counted += part.count;
+        // Rows gone since the first rows were read keep their places, shown empty, as rows
+        // gone since a count do, until the list is read again.
+        m_count = qMax(atHand, counted);
+    } else {
+        m_count = 0;
+        for (size_t i = 0; i < m_parts.size(); ++i) {
+            Part &part = m_parts[i];
+            std::vector<qint64> &ids = m_rest->ids[i];
+            part.count = int(ids.size());
+            part.chunks.clear();
+            for (size_t at = 0; at < ids.size(); at += kChunk)
+                part.chunks.emplace_back(ids.begin() + ptrdiff_t(at),
+                                         ids.begin() + ptrdiff_t(std::min(ids.size(), at + size_t(kChunk))));
+            m_count += part.count;
+        }
+        placeParts();
+        m_idsPending = false;
+    }
+    m_rest.reset();
+    const bool counted = std::exchange(m_countPending, false);
+    // The ids of rows read whole follow their count, aside as it came (or when first needed).
+    if (m_idsPending && aside)
+        readAside(Reading::Ids);
+    if (!counted)
+        return;
     const auto waiting = std::move(m_waiting);
     m_waiting.clear();
     for (const auto &[context, heard] : waiting)
         if (context)
             heard();
-}
-
-void OrderedIds::keepWhole(std::vector<qint64> ids)
-{
-    m_count = int(ids.size());
-    Part part{m_query.where, m_query.order, 0, m_count, {}};
-    for (size_t first = 0; first < ids.size(); first += kChunk)
-        part.chunks.emplace_back(ids.begin() + ptrdiff_t(first),
-                                 ids.begin() + ptrdiff_t(std::min(ids.size(), first + size_t(kChunk))));
-    m_parts = {std::move(part)};
-}
-
-bool OrderedIds::split(const QString &where, const QList<OrderTerm> &order, int count, int first)
-{
-    const QString column = order.size() >= 2 ? order.first().column : QString();
-    if (!column.isEmpty() && count > kChunk) {
-        const Result<QVariant> empty = m_db.scalar(
-            QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
-                .arg(m_query.table, both(where, column + QStringLiteral(" IS NULL"))),
-            m_query.params);
-        if (!empty) {
-            m_failure = empty.error();
-            return false;
-        }
-        const int nulls = empty->toInt();
-        if (nulls > kChunk) {
-            // The empty rows in the order of the other terms, found without the first
-            // term's index; NULL is the smallest value, so they come first going up.
-            const QString emptyWhere = both(where, u'+' + column + QStringLiteral(" IS NULL"));
-            const QString filledWhere = both(where, column + QStringLiteral(" IS NOT NULL"));
-            if (order.first().descending) {
-                m_parts.push_back({filledWhere, order, first, count - nulls, {}});
-                return split(emptyWhere, order.mid(1), nulls, first + count - nulls);
-            }
-            if (!split(emptyWhere, order.mid(1), nulls, first))
-                return false;
-            m_parts.push_back({filledWhere, order, first + nulls, count - nulls, {}});
-            return true;
-        }
-    }
-    m_parts.push_back({where, order, first, count, {}});
-    return true;
 }
 
 QString OrderedIds::orderBy(const QList<OrderTerm> &order, bool sortFound) const
@@ -369,58 +415,84 @@ QString OrderedIds::orderBy(const QList<OrderTerm> &order, bool sortFound) const
 QString OrderedIds::select(const Part &part, bool sortFound) const
 {
     return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-        .arg(m_query.rowid, m_query.table, part.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + part.where,
-             orderBy(part.order, sortFound));
+        .arg(m_query.rowid, m_query.from(), whereText(part.where), orderBy(part.order, sortFound));
 }
 
-OrderedIds::Part &OrderedIds::partOf(int row)
+OrderedIds::Part *OrderedIds::partOf(int row)
 {
-    for (Part &part : m_parts)
+    for (Part &part : m_parts) {
+        if (part.count < 0)
+            return &part; // the rows from here on are not counted yet
         if (row < part.first + part.count)
-            return part;
-    return m_parts.back();
+            return &part;
+    }
+    return nullptr;
 }
 
 bool OrderedIds::readChunk(Part &part, int chunk)
 {
-    if (part.chunks.empty())
-        part.chunks.resize(size_t((part.count + kChunk - 1) / kChunk));
+    if (part.chunks.size() <= size_t(chunk))
+        part.chunks.resize(size_t(chunk) + 1);
     const int first = chunk * kChunk;
-    const bool whole = part.count <= kChunk;
-    const bool ownRows = part.where == m_query.where && part.order == m_query.order;
-    const bool sorted = m_indexGivesOrder && ownRows;
-    // Rows an index finds but the engine must sort are sorted again for every chunk: past
-    // the first, every chunk left is read at once, for the price of one sort.
-    const bool rest = !whole && chunk > 0 && m_sortsEveryChunk && ownRows;
-    const int size = rest ? part.count - first : qMin(kChunk, part.count - first);
-    std::vector<qint64> ids(size_t(size), 0);
-    Statement st(m_db.connection(),
-                 whole ? select(part, !sorted) : select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
-    QVariantList params = m_query.params;
-    if (!whole)
-        params << (rest ? -1 : kChunk) << first;
-    if (st.bind(params))
+    const int size = qMin(kChunk, part.count - first);
+    std::vector<qint64> ids(size_t(qMax(0, size)), 0);
+    Statement st(m_db.connection(), select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    if (st.bind(m_query.params + QVariantList{kChunk, first}))
         for (int i = 0; i < size && st.step(); ++i)
             ids[size_t(i)] = st.integer(0);
     m_failure = st.error();
     // A read that failed leaves its rows 0: they show empty.
-    for (int at = 0; at < size; at += kChunk)
-        part.chunks[size_t(chunk + at / kChunk)].assign(ids.begin() + at, ids.begin() + qMin(size, at + kChunk));
+    part.chunks[size_t(chunk)] = std::move(ids);
     return !st.hasError();
 }
 
 qint64 OrderedIds::at(int row)
 {
+    if (row < 0)
+        return 0;
     if (row >= m_count && m_countPending)
         count();
-    if (row < 0 || row >= m_count)
-        return 0;
-    Part &part = partOf(row);
-    const int local = row - part.first;
-    const size_t chunk = size_t(local / kChunk);
-    if (part.chunks.empty() || part.chunks[chunk].empty())
-        readChunk(part, int(chunk)); // a chunk that fails stays zeros: its rows show empty
-    return part.chunks[chunk][size_t(local % kChunk)];
+    for (bool fetched = false;; fetched = true) {
+        if (row >= m_count)
+            return 0;
+        Part *part = partOf(row);
+        if (!part)
+            return 0;
+        const int local = row - part->first;
+        const size_t chunk = size_t(local / kChunk);
+        const size_t within = size_t(local % kChunk);
+        if (chunk < part->chunks.size() && within < part->chunks[chunk].size())
+            return part->chunks[chunk][within];
+        if (fetched)
+            return 0; // a read that failed leaves its rows 0: they show empty
+        // Rows read whole come all at once; along an index, the row's chunk.
+        if (m_whole)
+            readIds();
+        else if (!m_countPending)
+            readChunk(*part, int(chunk));
+    }
+}
+
+int OrderedIds::readyFrom(int first, int rows) const
+{
+    int ready = 0;
+    for (const Part &part : m_parts) {
+        if (ready >= rows)
+            break;
+        const int row = first + ready;
+        if (part.count >= 0 && row >= part.first + part.count)
+            continue;
+        // The rows of this part from `row` on, as far as its chunks at hand go.
+        for (int local = row - part.first; ready < rows && (part.count < 0 || local < part.count); ++local) {
+            const size_t chunk = size_t(local / kChunk);
+            if (chunk >= part.chunks.size() || size_t(local % kChunk) >= part.chunks[chunk].size())
+                return ready;
+            ++ready;
+        }
+        if (part.count < 0)
+            break;
+    }
+    return ready;
 }
 
 int OrderedIds::chunksRead() const

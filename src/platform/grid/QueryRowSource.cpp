@@ -57,10 +57,9 @@ namespace {
 // alias (or name) when other tables are joined or the table has an alias.
 QString rowidOf(const RecordSource &source)
 {
-    const QStringList words = source.table.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() > 1)
-        return words.last() + QStringLiteral(".rowid");
-    return source.joins.isEmpty() ? QStringLiteral("rowid") : words.value(0) + QStringLiteral(".rowid");
+    if (!source.alias.isEmpty())
+        return source.alias + QStringLiteral(".rowid");
+    return source.joins.isEmpty() ? QStringLiteral("rowid") : source.table + QStringLiteral(".rowid");
 }
 
 } // namespace
@@ -91,7 +90,7 @@ void QueryRowSource::takeExpressions(const QStringList &expressions)
 Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db, const GridQuery &query,
                                                              const QueryRowSource *sameRows,
                                                              OrderedIds::Counting counting,
-                                                             const QueryRowSource *earlier)
+                                                             const QueryRowSource *earlier, int firstRows)
 {
     const QString sql = query.sql();
     auto opened = withColumns(db, sql, query.dateColumns());
@@ -104,7 +103,7 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db,
     s->takeExpressions(expressions);
     // A failure here is no failure of the query: the whole read decides, which is always
     // right, only slower.
-    if (s->openPaged(query.source(), sameRows, counting, earlier))
+    if (s->openPaged(query.source(), sameRows, counting, earlier, firstRows))
         return s;
     s->m_query.params = query.criteria.params;
     if (const Outcome read = s->openWhole(sql); !read)
@@ -140,15 +139,16 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db,
 }
 
 Outcome QueryRowSource::openPaged(const RecordSource &source, const QueryRowSource *sameRows,
-                                  OrderedIds::Counting counting, const QueryRowSource *earlier)
+                                  OrderedIds::Counting counting, const QueryRowSource *earlier, int firstRows)
 {
     m_query = source;
-    const OrderedIds::Query idQuery{source.table, rowidOf(source), source.where, source.order, source.params};
+    const OrderedIds::Query idQuery{source.table,  rowidOf(source), source.where,  source.order,
+                                    source.params, source.alias,    source.indexes};
     if (sameRows && sameRows->m_ids && sameRows->m_ids->query() == idQuery) {
         m_ids = sameRows->m_ids;
     } else {
         Result<std::shared_ptr<OrderedIds>> ids = OrderedIds::open(m_db, idQuery, counting,
-                                                                   earlier ? earlier->m_ids.get() : nullptr);
+                                                                   earlier ? earlier->m_ids.get() : nullptr, firstRows);
         if (!ids)
             return ids.error();
         m_ids = *ids;
@@ -191,17 +191,26 @@ QStringList QueryRowSource::shownRow(const QVariantList &values, int skip) const
     return cells;
 }
 
-const std::vector<QStringList> &QueryRowSource::page(int number)
+const std::vector<QStringList> &QueryRowSource::page(int number, int needed)
 {
-    const auto found = m_pages.find(number);
+    auto found = m_pages.find(number);
     if (found != m_pages.end()) {
+        if (needed < int(found->second.size())) {
+            m_pageUse.remove(number);
+            m_pageUse.push_front(number);
+            return found->second;
+        }
+        // A page read before every row of it was at hand, asked for a row past those.
         m_pageUse.remove(number);
-        m_pageUse.push_front(number);
-        return found->second;
+        m_pages.erase(found);
     }
     const int first = number * kPageRows;
-    // A page among the rows at hand leaves a count that is still to come where it is.
-    const int last = first + kPageRows <= rowsAtHand() ? first + kPageRows : qMin(rowCount(), first + kPageRows);
+    // A page among the rows at hand leaves a count that is still to come where it is: it
+    // holds those rows alone until they are counted. Rows whose ids follow their count are
+    // not waited for either while the page has the rows asked for.
+    int last = qMin(countPending() ? rowsAtHand() : rowCount(), first + kPageRows);
+    if (const int ready = m_ids->readyFrom(first, last - first); ready > needed)
+        last = first + ready;
     QVariantList ids;
     ids.reserve(last - first);
     for (int r = first; r < last; ++r)
@@ -236,8 +245,11 @@ QString QueryRowSource::cell(int row, int col)
 {
     if (!hasRow(row) || col < 0)
         return QString();
-    const QStringList &cells = m_ids ? page(row / kPageRows)[size_t(row % kPageRows)] : m_whole[size_t(row)];
-    return cells.value(col);
+    if (!m_ids)
+        return m_whole[size_t(row)].value(col);
+    const int within = row % kPageRows;
+    const std::vector<QStringList> &rows = page(row / kPageRows, within);
+    return size_t(within) < rows.size() ? rows[size_t(within)].value(col) : QString();
 }
 
 QVariant QueryRowSource::rowValue(int row)
@@ -297,7 +309,7 @@ int QueryRowSource::placeOf(const QVariantList &keys)
     int place = 0;
     for (const Before &part : rowsBefore(keys)) {
         const Result<QVariant> n = m_db.scalar(
-            QStringLiteral("SELECT count(*) FROM %1 WHERE %2%3").arg(m_query.table, where, part.condition),
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2%3").arg(m_query.tableAs(), where, part.condition),
             m_query.params + part.values);
         if (!n)
             return -1;
@@ -311,7 +323,7 @@ int QueryRowSource::firstRow(const QString &condition, const QVariantList &param
     const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
     const QString order = m_ids->orderBy(m_query.order, sortFound);
     const Result<Rows> found = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4) ORDER BY %5 LIMIT 1")
-                                              .arg(orderKeys().join(u", "), m_query.table, where, condition, order),
+                                              .arg(orderKeys().join(u", "), m_query.tableAs(), where, condition, order),
                                           m_query.params + params);
     if (!found.ok() || found->isEmpty())
         return -1;
@@ -334,7 +346,7 @@ int QueryRowSource::firstRowAmong(int from, const std::vector<qint64> &ids)
     // empty value is neither true nor false; there it counts as false.
     const qint64 at = m_ids->at(from);
     const Result<Rows> row = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                            .arg(orderKeys().join(u", "), m_query.table, m_ids->query().rowid),
+                                            .arg(orderKeys().join(u", "), m_query.tableAs(), m_ids->query().rowid),
                                         {at});
     if (!row.ok())
         return -1;

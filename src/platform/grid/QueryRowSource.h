@@ -12,10 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
-// The rows of an SQL query over one table, for a lazy grid or list. Opening counts the
-// rows and reads the ids of the first few thousand in order (OrderedIds); the rows in
-// view are then read a page at a time by their ids. A statement of its own (grouping,
-// joins) is read whole once.
+// The rows of an SQL query over one table, for a lazy grid or list. Opening reads the ids
+// of the first rows in order, and the count and the rest of them with it or after it
+// (OrderedIds); the rows in view are then read a page at a time by their ids. A statement of
+// its own (grouping, joins) is read whole once.
 //
 // The row's value is its row id, which is the record's ID in every catalogue table.
 class QueryRowSource : public GridRowSource
@@ -27,9 +27,11 @@ public:
     // again, and their count with them. Counting::Later opens on the first rows and counts
     // the rest when asked (OrderedIds). `earlier`, when given, is the source the rows are
     // opened in place of: its count is taken over where it still holds.
+    // `firstRows` are the rows a screen shows, which a selection reads before the rest.
     [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>>
     open(const Database &db, const GridQuery &query, const QueryRowSource *sameRows = nullptr,
-         OrderedIds::Counting counting = OrderedIds::Counting::First, const QueryRowSource *earlier = nullptr);
+         OrderedIds::Counting counting = OrderedIds::Counting::First, const QueryRowSource *earlier = nullptr,
+         int firstRows = OrderedIds::kFirstRows);
     // The rows of a statement of its own (grouping, joins), with its "?" values, read whole
     // once. The engine's error when it fails.
     [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>> readWhole(const Database &db, const QString &sql,
@@ -74,11 +76,12 @@ private:
     void takeExpressions(const QStringList &expressions);
     Outcome openPaged(const RecordSource &source, const QueryRowSource *sameRows = nullptr,
                       OrderedIds::Counting counting = OrderedIds::Counting::First,
-                      const QueryRowSource *earlier = nullptr);
+                      const QueryRowSource *earlier = nullptr, int firstRows = OrderedIds::kFirstRows);
     // Row `row` exists: those at hand without counting, others once counted.
     bool hasRow(int row) const { return row >= 0 && (row < rowsAtHand() || row < rowCount()); }
     Outcome openWhole(const QString &sql);
-    const std::vector<QStringList> &page(int number);
+    // The page's rows, with at least the row `needed` (counted within the page).
+    const std::vector<QStringList> &page(int number, int needed);
     QStringList shownRow(const QVariantList &values, int skip) const;
     const std::vector<qint64> &matchingIds(int col, const QString &sought, GridMatch how);
 
