@@ -19,4 +19,12 @@ inline const QString kChartKeptItsDateMissing = QStringLiteral(
     "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums ADD COLUMN Chart VARCHAR(3);"
     "ALTER TABLE Albums DROP COLUMN ChartDate;");
 
+// What the program says as it opens a catalogue of an older layout.
+inline QString toldAtOpening(const QString &path)
+{
+    return QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:\n") + path
+           + QStringLiteral("\n\nUntil it is updated, the Chart details of its Albums and Tracks cannot be recorded.\n"
+                            "To update it, use File > Update Database.");
+}
+
 } // namespace OlderLayouts
