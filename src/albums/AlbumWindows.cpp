@@ -3,6 +3,7 @@
 #include "AlbumRules.h"
 #include "frmAlbumEntry.h"
 #include "frmAlbumMusicians.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
@@ -22,19 +23,14 @@ void openAlbumEntry()
         MsgBox(refusal, Vb::Information | Vb::OKOnly);
         return;
     }
-    Form *window = Forms::runtime().get(QString::fromLatin1(frmAlbumEntry::kName));
-    if (!window)
-        return; // the item stays as it was
-    window->Show();
+    Open(AlbumEntryRequest{}); // one that cannot open leaves the item as it was
 }
 
 } // namespace
 
 void RegisterAlbumWindows()
 {
-    Forms &forms = Forms::runtime();
-    forms.windows().registerFactory(QString::fromLatin1(frmAlbumEntry::kName), [] { return new frmAlbumEntry; });
-    forms.windows().registerFactory(QString::fromLatin1(frmAlbumMusicians::kName),
-                                    [] { return new frmAlbumMusicians; });
-    forms.windows().registerCommand(QStringLiteral("mnuAlbums_Click"), openAlbumEntry);
+    RegisterWindow<frmAlbumEntry, AlbumEntryRequest>();
+    RegisterWindow<frmAlbumMusicians, AlbumMusiciansRequest>();
+    Forms::runtime().windows().registerCommand(QStringLiteral("mnuAlbums_Click"), openAlbumEntry);
 }

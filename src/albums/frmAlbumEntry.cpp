@@ -4,11 +4,11 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
@@ -17,6 +17,7 @@
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 #include "shell/MediaRequest.h"
+#include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"
@@ -271,24 +272,43 @@ Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
                         .save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText(), shownAs()}));
 }
 
+Result<QStringList> frmAlbumEntry::showStoredInEntry()
+{
+    // The artist is the window's own field: its box keeps the name shown as the edit began,
+    // its list what was chosen since.
+    const QString began = txtArtist->text();
+    const bool chosen = TrimBlanks(cboArtist->currentText()) != TrimBlanks(began);
+    Result<QStringList> alsoChanged = RecordWindow::showStoredInEntry();
+    if (!alsoChanged)
+        return alsoChanged;
+    if (const Outcome read = readRelated(); !read)
+        return read.error();
+    const QString now = txtArtist->text();
+    if (!chosen)
+        cboArtist->selectMatching(now);
+    else if (now != began && TrimBlanks(cboArtist->currentText()) != TrimBlanks(now))
+        alsoChanged->append(QStringLiteral("Artist"));
+    return alsoChanged;
+}
+
 // ---- record commands -----------------------------------------------------------------
 
 Result<RecordWindow::Deleted> frmAlbumEntry::removeShown()
 {
-    // An album another program has deleted is not asked about, and one deleted while the
-    // question was open is not deleted again as if it had been there: either is no longer
-    // recorded (one that cannot be read now, the window tells as it finds it).
+    // An album another program has deleted is not asked about (one that cannot be read
+    // now, the window tells as it finds it).
     if (const auto gone = notThere())
         return *gone;
     const qint64 albumId = shownId().toLongLong();
+    const ColumnValues asked = shownAs();
     if (MsgBox(AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text()),
                Vb::Question | Vb::YesNo | Vb::DefaultButton2)
         != Vb::Yes)
         return Deleted::Declined;
-    if (const auto gone = notThere())
-        return *gone;
-    // The album with everything on it, all or nothing.
-    if (const Outcome deleted = DeleteAlbumCascade(App().CatalogDatabase, albumId); !deleted)
+    // The album the question named, with everything on it, all or nothing: one deleted
+    // while the question was open is no longer recorded, and one another program renamed,
+    // gave another artist or put in its place is not deleted, nor what hangs on it.
+    if (const Outcome deleted = toldAs(DeleteAlbumAsShown(App().CatalogDatabase, albumId, asked)); !deleted)
         return deleted.error();
     return Deleted::Deleted;
 }
@@ -297,9 +317,7 @@ void frmAlbumEntry::cmdTracks_Click()
 {
     if (!AlbumsRecordedFor(QStringLiteral("Tracks Data Entry screen")))
         return;
-    // The track window always loads afresh, for the album shown here. It turns its own
-    // menu item off as it comes to the front.
-    if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
-        open->Unload();
+    // The track window loads afresh, for the album shown here. It turns its own menu item
+    // off as it comes to the front.
     Open(TracksRequest{requestedRecord(shownId())});
 }

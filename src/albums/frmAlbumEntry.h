@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
 #include "records/RecordWindow.h"
 
@@ -15,17 +16,26 @@ namespace EntryFields {
 class ChartBoxes;
 }
 
+// The album window, as Data Entry > Albums opens it: on the album it showed last, or the
+// first.
+struct AlbumEntryRequest
+{
+    static constexpr const char *kWindow = "frmAlbumEntry";
+};
+
 // The album data-entry window: one album at a time, with its fields bound to the Albums
 // table, browsing, adding, editing, saving and deleting, and the doors to the album's
 // tracks, musicians, notes and attached media.
-class frmAlbumEntry : public RecordWindow
+class frmAlbumEntry : public RecordWindow, public Serves<AlbumEntryRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmAlbumEntry";
+    static constexpr const char *kName = AlbumEntryRequest::kWindow;
     frmAlbumEntry();
     ~frmAlbumEntry() override;
+
+    void serve(const AlbumEntryRequest &) override {}
 
     DataControl *Data1 = nullptr;
 
@@ -94,6 +104,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
+    Result<QStringList> showStoredInEntry() override;
 
     Outcome readRelated() override;
     Result<Deleted> removeShown() override;

@@ -5,14 +5,13 @@
 #include "frmCategory.h"
 #include "frmMedium.h"
 #include "frmNotes.h"
-#include "platform/forms/Forms.h"
+#include "platform/forms/Asked.h"
 
 void RegisterArtistWindows()
 {
-    Forms &forms = Forms::runtime();
-    forms.windows().registerFactory(QString::fromLatin1(frmArtists::kName), [] { return new frmArtists; });
-    forms.windows().registerFactory(QString::fromLatin1(frmAlbumList::kName), [] { return new frmAlbumList; });
-    forms.windows().registerFactory(QString::fromLatin1(frmNotes::kName), [] { return new frmNotes; });
-    forms.windows().registerFactory(QString::fromLatin1(frmCategory::kName), [] { return new frmCategory; });
-    forms.windows().registerFactory(QString::fromLatin1(frmMedium::kName), [] { return new frmMedium; });
+    RegisterWindow<frmArtists>();
+    RegisterWindow<frmAlbumList, AlbumListRequest>();
+    RegisterWindow<frmNotes, NotesRequest>();
+    RegisterWindow<frmCategory>();
+    RegisterWindow<frmMedium>();
 }

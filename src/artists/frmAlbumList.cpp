@@ -37,6 +37,7 @@ void frmAlbumList::Form_Load()
 {
     resizeTwips(4635, 4725);
     CenterForm(this);
+    (void)m_titles->follow(); // one that cannot be read is told there
 }
 
 void frmAlbumList::Form_Resize()
@@ -50,13 +51,13 @@ void frmAlbumList::Form_Resize()
     place(cmdClose, 2925, qMax(0, listHeight) + 285, 1455, 360);
 }
 
-void frmAlbumList::showAlbumsOf(qint64 artistId)
+void frmAlbumList::serve(const AlbumListRequest &request)
 {
-    if (artistId != m_artistId)
+    if (request.artist != m_artistId)
         List1->clear(); // another artist's titles never stay listed for this one
-    m_artistId = artistId;
-    (void)m_titles->follow(); // one that cannot be read is told there
-    Show();
+    m_artistId = request.artist;
+    if (isLoaded())
+        (void)m_titles->follow(); // one that cannot be read is told there
 }
 
 Outcome frmAlbumList::fillTitles()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/forms/Asked.h"
 #include "platform/grid/FollowedList.h"
 
 #include <optional>
@@ -8,20 +8,27 @@
 class QListWidget;
 class QPushButton;
 
+// The album list opened on the artist whose albums stand in the way of its delete.
+struct AlbumListRequest
+{
+    static constexpr const char *kWindow = "frmAlbumList";
+    qint64 artist = 0;
+};
+
 // The titles of the albums that stand in the way of a refused artist delete.
-class frmAlbumList : public Form, public FollowedList::RowsReader
+class frmAlbumList : public Form, public Serves<AlbumListRequest>, public FollowedList::RowsReader
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmAlbumList";
+    static constexpr const char *kName = AlbumListRequest::kWindow;
     frmAlbumList();
 
     QListWidget *List1 = nullptr;
     QPushButton *cmdClose = nullptr;
 
     // Lists the titles of the artist's albums, and keeps them as stored while it is open.
-    void showAlbumsOf(qint64 artistId);
+    void serve(const AlbumListRequest &request) override;
 
     // The designed size, which the window takes when it first opens.
     QSize sizeHint() const override;

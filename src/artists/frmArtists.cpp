@@ -6,7 +6,6 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "records/CommandButtons.h"
 #include "records/NotesList.h"
@@ -140,17 +139,19 @@ Result<RecordWindow::Deleted> frmArtists::removeShown()
     // An artist another program has deleted is not asked about: it cannot be located.
     if (const auto gone = notThere())
         return *gone;
+    const qint64 artistId = shownId().toLongLong();
+    const ColumnValues asked = shownAs();
     if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
         return Deleted::Declined;
-    const qint64 artistId = shownId().toLongLong();
-    // Whether the artist is still there and has albums is read by the delete, inside the
-    // transaction that deletes: an album another program adds while a question is open is
-    // found, and Yes to the warning deletes the albums the artist has by then. Not knowing
-    // whether it has albums is no "none": nothing is deleted.
-    const auto remove = [artistId](ArtistAlbums albums) {
+    // Whether the artist is still the one asked about and has albums is read by the
+    // delete, inside the transaction that deletes: an album another program adds while a
+    // question is open is found, and Yes to the warning deletes the albums the artist has
+    // by then; an artist renamed meanwhile, or another under its ID, is not deleted. Not
+    // knowing whether it has albums is no "none": nothing is deleted.
+    const auto remove = [artistId, &asked](ArtistAlbums albums) {
         // An artist with a thousand albums takes the engine a while to delete.
         const WaitCursor wait;
-        return DeleteArtistCascade(App().CatalogDatabase, artistId, albums);
+        return DeleteArtistCascade(App().CatalogDatabase, artistId, albums, asked);
     };
     Result<Removal> removal = remove(ArtistAlbums::Refuse);
     if (removal.ok() && *removal == Removal::HasAlbums) {
@@ -163,19 +164,11 @@ Result<RecordWindow::Deleted> frmArtists::removeShown()
             return Deleted::Declined;
         removal = remove(ArtistAlbums::DeleteWith);
     }
-    if (!removal)
-        return removal.error();
-    switch (*removal) {
-    case Removal::Removed: return Deleted::Deleted;
-    // One deleted while the questions were open cannot be located either.
-    case Removal::Gone: return DbError::make(DbError::RecordDeleted);
-    case Removal::HasAlbums: break; // refused above
-    }
-    return Deleted::Declined;
+    // One deleted while the questions were open cannot be located either; one changed is
+    // said so.
+    if (const Outcome removed = toldAs(removal); !removed)
+        return removed.error();
+    return *removal == Removal::Removed ? Deleted::Deleted : Deleted::Declined;
 }
 
-void frmArtists::showAlbumList(qint64 artistId)
-{
-    if (auto *list = qobject_cast<frmAlbumList *>(Forms::runtime().get(QString::fromLatin1(frmAlbumList::kName))))
-        list->showAlbumsOf(artistId);
-}
+void frmArtists::showAlbumList(qint64 artistId) { Open(AlbumListRequest{artistId}); }

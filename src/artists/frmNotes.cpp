@@ -29,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kClientWidth = 7200;     // the window's width is fixed
@@ -148,6 +150,21 @@ void frmNotes::Form_Load()
     applyState();
 }
 
+void frmNotes::afterLoad()
+{
+    RecordWindow::afterLoad();
+    if (const std::optional<NotesRequest> served = std::exchange(m_served, std::nullopt))
+        serveOwner(served->owner, served->noteId, served->line);
+}
+
+void frmNotes::serve(const NotesRequest &request)
+{
+    if (isLoaded())
+        serveOwner(request.owner, request.noteId, request.line);
+    else
+        m_served = request;
+}
+
 void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line)
 {
     m_ownerRecord = owner;
@@ -204,6 +221,7 @@ Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
         return Follower::State::Empty;
     const auto &rs = Data1->recordset();
     const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
+    const bool last = std::exchange(m_showLast, false);
     // An owner gone leaves none of its notes on show, and none to move through.
     const Result<bool> stored = ownerStored();
     if (!stored.ok())
@@ -212,9 +230,13 @@ Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
     Data1->setRecordSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
     if (const Outcome opened = Data1->Refresh(); !opened)
         return opened.error();
-    if (shown.isValid())
+    if (last && Data1->recordset().hasCurrent()) {
+        if (const Outcome moved = Data1->moveLast(); !moved)
+            return moved.error();
+    } else if (shown.isValid()) {
         if (const Result<bool> found = Data1->findEqual(Column::Rowid, shown); !found.ok())
             return found.error();
+    }
     if (const Outcome listed = FillNotesList(); !listed)
         return listed.error();
     return *stored ? Follower::State::Shown : Follower::State::Gone;
@@ -363,12 +385,30 @@ Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
         (void)FillNotesList();
         return updated.error();
     }
-    // The window shows the last note; notes that cannot be read back are told as the
-    // window follows its own write.
-    Data1->endEntry();
-    if (Data1->Refresh())
-        (void)Data1->moveLast();
+    // The window shows the last note, as it follows its own write (notes that cannot be
+    // read back are told then).
+    m_showLast = true;
     return Stored{};
+}
+
+Result<QStringList> frmNotes::showStoredInEntry()
+{
+    Result<QStringList> alsoChanged = RecordWindow::showStoredInEntry();
+    if (!alsoChanged || !m_edited)
+        return alsoChanged;
+    // The note's text is the window's to show: left as shown, it shows the text stored now;
+    // typed over, it stays, and says so where the other program changed it too.
+    const std::optional<NoteStore::Shown> now = shownNote();
+    if (!now)
+        return alsoChanged;
+    const QString typed = TrimBlanks(txtNote->toPlainText());
+    if (typed == m_edited->note)
+        txtNote->setPlainText(now->note);
+    else if (now->note != m_edited->note && now->note != typed)
+        alsoChanged->append(QStringLiteral("Note"));
+    // The edit is written over the note as it shows now.
+    m_edited = now;
+    return alsoChanged;
 }
 
 Result<RecordWindow::Deleted> frmNotes::removeShown()

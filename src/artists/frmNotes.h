@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoteRules.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
 #include "records/NotesList.h"
 #include "records/RecordWindow.h"
@@ -20,12 +21,12 @@ class QPushButton;
 // window. The owner window hands its record over as a value; the record this window
 // follows is that owner, whose notes it shows, and an owner deleted meanwhile is its
 // record gone. It reports nothing to the main window: only its own buttons command it.
-class frmNotes : public RecordWindow, public NotesWindow
+class frmNotes : public RecordWindow, public Serves<NotesRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmNotes";
+    static constexpr const char *kName = NotesRequest::kWindow;
     frmNotes();
     ~frmNotes() override;
 
@@ -56,16 +57,20 @@ public:
     // The designed size, which the dialog takes when it first opens.
     QSize sizeHint() const override;
     QString ownerTag() const { return NoteOwnerTag; }
-    void serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line) override;
+    // Served before it loads, the owner is shown once the window has loaded.
+    void serve(const NotesRequest &request) override;
+    void serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line);
 
 protected:
     void Form_Load() override;
+    void afterLoad() override;
     void Form_Resize() override;
 
     // A note is added only to an owner that is there: never a note that no list shows.
     bool canAdd() const override { return shownState() == Follower::State::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
+    Result<QStringList> showStoredInEntry() override;
     Result<Deleted> removeShown() override;
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
@@ -103,4 +108,6 @@ private:
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
     std::optional<NoteStore::Shown> m_edited; // editing: the note as it was shown
+    std::optional<NotesRequest> m_served;     // served before it loaded
+    bool m_showLast = false;                  // a note was saved: the next read shows the last
 };

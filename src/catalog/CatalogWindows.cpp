@@ -7,14 +7,8 @@
 #include "frmOptions.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Asked.h"
-#include "platform/forms/Forms.h"
 
 namespace {
-
-template<typename T> void registerWindow(Forms &forms)
-{
-    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
-}
 
 // The shared file picker is the catalogue chooser asked for the opener's kind of file.
 std::optional<QString> pickWithChooser(const PickerKind &kind) { return Ask(CatalogPathRequest{&kind}); }
@@ -23,11 +17,10 @@ std::optional<QString> pickWithChooser(const PickerKind &kind) { return Ask(Cata
 
 void RegisterCatalogWindows()
 {
-    Forms &forms = Forms::runtime();
-    registerWindow<frmDBPath>(forms);
-    registerWindow<frmCreateDB>(forms);
-    registerWindow<frmDBDestroy>(forms);
-    registerWindow<frmDBUpdate>(forms);
-    registerWindow<frmOptions>(forms);
+    RegisterWindow<frmDBPath, CatalogPathRequest>();
+    RegisterWindow<frmCreateDB>();
+    RegisterWindow<frmDBDestroy, DestroyRequest>();
+    RegisterWindow<frmDBUpdate>();
+    RegisterWindow<frmOptions>();
     installFilePicker(pickWithChooser);
 }

@@ -2,6 +2,7 @@
 
 #include "CatalogFiles.h"
 #include "CatalogUpgrade.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
@@ -59,6 +60,11 @@ void frmDBUpdate::CheckAndUpgrade()
         return;
     }
     const Result<CatalogUpgrade::Upgrade> upgrade = CatalogUpgrade::UpgradeCatalog(TargetDatabase);
+    // Tables and fields added are no rows written: every window on the file (the open
+    // catalogue may be the one upgraded) reads it again, as after another program's
+    // write. One that could not read what the upgrade added reads it now.
+    if (upgrade.ok() && *upgrade == CatalogUpgrade::Upgrade::Updated)
+        ChangeNotices::instance().announceEverything(TargetDatabase.path());
     TargetDatabase.close();
     if (!upgrade) {
         // Said with the engine's words: a folder that cannot be written, a full disk, a lock.

@@ -6,24 +6,14 @@
 #include "frmCustomGrid.h"
 #include "frmCustomSort.h"
 #include "frmTGrid.h"
-#include "platform/forms/Forms.h"
-
-namespace {
-
-template<typename T> void registerWindow(Forms &forms)
-{
-    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
-}
-
-} // namespace
+#include "platform/forms/Asked.h"
 
 void RegisterGridWindows()
 {
-    Forms &forms = Forms::runtime();
-    registerWindow<frmAGrid>(forms);
-    registerWindow<frmArtistGrid>(forms);
-    registerWindow<frmTGrid>(forms);
-    registerWindow<frmCustomGrid>(forms);
-    registerWindow<frmCustomSort>(forms);
-    registerWindow<frmCustomColumns>(forms);
+    RegisterWindow<frmAGrid>();
+    RegisterWindow<frmArtistGrid>();
+    RegisterWindow<frmTGrid>();
+    RegisterWindow<frmCustomGrid>();
+    RegisterWindow<frmCustomSort, CustomSortRequest>();
+    RegisterWindow<frmCustomColumns, CustomColumnsRequest>();
 }

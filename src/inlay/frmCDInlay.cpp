@@ -335,14 +335,13 @@ void frmCDInlay::sldVertical_Change()
 
 void frmCDInlay::cmdTracks_Click()
 {
-    const std::optional<QStringList> tracks = ChooseInlayTracks();
+    const std::optional<QStringList> tracks = Ask(InlayTracksRequest{});
     if (!tracks)
         return;
     // Both the text box and its copy are rewritten, whichever shows.
     const QString text = InlayTrackText(*tracks);
     lblTracks->setText(text);
     txtTracks->setPlainText(text);
-    FinishInlayTracks();
 }
 
 void frmCDInlay::cmdClose_Click() { Unload(); }

@@ -8,14 +8,12 @@
 #include "InlayRules.h"
 #include "SpineLayer.h"
 #include "frmSpine.h"
-#include "platform/forms/Forms.h"
 #include "platform/print/PrintWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -33,14 +31,6 @@ constexpr SpinePoint kSpineDown{270, 554, 10};
 
 // The Back face runs on past the frame to this width of the window.
 constexpr int kPrintWidthBack = 8590;
-
-// A fresh spine dialog (an earlier one is unloaded first), or nullptr.
-frmSpine *freshSpineDialog()
-{
-    if (Form *left = Forms::runtime().find(QString::fromLatin1(frmSpine::kName)))
-        left->Unload();
-    return qobject_cast<frmSpine *>(Forms::runtime().get(QString::fromLatin1(frmSpine::kName)));
-}
 
 } // namespace
 
@@ -61,35 +51,20 @@ void frmCDInlay::askSpineText()
     // A size list showing no number leaves the size as it was.
     if (const std::optional<double> size = InlayRules::leadingNumber(cboFontSize->currentText()))
         SpineFont->setPointSize(InlayRules::roundHalfEven(*size));
-    QPointer<frmSpine> dialog = freshSpineDialog();
-    if (!dialog)
+    const std::optional<SpineTextRequest::Typed> typed = Ask(SpineTextRequest{.orientation = true});
+    if (!typed)
         return;
-    dialog->setOrientationOffered(true);
-    dialog->ShowModal();
-    if (!dialog || dialog->wasCancelled()) {
-        if (dialog)
-            dialog->Unload();
-        return;
-    }
     m_spine->clear();
-    SpineUp = dialog->readsUp();
+    SpineUp = typed->up;
     SpineFont->setAngle(SpineUp ? kSpineUp.angle : kSpineDown.angle);
-    SpineText = dialog->typedText();
-    dialog->Unload();
+    SpineText = typed->text;
     Timer1->start();
 }
 
 void frmCDInlay::askLineText(QLabel *line)
 {
-    QPointer<frmSpine> dialog = freshSpineDialog();
-    if (!dialog)
-        return;
-    dialog->setOrientationOffered(false);
-    dialog->ShowModal();
-    if (dialog && !dialog->wasCancelled())
-        line->setText(dialog->typedText()); // as typed, blanks and all
-    if (dialog)
-        dialog->Unload();
+    if (const std::optional<SpineTextRequest::Typed> typed = Ask(SpineTextRequest{.orientation = false}))
+        line->setText(typed->text); // as typed, blanks and all
 }
 
 void frmCDInlay::Timer1_Timer()

@@ -8,7 +8,6 @@
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/print/PrintWindow.h"
 #include "shell/AppState.h"
@@ -18,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -371,22 +369,15 @@ void frmInlay::noiseReduction_Click(PressLabel *note)
 
 void frmInlay::cmdTracks_Click()
 {
-    const std::optional<QStringList> tracks = ChooseInlayTracks();
+    const std::optional<QStringList> tracks = Ask(InlayTracksRequest{});
     if (!tracks)
         return;
-    QPointer<frmSidePicker> picker = qobject_cast<frmSidePicker *>(
-        Forms::runtime().get(QString::fromLatin1(frmSidePicker::kName)));
-    if (picker)
-        picker->ShowModal();
-    const bool sideA = picker && picker->sideA();
+    const bool sideA = Ask(TapeSideRequest{}) == TapeSide::A;
     QTextEdit *box = sideA ? txtA : txtB;
     QLabel *copy = sideA ? lblA : lblB;
     const QString text = InlayTrackText(*tracks);
     copy->setText(text);
     box->setPlainText(text);
-    if (picker)
-        picker->Unload();
-    FinishInlayTracks();
 }
 
 // ---- printing ------------------------------------------------------------------------

@@ -1,19 +1,31 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/forms/Asked.h"
 
 class QPushButton;
 class QRadioButton;
 
-// Asks on which side of the tape the chosen tracks go. OK and the close box both hide it;
-// the caller takes the side chosen and unloads it.
-class frmSidePicker : public Form
+enum class TapeSide { A, B };
+
+// The side of the tape the tracks chosen for the tape designer go on.
+struct TapeSideRequest
+{
+    static constexpr const char *kWindow = "frmSidePicker";
+    using Answer = TapeSide;
+};
+
+// Asks on which side of the tape the chosen tracks go. OK and the close box both hide it
+// with the side as it stands; the caller takes the side chosen and unloads it.
+class frmSidePicker : public Form, public Answers<TapeSideRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmSidePicker";
+    static constexpr const char *kName = TapeSideRequest::kWindow;
     frmSidePicker();
+
+    void serve(const TapeSideRequest &) override {}
+    std::optional<TapeSide> answer() const override { return sideA() ? TapeSide::A : TapeSide::B; }
 
     QRadioButton *optA = nullptr;
     QRadioButton *optB = nullptr;

@@ -26,7 +26,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 
 } // namespace
 
-frmSpine::frmSpine() : Form(QString::fromLatin1(kName), Kind::Dialog)
+frmSpine::frmSpine() : AnsweringDialog(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Spine Text"));
     setFixedClientSizeTwips(5745, 2730 - kDialogBorderHeight);
@@ -50,7 +50,7 @@ frmSpine::frmSpine() : Form(QString::fromLatin1(kName), Kind::Dialog)
     cmdOK = button(this, "cmdOK", "&OK", 2475);
     cmdOK->setEnabled(false);
     cmdCancel = button(this, "cmdCancel", "Cance&l", 4200);
-    setCancelButton(cmdCancel);
+    setCancelButton(cmdCancel, CancelCaption::Cancelled);
     Controls::tabChain({txtSpine, optUp, optDown, cmdOK, cmdCancel});
 
     // A blank is text too: OK needs one character of any kind.
@@ -63,8 +63,7 @@ frmSpine::frmSpine() : Form(QString::fromLatin1(kName), Kind::Dialog)
             cmdOK->setFocus(Qt::OtherFocusReason);
         return true; // Enter neither enters the text nor presses a button
     };
-    connect(cmdOK, &QPushButton::clicked, this, &Form::Hide);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSpine::cmdCancel_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSpine::answered);
 }
 
 void frmSpine::setOrientationOffered(bool offered)
@@ -80,18 +79,3 @@ void frmSpine::setOrientationOffered(bool offered)
 QString frmSpine::typedText() const { return txtSpine->text(); }
 
 bool frmSpine::readsUp() const { return optUp->isChecked(); }
-
-void frmSpine::cmdCancel_Click()
-{
-    m_cancelled = true;
-    cmdCancel->setText(AnsweringDialog::kCancelled);
-    Hide();
-}
-
-void frmSpine::Form_QueryUnload(bool &cancel, int unloadMode)
-{
-    if (unloadMode == FormControlMenu) {
-        cancel = true;
-        cmdCancel_Click();
-    }
-}

@@ -3,7 +3,6 @@
 #include "InlayRules.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -132,21 +130,10 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
                                .lists = {lstAlbums, lstTracks},
                                .captionNote = true,
                            });
-    // The lists are read again in catalogChanged, once it is known whether the albums may
-    // have changed.
-    subscribe({.tables = m_lists->follower().tables()});
+    subscribe({.lists = {&m_lists->follower()}});
 }
 
 void frmTrkInlay::offerRows(bool readable) { cmdOK->setEnabled(readable); }
-
-void frmTrkInlay::catalogChanged(const CatalogChanges &changes)
-{
-    // The albums are read again only when they may have changed: a click reads the album's
-    // tracks alone.
-    if (changes.touches(Table::Albums))
-        m_albumsChanged = true;
-    m_lists->follower().follow(changes);
-}
 
 void frmTrkInlay::Form_Load()
 {
@@ -205,6 +192,10 @@ Outcome frmTrkInlay::readLists()
         lblTrackNumber->clear();
         m_listedAlbum.clear();
     }
+    // The albums are read again only when they may have changed: a click reads the album's
+    // tracks alone.
+    if (const CatalogChanges *notice = m_lists->follower().noticeFollowed(); notice && notice->touches(Table::Albums))
+        m_albumsChanged = true;
     const Database &db = App().CatalogDatabase;
     std::optional<QList<AlbumStore::Listed>> albums;
     if (m_albumsChanged) {
@@ -288,27 +279,6 @@ void frmTrkInlay::cmdCancel_Click()
 {
     m_chosen.reset();
     Unload();
-}
-
-std::optional<QStringList> ChooseInlayTracks()
-{
-    // Every use starts from a chooser freshly loaded on the catalogue as it is now.
-    if (Form *left = Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)))
-        left->Unload();
-    auto *chooser = qobject_cast<frmTrkInlay *>(Forms::runtime().get(QString::fromLatin1(frmTrkInlay::kName)));
-    if (!chooser)
-        return std::nullopt;
-    QPointer<frmTrkInlay> alive(chooser);
-    chooser->ShowModal();
-    if (!alive || !alive->isLoaded())
-        return std::nullopt;
-    return alive->chosen();
-}
-
-void FinishInlayTracks()
-{
-    if (Form *chooser = Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)))
-        chooser->Unload();
 }
 
 QString InlayTrackText(const QStringList &entries)

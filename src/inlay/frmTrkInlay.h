@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/forms/Asked.h"
 #include "platform/grid/FollowedList.h"
 
 #include <QStringList>
@@ -12,17 +12,28 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+// The lines of the tracks an inlay designer shows, chosen afresh on the catalogue as it is
+// now each time.
+struct InlayTracksRequest
+{
+    static constexpr const char *kWindow = "frmTrkInlay";
+    static constexpr bool kAfresh = true;
+    using Answer = QStringList;
+};
+
 // The track chooser of both inlay designers: an album of the open catalogue, the track to
 // start from and whether the numbers go with the titles. OK keeps the chosen lines for the
-// designer that showed it and hides the chooser; Cancel, the close box and an empty
-// catalogue hand back no choice and unload it.
-class frmTrkInlay : public Form, public FollowedList::RowsReader
+// designer that asked and hides the chooser; Cancel, the close box and an empty catalogue
+// hand back no choice and unload it.
+class frmTrkInlay : public Form, public Answers<InlayTracksRequest>, public FollowedList::RowsReader
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmTrkInlay";
+    static constexpr const char *kName = InlayTracksRequest::kWindow;
     frmTrkInlay();
+
+    void serve(const InlayTracksRequest &) override {}
 
     QListWidget *lstAlbums = nullptr;
     QListWidget *lstTracks = nullptr;
@@ -33,13 +44,12 @@ public:
     QPushButton *cmdCancel = nullptr;
 
     // The lines chosen with OK; nothing when no choice was made.
-    const std::optional<QStringList> &chosen() const { return m_chosen; }
+    std::optional<QStringList> answer() const override { return m_chosen; }
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool &cancel, int unloadMode) override;
-    void catalogChanged(const CatalogChanges &changes) override;
 
 private:
     void lstAlbums_Click();
@@ -69,10 +79,5 @@ private:
     std::optional<QStringList> m_chosen;
 };
 
-// The calling protocol of the designers. Shows a fresh chooser modally: the lines chosen
-// when it ended with OK, nothing otherwise.
-std::optional<QStringList> ChooseInlayTracks();
-// After the designer has laid out the lines: unloads the chooser.
-void FinishInlayTracks();
 // The chosen lines as a text box or a label holds them, each ended by a line break.
 QString InlayTrackText(const QStringList &entries);

@@ -68,6 +68,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
+    Result<QStringList> showStoredInEntry() override;
     void dropEntry() override {}
     Result<Deleted> removeShown() override;
     void stateApplied() override;

@@ -112,6 +112,15 @@ Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
     return stored.error();
 }
 
+Result<QStringList> frmLoans::showStoredInEntry()
+{
+    const Result<QStringList> alsoChanged = RecordWindow::showStoredInEntry();
+    // The change is written over the loan as it shows now.
+    if (alsoChanged && isEditing())
+        m_editedLoan = LoanStore::rowOf(Data2->recordset());
+    return alsoChanged;
+}
+
 Result<RecordWindow::Deleted> frmLoans::removeShown()
 {
     // The loan asked about is the one ended: a register read again while the question is

@@ -6,24 +6,15 @@
 #include "frmMultimedia.h"
 #include "frmVPlayer.h"
 #include "frmWave.h"
-#include "platform/forms/Forms.h"
-
-namespace {
-template<typename T> void registerWindow(Forms &forms)
-{
-    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
-}
-} // namespace
+#include "platform/forms/Asked.h"
 
 void RegisterMediaWindows()
 {
-    Forms &forms = Forms::runtime();
-    registerWindow<frmMultimedia>(forms);
-    registerWindow<frmBMPViewer>(forms);
+    RegisterWindow<frmMultimedia, MediaRequest>();
+    RegisterWindow<frmBMPViewer, PictureRequest>();
     // The run's one kept video, handed to each player as it is made.
-    forms.windows().registerFactory(QString::fromLatin1(frmVPlayer::kName),
-                                    [video = std::make_shared<QString>()] { return new frmVPlayer(video); });
-    registerWindow<frmWave>(forms);
-    registerWindow<frmCD>(forms);
-    registerWindow<frmCalculator>(forms);
+    RegisterWindow<frmVPlayer, VideoRequest>([video = std::make_shared<QString>()] { return new frmVPlayer(video); });
+    RegisterWindow<frmWave, WaveRequest>();
+    RegisterWindow<frmCD>();
+    RegisterWindow<frmCalculator>();
 }

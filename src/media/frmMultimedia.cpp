@@ -7,7 +7,6 @@
 #include "frmWave.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/PathLabel.h"
 #include "platform/forms/WindowPlacement.h"
@@ -232,15 +231,15 @@ void frmMultimedia::cmdPlay_Click()
     if (!m_kind)
         return;
     if (m_kind->isPhoto()) {
-        auto *viewer = Forms::runtime().get<frmBMPViewer>();
-        viewer->setPicture(LoadPicture(lblPath->text()));
+        Form *viewer = LoadFor(PictureRequest{LoadPicture(lblPath->text())});
         const QScopedValueRollback busy(m_busy, true);
-        viewer->ShowModal();
+        if (viewer)
+            viewer->ShowModal();
         return;
     }
     const QString tag = QString::fromLatin1(m_kind->picker->tag);
     if (m_kind->attached == Attached::Video)
-        OpenPlayerFor<frmVPlayer>(tag, lblPath->text());
+        Open(VideoRequest{tag, lblPath->text()});
     else
-        OpenPlayerFor<frmWave>(tag, lblPath->text());
+        Open(WaveRequest{tag, lblPath->text()});
 }

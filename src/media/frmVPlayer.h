@@ -1,15 +1,24 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/forms/Asked.h"
 
 #include <memory>
 
 class QFrame;
 class QPushButton;
 
+// The video player opened by the media window: the kind of media it serves and the file it
+// shows, which a video's player plays.
+struct VideoRequest
+{
+    static constexpr const char *kWindow = "frmVPlayer";
+    QString kind;
+    QString path;
+};
+
 // The video player: plays one video inside its picture box, or full screen. Opened empty
 // from the Tools menu, or by the media window for an album's or a track's video.
-class frmVPlayer : public Form
+class frmVPlayer : public Form, public Serves<VideoRequest>
 {
     Q_OBJECT
 
@@ -19,17 +28,19 @@ public:
     // made with the same one; only a player writes it.
     using KeptVideo = std::shared_ptr<QString>;
 
-    static constexpr const char *kName = "frmVPlayer";
+    static constexpr const char *kName = VideoRequest::kWindow;
     explicit frmVPlayer(KeptVideo video);
 
     QString playerTag() const { return m_playerTag; }
     QString videoFile() const { return *m_video; }
-    // Before it loads: the media window's kind and the file it shows, which a video's player
-    // plays.
-    void openFor(const QString &kind, const QString &path)
+    // Before it loads: the media window's kind and its file. One open already keeps the
+    // file it has, and is only brought forward.
+    void serve(const VideoRequest &request) override
     {
-        m_playerTag = kind;
-        m_mediaPath = path;
+        if (isLoaded())
+            return;
+        m_playerTag = request.kind;
+        m_mediaPath = request.path;
     }
 
     QFrame *picAVI = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/Form.h"
+#include "platform/forms/Asked.h"
 
 class MMControl;
 class QFrame;
@@ -10,24 +10,35 @@ class QProgressBar;
 class QPushButton;
 class VolumeControl;
 
+// The wave player opened by the media window: the kind of media it serves and the file it
+// shows, which a sound sample's player opens with.
+struct WaveRequest
+{
+    static constexpr const char *kWindow = "frmWave";
+    QString kind;
+    QString path;
+};
+
 // The wave player: plays one wave file with the multimedia control's buttons and shows its
 // length, and while it plays the time reached, with a progress bar. It and the CD player
 // exclude each other through the main window's check marks.
-class frmWave : public Form
+class frmWave : public Form, public Serves<WaveRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmWave";
+    static constexpr const char *kName = WaveRequest::kWindow;
     frmWave();
 
     QString playerTag() const { return m_playerTag; }
-    // Before it loads: the media window's kind and the file it shows, which a sound sample's
-    // player opens with.
-    void openFor(const QString &kind, const QString &path)
+    // Before it loads: the media window's kind and its file. One open already keeps the
+    // file it has, and is only brought forward.
+    void serve(const WaveRequest &request) override
     {
-        m_playerTag = kind;
-        m_mediaPath = path;
+        if (isLoaded())
+            return;
+        m_playerTag = request.kind;
+        m_mediaPath = request.path;
     }
     double waveSeconds() const { return m_waveSeconds; }
     double playedMs() const { return m_playedMs; }

@@ -1,5 +1,6 @@
 #include "QuizFiles.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
@@ -31,8 +32,13 @@ bool switchQuiz(const QString &path, const QString &firstLine)
     }
     App().QuizPathAndName = path;
     App().QuizDatabase = db;
+    ChangeNotices &notices = ChangeNotices::instance();
+    notices.announceEverything(path);
+    notices.deliverPending();
     return true;
 }
+
+QString currentQuiz() { return App().QuizPathAndName; }
 
 void tellUnreadable(const DbError &error, const QString &then)
 {

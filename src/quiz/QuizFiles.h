@@ -18,8 +18,12 @@ namespace QuizFiles {
 // cannot be read (a damaged page, say) the box says so with the engine's words; either way
 // the current quiz stays as it was (the box says it stays open, or that none is) and false
 // is returned.
+// Every quiz window follows the switch at once, through the notice that the whole quiz
+// changed: the one that switched as the others.
 bool switchQuiz(const QString &path,
                 const QString &firstLine = QStringLiteral("The selected Quiz could not be opened."));
+// The file the quiz windows follow: the current quiz, whichever file that is now.
+QString currentQuiz();
 
 // The current quiz could not be read for what the user asked: said with the engine's
 // words, and then what follows of it (`then`, a line of its own when given). It names the

@@ -5,23 +5,14 @@
 #include "frmQuiz.h"
 #include "frmQuizMaker.h"
 #include "frmScoreboard.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Forms.h"
-
-namespace {
-
-template<typename T> void registerWindow(Forms &forms)
-{
-    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
-}
-
-} // namespace
 
 void RegisterQuizWindows()
 {
-    Forms &forms = Forms::runtime();
-    registerWindow<frmQuiz>(forms);
-    registerWindow<frmQuizMaker>(forms);
-    registerWindow<frmScoreboard>(forms);
-    registerWindow<frmNewQuiz>(forms);
-    forms.windows().registerCommand(QStringLiteral("mnuRepairQuiz_Click"), RepairQuiz);
+    RegisterWindow<frmQuiz>();
+    RegisterWindow<frmQuizMaker>();
+    RegisterWindow<frmScoreboard, ScoreboardRequest>();
+    RegisterWindow<frmNewQuiz, NewQuizRequest>();
+    Forms::runtime().windows().registerCommand(QStringLiteral("mnuRepairQuiz_Click"), RepairQuiz);
 }

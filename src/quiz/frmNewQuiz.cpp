@@ -2,11 +2,9 @@
 
 #include "QuizControls.h"
 #include "QuizFiles.h"
-#include "frmQuizMaker.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/filelists/FileLists.h"
 #include "platform/forms/Busy.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -111,8 +109,7 @@ void frmNewQuiz::offerSwitch(const QString &typed, const QString &path)
                                              "Change the current Quiz to the new Quiz?")
                                   .arg(typed),
                               Vb::Question | Vb::YesNo | Vb::DefaultButton1);
-    if (answer != Vb::Yes || !QuizFiles::switchQuiz(path, QStringLiteral("The New Quiz could not be opened.")))
-        return;
-    if (auto *editor = qobject_cast<frmQuizMaker *>(Forms::runtime().find(QString::fromLatin1(frmQuizMaker::kName))))
-        editor->showCurrentQuiz();
+    // The quiz windows open follow the switch themselves.
+    if (answer == Vb::Yes)
+        (void)QuizFiles::switchQuiz(path, QStringLiteral("The New Quiz could not be opened."));
 }

@@ -5,7 +5,7 @@
 #include "QuizPictures.h"
 #include "frmScoreboard.h"
 #include "platform/filelists/PickFile.h"
-#include "platform/forms/Forms.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -55,6 +55,8 @@ frmQuiz::frmQuiz() : Form(QString::fromLatin1(kName))
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &frmQuiz::Timer1_Timer);
+    // No table of the quiz is shown while no game runs: only another file in its place.
+    subscribe({.file = QuizFiles::currentQuiz, .lists = {&m_quizFile}});
 }
 
 frmQuiz::~frmQuiz() = default;
@@ -197,7 +199,7 @@ bool frmQuiz::eventFilter(QObject *watched, QEvent *event)
 
 void frmQuiz::Form_Load()
 {
-    setCaption(QStringLiteral(" Quiz (") + App().QuizPathAndName + u')');
+    showQuizFile();
     CenterForm(this);
     m_game.random().seedFromClock();
     ClearResults();
@@ -323,13 +325,25 @@ void frmQuiz::idle()
     lblQNumber->clear();
     setAnswersEnabled(false);
     setIdleButtonsEnabled(true);
+    showQuizFile();
+}
+
+void frmQuiz::showQuizFile()
+{
+    if (!m_game.inProgress())
+        setCaption(QStringLiteral(" Quiz (") + App().QuizPathAndName + u')');
+}
+
+Result<Follower::State> frmQuiz::readAgain(const QVariant &)
+{
+    showQuizFile();
+    return Follower::State::Shown;
 }
 
 void frmQuiz::showBoard(const Database &file)
 {
-    auto *board = Forms::runtime().get<frmScoreboard>();
-    board->showBoardOf(file);
-    board->ShowModal();
+    if (Form *board = LoadFor(ScoreboardRequest{file}))
+        board->ShowModal();
 }
 
 void frmQuiz::showMedal(QuizRules::Medal medal)
@@ -373,16 +387,13 @@ void frmQuiz::setIdleButtonsEnabled(bool enabled)
 
 void frmQuiz::cmdOpen_Click()
 {
-    const std::optional<QString> path = PickFile(Pickers::Quiz);
-    if (!path)
-        return;
-    // Only this window's caption follows: other quiz windows keep the file they name.
-    if (QuizFiles::switchQuiz(*path))
-        setCaption(QStringLiteral(" Quiz (") + *path + u')');
+    // The caption follows the switch, as every quiz window's does.
+    if (const std::optional<QString> path = PickFile(Pickers::Quiz))
+        (void)QuizFiles::switchQuiz(*path);
 }
 
 void frmQuiz::cmdScoreBoard_Click()
 {
-    if (Form *board = Forms::runtime().get(QStringLiteral("frmScoreboard")))
+    if (Form *board = LoadFor(ScoreboardRequest{}))
         board->ShowModal();
 }

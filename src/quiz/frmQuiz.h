@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuizGame.h"
+#include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
 
 #include <QList>
@@ -18,8 +19,10 @@ inline const QString kQuizInvitation = QStringLiteral("Click this box when you a
 
 // The quiz game's window: a multiple-choice music quiz against the clock on the current
 // quiz file, played by QuizGame; the window draws it and passes on the player's clicks
-// and the countdown's ticks. A new window is made for every choice of Quiz > Quiz.
-class frmQuiz : public Form, private QuizGame::Screen
+// and the countdown's ticks. A new window is made for every choice of Quiz > Quiz. It
+// follows the current quiz: another file opened anywhere is the one its caption names and
+// its next game plays, once a game running on the file before has ended.
+class frmQuiz : public Form, private QuizGame::Screen, private Follower::Reader
 {
     Q_OBJECT
 
@@ -95,6 +98,14 @@ private:
     void idle() override;
     void showBoard(const Database &file) override;
 
+    // The quiz file followed: its name in the caption, unless a game still runs on the file
+    // before.
+    void showQuizFile();
+    Result<Follower::State> readAgain(const QVariant &) override;
+    void showState(Follower::State) override {}
+    void tellUnreadable(const DbError &) override {}
+
     QuizGame m_game{*this};
+    Follower m_quizFile{*this, {}};
     QuizRules::Medal m_shownMedal = QuizRules::NoMedal;
 };

@@ -192,8 +192,10 @@ void frmQuizMaker::showNothing()
 
 Result<Follower::State> frmQuizMaker::shownNow()
 {
-    // Opened again when a read before failed: the quiz may be readable now.
-    if (!Data1->isOpen()) {
+    // Opened again when a read before failed (the quiz may be readable now), or on the quiz
+    // now current when another file took the place of the one shown.
+    const bool anotherQuiz = Data1->databaseName() != App().QuizPathAndName;
+    if (!Data1->isOpen() || anotherQuiz) {
         Data1->setDatabaseName(App().QuizPathAndName);
         if (const Outcome opened = Data1->Refresh(); !opened) {
             showNothing();
@@ -211,21 +213,14 @@ Result<Follower::State> frmQuizMaker::shownNow()
     // Read again after it could not be, the question it stands on shows again whole.
     if (shownState() == Follower::State::Unreadable && Data1->recordset().hasCurrent())
         Data1->showCurrent();
+    if (anotherQuiz)
+        showQuizContent();
     return *count == 0 ? Follower::State::Empty : Follower::State::Shown;
 }
 
 RecordWindow::Shown frmQuizMaker::shownQuiz() { return {.table = QuizTable::Quiz, .data = Data1}; }
 
 std::optional<QString> frmQuizMaker::recordsFile() const { return App().QuizPathAndName; }
-
-void frmQuizMaker::showCurrentQuiz()
-{
-    // The quiz now open is declared anew and opened there; one that cannot be read is told
-    // by the opening, and shows nothing.
-    declareShown(shownQuiz());
-    if (shownState() != Follower::State::Unreadable)
-        showQuizContent();
-}
 
 void frmQuizMaker::showQuizContent()
 {

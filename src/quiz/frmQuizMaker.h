@@ -46,11 +46,6 @@ public:
     QLabel *lblTotal = nullptr;
     QList<QLabel *> imgStar;
 
-    // Binds the editor to the current quiz file (QuizPathAndName) and shows that quiz:
-    // its first question, its total and a Delete button for it; an empty quiz shows no
-    // question, no star and a total of 0.
-    void showCurrentQuiz();
-
     bool AddingQuestion() const { return isAdding(); }
     // The answer box (1 to 4) that must hold the right answer of the question being added.
     int winnerSlot() const { return WinnerSlot; }
@@ -89,7 +84,9 @@ private:
     // Nothing of a quiz that cannot be read stays on show.
     void showNothing();
     // What is on show, read where it stands: the questions are read again by the save,
-    // the cancel and the delete that change them.
+    // the cancel and the delete that change them. Another quiz opened anywhere (the notice
+    // says the whole quiz changed) is bound and shown from its first question: an empty
+    // one shows no question, no star and a total of 0.
     Result<Follower::State> shownNow();
     Result<Follower::State> rereadRecord(const QVariant &) override { return shownNow(); }
     std::optional<QString> recordsFile() const override;

@@ -4,10 +4,10 @@
 
 #include "QuizFiles.h"
 #include "QuizRules.h"
+#include "frmNewQuiz.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/CatalogRequests.h"
@@ -78,13 +78,22 @@ void frmQuizMaker::dropEntry()
 
 Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
 {
+    // The question asked about is the one deleted, as it was shown: another in its place,
+    // or the question rewritten, by another program while the question is open, stays.
+    const qint64 asked = shownId().toLongLong();
+    const QVariant shown = Data1->recordset().value(QuizCol::Question);
     if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
         != Vb::Yes)
         return Deleted::Declined;
     // A question another program deleted meanwhile is gone as asked.
-    if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(shownId().toLongLong());
-        !deleted && deleted.error().number != DbError::RecordDeleted)
+    if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(asked, shown);
+        !deleted && deleted.error().number != DbError::RecordDeleted) {
+        // Changed meanwhile: the question shows as stored now (one that cannot be read is
+        // said so as the window reads it).
+        if (deleted.error().number == DbError::RecordChanged)
+            (void)Data1->findEqual(QuizCol::ID, asked);
         return deleted.error();
+    }
     // The last question is shown, not a neighbour of the one deleted; the last one gone
     // empties the total and keeps the deleted question's marking. A quiz that cannot be
     // read is said so as the window shows what is stored after the delete.
@@ -101,15 +110,14 @@ Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
 
 void frmQuizMaker::cmdOpen_Click()
 {
-    const std::optional<QString> path = PickFile(Pickers::QuizMaker);
-    if (!path || !QuizFiles::switchQuiz(*path))
-        return;
-    showCurrentQuiz();
+    // The editor follows the switch, as every quiz window does.
+    if (const std::optional<QString> path = PickFile(Pickers::QuizMaker))
+        (void)QuizFiles::switchQuiz(*path);
 }
 
 void frmQuizMaker::cmdNew_Click()
 {
-    if (Form *dialog = Forms::runtime().get(QStringLiteral("frmNewQuiz")))
+    if (Form *dialog = LoadFor(NewQuizRequest{}))
         dialog->ShowModal();
 }
 

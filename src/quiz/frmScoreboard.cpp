@@ -150,8 +150,15 @@ void frmScoreboard::buildControls()
 
 void frmScoreboard::Form_Load()
 {
-    m_quiz = App().QuizDatabase;
+    m_quiz = m_served.value_or(App().QuizDatabase);
     FillScoreboard();
+}
+
+void frmScoreboard::serve(const ScoreboardRequest &request)
+{
+    m_served = request.quiz;
+    if (isLoaded())
+        showBoardOf(m_served.value_or(App().QuizDatabase));
 }
 
 void frmScoreboard::showBoardOf(const Database &quiz)

@@ -1,24 +1,37 @@
 #pragma once
 
 #include "platform/db/Database.h"
-#include "platform/forms/Form.h"
+#include "platform/forms/Asked.h"
 
 #include <QDate>
 #include <QList>
+
+#include <optional>
 
 class QLabel;
 class QFrame;
 class QPushButton;
 
+// The score board opened on the board of a quiz file: the file a game was played from, or
+// (none) the current quiz.
+struct ScoreboardRequest
+{
+    static constexpr const char *kWindow = "frmScoreboard";
+    std::optional<Database> quiz = {};
+};
+
 // The all-time top ten of the current quiz file, highest score first, with the leader's
 // medal. Another quiz file opened here becomes the current quiz for the whole program.
-class frmScoreboard : public Form
+class frmScoreboard : public Form, public Serves<ScoreboardRequest>
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmScoreboard";
+    static constexpr const char *kName = ScoreboardRequest::kWindow;
     frmScoreboard();
+
+    // Before it loads: the board it shows; loaded, it shows that board now.
+    void serve(const ScoreboardRequest &request) override;
 
     QLabel *imgMedal = nullptr;
     QList<QLabel *> lblName;
@@ -56,4 +69,5 @@ private:
 
     QList<ScoreRow> m_rows;
     Database m_quiz;
+    std::optional<Database> m_served; // the board it was opened on
 };

@@ -1,8 +1,7 @@
 #include "NotesList.h"
 
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Forms.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
@@ -52,12 +51,8 @@ void NotesList::openOn(const QVariant &noteId, const QString &line)
     const NoteOwner owner = m_owner.notesOwner();
     if (!m_owner.notesMayOpen() || !owner.key.isValid())
         return;
-    Form *window = Forms::runtime().get(QString::fromLatin1(NotesWindow::kName));
-    auto *notes = dynamic_cast<NotesWindow *>(window);
-    if (!notes)
-        return;
-    notes->serveOwner(owner, noteId, line);
-    window->ShowModal();
+    if (Form *window = LoadFor(NotesRequest{owner, noteId, line}))
+        window->ShowModal();
 }
 
 Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey)

@@ -23,14 +23,14 @@ struct NoteOwner
     QString name;
 };
 
-// The notes window as its owners see it: it shows the notes of one owner, on the note a
-// clicked line names (its row id, else its title as the line shows it) when there is one.
-class NotesWindow
+// The notes window opened on the notes of one owner, on the note a clicked line names (its
+// row id, else its title as the line shows it) when there is one.
+struct NotesRequest
 {
-public:
-    static constexpr const char *kName = "frmNotes";
-    virtual ~NotesWindow() = default;
-    virtual void serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line) = 0;
+    static constexpr const char *kWindow = "frmNotes";
+    NoteOwner owner;
+    QVariant noteId = {};
+    QString line = {};
 };
 
 // The notes list of an album, artist or loan window and its Notes button: the owner's notes

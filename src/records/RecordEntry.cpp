@@ -57,10 +57,19 @@ void RecordEntry::save()
     if (!stored) {
         const int number = stored.error().number;
         m_editedGone = number == DbError::RecordDeleted && !adding;
+        // A refusal is a way on: the record another program changed is shown as it is now,
+        // what was typed kept, and the next Save is checked against what is shown then.
+        // One that cannot be read now is shown as it was, and Save finds out again.
+        QStringList alsoChanged;
+        if (number == DbError::RecordChanged)
+            alsoChanged = m_side.showStoredInEntry().value_or({});
         m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
                      : number == DbError::RecordChanged ? Telling::ChangedAtSave
                                                         : Telling::SaveFailed,
-                     adding, stored.error()});
+                     adding,
+                     stored.error(),
+                     {},
+                     alsoChanged});
         return;
     }
     switch (stored->fate) {

@@ -4,6 +4,7 @@
 #include "platform/db/Result.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class RecordSide;
@@ -64,6 +65,9 @@ public:
         bool adding = false;
         DbError error = {};
         QString owner = {};
+        // ChangedAtSave: the fields the other program changed as the user did, what was
+        // typed in them kept.
+        QStringList alsoChanged = {};
     };
 
     // What a window declares of its entries, as data.

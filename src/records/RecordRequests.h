@@ -37,9 +37,10 @@ struct LyricsRequest
 };
 
 // The track window opened by the album window: it moves to the album shown there once it
-// has loaded.
+// has loaded. It always loads afresh for it: one open is closed first.
 struct TracksRequest
 {
     static constexpr const char *kWindow = "frmTracksEntry";
+    static constexpr bool kAfresh = true;
     std::optional<qint64> album;
 };

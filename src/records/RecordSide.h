@@ -5,6 +5,7 @@
 #include "platform/forms/Follower.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -38,6 +39,13 @@ public:
     // as a store would.
     virtual Result<bool> checkSave() = 0;
     virtual Result<Stored> storeEntry() = 0;
+    // Save was refused: another program changed the record since it was shown. The record
+    // (or the one a new record hangs on) shown as stored now, the entry going on: what the
+    // user left as shown takes the stored values, what the user typed stays, and the next
+    // Save is written over the record as shown now. The names of the fields that the user
+    // and the other program both changed; the engine's error when it cannot be read now
+    // (the entry then stays as it was).
+    virtual Result<QStringList> showStoredInEntry() = 0;
     // Nothing stored: what was pending let go.
     virtual void dropEntry() = 0;
     // Browsing again: the window shows the record with that ID (invalid: the first).

@@ -54,9 +54,17 @@ QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
     return gone(noun, record) + notSavedLine(noun, adding);
 }
 
-QString changedAtSave(const RecordNoun &noun, const QString &changed, bool adding)
+QString changedAtSave(const RecordNoun &noun, const QString &changed, bool adding, const QStringList &alsoChanged)
 {
-    return changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}) + notSavedLine(noun, adding);
+    const QString said = changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}) + notSavedLine(noun, adding);
+    if (alsoChanged.isEmpty())
+        return said;
+    // "Title", "Title and Label", "Title, Label and Location".
+    const QString fields = alsoChanged.size() == 1
+                               ? alsoChanged.constFirst()
+                               : alsoChanged.mid(0, alsoChanged.size() - 1).join(QStringLiteral(", "))
+                                     + QStringLiteral(" and ") + alsoChanged.constLast();
+    return said + QStringLiteral("\nThe other program also changed %1; what you typed there is kept.").arg(fields);
 }
 
 QString changedAtDelete(const RecordNoun &noun)

@@ -4,6 +4,7 @@
 #include "platform/forms/MessageService.h"
 
 #include <QString>
+#include <QStringList>
 
 // What a record window calls its record in the messages every record window gives, and
 // those messages, composed once from it.
@@ -50,8 +51,10 @@ QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
 // The record being edited is still recorded, but another program wrote to it after it was
 // shown: "This Note has been changed by another program since it was shown." and that the
 // entry was not saved; or the record a new one hangs on (`changed`: "This Album has been
-// changed ..." and that the Track has not been added).
-QString changedAtSave(const RecordNoun &noun, const QString &changed = QString(), bool adding = false);
+// changed ..." and that the Track has not been added). The fields the other program
+// changed as the user did (`alsoChanged`, by their names) are said to keep what was typed.
+QString changedAtSave(const RecordNoun &noun, const QString &changed = QString(), bool adding = false,
+                      const QStringList &alsoChanged = {});
 // The record asked about is still recorded, but another program wrote to it since: "This
 // Note has been changed by another program since it was shown." and that it was not
 // deleted.

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <optional>
 
 RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
@@ -45,8 +46,11 @@ void RecordWindow::declareShown(Shown shown)
     delete m_shown;
     m_shown = new ShownRecord(this, *this, std::move(shown));
     // What it followed before goes with it. Records kept in a file of their own (the
-    // quiz's) are no rows of the catalogue that the notices speak of.
-    subscribe({.tables = m_shown->declaration().reads, .row = m_shown->inCatalogue() ? &m_shown->follower() : nullptr});
+    // quiz's) are followed in that file, whichever it is now.
+    std::function<QString()> file;
+    if (!m_shown->inCatalogue())
+        file = [this] { return recordsFile().value_or(QString()); };
+    subscribe({.file = std::move(file), .tables = m_shown->declaration().reads, .row = &m_shown->follower()});
     if (isLoaded())
         (void)m_shown->open(); // told and shown there
 }
@@ -220,9 +224,13 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
             tabOrder << field.control;
         if (field.list)
             tabOrder << field.list;
-        if (DataControl *source = field.source ? field.source : data(); field.column && source)
+        if (DataControl *source = field.source ? field.source : data(); field.column && source) {
             source->bind(field.control, *field.column, boundAs(field.kind),
                          {field.list, field.stored, !groups.entry.addsToShown});
+            m_boundNames.insert(field.control, field.said);
+            if (!m_boundIn.contains(source))
+                m_boundIn << source;
+        }
         if (field.role != Role::Field && field.role != Role::Beside)
             continue;
         QWidget *entry = field.entry();
@@ -504,7 +512,48 @@ Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<qint64> &saved)
     return Stored{*saved};
 }
 
-ColumnValues RecordWindow::shownAs() const { return m_shown ? m_shown->heldIdentity() : ColumnValues(); }
+ColumnValues RecordWindow::shownAs() const
+{
+    if (!m_shown)
+        return {};
+    if (!isEntering())
+        return m_shown->identityOnShow();
+    ColumnValues shown = m_shown->heldIdentity();
+    if (!isEditing() || !data())
+        return shown;
+    // An edit writes a field the user changed only while it still holds what the user saw
+    // there: another program's change to it is shown first, never written over unseen.
+    for (const auto &field : data()->changedAsShown())
+        if (std::none_of(shown.cbegin(), shown.cend(),
+                         [&field](const auto &held) { return held.first == field.first; }))
+            shown << field;
+    return shown;
+}
+
+void RecordWindow::holdShownAs(const ColumnValues &identity)
+{
+    if (m_shown && isEntering())
+        m_shown->holdIdentity(identity);
+}
+
+Result<QStringList> RecordWindow::showStoredInEntry()
+{
+    // A new record has nothing stored to show: what it hangs on is the window's to show.
+    if (!isEditing())
+        return QStringList();
+    QStringList alsoChanged;
+    for (DataControl *source : std::as_const(m_boundIn)) {
+        const Result<QList<QWidget *>> both = source->readAgainUnderEntry();
+        if (!both)
+            return both.error();
+        for (const QWidget *field : *both)
+            alsoChanged << m_boundNames.value(field);
+    }
+    // The record as shown now is the one Save writes over.
+    if (m_shown)
+        m_shown->holdIdentity();
+    return alsoChanged;
+}
 
 std::optional<qint64> RecordWindow::editedId() const
 {
@@ -540,13 +589,19 @@ void RecordWindow::CancelUpdate() { m_entry.cancel(); }
 
 void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
 {
-    // The window reads the record as stored now itself (a record saved is shown, a new one
-    // too; one deleted meanwhile shows as gone), and follows the notice of its write later,
-    // from the event loop, as every other window does.
+    // The window follows its write as every other window does, through its notice, sent
+    // now to all of them: it reads the record as stored then (a record saved is shown, a
+    // new one too; one deleted meanwhile shows as gone) and never once more. Only a window
+    // no notice reached (its save wrote nothing) reads it again itself.
     if (RecordEntry::stored(end) && m_shown) {
         m_shown->follower().moved(); // a window whose record had gone shows one again
-        readAgain(Follower::Telling::OnChange);
-        if (!seek(show) && !data())
+        const int told = noticesFollowed();
+        ChangeNotices::instance().deliverPending();
+        const bool followed = noticesFollowed() != told;
+        if (!followed)
+            readAgain(Follower::Telling::OnChange);
+        const bool shown = followed && show.isValid() && shownId() == show && shownState() == Follower::State::Shown;
+        if (!shown && !seek(show) && !data())
             showAgain(show);
     } else {
         showAgain(show);
@@ -565,7 +620,8 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
     case Told::ChangedAtSave:
         // An add changes no record of its own: what another program changed is the record
         // the new one hangs on.
-        say(RecordTexts::changedAtSave(m_noun, telling.adding ? m_noun.owner : QString(), telling.adding));
+        say(RecordTexts::changedAtSave(m_noun, telling.adding ? m_noun.owner : QString(), telling.adding,
+                                       telling.alsoChanged));
         return;
     case Told::OwnerGoneAtSave:
         say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
@@ -589,10 +645,14 @@ Result<RecordWindow::Deleted> RecordWindow::removeShown()
     // A record another program has deleted is not asked about.
     if (const auto gone = notThere())
         return *gone;
+    // The record the question names is the one deleted: another program's change while it
+    // is open (a rename, another record under its ID) leaves it, and one deleted meanwhile
+    // is said to be gone.
+    const qint64 asked = shownId().toLongLong();
+    const ColumnValues shown = shownAs();
     if (MsgBox(deleteQuestion(), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
         return Deleted::Declined;
-    // One deleted while the question was open is said to be gone.
-    if (const Outcome removed = table->remove(shownId().toLongLong()); !removed)
+    if (const Outcome removed = table->remove(asked, shown); !removed)
         return removed.error();
     return Deleted::Deleted;
 }

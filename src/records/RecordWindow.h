@@ -16,6 +16,7 @@
 #include "shell/SearchRequests.h"
 #include "stores/KeptById.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -262,8 +263,15 @@ protected:
     // What says which record the entry is written over (the record edited, or the one a
     // new row hangs on), as the window showed it: the values of the identity the window
     // declared with what it shows, for its store to write only over that record. It follows
-    // this program's own writes while the entry lasts, never another program's.
+    // this program's own writes while the entry lasts, never another program's; an edit
+    // adds each field the user changed as it was shown, for no Save to write over another
+    // program's change to it unseen. Browsing, the identity of the record on show, for
+    // Delete to delete only that record.
     ColumnValues shownAs() const;
+    // During an entry, the window shows the record the entry hangs on afresh, read with
+    // these values of its identity (the track window's album heading): the entry is
+    // written over that record, as shown, from now on.
+    void holdShownAs(const ColumnValues &identity);
     // Hands what was typed (the data control's collection; nothing in a window without a
     // data control, whose store takes it from the window) to the window's store: what
     // became of it, or the engine's error (RecordDeleted when the record left the catalogue
@@ -272,6 +280,12 @@ protected:
     virtual Result<Stored> store(const ColumnValues &typed);
     // The entry dropped, nothing stored (by default the data control's pending row).
     void dropEntry() override;
+    // Save refused, the record changed by another program since it was shown: the record
+    // shown as stored now, the entry going on (RecordSide). By default an edit's fields
+    // bound in the field table read again from their rows, named by their fields' names,
+    // and the identity held from the row as it is now; a window that shows more of the
+    // record itself, or whose add hangs on a record, does its part.
+    Result<QStringList> showStoredInEntry() override;
     // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
     // said no, or the window said why it would not); the engine's error when the catalogue
     // refused, RecordDeleted when the record had gone meanwhile, RecordChanged when another
@@ -369,4 +383,8 @@ private:
     bool m_fieldTable = false;                      // the fields are declared in a field table
     const QLineEdit *m_addingOnlyDate = nullptr;    // the chart date that follows only an add
     QList<const QLineEdit *> m_sharedCalendarDates; // date fields without a calendar of their own
+    // The field table's bound fields: each box by the name the messages give it, and the
+    // data controls that show them.
+    QHash<const QWidget *, QString> m_boundNames;
+    QList<DataControl *> m_boundIn;
 };

@@ -128,17 +128,25 @@ void ShownRecord::readAgain(Follower::Telling telling)
     (void)m_follower->reread(id(), telling); // a failure is told and shown by the follower
 }
 
-void ShownRecord::holdIdentity()
+ColumnValues ShownRecord::identityOnShow() const
 {
-    m_identity.clear();
-    m_identitySeen.reset();
+    ColumnValues shown;
     if (m_declared.identity.isEmpty() || !m_declared.data)
-        return;
+        return shown;
     const Recordset &row = m_declared.data->recordset();
     if (!row.isOpen() || !row.hasCurrent())
-        return;
+        return shown;
     for (const QString &column : std::as_const(m_declared.identity))
-        m_identity << std::pair{column, row.value(column)};
+        shown << std::pair{column, row.value(column)};
+    return shown;
+}
+
+void ShownRecord::holdIdentity(const std::optional<ColumnValues> &asShown)
+{
+    m_identity = asShown ? *asShown : identityOnShow();
+    m_identitySeen.reset();
+    if (m_identity.isEmpty())
+        return;
     m_identityFile = App().CatalogDatabase.path();
     // What the window shows may already be behind what another program stored: it is
     // followed only from the moment the row is seen to hold it.

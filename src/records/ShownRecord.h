@@ -98,7 +98,11 @@ public:
     // What says which record is shown (the declared identity's columns with their values),
     // held from the row on show as an entry begins; empty when nothing is held.
     const ColumnValues &heldIdentity() const { return m_identity; }
-    void holdIdentity();
+    // The same, of the row on show now (empty without a declared identity or a row).
+    ColumnValues identityOnShow() const;
+    // Held from the row on show, or as the window shows it beside the entry (`asShown`: the
+    // record an add hangs on, read with its heading), from when the row is seen to hold it.
+    void holdIdentity(const std::optional<ColumnValues> &asShown = std::nullopt);
     void letGoOfIdentity() { m_identity.clear(); }
     // While an entry lasts, what is held follows this program's own writes to the record,
     // and another catalogue it opens in the one held on, as the window would show them;

@@ -8,26 +8,16 @@
 #include "frmSort.h"
 #include "frmSoundex.h"
 #include "frmTrackSelect.h"
-#include "platform/forms/Forms.h"
-
-namespace {
-
-template<typename T> void registerWindow(Forms &forms)
-{
-    forms.windows().registerFactory(QString::fromLatin1(T::kName), [] { return new T; });
-}
-
-} // namespace
+#include "platform/forms/Asked.h"
 
 void RegisterSearchWindows()
 {
-    Forms &forms = Forms::runtime();
-    registerWindow<frmAlbumSelect>(forms);
-    registerWindow<frmTrackSelect>(forms);
-    registerWindow<frmArtistSelect>(forms);
-    registerWindow<frmSort>(forms);
-    registerWindow<frmSGrid>(forms);
-    registerWindow<frmFind>(forms);
-    registerWindow<frmMany>(forms);
-    registerWindow<frmSoundex>(forms);
+    RegisterWindow<frmAlbumSelect, AlbumSelectionRequest>();
+    RegisterWindow<frmTrackSelect, TrackSelectionRequest>();
+    RegisterWindow<frmArtistSelect, ArtistSelectionRequest>();
+    RegisterWindow<frmSort, SortRequest>();
+    RegisterWindow<frmSGrid, GridSearchRequest>();
+    RegisterWindow<frmFind, FindRequest>();
+    RegisterWindow<frmMany, AlbumOfTrackRequest>();
+    RegisterWindow<frmSoundex, SoundexRequest>();
 }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString CalendarRequest::laterThanToday(const QDate &picked)
@@ -19,19 +21,9 @@ QString CalendarRequest::laterThanToday(const QDate &picked)
         .arg(DateText::toShort(picked));
 }
 
-frmDate *frmDate::open(CalendarRequest request, const QObject *opener, std::function<void(const QDate &)> take)
-{
-    auto *calendar = qobject_cast<frmDate *>(Forms::runtime().get(QString::fromLatin1(kName)));
-    if (!calendar)
-        return nullptr;
-    calendar->serve(std::move(request), opener, std::move(take));
-    calendar->Show();
-    return calendar;
-}
-
 bool frmDate::serves(const QWidget *field)
 {
-    auto *calendar = qobject_cast<frmDate *>(Forms::runtime().find(QString::fromLatin1(kName)));
+    const frmDate *calendar = Loaded<frmDate>();
     if (!calendar || !calendar->m_request.field || (field && calendar->m_request.field != field))
         return false;
     QWidget *focus = QApplication::focusWidget();
@@ -77,12 +69,10 @@ void frmDate::Form_Load()
     showButtons();
 }
 
-void frmDate::serve(CalendarRequest request, const QObject *opener, std::function<void(const QDate &)> take)
+void frmDate::serve(const CalendarRequest &request)
 {
-    m_request = std::move(request);
-    m_opener = opener;
-    m_take = std::move(take);
-    m_picks = m_request.field && m_take;
+    m_request = request;
+    m_picks = !m_request.field.isNull();
     showButtons();
 }
 
@@ -117,12 +107,12 @@ void frmDate::Form_Resize()
 
 void frmDate::cmdOK_Click()
 {
-    // The date goes only to a field that can still take it: its opener there, and its
-    // window adding or editing a record (the opener says, and says no for a field shut
+    // The date goes only to a field that can still take it: the field there, and its
+    // window adding or editing a record (the window says, and says no for a field shut
     // since, as a chart date whose chart position was emptied).
     if (!m_picks)
         return;
-    if (!m_opener || !m_request.field || (m_request.takesDate && !m_request.takesDate())) {
+    if (!m_request.field || (m_request.takesDate && !m_request.takesDate())) {
         Unload();
         return;
     }
@@ -136,6 +126,25 @@ void frmDate::cmdOK_Click()
         }
     }
 
-    m_take(picked);
+    takeDate(picked);
     Unload();
+}
+
+void frmDate::takeDate(const QDate &picked)
+{
+    QLineEdit *field = m_request.field;
+    field->setText(DateText::toShort(picked));
+    QWidget *next = m_request.next;
+    if (!next)
+        return;
+    // The field's window comes to the front, and the focus moves on in it.
+    for (QWidget *w = field; w; w = w->parentWidget())
+        if (const auto *window = qobject_cast<const Form *>(w)) {
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(window->host()))
+                if (QMdiArea *area = Forms::runtime().mdiArea())
+                    area->setActiveSubWindow(sub);
+            break;
+        }
+    if (next->isEnabled())
+        next->setFocus();
 }

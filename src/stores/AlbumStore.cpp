@@ -35,12 +35,13 @@ Lookup<AlbumStore::Heading> AlbumStore::heading(qint64 albumId) const
 {
     // The artist by the album's link; the album's own copy of the name where the link
     // finds no artist (or an artist without a name).
-    static const QString sql = QStringLiteral("SELECT a.%1, coalesce(ar.%2, a.%3), a.%4 FROM %5 a "
+    static const QString sql = QStringLiteral("SELECT a.%1, coalesce(ar.%2, a.%3), a.%4, a.%8 FROM %5 a "
                                               "LEFT JOIN %6 ar ON ar.%7 = a.%8 WHERE a.%9 = ?")
                                    .arg(Col::Title, ArtistCol::Artist, Col::Artist, Col::Medium, Table::Albums,
                                         Table::Artists, ArtistCol::ID, Col::ArtistID, Col::ID);
     return StoreRows::first<Heading>(m_db, sql, {albumId}, [](const QVariantList &row) {
-        return Heading{row.value(0), row.value(1), row.value(2)};
+        return Heading{
+            row.value(0), row.value(1), row.value(2), {{Col::Title, row.value(0)}, {Col::ArtistID, row.value(3)}}};
     });
 }
 

@@ -34,6 +34,9 @@ public:
         QVariant title;
         QVariant artist;
         QVariant medium;
+        // What says which album it is (identity()), read with the heading: what a window
+        // that shows the heading shows of the album.
+        ColumnValues identity = {};
     };
     [[nodiscard]] Lookup<Heading> heading(qint64 albumId) const;
 

@@ -13,7 +13,7 @@ KeptById::KeptById(Database db, QString table, QString idColumn, QString nameCol
 Result<qint64> KeptById::save(const Entry &entry, const Work &work) const
 {
     ColumnValues values = entry.typed;
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open.error();
     // A name left as it was shown is not written, so it is not held against the others.
@@ -40,15 +40,21 @@ Result<qint64> KeptById::save(const Entry &entry, const Work &work) const
     return saved;
 }
 
-Outcome KeptById::remove(qint64 id) const
+Outcome KeptById::remove(qint64 id, const ColumnValues &shown) const
 {
-    const Result<Written> done = m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table, m_idColumn),
-                                           {id});
-    if (!done)
-        return done.error();
-    if (done->changes == 0)
-        return DbError::make(DbError::RecordDeleted);
-    return {};
+    Transaction tx(m_db, Transaction::Lock::AtStart);
+    if (const Outcome open = tx.opened(); !open)
+        return open;
+    const Result<StoreRows::Identified> found = StoreRows::identified(m_db, m_table, id, shown);
+    if (!found)
+        return found.error();
+    if (*found != StoreRows::Identified::AsShown)
+        return StoreRows::notAsShown(*found);
+    if (const Outcome done = StoreRows::run(
+            m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table, m_idColumn), {id});
+        !done)
+        return done;
+    return tx.commit();
 }
 
 Lookup<qint64> KeptById::otherNamed(const QString &name, std::optional<qint64> exceptId) const

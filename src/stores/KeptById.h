@@ -33,15 +33,19 @@ public:
         std::function<Outcome(ColumnValues &values)> before;
         std::function<Outcome(qint64 id)> after;
     };
-    // Stores the entry with StoreRows::write, all or nothing. Where the entry names the
+    // Stores the entry with StoreRows::write, all or nothing, in a transaction that holds
+    // the file against other writers from its start (what it reads decides). Where the entry names the
     // record (an add, or an edit of the name), the name is first held against every other
     // record's as otherNamed holds it: DuplicateKey when another has it. The record's ID,
     // or the engine's error: RecordDeleted when the record edited has gone meanwhile,
     // RecordChanged when the row of its ID no longer holds what was shown.
     [[nodiscard]] Result<qint64> save(const Entry &entry, const Work &work = {}) const;
-    // Deletes the record of that ID: done, the engine's error, or RecordDeleted when no
-    // row had it (another program deleted it meanwhile).
-    [[nodiscard]] Outcome remove(qint64 id) const;
+    // Deletes the record of that ID, only while its row still holds `shown`, the values
+    // that say which record it is as the window showed it (none: the row of that ID,
+    // whatever it holds), decided in the transaction that deletes: done, the engine's
+    // error, RecordDeleted when no row had it (another program deleted it meanwhile), or
+    // RecordChanged when the row of its ID is no longer the record shown.
+    [[nodiscard]] Outcome remove(qint64 id, const ColumnValues &shown = {}) const;
     // Another record under that name than the one of exceptId, the name compared whole and
     // without regard to the case of any letter ("Björk" and "BJÖRK" are one name), never as
     // a pattern: its ID, or none (a table that names its records). The catalogue's own index tells apart the cases of

@@ -142,7 +142,8 @@ Result<LayoutStore::Upgrade> LayoutStore::upgrade(const QList<ListStore::Report>
 {
     if (isCurrent())
         return Upgrade::NotNeeded;
-    Transaction transaction(m_db);
+    // What is missing, read first, decides what is added: the file is held from the start.
+    Transaction transaction(m_db, Transaction::Lock::AtStart);
     if (const Outcome opened = transaction.opened(); !opened)
         return opened.error();
     const Result<QList<int>> missing = missingLayouts();

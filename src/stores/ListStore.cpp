@@ -67,7 +67,7 @@ Result<QString> addUnlessRefused(const Database &db, const std::function<Result<
                                  const std::function<QString(const Stored &)> &refusal,
                                  const std::function<Outcome()> &add)
 {
-    Transaction tx(db);
+    Transaction tx(db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open.error();
     const Result<Stored> stored = read();
@@ -177,7 +177,8 @@ Outcome ListStore::addReports(const QList<Report> &reports) const
     static const QString add = QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
                                    .arg(Table::Reports, StoreRows::list({ReportCol::ID, ReportCol::Name,
                                                                          ReportCol::Description, ReportCol::Filename}));
-    Transaction tx(m_db);
+    // Whether the list is there decides whether it is made first.
+    Transaction tx(m_db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open;
     const Result<bool> listed = m_db.tableExists(Table::Reports);
@@ -194,7 +195,7 @@ Outcome ListStore::addReports(const QList<Report> &reports) const
 
 Outcome ListStore::addStartingRows(const StartingRows &rows) const
 {
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open;
     for (const NewMedium &m : rows.media)

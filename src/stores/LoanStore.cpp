@@ -121,18 +121,20 @@ Outcome LoanStore::change(qint64 albumId, const std::optional<Row> &shown, const
 Outcome LoanStore::goneOrChanged(qint64 albumId, const Row &shown) const
 {
     // A loan is who borrowed the album and when: the album's loan still to the borrower
-    // shown since the day shown was written to by another program; any other loan is
-    // another lending, and the one shown has ended.
-    QVariantList params{albumId};
-    const QString sql =
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3").arg(Table::Loans, Column::Rowid, firstLoanOfAlbum())
-        + StoreRows::stillShows({{Col::Borrower, shown.borrower}, {Col::LoanDate, shown.loanDate}}, &params);
+    // shown, or still lent on the day shown, is that lending, written to by another
+    // program (its borrower renamed, its dates moved); a loan to another borrower on
+    // another day is another lending, and the one shown has ended.
+    QVariantList params{albumId, shown.borrower, shown.loanDate};
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3 AND (IFNULL(%4, '') = ? COLLATE BINARY "
+                                       "OR IFNULL(%5, '') = ? COLLATE BINARY)")
+                            .arg(Table::Loans, Column::Rowid, firstLoanOfAlbum(), Col::Borrower, Col::LoanDate);
     return StoreRows::goneOrChanged(m_db, sql, params, loanGone());
 }
 
 Outcome LoanStore::endLoan(qint64 albumId, const std::optional<Row> &shown) const
 {
-    Transaction tx(m_db);
+    // What it reads decides what it deletes: the file is held from the start.
+    Transaction tx(m_db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open;
     if (!shown) {

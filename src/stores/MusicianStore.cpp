@@ -36,7 +36,7 @@ Outcome MusicianStore::addToStored(qint64 ownerId, const Entry &entry) const
 {
     const bool album = m_owner == Owner::Album;
     static const QString ownerRow = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?");
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open;
     const Result<bool> stored = StoreRows::exists(

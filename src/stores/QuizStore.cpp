@@ -1,5 +1,6 @@
 #include "QuizStore.h"
 
+#include "KeptById.h"
 #include "StoreRows.h"
 #include "Tables.h"
 #include "platform/db/Transaction.h"
@@ -114,10 +115,9 @@ Result<qint64> QuizStore::addQuestion(const Question &question) const
     return added->lastRowId;
 }
 
-Outcome QuizStore::deleteQuestion(qint64 id) const
+Outcome QuizStore::deleteQuestion(qint64 id, const QVariant &shown) const
 {
-    static const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuizTable::Quiz, QuizCol::ID);
-    return StoreRows::runOnShown(m_db, sql, {id});
+    return KeptById(m_db, QuizTable::Quiz, QuizCol::ID).remove(id, {{QuizCol::Question, shown}});
 }
 
 Result<int> QuizStore::countLeftMarked() const

@@ -51,8 +51,10 @@ public:
     // Adds a question with its four answers and the position of the right one, not yet
     // asked, each text stored as given: the new question's ID.
     [[nodiscard]] Result<qint64> addQuestion(const Question &question) const;
-    // Deletes the question: RecordDeleted when it is no longer stored.
-    [[nodiscard]] Outcome deleteQuestion(qint64 id) const;
+    // Deletes the question, only while it is still the question shown (its text as shown):
+    // RecordDeleted when it is no longer stored, RecordChanged when its ID holds another
+    // question now (nothing deleted).
+    [[nodiscard]] Outcome deleteQuestion(qint64 id, const QVariant &shown) const;
     // The questions whose Used flag was left set by a game that never gave them back.
     [[nodiscard]] Result<int> countLeftMarked() const;
     // Clears every flag left set, in one statement.

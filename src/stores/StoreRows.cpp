@@ -108,6 +108,26 @@ QString identifiedAs(const ColumnValues &shown, QVariantList *params)
     return sql;
 }
 
+Result<Identified> identified(const Database &db, const QString &table, qint64 id, const ColumnValues &shown)
+{
+    QVariantList params{id};
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(kID, table);
+    const Result<bool> asShown = exists(db, sql + identifiedAs(shown, &params), params);
+    if (!asShown.ok())
+        return asShown.error();
+    if (*asShown)
+        return Identified::AsShown;
+    const Result<bool> there = exists(db, sql, {id});
+    if (!there.ok())
+        return there.error();
+    return *there ? Identified::Other : Identified::None;
+}
+
+DbError notAsShown(Identified found)
+{
+    return DbError::make(found == Identified::None ? DbError::RecordDeleted : DbError::RecordChanged);
+}
+
 Lookup<ColumnValues> valuesOf(const Database &db, const QString &table, const QStringList &columns, qint64 id)
 {
     return first<ColumnValues>(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(list(columns), table, kID),
@@ -185,7 +205,8 @@ std::optional<QString> rowHeld(const ShownRow &shown, QVariantList *params)
 Outcome writeShown(const Database &db, const ShownRow &shown, const QString &write, QVariantList params)
 {
     const QString where = rowAsShown(shown, &params);
-    Transaction tx(db);
+    // The write and the look that tells why it wrote nothing hold the file from the start.
+    Transaction tx(db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open;
     const Result<Written> written = db.exec(write + where, params);

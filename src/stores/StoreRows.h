@@ -105,6 +105,16 @@ Result<qint64> write(const Database &db, const QString &table, std::optional<qin
 // " AND col IS ? COLLATE BINARY" for each value shown: a row still holds what says which
 // record it is (NULL equal to NULL, texts compared exactly). Each value goes into `params`.
 QString identifiedAs(const ColumnValues &shown, QVariantList *params);
+// Whether the row of that ID in a table kept by ID is still the record a window showed:
+// it holds `shown` as write compares it (AsShown), it holds another record (changed by
+// another program, or another record given the ID), or no row has that ID. A delete that
+// decides by it asks inside the transaction that deletes, which holds the file from its
+// start.
+enum class Identified { AsShown, Other, None };
+Result<Identified> identified(const Database &db, const QString &table, qint64 id, const ColumnValues &shown);
+// The error a write of such a row that was not AsShown answers: RecordChanged for Other,
+// RecordDeleted for None.
+DbError notAsShown(Identified found);
 // The values of those columns in the row of that ID as stored now; none when no row has it.
 Lookup<ColumnValues> valuesOf(const Database &db, const QString &table, const QStringList &columns, qint64 id);
 // A row kept by its row id (a table without a key of its own) is written or deleted only

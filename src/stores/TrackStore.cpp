@@ -86,9 +86,10 @@ Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed, const 
             title = value.toString();
         values << std::pair{column, value};
     }
-    // The album is looked for in the add's own transaction: no other program can delete it
-    // between the look and the track stored on it.
-    Transaction tx(m_db);
+    // The album is looked for in the add's own transaction, which holds the file from its
+    // start: no other program can delete or change it between the look and the track
+    // stored on it.
+    Transaction tx(m_db, Transaction::Lock::AtStart);
     if (const Outcome open = tx.opened(); !open)
         return open.error();
     const Lookup<AlbumStore::Heading> album = AlbumStore(m_db).heading(albumId);

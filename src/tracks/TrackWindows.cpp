@@ -3,13 +3,11 @@
 #include "frmLyrics.h"
 #include "frmTrackMusicians.h"
 #include "frmTracksEntry.h"
-#include "platform/forms/Forms.h"
+#include "platform/forms/Asked.h"
 
 void RegisterTrackWindows()
 {
-    Forms &forms = Forms::runtime();
-    forms.windows().registerFactory(QString::fromLatin1(frmTracksEntry::kName), [] { return new frmTracksEntry; });
-    forms.windows().registerFactory(QString::fromLatin1(frmTrackMusicians::kName),
-                                    [] { return new frmTrackMusicians; });
-    forms.windows().registerFactory(QString::fromLatin1(frmLyrics::kName), [] { return new frmLyrics; });
+    RegisterWindow<frmTracksEntry, TracksRequest>();
+    RegisterWindow<frmTrackMusicians, TrackMusiciansRequest>();
+    RegisterWindow<frmLyrics, LyricsRequest>();
 }

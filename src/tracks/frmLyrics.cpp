@@ -311,6 +311,25 @@ Result<RecordWindow::Stored> frmLyrics::store(const ColumnValues &)
     return Stored{LyricsTrackID};
 }
 
+Result<QStringList> frmLyrics::showStoredInEntry()
+{
+    if (!isEditing() || !m_lyrics)
+        return QStringList();
+    const Lookup<TrackStore::StoredLyrics> now =
+        TrackStore(App().CatalogDatabase).storedLyrics(LyricsTrackID.toLongLong());
+    if (!now)
+        return now.error();
+    // Lyrics deleted meanwhile are no lyrics to write over: Save finds them gone.
+    if (!*now)
+        return QStringList();
+    // Left as shown, the box shows the lyrics stored now; typed over, it keeps what was
+    // typed. The lyrics are one text: the refusal has said that they changed.
+    if (rtb1->toPlainText() == m_lyrics->text)
+        rtb1->setPlainText((*now)->text);
+    m_lyrics = *now;
+    return QStringList();
+}
+
 void frmLyrics::dropEntry()
 {
     // Nothing was written: the lyrics are shown as they are read again, in their plain look.

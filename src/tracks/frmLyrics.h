@@ -53,6 +53,7 @@ protected:
     bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == Follower::State::Empty; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
+    Result<QStringList> showStoredInEntry() override;
     void dropEntry() override;
     Result<Deleted> removeShown() override;
     void stateApplied() override;

@@ -320,6 +320,8 @@ void frmTracksEntry::setTrackInForm(const QVariant &id)
 {
     // The label shows it for whoever looks; the window itself keeps the ID.
     m_trackInForm = id;
+    if (!id.isValid())
+        m_trackTitle.clear();
     lblTrackID->setText(id.isValid() ? QString::number(id.toLongLong()) : QString());
     // Delete, the track's buttons and the main window's commands follow the track shown
     // while browsing; while adding the entry has set them.
@@ -399,22 +401,36 @@ Result<RecordWindow::Deleted> frmTracksEntry::removeShown()
         inform(QStringLiteral("No Track selected."));
         return Deleted::Declined;
     }
-    // The track shown is the one whose ID the form holds, whatever its title looks like,
-    // while it is still on the album shown: the delete looks for it there, in its own
+    // The track shown is the one whose ID the form holds, while it is still on the album
+    // shown under the title the form shows: the delete looks for it there, in its own
     // transaction. Its musicians, its lyrics and the track go together, or nothing goes;
-    // not knowing whether it is there is no "not located": nothing is deleted.
+    // not knowing whether it is there is no "not located": nothing is deleted. A track
+    // another program retitled, or put in its place, is not deleted, and the form shows it
+    // as stored now.
     const Result<Removal> removal = DeleteTrackCascade(App().CatalogDatabase, m_trackInForm.toLongLong(),
-                                                       shownAlbumId());
-    if (!removal)
-        return removal.error();
-    if (*removal != Removal::Removed) {
+                                                       shownAlbumId(), {{Column::Tracks::Title, m_trackTitle}});
+    if (removal.ok() && *removal == Removal::Gone) {
         inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
         return Deleted::Declined;
     }
+    if (const Outcome removed = toldAs(removal); !removed)
+        return removed.error();
     emptyTrackForm();
     // The album's tracks as the notice of the delete brings them, the grid afresh.
     ResetGrid();
     return Deleted::Deleted;
+}
+
+Result<QStringList> frmTracksEntry::showStoredInEntry()
+{
+    // The track typed stays as it is; the album it goes to shows as stored now, and Save
+    // adds it there (gone meanwhile: none shown, and Save says so).
+    const Result<bool> heading = refreshHeading();
+    if (!heading.ok())
+        return heading.error();
+    if (!*heading)
+        showNoAlbum();
+    return QStringList();
 }
 
 void frmTracksEntry::FindRecord()

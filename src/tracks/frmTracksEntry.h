@@ -19,9 +19,6 @@ class TypeAheadCombo;
 namespace EntryFields {
 class ChartBoxes;
 }
-namespace TrackRecords {
-struct Track;
-}
 
 // The track data-entry window: one album at a time, its tracks in a grid, one track in
 // the form. Tracks are added to the album shown and deleted, never edited; the user reaches
@@ -32,7 +29,7 @@ class frmTracksEntry : public RecordWindow, public Serves<TracksRequest>
     Q_OBJECT
 
 public:
-    static constexpr const char *kName = "frmTracksEntry";
+    static constexpr const char *kName = TracksRequest::kWindow;
     frmTracksEntry();
     ~frmTracksEntry() override;
 
@@ -115,6 +112,8 @@ protected:
     Result<Stored> store(const ColumnValues &typed) override;
     void dropEntry() override;
     Result<Deleted> removeShown() override;
+    // The album a track is added to, changed by another program: its heading as stored now.
+    Result<QStringList> showStoredInEntry() override;
     void stateApplied() override;
     // The album shown, its tracks and the catalogue's changes (frmTracksEntryGrid.cpp).
     Outcome readRelated() override;
@@ -142,7 +141,7 @@ private:
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
     Result<bool> refreshHeading();
-    void showTrack(const TrackRecords::Track &track);
+    void showTrack(const TrackStore::Track &stored);
     void showTracks(const QList<TrackStore::Listed> &tracks);
     Result<Follower::State> rereadAlbum(const QVariant &id);
     Result<Follower::State> rereadRecord(const QVariant &id) override { return rereadAlbum(id); }
@@ -152,7 +151,8 @@ private:
 
     std::optional<qint64> m_openedFor; // the album the album window opened it for
     QVariant m_trackInForm;
-    int m_currentRow = 0; // the grid's current data row: a click on the headings keeps it
+    QVariant m_trackTitle; // the title of the track in the form, as stored when it was shown
+    int m_currentRow = 0;  // the grid's current data row: a click on the headings keeps it
     EntryFields::ChartBoxes *m_chart = nullptr;
     bool m_emptyOnceAdded = false; // a track was stored: the form empties as its add ends
 };

@@ -42,6 +42,9 @@ Result<bool> frmTracksEntry::refreshHeading()
     if (*album) {
         lblArtist->setText(TrimBlanks(TrackRecords::shownText((*album)->artist)));
         lblAlbum->setText(TrimBlanks((*album)->title.toString()));
+        // A track being added goes to the album as the heading shows it now: another
+        // program's retitle shown here is no change the user has not seen.
+        holdShownAs((*album)->identity);
     }
     return album->has_value();
 }
@@ -113,7 +116,7 @@ void frmTracksEntry::Grid1_Click()
                 return track.error();
             if (!*track)
                 return false;
-            showTrack(TrackRecords::shownTrack(**track));
+            showTrack(**track);
             return true;
         },
         [this, before] { backToTrackInForm(before); });
@@ -134,9 +137,11 @@ void frmTracksEntry::backToTrackInForm(int before)
     Grid1->setRow(m_currentRow);
 }
 
-void frmTracksEntry::showTrack(const TrackRecords::Track &track)
+void frmTracksEntry::showTrack(const TrackStore::Track &stored)
 {
+    const TrackRecords::Track track = TrackRecords::shownTrack(stored);
     setTrackInForm(track.id);
+    m_trackTitle = stored.title; // what says which track it is, whatever the box holds of it
     txtTrackArtist->setText(track.artist);
     txtTrack->setText(track.title);
     txtRecordedAs->setText(track.recordedAs);
@@ -248,7 +253,7 @@ Outcome frmTracksEntry::refreshTracks(bool reloadShown)
     if (!track)
         return track.error(); // the form stays as it is
     if (*track)
-        showTrack(TrackRecords::shownTrack(**track));
+        showTrack(**track);
     else
         emptyTrackForm();
     return {};

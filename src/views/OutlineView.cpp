@@ -67,9 +67,10 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
     setClientSizeTwips(9090, 5790);
     buildControls();
     m_list.emplace(*this, FollowedList::Lists{.window = this, .tables = {items.table}});
-    // The details hang on tracks and albums too; they are read again after the list (in
-    // catalogChanged).
-    subscribe({.tables = {items.table, Table::Tracks, Table::Albums}, .lists = {&m_list->follower()}});
+    // The details of the item picked hang on tracks and albums too; they are read again
+    // after the list.
+    m_detail.emplace(static_cast<Follower::Reader &>(*this), QStringList{items.table, Table::Tracks, Table::Albums});
+    subscribe({.row = &*m_detail, .lists = {&m_list->follower()}});
     m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
     PicClip1.setPicture(letterStrip());
     PicClip2.setPicture(allStrip());

@@ -26,7 +26,7 @@ class RibbonButton;
 // The tree lists the 26 letters (and "Others" when any key falls outside "A" to "Z"); the
 // items under a letter are read when it is first expanded, so that a large catalogue
 // opens as fast as a small one.
-class OutlineView : public Form, public FollowedList::RowsReader
+class OutlineView : public Form, public FollowedList::RowsReader, private Follower::Reader
 {
     Q_OBJECT
 
@@ -69,7 +69,6 @@ public:
 protected:
     OutlineView(const char *name, const Texts &texts, const ItemSource &items, const ResizeMetrics &metrics,
                 const char *listPanelName);
-    void catalogChanged(const CatalogChanges &) override { followDetail(); }
 
     QFrame *listPanel() const { return m_listPanel; }
     const Database &db() const;
@@ -147,6 +146,15 @@ private:
     std::function<void()> keepPlace() override { return keepListPlace(); }
     // The details read again for the item they detail, the grid back at its place.
     void followDetail();
+    // The details follow the tables they hang on, read again after the list: a detail that
+    // cannot be read is told and read again by the window itself.
+    Result<Follower::State> readAgain(const QVariant &) override
+    {
+        followDetail();
+        return Follower::State::Shown;
+    }
+    void showState(Follower::State) override {}
+    void tellUnreadable(const DbError &) override {}
     // The details read again while they could not be read.
     void readDetailAgain();
     // The item with that value listed, its letter opened and its letter's items read as far
@@ -174,4 +182,5 @@ private:
     bool m_picking = false;      // the user picks: an unreadable pick is told each time
     // The list, read again on each change to its items, its place kept.
     std::optional<FollowedList> m_list;
+    std::optional<Follower> m_detail;
 };

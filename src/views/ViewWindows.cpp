@@ -5,13 +5,12 @@
 #include "frmMusicianView.h"
 #include "frmTrackView.h"
 
-#include "platform/forms/Forms.h"
+#include "platform/forms/Asked.h"
 
 void RegisterViewWindows()
 {
-    Forms &forms = Forms::runtime();
-    forms.windows().registerFactory(QString::fromLatin1(frmAlbumView::kName), [] { return new frmAlbumView; });
-    forms.windows().registerFactory(QString::fromLatin1(frmArtistView::kName), [] { return new frmArtistView; });
-    forms.windows().registerFactory(QString::fromLatin1(frmTrackView::kName), [] { return new frmTrackView; });
-    forms.windows().registerFactory(QString::fromLatin1(frmMusicianView::kName), [] { return new frmMusicianView; });
+    RegisterWindow<frmAlbumView>();
+    RegisterWindow<frmArtistView>();
+    RegisterWindow<frmTrackView>();
+    RegisterWindow<frmMusicianView>();
 }

@@ -9,7 +9,10 @@
 #include "common/FileFaults.h"
 #include "common/FileLayout.h"
 #include "common/OtherProgram.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
+#include "platform/grid/FlexGrid.h"
+#include "records/RecordWindow.h"
 #include "shell/CatalogIndexes.h"
 #include "stores/Schema.h"
 
@@ -125,6 +128,60 @@ private slots:
                                            "3|Artists|General Artists Report (All Artists)|artists",
                                            "4|Tracks|General Tracks Report - (All Tracks)|tracks"}));
         QCOMPARE(db.scalar(QStringLiteral("SELECT Title FROM Albums"))->toString(), QStringLiteral("Blue"));
+    }
+
+    // A window open on the catalogue being upgraded that could not read what the upgrade
+    // adds (the track window's chart fields) reads it once the upgrade is done, as after
+    // another program's write, without being brought to the front.
+    void windowsOnTheUpgradedCatalogueReadItAgain()
+    {
+        UpgradeFixture p;
+        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"),
+                                                 kOldLayout + "INSERT INTO Tracks (Album, Title) VALUES (1, 'River');");
+        QVERIFY(CatalogFiles::switchCatalog(old));
+        QVERIFY(p.showActive());
+        p.messages.answer(Vb::OK);
+        p.trigger(QStringLiteral("mnuTracks"));
+        auto *tracks = qobject_cast<RecordWindow *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+        QVERIFY(tracks);
+        QVERIFY2(p.messages.toldUnreadable(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(tracks->shownState(), Follower::State::Unreadable);
+        p.trigger(QStringLiteral("mnuArtists"));
+        QVERIFY(Forms::runtime().activeChild() != tracks);
+        p.messages.clear();
+
+        QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb")); }));
+        QCOMPARE(p.messages.texts(), QStringList{"This catalog has been successfully updated."});
+        QCoreApplication::processEvents();
+        QVERIFY(Forms::runtime().activeChild() != tracks);
+        QCOMPARE(tracks->shownState(), Follower::State::Shown);
+        auto *grid = tracks->findChild<FlexGrid *>(QStringLiteral("Grid1"));
+        QVERIFY(grid && grid->rows() > grid->fixedRows());
+        QCOMPARE(grid->textMatrix(grid->fixedRows(), 0), QStringLiteral("River"));
+    }
+
+    // An upgrade of the open catalogue that only adds a table (the musician view's work
+    // table) is announced as a change of the whole file all the same, as another program's
+    // write is: a window that reads it reads again.
+    void anUpgradeThatOnlyAddsATableIsAnnounced()
+    {
+        UpgradeFixture p;
+        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"),
+                                                 QStringLiteral("DROP TABLE wtblMusicians;"));
+        QVERIFY(CatalogFiles::switchCatalog(old));
+        ChangeNotices::instance().deliverPending();
+        bool announced = false;
+        const QMetaObject::Connection heard = QObject::connect(
+            &ChangeNotices::instance(), &ChangeNotices::changed, [&](const CatalogChanges &changes) {
+                announced = announced
+                            || (changes.everything
+                                && QFileInfo(changes.path).canonicalFilePath() == QFileInfo(old).canonicalFilePath());
+            });
+        QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb")); }));
+        QCOMPARE(p.messages.texts(), QStringList{"This catalog has been successfully updated."});
+        ChangeNotices::instance().deliverPending();
+        QObject::disconnect(heard);
+        QVERIFY(announced);
     }
 
     void upgradeAddsOnlyWhatIsMissing_data()

@@ -1,6 +1,7 @@
 #include "OtherProgram.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -35,4 +36,26 @@ void HeldFile::release()
     sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_other);
     m_other = nullptr;
+}
+
+BriefWriteLock::BriefWriteLock(const QString &path, int ms)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(m_other);
+        m_other = nullptr;
+        return;
+    }
+    m_held = sqlite3_exec(m_other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    m_letGo.reset(QThread::create([other = m_other, ms] {
+        QThread::msleep(ms);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(other);
+    }));
+    m_letGo->start();
+}
+
+BriefWriteLock::~BriefWriteLock()
+{
+    if (m_letGo)
+        m_letGo->wait();
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QThread;
 struct sqlite3;
 
 // Runs SQL on a connection of its own, as another program on the same file would.
@@ -25,4 +28,24 @@ public:
 
 private:
     sqlite3 *m_other = nullptr;
+};
+
+// Another program holding the write lock of a file (BEGIN IMMEDIATE: others may still read
+// it) from now for `ms` milliseconds, then letting go on a thread of its own: a write of
+// this program that waits for a lock as it should is held up until then, never refused.
+class BriefWriteLock
+{
+public:
+    BriefWriteLock(const QString &path, int ms);
+    ~BriefWriteLock(); // waits until it has let go
+    BriefWriteLock(const BriefWriteLock &) = delete;
+    BriefWriteLock &operator=(const BriefWriteLock &) = delete;
+
+    // False when the lock could not be taken.
+    bool isHeld() const { return m_held; }
+
+private:
+    sqlite3 *m_other = nullptr;
+    bool m_held = false;
+    std::unique_ptr<QThread> m_letGo;
 };

@@ -83,7 +83,7 @@ private slots:
             tracks << QString::number(c->lstTracks->count());
             c->cmdCancel->click();
         });
-        QVERIFY(!ChooseInlayTracks());
+        QVERIFY(!Ask(InlayTracksRequest{}));
         QCOMPARE(albums, (QStringList{"abbey road (Artist: Anna Band - ID: 2)",
                                       "Abbey Road (Artist: The Beatles - ID: 1)", "Blue (Artist:  - ID: 5)",
                                       "Odd - ID: 1) Title (Artist: Xavier - ID: 3)", "Zero (Artist: Nobody - ID: 4)"}));
@@ -119,7 +119,7 @@ private slots:
             listDirection = c->lstTracks->layoutDirection();
             c->cmdCancel->click();
         });
-        QVERIFY(!ChooseInlayTracks());
+        QVERIFY(!Ask(InlayTracksRequest{}));
         QString why;
         QVERIFY(isolatedIn(album, title) && isolatedIn(album, artist));
         QVERIFY2(readsLeftToRight(album, {title, artist, QStringLiteral("ID: 9")}, &why), qPrintable(why));
@@ -144,13 +144,10 @@ private slots:
         QFETCH(QStringList, expected);
         InlayFixture p;
         p.chooseTracks(QStringLiteral("Abbey Road (Artist: The"), start, numbers);
-        const std::optional<QStringList> chosen = ChooseInlayTracks();
+        const std::optional<QStringList> chosen = Ask(InlayTracksRequest{});
         QVERIFY(chosen);
         QCOMPARE(*chosen, expected);
-        // Still loaded, hidden, until the designer has read the lines.
-        Form *chooser = Forms::runtime().find(QStringLiteral("frmTrkInlay"));
-        QVERIFY(chooser && !chooser->host()->isVisible());
-        FinishInlayTracks();
+        // Gone once it has answered the designer.
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
     }
 
@@ -174,11 +171,10 @@ private slots:
             seen << c->lblTrackNumber->text();
             c->cmdOK->click();
         });
-        const std::optional<QStringList> chosen = ChooseInlayTracks();
+        const std::optional<QStringList> chosen = Ask(InlayTracksRequest{});
         QVERIFY(chosen);
         QCOMPARE(seen, (QStringList{"0", "", "0", "", " 1: Penny", "4", "1", " 3"}));
         QCOMPARE(*chosen, (QStringList{" 3: Rock & Roll Music", " 4: Here Comes the Sun"}));
-        FinishInlayTracks();
     }
 
     void startCaptionShowsWholeBeforeTheNumber()
@@ -345,27 +341,25 @@ private slots:
     {
         InlayFixture p;
         p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { qobject_cast<frmTrkInlay *>(f)->cmdOK->click(); });
-        const std::optional<QStringList> chosen = ChooseInlayTracks();
+        const std::optional<QStringList> chosen = Ask(InlayTracksRequest{});
         QVERIFY(chosen);
         QVERIFY(chosen->isEmpty());
-        FinishInlayTracks();
     }
 
     void closeBoxAfterAnEarlierOkLeavesNoChoice()
     {
         InlayFixture p;
         p.chooseTracks(QStringLiteral("Zero"));
-        QVERIFY(ChooseInlayTracks());
-        FinishInlayTracks();
+        QVERIFY(Ask(InlayTracksRequest{}));
         p.answer(QStringLiteral("frmTrkInlay"), [](Form *f) { f->host()->close(); });
-        QVERIFY(!ChooseInlayTracks());
+        QVERIFY(!Ask(InlayTracksRequest{}));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
     }
 
     void anEmptyCatalogGivesTheMessageAndNoChoice()
     {
         InlayFixture p(QStringLiteral("INSERT INTO Medium VALUES ('Compact Disc', 'CD');"));
-        QVERIFY(!ChooseInlayTracks());
+        QVERIFY(!Ask(InlayTracksRequest{}));
         QCOMPARE(p.messages.texts(), QStringList{"The database contains no Albums to view."});
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
         QCOMPARE(p.messages.shown[0].title, QStringLiteral("SONDRILLA"));
@@ -385,7 +379,7 @@ private slots:
             shorter = f->size();
             qobject_cast<frmTrkInlay *>(f)->cmdCancel->click();
         });
-        ChooseInlayTracks();
+        Ask(InlayTracksRequest{});
         QCOMPARE(before, Twips::size(7815, 4110));
         QCOMPARE(wider, QSize(before.width(), before.height() + 100));
         QCOMPARE(shorter, before);
@@ -435,7 +429,7 @@ private slots:
             s->cmdOK->click();
         });
         d->ShowModal();
-        QVERIFY(d->isLoaded() && !d->wasCancelled());
+        QVERIFY(d->isLoaded() && !d->isCancelled());
         QCOMPARE(d->txtSpine->text(), QStringLiteral(" Abbey ")); // as typed
         d->Unload();
     }
@@ -464,7 +458,7 @@ private slots:
         });
         d->ShowModal();
         QVERIFY(d->isLoaded());
-        QVERIFY(d->wasCancelled());
+        QVERIFY(d->isCancelled());
         QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cancelled"));
         d->Unload();
     }

@@ -12,9 +12,8 @@ namespace {
 // script while it is up.
 bool view(MediaFixture &p, const QString &path, const std::function<void(frmBMPViewer *)> &script)
 {
-    auto *viewer = Forms::runtime().get<frmBMPViewer>();
-    viewer->setPicture(LoadPicture(path));
-    return p.drive<frmBMPViewer>([viewer] { viewer->ShowModal(); }, script);
+    Form *viewer = LoadFor(PictureRequest{LoadPicture(path)});
+    return viewer && p.drive<frmBMPViewer>([viewer] { viewer->ShowModal(); }, script);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -90,6 +91,31 @@ class ServedOnly : public Form, public Serves<NameRequest>
 public:
     ServedOnly() : Form(QString::fromLatin1(NameRequest::kWindow), Kind::Dialog) {}
     void serve(const NameRequest &) override {}
+};
+
+// A window that loads afresh for each request, unless the one open refuses to go.
+struct FreshRequest
+{
+    static constexpr const char *kWindow = "frmFresh";
+    static constexpr bool kAfresh = true;
+    QString name;
+};
+
+class FreshWindow : public Form, public Serves<FreshRequest>
+{
+    Q_OBJECT
+
+public:
+    FreshWindow() : Form(QString::fromLatin1(FreshRequest::kWindow), Kind::Dialog) {}
+    void serve(const FreshRequest &request) override
+    {
+        served << request.name + (isLoaded() ? QStringLiteral("+") : QString());
+    }
+    QStringList served; // each name served, with a + when the window was loaded then
+    bool staying = false;
+
+protected:
+    void Form_QueryUnload(bool &cancel, int) override { cancel = staying; }
 };
 
 enum class Leaving { CancelButton, Esc, CloseBox, UnloadsItself };
@@ -211,6 +237,27 @@ private slots:
         QCOMPARE(answer, std::nullopt);
         QVERIFY(!shown);
         QCOMPARE(windowsLeft(), 0);
+    }
+
+    void aRequestServedAfreshReplacesTheWindowOpenUnlessItStays()
+    {
+        const QString name = QString::fromLatin1(FreshRequest::kWindow);
+        Forms::runtime().windows().registerFactory(name, [] { return new FreshWindow; });
+        const auto forget = qScopeGuard([&] { Forms::runtime().windows().unregisterFactory(name); });
+        QPointer<FreshWindow> first = qobject_cast<FreshWindow *>(LoadFor(FreshRequest{QStringLiteral("a")}));
+        QVERIFY(first);
+        auto *second = qobject_cast<FreshWindow *>(LoadFor(FreshRequest{QStringLiteral("b")}));
+        QVERIFY(second && second != first);
+        QVERIFY(!first || !first->isLoaded());
+        QCOMPARE(second->served, QStringList{QStringLiteral("b")}); // served before it loaded
+        QCOMPARE(Forms::runtime().find(name), second);
+
+        // One the user keeps (its unload refused) is served as it stands.
+        second->staying = true;
+        QCOMPARE(LoadFor(FreshRequest{QStringLiteral("c")}), second);
+        QCOMPARE(second->served, (QStringList{QStringLiteral("b"), QStringLiteral("c+")}));
+        second->staying = false;
+        second->Unload();
     }
 
     void servedBeforeItLoadsAndAgainOnceLoaded()

@@ -41,15 +41,11 @@ struct Window : Follower::Reader
     Follower follower() { return Follower(*this, {QStringLiteral("Albums")}); }
 };
 
-// A window that counts the notices that reach it.
+// A window of its subscription alone, whose count of the notices that reach it is read.
 class CountingWindow : public Form
 {
 public:
     CountingWindow() : Form(QStringLiteral("frmCounting"), Kind::Dialog) {}
-    int told = 0;
-
-protected:
-    void catalogChanged(const CatalogChanges &) override { ++told; }
 };
 
 CatalogChanges rowOf(const QString &table, qint64 id)
@@ -210,13 +206,13 @@ private slots:
         QVERIFY(!window.followChanges(rowOf(QStringLiteral("ArtistNotes"), 1)));
         QVERIFY(!window.followChanges(rowOf(QStringLiteral("Artists"), 7)));
         QVERIFY(!window.followChanges(rowOf(QStringLiteral("Albums"), 8)));
-        QCOMPARE(window.told, 2);
+        QCOMPARE(window.noticesFollowed(), 2);
         QCOMPARE(first.rereads.size(), 1);
         QVERIFY(window.followChanges(rowOf(QStringLiteral("Albums"), 7)));
         QCOMPARE(second.rereads, QList<QVariant>{qint64(7)});
         QVERIFY(window.followChanges(rowOf(QStringLiteral("AlbumNotes"), 3)));
         QCOMPARE(second.related, 1);
-        QCOMPARE(window.told, 4);
+        QCOMPARE(window.noticesFollowed(), 4);
         window.Unload();
     }
 };

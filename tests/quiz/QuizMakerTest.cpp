@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 class QuizMakerTest : public QObject
 {
     Q_OBJECT
@@ -336,6 +338,38 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Do you wish to delete this question?")});
         QCOMPARE(p.questionCount(), 2);
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
+    }
+
+    // Another program rewrites the question shown, or puts another question under its ID,
+    // while Delete's question is open: Yes deletes nothing, says the question was changed,
+    // and the editor shows it as stored now.
+    void aQuestionChangedWhileAskedIsNotDeleted_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("rewritten") << QStringLiteral("UPDATE Quiz SET Question = 'Who played bass?' WHERE ID = 1");
+        QTest::newRow("another in its place") << QStringLiteral(
+            "DELETE FROM Quiz WHERE ID = 1; INSERT INTO Quiz (ID, Question, Answer1, Answer2, "
+            "Answer3, Answer4, Winner, Used) VALUES (1, 'Who played bass?', 'P', 'Q', 'R', 'S', 1, 0)");
+    }
+    void aQuestionChangedWhileAskedIsNotDeleted()
+    {
+        QFETCH(QString, other);
+        EditorFixture p(questions(3));
+        bool written = false;
+        p.messages.whileShown = [&](const MessageBoxRequest &) {
+            if (!std::exchange(written, true))
+                QVERIFY(otherConnection(App().QuizPathAndName, other.toUtf8().constData()));
+        };
+        p.messages.answer(Vb::Yes);
+        p.messages.answer(Vb::OK);
+        Keys::alt('D');
+        p.messages.whileShown = {};
+        QCOMPARE(p.messages.texts(),
+                 (QStringList{QStringLiteral("Do you wish to delete this question?"),
+                              QStringLiteral("This Question has been changed by another program since it was shown.\n"
+                                             "The Question has not been deleted.")}));
+        QCOMPARE(p.questionCount(), 3);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Who played bass?"));
     }
 
     // The questions are kept in the quiz file: a change another program makes to the

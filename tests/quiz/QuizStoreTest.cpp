@@ -76,8 +76,9 @@ private slots:
         QCOMPARE(shown(store.countLeftMarked(), [](int n) { return QString::number(n); }), QStringLiteral("0"));
     }
 
-    // A question is added as given, not yet asked, and deleted by its ID; one deleted
-    // meanwhile by another program is said gone.
+    // A question is added as given, not yet asked, and deleted by its ID while it is still
+    // the question shown; one deleted meanwhile by another program is said gone, one whose
+    // ID another program gave to another question is said changed, and stays.
     void questionsAreAddedAsGivenAndDeletedByTheirId()
     {
         SmallQuiz q(questions(2));
@@ -92,9 +93,11 @@ private slots:
                                     "WHERE ID > 2")),
             QStringLiteral("%1| Who wrote Kind of Blue? |Miles Davis|Bill Evans|Cannonball|Coltrane |3|0").arg(*id));
 
-        QVERIFY(store.deleteQuestion(*id));
+        QVERIFY(store.deleteQuestion(*id, QStringLiteral(" Who wrote Kind of Blue? ")));
         QVERIFY(otherConnection(q.db.path(), "DELETE FROM Quiz WHERE ID = 1"));
-        QCOMPARE(store.deleteQuestion(1).error().number, int(DbError::RecordDeleted));
+        QCOMPARE(store.deleteQuestion(1, QStringLiteral("Question 1?")).error().number, int(DbError::RecordDeleted));
+        QVERIFY(otherConnection(q.db.path(), "UPDATE Quiz SET Question = 'Who played bass?' WHERE ID = 2"));
+        QCOMPARE(store.deleteQuestion(2, QStringLiteral("Question 2?")).error().number, int(DbError::RecordChanged));
         QCOMPARE(q.stored(QStringLiteral("SELECT ID FROM Quiz")), QStringLiteral("2"));
     }
 

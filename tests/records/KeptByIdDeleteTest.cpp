@@ -2,7 +2,9 @@
 // Delete: the base asks the question of the record shown and deletes it by its ID through
 // the table's store. Shown on the artist window given such a Delete (its own asks more):
 // Yes deletes the artist and shows the next, No deletes nothing, and an artist another
-// program deleted before Delete or while the question is open is said to be gone.
+// program deleted before Delete or while the question is open is said to be gone; one it
+// renamed, or put another artist in the place of, while the question is open is not
+// deleted, is said to be changed, and shows as stored now.
 
 #include "common/Keys.h"
 #include "common/OtherProgram.h"
@@ -51,6 +53,9 @@ const QString kArtists = QStringLiteral(
 const QString kAsked = QStringLiteral("Delete Miles Davis?");
 const QString kGone = QStringLiteral("Artist cannot be located.\nNo deletion made.");
 
+const QString kChanged = QStringLiteral("This Artist has been changed by another program since it was shown.\n"
+                                        "The Artist has not been deleted.");
+
 enum class Meanwhile { Nothing, BeforeDelete, WhileAsked };
 
 } // namespace
@@ -63,23 +68,36 @@ private slots:
     void deleteAsksTheWindowsQuestion_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("meanwhile"); // another program deletes the artist shown
+        QTest::addColumn<int>("meanwhile"); // another program writes to the artist shown
+        QTest::addColumn<QString>("other");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<QString>("left");  // the artists' IDs after Delete
         QTest::addColumn<QString>("shown"); // empty: the window shows the artist gone
-        QTest::newRow("yes") << int(Vb::Yes) << int(Meanwhile::Nothing) << QStringList{kAsked} << "2"
+        const QString deleted = QStringLiteral("DELETE FROM Artists WHERE ID = 1");
+        QTest::newRow("yes") << int(Vb::Yes) << int(Meanwhile::Nothing) << QString() << QStringList{kAsked} << "2"
                              << "Nina Simone";
-        QTest::newRow("no") << int(Vb::No) << int(Meanwhile::Nothing) << QStringList{kAsked} << "1 2"
+        QTest::newRow("no") << int(Vb::No) << int(Meanwhile::Nothing) << QString() << QStringList{kAsked} << "1 2"
                             << "Miles Davis";
         QTest::newRow("gone before Delete, not asked")
-            << int(Vb::Yes) << int(Meanwhile::BeforeDelete) << QStringList{kGone} << "2" << QString();
+            << int(Vb::Yes) << int(Meanwhile::BeforeDelete) << deleted << QStringList{kGone} << "2" << QString();
         QTest::newRow("gone while asked")
-            << int(Vb::Yes) << int(Meanwhile::WhileAsked) << QStringList{kAsked, kGone} << "2" << QString();
+            << int(Vb::Yes) << int(Meanwhile::WhileAsked) << deleted << QStringList{kAsked, kGone} << "2" << QString();
+        QTest::newRow("renamed while asked")
+            << int(Vb::Yes) << int(Meanwhile::WhileAsked)
+            << QStringLiteral("UPDATE Artists SET Artist = 'Miles Dewey Davis' WHERE ID = 1")
+            << QStringList{kAsked, kChanged} << "1 2"
+            << "Miles Dewey Davis";
+        QTest::newRow("another in its place while asked")
+            << int(Vb::Yes) << int(Meanwhile::WhileAsked)
+            << QStringLiteral("DELETE FROM Artists WHERE ID = 1; INSERT INTO Artists (ID, Artist) VALUES (1, 'Ella')")
+            << QStringList{kAsked, kChanged} << "1 2"
+            << "Ella";
     }
     void deleteAsksTheWindowsQuestion()
     {
         QFETCH(int, answer);
         QFETCH(int, meanwhile);
+        QFETCH(QString, other);
         QFETCH(QStringList, told);
         QFETCH(QString, left);
         QFETCH(QString, shown);
@@ -92,15 +110,15 @@ private slots:
         auto *w = dynamic_cast<PlainDeleteArtists *>(Forms::runtime().find(plain.name));
         QVERIFY(w);
         QCOMPARE(w->txtName->text(), QStringLiteral("Miles Davis"));
-        const auto deleteShown = [&] {
-            QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Artists WHERE ID = 1"));
+        const auto otherWrites = [&] {
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
         };
         if (Meanwhile(meanwhile) == Meanwhile::BeforeDelete)
-            deleteShown();
+            otherWrites();
         if (Meanwhile(meanwhile) == Meanwhile::WhileAsked)
             p.messages.whileShown = [&](const MessageBoxRequest &box) {
                 if (box.text == kAsked)
-                    deleteShown();
+                    otherWrites();
             };
         p.messages.clear();
         for (const QString &text : told)

@@ -7,6 +7,7 @@
 #include "common/CursorProbe.h"
 #include "common/FileFaults.h"
 #include "common/Keys.h"
+#include "common/OtherProgram.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -436,16 +437,32 @@ private slots:
     }
 
     // A new record typed and saved by the keys is stored once and shown, and the focus
-    // ends on a command.
-    void aSavedAddIsStoredAndShown_data() { addFaces(); }
+    // ends on a command. Another program holding the write lock of the file a moment as
+    // Save is pressed (as a second copy of the program saving does) holds the save up, as
+    // every write is, never refuses it because it read before it wrote.
+    void aSavedAddIsStoredAndShown_data()
+    {
+        QTest::addColumn<RecordFace>("face");
+        QTest::addColumn<bool>("locked");
+        for (const RecordFace &face : RecordFaces::all()) {
+            QTest::newRow(qPrintable(face.name)) << face << false;
+            QTest::addRow("%s, the write lock held a moment", qPrintable(face.name)) << face << true;
+        }
+    }
     void aSavedAddIsStoredAndShown()
     {
         QFETCH(RecordFace, face);
+        QFETCH(bool, locked);
         Opened o(face, true);
         o.run([&] {
             const int before = o.count();
             Keys::alt(face.add);
             face.typeNew();
+            std::optional<BriefWriteLock> other;
+            if (locked) {
+                other.emplace(o.records().path(), 300);
+                QVERIFY(other->isHeld());
+            }
             Keys::alt(face.save);
             QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
             QVERIFY(!o.w->isEntering());

@@ -60,6 +60,11 @@ public:
         log << QStringLiteral("store");
         return stored;
     }
+    Result<QStringList> showStoredInEntry() override
+    {
+        log << QStringLiteral("show stored");
+        return QStringList{QStringLiteral("Title")};
+    }
     void dropEntry() override { log << QStringLiteral("drop"); }
     void entryEnded(End end, const QVariant &show) override
     {
@@ -67,9 +72,10 @@ public:
     }
     void tell(const Told &told) override
     {
-        log << QStringLiteral("tell %1%2%3")
+        log << QStringLiteral("tell %1%2%3%4")
                    .arg(toldName(told.what), told.adding ? QStringLiteral(" adding") : QString(),
-                        told.owner.isEmpty() ? QString() : u' ' + told.owner);
+                        told.owner.isEmpty() ? QString() : u' ' + told.owner,
+                        told.alsoChanged.isEmpty() ? QString() : u' ' + told.alsoChanged.join(u','));
     }
 
     bool isEntering() const override { return false; }
@@ -114,8 +120,10 @@ private slots:
             << QStringList{"check", "store", "tell OwnerGoneAtSave adding Album"} << true;
         QTest::newRow("an edit whose record went") << int(Mode::Editing) << int(DbError::RecordDeleted)
                                                    << QStringList{"check", "store", "tell GoneAtSave"} << true;
-        QTest::newRow("an edit changed elsewhere") << int(Mode::Editing) << int(DbError::RecordChanged)
-                                                   << QStringList{"check", "store", "tell ChangedAtSave"} << true;
+        // A refusal is a way on: the record is shown as stored now before it is said.
+        QTest::newRow("an edit changed elsewhere")
+            << int(Mode::Editing) << int(DbError::RecordChanged)
+            << QStringList{"check", "store", "show stored", "tell ChangedAtSave Title"} << true;
         QTest::newRow("an add the catalogue refused")
             << int(Mode::Adding) << int(DbError::General) << QStringList{"check", "store", "tell SaveFailed adding"}
             << true;

@@ -98,6 +98,8 @@ struct KeptRow
     // What Delete says of it, changed since it was asked about; none: a row of a list is
     // its texts, and one changed is another row.
     QString changedAtDelete = {};
+    // The column the field typed in during an edit stores in.
+    QString typedColumn = {};
 };
 
 Opener window(const char *menuItem, const char *name)
@@ -152,6 +154,17 @@ void clickLine(Form *w, const QString &text)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
+// The row shown edited by the keys, "x" typed where the edit puts the focus: the box typed
+// in, and what it holds then (`typed`).
+QWidget *editedWithX(const KeptRow &kept, QString *typed)
+{
+    Keys::alt(kept.edit);
+    Keys::type(QStringLiteral("x"));
+    QWidget *typedIn = Keys::focus();
+    *typed = shownText(typedIn);
+    return typedIn;
+}
+
 QString goneNote() { return QStringLiteral("This Note is no longer recorded in this Catalog."); }
 QString noteNotSaved() { return goneNote() + QStringLiteral("\nThe Note has not been saved."); }
 
@@ -173,7 +186,8 @@ KeptRow notes(const QString &table, const QString &ownerColumn, Opener open)
             QStringLiteral("This Note has been changed by another program since it was shown.\n"
                            "The Note has not been saved."),
             QStringLiteral("This Note has been changed by another program since it was shown.\n"
-                           "The Note has not been deleted.")};
+                           "The Note has not been deleted."),
+            QStringLiteral("Title")};
 }
 
 // `changed`: the other program may also rename the musician shown, in place.
@@ -200,8 +214,10 @@ KeptRow musicians(const QString &table, const QString &ownerColumn, qint64 owner
     return row;
 }
 
-// `changed`: the other program may also change the expected date of the loan shown.
-KeptRow loans(const QString &replace, bool changed)
+// What else the other program may do to the loan shown, in place: nothing, change its
+// expected date, or rename its borrower (the field an edit types in first).
+enum class LoanChange { None, ExpectedBack, Borrower };
+KeptRow loans(const QString &replace, LoanChange change)
 {
     KeptRow row{QStringLiteral("Loans"),
                 window("mnuLoans", "frmLoans"),
@@ -212,18 +228,26 @@ KeptRow loans(const QString &replace, bool changed)
                 QStringLiteral("This Loan Record is no longer recorded in this Catalog.\n"
                                "The Loan Record has not been saved."),
                 QStringLiteral("This Loan Record is no longer recorded in this Catalog.")};
-    if (changed) {
-        row.change = QStringLiteral("UPDATE Loans SET ExpectedBack = '2027-02-02' WHERE rowid = 2;");
-        row.changedField = QStringLiteral("txtBackDate");
-        row.changedText = QStringLiteral("02/02/2027");
-        row.changedAtSave = QStringLiteral("This Loan Record has been changed by another program since it was shown.\n"
-                                           "The Loan Record has not been saved.");
-        row.changedAtDelete = QStringLiteral(
-            "This Loan Record has been changed by another program since it was shown.\n"
-            "The Loan Record has not been deleted.");
-    }
+    if (change == LoanChange::None)
+        return row;
+    const bool borrower = change == LoanChange::Borrower;
+    row.change = borrower ? QStringLiteral("UPDATE Loans SET Borrower = 'Zed' WHERE rowid = 2;")
+                          : QStringLiteral("UPDATE Loans SET ExpectedBack = '2027-02-02' WHERE rowid = 2;");
+    row.changedField = borrower ? QStringLiteral("txtBorrower") : QStringLiteral("txtBackDate");
+    row.changedText = borrower ? QStringLiteral("Zed") : QStringLiteral("02/02/2027");
+    row.changedAtSave = QStringLiteral("This Loan Record has been changed by another program since it was shown.\n"
+                                       "The Loan Record has not been saved.");
+    // The borrower typed over is kept, and said to be changed by the other program too.
+    if (borrower)
+        row.changedAtSave += QStringLiteral("\nThe other program also changed Borrower; what you typed there is kept.");
+    row.changedAtDelete = QStringLiteral("This Loan Record has been changed by another program since it was shown.\n"
+                                         "The Loan Record has not been deleted.");
+    row.typedColumn = QStringLiteral("Borrower");
     return row;
 }
+
+const QString kLentAgain = QStringLiteral(
+    "DELETE FROM Loans WHERE rowid = 2; INSERT INTO Loans VALUES (1, 'Dee', '2026-12-10', '2027-01-10');");
 
 QList<std::pair<const char *, KeptRow>> keptRows()
 {
@@ -237,12 +261,11 @@ QList<std::pair<const char *, KeptRow>> keptRows()
          loans(QStringLiteral("DELETE FROM Loans WHERE rowid = 2; UPDATE Albums SET Loan = 0 WHERE ID = 1; "
                               "INSERT INTO Loans VALUES (3, 'Cy', '2026-12-01', NULL); "
                               "UPDATE Albums SET Loan = 1 WHERE ID = 3;"),
-               false)},
+               LoanChange::None)},
         // Ended and lent again to someone else: the same album, another loan.
-        {"Loans: the album lent again",
-         loans(QStringLiteral("DELETE FROM Loans WHERE rowid = 2; "
-                              "INSERT INTO Loans VALUES (1, 'Dee', '2026-12-10', '2027-01-10');"),
-               true)},
+        {"Loans: the album lent again", loans(kLentAgain, LoanChange::ExpectedBack)},
+        // The same lending under another borrower's name is that loan changed, not gone.
+        {"Loans: the borrower renamed", loans(kLentAgain, LoanChange::Borrower)},
         {"AlbumMusicians",
          musicians(QStringLiteral("AlbumMusicians"), QStringLiteral("AlbumID"), 2,
                    hanging("mnuAlbums", "frmAlbumEntry", 0, "cmdMusicians", "frmAlbumMusicians"), true)},
@@ -268,7 +291,8 @@ QList<std::pair<const char *, KeptRow>> keptRows()
           QStringLiteral("These Lyrics have been changed by another program since they were shown.\n"
                          "The Lyrics have not been saved."),
           QStringLiteral("These Lyrics have been changed by another program since they were shown.\n"
-                         "The Lyrics have not been deleted.")}},
+                         "The Lyrics have not been deleted."),
+          QStringLiteral("Lyrics")}},
         {"Categories",
          {QStringLiteral("Categories"), window("mnuCategories", "frmCategory"),
           QStringLiteral("DELETE FROM Categories WHERE rowid = 2; INSERT INTO Categories VALUES ('Soul');"),
@@ -483,10 +507,8 @@ private slots:
         QVERIFY(kept.open(p, [&](Form *w) {
             auto *record = qobject_cast<RecordWindow *>(w);
             QVERIFY(record);
-            Keys::alt(kept.edit);
-            Keys::type(QStringLiteral("x"));
-            QWidget *typedIn = Keys::focus();
-            const QString typed = shownText(typedIn);
+            QString typed;
+            QWidget *typedIn = editedWithX(kept, &typed);
             const QString path = App().CatalogDatabase.path();
             QVERIFY(otherConnection(path, kept.change.toUtf8().constData()));
             p.messages.answer(Vb::OK);
@@ -687,6 +709,56 @@ private slots:
                          .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?").arg(kept.table), {kShownRow})
                          ->toInt(),
                      0);
+        }));
+    }
+
+    // Another program changes the row being edited in place, before the program looks for
+    // other writers: Save is refused, and the window shows the row as stored now, still in
+    // the edit, with what was typed (a field the other program changed too keeps what was
+    // typed, and the refusal names it). The next Save writes what was typed over the row as
+    // it shows then, the other program's change to the rest kept.
+    void aRefusedSaveShowsTheRowAsStoredAndTheNextSaveWrites_data()
+    {
+        QTest::addColumn<KeptRow>("kept");
+        for (const auto &[name, kept] : keptRows())
+            if (kept.edit && !kept.change.isEmpty())
+                QTest::addRow("%s", name) << kept;
+    }
+    void aRefusedSaveShowsTheRowAsStoredAndTheNextSaveWrites()
+    {
+        QFETCH(KeptRow, kept);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        QVERIFY(kept.open(p, [&](Form *w) {
+            auto *record = qobject_cast<RecordWindow *>(w);
+            QVERIFY(record);
+            QString typed;
+            QWidget *typedIn = editedWithX(kept, &typed);
+            QWidget *changedField = w->findChild<QWidget *>(kept.changedField);
+            // Where the user typed in the field the other program changes, the typing stays.
+            const QString shownNow = changedField == typedIn ? typed : kept.changedText;
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), kept.change.toUtf8().constData()));
+            const QString changed = tableImage(kept.table);
+            p.messages.answer(Vb::OK);
+            Keys::alt(kept.save);
+            QCOMPARE(p.messages.texts(), QStringList{kept.changedAtSave});
+            QCOMPARE(tableImage(kept.table), changed);
+            QVERIFY(record->isEditing());
+            QCOMPARE(Keys::focus(), typedIn);
+            QCOMPARE(shownText(typedIn), typed);
+            QCOMPARE(shownText(changedField), shownNow);
+
+            p.messages.clear();
+            Keys::alt(kept.save);
+            QCOMPARE(p.messages.texts(), QStringList());
+            QVERIFY(!record->isEditing());
+            QCOMPARE(App()
+                         .CatalogDatabase
+                         .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(kept.typedColumn, kept.table),
+                                 {kShownRow})
+                         ->toString(),
+                     typed);
+            QCOMPARE(shownText(changedField), shownNow);
         }));
     }
 

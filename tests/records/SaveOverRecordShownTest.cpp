@@ -5,6 +5,10 @@
 // and keeps what was typed; Cancel shows the record as stored now, and the next entry saves.
 // This program's own write to the row after the other program's never makes it the record
 // shown.
+// A refusal is a way on: the window shows the record as stored now, what was typed kept
+// (and where the other program changed it too, says so), and the next Save writes. What a
+// window shows of the record beside the entry (the track window's album heading) is what
+// its Save checks: a track is added to the album as the heading shows it now.
 // Other fields another program changed keep its values, field by field, and so does the
 // album's artist where the user left it alone. What this program changes itself meanwhile
 // (an album retitled in the album window, the value adjuster) is followed, never refused.
@@ -126,6 +130,8 @@ const QString kImposter = QStringLiteral(
     "DELETE FROM Albums WHERE ID = 4; INSERT INTO Albums (ID, Title, Artist, ArtistID, Category, Medium, Soundex) "
     "VALUES (4, 'Second Imposter', 'Miles Davis', 4, 'Jazz', 'CD', 'S235');");
 const QString kRetitled = QStringLiteral("UPDATE Albums SET Title = 'Bookends (Remastered)' WHERE ID = 4;");
+// The same, the new album with a value for the value adjuster to change.
+const QString kImposterValued = kImposter + QStringLiteral("UPDATE Albums SET ReplacementCost = 30 WHERE ID = 4;");
 
 // Every row of the tables an entry may write, as stored.
 QStringList entryTables()
@@ -149,6 +155,31 @@ bool valuesAdjusted(ProgramFixture &p)
 }
 
 enum class Adjusted { Not, AfterLook, BeforeLook };
+
+// Save, by its key, refused as `said`: nothing written, the entry still open with what was
+// typed in `field`, which keeps the focus.
+void saveRefused(ProgramFixture &p, const RecordWindow *w, QWidget *field, const QString &typed, const QString &said)
+{
+    p.messages.clear();
+    const QStringList before = entryTables();
+    p.messages.answer(Vb::OK);
+    Keys::alt('S');
+    QCOMPARE(p.messages.texts(), QStringList{said});
+    QCOMPARE(entryTables(), before);
+    QVERIFY(w->isEntering());
+    QCOMPARE(Keys::focus(), field);
+    QCOMPARE(shownText(field), typed);
+}
+
+// Save, by its key, stores the entry without a word: `read` reads it back as `holds`.
+void saved(ProgramFixture &p, const RecordWindow *w, const QString &read, const QString &holds)
+{
+    p.messages.clear();
+    Keys::alt('S');
+    QCOMPARE(p.messages.texts(), QStringList());
+    QVERIFY(!w->isEntering());
+    QCOMPARE(stored(read), holds);
+}
 
 QString changed(const char *record, const char *entry, const char *done)
 {
@@ -203,27 +234,12 @@ private slots:
             << artist << "txtName"
             << "The Byrds"
             << "The Byrds|Duo" << Adjusted::Not;
-        const QString track = changed("Album", "Track", "added");
-        QTest::newRow("track's album retitled") << trackAdd() << kRetitled << track << "lblAlbum"
-                                                << "Bookends (Remastered)"
-                                                << "4|Bookends (Remastered)|Simon & Garfunkel" << Adjusted::Not;
-        QTest::newRow("another album under the track's album's ID")
-            << trackAdd() << kImposter << track << "lblAlbum"
-            << "Second Imposter"
-            << "4|Second Imposter|Simon & Garfunkel" << Adjusted::Not;
-        // The new album has a value for the adjuster to change.
-        const QString imposter = kImposter + QStringLiteral("UPDATE Albums SET ReplacementCost = 30 WHERE ID = 4;");
         for (const auto &[name, adjusted] :
-             {std::pair{"after the look", Adjusted::AfterLook}, std::pair{"before the look", Adjusted::BeforeLook}}) {
+             {std::pair{"after the look", Adjusted::AfterLook}, std::pair{"before the look", Adjusted::BeforeLook}})
             QTest::addRow("another album under its ID, values adjusted %s", name)
-                << albumEdit() << imposter << album << "txtTitle"
+                << albumEdit() << kImposterValued << album << "txtTitle"
                 << "Second Imposter"
                 << "Second Imposter|Miles Davis|4||Worn out|33" << adjusted;
-            QTest::addRow("another album under the track's album's ID, values adjusted %s", name)
-                << trackAdd() << imposter << track << "lblAlbum"
-                << "Second Imposter"
-                << "4|Second Imposter|Simon & Garfunkel" << adjusted;
-        }
     }
     void aRecordChangedOrReplacedElsewhereIsNeverWritten()
     {
@@ -248,16 +264,9 @@ private slots:
         othersLookedFor(p);
         if (adjusted == Adjusted::AfterLook)
             QVERIFY(valuesAdjusted(p));
-        p.messages.clear();
-        const QStringList before = entryTables();
-
-        p.messages.answer(Vb::OK);
-        Keys::alt('S');
-        QCOMPARE(p.messages.texts(), QStringList{said});
-        QCOMPARE(entryTables(), before);
-        QVERIFY(w->isEntering());
-        QCOMPARE(Keys::focus(), field);
-        QCOMPARE(shownText(field), typed);
+        saveRefused(p, w, field, typed, said);
+        if (QTest::currentTestFailed())
+            return;
 
         p.messages.clear();
         p.messages.answer(Vb::OK);
@@ -266,13 +275,132 @@ private slots:
         QVERIFY(!w->isEntering());
         QCOMPARE(shownText(w->findChild<QWidget *>(shownField)), shown);
 
-        p.messages.clear();
         Keys::alt(entry.begin);
         QVERIFY(entry.type(w));
-        Keys::alt('S');
-        QCOMPARE(p.messages.texts(), QStringList());
-        QVERIFY(!w->isEntering());
-        QCOMPARE(stored(entry.stored), next);
+        saved(p, w, entry.stored, next);
+    }
+
+    // Another program changes the record before Save, unseen: Save is refused, and the
+    // window shows the record as stored now, still in its entry, with what was typed (the
+    // field typed in last keeps the focus); where the other program changed a field the user
+    // changed too, the refusal says so. The next Save checks against what is shown then, and
+    // writes what was typed.
+    void aRefusedSaveShowsTheRecordAsStoredAndTheNextSaveWrites_data()
+    {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("shownField"); // shows, still in the entry,
+        QTest::addColumn<QString>("shown");      // the record as stored now
+        QTest::addColumn<QString>("next");       // what the next Save stores
+        const QString album = changed("Album", "Album", "saved");
+        QTest::newRow("album retitled") << albumEdit() << kRetitled << album << "txtTitle"
+                                        << "Bookends (Remastered)"
+                                        << "Bookends (Remastered)|Simon & Garfunkel|2|Columbia|Worn out|10";
+        QTest::newRow("album given another artist")
+            << albumEdit() << "UPDATE Albums SET Artist = 'Miles Davis', ArtistID = 4 WHERE ID = 4;" << album
+            << "txtArtist"
+            << "Miles Davis"
+            << "Bookends|Miles Davis|4|Columbia|Worn out|10";
+        QTest::newRow("album retitled, its condition changed too")
+            << albumEdit() << kRetitled + QStringLiteral("UPDATE Albums SET Condition = 'Mint' WHERE ID = 4;")
+            << album + QStringLiteral("\nThe other program also changed Condition; what you typed there is kept.")
+            << "txtTitle"
+            << "Bookends (Remastered)"
+            << "Bookends (Remastered)|Simon & Garfunkel|2|Columbia|Worn out|10";
+        QTest::newRow("another album under its ID") << albumEdit() << kImposter << album << "txtTitle"
+                                                    << "Second Imposter"
+                                                    << "Second Imposter|Miles Davis|4||Worn out|";
+        // The album is still the one shown, but the field the user changed is not as shown.
+        QTest::newRow("album's condition changed as it was typed")
+            << albumEdit() << "UPDATE Albums SET Condition = 'Mint', Label = 'CBS' WHERE ID = 4;"
+            << album + QStringLiteral("\nThe other program also changed Condition; what you typed there is kept.")
+            << "txtLabel"
+            << "CBS"
+            << "Bookends|Simon & Garfunkel|2|CBS|Worn out|10";
+        QTest::newRow("artist renamed") << artistEdit()
+                                        << "UPDATE Artists SET Artist = 'Garfunkel & Simon' WHERE ID = 2;"
+                                        << changed("Artist", "Artist", "saved") << "txtName"
+                                        << "Garfunkel & Simon"
+                                        << "Garfunkel & Simon|Duo";
+        const QString track = changed("Album", "Track", "added");
+        QTest::newRow("track's album retitled") << trackAdd() << kRetitled << track << "lblAlbum"
+                                                << "Bookends (Remastered)"
+                                                << "4|Bookends (Remastered)|Simon & Garfunkel";
+        QTest::newRow("another album under the track's album's ID") << trackAdd() << kImposter << track << "lblArtist"
+                                                                    << "Miles Davis"
+                                                                    << "4|Second Imposter|Simon & Garfunkel";
+    }
+    void aRefusedSaveShowsTheRecordAsStoredAndTheNextSaveWrites()
+    {
+        QFETCH(Entry, entry);
+        QFETCH(QString, other);
+        QFETCH(QString, said);
+        QFETCH(QString, shownField);
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        RecordWindow *w = nullptr;
+        QWidget *field = nullptr;
+        QVERIFY(typedIn(p, entry, &w, &field));
+        const QString typed = shownText(field);
+        QVERIFY(shownText(w->findChild<QWidget *>(shownField)) != shown);
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
+        saveRefused(p, w, field, typed, said);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(shownText(w->findChild<QWidget *>(shownField)), shown);
+        saved(p, w, entry.stored, next);
+    }
+
+    // The track window shows another program's change to the album a track is being added
+    // to once the program looks for other writers (its heading follows the album), and
+    // Save adds the track to the album as it shows it: the album retitled, given another
+    // artist or another album put under its ID, this program writing to the album too
+    // (the value adjuster) after the look or before it.
+    void aTrackIsAddedToTheAlbumAsShown_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<Adjusted>("adjusted");
+        QTest::addColumn<QString>("title");  // the album's title shown, and copied to the track
+        QTest::addColumn<QString>("artist"); // the album's artist shown
+        QTest::newRow("album retitled") << kRetitled << Adjusted::Not << "Bookends (Remastered)"
+                                        << "Simon & Garfunkel";
+        QTest::newRow("album given another artist")
+            << QStringLiteral("UPDATE Albums SET Artist = 'Miles Davis', ArtistID = 4 WHERE ID = 4;") << Adjusted::Not
+            << "Bookends"
+            << "Miles Davis";
+        QTest::newRow("another album under its ID") << kImposter << Adjusted::Not << "Second Imposter"
+                                                    << "Miles Davis";
+        QTest::newRow("another album under its ID, values adjusted after the look")
+            << kImposterValued << Adjusted::AfterLook << "Second Imposter"
+            << "Miles Davis";
+        QTest::newRow("another album under its ID, values adjusted before the look")
+            << kImposterValued << Adjusted::BeforeLook << "Second Imposter"
+            << "Miles Davis";
+    }
+    void aTrackIsAddedToTheAlbumAsShown()
+    {
+        QFETCH(QString, other);
+        QFETCH(Adjusted, adjusted);
+        QFETCH(QString, title);
+        QFETCH(QString, artist);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        const Entry track = trackAdd();
+        RecordWindow *w = nullptr;
+        QWidget *typed = nullptr;
+        QVERIFY(typedIn(p, track, &w, &typed));
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
+        if (adjusted == Adjusted::BeforeLook)
+            QVERIFY(valuesAdjusted(p));
+        othersLookedFor(p);
+        if (adjusted == Adjusted::AfterLook)
+            QVERIFY(valuesAdjusted(p));
+        QCOMPARE(shownText(w->findChild<QWidget *>(QStringLiteral("lblAlbum"))), title);
+        QCOMPARE(shownText(w->findChild<QWidget *>(QStringLiteral("lblArtist"))), artist);
+        saved(p, w, track.stored, QStringLiteral("4|%1|Simon & Garfunkel").arg(title));
     }
 
     // The album's artist and the other fields that another program changed while the album

@@ -39,9 +39,9 @@ struct CalendarFixture : ProgramFixture
     // takes a date while its Save button is on, and no date after today.
     static frmDate *openCalendar(Form *w, const char *field, const char *next)
     {
-        return openCalendarOn(
+        return qobject_cast<frmDate *>(openCalendarOn(
             w, w->findChild<QLineEdit *>(field), w->findChild<QWidget *>(next),
-            [confirm = w->findChild<QWidget *>(QStringLiteral("cmdConfirm"))] { return confirm->isEnabled(); });
+            [confirm = w->findChild<QWidget *>(QStringLiteral("cmdConfirm"))] { return confirm->isEnabled(); }));
     }
     static QString text(Form *w, const char *field) { return w->findChild<QLineEdit *>(field)->text(); }
 };
@@ -121,9 +121,11 @@ private slots:
     {
         CalendarFixture p;
         TestRecordWindow *w = p.opener(QStringLiteral("frmLoans"));
-        frmDate *d = openCalendarOn(
+        auto *d = qobject_cast<frmDate *>(openCalendarOn(
             w, w->findChild<QLineEdit *>("txtBackDate"), w->cmdConfirm, [] { return true; },
-            [](const QDate &picked) { return picked < QDate(2026, 12, 20) ? QStringLiteral("Too early") : QString(); });
+            [](const QDate &picked) {
+                return picked < QDate(2026, 12, 20) ? QStringLiteral("Too early") : QString();
+            }));
         d->Calendar1->setSelectedDate(QDate(2026, 12, 19));
         d->cmdOK->click();
         QCOMPARE(p.messages.texts(), QStringList{"Too early"});
@@ -168,7 +170,7 @@ private slots:
     void aRequestWithoutAFieldBehavesAsDeskCalendar()
     {
         CalendarFixture p;
-        frmDate *d = frmDate::open({nullptr, {}, {}});
+        auto *d = qobject_cast<frmDate *>(Open(CalendarRequest{}));
         QVERIFY(d->cmdOK->isHidden());
         d->cmdOK->click(); // hidden, and nothing to write into
         QVERIFY(Forms::runtime().find(QStringLiteral("frmDate")));
@@ -177,7 +179,7 @@ private slots:
     void resizeLaysOutCalendarAndButtons()
     {
         CalendarFixture p;
-        frmDate *d = frmDate::open({});
+        auto *d = qobject_cast<frmDate *>(Open(CalendarRequest{}));
         d->resizeTwips(8000, 7000);
         QCOMPARE(d->Calendar1->geometry(), QRect(0, 0, 7850 / 15, 6085 / 15 + 1));
         QCOMPARE(d->fraButtons->pos(), QPoint(2900 / 15, 6125 / 15 + 1));

@@ -5,6 +5,7 @@
 
 #include "artists/frmAlbumList.h"
 #include "grids/frmAGrid.h"
+#include "inlay/frmTrkInlay.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Follower.h"
@@ -19,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QTest>
 
 #include <QPointer>
@@ -51,14 +53,19 @@ QString insertInto(const QString &table)
 qint64 firstId(const char *sql) { return App().CatalogDatabase.scalar(QString::fromLatin1(sql))->toLongLong(); }
 
 // What a window lists only once the user or its opener says whose rows it shows: the first
-// artist's albums; the tracks of that artist's first album, clicked in the album grid; and
-// in an outline, the items under "A" (where the row added stands) opened.
+// artist's albums; the tracks of that artist's first album, clicked in the album grid or
+// chosen in the inlays' track chooser; and in an outline, the items under "A" (where the
+// row added stands) opened.
 void showAsTheUserDoes(Form *window)
 {
-    if (auto *albums = qobject_cast<frmAlbumList *>(window))
-        albums->showAlbumsOf(firstId("SELECT min(ID) FROM Artists"));
+    if (qobject_cast<frmAlbumList *>(window))
+        Open(AlbumListRequest{firstId("SELECT min(ID) FROM Artists")});
+    const qint64 album = firstId("SELECT min(ID) FROM Albums WHERE ArtistID = (SELECT min(ID) FROM Artists)");
+    if (auto *chooser = qobject_cast<frmTrkInlay *>(window))
+        for (int row = 0; row < chooser->lstAlbums->count(); ++row)
+            if (chooser->lstAlbums->item(row)->data(Qt::UserRole).toLongLong() == album)
+                chooser->lstAlbums->setCurrentRow(row);
     if (auto *grid = qobject_cast<frmAGrid *>(window)) {
-        const qint64 album = firstId("SELECT min(ID) FROM Albums WHERE ArtistID = (SELECT min(ID) FROM Artists)");
         for (int row = grid->grdDate->fixedRows(); row < grid->grdDate->rows(); ++row)
             if (grid->grdDate->rowData(row).toLongLong() == album) {
                 grid->grdDate->setRow(row);

@@ -83,12 +83,13 @@ private slots:
         QCOMPARE(changed.error().text, QStringLiteral("The Loan Record is no longer in this Catalog."));
     }
 
-    // The loan named is no longer the album's loan (ended and lent again elsewhere), or
-    // none was shown and the album has been lent meanwhile: nothing changes, its notes and
-    // flag included.
+    // The loan named is no longer the album's loan (ended and lent again elsewhere, to
+    // another borrower on another day), or none was shown and the album has been lent
+    // meanwhile: nothing changes, its notes and flag included.
     void aLoanNotAsShownIsNeitherChangedNorEnded()
     {
-        Catalogue c(loanCatalog() + QStringLiteral("UPDATE Loans SET Borrower = 'Dee' WHERE Album = 1;"));
+        Catalogue c(loanCatalog()
+                    + QStringLiteral("UPDATE Loans SET Borrower = 'Dee', LoanDate = '2026-12-10' WHERE Album = 1;"));
         const QString before = loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|'
                                + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes"));
         const LoanStore loans(c.db);
@@ -100,20 +101,32 @@ private slots:
                  before);
     }
 
-    // The album's loan still to the borrower shown since the day shown, written to by
-    // another program since it was read, is said changed, not gone, whether it was to be
-    // changed or ended; it keeps what that program wrote, its notes and flag too.
+    // The album's loan still to the borrower shown, or still lent on the day shown, written
+    // to by another program since it was read (its dates moved, its borrower renamed), is
+    // said changed, not gone, whether it was to be changed or ended; it keeps what that
+    // program wrote, its notes and flag too.
+    void aLoanWrittenToMeanwhileIsToldChanged_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("its expected date moved") << QStringLiteral("UPDATE Loans SET ExpectedBack = '2027-01-06'")
+                                                 << QStringLiteral("'Ann''2026-11-01''2027-01-06'|1|2");
+        QTest::newRow("its borrower renamed") << QStringLiteral("UPDATE Loans SET Borrower = 'Ann Smith'")
+                                              << QStringLiteral("'Ann Smith''2026-11-01''2026-12-24'|1|2");
+    }
     void aLoanWrittenToMeanwhileIsToldChanged()
     {
+        QFETCH(QString, other);
+        QFETCH(QString, kept);
         Catalogue c(loanCatalog());
-        c.otherProgram(QStringLiteral("UPDATE Loans SET ExpectedBack = '2027-01-06' WHERE Album = 1"));
+        c.otherProgram(other + QStringLiteral(" WHERE Album = 1"));
         const LoanStore loans(c.db);
         const Outcome changed = loans.change(1, kAnn, {QStringLiteral("Ann"), QStringLiteral("01/11/2026"), QString()});
         QCOMPARE(changed.error().number, int(DbError::RecordChanged));
         QCOMPARE(loans.endLoan(1, kAnn).error().number, int(DbError::RecordChanged));
         QCOMPARE(loansOf(c, 1) + u'|' + flagOf(c, 1) + u'|'
                      + c.stored(QStringLiteral("SELECT count(*) FROM LoanNotes")),
-                 QStringLiteral("'Ann''2026-11-01''2027-01-06'|1|2"));
+                 kept);
     }
 
     void endingALoanTakesItsNotesItsRowAndTheFlag()

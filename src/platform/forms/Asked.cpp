@@ -46,14 +46,21 @@ void AnsweringDialog::Form_QueryUnload(bool &cancel, int unloadMode)
 
 namespace Served {
 
-Form *windowFor(const QString &name)
+Form *windowFor(const QString &name, bool afresh)
 {
     Forms &forms = Forms::runtime();
-    if (Form *loaded = forms.find(name))
+    if (Form *loaded = forms.find(name); loaded && (!afresh || !loaded->Unload()))
         return loaded;
     // Made, but not loaded: the request reaches it before its load handler runs.
     const Forms::Factory make = forms.windows().factory(name);
     return make ? make() : nullptr;
+}
+
+Form *loaded(const QString &name) { return Forms::runtime().find(name); }
+
+void registerWindow(const char *name, std::function<Form *()> make)
+{
+    Forms::runtime().windows().registerFactory(QString::fromLatin1(name), std::move(make));
 }
 
 Form *letGo(Form *unserved)

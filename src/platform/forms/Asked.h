@@ -4,13 +4,18 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <optional>
+#include <type_traits>
 
 // A window is opened for a request of its own type, and a dialog answers the window that
 // asked with a value of the type its request names. Request::kWindow is the registered name
 // of the window that serves the request, written once beside the request: an opener hands
 // a request, never a window name with a tag that means one thing to one window and
-// another to the next, and never reads the dialog's controls for its answer.
+// another to the next, and never reads the dialog's controls for its answer. This is the
+// one way a window reaches another: outside the run time and the main window, no window
+// is found or made by its name. A request whose window loads afresh for each request says
+// so with `static constexpr bool kAfresh = true`.
 
 // A window opened for a Request.
 template<class Request> class Serves
@@ -72,9 +77,27 @@ private:
 // What the templates below share, apart from the request's type.
 namespace Served {
 
+template<class Request> constexpr bool afresh()
+{
+    if constexpr (requires { Request::kAfresh; })
+        return Request::kAfresh;
+    else
+        return false;
+}
+
+constexpr bool sameName(const char *a, const char *b)
+{
+    for (; *a && *a == *b; ++a, ++b) {}
+    return *a == *b;
+}
+
 // The loaded window of that name, else a new one from its registered factory, not loaded
-// yet; nullptr when no factory is registered.
-Form *windowFor(const QString &name);
+// yet; nullptr when no factory is registered. Afresh, a loaded one is unloaded first; one
+// that refuses to go (the user kept what was typed in it) is the one served.
+Form *windowFor(const QString &name, bool afresh = false);
+// The loaded window of that name, or nullptr.
+Form *loaded(const QString &name);
+void registerWindow(const char *name, std::function<Form *()> make);
 // A window that serves nothing of what it was asked: one made for the asking goes again.
 // Always nullptr.
 Form *letGo(Form *unserved);
@@ -88,11 +111,29 @@ bool cancelled(const Form *form);
 
 } // namespace Served
 
+// Makes the window known to the run time by its name, made by `make` (a new one by
+// default), as the window that serves each request listed: the compiler refuses a window
+// that does not serve one of them, or that goes by another name than the request names.
+template<class Window, class... Requests> void RegisterWindow(std::function<Form *()> make = [] { return new Window; })
+{
+    static_assert((std::is_base_of_v<Serves<Requests>, Window> && ...), "the window does not serve a request listed");
+    static_assert((Served::sameName(Window::kName, Requests::kWindow) && ...), "a request names another window");
+    Served::registerWindow(Window::kName, std::move(make));
+}
+
+// The loaded window of that kind, a window of one instance, or nullptr: what the window's
+// own class asks of its instance (whether the calendar picks a field's date), never a way
+// into another window.
+template<class Window> Window *Loaded()
+{
+    return qobject_cast<Window *>(Served::loaded(QString::fromLatin1(Window::kName)));
+}
+
 // The window that serves the request, served and loaded, not shown yet: nullptr when no
 // such window is registered, it serves no such request, or it unloaded itself as it loaded.
 template<class Request> Form *LoadFor(const Request &request)
 {
-    Form *form = Served::windowFor(QString::fromLatin1(Request::kWindow));
+    Form *form = Served::windowFor(QString::fromLatin1(Request::kWindow), Served::afresh<Request>());
     auto *served = dynamic_cast<Serves<Request> *>(form);
     if (!served)
         return Served::letGo(form);

@@ -39,6 +39,10 @@ void DataControl::setTextOf(QWidget *control, const QString &text)
         l->setText(text);
     } else if (auto *t = qobject_cast<QPlainTextEdit *>(control)) {
         t->setPlainText(text);
+    } else if (auto *c = qobject_cast<QComboBox *>(control)) {
+        // A list typed in: on the entry written so, or none, the text as given.
+        c->setCurrentIndex(c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        c->setEditText(text);
     }
 }
 
@@ -247,6 +251,44 @@ Result<ColumnValues> DataControl::collect() const
         typed.append({b.field, *value});
     }
     return typed;
+}
+
+ColumnValues DataControl::changedAsShown() const
+{
+    ColumnValues shown;
+    if (m_entry != Entry::Editing)
+        return shown;
+    for (const Binding &b : m_bindings)
+        if (b.control && b.fromRow && !untouched(b, typedText(b)))
+            shown.append({b.field, m_rs.value(b.field)});
+    return shown;
+}
+
+Result<QList<QWidget *>> DataControl::readAgainUnderEntry()
+{
+    if (!m_rs.isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    if (const Outcome read = m_rs.setBookmark(m_rs.bookmark()); !read)
+        return read.error();
+    QList<QWidget *> both;
+    for (Binding &b : m_bindings) {
+        if (!b.control || !b.fromRow)
+            continue;
+        const QString stored = display(m_rs.value(b.field), b.kind);
+        const QString typed = typedText(b);
+        if (untouched(b, typed)) {
+            show(b, stored);
+            // A list typed in during the entry stands for the box: it shows the value too.
+            if (b.typedIn)
+                setTextOf(b.typedIn, b.shown);
+            continue;
+        }
+        if (stored != b.shown && stored != typed)
+            both << b.control;
+        b.shown = stored;
+        b.cut = false;
+    }
+    return both;
 }
 
 void DataControl::endEntry()

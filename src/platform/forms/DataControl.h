@@ -114,6 +114,18 @@ public:
     // date, or not one number, is refused (the engine's general error, naming it): it is
     // never stored as one.
     Result<ColumnValues> collect() const;
+    // During an edit, each field the user changed with the value the row held as it was
+    // shown: a store writes what was typed only while the row still holds those, so that
+    // no Save writes over a change another program made there that the user has not seen.
+    ColumnValues changedAsShown() const;
+    // During an entry over the current row, the row read again as stored now (another
+    // program wrote to it): each bound field the user left as it was shown shows the
+    // stored value, one the user changed keeps what was typed, and is compared with the
+    // stored value from now on (so that collect() gives what the user changed from what
+    // is stored now). The bound controls the user changed whose stored value changed too;
+    // the engine's error when the row cannot be read (RecordDeleted when it has gone),
+    // nothing then changed.
+    Result<QList<QWidget *>> readAgainUnderEntry();
     // The entry is over, stored or dropped: nothing pending, the current row shown.
     void endEntry();
     // An add or edit is under way: begun, and neither written nor ended.

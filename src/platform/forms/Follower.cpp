@@ -4,6 +4,8 @@
 #include "Forms.h"
 #include "platform/db/ChangeNotices.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -32,6 +34,7 @@ bool Follower::concerns(const CatalogChanges &changes) const
 
 void Follower::follow(const CatalogChanges &changes)
 {
+    const QScopedValueRollback following(m_following, &changes);
     if (m_reader->entering()) {
         m_reader->changedBeside(changes, true);
         return;

@@ -65,6 +65,10 @@ public:
     Follower(Reader &reader, QStringList tables) : m_reader(&reader), m_tables(std::move(tables)) {}
 
     const QStringList &tables() const { return m_tables; }
+    // The notice being followed while the reader reads again on it; none for a read the
+    // window asked for itself. A reader that reads part of what it shows only when that
+    // part changed looks here.
+    const CatalogChanges *noticeFollowed() const { return m_following; }
     // Whether a notice touches what is shown: the row on show, or with none shown any row
     // of the tables followed.
     bool concerns(const CatalogChanges &changes) const;
@@ -100,4 +104,5 @@ private:
     QVariant m_goneId;  // the record that went, while the window shows none
     QVariant m_retryId; // the record to read again once the catalogue can be read
     bool m_rereading = false;
+    const CatalogChanges *m_following = nullptr;
 };

@@ -477,11 +477,11 @@ bool Form::followChanges(const CatalogChanges &changes)
                            || std::any_of(followed.lists.begin(), followed.lists.end(), concerns);
     if (!concerned)
         return false;
+    ++m_noticesFollowed;
     for (Follower *list : followed.lists)
         list->follow(changes);
     if (followed.row)
         followed.row->follow(changes);
-    catalogChanged(changes);
     return concerned;
 }
 

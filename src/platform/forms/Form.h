@@ -114,8 +114,16 @@ public:
     void activate();
     void deactivate();
     // Whether a notice concerns what this window declared it shows; if so the window
-    // brings itself up to date. True when it was told.
+    // brings itself up to date through the followers of its subscription, the only way a
+    // window follows: one whose record is gone shows none and offers nothing that acts on
+    // it. Another window (or this one, or a routine with no window) committed the changes;
+    // the run time then sets the main window's menus and toolbar once, for the window in
+    // front only, so a window never reports its own state from there. True when it was
+    // told.
     bool followChanges(const CatalogChanges &changes);
+    // How many notices the window has been told: a window that wrote sees by it whether the
+    // notice of its write reached it.
+    int noticesFollowed() const { return m_noticesFollowed; }
 
 protected:
     virtual void Form_Load() {}
@@ -133,13 +141,6 @@ protected:
     virtual void Form_Resize() {}
     // Each time the window is shown, loaded already or not, after Form_Load.
     virtual void beforeShow() {}
-    // Another window (or this one, or a routine with no window) committed changes to what
-    // the window follows: it brings what it shows up to date, and one whose record is
-    // gone shows none and offers nothing that acts on it. Comes from the event loop, after
-    // the code that wrote has returned; the run time then sets the main window's menus
-    // and toolbar once, for the window in front only, so a window never reports its own
-    // state from here.
-    virtual void catalogChanged(const CatalogChanges &changes) { Q_UNUSED(changes); }
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -176,4 +177,5 @@ private:
     // The control of this window that last had the keys.
     QPointer<QWidget> m_lastFocus;
     Subscription m_subscription;
+    int m_noticesFollowed = 0;
 };

@@ -40,14 +40,6 @@ public:
     Form *find(const QString &name) const { return m_windows.find(name); }
     Form *get(const QString &name) { return m_windows.get(name); }
     Form *create(const QString &name) { return m_windows.create(name); }
-    template<typename T> T *get()
-    {
-        if (auto *f = qobject_cast<T *>(find(QString::fromLatin1(T::kName))))
-            return f;
-        auto *f = new T;
-        f->Load();
-        return f;
-    }
     QList<Form *> loadedForms() const { return m_windows.loaded(); }
     // Loaded windows with the main window counted as one.
     int count() const { return int(m_windows.loaded().size()) + (m_main ? 1 : 0); }

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTimer>
 
 NoticeRouting::NoticeRouting(const WindowRegistry &windows, const ActivationOrder &order)
@@ -36,23 +37,32 @@ void NoticeRouting::watchOtherWriters(QWidget *main)
 
 void NoticeRouting::deliver(const CatalogChanges &changes)
 {
-    if (!follows(changes.path))
+    if (changes.path.isEmpty())
         return;
     bool frontTold = false;
     QList<QPointer<Form>> forms;
     for (Form *form : m_windows.loaded())
         forms << form;
+    // Each file followed is named to the notice once.
+    QHash<QString, bool> fileFollowed;
+    const auto reaches = [&](const Form *form) {
+        const std::function<QString()> &file = form->subscription().file;
+        const QString followed = file ? file() : followedFile();
+        const auto known = fileFollowed.constFind(followed);
+        if (known != fileFollowed.constEnd())
+            return *known;
+        return *fileFollowed.insert(followed, follows(changes.path, followed));
+    };
     for (const QPointer<Form> &form : std::as_const(forms))
-        if (form && form->followChanges(changes) && form == m_order.activeChild())
+        if (form && reaches(form) && form->followChanges(changes) && form == m_order.activeChild())
             frontTold = true;
     // Only the window in front is heard: one behind never takes the menus over.
     if (Form *front = m_order.activeChild(); frontTold && front)
         MainWindowPort::current().showWindowState(front, true);
 }
 
-bool NoticeRouting::follows(const QString &path) const
+bool NoticeRouting::follows(const QString &path, const QString &followed)
 {
-    const QString followed = followedFile();
     if (path.isEmpty() || followed.isEmpty())
         return false;
     if (path == followed)

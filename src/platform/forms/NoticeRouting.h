@@ -12,10 +12,11 @@ class QTimer;
 class QWidget;
 class WindowRegistry;
 
-// Hands the catalogue's notices to the windows: only those of the file the windows show,
-// to every loaded window that follows what a notice touches, and then the state of the
-// window in front to the main window when it was among them. Asks every few seconds
-// whether another program wrote to that file.
+// Hands the catalogue's notices to the windows: to every loaded window that follows the
+// file of the notice (the catalogue the windows show, unless its subscription names another
+// file) and what the notice touches, and then the state of the window in front to the main
+// window when it was among them. Asks every few seconds whether another program wrote to
+// the files open.
 class NoticeRouting : public QObject
 {
     Q_OBJECT
@@ -37,8 +38,9 @@ public:
 
 private:
     void deliver(const CatalogChanges &changes);
-    // Whether a notice of that file reaches the windows: the file they show, by any name.
-    bool follows(const QString &path) const;
+    // Whether a notice of that file reaches a window following `followed`: that file, by
+    // any name.
+    static bool follows(const QString &path, const QString &followed);
 
     const WindowRegistry &m_windows;
     const ActivationOrder &m_order;
