@@ -23,7 +23,7 @@ inline const QString kChartKeptItsDateMissing = QStringLiteral(
 inline QString toldAtOpening(const QString &path)
 {
     return QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:\n") + path
-           + QStringLiteral("\n\nIt has no place for the Chart details of Albums and Tracks: until it is updated,\n"
+           + QStringLiteral("\n\nIt has no place for the Chart details of Albums and Tracks: until it is updated, "
                             "the windows that show or record them (the Grids among them) cannot use it.\n"
                             "To update it, use File > Update Database.");
 }
