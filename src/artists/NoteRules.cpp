@@ -25,14 +25,6 @@ const QList<Owner> &owners()
 }
 } // namespace
 
-std::optional<Owner> ownerFor(const QString &tag)
-{
-    for (const Owner &o : owners())
-        if (o.tag == tag)
-            return o;
-    return std::nullopt;
-}
-
 Owner ownerOf(NoteStore::Owner notes)
 {
     for (const Owner &o : owners())

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // The notes of albums, artists and loans, without a window: the title taken back out of a
 // listed line (NotesListLine makes the lines), and what differs between the three owners.
 namespace NoteRules {
@@ -24,8 +22,6 @@ struct Owner
     QString noun;           // the owner as the messages name it: "Album", "Artist", "Loan"
 };
 
-// The owner for a tag, compared exactly; none for any other tag.
-std::optional<Owner> ownerFor(const QString &tag);
 // The owner of that kind.
 Owner ownerOf(NoteStore::Owner notes);
 

@@ -170,7 +170,6 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     m_ownerRecord = owner;
     m_owner = NoteRules::ownerOf(owner.kind);
     lstNotes->clear(); // a list that cannot be read keeps what it holds: never another owner's
-    NoteOwnerTag = m_owner->tag;
     Data1->setRecordSource(NoteStore::recordSource(owner.kind, ownerKey()));
     // Opened here; notes that cannot be read are said so by the opening, and shown as such.
     declareShown(shownOwner());

@@ -50,13 +50,9 @@ public:
     ListBox *lstNotes = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    bool AddingNote() const { return isAdding(); }
-    bool EditingNote() const { return isEditing(); }
-
     Commands recordCommands() const override { return {}; }
     // The designed size, which the dialog takes when it first opens.
     QSize sizeHint() const override;
-    QString ownerTag() const { return NoteOwnerTag; }
     // Served before it loads, the owner is shown once the window has loaded.
     void serve(const NotesRequest &request) override;
     void serveOwner(const NoteOwner &owner, const QVariant &noteId, const QString &line);
@@ -104,7 +100,6 @@ private:
     std::optional<QVariant> shownKey() const override { return ownerKey(); }
     Result<Follower::State> rereadRecord(const QVariant &shownOwner) override { return rereadNotes(shownOwner); }
 
-    QString NoteOwnerTag;
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
     std::optional<NoteStore::Shown> m_edited; // editing: the note as it was shown

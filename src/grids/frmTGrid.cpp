@@ -76,15 +76,9 @@ Outcome frmTGrid::readRows()
 
 Outcome frmTGrid::requery() { return layouts().requery(); }
 
-QString frmTGrid::WhereClause() const { return datDate->gridQuery().whereText(); }
-
 QVariantList frmTGrid::WhereParams() const { return datDate->gridQuery().criteria.params; }
 
 QString frmTGrid::OrderClause() const { return datDate->gridQuery().orderText(); }
-
-QString frmTGrid::DateSql() const { return datDate->gridQuery().sql(); }
-
-QString frmTGrid::WeekSql() const { return datWeek->gridQuery().sql(); }
 
 void frmTGrid::showLayout()
 {

@@ -26,13 +26,10 @@ public:
     DataControl *datDate = nullptr;
     DataControl *datWeek = nullptr;
 
-    // The selection (its values bound in WhereParams) and the order both layouts show, and
-    // their statements: those of the queries the layouts hold.
-    QString WhereClause() const;
+    // The selection's values and the order both layouts show: those of the queries the
+    // layouts hold.
     QVariantList WhereParams() const;
     QString OrderClause() const;
-    QString DateSql() const;
-    QString WeekSql() const;
 
     void SelectRecords() override;
     void SortRecords() override;

@@ -115,7 +115,6 @@ public:
     void setEnds(int x1, int y1, int x2, int y2);
     int y2() const { return m_y2; }
     void setBorderStyle(Qt::PenStyle style);
-    Qt::PenStyle borderStyle() const { return m_style; }
     void setBorderColor(const QColor &colour);
     QColor borderColor() const { return m_colour; }
 

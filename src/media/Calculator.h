@@ -29,7 +29,6 @@ public:
     int operandCount() const { return m_operandCount; }
     LastKey lastKey() const { return m_lastKey; }
     QString pendingOp() const { return m_pendingOp; }
-    bool pointEntered() const { return m_pointEntered; }
 
 private:
     Outcome complete();

@@ -46,7 +46,6 @@ public:
     QLabel *lblTotal = nullptr;
     QList<QLabel *> imgStar;
 
-    bool AddingQuestion() const { return isAdding(); }
     // The answer box (1 to 4) that must hold the right answer of the question being added.
     int winnerSlot() const { return WinnerSlot; }
     // The star shown (0 to 3), or -1 when none is.

@@ -60,14 +60,6 @@ QString read(const IniFile &ini, const QString &folder, const QString &section, 
 
 bool firstCharIs(const QString &value, QChar c) { return !value.isEmpty() && value.at(0) == c; }
 
-int toolbarVariantFrom(const QString &value)
-{
-    if (value.isEmpty())
-        return 0;
-    const QChar c = value.at(0);
-    return (c == u'1' || c == u'2' || c == u'3') ? c.digitValue() : 0;
-}
-
 bool toolbarVisibleFrom(const QString &value) { return value == QLatin1String("T"); }
 
 QList<IniFile::Entry> writeBackEntries(const AppState &s, bool withCatalogPath)

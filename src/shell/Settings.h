@@ -28,7 +28,6 @@ QString read(const IniFile &ini, const QString &programFolder, const QString &se
 
 // The reading rules: a flag is judged by the first character of the value, case counting.
 bool firstCharIs(const QString &value, QChar c);
-int toolbarVariantFrom(const QString &value);  // "1".."3" by the first character, else 0
 bool toolbarVisibleFrom(const QString &value); // only the whole value "T"
 
 // The keys the exit writes back, from the state, in order (without dbPathAndName when

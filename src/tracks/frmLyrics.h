@@ -34,9 +34,6 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    bool AddingLyrics() const { return isAdding(); }
-    bool EditingLyrics() const { return isEditing(); }
-
     // Only its own buttons call its record commands: the main window offers none for it.
     Commands recordCommands() const override { return {}; }
 

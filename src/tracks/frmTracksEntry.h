@@ -82,7 +82,6 @@ public:
     // The album's tracks listed afresh; a list that cannot be read is said so.
     void FillGrid();
 
-    bool AddingTrack() const { return isAdding(); }
     // The track in the form, by its ID, for the windows opened on it (its lyrics, its
     // musicians); none when no stored track is in the form.
     QVariant trackInFormId() const { return m_trackInForm; }

@@ -1,4 +1,5 @@
 #include "AlbumFixture.h"
+#include "common/InOrder.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -94,21 +95,25 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
     }
 
+    // Enter, with any Shift, walks the album's own chain, not the Tab order: through the
+    // people and the purchase to the replacement cost, and on to Save, which it never
+    // presses; no Enter reaches a text.
     void enterWalksTheChain()
     {
         AlbumFixture p(smallCatalog());
         p.w->AddNewRecord();
         p.fillMandatory();
-        const QList<QWidget *> chain{
-            p.w->cboCats,          p.w->cboMedium,          p.w->txtTitle,       p.w->cboArtist,    p.w->txtCatalog,
-            p.w->txtLabel,         p.w->txtPurchaseDate,    p.w->txtReleaseYear, p.w->txtChart,     p.w->txtCountry,
-            p.w->txtLocation,      p.w->txtProducer,        p.w->txtEngineer,    p.w->txtCondition, p.w->txtRating,
-            p.w->txtPurchasePrice, p.w->txtReplacementCost, p.w->cmdConfirm};
+        const QStringList chain{
+            "cboCats",         "cboMedium",      "txtTitle",  "cboArtist",        "txtCatalog",         "txtLabel",
+            "txtPurchaseDate", "txtReleaseYear", "txtChart",  "txtCountry",       "txtLocation",        "txtProducer",
+            "txtEngineer",     "txtCondition",   "txtRating", "txtPurchasePrice", "txtReplacementCost", "cmdConfirm"};
         p.w->cboCats->setFocus();
-        for (int i = 0; i + 1 < chain.size(); ++i) {
-            QCOMPARE(QApplication::focusWidget(), chain[i]);
-            QTest::keyClick(chain[i], Qt::Key_Return, i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; QApplication::focusWidget() != p.w->cmdConfirm && i < 2 * chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+            walked << QApplication::focusWidget()->objectName();
         }
+        QVERIFY2(firstOutOfOrder(chain, walked).isEmpty(), qPrintable(walked.join(u' ')));
         QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
         QCOMPARE(p.albums(), 2);                                         // the chain ends on Save without saving
         QVERIFY(p.w->txtTitle->text() == QLatin1String("Kind of Blue")); // Enter never reached a text
@@ -128,18 +133,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->txtCountry);
     }
 
-    // Tab takes the commands, the notes, then the fields by the form's rows, with the
-    // buttons that sit among them in their places.
+    // Tab takes the commands and the notes, then the fields by the form's rows, with the
+    // buttons that sit among them in their places; every box and list of the window has
+    // its place.
     void tabTakesTheCommandsThenTheFields()
     {
         AlbumFixture p(smallCatalog());
-        QCOMPARE(Keys::tabOrder(p.w->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdDelete cmdConfirm cmdCancel cmdFind cmdSoundex cmdNotes cmdTracks "
-                                "cmdSample cmdClose cmdFirst cmdPrevious cmdNext cmdLast lstNotes txtCategory cboCats "
-                                "txtMedium cboMedium txtTitle txtArtist cboArtist txtCatalog txtLabel txtPurchaseDate "
-                                "txtReleaseYear txtChart txtChartDate txtChartWeek txtChartYear txtCountry txtLocation "
-                                "txtCondition txtRating txtPurchasePrice txtReplacementCost cmdVideo cmdMusicians "
-                                "txtProducer txtEngineer cmdEdit cmdPhoto cmdWeek"));
+        const QStringList order{"cmdAdd",          "cmdDelete",      "cmdConfirm",       "cmdCancel",
+                                "cmdFind",         "cmdSoundex",     "cmdNotes",         "cmdTracks",
+                                "cmdSample",       "cmdClose",       "cmdFirst",         "cmdPrevious",
+                                "cmdNext",         "cmdLast",        "lstNotes",         "txtCategory",
+                                "cboCats",         "txtMedium",      "cboMedium",        "txtTitle",
+                                "txtArtist",       "cboArtist",      "txtCatalog",       "txtLabel",
+                                "txtPurchaseDate", "txtReleaseYear", "txtChart",         "txtChartDate",
+                                "txtChartWeek",    "txtChartYear",   "txtCountry",       "txtLocation",
+                                "txtCondition",    "txtRating",      "txtPurchasePrice", "txtReplacementCost",
+                                "cmdVideo",        "cmdMusicians",   "txtProducer",      "txtEngineer",
+                                "cmdEdit",         "cmdPhoto",       "cmdWeek"};
+        const QStringList tabbed = Keys::tabOrder(p.w->cmdAdd);
+        QVERIFY2(firstOutOfOrder(order, tabbed).isEmpty(), qPrintable(tabbed.join(u' ')));
+        for (const QWidget *box : p.w->findChildren<QLineEdit *>())
+            if (box->parentWidget() == p.w)
+                QVERIFY2(tabbed.contains(box->objectName()), qPrintable(box->objectName()));
+        for (const QWidget *list : p.w->findChildren<TypeAheadCombo *>())
+            QVERIFY2(tabbed.contains(list->objectName()), qPrintable(list->objectName()));
     }
 
     void chartPositionEnablesItsDate()

@@ -9,6 +9,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
+#include "stores/Schema.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,19 +36,15 @@ struct AlbumFixture : ProgramFixture
         w = qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
     }
     Database &db() const { return App().CatalogDatabase; }
-    // One row of Albums, every column quoted, for byte-for-byte comparisons.
+    // One row of Albums, every column the layout describes quoted, for byte-for-byte
+    // comparisons.
     QString row(qint64 id) const
     {
+        QStringList quoted;
+        for (const Schema::Column &c : Schema::table(Table::Albums)->columns)
+            quoted << QStringLiteral("quote(%1)").arg(*c.name);
         return db()
-            .scalar(QStringLiteral("SELECT quote(ID)||quote(Title)||quote(Artist)||quote(ArtistID)||"
-                                   "quote(Category)||quote(Medium)||quote(CatalogNumber)||quote(Label)||"
-                                   "quote(PurchaseDate)||quote(PurchasePrice)||quote(ReplacementCost)||"
-                                   "quote(YearReleased)||quote(CountryReleased)||quote(Location)||"
-                                   "quote(Condition)||quote(Rating)||quote(Producer)||quote(Engineer)||"
-                                   "quote(Chart)||quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||"
-                                   "quote(Soundex)||quote(Loan)||quote(Photo)||quote(Sound)||quote(Video) "
-                                   "FROM Albums WHERE ID = ?"),
-                    {id})
+            .scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = ?").arg(quoted.join(QStringLiteral("||"))), {id})
             ->toString();
     }
     int albums() const { return db().scalar(QStringLiteral("SELECT count(*) FROM Albums"))->toInt(); }

@@ -62,15 +62,6 @@ private slots:
         QCOMPARE(NoteRules::titleFromLine(QStringLiteral("xNo colon  ")), QStringLiteral("No colon"));
     }
 
-    void ownersAreFoundByTheirExactTag()
-    {
-        QCOMPARE(NoteStore::table(NoteRules::ownerFor(QStringLiteral("Artists"))->notes),
-                 QStringLiteral("ArtistNotes"));
-        QCOMPARE(NoteStore::keyColumn(NoteRules::ownerFor(QStringLiteral("Loans"))->notes), QStringLiteral("LoanID"));
-        QVERIFY(!NoteRules::ownerFor(QStringLiteral("albums")));
-        QVERIFY(!NoteRules::ownerFor(QString()));
-    }
-
     void recordedCategory_data()
     {
         QTest::addColumn<QString>("typed");

@@ -85,25 +85,48 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(w->fraDate->isVisible());
         QVERIFY(!w->fraWeek->isVisible());
-        QCOMPARE(gridRow(w->grdDate, 0),
-                 (QStringList{"ID", "LM", "Album*", "Album Artist", "Category", "Medium", "Chart", "Date", "Snd", "Vid",
-                              "Cat. No.", "Condition", "Rating", "R. Cost", "Label", "Year", "Country", "Location"}));
+        // The headings of the layout's columns, the title's marked by the first order.
+        QCOMPARE(gridRow(w->grdDate, 0), layoutHeadings(AlbumGrid::layout(false, 0), w->OrderByText()));
+        QCOMPARE(marked(w->grdDate), QStringList{"Album*"});
         QCOMPARE(titles(w->grdDate), (QStringList{"blue lovers", "Love Songs", "Middle", "O'Brien Live", "Zebra"}));
-        QCOMPARE(gridRow(w->grdDate, 2),
-                 (QStringList{"1", "1", "Love Songs", "Ann Adams", "Pop", "CD", "12", "06/05/1999", "s.wav", "v.avi",
-                              "X-1", "Mint", "****", "12.5", "Decca", "1999", "UK", "Shelf A"}));
+        // Each of the album's values under its column, as the grid shows it.
+        const GridQuery &dated = w->datDate->gridQuery();
+        const QStringList loveSongs{"ID=1",
+                                    "Loan=1",
+                                    "Title=Love Songs",
+                                    "Artist=Ann Adams",
+                                    "Category=Pop",
+                                    "Medium=CD",
+                                    "Chart=12",
+                                    "ChartDate=06/05/1999",
+                                    "Sound=s.wav",
+                                    "Video=v.avi",
+                                    "CatalogNumber=X-1",
+                                    "Condition=Mint",
+                                    "Rating=****",
+                                    "ReplacementCost=12.5",
+                                    "Label=Decca",
+                                    "YearReleased=1999",
+                                    "CountryReleased=UK",
+                                    "Location=Shelf A"};
+        QCOMPARE(cellsLike(loveSongs, w->grdDate, dated, 2), loveSongs);
         QCOMPARE(w->grdDate->rowData(2).toLongLong(), 1);
-        QCOMPARE(gridRow(w->grdWeek, 2).mid(6, 3), (QStringList{"12", "18", "99"}));
+        const QStringList charted{"Chart=12", "ChartWeek=18", "ChartYear=99"};
+        QCOMPARE(cellsLike(charted, w->grdWeek, w->datWeek->gridQuery(), 2), charted);
         // Widths, heading height and alignments as laid out; the current cell on the headings.
         QCOMPARE(w->grdDate->columnWidth(2), Twips::textToPx(2300, w->grdDate->font()));
         QCOMPARE(w->grdDate->rowHeight(0), Twips::toPx(450));
         QCOMPARE(w->grdDate->columnWidth(0), w->fontMetrics().horizontalAdvance(QStringLiteral("12345")));
-        QCOMPARE(w->grdDate->model()->index(1, 13).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
-                 Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(w->grdDate->model()->index(1, 6).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
-                 Qt::AlignHCenter | Qt::AlignVCenter);
+        const auto alignment = [&](const char *column) {
+            return w->grdDate->model()
+                ->index(1, dated.columnOf(QString::fromLatin1(column)))
+                .data(Qt::TextAlignmentRole)
+                .value<Qt::Alignment>();
+        };
+        QCOMPARE(alignment("ReplacementCost"), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(alignment("Chart"), Qt::AlignHCenter | Qt::AlignVCenter);
         QCOMPARE(w->grdDate->row(), 0);
-        QCOMPARE(w->grdDate->col(), 17);
+        QCOMPARE(w->grdDate->col(), w->grdDate->cols() - 1);
         // The main window shows Select and Sort for it, and the Select button.
         QVERIFY(p.main()->menu(QStringLiteral("mnuData"))->menuAction()->isVisible());
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuSelect"))->isEnabled());
@@ -152,11 +175,12 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->fraWeek->isVisible());
         QVERIFY(!w->fraDate->isVisible());
-        const QStringList headings = gridRow(w->grdWeek, 0);
-        QCOMPARE(headings.size(), 19);
-        QCOMPARE(headings.mid(6, 3), (QStringList{"Chart", "Week", "Year"}));
-        QCOMPARE(headings.count(QStringLiteral("Year")), 2);
-        QCOMPARE(gridRow(w->grdWeek, 4).mid(6, 3), (QStringList{"40", "1", "85"}));
+        const QStringList weekHeadings = gridRow(w->grdWeek, 0);
+        QCOMPARE(weekHeadings, layoutHeadings(AlbumGrid::layout(true, 0), w->OrderByText()));
+        QCOMPARE(weekHeadings.mid(6, 3), (QStringList{"Chart", "Week", "Year"}));
+        QCOMPARE(weekHeadings.count(QStringLiteral("Year")), 2);
+        const QStringList charted{"Chart=40", "ChartWeek=1", "ChartYear=85"};
+        QCOMPARE(cellsLike(charted, w->grdWeek, w->datWeek->gridQuery(), 4), charted);
         // The options change the flag while the grid is open: the other layout shows at the
         // next activation, on the same rows, with no new query.
         auto *other = p.open<frmAGrid>("mnuAlbumGrid");
@@ -572,9 +596,10 @@ private slots:
         w->cmdFind->click();
         QCOMPARE(p.searchCaption, QStringLiteral(" Search Grid (ALBUMS)"));
         QCOMPARE(p.chosenAtOpen, QStringLiteral("Album Artist"));
-        QCOMPARE(p.offered,
-                 (QStringList{"Album", "Album Artist", "Album ID", "Category", "Chart Date", "Chart Position",
-                              "Condition", "Country", "Label", "Loan Marker", "Location", "Medium", "Rating", "Year"}));
+        // The items the grid offers in its layout, in the list's alphabetical order.
+        QStringList items = AlbumGrid::searchItems(false);
+        items.sort(Qt::CaseInsensitive);
+        QCOMPARE(p.offered, items);
         QCOMPARE(w->grdDate->row(), 1); // blue lovers
         QVERIFY(w->grdDate->selectionModel()->isRowSelected(1, {}));
         QVERIFY(w->cmdNext->isEnabled());

@@ -8,6 +8,7 @@
 #include "grids/frmCustomGrid.h"
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
@@ -55,14 +56,18 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->caption(), QStringLiteral(" Artists (Grid)  - (4 Artists)"));
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
-        QCOMPARE(gridRow(w->Grid1, 0),
-                 (QStringList{"Artist*", "A.K.A.", "Primary Role", "Primary Category", "Definition", "Photo"}));
+        // The headings of the layout's columns, the name's marked by the first order.
+        QCOMPARE(gridRow(w->Grid1, 0), layoutHeadings(ArtistGrid::layout(), w->OrderByText()));
+        QCOMPARE(gridRow(w->Grid1, 0).first(), QStringLiteral("Artist*"));
         QCOMPARE(names(w->Grid1), (QStringList{"abba", "Nina Simone", "Sun Ra", "Sunflower Bean"}));
-        QCOMPARE(gridRow(w->Grid1, 3),
-                 (QStringList{"Sun Ra", "Le Sony'r Ra", "Bandleader", "Jazz", "Solo Artist", "/pics/sunra.bmp"}));
+        const QStringList sunRa{"Artist=Sun Ra",        "AKA=Le Sony'r Ra",       "PrimaryRole=Bandleader",
+                                "PrimaryCategory=Jazz", "Definition=Solo Artist", "Photo=/pics/sunra.bmp"};
+        const GridQuery &query = w->Data1->gridQuery();
+        QCOMPARE(cellsLike(sunRa, w->Grid1, query, 3), sunRa);
         QCOMPARE(w->Grid1->columnWidth(0), Twips::textToPx(3000, w->Grid1->font()));
-        QCOMPARE(w->Grid1->columnWidth(5), Twips::textToPx(1500, w->Grid1->font()));
-        QCOMPARE(w->Grid1->col(), 5);
+        QCOMPARE(w->Grid1->columnWidth(query.columnOf(QStringLiteral("Photo"))),
+                 Twips::textToPx(1500, w->Grid1->font()));
+        QCOMPARE(w->Grid1->col(), w->Grid1->cols() - 1);
         QCOMPARE(w->window()->focusWidget(), w->cmdSort);
         // Its load height lies under the minimum; the first sizing raises it.
         QCOMPARE(w->heightTwips(), 6195);

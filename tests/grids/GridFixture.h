@@ -4,6 +4,7 @@
 #include "common/DialogScripts.h"
 #include "common/ProgramFixture.h"
 
+#include "grids/GridRules.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Form.h"
@@ -95,3 +96,26 @@ struct GridFixture : ProgramFixture, DialogScripts
     QString chosenAtOpen;
     QString searchCaption;
 };
+
+// The headings of a layout's columns, the one the order names marked, as a grid shows them.
+inline QStringList layoutHeadings(const GridLayout &layout, const QString &orderBy)
+{
+    QStringList shown;
+    for (const GridColumn &c : layout)
+        shown << shownHeading(c, orderBy);
+    return shown;
+}
+
+// A row of the grid as "column=cell" for each "column=..." that `expected` names, the column
+// found by name in the query the grid shows: equal to `expected` when each value stands
+// under its column, wherever the grid places it.
+inline QStringList cellsLike(const QStringList &expected, const FlexGrid *g, const GridQuery &query, int row)
+{
+    QStringList cells;
+    for (const QString &entry : expected) {
+        const QString column = entry.section(u'=', 0, 0);
+        const int at = query.columnOf(column);
+        cells << column + u'=' + (at < 0 ? QStringLiteral("(no such column)") : g->textMatrix(row, at));
+    }
+    return cells;
+}

@@ -15,15 +15,17 @@ Q_DECLARE_METATYPE(GridQuery)
 
 namespace {
 
-const QString kAlbumColumns = QStringLiteral(
-    "ID, Loan, Title, Artist, Category, Medium, Chart, %1, Sound, Video, CatalogNumber, Condition, Rating, "
-    "ReplacementCost, Label, YearReleased, CountryReleased, Location");
-const QString kTrackColumns = QStringLiteral(
-    "Title, Artist, Chart, %1, RecordedAs, AlbumTitle, Side, Position, Minutes, Seconds, Video, Sound");
-const QString kCustomColumns = QStringLiteral(
-    "Artist, AlbumTitle As Album, Title As Track, RecordedAs As Credit, Chart, ChartDate, ChartWeek As Week, "
-    "ChartYear As Year, Position, Side, Minutes As Mins, Seconds As Secs, MusicBy As Music, LyricsBy As Lyrics, "
-    "Video, Sound");
+// The names the rows of the query's statement come under, as the engine reads it on an
+// empty catalogue; an error's text when it cannot.
+QStringList namesRead(const GridQuery &query)
+{
+    TestFolder folder;
+    const Result<Database> db = Database::open(folder.makeCatalog(QStringLiteral("Q.mdb")));
+    if (!db.ok())
+        return {db.error().text};
+    const Result<Rows> rows = db->query(query.sql(), query.criteria.params);
+    return rows.ok() ? rows->columns : QStringList{rows.error().text};
+}
 
 } // namespace
 
@@ -32,43 +34,34 @@ class GridQueryTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The statement is its parts as the windows show them (the condition, the order) after
+    // the grid's columns: the engine reads exactly the query's columns from its table, under
+    // the names the grid heads them with, in their order.
     void composedOnceFromItsParts_data()
     {
         QTest::addColumn<GridQuery>("query");
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("order");
-        QTest::addColumn<QString>("sql");
         const GridQuery::Criteria byTitle{QStringLiteral("jetlike(Title, ?)"), {QStringLiteral("it's 50%_*")}};
-        QTest::newRow("albums by date, selected")
-            << AlbumGrid::query(false).with(byTitle) << " WHERE jetlike(Title, ?)"
-            << " ORDER BY Title"
-            << "SELECT " + kAlbumColumns.arg("ChartDate") + " FROM Albums WHERE jetlike(Title, ?) ORDER BY Title";
+        QTest::newRow("albums by date, selected") << AlbumGrid::query(false).with(byTitle) << " WHERE jetlike(Title, ?)"
+                                                  << " ORDER BY Title";
         QTest::newRow("albums by week, sorted down")
             << AlbumGrid::query(true).orderedBy({{QStringLiteral("ReplacementCost"), false}}) << ""
-            << " ORDER BY ReplacementCost Desc"
-            << "SELECT " + kAlbumColumns.arg("ChartWeek, ChartYear") + " FROM Albums ORDER BY ReplacementCost Desc";
+            << " ORDER BY ReplacementCost Desc";
         QTest::newRow("artists") << ArtistGrid::query() << ""
-                                 << " ORDER BY Artist"
-                                 << "SELECT Artist, AKA, PrimaryRole, PrimaryCategory, Definition, Photo FROM Artists "
-                                    "ORDER BY Artist";
+                                 << " ORDER BY Artist";
         QTest::newRow("tracks by week, two conditions")
             << TrackGrid::query(true).with({QStringLiteral("Chart < ? AND ChartDate >= ?"), {3, "1999-01-01"}})
             << " WHERE Chart < ? AND ChartDate >= ?"
-            << " ORDER BY Title"
-            << "SELECT " + kTrackColumns.arg("ChartWeek, ChartYear")
-                   + " FROM Tracks WHERE Chart < ? AND ChartDate >= ? ORDER BY Title";
-        QTest::newRow("custom, as it opens")
-            << CustomGridReads::query() << ""
-            << " ORDER By Artist, AlbumTitle, Title"
-            << "SELECT " + kCustomColumns + " FROM Tracks ORDER By Artist, AlbumTitle, Title";
+            << " ORDER BY Title";
+        QTest::newRow("custom, as it opens") << CustomGridReads::query() << ""
+                                             << " ORDER By Artist, AlbumTitle, Title";
         QTest::newRow("custom, sorted by a heading")
             << CustomGridReads::query().orderedBy({{QStringLiteral("Album"), false}, {QStringLiteral("Title")}}) << ""
-            << " ORDER BY Album Desc, Title"
-            << "SELECT " + kCustomColumns + " FROM Tracks ORDER BY Album Desc, Title";
+            << " ORDER BY Album Desc, Title";
         QTest::newRow("custom, columns ticked")
             << CustomGridReads::query({QStringLiteral("Artist"), QStringLiteral("RecordedAs")}) << ""
-            << " ORDER By Artist, AlbumTitle, Title"
-            << "SELECT Title, Artist, RecordedAs FROM Tracks ORDER By Artist, AlbumTitle, Title";
+            << " ORDER By Artist, AlbumTitle, Title";
     }
 
     void composedOnceFromItsParts()
@@ -76,11 +69,16 @@ private slots:
         QFETCH(GridQuery, query);
         QFETCH(QString, where);
         QFETCH(QString, order);
-        QFETCH(QString, sql);
         QCOMPARE(query.whereText(), where);
         QCOMPARE(query.orderText(), order);
-        QCOMPARE(query.sql(), sql);
-        QCOMPARE(query.selectText() + query.whereText() + query.orderText(), sql);
+        QCOMPARE(query.sql(), query.selectText() + query.whereText() + query.orderText());
+        QVERIFY2(query.selectText().startsWith(QStringLiteral("SELECT "))
+                     && query.selectText().endsWith(QStringLiteral(" FROM ") + query.table),
+                 qPrintable(query.selectText()));
+        QStringList headed;
+        for (const GridQuery::Column &c : std::as_const(query.columns))
+            headed << c.heading();
+        QCOMPARE(namesRead(query), headed);
         // The values never become part of the text.
         for (const QVariant &value : std::as_const(query.criteria.params))
             QVERIFY(!query.sql().contains(value.toString()));

@@ -1,3 +1,4 @@
+#include "common/InOrder.h"
 #include "common/TestMain.h"
 
 #include "grids/CustomGridRules.h"
@@ -79,44 +80,43 @@ private slots:
     }
 
     // In every layout the heading of each column stands over the column it names: the
-    // headings and the statement's columns agree in number and, place by place, in meaning.
+    // headings and the statement's columns agree in number, and the grid's columns stand
+    // under their headings in the grid's order, whatever column is added beside them.
     void everyHeadingStandsOverItsColumn_data()
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("week");
-        QTest::addColumn<QStringList>("headed"); // "column=heading", in no particular order
-        const QStringList albums{"ID=ID",
-                                 "Loan=LM",
-                                 "Title=Album",
-                                 "Artist=Album Artist",
-                                 "Category=Category",
-                                 "Medium=Medium",
-                                 "Chart=Chart",
-                                 "Sound=Snd",
-                                 "Video=Vid",
-                                 "CatalogNumber=Cat. No.",
-                                 "Condition=Condition",
-                                 "Rating=Rating",
-                                 "ReplacementCost=R. Cost",
-                                 "Label=Label",
-                                 "YearReleased=Year",
-                                 "CountryReleased=Country",
-                                 "Location=Location"};
-        const QStringList tracks{"Title=Track",      "Artist=Artist", "Chart=Chart",       "RecordedAs=Recorded As...",
-                                 "AlbumTitle=Album", "Side=Side",     "Position=Position", "Minutes=Mins.",
-                                 "Seconds=Secs.",    "Video=Video",   "Sound=Sound"};
-        QTest::newRow("albums, chart date") << "albums" << false << albums + QStringList{"ChartDate=Date"};
+        QTest::addColumn<QStringList>("headed"); // "column=heading", in the grid's order
+        const QStringList albumsBefore{
+            "ID=ID",         "Loan=LM",    "Title=Album", "Artist=Album Artist", "Category=Category",
+            "Medium=Medium", "Chart=Chart"};
+        const QStringList albumsAfter{"Sound=Snd",           "Video=Vid",         "CatalogNumber=Cat. No.",
+                                      "Condition=Condition", "Rating=Rating",     "ReplacementCost=R. Cost",
+                                      "Label=Label",         "YearReleased=Year", "CountryReleased=Country",
+                                      "Location=Location"};
+        const QStringList tracksBefore{"Title=Track", "Artist=Artist", "Chart=Chart"};
+        const QStringList tracksAfter{"RecordedAs=Recorded As...",
+                                      "AlbumTitle=Album",
+                                      "Side=Side",
+                                      "Position=Position",
+                                      "Minutes=Mins.",
+                                      "Seconds=Secs.",
+                                      "Video=Video",
+                                      "Sound=Sound"};
+        QTest::newRow("albums, chart date")
+            << "albums" << false << albumsBefore + QStringList{"ChartDate=Date"} + albumsAfter;
         QTest::newRow("albums, chart week")
-            << "albums" << true << albums + QStringList{"ChartWeek=Week", "ChartYear=Year"};
+            << "albums" << true << albumsBefore + QStringList{"ChartWeek=Week", "ChartYear=Year"} + albumsAfter;
         QTest::newRow("artists") << "artists" << false << QStringList{"Artist=Artist",
                                                                       "AKA=A.K.A.",
                                                                       "PrimaryRole=Primary Role",
                                                                       "PrimaryCategory=Primary Category",
                                                                       "Definition=Definition",
                                                                       "Photo=Photo"};
-        QTest::newRow("tracks, chart date") << "tracks" << false << tracks + QStringList{"ChartDate=Date"};
+        QTest::newRow("tracks, chart date")
+            << "tracks" << false << tracksBefore + QStringList{"ChartDate=Date"} + tracksAfter;
         QTest::newRow("tracks, chart week")
-            << "tracks" << true << tracks + QStringList{"ChartWeek=Week", "ChartYear=Year"};
+            << "tracks" << true << tracksBefore + QStringList{"ChartWeek=Week", "ChartYear=Year"} + tracksAfter;
     }
 
     void everyHeadingStandsOverItsColumn()
@@ -132,16 +132,12 @@ private slots:
         const GridLayout layout = albums    ? AlbumGrid::layout(week, 600)
                                   : artists ? ArtistGrid::layout()
                                             : TrackGrid::layout(week);
-        QHash<QString, QString> headingOf;
-        for (const QString &pair : std::as_const(headed))
-            headingOf.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
         QCOMPARE(layout.size(), query.columns.size());
-        QCOMPARE(query.columns.size(), headingOf.size());
-        for (int i = 0; i < layout.size(); ++i) {
-            const QString &column = query.columns[i].column;
-            QVERIFY2(headingOf.contains(column), qPrintable(column));
-            QCOMPARE(layout[i].heading, headingOf.value(column));
-        }
+        QStringList laidOut;
+        for (int i = 0; i < layout.size(); ++i)
+            laidOut << query.columns[i].column + u'=' + layout[i].heading;
+        QVERIFY2(firstOutOfOrder(headed, laidOut).isEmpty(),
+                 qPrintable(firstOutOfOrder(headed, laidOut) + QStringLiteral(" in ") + laidOut.join(u',')));
     }
 
     void searchItemsLookInTheirColumn_data()
@@ -237,18 +233,49 @@ private slots:
         }
     }
 
+    // The items each grid offers its search, in the order it adds them: those of the chart
+    // boxes the layout shows, and no item of a column it does not show.
+    void searchListsFollowTheLayout_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("week");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("notOffered");
+        const QStringList albumsBefore{"Album", "Album Artist", "Album ID", "Category"};
+        const QStringList albumsAfter{"Chart Position", "Condition", "Country", "Label", "Loan Marker",
+                                      "Location",       "Medium",    "Rating",  "Year"};
+        QTest::newRow("albums, chart date")
+            << "albums" << false << albumsBefore + QStringList{"Chart Date"} + albumsAfter
+            << QStringList{"Chart Week", "Chart Year"};
+        QTest::newRow("albums, chart week")
+            << "albums" << true << albumsBefore + QStringList{"Chart Week", "Chart Year"} + albumsAfter
+            << QStringList{"Chart Date"};
+        QTest::newRow("artists") << "artists" << false
+                                 << QStringList{"Also Known As...", "Artist", "Category", "Definition", "Role"}
+                                 << QStringList{};
+        QTest::newRow("tracks, chart date")
+            << "tracks" << false
+            << QStringList{"Album", "Artist", "Chart Date", "Chart Position", "Recorded As...", "Track"}
+            << QStringList{"Chart Week", "Chart Year"};
+        QTest::newRow("tracks, chart week")
+            << "tracks" << true
+            << QStringList{"Album", "Artist", "Chart Position", "Chart Week", "Chart Year", "Recorded As...", "Track"}
+            << QStringList{"Chart Date"};
+    }
+
     void searchListsFollowTheLayout()
     {
-        QCOMPARE(TrackGrid::searchItems(false),
-                 (QStringList{"Album", "Artist", "Chart Date", "Chart Position", "Recorded As...", "Track"}));
-        QCOMPARE(TrackGrid::searchItems(true), (QStringList{"Album", "Artist", "Chart Position", "Chart Week",
-                                                            "Chart Year", "Recorded As...", "Track"}));
-        const QStringList weekAlbums = AlbumGrid::searchItems(true);
-        QCOMPARE(weekAlbums.mid(0, 7), (QStringList{"Album", "Album Artist", "Album ID", "Category", "Chart Week",
-                                                    "Chart Year", "Chart Position"}));
-        QVERIFY(!weekAlbums.contains(QStringLiteral("Chart Date")));
-        QCOMPARE(ArtistGrid::searchItems(),
-                 (QStringList{"Also Known As...", "Artist", "Category", "Definition", "Role"}));
+        QFETCH(QString, grid);
+        QFETCH(bool, week);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, notOffered);
+        const QStringList offered = grid == QLatin1String("albums")    ? AlbumGrid::searchItems(week)
+                                    : grid == QLatin1String("artists") ? ArtistGrid::searchItems()
+                                                                       : TrackGrid::searchItems(week);
+        QVERIFY2(firstOutOfOrder(items, offered).isEmpty(),
+                 qPrintable(firstOutOfOrder(items, offered) + QStringLiteral(" in ") + offered.join(u',')));
+        for (const QString &item : std::as_const(notOffered))
+            QVERIFY2(!offered.contains(item), qPrintable(item));
     }
 
     void customSortText_data()

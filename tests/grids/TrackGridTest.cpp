@@ -166,12 +166,16 @@ private slots:
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
         QVERIFY(w->grdDate->isVisible());
         QVERIFY(!w->grdWeek->isVisible());
-        QCOMPARE(gridRow(w->grdDate, 0), (QStringList{"Track*", "Artist", "Chart", "Date", "Recorded As...", "Album",
-                                                      "Side", "Position", "Mins.", "Secs.", "Video", "Sound"}));
-        QCOMPARE(gridRow(w->grdDate, 1), (QStringList{"Alpha", "Ann", "5", "06/05/1999", "A1", "LP One", "A", "1", "3",
-                                                      "7", "v.avi", "s.wav"}));
+        // The headings of the layout's columns, the title's marked by the first order.
+        QCOMPARE(gridRow(w->grdDate, 0), layoutHeadings(TrackGrid::layout(false), w->OrderClause()));
+        QCOMPARE(gridRow(w->grdDate, 0).first(), QStringLiteral("Track*"));
+        const QStringList alpha{"Title=Alpha",   "Artist=Ann",        "Chart=5",     "ChartDate=06/05/1999",
+                                "RecordedAs=A1", "AlbumTitle=LP One", "Side=A",      "Position=1",
+                                "Minutes=3",     "Seconds=7",         "Video=v.avi", "Sound=s.wav"};
+        QCOMPARE(cellsLike(alpha, w->grdDate, w->datDate->gridQuery(), 1), alpha);
         QCOMPARE(gridRow(w->grdWeek, 0).mid(2, 4), (QStringList{"Chart", "Week", "Year", "Recorded As..."}));
-        QCOMPARE(gridRow(w->grdWeek, 1).mid(3, 2), (QStringList{"18", "99"}));
+        const QStringList charted{"ChartWeek=18", "ChartYear=99"};
+        QCOMPARE(cellsLike(charted, w->grdWeek, w->datWeek->gridQuery(), 1), charted);
         QCOMPARE(titles(w->grdDate), (QStringList{"Alpha", "beta", "Don't Stop", "Gamma"}));
         QCOMPARE(w->grdDate->columnWidth(4), Twips::textToPx(1900, w->grdDate->font()));
         QCOMPARE(w->widthTwips(), 9000);

@@ -51,7 +51,6 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         const QStringList byId{"Echo", "Delta", "Charlie", "Bravo", "Alpha"};
         const QStringList byTitle{"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
-        QTest::newRow("table") << RecordSource{.table = kAlbums} << int(Recordset::Table) << byId;
         QTest::newRow("dynaset on a table") << RecordSource{.table = kAlbums} << int(Recordset::Dynaset) << byId;
         QTest::newRow("dynaset, filtered")
             << RecordSource{.table = kAlbums, .where = QStringLiteral("ID > 3"), .columns = QStringLiteral("ID, Title")}
@@ -188,44 +187,6 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("2"));
         QVERIFY(rs.findEqual(QStringLiteral("Title"), bravo));
         QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("4"));
-    }
-
-    void bookmarkReturnsToTheRow()
-    {
-        Fixture f;
-        Recordset rs = Recordset::open(f.db, {.table = kAlbums, .order = {{QStringLiteral("Title")}}}).value();
-        QVERIFY(rs.moveNext());
-        QVERIFY(rs.moveNext());
-        const QVariant mark = rs.bookmark();
-        QVERIFY(rs.moveLast());
-        QVERIFY(rs.setBookmark(mark));
-        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Charlie"));
-    }
-
-    void sortOrdersAgain()
-    {
-        Fixture f;
-        Recordset rs = Recordset::open(f.db, {.table = kAlbums}).value();
-        QVERIFY(rs.setSort({{QStringLiteral("Title"), true}}));
-        QCOMPARE(f.titles(rs), (QStringList{"Echo", "Delta", "Charlie", "Bravo", "Alpha"}));
-        QVERIFY(rs.setSort({{QStringLiteral("Title")}}));
-        QCOMPARE(f.titles(rs).first(), QStringLiteral("Alpha"));
-    }
-
-    void seekOnTheNamedIndex()
-    {
-        TestFolder folder;
-        Database quiz = Database::open(folder.copyShipped(QStringLiteral("British.mdb"))).value();
-        Recordset rs = Recordset::open(quiz, {.table = QStringLiteral("Quiz")}, Recordset::Table).value();
-        QVERIFY(!rs.setIndex(QStringLiteral("NoSuchIndex")));
-        QVERIFY(rs.setIndex(QStringLiteral("ID")));
-        QVERIFY(rs.seek(QStringLiteral("="), 7));
-        QVERIFY(!rs.noMatch());
-        QCOMPARE(rs.value(QStringLiteral("ID")).toInt(), 7);
-        QVERIFY(rs.seek(QStringLiteral("="), 999999));
-        QVERIFY(rs.noMatch());
-        Recordset dyn = Recordset::open(quiz, {.table = QStringLiteral("Quiz")}).value();
-        QCOMPARE(dyn.setIndex(QStringLiteral("ID")).error().number, int(DbError::NotSupported));
     }
 };
 

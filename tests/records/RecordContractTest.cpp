@@ -26,7 +26,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -249,6 +251,42 @@ QString typedText(const QWidget *field)
 {
     const QVariant text = field->property("text");
     return text.isValid() ? text.toString() : field->property("plainText").toString();
+}
+
+// The controls an entry is typed into now: every box, list and box of several lines of the
+// window that is shown, on and takes the focus (a list's own line is the list's).
+QList<QWidget *> openToTyping(const QWidget *window)
+{
+    QList<QWidget *> open;
+    for (QWidget *c : window->findChildren<QWidget *>()) {
+        const auto *line = qobject_cast<const QLineEdit *>(c);
+        const auto *plain = qobject_cast<const QPlainTextEdit *>(c);
+        const auto *rich = qobject_cast<const QTextEdit *>(c);
+        const bool typedIn = (line && !line->isReadOnly()) || (plain && !plain->isReadOnly())
+                             || (rich && !rich->isReadOnly()) || qobject_cast<const QComboBox *>(c);
+        if (typedIn && c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus
+            && !qobject_cast<const QComboBox *>(c->parentWidget()))
+            open << c;
+    }
+    return open;
+}
+
+// The button of the window that the access key presses.
+QAbstractButton *buttonOfKey(const QWidget *window, char key)
+{
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(QChar::fromLatin1(key).toUpper().unicode())));
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisible() && QKeySequence::mnemonic(b->text()) == pressed)
+            return b;
+    return nullptr;
+}
+
+QStringList namesOf(const QList<QWidget *> &controls)
+{
+    QStringList names;
+    for (const QWidget *c : controls)
+        names << c->objectName();
+    return names;
 }
 
 // Whether a window shows nothing of a record: every one of its boxes, lists and values empty.
@@ -490,6 +528,40 @@ private slots:
             });
             QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
             QVERIFY(o.w->isAdding());
+        });
+    }
+
+    // Enter walks a new record from its first field through every field then open to
+    // typing, each once, and ends on Save, which it does not press: a field Enter passes
+    // over, or one it comes back to, is named.
+    void enterWalksEveryFieldToSave_data() { addTypingFaces(); }
+    void enterWalksEveryFieldToSave()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face, true);
+        o.run([&] {
+            const int before = o.count();
+            Keys::alt(face.add);
+            face.typeNew();
+            QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+            const QList<QWidget *> open = openToTyping(o.w);
+            QAbstractButton *save = buttonOfKey(o.w, face.save);
+            QVERIFY(save && !open.isEmpty());
+            auto *first = o.w->findChild<QWidget *>(face.addField);
+            QVERIFY(first && Keys::tabTo(first));
+            QList<QWidget *> walked;
+            while (Keys::focus() != save && walked.size() <= open.size()) {
+                walked << Keys::focus();
+                Keys::press(Qt::Key_Return);
+            }
+            QVERIFY2(Keys::focus() == save, qPrintable(namesOf(walked).join(u' ')));
+            for (QWidget *field : open)
+                QVERIFY2(walked.count(field) == 1,
+                         qPrintable(field->objectName() + QStringLiteral(" in ") + namesOf(walked).join(u' ')));
+            QCOMPARE(walked.size(), open.size());
+            QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+            QVERIFY(o.w->isAdding());
+            QCOMPARE(o.count(), before);
         });
     }
 

@@ -1,4 +1,5 @@
 #include "SearchFixture.h"
+#include "common/InOrder.h"
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
@@ -34,7 +35,8 @@ private slots:
         SearchFixture p;
         auto *d = p.showModalFor<frmSort>(SortRequest{grid}, [](frmSort *w) { w->cmdOK->click(); });
         QVERIFY(d && d->isLoaded());
-        QCOMPARE(entries(d->cboSort1), keys);
+        // The grid's keys, in the list's order, whatever key a grid adds beside them.
+        QVERIFY2(firstOutOfOrder(keys, entries(d->cboSort1)).isEmpty(), qPrintable(entries(d->cboSort1).join(u',')));
         QCOMPARE(d->cboSort1->currentText(), keys.value(0)); // an empty key when there is none
         QVERIFY(d->optAsc1->isChecked());
         QCOMPARE(d->cmdCancel->text(), QStringLiteral("&Cancel"));

@@ -54,11 +54,6 @@ int RecordCursor::columnIndex(const QString &name) const
 
 bool RecordCursor::standWhereGone(qint64) { return false; }
 
-Result<bool> RecordCursor::seek(const QString &, const QString &, const QVariant &)
-{
-    return DbError::make(DbError::NotSupported);
-}
-
 void RecordCursor::standOffEnd(int direction)
 {
     m_at.onRow = false;
@@ -151,14 +146,6 @@ Result<bool> RowIdCursor::find(const QString &column, const QVariant &value, Rec
     return fetch(u'(' + equalTo(column, compare) + u')', {value}, QStringLiteral("rowid"));
 }
 
-Outcome RowIdCursor::toBookmark(const QVariant &bookmark)
-{
-    const Result<bool> found = fetch(QStringLiteral("rowid = ?"), {bookmark}, QStringLiteral("rowid"));
-    if (!found.ok())
-        return found.error();
-    return *found ? Outcome() : DbError::make(DbError::RecordDeleted);
-}
-
 bool RowIdCursor::standWhereGone(qint64 rowid)
 {
     m_at.rowid = rowid;
@@ -167,13 +154,6 @@ bool RowIdCursor::standWhereGone(qint64 rowid)
     m_at.gone = true;
     m_at.bof = m_at.eof = false;
     return true;
-}
-
-Result<bool> RowIdCursor::seek(const QString &column, const QString &op, const QVariant &key)
-{
-    const bool descending = op.startsWith(u'<');
-    return fetch(QStringLiteral("%1 %2 ?").arg(column, op), {key},
-                 column + (descending ? QStringLiteral(" DESC") : QString()));
 }
 
 // ---- a list walked by place ----------------------------------------------------------
@@ -268,19 +248,6 @@ Result<bool> OrderedIdCursor::find(const QString &column, const QVariant &value,
     return false;
 }
 
-Outcome OrderedIdCursor::toBookmark(const QVariant &bookmark)
-{
-    for (int i = 0; i < size(); ++i) {
-        if (m_ids[size_t(i)] != bookmark.toLongLong())
-            continue;
-        const Result<bool> stood = standAt(i);
-        if (!stood.ok())
-            return stood.error();
-        return *stood ? Outcome() : DbError::make(DbError::RecordDeleted);
-    }
-    return DbError::make(DbError::NoCurrentRecord);
-}
-
 // ---- read once -----------------------------------------------------------------------
 
 Outcome SnapshotCursor::open()
@@ -323,12 +290,4 @@ Result<bool> SnapshotCursor::find(const QString &column, const QVariant &value, 
             return standAt(i);
     }
     return false;
-}
-
-Outcome SnapshotCursor::toBookmark(const QVariant &bookmark)
-{
-    // A place outside the rows stands after the last.
-    if (const Outcome walked = walk(bookmark.toInt(), 1); !walked)
-        return walked;
-    return m_at.onRow ? Outcome() : DbError::make(DbError::NoCurrentRecord);
 }

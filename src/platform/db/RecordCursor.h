@@ -46,16 +46,11 @@ public:
     // where it stood, when none does.
     virtual Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) = 0;
     virtual QVariant bookmark() const { return m_at.rowid; }
-    virtual Outcome toBookmark(const QVariant &bookmark) = 0;
 
     // Stands where a row deleted by another connection stood; only in row-id order.
     virtual bool standWhereGone(qint64 rowid);
-    // To the first row, in the column's order, whose column compares to the key by `op`
-    // ("=", ">=", ">", "<=", "<"); only in row-id order.
-    virtual Result<bool> seek(const QString &column, const QString &op, const QVariant &key);
 
     const Place &place() const { return m_at; }
-    const QStringList &columns() const { return m_columns; }
     int columnIndex(const QString &name) const;
 
 protected:
@@ -82,9 +77,7 @@ public:
     // Counted once by the engine; a count that could not be read is not kept.
     Result<int> count() override;
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
-    Outcome toBookmark(const QVariant &bookmark) override;
     bool standWhereGone(qint64 rowid) override;
-    Result<bool> seek(const QString &column, const QString &op, const QVariant &key) override;
 
 private:
     // Stands on the first row, in `order`, that meets the source's condition and `extra`
@@ -122,7 +115,6 @@ public:
     Outcome open() override;
     Result<int> count() override;
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
-    Outcome toBookmark(const QVariant &bookmark) override;
 
 protected:
     int size() const override { return int(m_ids.size()); }
@@ -144,7 +136,6 @@ public:
     // compare, unless the comparison is exact.
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
     QVariant bookmark() const override { return m_pos; }
-    Outcome toBookmark(const QVariant &bookmark) override;
 
 protected:
     int size() const override { return int(m_rows.size()); }

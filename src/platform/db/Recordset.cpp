@@ -1,7 +1,6 @@
 #include "Recordset.h"
 
 #include "RecordCursor.h"
-#include "SqlText.h"
 
 struct Recordset::Impl
 {
@@ -10,8 +9,6 @@ struct Recordset::Impl
     Type type = Dynaset;
     std::unique_ptr<RecordCursor> cursor; // none while closed
     bool noMatch = false;
-
-    QString indexColumn; // table type: the column of the chosen index ("rowid" for PrimaryKey)
 
     // Whether the rows are walked in row-id order straight from the file.
     bool inRowIdOrder() const { return type != Snapshot && source.isOneTable() && source.order.isEmpty(); }
@@ -46,9 +43,6 @@ Result<Recordset> Recordset::open(const Database &db, const RecordSource &source
         return DbError::make(DbError::ObjectNotSet);
     if (source.table.trimmed().isEmpty())
         return DbError::make(DbError::TableNotFound);
-    const bool everyColumn = source.columns.isEmpty() || source.columns.trimmed() == QLatin1String("*");
-    if (type == Table && (!source.isOneTable() || !everyColumn || !source.where.isEmpty()))
-        return DbError::make(DbError::NotSupported, QStringLiteral("a table-type record set opens on a whole table"));
     Recordset rs;
     Impl &d = *rs.d;
     d.db = db;
@@ -74,8 +68,6 @@ void Recordset::close()
     if (d)
         d = std::make_unique<Impl>();
 }
-
-Recordset::Type Recordset::type() const { return d->type; }
 
 bool Recordset::isBof() const { return !isOpen() || d->at().bof; }
 bool Recordset::isEof() const { return !isOpen() || d->at().eof; }
@@ -116,10 +108,6 @@ Outcome Recordset::move(int direction, bool toEnd)
 }
 
 // ---- fields --------------------------------------------------------------------------
-
-QStringList Recordset::fieldNames() const { return isOpen() ? d->cursor->columns() : QStringList(); }
-
-bool Recordset::hasField(const QString &name) const { return d->columnIndex(name) >= 0; }
 
 QVariant Recordset::value(const QString &name) const
 {
@@ -165,70 +153,9 @@ QVariant Recordset::bookmark() const
     return d->cursor->bookmark();
 }
 
-Outcome Recordset::setBookmark(const QVariant &bookmark)
-{
-    if (!bookmark.isValid())
-        return DbError::make(DbError::NoCurrentRecord);
-    if (!isOpen())
-        return DbError::make(DbError::ObjectNotSet);
-    return d->cursor->toBookmark(bookmark);
-}
-
 Outcome Recordset::requery()
 {
     if (!isOpen())
         return DbError::make(DbError::ObjectNotSet);
     return d->openCursor();
-}
-
-Outcome Recordset::setSort(const QList<OrderTerm> &order)
-{
-    if (!isOpen())
-        return DbError::make(DbError::ObjectNotSet);
-    d->source.order = order;
-    return requery();
-}
-
-Outcome Recordset::setIndex(const QString &indexName)
-{
-    if (d->type != Table || !isOpen())
-        return DbError::make(DbError::NotSupported);
-    if (indexName.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0) {
-        d->indexColumn = QStringLiteral("rowid");
-        return {};
-    }
-    const Result<Rows> owner = d->db.query(
-        QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"), {indexName});
-    if (!owner.ok())
-        return owner.error();
-    if (owner->rows.isEmpty()
-        || owner->rows.first().value(0).toString().compare(d->source.table, Qt::CaseInsensitive) != 0)
-        return DbError::make(DbError::ItemNotFound, indexName);
-    const Result<Rows> info = d->db.query(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {indexName});
-    if (!info.ok())
-        return info.error();
-    if (info->rows.isEmpty())
-        return DbError::make(DbError::ItemNotFound, indexName);
-    d->indexColumn = info->rows.first().value(0).toString();
-    return {};
-}
-
-Outcome Recordset::seek(const QString &op, const QVariant &key)
-{
-    d->noMatch = true;
-    if (d->type != Table || !isOpen())
-        return DbError::make(DbError::NotSupported);
-    if (d->indexColumn.isEmpty())
-        return DbError::make(DbError::NotSupported, QStringLiteral("no index chosen"));
-    static const QStringList ops{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"), QStringLiteral("<="),
-                                 QStringLiteral("<")};
-    const QString o = op.trimmed();
-    if (!ops.contains(o))
-        return DbError::make(DbError::NotSupported, op);
-    const QString column = d->indexColumn == QLatin1String("rowid") ? d->indexColumn : quotedName(d->indexColumn);
-    const Result<bool> found = d->cursor->seek(column, o, key);
-    if (!found.ok())
-        return found.error();
-    d->noMatch = !*found;
-    return {};
 }

@@ -18,7 +18,7 @@
 class Recordset
 {
 public:
-    enum Type { Table = 1, Dynaset = 2, Snapshot = 4 };
+    enum Type { Dynaset = 2, Snapshot = 4 };
 
     Recordset();
     ~Recordset();
@@ -26,13 +26,11 @@ public:
     Recordset &operator=(Recordset &&) noexcept;
 
     // Opens on the source's rows, positioned on the first row; the engine's error when it
-    // cannot (a table that is not there, a file locked or damaged). A table-type record
-    // set opens on a whole table.
+    // cannot (a table that is not there, a file locked or damaged).
     [[nodiscard]] static Result<Recordset> open(const Database &db, const RecordSource &source, Type type = Dynaset);
 
     bool isOpen() const;
     void close();
-    Type type() const;
 
     bool isBof() const;
     bool isEof() const;
@@ -51,8 +49,6 @@ public:
     Outcome moveNext();
     Outcome movePrevious();
 
-    QStringList fieldNames() const;
-    bool hasField(const QString &name) const;
     // The current row's value; an invalid QVariant without a current row or for an unknown
     // field.
     QVariant value(const QString &name) const;
@@ -73,18 +69,9 @@ public:
     bool noMatch() const;
 
     QVariant bookmark() const;
-    Outcome setBookmark(const QVariant &bookmark);
 
     // Reads the rows again and moves to the first.
     Outcome requery();
-    // Reads the rows again in a new order (its columns in turn; none: row-id order) and moves
-    // to the first.
-    Outcome setSort(const QList<OrderTerm> &order);
-
-    // Table type only: choose an index by name ("PrimaryKey" is the row id) and seek a
-    // value on it with "=", ">=", ">", "<=" or "<".
-    Outcome setIndex(const QString &indexName);
-    Outcome seek(const QString &op, const QVariant &key);
 
 private:
     // To the end row (toEnd) or one row on or back, in `direction` (1 or -1).

@@ -27,7 +27,6 @@ public:
     explicit TypeAheadCombo(QWidget *parent = nullptr);
 
     void setNextControl(QWidget *next) { m_next = next; }
-    QWidget *nextControl() const { return m_next; }
 
     // The first entry that begins with the text, case ignored; -1 when none does.
     int findPrefix(const QString &prefix) const;

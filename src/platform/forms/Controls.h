@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <cstddef>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,51 +51,11 @@ struct CaptionStyle
     bool fit = false;
 };
 
-// A row of the table: a caption, a text box, or both. A row without a box captions a control
-// the window makes itself, at the left the row gives.
-template<class Window> struct Field
-{
-    const char *caption = nullptr; // none: a box without caption
-    int captionLeft = 0;
-    int captionTop = 0;
-    QLineEdit *Window::*box = nullptr;
-    const char *name = nullptr;
-    int maxLength = 0; // 0: no limit of its own
-    int left = 0;
-    int top = 0;
-    int width = 0; // a box is 315 high
-    const char *tip = nullptr;
-    bool figures = false; // right-aligned text
-    // A caption of its own name, kept in that member; any other is the next of the window's
-    // Label array (Label_<n>), or the one at captionIndex, the places before it left empty.
-    QLabel *Window::*captionBox = nullptr;
-    const char *captionName = nullptr;
-    int captionIndex = -1;
-};
-
 // One caption of the table, beside the field at fieldLeft.
 QLabel *caption(QWidget *parent, const char *text, int left, int top, int fieldLeft, const CaptionStyle &style,
                 const char *name, int index, QList<QLabel *> &labels);
 QLineEdit *fieldBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, const char *tip,
                     bool figures);
-
-// Lays out the rows in their order, each caption before its box, into the window's members
-// and its Label array.
-template<class Window, std::size_t N>
-void captionedFields(Window *window, const Field<Window> (&rows)[N], const CaptionStyle &style, QList<QLabel *> &labels)
-{
-    for (const Field<Window> &row : rows) {
-        if (row.caption) {
-            QLabel *l = caption(window, row.caption, row.captionLeft, row.captionTop, row.left, style, row.captionName,
-                                row.captionIndex, labels);
-            if (row.captionBox)
-                window->*row.captionBox = l;
-        }
-        if (row.box)
-            window->*row.box = fieldBox(window, row.name, row.maxLength, row.left, row.top, row.width, row.tip,
-                                        row.figures);
-    }
-}
 
 // The tab order, in the order given: the one way a window sets it. A control that Tab does
 // not stop at is passed over, so the controls on either side of it follow each other.

@@ -284,7 +284,6 @@ void Form::ShowModal()
     QPointer<QDialog> d = dialogHost();
     QPointer<Form> self(this);
     const ModalReturn back;
-    ++m_modalDepth;
     Forms::runtime().modalShown(this);
     // Once the dialog is up: its activation, then a test's script if one is installed.
     QTimer::singleShot(0, d, [self] {
@@ -297,10 +296,8 @@ void Form::ShowModal()
             Forms::runtime().modalHook()(self);
     });
     d->exec();
-    if (self) {
-        --self->m_modalDepth;
+    if (self)
         Forms::runtime().modalClosed(self);
-    }
 }
 
 void Form::Hide()

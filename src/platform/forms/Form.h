@@ -44,7 +44,6 @@ public:
     QString name() const { return objectName(); }
     Kind kind() const { return m_kind; }
     bool isLoaded() const { return m_loaded; }
-    bool isShownModal() const { return m_modalDepth > 0; }
 
     void Load();
     // A child window: shown in the MDI area and made active (brought forward when shown
@@ -81,7 +80,6 @@ public:
     // The inner area; a fixed window keeps this size whatever the user does.
     void setClientSizeTwips(int width, int height);
     void setFixedClientSizeTwips(int width, int height);
-    bool isFixedSize() const { return m_fixed; }
     // Its controls are placed in twips, not by a layout: the size it was given is the size
     // it wants, so a frame around it opens at that size.
     QSize sizeHint() const override { return size(); }
@@ -104,7 +102,6 @@ public:
     void setWindowMenus(WindowMenus when) { m_windowMenus = when; }
     // The help topic F1 opens while the focus is in this window; 0 for none.
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
-    int helpContextID() const { return m_helpContextId; }
 
     // What the window follows from now on, in place of what it followed before.
     void subscribe(Subscription subscription) { m_subscription = std::move(subscription); }
@@ -165,7 +162,6 @@ private:
     bool m_minButton = true;
     int m_helpContextId = 0;
     WindowMenus m_windowMenus = WindowMenus::None;
-    int m_modalDepth = 0;
     QString m_caption;
     QString m_captionNote;
     // The place given before the frame was made, in pixels; the frame opens there.

@@ -35,7 +35,6 @@ public:
     void setWait(bool wait) { m_wait = wait; }
     int error() const { return m_error; }
 
-    int timeFormat() const { return m_timeFormat; }
     void setTimeFormat(int format) { m_timeFormat = format; }
     bool isOpen() const { return m_device != nullptr; }
     // With no device open the mode is NotReady and every time and count reads 0.

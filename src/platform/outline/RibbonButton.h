@@ -24,7 +24,6 @@ public:
     void setPictureUp(const QPixmap &picture);
     void setPictureDown(const QPixmap &picture);
     void setPictureDisabled(const QPixmap &picture);
-    QPixmap pictureUp() const { return m_up; }
     QPixmap pictureDown() const { return m_down; }
     QPixmap pictureDisabled() const { return m_disabled; }
 

@@ -46,8 +46,6 @@ public:
     void setWindowTop(int px) { m_top = px; }
     int windowHeight() const { return m_height; }
     int windowWidth() const { return m_width; }
-    int windowLeft() const { return m_left; }
-    int windowTop() const { return m_top; }
     void setWindowTitle(const QString &title) { m_title = title; }
     QString windowTitle() const { return m_title; }
     void setDestination(int destination) { m_destination = destination; }

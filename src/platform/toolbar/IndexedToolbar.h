@@ -54,8 +54,7 @@ public:
     // The customise dialog: which buttons this toolbar shows and in which order. The
     // change stays on this toolbar alone; positions do not change.
     void Customize();
-    // What the customise dialog left: the display order and the buttons taken off.
-    QList<int> displayOrder() const { return m_order; }
+    // Whether the customise dialog took the button off.
     bool isRemoved(int index) const { return m_buttons[size_t(index - 1)].removed; }
     void setCustomization(const QList<int> &order, const QList<int> &removed);
 
