@@ -146,6 +146,14 @@ Result<bool> RowIdCursor::find(const QString &column, const QVariant &value, Rec
     return fetch(u'(' + equalTo(column, compare) + u')', {value}, QStringLiteral("rowid"));
 }
 
+Outcome RowIdCursor::toBookmark(const QVariant &bookmark)
+{
+    const Result<bool> found = fetch(QStringLiteral("rowid = ?"), {bookmark}, QStringLiteral("rowid"));
+    if (!found.ok())
+        return found.error();
+    return *found ? Outcome() : DbError::make(DbError::RecordDeleted);
+}
+
 bool RowIdCursor::standWhereGone(qint64 rowid)
 {
     m_at.rowid = rowid;
@@ -248,6 +256,19 @@ Result<bool> OrderedIdCursor::find(const QString &column, const QVariant &value,
     return false;
 }
 
+Outcome OrderedIdCursor::toBookmark(const QVariant &bookmark)
+{
+    for (int i = 0; i < size(); ++i) {
+        if (m_ids[size_t(i)] != bookmark.toLongLong())
+            continue;
+        const Result<bool> stood = standAt(i);
+        if (!stood.ok())
+            return stood.error();
+        return *stood ? Outcome() : DbError::make(DbError::RecordDeleted);
+    }
+    return DbError::make(DbError::NoCurrentRecord);
+}
+
 // ---- read once -----------------------------------------------------------------------
 
 Outcome SnapshotCursor::open()
@@ -290,4 +311,12 @@ Result<bool> SnapshotCursor::find(const QString &column, const QVariant &value, 
             return standAt(i);
     }
     return false;
+}
+
+Outcome SnapshotCursor::toBookmark(const QVariant &bookmark)
+{
+    // A place outside the rows stands after the last.
+    if (const Outcome walked = walk(bookmark.toInt(), 1); !walked)
+        return walked;
+    return m_at.onRow ? Outcome() : DbError::make(DbError::NoCurrentRecord);
 }

@@ -46,6 +46,7 @@ public:
     // where it stood, when none does.
     virtual Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) = 0;
     virtual QVariant bookmark() const { return m_at.rowid; }
+    virtual Outcome toBookmark(const QVariant &bookmark) = 0;
 
     // Stands where a row deleted by another connection stood; only in row-id order.
     virtual bool standWhereGone(qint64 rowid);
@@ -77,6 +78,7 @@ public:
     // Counted once by the engine; a count that could not be read is not kept.
     Result<int> count() override;
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
+    Outcome toBookmark(const QVariant &bookmark) override;
     bool standWhereGone(qint64 rowid) override;
 
 private:
@@ -115,6 +117,7 @@ public:
     Outcome open() override;
     Result<int> count() override;
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
+    Outcome toBookmark(const QVariant &bookmark) override;
 
 protected:
     int size() const override { return int(m_ids.size()); }
@@ -136,6 +139,7 @@ public:
     // compare, unless the comparison is exact.
     Result<bool> find(const QString &column, const QVariant &value, Recordset::Compare compare) override;
     QVariant bookmark() const override { return m_pos; }
+    Outcome toBookmark(const QVariant &bookmark) override;
 
 protected:
     int size() const override { return int(m_rows.size()); }

@@ -153,6 +153,15 @@ QVariant Recordset::bookmark() const
     return d->cursor->bookmark();
 }
 
+Outcome Recordset::setBookmark(const QVariant &bookmark)
+{
+    if (!bookmark.isValid())
+        return DbError::make(DbError::NoCurrentRecord);
+    if (!isOpen())
+        return DbError::make(DbError::ObjectNotSet);
+    return d->cursor->toBookmark(bookmark);
+}
+
 Outcome Recordset::requery()
 {
     if (!isOpen())

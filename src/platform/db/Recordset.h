@@ -69,6 +69,8 @@ public:
     bool noMatch() const;
 
     QVariant bookmark() const;
+    // Back to the row of that bookmark, read again as stored now.
+    Outcome setBookmark(const QVariant &bookmark);
 
     // Reads the rows again and moves to the first.
     Outcome requery();
