@@ -66,6 +66,10 @@ Result<Follower::State> ReferenceList::readRows()
     if (m_listed && !(m_list ? place.restore(m_list) : place.restore(m_grid)))
         m_chosen = false;
     m_listed = true;
+    // The rows read again after an add or a delete come back with the row highlighted
+    // before, which is chosen no more.
+    if (!m_chosen)
+        clearHighlight();
     return Follower::State::Shown;
 }
 
@@ -114,7 +118,17 @@ void ReferenceList::backToChosen()
 void ReferenceList::forgetChosen()
 {
     m_chosen = false;
+    clearHighlight();
     applyState();
+}
+
+void ReferenceList::clearHighlight()
+{
+    // A row shows chosen exactly while Delete is offered for it.
+    if (m_grid)
+        m_grid->clearSelection();
+    else if (m_list)
+        m_list->clearSelection();
 }
 
 QWidget *ReferenceList::browseFocus() const { return cmdClose; }
@@ -126,8 +140,9 @@ Result<bool> ReferenceList::startEntry(Mode mode)
     // A stored row is never edited: a wrong one is deleted and added again.
     if (mode != Mode::Adding)
         return false;
-    // The row chosen before is chosen no more once the add ends: Delete waits for a click.
+    // The row chosen before is chosen no more: Delete waits for a click.
     m_chosen = false;
+    clearHighlight();
     return true;
 }
 

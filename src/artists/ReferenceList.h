@@ -94,6 +94,7 @@ private:
     Result<Follower::State> rereadRecord(const QVariant &) override { return readRows(); }
     void followRows();
     void forgetChosen();
+    void clearHighlight();
     // The row chosen before a click that chose none, chosen again (none when none was).
     void backToChosen();
 

@@ -1,6 +1,7 @@
 #include "frmAlbumList.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
@@ -14,7 +15,7 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Albums"));
     setClientSizeTwips(4515, 4320);
-    List1 = new QListWidget(this);
+    List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     QPalette face = List1->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));

@@ -1,6 +1,7 @@
 #include "frmSidePicker.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/WindowPlacement.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,8 @@ frmSidePicker::frmSidePicker() : Form(QString::fromLatin1(kName), Kind::Dialog)
 }
 
 bool frmSidePicker::sideA() const { return optA->isChecked(); }
+
+void frmSidePicker::beforeShow() { CenterOverOwner(this); }
 
 void frmSidePicker::Form_QueryUnload(bool &cancel, int unloadMode)
 {

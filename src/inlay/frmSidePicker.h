@@ -35,5 +35,7 @@ public:
     bool sideA() const;
 
 protected:
+    // It opens centred over the window it is asked from, in the size its caller gave it.
+    void beforeShow() override;
     void Form_QueryUnload(bool &cancel, int unloadMode) override;
 };

@@ -5,6 +5,7 @@
 #include "platform/forms/Asked.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/WindowPlacement.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -79,3 +80,5 @@ void frmSpine::setOrientationOffered(bool offered)
 QString frmSpine::typedText() const { return txtSpine->text(); }
 
 bool frmSpine::readsUp() const { return optUp->isChecked(); }
+
+void frmSpine::beforeShow() { CenterOverOwner(this); }

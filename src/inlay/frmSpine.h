@@ -50,4 +50,8 @@ public:
     // The text as typed, blanks and all, and whether it reads upwards (optUp).
     QString typedText() const;
     bool readsUp() const;
+
+protected:
+    // It opens centred over the window it is asked from, in the size its caller gave it.
+    void beforeShow() override;
 };

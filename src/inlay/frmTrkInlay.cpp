@@ -3,6 +3,7 @@
 #include "InlayRules.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -79,11 +80,11 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setMinimumSize(Twips::size(7815, 4110));
     setMaximumWidth(Twips::toPx(7815));
 
-    lstAlbums = new QListWidget(this);
+    lstAlbums = new ListBox(this);
     lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
     lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
     place(lstAlbums, 150, 150, 4590, 2790);
-    lstTracks = new QListWidget(this);
+    lstTracks = new ListBox(this);
     lstTracks->setObjectName(QStringLiteral("lstTracks"));
     lstTracks->setToolTip(QStringLiteral(" Click to Select Starting Track "));
     place(lstTracks, 4875, 150, 2790, 2790);

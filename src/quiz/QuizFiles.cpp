@@ -59,23 +59,37 @@ QString unreadableText(const DbError &error, const QString &then)
     return text;
 }
 
-Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db)
+Result<bool> recordTopTen(const Database &db, GameEntry entry, const std::function<QString()> &askName)
 {
-    const Result<QList<QuizStore::Rank>> ranks = QuizStore(db).ranks();
-    if (!ranks)
-        return ranks.error();
-    QList<QuizRules::ScoreEntry> rows;
-    rows.reserve(ranks->size());
-    for (const QuizStore::Rank &rank : *ranks)
-        rows.append({rank.id, rank.score});
-    return rows;
-}
-
-Outcome recordTopTen(const Database &db, const QuizRules::TopTenDecision &decision, const GameEntry &entry)
-{
-    const QuizStore::ScoreLine line{entry.name, entry.score, entry.correct, DateText::toIso(entry.date),
-                                    QuizRules::awardFor(entry.correct)};
-    return QuizStore(db).recordTopTen(decision.entered ? &line : nullptr, decision.dropped);
+    const QuizStore store(db);
+    bool named = false;
+    // Each try but the first follows another game recorded between the read and the write;
+    // a board that keeps changing under it is given up rather than waited on for ever.
+    constexpr int kTries = 5;
+    for (int tries = 0; tries < kTries; ++tries) {
+        const Result<QList<QuizStore::Rank>> ranks = store.ranks();
+        if (!ranks)
+            return ranks.error();
+        QList<QuizRules::ScoreEntry> rows;
+        rows.reserve(ranks->size());
+        for (const QuizStore::Rank &rank : *ranks)
+            rows.append({rank.id, rank.score});
+        const QuizRules::TopTenDecision decision = QuizRules::decideTopTen(rows, entry.score);
+        if (!decision.entered && decision.dropped.isEmpty())
+            return false; // the new score ranks below ten others: nothing changes
+        if (decision.entered && !named) {
+            entry.name = askName();
+            named = true;
+        }
+        const QuizStore::ScoreLine line{entry.name, entry.score, entry.correct, DateText::toIso(entry.date),
+                                        QuizRules::awardFor(entry.correct)};
+        const Outcome written = store.recordTopTen(decision.entered ? &line : nullptr, decision.dropped, *ranks);
+        if (written)
+            return decision.entered;
+        if (written.error().number != DbError::RecordChanged)
+            return written.error();
+    }
+    return DbError::make(DbError::RecordChanged);
 }
 
 bool isNameCharacter(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // What the quiz windows do to quiz files without a window: switching the current quiz
 // file, recording a game in the top ten, and making a new quiz file with the structure of
 // the current one. The statements are the quiz store's.
@@ -34,9 +36,6 @@ QString unreadableText(const DbError &error, const QString &then = QString());
 // What is said where a quiz is wanted and none is open.
 QString noQuizOpen();
 
-// The rows of Scores as the top-ten rule ranks them, in ascending ID.
-Result<QList<QuizRules::ScoreEntry>> readScoreRows(const Database &db);
-
 struct GameEntry
 {
     QString name;
@@ -44,9 +43,14 @@ struct GameEntry
     int correct = 0;
     QDate date;
 };
-// Writes the top-ten decision in one transaction: the new entry (when it entered) and the
-// deletion of the rows that drop out. Nothing changes on failure.
-Outcome recordTopTen(const Database &db, const QuizRules::TopTenDecision &decision, const GameEntry &entry);
+// Records a finished game on the top ten. The board as it stands is read and the game's
+// effect decided on it; `askName` is called (once, before anything is written and while
+// no write is pending) when the game enters the board. The entry and the rows it pushes
+// out are then written together, only while the board still stands as it was read;
+// should another game have been recorded meanwhile, the board is read and decided again
+// (the name already given kept). Whether the game's entry is on the board; nothing changes
+// on failure.
+Result<bool> recordTopTen(const Database &db, GameEntry entry, const std::function<QString()> &askName);
 
 // A new quiz's name: one to eight lower-case letters and digits, so that the file is
 // always a plain file in the program's folder.

@@ -185,34 +185,25 @@ void QuizGame::end()
 
 bool QuizGame::updateTopTen()
 {
-    // The decision is made before anything is written, so that the name is asked while
-    // nothing is pending and the entry and the rows it pushes out are written together.
-    // The entry goes into the file the game was played from, even when another quiz file
-    // has been made current meanwhile.
-    QuizRules::TopTenDecision decision;
-    const Result<QList<QuizRules::ScoreEntry>> rows = QuizFiles::readScoreRows(m_file);
-    bool ok = rows.ok();
-    if (ok) {
-        decision = QuizRules::decideTopTen(*rows, m_score);
-        if (!decision.entered && decision.dropped.isEmpty())
-            return false; // the new score ranks below ten others: nothing changes
-        QuizFiles::GameEntry entry;
-        if (decision.entered)
-            entry.name = InputBox(QStringLiteral("CONGRATULATIONS!!\nYou've achieved a Top Ten Score!\n"
-                                                 "Please enter your Name for the Scoreboard.\n"
-                                                 "(Maximum of 20 characters only, please)."),
-                                  QStringLiteral(" ALL-TIME HIGHS!"));
-        entry.score = m_score;
-        entry.correct = m_correct;
-        entry.date = DateText::today();
-        ok = QuizFiles::recordTopTen(m_file, decision, entry).ok();
-    }
-    if (!ok) {
+    // The name is asked while nothing is pending, and the entry and the rows it pushes out
+    // are written together. The entry goes into the file the game was played from, even
+    // when another quiz file has been made current meanwhile.
+    QuizFiles::GameEntry entry;
+    entry.score = m_score;
+    entry.correct = m_correct;
+    entry.date = DateText::today();
+    const Result<bool> entered = QuizFiles::recordTopTen(m_file, entry, [] {
+        return InputBox(QStringLiteral("CONGRATULATIONS!!\nYou've achieved a Top Ten Score!\n"
+                                       "Please enter your Name for the Scoreboard.\n"
+                                       "(Maximum of 20 characters only, please)."),
+                        QStringLiteral(" ALL-TIME HIGHS!"));
+    });
+    if (!entered.ok()) {
         MsgBox(QStringLiteral("Your score could not be recorded in the All-Time High Table."),
                Vb::Exclamation | Vb::OKOnly);
         return false;
     }
-    return decision.entered;
+    return *entered;
 }
 
 void QuizGame::releaseDrawnQuestions()

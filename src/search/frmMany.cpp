@@ -4,6 +4,7 @@
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/MessageService.h"
 #include "platform/text/BidiText.h"
 #include "shell/SharedRoutines.h"
@@ -56,7 +57,7 @@ frmMany::frmMany() : AnsweringDialog(QString::fromLatin1(kName))
                    300, 675, 3990, 465);
     wrapWithin(Label1, 300, 675, 3990, 465, 1275 - 15);
     txtAlbum = textBox(this, "txtAlbum", QStringLiteral(" Selected Album "), 150, 1275, 4290);
-    lstAlbums = new QListWidget(this);
+    lstAlbums = new ListBox(this);
     lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
     lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
     place(lstAlbums, 150, 1650, 4290, 1815);

@@ -179,7 +179,7 @@ frmSoundex::frmSoundex() : AnsweringDialog(QString::fromLatin1(kName))
     EntryFields::discardEnter(txtSearch);
     connect(Grid1, &FlexGrid::Click, this, &frmSoundex::Grid1_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSoundex::cmdOK_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &frmSoundex::clearGrid);
+    connect(cmdClear, &QPushButton::clicked, this, &frmSoundex::cmdClear_Click);
     Controls::tabChain({txtSearch, cmdOK, cmdCancel, cmdClear, Grid1});
     setFirstFocus(txtSearch);
 }
@@ -226,6 +226,14 @@ void frmSoundex::clearGrid()
     Label[3]->setEnabled(true);
     cmdOK->setEnabled(false);
     cmdClear->setEnabled(false);
+}
+
+void frmSoundex::cmdClear_Click()
+{
+    clearGrid();
+    // The button goes off under the focus: the keys go where the next search is typed,
+    // never on to Cancel, where Enter would end the search.
+    txtSearch->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmSoundex::search(const QString &code)

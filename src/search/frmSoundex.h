@@ -48,6 +48,7 @@ protected:
 
 private:
     void clearGrid();
+    void cmdClear_Click();
     // False when the catalogue could not be read (the user has been told).
     bool search(const QString &code);
     void noMatch(const QString &word);

@@ -164,15 +164,21 @@ Result<QList<QuizStore::ScoreLine>> QuizStore::scoreLines() const
     return out;
 }
 
-Outcome QuizStore::recordTopTen(const ScoreLine *entry, const QList<qint64> &dropped) const
+Outcome QuizStore::recordTopTen(const ScoreLine *entry, const QList<qint64> &dropped,
+                                const QList<Rank> &decidedOn) const
 {
     static const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
                                       .arg(QuizTable::Scores, ScoreCol::Name, ScoreCol::Score, ScoreCol::Correct,
                                            ScoreCol::Award, ScoreCol::Date);
     static const QString remove = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuizTable::Scores, ScoreCol::ID);
-    Transaction transaction(m_db);
+    Transaction transaction(m_db, Transaction::Lock::AtStart);
     if (const Outcome opened = transaction.opened(); !opened)
         return opened;
+    const Result<QList<Rank>> standing = ranks();
+    if (!standing)
+        return standing.error();
+    if (*standing != decidedOn)
+        return DbError::make(DbError::RecordChanged);
     if (entry) {
         if (const Outcome added(
                 m_db.exec(insert, {entry->name, entry->score, entry->correct, entry->award, entry->date}));

@@ -65,6 +65,7 @@ public:
     {
         qint64 id = 0;
         int score = 0;
+        bool operator==(const Rank &) const = default;
     };
     // Every row of Scores, in ascending ID.
     [[nodiscard]] Result<QList<Rank>> ranks() const;
@@ -82,8 +83,13 @@ public:
     [[nodiscard]] Result<QList<ScoreLine>> scoreLines() const;
 
     // Writes a game's effect on the top ten in one transaction: the new entry (when one is
-    // given) and the deletion of the rows that drop out. Nothing changes on failure.
-    [[nodiscard]] Outcome recordTopTen(const ScoreLine *entry, const QList<qint64> &dropped) const;
+    // given) and the deletion of the rows that drop out, decided on `decidedOn` (the rows
+    // as ranks() read them). The transaction holds the write lock from its start and writes
+    // only while the rows still stand as decided on: another game recorded meanwhile (another
+    // copy of the program on the same quiz) is RecordChanged, and the caller decides again.
+    // Nothing changes on failure.
+    [[nodiscard]] Outcome recordTopTen(const ScoreLine *entry, const QList<qint64> &dropped,
+                                       const QList<Rank> &decidedOn) const;
 
     // The definitions of the file's own tables and of their indexes, in the order they were
     // made (tables first, so each index finds its table); the engine's objects are left out.

@@ -72,6 +72,14 @@ void alt(char letter)
         QTest::simulateEvent(w, false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
 }
 
+void altAlone()
+{
+    if (QWindow *w = target())
+        QTest::simulateEvent(w, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    if (QWindow *w = target())
+        QTest::simulateEvent(w, false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+}
+
 void type(const QString &text)
 {
     for (QChar c : text)

@@ -17,6 +17,9 @@ namespace Keys {
 QWindow *target();
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void alt(char letter);
+// Alt pressed and let go with no other key, as the platform sends it: going down without
+// the Alt it holds, coming up with it.
+void altAlone();
 void type(const QString &text);
 // The control with the focus in the window that has the keyboard.
 QWidget *focus();

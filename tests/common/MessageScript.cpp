@@ -50,6 +50,8 @@ int MessageScript::msgBox(const MessageBoxRequest &request)
 QString MessageScript::inputBox(const InputBoxRequest &request)
 {
     asked.append(request);
+    if (whileAsked)
+        whileAsked(request);
     if (!m_typed.isEmpty())
         return m_typed.takeFirst();
     unexpected.append(request.prompt);

@@ -25,6 +25,8 @@ public:
     // Runs as each box comes up, before it is answered: what the world does while the
     // user reads it.
     std::function<void(const MessageBoxRequest &)> whileShown;
+    // Runs as each input box comes up, before it is answered.
+    std::function<void(const InputBoxRequest &)> whileAsked;
     // Each box also comes up as the program's real boxes do: a modal window of its own over
     // the active window, running its own event loop until a key press of Return closes it.
     // The script still answers it.

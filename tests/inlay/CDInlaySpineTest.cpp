@@ -1,5 +1,6 @@
 #include "CDFixture.h"
 #include "PrintedPage.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "inlay/frmSpine.h"
@@ -162,6 +163,42 @@ private slots:
         QVERIFY(w->spineFont()->logFont().lfHeight != height);
         QCOMPARE(w->spineFont()->logFont().lfEscapement, 900);
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmSpine")));
+    }
+
+    // The text dialog opens centred over the designer that asks for it, in either of its
+    // sizes, wherever the designer stands in the main window.
+    void theDialogOpensOverTheDesigner_data()
+    {
+        QTest::addColumn<bool>("spine");
+        QTest::newRow("spine") << true;
+        QTest::newRow("title") << false;
+    }
+
+    void theDialogOpensOverTheDesigner()
+    {
+        QFETCH(bool, spine);
+        SpineFixture p;
+        frmCDInlay *w = p.w;
+        p.main()->resize(1200, 900);
+        w->host()->move(0, 0);
+        const auto centreOf = [](const QWidget *widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).center();
+        };
+        const QPoint designer = centreOf(w->host());
+        QVERIFY((designer - centreOf(p.main())).manhattanLength() > 100);
+        QPoint dialog;
+        p.answer(QStringLiteral("frmSpine"), [&](Form *f) {
+            dialog = centreOf(f->host());
+            Keys::press(Qt::Key_Escape);
+        });
+        (spine ? w->optSpine : w->optTitle)->setChecked(true);
+        Keys::alt('X');
+        QCOMPARE(p.modalsShown, QStringList{"frmSpine"});
+        QVERIFY2((dialog - designer).manhattanLength() <= 30, qPrintable(QStringLiteral("%1,%2 over %3,%4")
+                                                                             .arg(dialog.x())
+                                                                             .arg(dialog.y())
+                                                                             .arg(designer.x())
+                                                                             .arg(designer.y())));
     }
 
     void titleAndArtistTakeTheTextAsTyped()

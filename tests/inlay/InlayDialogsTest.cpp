@@ -1,6 +1,7 @@
 #include "InlayFixture.h"
 #include "common/BidiOrder.h"
 #include "common/FileFaults.h"
+#include "common/Keys.h"
 #include "common/OtherProgram.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -175,6 +177,57 @@ private slots:
         QVERIFY(chosen);
         QCOMPARE(seen, (QStringList{"0", "", "0", "", " 1: Penny", "4", "1", " 3"}));
         QCOMPARE(*chosen, (QStringList{" 3: Rock & Roll Music", " 4: Here Comes the Sun"}));
+    }
+
+    // From the tape designer by the keys alone: the first Down in either list chooses its
+    // first line (the album, then the starting track); the side picker draws no default
+    // button, as Enter presses none there, and closing gives the keys back to the designer.
+    void theKeysAloneChooseTracksAndASide()
+    {
+        InlayFixture p;
+        frmInlay *w = openTapeInlay(p);
+        QVERIFY(w);
+        QString album, start;
+        bool pickerDrawsADefault = true, pickerStaysAfterEnter = false;
+        const auto centreOf = [](const QWidget *widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).center();
+        };
+        QPoint picker, designer;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            QCOMPARE(Keys::focus(), c->lstAlbums);
+            Keys::press(Qt::Key_Down);
+            album = chosenLine(c->lstAlbums);
+            Keys::press(Qt::Key_Tab);
+            QCOMPARE(Keys::focus(), c->lstTracks);
+            Keys::press(Qt::Key_Down);
+            start = c->lblTrackNumber->text();
+            Keys::alt('O');
+        });
+        p.answer(QStringLiteral("frmSidePicker"), [&](Form *f) {
+            auto *sides = qobject_cast<frmSidePicker *>(f);
+            pickerDrawsADefault = sides->cmdOK->isDefault();
+            picker = centreOf(f->host());
+            designer = centreOf(w->host());
+            QCOMPARE(Keys::focus(), sides->optA);
+            Keys::press(Qt::Key_Return);
+            pickerStaysAfterEnter = f->host()->isVisible();
+            Keys::press(Qt::Key_Space);
+            Keys::alt('O');
+        });
+        Keys::alt('T');
+        QCOMPARE(p.modalsShown, (QStringList{"frmTrkInlay", "frmSidePicker"}));
+        QCOMPARE(album, QStringLiteral("abbey road (Artist: Anna Band - ID: 2)"));
+        QCOMPARE(start, QStringLiteral(" 1"));
+        QVERIFY(!pickerDrawsADefault);
+        QVERIFY((picker - designer).manhattanLength() <= 30); // it opens over the designer
+        QVERIFY(pickerStaysAfterEnter);
+        QCOMPARE(w->txtA->toPlainText(), QStringLiteral(" 1: Penny\n"));
+        // The keys are back in the designer: the main window is the active one again.
+        QTRY_COMPARE(QApplication::activeWindow(), p.main());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus && w->isAncestorOf(focus), qPrintable(focus ? focus->objectName() : QStringLiteral("none")));
+        QCOMPARE(Forms::runtime().activeChild(), w);
     }
 
     void startCaptionShowsWholeBeforeTheNumber()

@@ -188,6 +188,18 @@ private slots:
         QVERIFY(rs.findEqual(QStringLiteral("Title"), bravo));
         QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("4"));
     }
+
+    void bookmarkReturnsToTheRow()
+    {
+        Fixture f;
+        Recordset rs = Recordset::open(f.db, {.table = kAlbums, .order = {{QStringLiteral("Title")}}}).value();
+        QVERIFY(rs.moveNext());
+        QVERIFY(rs.moveNext());
+        const QVariant mark = rs.bookmark();
+        QVERIFY(rs.moveLast());
+        QVERIFY(rs.setBookmark(mark));
+        QCOMPARE(rs.text(QStringLiteral("Title")), QStringLiteral("Charlie"));
+    }
 };
 
 SONDRILLA_TEST(RecordsetTest)

@@ -1,5 +1,6 @@
 #include "QuizFixture.h"
 #include "catalog/CatalogFiles.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -259,6 +260,34 @@ private slots:
         QCOMPARE(row->rows[0][1].toInt(), 20);
         QCOMPARE(row->rows[0][2].toString(), QStringLiteral("Gold"));
         QCOMPARE(row->rows[0][3].toString(), QStringLiteral("2024-05-17"));
+        QVERIFY(p.messages.unexpected.isEmpty());
+    }
+
+    // While the name is asked, another copy of the program records its own game on the
+    // same board: a better score in, the lowest (ID 1) out. The game is ranked on the board
+    // as it stands when it is written, so ten rows remain and the next lowest makes way.
+    void aGameRecordedElsewhereWhileTheNameIsAskedIsRankedWith()
+    {
+        QuizFixture p(questions(24) + scores(10)); // 100 to 1000, the lowest the oldest
+        App().OfficialQuizDefault = true;
+        frmQuiz *w = p.openGame();
+        w->cmdStart->click();
+        p.messages.answer(Vb::OK);
+        p.messages.type(QStringLiteral("Top"));
+        p.messages.answer(Vb::No);
+        const QString file = p.quiz().path();
+        p.messages.whileAsked = [file](const InputBoxRequest &) {
+            QVERIFY(otherConnection(file, "BEGIN; INSERT INTO Scores (ID, Name, Score, Correct, Award, Date) "
+                                          "VALUES (11, 'Elsewhere', 5000, 15, 'none', '2024-05-16'); "
+                                          "DELETE FROM Scores WHERE ID = 1; COMMIT;"));
+        };
+        for (int q = 1; q <= 20; ++q)
+            p.answer(w, true);
+        QCOMPARE(p.messages.asked.size(), 1); // the name is asked once
+        QCOMPARE(p.messages.shown.size(), 2);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Scores")), 10);
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Scores WHERE Name IN ('Top', 'Elsewhere')")), 2);
+        QCOMPARE(p.count(QStringLiteral("SELECT min(Score) FROM Scores")), 300);
         QVERIFY(p.messages.unexpected.isEmpty());
     }
 

@@ -151,7 +151,9 @@ private slots:
             QVERIFY(q.db.exec(fault));
         const QuizStore::ScoreLine entry{QStringLiteral("Zoe"), 450, 17, QStringLiteral("2024-05-17"),
                                          QStringLiteral("Silver")};
-        const Outcome written = QuizStore(q.db).recordTopTen(entered ? &entry : nullptr, {1, 2});
+        const Result<QList<QuizStore::Rank>> read = QuizStore(q.db).ranks();
+        QVERIFY(read.ok());
+        const Outcome written = QuizStore(q.db).recordTopTen(entered ? &entry : nullptr, {1, 2}, *read);
         QCOMPARE(written.ok(), fault.isEmpty());
         QCOMPARE(written.error().isError(), !fault.isEmpty());
         QCOMPARE(q.stored(QStringLiteral("SELECT Name FROM Scores ORDER BY Name")), names);
@@ -159,6 +161,21 @@ private slots:
             QCOMPARE(q.stored(QStringLiteral("SELECT Name || '|' || Score || '|' || Correct || '|' || Award || '|' || "
                                              "Date FROM Scores WHERE Name = 'Zoe'")),
                      QStringLiteral("Zoe|450|17|Silver|2024-05-17"));
+    }
+
+    // Another game recorded between the read and the write: nothing is written over it.
+    void aBoardChangedSinceItWasReadIsNotWritten()
+    {
+        SmallQuiz q(scores(4));
+        QVERIFY(q.db.isOpen());
+        const QuizStore store(q.db);
+        const Result<QList<QuizStore::Rank>> read = store.ranks();
+        QVERIFY(read.ok());
+        QVERIFY(otherConnection(q.db.path(), "DELETE FROM Scores WHERE ID = 1"));
+        const QuizStore::ScoreLine entry{QStringLiteral("Zoe"), 450, 17, QStringLiteral("2024-05-17"),
+                                         QStringLiteral("Silver")};
+        QCOMPARE(store.recordTopTen(&entry, {2}, *read).error().number, int(DbError::RecordChanged));
+        QCOMPARE(q.stored(QStringLiteral("SELECT Name FROM Scores ORDER BY Name")), QStringLiteral("P2,P3,P4"));
     }
 
     void scoresAreReadInTheOrderTheyWereWritten()
@@ -231,7 +248,7 @@ private slots:
         QTest::newRow("recording a game") << QStringLiteral("Scores") << Asked([done](const QuizStore &s) {
             const QuizStore::ScoreLine entry{QStringLiteral("Ann"), 10, 1, QStringLiteral("2024-01-01"),
                                              QStringLiteral("none")};
-            return done(s.recordTopTen(&entry, {}));
+            return done(s.recordTopTen(&entry, {}, {}));
         }) << QStringLiteral("done");
     }
     void aQuizThatCannotBeReadIsNeverTakenForAnEmptyOne()

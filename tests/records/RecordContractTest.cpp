@@ -549,6 +549,13 @@ private slots:
             QVERIFY(save && !open.isEmpty());
             auto *first = o.w->findChild<QWidget *>(face.addField);
             QVERIFY(first && Keys::tabTo(first));
+            if (face.enterTypesLines) {
+                Keys::press(Qt::Key_Return);
+                QCOMPARE(Keys::focus(), first);
+                QVERIFY2(typedText(first).endsWith(u'\n'), qPrintable(typedText(first)));
+                QVERIFY(o.w->isAdding());
+                return;
+            }
             QList<QWidget *> walked;
             while (Keys::focus() != save && walked.size() <= open.size()) {
                 walked << Keys::focus();

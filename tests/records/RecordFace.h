@@ -104,6 +104,8 @@ struct RecordFace
     QList<TypedField> fields = {};
     // Esc presses Cancel during an entry; otherwise it does nothing then.
     bool escCancels = false;
+    // Enter in its one box of many lines types a new line there (lyrics), never moving on.
+    bool enterTypesLines = false;
 };
 
 // The face with the fields the user types in.

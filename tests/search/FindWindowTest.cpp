@@ -512,7 +512,8 @@ private slots:
     }
 
     // In the chooser a line chosen with the arrow keys is the choice: Enter in the list, or
-    // OK by its key, moves the track window to that line's album.
+    // OK by its key, moves the track window to that line's album. Tabbed to, the list marks
+    // its first line, which the first Down chooses.
     void aLineChosenByTheArrowsIsTheChoice_data()
     {
         QTest::addColumn<bool>("byEnter");
@@ -547,12 +548,12 @@ private slots:
                 Keys::alt('O');
         };
         RecordCommands::carryOut(tracks, RecordCommands::Find);
-        QCOMPARE(chosen, QStringLiteral("Teaser and the Firecat   (AlbumID: 36)"));
+        QCOMPARE(chosen, QStringLiteral("Sunshine & Seventies   (AlbumID: 46)"));
         QVERIFY(okOn);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmMany")));
         QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
-                 QVariant(qint64(36)));
+                 QVariant(qint64(46)));
     }
 
     // Another program has taken the listed table away: the user is told that the catalogue

@@ -1,4 +1,5 @@
 #include "SearchFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "platform/forms/RecordCommands.h"
@@ -294,6 +295,39 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w->cmdCancel);
             QTest::keyClick(w->cmdCancel, Qt::Key_Return);
         });
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Clear Grid puts the keys back where a search is typed: the next search is typed and
+    // run with Enter as the first was, and never reaches Cancel.
+    void clearGridHandsTheKeysToTheSearchBox()
+    {
+        SearchFixture p;
+        Form *albums = p.openFromMenu(QStringLiteral("mnuAlbums"), QStringLiteral("frmAlbumEntry"));
+        QVERIFY(albums);
+        QString afterClear, second;
+        bool open = false;
+        p.scripts[QStringLiteral("frmSoundex")] = [&](Form *f) {
+            auto *w = qobject_cast<frmSoundex *>(f);
+            Keys::type(QStringLiteral("Bukends"));
+            Keys::press(Qt::Key_Return); // to OK, which searches
+            Keys::press(Qt::Key_Return);
+            QVERIFY(w->cmdClear->isEnabled());
+            Keys::alt('C');
+            afterClear = Keys::focus() ? Keys::focus()->objectName() : QString();
+            Keys::type(QStringLiteral("Kinned of Bloo"));
+            Keys::press(Qt::Key_Return);
+            Keys::press(Qt::Key_Return);
+            second = w->Grid1->textMatrix(1, 2);
+            open = w->host()->isVisible();
+            Keys::press(Qt::Key_Return); // accepts
+        };
+        Keys::alt('K');
+        QCOMPARE(p.ran[QStringLiteral("frmSoundex")], 1);
+        QCOMPARE(afterClear, QStringLiteral("txtSearch"));
+        QVERIFY(open);
+        QCOMPARE(second, QStringLiteral("Kind of Blue"));
+        QCOMPARE(albums->findChild<QLabel *>(QStringLiteral("lblID"))->text(), QStringLiteral("7"));
         QVERIFY(p.messages.shown.isEmpty());
     }
 

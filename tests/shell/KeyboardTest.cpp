@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -317,6 +318,60 @@ private slots:
         QCOMPARE(deleted.count(), 0);
     }
 
+    // F10, and Alt pressed and let go alone, give the keys to the menu bar at its first
+    // menu, without opening it, also from the album window, whose buttons take the letters
+    // of the Data, View, Tools and File menus with Alt: there a letter opens its menu. The
+    // same key again gives the keys back to the window, where they were.
+    void f10AndAltAloneGiveTheKeysToTheMenuBar_data()
+    {
+        QTest::addColumn<bool>("f10");
+        QTest::newRow("F10") << true;
+        QTest::newRow("Alt alone") << false;
+    }
+
+    void f10AndAltAloneGiveTheKeysToTheMenuBar()
+    {
+        QFETCH(bool, f10);
+        const auto barKey = [f10] { f10 ? Keys::press(Qt::Key_F10) : Keys::altAlone(); };
+        KeyProgram p;
+        QMenuBar *bar = p.main()->menuBar();
+        Form *albums = p.open(QStringLiteral("mnuAlbums"));
+        QWidget *start = Keys::focus();
+        QVERIFY(start && albums->isAncestorOf(start));
+        QList<QSignalSpy *> pressed;
+        for (const char *button : {"cmdDelete", "cmdVideo", "cmdTracks", "cmdFind"})
+            pressed << new QSignalSpy(control<QPushButton>(albums, button), &QPushButton::clicked);
+        const auto cleanup = qScopeGuard([&pressed] { qDeleteAll(pressed); });
+
+        barKey();
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), p.main()->menu(QStringLiteral("mnuFile"))->menuAction());
+        QCOMPARE(openMenu(), QString());
+        barKey();
+        QVERIFY(!bar->hasFocus());
+        QCOMPARE(Keys::focus(), start);
+
+        QStringList opened;
+        for (const char *letter : {"v", "t", "f"}) {
+            barKey();
+            Keys::type(QString::fromLatin1(letter));
+            opened << openMenu();
+            Keys::press(Qt::Key_Escape);
+        }
+        QCOMPARE(opened, (QStringList{"mnuView", "mnuTools", "mnuFile"}));
+        QCOMPARE(Keys::focus(), start);
+        // Down opens the menu highlighted; the drop-down closes with the same key.
+        barKey();
+        Keys::press(Qt::Key_Down);
+        QCOMPARE(openMenu(), QStringLiteral("mnuFile"));
+        barKey();
+        QCOMPARE(openMenu(), QString());
+        QCOMPARE(Keys::focus(), start);
+        for (QSignalSpy *spy : std::as_const(pressed))
+            QCOMPARE(spy->count(), 0);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
     // Esc, and Alt pressed and let go alone, close a drop-down and the keys go back to the
     // window (Alt held with a letter keeps it open for that letter).
     void aDropDownClosesAndGivesTheKeysBack_data()
@@ -417,6 +472,30 @@ private slots:
         QVERIFY(p.main()->menuItem(QStringLiteral("mnuCloseActive"))->isVisible());
         Keys::press(Qt::Key_F4, Qt::ControlModifier);
         QCOMPARE(p.loadedNames(), QStringList());
+    }
+
+    // Every Tab stop of the graphs window shows that it has the focus, the area the graphs
+    // scroll in too.
+    void everyStopOfTheGraphsShowsItsFocus()
+    {
+        KeyProgram p;
+        Form *graphs = p.open(QStringLiteral("mnuShowGraph"));
+        QCOMPARE(graphs->objectName(), QStringLiteral("GraphWindow"));
+        QPointer<QWidget> first = Keys::focus();
+        QVERIFY(first && graphs->isAncestorOf(first));
+        QStringList stops;
+        QPointer<QWidget> at = first;
+        do {
+            const QImage withFocus = look(at);
+            Keys::press(Qt::Key_Tab);
+            QWidget *next = Keys::focus();
+            QVERIFY(next && next != at && graphs->isAncestorOf(next));
+            stops << QString::fromLatin1(at->metaObject()->className());
+            QVERIFY2(showsAFocusFrame(at, withFocus, look(at)), qPrintable(stops.join(u' ')));
+            at = next;
+        } while (at != first && stops.size() < 10);
+        QCOMPARE(at, first); // Tab comes round
+        QVERIFY2(stops.size() >= 2, qPrintable(stops.join(u' ')));
     }
 
     // A child window that closes hands the keys back to the window that was in front
@@ -545,6 +624,83 @@ private slots:
         p.open(QStringLiteral("mnuAlbumGrid"));
         Keys::alt('R');
         QCOMPARE(focusAfter, QStringLiteral("cmdOK"));
+    }
+
+    // Tabbed to with no row chosen, a list or a grid marks its first row; the first Down
+    // chooses that row, not the one after it.
+    void theFirstDownChoosesTheFirstRow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("categories") << "mnuCategories"
+                                    << "List1";
+        QTest::newRow("mediums") << "mnuMediums"
+                                 << "Grid1";
+    }
+
+    void theFirstDownChoosesTheFirstRow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, list);
+        KeyProgram p;
+        Form *w = p.open(item);
+        auto *rows = control<QAbstractItemView>(w, list.toLatin1().constData());
+        QVERIFY(rows && !rows->selectionModel()->hasSelection());
+        QVERIFY(Keys::tabTo(rows));
+        Keys::press(Qt::Key_Down);
+        const QModelIndexList chosen = rows->selectionModel()->selectedRows();
+        QCOMPARE(chosen.size(), 1);
+        // The first row under a grid's headings.
+        const auto *grid = qobject_cast<FlexGrid *>(rows);
+        QCOMPARE(chosen[0].row(), grid ? grid->fixedRows() : 0);
+        QVERIFY(control<QPushButton>(w, "cmdDelete")->isEnabled());
+    }
+
+    // In the category and medium lists a row shows chosen exactly while Delete is offered
+    // for it: chosen with the arrows, given up by Add, and none chosen once the new row is
+    // saved, when Delete's access key does nothing; the next arrow chooses again.
+    void aListShowsARowChosenJustWhileDeleteIsOffered_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("typed"); // into the boxes of a new row, Enter after each
+        QTest::newRow("categories") << "mnuCategories"
+                                    << "List1" << QStringList{"Zydeco"};
+        QTest::newRow("mediums") << "mnuMediums"
+                                 << "Grid1" << QStringList{"Minidisc", "MD"};
+    }
+
+    void aListShowsARowChosenJustWhileDeleteIsOffered()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, list);
+        QFETCH(QStringList, typed);
+        KeyProgram p;
+        Form *w = p.open(item);
+        auto *rows = control<QAbstractItemView>(w, list.toLatin1().constData());
+        auto *remove = control<QPushButton>(w, "cmdDelete");
+        const auto agree = [&] { return rows->selectionModel()->hasSelection() == remove->isEnabled(); };
+        QVERIFY(agree() && !remove->isEnabled());
+        QVERIFY(Keys::tabTo(rows));
+        Keys::press(Qt::Key_Down);
+        QVERIFY(remove->isEnabled() && agree());
+        Keys::alt('A');
+        QVERIFY(!remove->isEnabled() && agree());
+        for (const QString &text : typed) {
+            Keys::type(text);
+            Keys::press(Qt::Key_Return);
+        }
+        Keys::alt('S');
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!remove->isEnabled() && agree());
+        // Delete's access key asks about no row: the letter goes on to the menus.
+        Keys::alt('D');
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!openMenu().isEmpty());
+        Keys::press(Qt::Key_Escape);
+        QVERIFY(Keys::tabTo(rows));
+        Keys::press(Qt::Key_Down);
+        QVERIFY(remove->isEnabled() && agree());
     }
 
     // Tab and Shift+Tab come to a group of options at its chosen option, however it was

@@ -2,6 +2,8 @@
 #include "common/TestMain.h"
 
 #include "mainwindow/frmMain.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
@@ -14,8 +16,11 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -368,6 +373,74 @@ private slots:
         QCOMPARE(ups, (QList<int>{4, 2, 2}));
         QVERIFY(menu->isVisible());
         menu->hide();
+    }
+
+    // The arrow at the toolbar's end drops down the buttons that do not fit, in every
+    // variant and on every side of the window at the first start's size, in their order and
+    // state; one chosen there does what the button does.
+    void theArrowDropsDownTheButtonsThatDoNotFit_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QByteArray>("side");
+        for (int variant = 0; variant < 4; ++variant)
+            for (const char *side : {"Top", "Bottom", "Left", "Right"})
+                QTest::addRow("variant %d, %s", variant, side) << variant << QByteArray(side);
+    }
+
+    void theArrowDropsDownTheButtonsThatDoNotFit()
+    {
+        QFETCH(int, variant);
+        QFETCH(QByteArray, side);
+        Running p("LastToolbar=" + QByteArray::number(variant) + "\nVisible=T\nPosition=" + side + "\n");
+        QVERIFY(p.showActive());
+        IndexedToolbar *tb = p.tb(variant);
+        QCOMPARE(p.shownVariants(), QList<int>{variant});
+        QToolButton *more = tb->moreButton();
+        QTRY_VERIFY(more && more->isVisible());
+        // The buttons shown on the toolbar whose place lies past its end.
+        QStringList off;
+        QString firstEnabled; // Display Reports where it is off, else the first that can be pressed
+        for (int i = 1; i <= tb->buttonCount(); ++i) {
+            const QWidget *button = tb->widgetForAction(tb->action(i));
+            if (tb->button(i).separator || !tb->isButtonVisible(i) || (button && !button->isHidden()))
+                continue;
+            off << tb->button(i).toolTip.trimmed();
+            if (tb->isButtonEnabled(i) && (firstEnabled.isEmpty() || tb->button(i).key == QLatin1String("Reports")))
+                firstEnabled = tb->button(i).key;
+        }
+        QVERIFY(!off.isEmpty() && !firstEnabled.isEmpty());
+        // A window the button opens modally is closed as it comes up.
+        Forms::runtime().setModalHook([](Form *f) { f->Unload(); });
+        const auto noHook = qScopeGuard([] { Forms::runtime().setModalHook({}); });
+
+        QTest::mouseClick(more, Qt::LeftButton);
+        QMenu *menu = tb->hiddenButtonsMenu();
+        QVERIFY(menu && menu->isVisible());
+        QStringList items;
+        QAction *chosen = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            items << a->text();
+            QCOMPARE(a->isEnabled(), tb->isButtonEnabled(tb->indexOf(a->objectName())));
+            if (a->objectName() == firstEnabled)
+                chosen = a;
+        }
+        QCOMPARE(items, off);
+        // It opens beside the arrow, on the window's side of it.
+        const QRect arrow(more->mapToGlobal(QPoint(0, 0)), more->size());
+        const QRect drop = menu->geometry();
+        QVERIFY(drop.adjusted(-8, -8, 8, 8).intersects(arrow));
+        QVERIFY(!drop.contains(arrow.center()));
+
+        QSignalSpy clicks(tb, &IndexedToolbar::ButtonClick);
+        QVERIFY(chosen);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks[0][0].toString(), firstEnabled);
+        QTRY_VERIFY(!tb->hiddenButtonsMenu());
+        if (firstEnabled == QLatin1String("Reports"))
+            QCOMPARE(Forms::runtime().activeChild()->objectName(), QStringLiteral("frmReports"));
     }
 
     void customisingChangesOneVariantOnly()

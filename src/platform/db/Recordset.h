@@ -69,7 +69,7 @@ public:
     bool noMatch() const;
 
     QVariant bookmark() const;
-    // Back to the row of that bookmark, read again as stored now.
+    // Back to the row of a bookmark, read again as it is stored now.
     Outcome setBookmark(const QVariant &bookmark);
 
     // Reads the rows again and moves to the first.

@@ -1,13 +1,13 @@
 #include "FocusStyle.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QListView>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTableView>
-#include <QTextEdit>
 
 namespace {
 
@@ -48,11 +48,14 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element == PE_FrameFocusRect && (option->state & State_KeyboardFocusChange))
         drawDottedFrame(painter, option->rect, option->palette.color(QPalette::WindowText));
-    // A list or a text box of several lines shows its focus on its own frame: an empty list
-    // has no entry to frame, and a text box would show no more than its cursor. A grid
-    // shows its focus at its current cell, and on its frame while it has no row to show.
-    const bool framesItsFocus = qobject_cast<const QListView *>(widget) || qobject_cast<const QTextEdit *>(widget)
-                                || qobject_cast<const QPlainTextEdit *>(widget) || showsNoRow(widget);
+    // A list, a text box of several lines or an area that scrolls what it holds (the
+    // graphs) shows its focus on its own frame: an empty list has no entry to frame, a text
+    // box would show no more than its cursor, and the area nothing at all. A grid or an
+    // outline shows its focus at its current item, a grid on its frame while it has no row
+    // to show.
+    const bool scrolls = qobject_cast<const QAbstractScrollArea *>(widget)
+                         && !qobject_cast<const QAbstractItemView *>(widget);
+    const bool framesItsFocus = scrolls || qobject_cast<const QListView *>(widget) || showsNoRow(widget);
     if (element == PE_Frame && framesItsFocus && showsKeyboardFocus(option))
         drawDottedFrame(painter, option->rect, option->palette.color(QPalette::WindowText));
 }
@@ -60,6 +63,17 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const
 {
+    // The menu title the keys stand on in the menu bar (after Alt alone or F10) shows as a
+    // title pressed with the mouse shows; the toolkit's style draws it as any other.
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)
+        && !(option->state & State_Sunken)) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem marked(*item);
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     // The toolkit shows a push button's focus only as a tint of its outline.
     if (element == CE_PushButton && showsKeyboardFocus(option))
@@ -75,6 +89,14 @@ void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     // button does.
     if (control == CC_ToolButton && showsKeyboardFocus(option))
         drawDottedFrame(painter, option->rect.adjusted(3, 3, -3, -3), option->palette.color(QPalette::ButtonText));
+}
+
+int FocusStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returnData) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void FocusStyle::install()

@@ -20,6 +20,10 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    // Alt pressed and let go alone gives the keys to the menu bar, on every platform: the
+    // toolkit leaves that to the desktop's theme, and none is there on a bare X display.
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 
     // Puts it in place for the whole program, once, over the style in use.
     static void install();

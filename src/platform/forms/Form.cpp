@@ -50,6 +50,28 @@ public:
 
     void reject() override {} // Esc: handled by the window's cancel button
 
+    // As it shows a dialog, the toolkit makes the first button in Tab order its default,
+    // drawn so, where Enter would not press it: Enter presses the button with the focus,
+    // elsewhere the window's own default button, the only one drawn as the default.
+    void setVisible(bool visible) override
+    {
+        if (!visible || !m_form) {
+            QDialog::setVisible(visible);
+            return;
+        }
+        QList<QPushButton *> pressedByEnter;
+        for (QPushButton *b : m_form->findChildren<QPushButton *>())
+            if (b->autoDefault()) {
+                pressedByEnter << b;
+                b->setAutoDefault(false);
+            }
+        QDialog::setVisible(true);
+        for (QPushButton *b : std::as_const(pressedByEnter))
+            b->setAutoDefault(true);
+        if (auto *own = qobject_cast<QPushButton *>(m_form ? m_form->defaultButton() : nullptr))
+            own->setDefault(true);
+    }
+
 protected:
     // Enter that no control took is the window's: it presses the window's default button,
     // never the button that last had the focus.

@@ -91,6 +91,7 @@ public:
     static void place(QWidget *control, int left, int top, int width, int height);
 
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
+    QAbstractButton *defaultButton() const { return m_defaultButton; }
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
     // The button that closes the window: a click unloads it.
     void setCloseButton(QAbstractButton *button);

@@ -159,6 +159,11 @@ protected:
         auto *e = static_cast<QKeyEvent *>(event);
         if (type == QEvent::KeyPress && altPressed(w, e))
             return true;
+        if (type == QEvent::KeyPress && e->key() == Qt::Key_F10 && !(e->modifiers() & ~Qt::KeypadModifier)
+            && (w->window() == Forms::runtime().mainWindow() || barMenu(w))) {
+            menuBarKey(w);
+            return true;
+        }
 
         // Claiming the override keeps the toolkit's own shortcuts (its access keys among
         // them) out; the key then comes as a key press, which is handled and swallowed.
@@ -218,6 +223,29 @@ private:
             m_passingAlt = false;
         }
         return true;
+    }
+
+    // F10 does what Alt pressed and let go alone does: on the window, the menu bar takes the
+    // keys at its first menu (and gives them back when it has them); on an open drop-down,
+    // the drop-down closes and the keys go back to the window.
+    void menuBarKey(QWidget *w)
+    {
+        if (QMenu *menu = barMenu(w)) {
+            QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+            m_passingAlt = true;
+            QCoreApplication::sendEvent(menu, &alt);
+            m_passingAlt = false;
+            return;
+        }
+        if (QApplication::activePopupWidget())
+            return;
+        // The bar's own handling of Alt alone: Alt going down (which then holds Alt, as the
+        // event reports of itself), then coming up.
+        QWidget *main = Forms::runtime().mainWindow();
+        QKeyEvent down(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(main, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(main, &up);
     }
 
     bool m_altOnMenu = false;

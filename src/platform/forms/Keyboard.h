@@ -15,7 +15,9 @@ class QKeyEvent;
 //     chooses it, so that the option's click rule has the last word on the focus;
 //   Esc on a drop-down of the menu bar closes it and gives the keyboard back to the window;
 //   Alt on one waits for the key held with it: with a letter, the next menu with that
-//     letter opens; let go alone, it closes the drop-down.
+//     letter opens; let go alone, it closes the drop-down;
+//   Alt pressed and let go alone, and F10, give the keys to the menu bar at its first menu
+//     (and back to the window when the bar has them); on a drop-down they close it.
 namespace Keyboard {
 
 // Puts the handling ahead of every other application-wide filter; the main window and

@@ -4,7 +4,7 @@
 #include "Forms.h"
 #include "Twips.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMdiArea>
 #include <QScreen>
 
@@ -33,4 +33,22 @@ void CenterForm(Form *window)
         top = qMax(0, top);
     }
     window->moveTwips(left, top);
+}
+
+void CenterOverOwner(Form *window)
+{
+    if (!window)
+        return;
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner || owner == window->host()) {
+        const Form *child = Forms::runtime().activeChild();
+        owner = child && child != window && child->host()->isVisible() ? child->host() : Forms::runtime().mainWindow();
+    }
+    if (!owner || !owner->isVisible()) {
+        CenterForm(window);
+        return;
+    }
+    const QPoint centre = QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()).center();
+    window->moveTwips(Twips::fromPx(centre.x()) - window->widthTwips() / 2,
+                      Twips::fromPx(centre.y()) - window->heightTwips() / 2);
 }

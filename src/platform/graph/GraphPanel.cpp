@@ -29,6 +29,9 @@ GraphPanel::GraphPanel(const QColor &background, bool legend)
     chart->legend()->setVisible(false);
     m_view = new QChartView(chart);
     m_view->setRenderHint(QPainter::Antialiasing);
+    // A graph is a picture: the keys scroll the area that holds the graphs, the one stop
+    // Tab makes past the window's buttons.
+    m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setMinimumSize(Twips::size(5400, 3900));
     m_legend = new GraphLegend;
     m_legend->setVisible(legend);

@@ -532,8 +532,14 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     const QModelIndex current = currentIndex();
     const bool choose = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
                         || (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier);
-    if (choose && current.isValid() && current.row() >= fixedRows()) {
-        selectionModel()->select(current, selectionCommand(current, event));
+    // With no row chosen, the first arrow chooses the row the focus marks (the first, as the
+    // grid is tabbed to) rather than the one past it, as in a list.
+    const bool firstArrow = (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+                            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                            && selectionMode() != NoSelection && !selectionModel()->hasSelection();
+    if ((choose || firstArrow) && current.isValid() && current.row() >= fixedRows()) {
+        selectionModel()->select(current, choose ? selectionCommand(current, event)
+                                                 : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_row = current.row();
         m_col = current.column();
         emit Click();

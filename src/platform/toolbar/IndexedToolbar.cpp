@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 IndexedToolbar::IndexedToolbar(const QString &name, QWidget *parent) : QToolBar(parent)
 {
@@ -22,6 +25,65 @@ IndexedToolbar::IndexedToolbar(const QString &name, QWidget *parent) : QToolBar(
     setFloatable(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
     toggleViewAction()->setVisible(false);
+    // The toolkit's arrow for the buttons that do not fit would widen the toolbar over the
+    // window, which a toolbar of fixed thickness cannot do: it drops them down instead.
+    if (QToolButton *more = moreButton()) {
+        disconnect(more, &QToolButton::clicked, nullptr, nullptr);
+        more->setCheckable(false);
+        connect(more, &QToolButton::clicked, this, &IndexedToolbar::showHiddenButtons);
+    }
+}
+
+QToolButton *IndexedToolbar::moreButton() const
+{
+    return findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+}
+
+QMenu *IndexedToolbar::hiddenButtonsMenu() const { return m_hiddenMenu; }
+
+void IndexedToolbar::showHiddenButtons()
+{
+    QToolButton *more = moreButton();
+    if (!more || m_hiddenMenu)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("hiddenButtons"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The buttons shown on the toolbar whose place lies past its end, in their order, with
+    // their pictures, tips and states; a separator between two of them stays.
+    bool separate = false;
+    for (int index : std::as_const(m_order)) {
+        const Entry &e = m_buttons[size_t(index - 1)];
+        const QWidget *w = widgetForAction(e.action);
+        if (!e.action->isVisible() || (w && !w->isHidden()))
+            continue;
+        if (e.spec.separator) {
+            separate = !menu->isEmpty();
+            continue;
+        }
+        if (std::exchange(separate, false))
+            menu->addSeparator();
+        QAction *item = menu->addAction(e.action->icon(), e.spec.toolTip.trimmed());
+        item->setObjectName(e.spec.key);
+        item->setEnabled(e.action->isEnabled());
+        connect(item, &QAction::triggered, e.action, &QAction::trigger);
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    m_hiddenMenu = menu;
+    // Beside the arrow, on the side of the window's inner area.
+    const QSize size = menu->sizeHint();
+    const QRect arrow(more->mapToGlobal(QPoint(0, 0)), more->size());
+    QPoint at;
+    switch (m_align) {
+    case AlignBottom: at = arrow.topLeft() - QPoint(0, size.height()); break;
+    case AlignLeft: at = arrow.topRight() + QPoint(1, 0); break;
+    case AlignRight: at = arrow.topLeft() - QPoint(size.width(), 0); break;
+    default: at = arrow.bottomLeft() + QPoint(0, 1); break;
+    }
+    menu->popup(at);
 }
 
 void IndexedToolbar::setButtons(const QList<Button> &buttons, const QList<QIcon> &images, QSize imageSize)

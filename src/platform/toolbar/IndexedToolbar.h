@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QToolBar>
 
 #include <vector>
 
 class QAction;
+class QMenu;
+class QToolButton;
 
 // A toolbar whose buttons are addressed by their 1-based position, each with a key, a
 // tool tip and a picture from the toolbar's own image list. Hiding, disabling or
@@ -58,6 +61,12 @@ public:
     bool isRemoved(int index) const { return m_buttons[size_t(index - 1)].removed; }
     void setCustomization(const QList<int> &order, const QList<int> &removed);
 
+    // The arrow at the toolbar's end, shown while some buttons do not fit; a click on it
+    // drops down those buttons (nullptr before the toolbar is laid out).
+    QToolButton *moreButton() const;
+    // The drop-down of the buttons that do not fit, while it is open.
+    QMenu *hiddenButtonsMenu() const;
+
 signals:
     void ButtonClick(const QString &key);
     void MouseUp(int button);
@@ -76,9 +85,11 @@ private:
     void rebuild();
     void applyVisibility(Entry &e);
     void applyThickness();
+    void showHiddenButtons();
 
     std::vector<Entry> m_buttons;
     QList<int> m_order; // display order of the indexes
     int m_align = AlignTop;
     int m_thickness = 390;
+    QPointer<QMenu> m_hiddenMenu;
 };

@@ -33,4 +33,5 @@ SONDRILLA_RECORD_FACE(
                 .afterEdit = QStringLiteral("cmdEdit"),
                 .fields = {anyLength("rtb1")},
                 .escCancels = true,
+                .enterTypesLines = true,
             })
