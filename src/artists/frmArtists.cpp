@@ -27,7 +27,8 @@ namespace Col = Column::Artists;
 // The fields in the order Tab takes them, Save and Cancel, the notes and the buttons beside
 // them after. The optional texts are stored as one blank where they are left empty.
 constexpr Row kFields[] = {
-    Row::value({"Reference", 0, 225}, &frmArtists::lblID, "lblID", {1650, 225, 2000}, &Col::ID,
+    // The ID ends before "<<" at 3300: a label laid over the button would take its clicks.
+    Row::value({"Reference", 0, 225}, &frmArtists::lblID, "lblID", {1650, 225, 1575}, &Col::ID,
                RecordFields::Kind::Number, " Currently Displayed Artist's ID "),
     Row::entry({"Artist", 0, 750}, &frmArtists::txtName, "txtName", {1575, 675, 3690}, &Col::Artist,
                " Currently Displayed Artist's Name  "),

@@ -11,6 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
+#include "shell/OlderLayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -152,4 +153,5 @@ void frmDBPath::changeCatalog(const QString &path)
         return;
     }
     Unload();
+    TellIfOlderLayout(App().CatalogDatabase, App().CatalogPathAndName);
 }

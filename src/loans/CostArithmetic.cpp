@@ -306,12 +306,12 @@ std::optional<qint64> CostFactor::centsOf(qint64 stored)
 
 QString exampleValue(const Decimal &factor)
 {
-    QString text = (Decimal::fromInteger(13) * factor).rounded(2).toFixed(2);
-    // No leading zero below 1: .65, -.50.
+    // What an album of 13.00 will hold: a decrease of more than all of it leaves 0, never
+    // a value below it that no album is given.
+    QString text = adjustedCost(QVariant(qint64(13)), factor)->toFixed(2);
+    // No leading zero below 1: .65.
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
     return text;
 }
 

@@ -88,8 +88,8 @@ private:
     Wide m_denominator = 1;
 };
 
-// The worked example: 13 times the factor, rounded to two places, written with two
-// decimals and no leading zero below 1 (".65", "14.30").
+// The worked example: a cost of 13 adjusted by the factor as adjustedCost adjusts it (so
+// never below 0), written with two decimals and no leading zero below 1 (".65", "14.30").
 QString exampleValue(const Decimal &factor);
 
 } // namespace CostArithmetic

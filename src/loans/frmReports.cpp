@@ -149,12 +149,12 @@ Outcome frmReports::FillReportList()
 
 std::function<void()> frmReports::keepChosen()
 {
-    // A list that held no report (none stored, or not read yet) opens on the first, on its
-    // name, as the window does when it loads. Otherwise the report chosen is chosen again
-    // where it now stands; one gone leaves none chosen, so that Run never runs another.
-    const bool listedNone = Grid1->rows() <= 1;
-    return [this, listedNone] {
-        if (listedNone && Grid1->rows() > 1) {
+    // The report chosen is chosen again where it now stands. A list that held no report
+    // (none stored, or not read yet), or whose report chosen has gone, is on its first, on
+    // its name, as the window is when it loads: while the list holds a report one is
+    // chosen and shown so, and Run runs the one shown.
+    return [this] {
+        if (Grid1->row() < 1 && Grid1->rows() > 1) {
             Grid1->setCol(1);
             Grid1->chooseRow(1);
         }
@@ -191,8 +191,12 @@ void frmReports::cmdRun_Click()
     if (!cmdRun->isEnabled())
         return; // the list could not be read: a double click runs nothing either
     const int row = m_chosenRow;
-    if (row < 1 || row >= Grid1->rows())
-        return; // the list holds no report
+    if (row < 1 || row >= Grid1->rows()) {
+        // The list holds no report (one that holds any has one chosen): said, not passed
+        // over in silence.
+        MsgBox(QStringLiteral("There are no Reports recorded by this Catalog."), Vb::Information | Vb::OKOnly);
+        return;
+    }
     // The report is run as stored now: one renamed meanwhile under its new name, one
     // deleted meanwhile not at all.
     const Lookup<ListStore::Report> stored =

@@ -13,6 +13,7 @@
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/AppState.h"
 #include "shell/FileKinds.h"
+#include "shell/OlderLayout.h"
 #include "shell/Settings.h"
 #include "shell/WaitText.h"
 #include "stores/ListStore.h"
@@ -413,6 +414,7 @@ bool frmMain::MDIForm_Load()
     // 11-12
     show();
     setStatusText(QStringLiteral("Catalog: ") + app.CatalogPathAndName);
+    TellIfOlderLayout(app.CatalogDatabase, app.CatalogPathAndName);
     return true;
 }
 

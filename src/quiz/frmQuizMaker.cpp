@@ -250,12 +250,18 @@ void frmQuizMaker::stateApplied()
 void frmQuizMaker::Data1_Reposition()
 {
     // The stars and the colours follow the right answer of the question shown.
-    const QVariant winner = Data1->isOpen() ? Data1->recordset().value(QuizCol::Winner) : QVariant();
+    if (!Data1->isOpen() || !Data1->recordset().hasCurrent())
+        return; // no row: stars and colours stay
+    const QVariant winner = Data1->recordset().value(QuizCol::Winner);
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
-    if (!ok || k < 1 || k > 4)
-        return; // no row, or a winner this editor did not write: stars and colours stay
-    markWinner(k, !isAdding());
+    if (ok && k >= 1 && k <= 4) {
+        markWinner(k, !isAdding());
+    } else if (!isAdding()) {
+        // A winner this editor did not write names no answer box: none is marked, rather
+        // than the one of the question shown before.
+        clearWinnerMarking();
+    }
 }
 
 void frmQuizMaker::markWinner(int k, bool stars)

@@ -19,4 +19,13 @@ inline const QString kChartKeptItsDateMissing = QStringLiteral(
     "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums ADD COLUMN Chart VARCHAR(3);"
     "ALTER TABLE Albums DROP COLUMN ChartDate;");
 
+// What the program says as it opens a catalogue of an older layout.
+inline QString toldAtOpening(const QString &path)
+{
+    return QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:\n") + path
+           + QStringLiteral("\n\nIt has no place for the Chart details of Albums and Tracks: until it is updated, "
+                            "the windows that show or record them (the Grids among them) cannot use it.\n"
+                            "To update it, use File > Update Database.");
+}
+
 } // namespace OlderLayouts

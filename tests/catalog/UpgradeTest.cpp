@@ -4,6 +4,7 @@
 
 #include "catalog/CatalogFiles.h"
 #include "catalog/CatalogUpgrade.h"
+#include "catalog/frmDBPath.h"
 #include "catalog/frmDBUpdate.h"
 #include "common/FileFaults.h"
 #include "common/FileLayout.h"
@@ -270,6 +271,42 @@ private slots:
         }
         QCOMPARE(upgraded, wanted);
         QCOMPARE(reports(App().CatalogDatabase).size(), 4);
+    }
+
+    // A catalogue of an older layout says so once as it opens, at start-up and when File >
+    // Open Catalog chooses it, and points to File > Update Database; nothing is added to it
+    // unasked. One of the current layout, or one updated, opens without a word.
+    void olderCatalogueSaysSoOnceAsItOpens()
+    {
+        ProgramFixture p;
+        p.useCatalog(kOldLayout);
+        QVERIFY(p.start());
+        const QString started = App().CatalogPathAndName;
+        QCOMPARE(p.messages.texts(), QStringList{OlderLayouts::toldAtOpening(started)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(LayoutStore(App().CatalogDatabase).missingLayouts().value(), QList<int>{Schema::Charts});
+
+        const QString other = p.folder.makeCatalog(QStringLiteral("Other.mdb"), OlderLayouts::kChartKeptItsDateMissing);
+        const auto open = [&](const QString &name) {
+            p.messages.clear();
+            return driveModal<frmDBPath>([&] { p.trigger(QStringLiteral("mnuOpenCat")); },
+                                         [&](frmDBPath *d) {
+                                             QVERIFY(CatalogFixture::clickFile(d, name));
+                                             d->cmdOK->click();
+                                         });
+        };
+        QVERIFY(open(QStringLiteral("Sample.mdb")));
+        QCOMPARE(p.messages.texts(), QStringList());
+        QVERIFY(open(QStringLiteral("Other.mdb")));
+        QCOMPARE(App().CatalogPathAndName, other);
+        QCOMPARE(p.messages.texts(), QStringList{OlderLayouts::toldAtOpening(other)});
+        QCOMPARE(LayoutStore(App().CatalogDatabase).missingLayouts().value(), QList<int>{Schema::Charts});
+
+        // Updated, it opens as any other.
+        QVERIFY(CatalogUpgrade::UpgradeCatalog(Database::open(started).value()).ok());
+        QVERIFY(open(QFileInfo(started).fileName()));
+        QCOMPARE(App().CatalogPathAndName, started);
+        QCOMPARE(p.messages.texts(), QStringList());
     }
 
     // A catalogue another program holds is not taken for an older one: nothing is added on

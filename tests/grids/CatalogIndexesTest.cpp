@@ -108,7 +108,9 @@ private slots:
         GridFixture p(
             QStringLiteral("ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"));
         QVERIFY(p.started);
-        QVERIFY(p.startMessages.isEmpty());
+        // The one word that it is older, and nothing more.
+        QCOMPARE(p.startMessages.size(), 1);
+        QVERIFY(p.startMessages[0].startsWith(QStringLiteral("This Catalog was created by an earlier version")));
         const Database &db = App().CatalogDatabase;
         QVERIFY(!CatalogIndexesMissing(db));
         auto has = [&](const char *index) {

@@ -2,6 +2,7 @@
 // catalogue as it is now, keeps the record the user was on where it is still stored, and
 // offers nothing that acts on a record gone.
 #include "GridFixture.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 
 #include "albums/frmAlbumEntry.h"
@@ -454,6 +455,48 @@ private slots:
         QCOMPARE(grid->Grid1->topRow(), 140);
         QCOMPARE(grid->Grid1->textMatrix(1, 0),
                  shift ? QStringLiteral("Artist 002") : QStringLiteral("Artist 001 (live)"));
+    }
+
+    // Another program deletes the row marked and a thousand rows above it at once: the
+    // grid stays on the rows that stood around it, the one after it where it stood, the
+    // ones before it the deleted row's neighbours now.
+    void gridStaysBesideItsRowDeletedWithManyAbove_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("titles"); // the grid's column of titles
+        QTest::newRow("track grid") << "mnuTrackGrid" << 0;
+        QTest::newRow("album grid") << "mnuAlbumGrid" << 2;
+    }
+    void gridStaysBesideItsRowDeletedWithManyAbove()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, titles);
+        GridFixture p(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO Albums (ID, Title, Artist) SELECT i, printf('Title %04d', i), 'Ann' FROM n;"
+                           "INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist) SELECT ID, ID, Title, Title, "
+                           "'Ann' FROM Albums;"));
+        const bool tracks = item == QLatin1String("mnuTrackGrid");
+        FlexGrid *grid = tracks ? openNew<frmTGrid>(p, "mnuTrackGrid")->grdDate
+                                : openNew<frmAGrid>(p, "mnuAlbumGrid")->grdDate;
+        grid->setTopRow(1996);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(2000, titles)).center());
+        QCOMPARE(grid->textMatrix(grid->row(), titles), QStringLiteral("Title 2000"));
+        const int after = grid->visualRect(grid->model()->index(2001, 0)).top();
+
+        QVERIFY(otherConnection(App().CatalogDatabase.path(),
+                                tracks ? "DELETE FROM Tracks WHERE Title BETWEEN 'Title 1000' AND 'Title 2000'"
+                                       : "DELETE FROM Albums WHERE Title BETWEEN 'Title 1000' AND 'Title 2000'"));
+        Database::noticeOtherWriters();
+        told();
+        QCoreApplication::processEvents();
+        const int next = rowWith(grid, titles, QStringLiteral("Title 2001"));
+        QCOMPARE(next, 1000);
+        QVERIFY(grid->rowIsVisible(next));
+        QCOMPARE(grid->visualRect(grid->model()->index(next, 0)).top(), after);
+        QCOMPARE(grid->textMatrix(next - 1, titles), QStringLiteral("Title 0999"));
+        QVERIFY(grid->rowIsVisible(next - 1));
     }
 
     // The album grid's tracks pane keeps the track chosen wherever the pane's order now

@@ -85,7 +85,9 @@ private slots:
         QTest::newRow("ten up") << "10" << true << "14.30";
         QTest::newRow("ninety-five down") << "95" << false << ".65";
         QTest::newRow("nothing") << "abc" << true << "13.00";
-        QTest::newRow("below zero") << "150" << false << "-6.50";
+        // What the album will hold: a decrease of more than all of it leaves nothing.
+        QTest::newRow("below zero") << "150" << false << ".00";
+        QTest::newRow("all of it") << "100" << false << ".00";
         QTest::newRow("half a cent") << "0.05" << true << "13.01"; // 13.0065
     }
     void writesTheWorkedExample()

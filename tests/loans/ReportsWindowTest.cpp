@@ -162,10 +162,27 @@ private slots:
         QCOMPARE(p.report()->caption(), QStringLiteral("  ARTISTS"));
     }
 
+    // Another program deletes the report chosen: the list read again has its first report
+    // chosen and shown so, and Run (its access key, or a double click) runs that one.
+    void aChosenReportDeletedElsewhereLeavesTheFirstChosen()
+    {
+        ReportsFixture p;
+        p.choose(3); // Artists
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), "DELETE FROM Reports WHERE filename = 'artists'"));
+        p.look();
+        QCOMPARE(p.names(), (QStringList{"Albums - All", "Albums With Tracks", "Tracks"}));
+        QCOMPARE(p.w->Grid1->row(), 1);
+        QVERIFY(p.w->Grid1->selectionModel()->isRowSelected(1));
+        Keys::alt('R');
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(p.report());
+        QCOMPARE(p.report()->caption(), QStringLiteral("  ALBUMS - ALL"));
+    }
+
     // Run before the list has heard of another program's change runs the report as it is
     // stored now: one renamed under its new name; one deleted, or whose row another report
     // has taken since, not at all: that is said as every window says a record gone, and
-    // the list shows the reports as stored, none chosen.
+    // the list shows the reports as stored, the first chosen, which the next Run runs.
     void runTakesTheReportAsStoredNow_data()
     {
         QTest::addColumn<QString>("change");
@@ -200,10 +217,12 @@ private slots:
             QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
             QVERIFY(!p.report());
             QCOMPARE(gridRows(p.w->Grid1), after);
-            QCOMPARE(p.w->Grid1->row(), 0);
-            Keys::alt('R'); // no report chosen: nothing runs
+            QCOMPARE(p.w->Grid1->row(), 1);
+            QVERIFY(p.w->Grid1->selectionModel()->isRowSelected(1));
+            Keys::alt('R');
             QCOMPARE(p.messages.texts().size(), 1);
-            QVERIFY(!p.report());
+            QVERIFY(p.report());
+            QCOMPARE(p.report()->caption(), QStringLiteral("  ALBUMS - ALL"));
         } else {
             QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
             QVERIFY(p.report());
@@ -730,7 +749,7 @@ private slots:
         QCOMPARE(w->Grid1->columnWidth(0), Twips::textToPx(700, w->Grid1->font()));
     }
 
-    // A list without reports runs none, and says nothing; a list that cannot be read (its
+    // A list without reports runs none, and Run says why; a list that cannot be read (its
     // table gone) says so once, shows that it cannot in the caption, and offers no Run:
     // neither the button nor a double click runs anything.
     void anEmptyListRunsNothing_data()
@@ -756,7 +775,9 @@ private slots:
         QTest::mouseClick(w->cmdRun, Qt::LeftButton);
         QTest::mouseDClick(w->Grid1->viewport(), Qt::LeftButton, {},
                            w->Grid1->visualRect(w->Grid1->model()->index(0, 1)).center());
-        QVERIFY(p.messages.texts().isEmpty());
+        const QString none = QStringLiteral("There are no Reports recorded by this Catalog.");
+        const QStringList said = unreadable ? QStringList() : QStringList{none, none};
+        QCOMPARE(p.messages.texts(), said);
         QVERIFY(!w->cr1->lastWindow());
     }
 

@@ -221,6 +221,32 @@ private slots:
         p.trigger(QStringLiteral("mnuValueAdjuster"));
         QCOMPARE(shown, shownNext);
     }
+
+    // A decrease of more than 100 per cent leaves every cost at 0, and the question's
+    // example says so: the value it promises is the one the album gets.
+    void aDecreaseOfMoreThanAllShowsWhatIsStored()
+    {
+        LoanFixture p(kAlbums + QStringLiteral("INSERT INTO Albums (ID, Title, ReplacementCost) VALUES (5, 'E', 13);"));
+        p.scripts[QStringLiteral("frmValueAdjuster")] = [&](Form *f) {
+            auto *w = qobject_cast<frmValueAdjuster *>(f);
+            Keys::press(Qt::Key_Tab);
+            Keys::press(Qt::Key_Tab);
+            QCOMPARE(Keys::focus(), w->optIncrease);
+            Keys::press(Qt::Key_Down); // Decrease, and back to the rate
+            QVERIFY(w->optDecrease->isChecked());
+            Keys::type(QStringLiteral("150"));
+            Keys::press(Qt::Key_Return);
+            p.messages.answer(Vb::Yes);
+            Keys::press(Qt::Key_Return);
+        };
+        p.trigger(QStringLiteral("mnuValueAdjuster"));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"You have set a 150% decrease.\nALL Album Replacement Cost values will change.\n"
+                             "For example, an Album valued at 13.00 will have\na new value of .00.\n\n"
+                             "Do you wish to continue?"});
+        QCOMPARE(costs(p), QStringLiteral("0 0 NULL '' 0")); // the album of 13.00 among them
+        QCOMPARE(p.text(QStringLiteral("SELECT Rate || '|' || Increase FROM RateIncrease")), QStringLiteral("150|0"));
+    }
 };
 
 SONDRILLA_TEST(ValueAdjusterTest)

@@ -98,6 +98,25 @@ private slots:
         QVERIFY(grid.selectionModel()->hasSelection());
     }
 
+    // Its record gone with many rows above it: the view stays on the rows that stood
+    // around it, the first of them still listed where it stood, and no row is chosen.
+    void aGridWhoseRecordWentWithManyAboveStaysBesideIt()
+    {
+        FlexGrid grid;
+        grid.resize(300, 200);
+        grid.show();
+        fill(grid, count(1, 400));
+        grid.chooseRow(300);
+        const int next = grid.visualRect(grid.model()->index(301, 0)).top();
+        const PlaceKeeper place(&grid);
+        fill(grid, count(1, 99) + count(301, 400)); // records 100 to 300 gone
+        QVERIFY(!place.restore(&grid));
+        QCOMPARE(grid.row(), 0);
+        QVERIFY(!grid.selectionModel()->hasSelection());
+        QCOMPARE(grid.rowData(100), QVariant(qint64(301)));
+        QCOMPARE(grid.visualRect(grid.model()->index(100, 0)).top(), next);
+    }
+
     void aListComesBackOnItsRecord_data()
     {
         QTest::addColumn<QList<int>>("after");

@@ -69,13 +69,34 @@ private slots:
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
         p.main()->sendToActiveChild(RecordCommands::First);
         QCOMPARE(p.w->txtAns1->text(), QStringLiteral("A1"));
+    }
 
-        // A stored winner outside 1 to 4 leaves the marking of the question before.
-        QVERIFY(p.quiz().exec(QStringLiteral("UPDATE Quiz SET Winner = 9 WHERE ID = 2")));
-        p.w->MoveNext();
-        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 2?"));
-        QCOMPARE(p.w->shownStar(), 0);
-        QCOMPARE(p.colours(), QStringLiteral("wrrr"));
+    // A stored winner outside 1 to 4 names no answer box: none is marked, never the one of
+    // the question shown before; the next question with a winner is marked again.
+    void aWinnerOutOfRangeMarksNoAnswer_data()
+    {
+        QTest::addColumn<QString>("winner");
+        QTest::newRow("nine") << "9";
+        QTest::newRow("none") << "0";
+        QTest::newRow("below") << "-1";
+        QTest::newRow("empty") << "NULL";
+        QTest::newRow("text") << "'two'";
+    }
+    void aWinnerOutOfRangeMarksNoAnswer()
+    {
+        QFETCH(QString, winner);
+        EditorFixture p(questions(6)); // the fourth's winner is answer 4, the sixth's answer 2
+        QVERIFY(p.quiz().exec(QStringLiteral("UPDATE Quiz SET Winner = %1 WHERE ID = 5").arg(winner)));
+        for (int i = 1; i < 4; ++i)
+            QTest::mouseClick(p.w->cmdNext, Qt::LeftButton);
+        QCOMPARE(p.w->shownStar(), 3);
+        QTest::mouseClick(p.w->cmdNext, Qt::LeftButton);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 5?"));
+        QCOMPARE(p.w->shownStar(), -1);
+        QCOMPARE(p.colours(), QStringLiteral("----"));
+        QTest::mouseClick(p.w->cmdNext, Qt::LeftButton);
+        QCOMPARE(p.w->shownStar(), 1);
+        QCOMPARE(p.colours(), QStringLiteral("rwrr"));
     }
 
     void emptyQuizOpensWithNothingToDeleteOrMove()

@@ -16,6 +16,14 @@ PlaceKeeper::PlaceKeeper(const FlexGrid *grid, By by)
         m_id = grid->rowData(m_row);
     m_chosen = grid->selectionModel() && grid->selectionModel()->hasSelection();
     m_byPlace = by == By::Place && m_row >= grid->fixedRows();
+    if (by == By::Record && m_id.isValid() && grid->isVisible()) {
+        // The rows in view only, as far as the rows at hand: never a count waited for.
+        const int shown = grid->model()->rowCount();
+        const int below = grid->rowAt(grid->viewport()->height() - 1);
+        const int last = qMin(below < 0 ? shown - 1 : below, m_top + kMostShown - 1);
+        for (int r = qMax(m_top, grid->fixedRows()); r <= last && r < shown; ++r)
+            m_shown << grid->rowData(r);
+    }
 }
 
 PlaceKeeper::PlaceKeeper(const QListWidget *list)
@@ -52,14 +60,40 @@ int rowOfRecord(const FlexGrid *grid, const QVariant &id, int near)
     return grid->rowOfData(id);
 }
 
+// The row of the first of those records, in the grid's order, that is still listed, and
+// its place among them; -1 when none is.
+std::pair<int, int> firstStillListed(const FlexGrid *grid, const QVariantList &records)
+{
+    if (records.isEmpty())
+        return {-1, -1};
+    int row = -1;
+    if (auto rows = std::dynamic_pointer_cast<QueryRowSource>(grid->rowSource()); rows && rows->isPaged()) {
+        // The engine finds it through its indexes, however many rows have gone above it.
+        QStringList marks;
+        for (qsizetype i = 0; i < records.size(); ++i)
+            marks << QStringLiteral("?");
+        const int found = rows->firstRowWhere(QStringLiteral("rowid IN (%1)").arg(marks.join(u',')), records);
+        row = found < 0 ? -1 : found + grid->fixedRows();
+    } else {
+        for (int r = grid->fixedRows(); row < 0 && r < grid->rows(); ++r)
+            if (records.contains(grid->rowData(r)))
+                row = r;
+    }
+    return {row, row < 0 ? -1 : int(records.indexOf(grid->rowData(row)))};
+}
+
 } // namespace
 
 bool PlaceKeeper::restore(FlexGrid *grid) const
 {
     grid->setCol(m_col);
-    grid->setTopRow(qMin(m_top, rowsAsFarAs(grid, m_top) - 1));
     const int last = rowsAsFarAs(grid, m_row) - 1;
     const int now = !m_byPlace ? rowOfRecord(grid, m_id, m_row) : last >= grid->fixedRows() ? qMin(m_row, last) : -1;
+    // A record gone takes no row with it to scroll to: the first record in view still
+    // listed keeps its height in the view, however many rows have gone above it.
+    const auto [neighbour, place] = now < 0 && m_id.isValid() ? firstStillListed(grid, m_shown) : std::pair(-1, -1);
+    grid->setTopRow(neighbour >= 0 ? qMax(grid->fixedRows(), neighbour - place)
+                                   : qMin(m_top, rowsAsFarAs(grid, m_top) - 1));
     if (now < 0) {
         grid->chooseRow(0);
         return !m_id.isValid();

@@ -29,7 +29,9 @@ public:
     bool wasChosen() const { return m_chosen; }
 
     // Back on the record's row, scrolled as before, chosen as before. A record no longer
-    // listed leaves no row current (a grid's heading row, no item of a list): false then.
+    // listed leaves no row current (a grid's heading row, no item of a list): false then;
+    // a grid's view then stays on the rows that stood around it, wherever rows gone above
+    // have moved them.
     bool restore(FlexGrid *grid) const;
     bool restore(QListWidget *list) const;
 
@@ -37,10 +39,14 @@ public:
     static void refillInPlace(const QList<FlexGrid *> &grids, const std::function<void()> &refill);
 
 private:
+    static constexpr int kMostShown = 256; // more rows than any grid shows at once
     QVariant m_id;
     int m_row = 0;
     int m_top = 0; // a grid's first row in view; a list's scroll
     int m_col = 0;
     bool m_chosen = false;
     bool m_byPlace = false; // a grid's current row is found again at its place
+    // A grid's records in view, from its first row in view down: the first of them still
+    // listed keeps its height in the view when the current record has gone.
+    QVariantList m_shown;
 };
