@@ -118,10 +118,14 @@ private:
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(frmTGrid *window, const TrackCounts &counts) : m_window(window), m_counts(counts)
+    // Unarmed, it lets paints pass until arm(): a grid repainted under a dialog still shows
+    // what it held before the dialog answered.
+    FirstPaint(frmTGrid *window, const TrackCounts &counts, bool armed = true)
+        : m_window(window), m_counts(counts), m_armed(armed)
     {
         window->grdDate->viewport()->installEventFilter(this);
     }
+    void arm() { m_armed = true; }
 
     bool painted = false;
     int countsBefore = -1;
@@ -131,7 +135,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !painted) {
+        if (event->type() == QEvent::Paint && m_armed && !painted) {
             painted = true;
             countsBefore = m_counts.runs();
             caption = m_window->caption();
@@ -143,6 +147,7 @@ protected:
 private:
     frmTGrid *m_window;
     const TrackCounts &m_counts;
+    bool m_armed;
 };
 
 void selectTracks(GridFixture &p, const QString &title, const QString &artist, const QString &artistOp)
@@ -183,11 +188,14 @@ struct Typed
     QString op;
 };
 
-void selectTyped(GridFixture &p, const QString &dialog, const Typed &typed)
+// beforeOK runs once the criteria are typed, just before the dialog is answered.
+void selectTyped(GridFixture &p, const QString &dialog, const Typed &typed, const std::function<void()> &beforeOK = {})
 {
-    p.selectWith(dialog, [typed](Form *d) {
+    p.selectWith(dialog, [typed, beforeOK](Form *d) {
         d->findChild<QLineEdit *>(typed.box)->setText(typed.text);
         d->findChild<QComboBox *>(typed.list)->setEditText(typed.op);
+        if (beforeOK)
+            beforeOK();
     });
 }
 
@@ -661,8 +669,8 @@ private slots:
                                                 "Artist LIKE '%son%'");
         QVERIFY(expected.size() > w->grdDate->rowsInView());
         const TrackCounts counts(App().CatalogDatabase);
-        const FirstPaint first(w, counts);
-        selectTyped(p, QStringLiteral("frmTrackSelect"), kSonInArtist);
+        FirstPaint first(w, counts, false);
+        selectTyped(p, QStringLiteral("frmTrackSelect"), kSonInArtist, [&first] { first.arm(); });
         w->cmdSelect->click();
         QTRY_VERIFY(first.painted);
         QCOMPARE(first.caption, QStringLiteral(" Tracks (Grid)"));
