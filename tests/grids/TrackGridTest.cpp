@@ -12,6 +12,7 @@
 #include "platform/forms/Twips.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 
@@ -717,6 +718,50 @@ private slots:
         QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(g->row(), int(expected.size()));
         QCOMPARE(g->rowData(g->row()).toLongLong(), expected.last());
+    }
+
+    // A grid scrolled to its last row shows the last rows of what a new selection or order
+    // brings, the view and its scroll bar at their end: never cut back to the rows read first.
+    void aGridAtItsLastRowStaysAtTheLastOfTheNewRows_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("a selection") << "frmTrackSelect"
+                                     << "Artist LIKE '%son%'";
+        QTest::newRow("a selection of every track") << "frmTrackSelect"
+                                                    << "1";
+        QTest::newRow("an order") << "frmSort"
+                                  << "1";
+    }
+
+    void aGridAtItsLastRowStaysAtTheLastOfTheNewRows()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, plain);
+        GridFixture p(kSelectable);
+        auto *w = p.open<frmTGrid>("mnuTrackGrid");
+        QVERIFY(w);
+        QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (6000 Tracks)"));
+        FlexGrid *g = w->grdDate;
+        g->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(g->row(), 6000);
+        const int found = int(plainIds(App().CatalogPathAndName, QStringLiteral("Tracks"), plain).size());
+        QVERIFY(found > g->rowsInView());
+        if (dialog == QLatin1String("frmSort")) {
+            p.sortBy(QStringLiteral("Artist"), false);
+            w->cmdSort->click();
+        } else {
+            selectTyped(p, dialog,
+                        plain == QLatin1String("1")
+                            ? Typed{QStringLiteral("txtTitle"), QStringLiteral("cboTitleCriteria"), {}, {}}
+                            : kSonInArtist);
+            w->cmdSelect->click();
+        }
+        QTRY_COMPARE(w->caption(), GridKit::countCaption(QStringLiteral("Tracks"), found));
+        QCOMPARE(g->model()->rowCount(), found + 1);
+        QVERIFY(g->rowIsVisible(found));
+        QCOMPARE(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());
     }
 
     void findInTheDateLayout_data()

@@ -79,6 +79,23 @@ QString DataControl::display(const QVariant &value, Kind kind) const
     return value.toString();
 }
 
+namespace {
+
+OrderedIds::Counting countingToKeepPlace(const FlexGrid &grid, const GridQuery &query)
+{
+    // The grid keeps its place among the new rows: its current row, and the rows it shows.
+    // A place below the rows a first read brings (a chunk of every row, a screen of a
+    // selection) would be cut back to them, and the rows counted later would come in under
+    // a view left there: the rest is read first. Reading it first also spares the view a
+    // second reset on every row.
+    const int firstRead = query.criteria.isEmpty() ? OrderedIds::kChunk : grid.rowsInView();
+    const bool scrolled = grid.topRow() > grid.fixedRows();
+    const int lastShown = scrolled ? grid.topRow() + grid.rowsInView() - 1 : 0;
+    return qMax(grid.row(), lastShown) >= firstRead ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
+}
+
+} // namespace
+
 Outcome DataControl::Refresh()
 {
     if (m_grid)
@@ -323,12 +340,8 @@ Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
         return db.error();
     }
     m_db = std::move(db).value();
-    // A grid standing below the rows a first read brings (a chunk of every row, a screen of
-    // a selection) is put back there at once, which takes the rest: reading it first spares
-    // the view a second reset on every row.
-    const int firstRead = m_gridQuery.criteria.isEmpty() ? OrderedIds::kChunk : m_grid->rowsInView();
-    const auto counting = m_grid->row() >= firstRead ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
-    const auto rows = QueryRowSource::open(m_db, m_gridQuery, sameRows, counting, earlier.get(), m_grid->rowsInView());
+    const auto rows = QueryRowSource::open(m_db, m_gridQuery, sameRows, countingToKeepPlace(*m_grid, m_gridQuery),
+                                           earlier.get(), m_grid->rowsInView());
     if (!rows)
         return rows.error();
     showGridRows(*rows);
@@ -343,7 +356,7 @@ Result<bool> DataControl::RefreshUnlessEmpty(const GridQuery &query)
     if (!db)
         return db.error();
     // The first screen tells whether there is any row; the rest follows it (RowsCounted).
-    const auto rows = QueryRowSource::open(*db, query, nullptr, OrderedIds::Counting::Later, nullptr,
+    const auto rows = QueryRowSource::open(*db, query, nullptr, countingToKeepPlace(*m_grid, query), nullptr,
                                            m_grid->rowsInView());
     if (!rows)
         return rows.error();
