@@ -179,7 +179,9 @@ void frmMain::fillWindowList()
     m_windowListActions.append(window->addSeparator());
     int n = 0;
     for (QMdiSubWindow *sub : subs) {
-        auto *a = window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle().trimmed()));
+        // A caption's own "&" is a letter of it, not a second access key.
+        const QString caption = sub->windowTitle().trimmed().replace(u'&', QStringLiteral("&&"));
+        auto *a = window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
         a->setCheckable(true);
         a->setChecked(sub == m_area->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { m_area->setActiveSubWindow(sub); });

@@ -10,6 +10,7 @@
 #include "platform/toolbar/IndexedToolbar.h"
 
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 
@@ -67,6 +68,13 @@ private slots:
         auto *w = p.open<frmCustomGrid>("mnuCustomGrid");
         QVERIFY(w);
         QCOMPARE(w->caption(), QStringLiteral(" Custom Viewing Grid  ( Albums & Tracks )"));
+        // The Window menu names it as its caption reads, the "&" a letter and not an access key.
+        QMenu *windows = p.main()->menu(QStringLiteral("mnuWindow"));
+        emit windows->aboutToShow();
+        // The one window open, listed last.
+        const QString named = windows->actions().last()->text();
+        QCOMPARE(named, QStringLiteral("&1 ") + w->caption().trimmed().replace(u'&', QStringLiteral("&&")));
+        QCOMPARE(QKeySequence::mnemonic(named), QKeySequence(Qt::ALT | Qt::Key_1));
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: here"));
         QCOMPARE(gridRow(w->grd, 0),
                  (QStringList{"Artist", "Album", "Track", "Credit", "Chart", "ChartDate", "Week", "Year", "Position",
