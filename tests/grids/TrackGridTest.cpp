@@ -132,6 +132,8 @@ public:
     int countsBefore = -1;
     QString caption;
     QString firstTitle;
+    int topRow = -1;
+    int scrolled = -1; // the scroll bar's value
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -141,6 +143,8 @@ protected:
             countsBefore = m_counts.runs();
             caption = m_window->caption();
             firstTitle = m_window->grdDate->textMatrix(1, 0);
+            topRow = m_window->grdDate->topRow();
+            scrolled = m_window->grdDate->verticalScrollBar()->value();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -676,6 +680,9 @@ private slots:
         QTRY_VERIFY(first.painted);
         QCOMPARE(first.caption, QStringLiteral(" Tracks (Grid)"));
         QCOMPARE(first.countsBefore, 0);
+        // The first screen stands at the top, row 1 in view, as does the scroll bar.
+        QCOMPARE(first.topRow, 1);
+        QCOMPARE(first.scrolled, 0);
         QCOMPARE(
             first.firstTitle,
             p.db().scalar(QStringLiteral("SELECT Title FROM Tracks WHERE ID = ?"), {expected.first()})->toString());
