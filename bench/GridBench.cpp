@@ -15,10 +15,10 @@
 #include "grids/frmCustomGrid.h"
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridBinding.h"
 #include "platform/grid/OrderedIds.h"
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
@@ -446,7 +446,7 @@ public:
 };
 
 template<typename T>
-void selectInGrid(benchmark::State &state, const Selection &c, DataControl *T::*data, FlexGrid *T::*grid, bool counted)
+void selectInGrid(benchmark::State &state, const Selection &c, GridBinding *T::*data, FlexGrid *T::*grid, bool counted)
 {
     auto *w = openWindow<T>();
     benchmark::DoNotOptimize((w->*grid)->rows()); // the grid's own rows counted before

@@ -1,13 +1,13 @@
 #include "GridKit.h"
 
 #include "platform/forms/Asked.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/grid/GridDialogs.h"
+#include "platform/grid/GridBinding.h"
+#include "search/GridRequests.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 
@@ -43,7 +43,7 @@ std::optional<QList<SortField>> chooseOrder(SortRequest::Grid grid, const QList<
     return orderByFor(keys, chosen->key, chosen->ascending, current);
 }
 
-bool leaveWhenEmpty(Form *window, const DataControl &rows, const Outcome &read, const QString &message,
+bool leaveWhenEmpty(Form *window, const GridBinding &rows, const Outcome &read, const QString &message,
                     std::optional<::WaitText> &wait)
 {
     if (read && rows.gridRowsAtHand() > 0)
@@ -134,7 +134,7 @@ QString countCaption(const QString &plural, int count)
     return QStringLiteral(" %1 (Grid) ").arg(plural) + QStringLiteral(" - (%1 %2)").arg(count).arg(plural);
 }
 
-QString caption(const QString &plural, const DataControl &rows)
+QString caption(const QString &plural, const GridBinding &rows)
 {
     return rows.gridCountPending() ? QStringLiteral(" %1 (Grid)").arg(plural)
                                    : countCaption(plural, rows.gridRowCount());

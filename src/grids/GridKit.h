@@ -6,7 +6,7 @@
 #include "platform/db/Result.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/FollowedList.h"
-#include "platform/grid/GridDialogs.h"
+#include "search/GridRequests.h"
 #include "shell/WaitText.h"
 
 #include <QFrame>
@@ -19,7 +19,7 @@
 #include <initializer_list>
 #include <optional>
 
-class DataControl;
+class GridBinding;
 class FlexGrid;
 class QAbstractButton;
 
@@ -50,7 +50,7 @@ std::optional<QList<SortField>> chooseOrder(SortRequest::Grid grid, const QList<
 // (the wait text still shown; the engine's words for an unreadable catalogue, never the
 // empty one's), the status bar and pointer back, and the window unloaded. False when the
 // grid's control has rows.
-bool leaveWhenEmpty(Form *window, const DataControl &rows, const Outcome &read, const QString &message,
+bool leaveWhenEmpty(Form *window, const GridBinding &rows, const Outcome &read, const QString &message,
                     std::optional<::WaitText> &wait);
 // After the rows were read again (a change, a new order): a read that failed tells the
 // engine's words, so that the grid is never taken for the catalogue's rows. True when it
@@ -65,8 +65,8 @@ std::optional<GridSearch> askSearch(const QStringList &items, const QString &cap
 // the same order, both queried on every change and GridShowsChartWeek choosing the one shown.
 struct LayoutPair
 {
-    DataControl *date;
-    DataControl *week;
+    GridBinding *date;
+    GridBinding *week;
 
     // Both layouts take their query, the week layout's columns over the date layout's
     // condition and order.
@@ -96,7 +96,7 @@ struct LayoutPair
 QString countCaption(const QString &plural, int count);
 // The caption of a grid over the rows: with their count, or " Albums (Grid)" while the count
 // is still to come (never the count of the rows shown before).
-QString caption(const QString &plural, const DataControl &rows);
+QString caption(const QString &plural, const GridBinding &rows);
 
 // Keeps a window at its minimum outer size or above (height first, then width). False
 // when the window is minimised, which lays nothing out.

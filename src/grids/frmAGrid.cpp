@@ -5,10 +5,10 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridBinding.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 #include "stores/Tables.h"
@@ -58,11 +58,11 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     picWeek = static_cast<QFrame *>(m_week.bar.control);
     grdWeekTracks = m_week.trackGrid;
     fraWeek->hide();
-    datDate = new DataControl(this, QStringLiteral("datDate"));
+    datDate = new GridBinding(this, QStringLiteral("datDate"));
     datDate->bindGrid(grdDate);
-    datWeek = new DataControl(this, QStringLiteral("datWeek"));
+    datWeek = new GridBinding(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek);
-    connect(datDate, &DataControl::RowsCounted, this, &frmAGrid::showCount);
+    connect(datDate, &GridBinding::RowsCounted, this, &frmAGrid::showCount);
     // Both layouts are read again under the selection and order in use, each back on its
     // album where it is still listed.
     m_albums.emplace(*this, layouts().followed(this, Table::Albums, grdDate, grdWeek));

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class DataControl;
+class GridBinding;
 class FlexGrid;
 class QCheckBox;
 class QLabel;
@@ -34,8 +34,8 @@ public:
     FlexGrid *grdWeek = nullptr;
     QFrame *picWeek = nullptr;
     FlexGrid *grdWeekTracks = nullptr;
-    DataControl *datDate = nullptr;
-    DataControl *datWeek = nullptr;
+    GridBinding *datDate = nullptr;
+    GridBinding *datWeek = nullptr;
     QLabel *lblTotal = nullptr;
     QCheckBox *chkTracks = nullptr;
     QCheckBox *chkAlphaTracks = nullptr;

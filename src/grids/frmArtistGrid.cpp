@@ -4,10 +4,10 @@
 
 #include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridBinding.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 #include "stores/Tables.h"
@@ -37,9 +37,9 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFollowsKeyboard(true);
     place(Grid1, 75, 75, 8205, 5115);
-    Data1 = new DataControl(this, QStringLiteral("Data1"));
+    Data1 = new GridBinding(this, QStringLiteral("Data1"));
     Data1->bindGrid(Grid1);
-    connect(Data1, &DataControl::RowsCounted, this, &frmArtistGrid::showCount);
+    connect(Data1, &GridBinding::RowsCounted, this, &frmArtistGrid::showCount);
     m_rows.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Artists}, .grids = {Grid1}});
     subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});

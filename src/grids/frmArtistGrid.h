@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class DataControl;
+class GridBinding;
 class FlexGrid;
 
 // The artist grid: every artist of the catalogue (or of the current selection) in a
@@ -20,7 +20,7 @@ public:
     frmArtistGrid();
 
     FlexGrid *Grid1 = nullptr;
-    DataControl *Data1 = nullptr;
+    GridBinding *Data1 = nullptr;
 
     // The grid's SELECT with the selection's WHERE (its values in GridParams), and its order:
     // those of the query the grid holds.

@@ -7,10 +7,10 @@
 
 #include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridBinding.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 #include "stores/GridReads.h"
@@ -34,7 +34,7 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
     grd = new FlexGrid(this);
     grd->setObjectName(QStringLiteral("grd"));
     place(grd, 75, 150, 8205, 5115);
-    Data1 = new DataControl(this, QStringLiteral("Data1"));
+    Data1 = new GridBinding(this, QStringLiteral("Data1"));
     Data1->bindGrid(grd);
     m_rows.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Tracks}, .grids = {grd}});
     subscribe({.lists = {&m_rows->follower()}});

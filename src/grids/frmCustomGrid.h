@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class DataControl;
+class GridBinding;
 class FlexGrid;
 class QFrame;
 class QPushButton;
@@ -25,7 +25,7 @@ public:
     frmCustomGrid();
 
     FlexGrid *grd = nullptr;
-    DataControl *Data1 = nullptr;
+    GridBinding *Data1 = nullptr;
     QFrame *pnlButtons = nullptr;
     QPushButton *cmdRefresh = nullptr;
     QPushButton *cmdColumns = nullptr;

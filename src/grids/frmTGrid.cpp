@@ -4,10 +4,10 @@
 
 #include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridBinding.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 #include "stores/Tables.h"
@@ -40,11 +40,11 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     grdDate = makeGrid(this, "grdDate");
     grdWeek = makeGrid(this, "grdWeek");
     grdWeek->hide();
-    datDate = new DataControl(this, QStringLiteral("datDate"));
+    datDate = new GridBinding(this, QStringLiteral("datDate"));
     datDate->bindGrid(grdDate);
-    datWeek = new DataControl(this, QStringLiteral("datWeek"));
+    datWeek = new GridBinding(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek);
-    connect(datDate, &DataControl::RowsCounted, this, &frmTGrid::showCount);
+    connect(datDate, &GridBinding::RowsCounted, this, &frmTGrid::showCount);
     m_rows.emplace(*this, layouts().followed(this, Table::Tracks, grdDate, grdWeek));
     subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdClose, cmdSelect, cmdSort, grdDate, cmdFind, cmdNext, grdWeek});

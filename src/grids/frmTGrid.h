@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class DataControl;
+class GridBinding;
 class FlexGrid;
 
 // The track grid: every track of the catalogue (or of the current selection) in a
@@ -23,8 +23,8 @@ public:
 
     FlexGrid *grdDate = nullptr;
     FlexGrid *grdWeek = nullptr;
-    DataControl *datDate = nullptr;
-    DataControl *datWeek = nullptr;
+    GridBinding *datDate = nullptr;
+    GridBinding *datWeek = nullptr;
 
     // The selection's values and the order both layouts show: those of the queries the
     // layouts hold.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "GridRequests.h"
 #include "SelectionCriteria.h"
 #include "platform/db/Result.h"
 #include "platform/forms/Asked.h"
 #include "platform/grid/FollowedList.h"
-#include "platform/grid/GridDialogs.h"
 
 #include <QList>
 #include <QRect>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GridRequests.h"
 #include "platform/forms/Asked.h"
-#include "platform/grid/GridDialogs.h"
 
 class QGroupBox;
 class QPushButton;

@@ -4,8 +4,8 @@
 
 #include "grids/frmAGrid.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
+#include "platform/grid/GridBinding.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>

@@ -8,8 +8,8 @@
 #include "grids/frmCustomGrid.h"
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
+#include "platform/grid/GridBinding.h"
 
 #include <QPushButton>
 

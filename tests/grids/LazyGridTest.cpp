@@ -2,9 +2,9 @@
 #include "common/TestMain.h"
 
 #include "platform/db/Database.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridBinding.h"
 #include "platform/grid/QueryRowSource.h"
 
 #include <QHeaderView>
@@ -414,8 +414,8 @@ private slots:
     void boundGridRefreshesFromItsControl()
     {
         Catalog cat;
-        DataControl date(nullptr, QStringLiteral("datDate"));
-        DataControl week(nullptr, QStringLiteral("datWeek"));
+        GridBinding date(nullptr, QStringLiteral("datDate"));
+        GridBinding week(nullptr, QStringLiteral("datWeek"));
         FlexGrid dateGrid;
         FlexGrid weekGrid;
         date.bindGrid(&dateGrid);

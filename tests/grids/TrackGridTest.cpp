@@ -8,8 +8,8 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/JetLike.h"
-#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
+#include "platform/grid/GridBinding.h"
 
 #include <QPushButton>
 #include <QScrollBar>

@@ -2,7 +2,7 @@
 #include "common/Asking.h"
 #include "common/TestMain.h"
 
-#include "platform/grid/GridDialogs.h"
+#include "search/GridRequests.h"
 #include "search/frmFind.h"
 #include "search/frmSoundex.h"
 

@@ -1,5 +1,7 @@
 #include "ControlEvents.h"
 
+#include "platform/forms/Form.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,6 +55,8 @@ int keyAscii(const QKeyEvent *event)
 
 ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(control)
 {
+    // A window closing for good stops its controls' rules before they are taken down.
+    Form::setControlsStopper(&ControlEvents::stopWithin);
     control->installEventFilter(this);
 }
 

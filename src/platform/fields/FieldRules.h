@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/NumberText.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -49,15 +51,10 @@ enum class NumberKey { Accept, Discard, Refuse };
 NumberKey numberKey(int key, bool allowPoint);
 QString numberRefusal(const QString &fieldName, bool allowPoint);
 
-// The value of a number field's text: one number, made of digits with at most one decimal
-// point (where points are allowed) and at least one digit, blanks around allowed. A whole
-// number comes back as an integer, any other as a double; an empty text as a null value.
-// Nothing for anything else ("8.5.5", ".", "12a").
-std::optional<QVariant> numberValue(const QString &text, bool allowPoint = true);
-// A stored number as a number field shows it, exactly: a whole number in full, any other in
-// the fewest digits that read back as it ("1357.95"); either in plain digits with at most
-// one point, never with an exponent, so that a value shown is one the field takes back.
-QString numberText(const QVariant &stored);
+// The number field's text as a value, and a stored number as the field shows it (NumberText.h).
+using NumberText::numberText;
+using NumberText::numberValue;
+
 // What a money field holds: numberText of every whole number the catalogue keeps as an
 // integer (nineteen digits and a sign) and of every other number from a thousandth up to
 // 10^21, which takes in every amount the program stores (the value adjuster's, to the

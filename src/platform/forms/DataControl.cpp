@@ -1,9 +1,7 @@
 #include "DataControl.h"
 
 #include "platform/db/DateText.h"
-#include "platform/fields/FieldRules.h"
-#include "platform/grid/FlexGrid.h"
-#include "platform/grid/QueryRowSource.h"
+#include "platform/db/NumberText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -73,33 +71,14 @@ QString DataControl::display(const QVariant &value, Kind kind) const
         return QString();
     switch (kind) {
     case Kind::Date: return DateText::isoToShort(value.toString());
-    case Kind::Number: return FieldRules::numberText(value);
+    case Kind::Number: return NumberText::numberText(value);
     case Kind::Text: return value.toString();
     }
     return value.toString();
 }
 
-namespace {
-
-OrderedIds::Counting countingToKeepPlace(const FlexGrid &grid, const GridQuery &query)
-{
-    // The grid keeps its place among the new rows: its current row, and the rows it shows.
-    // A place below the rows a first read brings (a chunk of every row, a screen of a
-    // selection) would be cut back to them, and the rows counted later would come in under
-    // a view left there: the rest is read first. Reading it first also spares the view a
-    // second reset on every row.
-    const int firstRead = query.criteria.isEmpty() ? OrderedIds::kChunk : grid.rowsInView();
-    const bool scrolled = grid.topRow() > grid.fixedRows();
-    const int lastShown = scrolled ? grid.topRow() + grid.rowsInView() - 1 : 0;
-    return qMax(grid.row(), lastShown) >= firstRead ? OrderedIds::Counting::First : OrderedIds::Counting::Later;
-}
-
-} // namespace
-
 Outcome DataControl::Refresh()
 {
-    if (m_grid)
-        return refreshGrid(nullptr);
     m_rs = Recordset();
     m_entry = Entry::None; // the rows read again: no entry is under way on them
     Result<Database> db = Database::open(m_databaseName);
@@ -240,7 +219,7 @@ Result<QVariant> DataControl::valueOf(const Binding &b, const QString &text)
     case Kind::Number: {
         // Likewise a text that is not one number never reaches a number column, where the
         // engine would keep it as text ("8.5.5").
-        const auto number = FieldRules::numberValue(text);
+        const auto number = NumberText::numberValue(text);
         if (!number)
             return DbError::make(DbError::General, QStringLiteral("'%1' is not a number").arg(text));
         return *number;
@@ -312,74 +291,4 @@ void DataControl::endEntry()
 {
     m_entry = Entry::None;
     showCurrent();
-}
-
-void DataControl::bindGrid(FlexGrid *grid) { m_grid = grid; }
-
-int DataControl::gridRowCount() const { return m_gridRows ? m_gridRows->rowCount() : 0; }
-
-bool DataControl::gridCountPending() const { return m_gridRows && m_gridRows->countPending(); }
-
-int DataControl::gridRowsAtHand() const { return m_gridRows ? m_gridRows->rowsAtHand() : 0; }
-
-Outcome DataControl::RefreshAlong(const DataControl &other)
-{
-    if (!m_grid)
-        return Refresh();
-    return refreshGrid(other.m_gridRows.get());
-}
-
-Outcome DataControl::refreshGrid(const QueryRowSource *sameRows)
-{
-    // The rows read before, whose count holds for the new rows where none was added or
-    // deleted since (another order, a change of some rows' values).
-    const std::shared_ptr<QueryRowSource> earlier = std::exchange(m_gridRows, nullptr);
-    Result<Database> db = Database::open(m_databaseName);
-    if (!db) {
-        m_db = Database();
-        return db.error();
-    }
-    m_db = std::move(db).value();
-    const auto rows = QueryRowSource::open(m_db, m_gridQuery, sameRows, countingToKeepPlace(*m_grid, m_gridQuery),
-                                           earlier.get(), m_grid->rowsInView());
-    if (!rows)
-        return rows.error();
-    showGridRows(*rows);
-    return {};
-}
-
-Result<bool> DataControl::RefreshUnlessEmpty(const GridQuery &query)
-{
-    if (!m_grid)
-        return false;
-    const Result<Database> db = Database::open(m_databaseName);
-    if (!db)
-        return db.error();
-    // The first screen tells whether there is any row; the rest follows it (RowsCounted).
-    const auto rows = QueryRowSource::open(*db, query, nullptr, countingToKeepPlace(*m_grid, query), nullptr,
-                                           m_grid->rowsInView());
-    if (!rows)
-        return rows.error();
-    if ((*rows)->rowsAtHand() == 0)
-        return false;
-    m_db = *db;
-    setGridQuery(query);
-    showGridRows(*rows);
-    return true;
-}
-
-void DataControl::showGridRows(const std::shared_ptr<QueryRowSource> &rows)
-{
-    m_gridRows = rows;
-    const QStringList names = rows->columnNames();
-    m_grid->setRowSource(rows);
-    if (m_grid->cols() != names.size())
-        m_grid->setCols(int(names.size()));
-    for (int c = 0; c < names.size(); ++c)
-        m_grid->setTextMatrix(0, c, names[c]);
-    if (rows->countPending())
-        rows->whenCounted(this, [this, shown = rows.get()] {
-            if (m_gridRows.get() == shown)
-                emit RowsCounted();
-        });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/GridQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Result.h"
 
@@ -9,16 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
-class FlexGrid;
-class QueryRowSource;
-
-// A data control: a record set over a typed source of a database file, with controls
-// bound to its fields by name. Moving to another row shows that row in the bound
-// controls and raises Reposition; what was typed in them is collected for the window's
-// store, and only what the user changed, so a row saved unchanged stays as it was, byte
-// for byte.
+// A record window's data control: a record set over a typed source of a database file,
+// with controls bound to its fields by name (a grid window's is a GridBinding). Moving to another row shows that row in
+// the bound controls and raises Reposition; what was typed in them is collected for the window's store, and only what
+// the user changed, so a row saved unchanged stays as it was, byte for byte.
 class DataControl : public QObject
 {
     Q_OBJECT
@@ -32,9 +25,6 @@ public:
     QString databaseName() const { return m_databaseName; }
     // The rows the record set opens on, as the store that owns them gives them.
     void setRecordSource(const RecordSource &source) { m_source = source; }
-    // A bound grid's rows: its columns, its selection with the values bound, and its order.
-    void setGridQuery(GridQuery query) { m_gridQuery = std::move(query); }
-    const GridQuery &gridQuery() const { return m_gridQuery; }
 
     // How what is typed for a field reaches it, where not straight from its control.
     struct Typing
@@ -53,32 +43,6 @@ public:
     // dd/MM/yyyy and stored as ISO.
     void bind(QWidget *control, const QString &field, Kind kind = Kind::Text) { bind(control, field, kind, Typing()); }
     void bind(QWidget *control, const QString &field, Kind kind, Typing typing);
-
-    // A grid bound to the control shows its grid query: every Refresh puts the query's
-    // column names in the heading row and its rows under it, one row per record, read
-    // lazily as they come into view (its date columns shown dd/MM/yyyy). The record
-    // set is not opened for a bound grid; gridRowCount() counts its rows. A refresh that
-    // fails leaves the grid as it was and counts no rows.
-    //
-    // A refresh shows the first rows without counting them all: on a large table the count
-    // costs more than the screen. The grid counts them once it has shown them (or when
-    // anyone asks for their number), and RowsCounted tells when.
-    void bindGrid(FlexGrid *grid);
-    int gridRowCount() const;
-    // Whether the grid's rows are still to be counted; the rows known meanwhile (0 only
-    // when there is none).
-    bool gridCountPending() const;
-    int gridRowsAtHand() const;
-    // Refreshes a bound grid whose source selects the same rows in the same order as the
-    // other control's, just refreshed (other columns of one table, the same WHERE, ORDER BY
-    // and values): the row ids are taken from it rather than read a second time.
-    Outcome RefreshAlong(const DataControl &other);
-    // Refreshes a bound grid from a new query only when the query has rows, as its first
-    // screen tells (the rows are counted after it, as a refresh counts them): true.
-    // Otherwise the grid, its query and its count stay as they were, and the answer is false
-    // (no rows) or the engine's error (the query could not be read: no rows is not what it
-    // found).
-    Result<bool> RefreshUnlessEmpty(const GridQuery &query);
 
     // Opens (again) the record set on its first row; the engine's error when the file or
     // the source cannot be opened (the record set is then closed).
@@ -139,8 +103,6 @@ public:
 
 signals:
     void Reposition();
-    // The bound grid's rows, whose count a refresh left for later, are counted.
-    void RowsCounted();
 
 private:
     // A move's row shown, and its outcome handed on.
@@ -179,10 +141,4 @@ private:
     enum class Entry { None, Adding, Editing };
     Entry m_entry = Entry::None;
     QList<Binding> m_bindings;
-
-    Outcome refreshGrid(const QueryRowSource *sameRows);
-    void showGridRows(const std::shared_ptr<QueryRowSource> &rows);
-    QPointer<FlexGrid> m_grid;
-    GridQuery m_gridQuery;
-    std::shared_ptr<QueryRowSource> m_gridRows;
 };

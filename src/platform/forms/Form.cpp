@@ -8,7 +8,6 @@
 #include "MainWindowPort.h"
 #include "ModalReturn.h"
 #include "Twips.h"
-#include "platform/fields/ControlEvents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -120,7 +119,16 @@ void keepTabStopOnChoice(QButtonGroup *group)
     follow();
 }
 
+using ControlsStopper = void (*)(QWidget *window);
+ControlsStopper &controlsStopper()
+{
+    static ControlsStopper stop = nullptr;
+    return stop;
+}
+
 } // namespace
+
+void Form::setControlsStopper(void (*stopWithin)(QWidget *window)) { controlsStopper() = stopWithin; }
 
 Form::Form(const QString &name, Kind kind) : m_kind(kind)
 {
@@ -153,7 +161,8 @@ void Form::closeForGood()
     m_closed = true;
     // A control taken down with the focus gets a last focus-out while half destroyed:
     // its handlers must be stopped first, then the focus moved off while it is whole.
-    ControlEvents::stopWithin(this);
+    if (controlsStopper())
+        controlsStopper()(this);
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == this || isAncestorOf(focus)))
         focus->clearFocus();

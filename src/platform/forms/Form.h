@@ -89,6 +89,10 @@ public:
 
     // Places a control in twips (left, top, width, height).
     static void place(QWidget *control, int left, int top, int width, int height);
+    // What stops the handlers of a window's controls as it closes for good, before the focus
+    // is moved off them and they are taken down half destroyed. The layer that gives controls
+    // their handlers sets it as it gives the first: a window has none to stop before that.
+    static void setControlsStopper(void (*stopWithin)(QWidget *window));
 
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     QAbstractButton *defaultButton() const { return m_defaultButton; }

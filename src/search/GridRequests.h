@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The dialogs a grid window opens to order its rows, to search a column and to select its
-// rows, as the grid windows see them: each takes a request of its own type and answers it
-// with a value (Asked.h), so that the opener names none of its controls.
+// The dialogs of this folder that a grid window opens to order its rows, to search a column
+// and to select its rows, as the grid windows see them: each takes a request of its own
+// type and answers it with a value (Asked.h), so that the opener names none of its
+// controls. The grid windows include this header alone of the folder.
 
 // The key chosen from the grid's list, and the direction.
 struct SortChoice
