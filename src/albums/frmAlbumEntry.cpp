@@ -2,6 +2,7 @@
 
 #include "AlbumRules.h"
 
+#include "media/MediaRequest.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
@@ -16,7 +17,6 @@
 #include "records/RecordRequests.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
-#include "shell/MediaRequest.h"
 #include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/CascadeDeletes.h"

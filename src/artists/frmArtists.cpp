@@ -2,6 +2,7 @@
 
 #include "ArtistRules.h"
 #include "frmAlbumList.h"
+#include "media/MediaRequest.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
@@ -11,7 +12,6 @@
 #include "records/NotesList.h"
 #include "records/RecordRequests.h"
 #include "shell/AppState.h"
-#include "shell/MediaRequest.h"
 #include "stores/ArtistStore.h"
 #include "stores/CascadeDeletes.h"
 #include "stores/Tables.h"

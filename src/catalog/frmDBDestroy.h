@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FileListDialog.h"
+#include "catalog/CatalogRequests.h"
 #include "platform/forms/Asked.h"
-#include "shell/CatalogRequests.h"
 
 // Destroys catalogue files, or quiz files when the quiz editor opens it: never a file the
 // program ships or needs, never the open one, only a file of the right kind, and only

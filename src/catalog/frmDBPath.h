@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FileListDialog.h"
+#include "catalog/CatalogRequests.h"
 #include "platform/forms/Asked.h"
-#include "shell/CatalogRequests.h"
 
 #include <optional>
 

@@ -6,6 +6,7 @@
 
 #include "MenuTable.h"
 
+#include "catalog/CatalogRequests.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -13,7 +14,6 @@
 #include "platform/help/HelpViewer.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
-#include "shell/CatalogRequests.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MediaRequest.h"
+#include "media/MediaRequest.h"
 #include "stores/StoreRows.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "media/MediaRequest.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
-#include "shell/MediaRequest.h"
 #include "stores/StoreRows.h"
 
 #include <optional>

@@ -4,13 +4,13 @@
 
 #include "QuizFiles.h"
 #include "QuizRules.h"
+#include "catalog/CatalogRequests.h"
 #include "frmNewQuiz.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
-#include "shell/CatalogRequests.h"
 #include "stores/QuizStore.h"
 #include "stores/Tables.h"
 

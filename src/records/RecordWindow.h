@@ -13,7 +13,7 @@
 #include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
-#include "shell/SearchRequests.h"
+#include "search/SearchRequests.h"
 #include "stores/KeptById.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/Asked.h"
-#include "shell/SearchRequests.h"
+#include "search/SearchRequests.h"
 #include "stores/SearchReads.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageService.h"
-#include "shell/SearchRequests.h"
+#include "search/SearchRequests.h"
 #include "shell/SharedRoutines.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "catalog/CatalogFixture.h"
 
+#include "media/MediaRequest.h"
 #include "platform/media/ScriptedMedia.h"
-#include "shell/MediaRequest.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "common/TestWindows.h"
 
 #include "platform/forms/Asked.h"
-#include "shell/SearchRequests.h"
+#include "search/SearchRequests.h"
 
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"

@@ -3,6 +3,7 @@
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
+#include "catalog/CatalogRequests.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/MenuTable.h"
 #include "mainwindow/frmMain.h"
@@ -10,7 +11,6 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
-#include "shell/CatalogRequests.h"
 #include "toolbar/ToolbarButtons.h"
 
 #include <QAction>
