@@ -1,6 +1,5 @@
 #include "RecordWindow.h"
 
-#include "DateCalendar.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
