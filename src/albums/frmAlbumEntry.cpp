@@ -142,9 +142,10 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
                   {}, Label);
     // The chart boxes, of which one display shows at a time, follow the chart position.
-    m_chart = buildChartBoxes(
-        {txtChart, txtChartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
-        txtCountry, false);
+    m_chart = std::make_unique<ChartGroup>(ChartGroup::Controls{txtChart, txtChartDate, lblChartDate, txtChartWeek,
+                                                                lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
+                                           txtCountry, dates(), [this] { return isEntering(); });
+    declareDelete({.own = [this] { return removeShown(); }});
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;

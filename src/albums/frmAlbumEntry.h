@@ -2,19 +2,19 @@
 
 #include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
+#include "records/ChartGroup.h"
 #include "records/RecordWindow.h"
 
 #include <QList>
 #include <QPushButton>
 #include <QStringList>
 
+#include <memory>
+
 class DataControl;
 class QLabel;
 class QLineEdit;
 class TypeAheadCombo;
-namespace EntryFields {
-class ChartBoxes;
-}
 
 // The album window, as Data Entry > Albums opens it: on the album it showed last, or the
 // first.
@@ -107,7 +107,7 @@ protected:
     Result<QStringList> showStoredInEntry() override;
 
     Outcome readRelated() override;
-    Result<Deleted> removeShown() override;
+    Result<Deleted> removeShown();
     void stateApplied() override;
     void refreshRelated(const CatalogChanges &changes) override;
     QString notesOwnerName() const override;
@@ -117,7 +117,7 @@ private:
     void setChartDisplay(bool week);
     void cmdTracks_Click();
 
-    EntryFields::ChartBoxes *m_chart = nullptr;
+    std::unique_ptr<ChartGroup> m_chart;
     // The artist Save's check found for the name chosen, for the store that follows it.
     QVariant m_artistId;
 };

@@ -36,6 +36,9 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
         {&ReferenceList::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop},
     };
     CommandButtons::make(this, commands);
+    // Delete deletes the entry chosen beside the record, which stays on show.
+    declareDelete(
+        {.own = [this] { return removeShown(); }, .when = [this] { return deletable(); }, .removesShown = false});
 }
 
 RecordWindow::Shown ReferenceList::shownRows(const QString &table) { return {.table = table, .reads = {table}}; }

@@ -78,9 +78,8 @@ protected:
     // entry still ends on Add).
     QWidget *browseFocus() const override;
     // Delete deletes the row chosen, while browsing or while adding.
-    bool deletable() const override;
-    Result<Deleted> removeShown() override;
-    bool deleteRemovesShown() const override { return false; }
+    bool deletable() const;
+    Result<Deleted> removeShown();
     // Any change to the table, browsing or adding, reads the rows again.
     void refreshLists(const CatalogChanges &) override { followRows(); }
     void refreshRelated(const CatalogChanges &) override { followRows(); }

@@ -84,6 +84,7 @@ frmArtists::frmArtists()
                    .menuItem = "mnuArtists",
                    .entry = {.shownAfter = {.added = Back::Began}}},
                   {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
+    declareDelete({.own = [this] { return removeShown(); }});
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())
             Open(MediaRequest{MediaRequest::Kind::ArtistsPhoto, requestedRecord(shownId()), txtName->text()});

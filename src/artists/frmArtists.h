@@ -59,7 +59,7 @@ public:
 
 protected:
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<Deleted> removeShown() override;
+    Result<Deleted> removeShown();
     QString notesOwnerName() const override;
 
 private:

@@ -75,6 +75,7 @@ frmNotes::frmNotes()
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .entry = {.shownAfter = {.added = Back::First, .edited = Back::First}}},
                   {}, Label);
+    declareDelete({.own = [this] { return removeShown(); }});
 }
 
 frmNotes::~frmNotes() = default;

@@ -84,6 +84,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                    .menuItem = "mnuLoans",
                    .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
                   {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
+    declareDelete({.own = [this] { return removeShown(); }});
     wireFields();
 }
 

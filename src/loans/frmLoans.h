@@ -70,16 +70,15 @@ protected:
     Result<Stored> store(const ColumnValues &typed) override;
     Result<QStringList> showStoredInEntry() override;
     void dropEntry() override {}
-    Result<Deleted> removeShown() override;
+    Result<Deleted> removeShown();
     void stateApplied() override;
-    // A loan date's calendar refuses a date after today and an expected back date before
-    // the loan date; browsing, a loan date answers no double-click.
-    void openDateCalendar(QLineEdit *field, QWidget *next) override;
-    void dateClickedWhileBrowsing(QLineEdit *) override {}
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;
 
 private:
+    // A loan date's calendar refuses a date after today and an expected back date before
+    // the loan date; browsing, a loan date answers no double-click.
+    void openLoanCalendar(QLineEdit *field, QWidget *next);
     // The controls beside the field table (frmLoans.cpp) and the dates' rules
     // (frmLoansFields.cpp).
     void buildControls();

@@ -41,8 +41,10 @@ void frmLoans::wireFields()
     };
 
     // The date key mask of every date field; the loan dates have leave rules of their own.
-    new EntryFields::DateField(txtOutDate, *this, {QStringLiteral("Loan Date"), txtBackDate, true});
-    new EntryFields::DateField(txtBackDate, *this, {QStringLiteral("Expected Back Date"), cmdConfirm, true});
+    dates().opensCalendar = [this](QLineEdit *field, QWidget *next) { openLoanCalendar(field, next); };
+    dates().clickedWhileBrowsing = [](QLineEdit *) {};
+    new EntryFields::DateField(txtOutDate, dates(), {QStringLiteral("Loan Date"), txtBackDate, true});
+    new EntryFields::DateField(txtBackDate, dates(), {QStringLiteral("Expected Back Date"), cmdConfirm, true});
     ControlEvents::of(txtOutDate)->LostFocus += [this] { txtOutDate_LostFocus(); };
     ControlEvents::of(txtBackDate)->LostFocus += [this] { txtBackDate_LostFocus(); };
 }
@@ -105,7 +107,7 @@ bool frmLoans::settleDates()
            || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
 }
 
-void frmLoans::openDateCalendar(QLineEdit *field, QWidget *next)
+void frmLoans::openLoanCalendar(QLineEdit *field, QWidget *next)
 {
     std::function<QString(const QDate &)> refusal = CalendarRequest::laterThanToday;
     if (field == txtBackDate)

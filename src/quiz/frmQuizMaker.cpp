@@ -84,6 +84,7 @@ frmQuizMaker::frmQuizMaker()
                   {.browse = {cmdOpen, cmdNew, cmdDestroy},
                    .browseFocus = {cmdAdd, cmdClose},
                    .entry = {.shownAfter = {.addDropped = Back::First}}});
+    declareDelete({.own = [this] { return removeShown(); }});
 }
 
 frmQuizMaker::~frmQuizMaker() = default;

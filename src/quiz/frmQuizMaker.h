@@ -63,7 +63,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;         // frmQuizMakerCommands.cpp
     Result<Stored> store(const ColumnValues &) override; // frmQuizMakerCommands.cpp
     void dropEntry() override;                           // frmQuizMakerCommands.cpp
-    Result<Deleted> removeShown() override;              // frmQuizMakerCommands.cpp
+    Result<Deleted> removeShown();                       // frmQuizMakerCommands.cpp
     void stateApplied() override;
 
 private:

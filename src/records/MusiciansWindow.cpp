@@ -90,6 +90,9 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     // The record's own row; its musicians; and what its heading reads besides.
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
                   .reads = QStringList{musiciansTable(m_owner)} + face.headingTables});
+    // Delete deletes the entry chosen beside the record, which stays on show.
+    declareDelete(
+        {.own = [this] { return removeShown(); }, .when = [this] { return deletable(); }, .removesShown = false});
 }
 
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const

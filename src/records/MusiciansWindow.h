@@ -105,9 +105,8 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
     void dropEntry() override { forgetChosen(true); }
-    Result<Deleted> removeShown() override;
-    bool deleteRemovesShown() const override { return false; }
-    bool deletable() const override;
+    Result<Deleted> removeShown();
+    bool deletable() const;
     // Delete follows the entry the boxes show as a click changes it.
     void showDeletable();
     void refreshLists(const CatalogChanges &changes) override { followList(changes); }

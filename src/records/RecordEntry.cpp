@@ -114,3 +114,44 @@ void RecordEntry::end(End end, const QVariant &stored)
     m_editedGone = false;
     m_side.entryEnded(end, show);
 }
+
+bool RecordEntry::remove()
+{
+    if (!m_deletion.declared())
+        return false;
+    const Result<Deleted> removed = m_deletion.own ? m_deletion.own() : removeKeptById();
+    if (!removed) {
+        const int number = removed.error().number;
+        m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtDelete
+                     : number == DbError::RecordChanged ? Telling::ChangedAtDelete
+                                                        : Telling::DeleteFailed,
+                     false, removed.error()});
+        return false;
+    }
+    if (*removed == Deleted::Declined)
+        return false;
+    m_side.deleted(m_deletion.removesShown);
+    return true;
+}
+
+Result<RecordEntry::Deleted> RecordEntry::removeKeptById()
+{
+    // A record another program has deleted is not asked about; one that cannot be read now
+    // is not deleted (the window said so).
+    switch (m_side.shownNow()) {
+    case Follower::State::Shown: break;
+    case Follower::State::Gone: return DbError::make(DbError::RecordDeleted);
+    case Follower::State::Empty:
+    case Follower::State::Unreadable: return Deleted::Declined;
+    }
+    // The record the question names is the one deleted: another program's change while it
+    // is open (a rename, another record under its ID) leaves it, and one deleted meanwhile
+    // is said to be gone.
+    const qint64 asked = m_side.shownId().toLongLong();
+    const ColumnValues shown = m_side.shownAs();
+    if (!m_side.confirm(m_deletion.question()))
+        return Deleted::Declined;
+    if (const Outcome removed = m_deletion.keptById().remove(asked, shown); !removed)
+        return removed.error();
+    return Deleted::Deleted;
+}

@@ -2,16 +2,19 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Result.h"
+#include "stores/KeptById.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class RecordSide;
 
 // The entry of a record window, without the window: browsing, or adding or editing one
-// record, begun, saved, cancelled or dropped as the window closes, the same way whichever
-// window it is. What each step does to the window's fields, its records and its file is
+// record, begun, saved, cancelled or dropped as the window closes, and the record shown
+// deleted, the same way whichever window it is. What each step does to the window's fields, its records and its file is
 // the window's (its RecordSide); what the user is told, the window says in its own words.
 class RecordEntry
 {
@@ -60,6 +63,9 @@ public:
             OwnerGoneAtSave, // the record it hangs on left meanwhile: the entry stays
             Cancelled,       // Cancel dropped the entry
             Closed,          // the window closed on the entry, which was dropped
+            DeleteFailed,    // the catalogue refused the delete: nothing was deleted
+            GoneAtDelete,    // the record to delete left the catalogue meanwhile
+            ChangedAtDelete, // another program wrote to it since it was shown: not deleted
         };
         What what;
         bool adding = false;
@@ -85,10 +91,33 @@ public:
         bool deleteWhileEntering = false;
     };
 
+    // How Delete deletes. A table kept by ID needs only its store and its question: the
+    // question asked of the record shown, which is then deleted by its ID while its row still
+    // holds what the window showed. A window whose Delete asks more, or deletes an entry
+    // chosen beside the record, declares its own. Delete is on only where one is declared:
+    // by default while a record is shown.
+    enum class Deleted { Deleted, Declined };
+    struct Deletion
+    {
+        std::function<KeptById()> keptById = {};
+        std::function<QString()> question = {};
+        // The window's own: Deleted, or Declined (the user said no, or the window said why
+        // it would not); the engine's error when the catalogue refused (RecordDeleted,
+        // RecordChanged, or any other).
+        std::function<Result<Deleted>()> own = {};
+        std::function<bool()> when = {}; // on while this holds; none: while a record is shown
+        // Whether Delete removes the record on show (the first one left shows then), or an
+        // entry that hangs on it (the window stays on its record).
+        bool removesShown = true;
+        bool declared() const { return own || (keptById && question); }
+    };
+
     explicit RecordEntry(RecordSide &side) : m_side(side) {}
 
     void declare(const Policy &policy) { m_policy = policy; }
     const Policy &policy() const { return m_policy; }
+    void declareDelete(Deletion deletion) { m_deletion = std::move(deletion); }
+    const Deletion &deletion() const { return m_deletion; }
 
     Mode mode() const { return m_mode; }
     bool isEntering() const { return m_mode != Mode::Browsing; }
@@ -98,12 +127,17 @@ public:
     void cancel();
     // The window closes during an entry: it is dropped, never stored, and said so.
     void dropOnClose();
+    // Deletes as declared, the record shown or (where the window offers it during an entry)
+    // an entry beside it: true when something was deleted; a failure is told.
+    bool remove();
 
 private:
     void end(End end, const QVariant &stored);
+    Result<Deleted> removeKeptById();
 
     RecordSide &m_side;
     Policy m_policy;
+    Deletion m_deletion;
     Mode m_mode = Mode::Browsing;
     QVariant m_began; // the record shown as the entry began
     // Save said the record edited is no longer recorded: this entry never writes to its ID.

@@ -2,6 +2,7 @@
 
 #include "RecordEntry.h"
 #include "platform/db/Result.h"
+#include "platform/db/Rows.h"
 #include "platform/forms/Follower.h"
 
 #include <QString>
@@ -51,6 +52,17 @@ public:
     // Browsing again: the window shows the record with that ID (invalid: the first).
     virtual void entryEnded(End end, const QVariant &show) = 0;
     virtual void tell(const RecordEntry::Telling &telling) = 0;
+
+    // ---- Delete of a table kept by ID ---------------------------------------------------
+
+    // What says which record is shown, as the window shows it (none: the row of its ID).
+    virtual ColumnValues shownAs() const { return {}; }
+    // The record on show read again as Delete acts on it, and what is shown now.
+    virtual Follower::State shownNow() { return Follower::State::Shown; }
+    // The question asked of the user: true for yes.
+    virtual bool confirm(const QString &) { return false; }
+    // Something was deleted: the record on show (`removedShown`), or an entry beside it.
+    virtual void deleted(bool /*removedShown*/) {}
 
     // ---- the record shown --------------------------------------------------------------
 

@@ -1,6 +1,5 @@
 #include "RecordWindow.h"
 
-#include "DateCalendar.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
@@ -18,8 +17,57 @@
 #include <algorithm>
 #include <optional>
 
+// The window as its entry and the record it shows see it: each step the window's own.
+class RecordWindow::Side : public RecordSide
+{
+public:
+    explicit Side(RecordWindow &w) : m_w(w) {}
+
+    QVariant shownId() const override { return m_w.shownId(); }
+    Result<bool> startEntry(Mode mode) override { return m_w.startEntry(mode); }
+    void entryShown(Mode mode) override { m_w.entryShown(mode); }
+    Result<bool> checkSave() override { return m_w.checkSave(); }
+    Result<Stored> storeEntry() override { return m_w.storeEntry(); }
+    Result<QStringList> showStoredInEntry() override { return m_w.showStoredInEntry(); }
+    void dropEntry() override { m_w.dropEntry(); }
+    void entryEnded(End end, const QVariant &show) override { m_w.entryEnded(end, show); }
+    void tell(const RecordEntry::Telling &telling) override { m_w.tell(telling); }
+    ColumnValues shownAs() const override { return m_w.shownAs(); }
+    Follower::State shownNow() override { return m_w.shownNow(); }
+    bool confirm(const QString &question) override
+    {
+        return MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes;
+    }
+    void deleted(bool removedShown) override
+    {
+        // A record that stands has what hangs on it follow the delete as any other write
+        // does. One gone by this window's own hand leaves the first record left on show, not
+        // a gone one; the notice of the delete then finds the window past it.
+        if (removedShown)
+            m_w.showAgain({});
+    }
+
+    bool isEntering() const override { return m_w.isEntering(); }
+    std::optional<QVariant> shownKey() const override { return m_w.shownKey(); }
+    Result<Follower::State> rereadRecord(const QVariant &id) override { return m_w.rereadRecord(id); }
+    Outcome readRelated() override { return m_w.readRelated(); }
+    void applyState() override { m_w.applyState(); }
+    void listsChanged(const CatalogChanges &changes) override { m_w.listsChanged(changes); }
+    void refreshRelated(const CatalogChanges &changes) override { m_w.refreshRelated(changes); }
+    void tellUnreadable(const DbError &error) const override { m_w.tellUnreadable(error); }
+    void dataMoved() override { m_w.dataMoved(); }
+    std::optional<QString> recordsFile() const override { return m_w.recordsFile(); }
+    QVariant notesKey() const override { return m_w.notesKey(); }
+    QString notesOwnerName() const override { return m_w.notesOwnerName(); }
+
+private:
+    RecordWindow &m_w;
+};
+
 RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
-    : Form(name, kind), m_noun(std::move(noun)), m_entry(*this)
+    : Form(name, kind), m_noun(std::move(noun)), m_side(std::make_unique<Side>(*this)), m_entry(*m_side),
+      m_dates(std::make_unique<RecordDates>(
+          this, [this] { return isEntering(); }, [this] { return browseFocus(); }))
 {}
 
 RecordWindow::~RecordWindow() = default;
@@ -44,7 +92,7 @@ void RecordWindow::declareShown(Shown shown)
 {
     // A window that serves another record later declares it again: the record before goes.
     delete m_shown;
-    m_shown = new ShownRecord(this, *this, std::move(shown));
+    m_shown = new ShownRecord(this, *m_side, std::move(shown));
     // What it followed before goes with it. Records kept in a file of their own (the
     // quiz's) are followed in that file, whichever it is now.
     std::function<QString()> file;
@@ -145,8 +193,11 @@ bool RecordWindow::showRecord(qint64 id)
 RecordWindow::Offers RecordWindow::offers() const
 {
     const ControlGroups &groups = m_controls.groups();
-    return RecordControls::offersFor({isEntering(), shownState(), canAdd(), deletable(),
-                                      groups.entry.closeWhileEntering, groups.entry.deleteWhileEntering});
+    const Deletion &deletion = m_entry.deletion();
+    // Delete is on only where it deletes something.
+    const bool deletable = deletion.declared() && (deletion.when ? deletion.when() : showsRecord());
+    return RecordControls::offersFor({isEntering(), shownState(), canAdd(), deletable, groups.entry.closeWhileEntering,
+                                      groups.entry.deleteWhileEntering});
 }
 
 RecordCommands::State RecordWindow::recordState() const
@@ -235,6 +286,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
             continue;
         QWidget *entry = field.entry();
         (field.role == Role::Field ? groups.fields : groups.beside) << entry;
+        if (auto *box = qobject_cast<QLineEdit *>(field.control))
+            m_typedBoxes << box;
         if (field.list) {
             groups.swaps << std::pair{field.control, static_cast<QWidget *>(field.list)};
             m_lists.add(field.list, field.control, field.choices, field.opens);
@@ -303,45 +356,11 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
         // A field without a calendar of its own (a chart date, which its window's chart
         // boxes check) has its leave rule wait unless the calendar is up for a field.
         if (!field.ownCalendar)
-            m_sharedCalendarDates.append(box);
-        new EntryFields::DateField(box, *this, {field.said, movesOn, false, field.f2Today});
+            m_dates->shareCalendar(box);
+        new EntryFields::DateField(box, *m_dates, {field.said, movesOn, false, field.f2Today});
         return;
     case RecordFields::Kind::List: return;
     }
-}
-
-EntryFields::ChartBoxes *RecordWindow::buildChartBoxes(const ChartControls &chart, QWidget *after, bool onlyWhileAdding)
-{
-    if (onlyWhileAdding)
-        m_addingOnlyDate = chart.date;
-    const auto entering = [this, date = chart.date] { return entersDate(date); };
-    auto *boxes = new EntryFields::ChartBoxes(
-        {new EntryFields::DateField(chart.date, *this, {QStringLiteral("Chart Date"), after}), chart.dateCaption,
-         chart.week, chart.weekCaption, chart.year, chart.yearCaption});
-    boxes->followPosition(chart.position, after, entering);
-    boxes->followToggle(chart.toggle);
-    return boxes;
-}
-
-bool RecordWindow::entersDate(const QLineEdit *field) const
-{
-    return field == m_addingOnlyDate ? isAdding() : isEntering();
-}
-
-bool RecordWindow::calendarPicksDate(const QLineEdit *field) const
-{
-    return m_sharedCalendarDates.contains(field) ? !frmDate::servesAField() : frmDate::serves(field);
-}
-
-void RecordWindow::openDateCalendar(QLineEdit *field, QWidget *next)
-{
-    openCalendarOn(this, field, next, [this] { return isEntering(); });
-}
-
-void RecordWindow::dateClickedWhileBrowsing(QLineEdit *)
-{
-    if (QWidget *to = browseFocus())
-        to->setFocus(Qt::OtherFocusReason);
 }
 
 void RecordWindow::applyState() { setControls({}); }
@@ -634,28 +653,13 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         if (m_noun.saysDroppedOnClose)
             sayNotStored(telling.adding);
         return;
+    case Told::DeleteFailed:
+    case Told::GoneAtDelete:
+    case Told::ChangedAtDelete: sayDeleteFailed(telling.error); return;
     }
 }
 
-Result<RecordWindow::Deleted> RecordWindow::removeShown()
-{
-    const std::optional<KeptById> table = keptById();
-    if (!table)
-        return Deleted::Declined;
-    // A record another program has deleted is not asked about.
-    if (const auto gone = notThere())
-        return *gone;
-    // The record the question names is the one deleted: another program's change while it
-    // is open (a rename, another record under its ID) leaves it, and one deleted meanwhile
-    // is said to be gone.
-    const qint64 asked = shownId().toLongLong();
-    const ColumnValues shown = shownAs();
-    if (MsgBox(deleteQuestion(), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
-        return Deleted::Declined;
-    if (const Outcome removed = table->remove(asked, shown); !removed)
-        return removed.error();
-    return Deleted::Deleted;
-}
+void RecordWindow::declareDelete(Deletion deletion) { m_entry.declareDelete(std::move(deletion)); }
 
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
 {
@@ -674,18 +678,7 @@ void RecordWindow::DeleteRecord()
     // beside it during an entry only where the window offers that.
     if (!showsRecord() && !(isEntering() && offers().remove))
         return;
-    const Result<Deleted> removed = removeShown();
-    if (!removed) {
-        sayDeleteFailed(removed.error());
-        return;
-    }
-    if (*removed == Deleted::Declined)
-        return;
-    // A record that stands has what hangs on it follow the delete as any other write does.
-    // One gone by this window's own hand leaves the first record left on show, not a gone
-    // one; the notice of the delete then finds the window past it.
-    if (deleteRemovesShown())
-        showAgain({});
+    m_entry.remove();
 }
 
 void RecordWindow::sayNotStored(bool adding) const

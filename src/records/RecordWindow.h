@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordControls.h"
+#include "RecordDates.h"
 #include "RecordEntry.h"
 #include "RecordFields.h"
 #include "RecordSide.h"
@@ -23,6 +24,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DataControl;
@@ -52,11 +54,11 @@ class QAbstractButton;
 //     by the base, never by a window.
 //   - After every write of its own, the window follows it as every other window does.
 //
-// A window declares its fields, its controls and what it shows, and overrides the hooks
-// below that its records need: how an entry starts, what Save checks, the store that
-// keeps what was typed, what Delete asks. The entry and the record shown reach them
-// through the window's RecordSide.
-class RecordWindow : public Form, public RecordCommands, private RecordSide, protected EntryFields::DateOwner
+// A window declares its fields, its controls, what it shows and how its Delete deletes,
+// and fills in the hooks below that its records need: how an entry starts, what Save
+// checks, the store that keeps what was typed. The entry (RecordEntry) and the record
+// shown (ShownRecord) reach them through the window's side of them.
+class RecordWindow : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -66,7 +68,7 @@ public:
     using Offers = RecordControls::Offers;
 
     Mode mode() const { return m_entry.mode(); }
-    bool isEntering() const override { return m_entry.isEntering(); }
+    bool isEntering() const { return m_entry.isEntering(); }
     bool isAdding() const { return mode() == Mode::Adding; }
     bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
@@ -79,7 +81,7 @@ public:
     bool showsNoRecord() const;
     // The ID of the record on show (of the one being edited, during an edit); invalid when
     // there is none.
-    QVariant shownId() const override;
+    QVariant shownId() const;
     // Shows the record with that ID, as a search that found it asks. Nothing during an
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
@@ -119,22 +121,6 @@ protected:
     using ControlGroups = RecordControls::Groups;
     using Back = RecordEntry::Back;
     void declareControls(const ControlGroups &groups);
-    // The chart boxes of an entry window, each display beside its caption, following the
-    // chart position: Enter goes on from them to `after`, and they open and shut with the
-    // position while a record is entered, or only while one is added (`onlyWhileAdding`).
-    // The toggle turns the display over.
-    struct ChartControls
-    {
-        QLineEdit *position = nullptr;
-        QLineEdit *date = nullptr;
-        QLabel *dateCaption = nullptr;
-        QLineEdit *week = nullptr;
-        QLabel *weekCaption = nullptr;
-        QLineEdit *year = nullptr;
-        QLabel *yearCaption = nullptr;
-        QAbstractButton *toggle = nullptr;
-    };
-    EntryFields::ChartBoxes *buildChartBoxes(const ChartControls &chart, QWidget *after, bool onlyWhileAdding);
     // The window's fields, one row each in Tab order (RecordFields), with its controls:
     // laid out (captions as `style` places them, into `labels`), bound to the data control
     // of what is shown, given their kinds' keys and rules, the mandatory guard and the
@@ -193,9 +179,15 @@ protected:
     // The notes window opened on the record shown (a window with notes).
     void openNotes();
     bool mandatoryFilled() const { return m_controls.mandatoryFilled(); }
+    // The field table's fields as the focus takes them (a list's own where one stands in a
+    // box's place), the boxes beside them, and the boxes that show what is typed in either
+    // (a list's box in its place): a window empties or walks its form from these.
+    const QList<QWidget *> &entryFields() const { return m_controls.groups().fields; }
+    const QList<QWidget *> &besideFields() const { return m_controls.groups().beside; }
+    const QList<QLineEdit *> &typedBoxes() const { return m_typedBoxes; }
 
     // The controls set for the mode and what is shown, and the main window told.
-    void applyState() override;
+    void applyState();
     // A move was made by the window itself (a list clicked, a search): a window whose
     // record was gone shows one again.
     void afterMove();
@@ -215,7 +207,7 @@ protected:
     void loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back);
     // Says that the window's records could not be read, in the noun's words (its file's, or
     // its own): the one routine every hook's failure reaches, called by the base alone.
-    void tellUnreadable(const DbError &error) const override;
+    void tellUnreadable(const DbError &error) const;
 
     // The standard life of a record window: the records opened once the window has loaded
     // (where the base opens them), the Window menu's items and the main window's commands
@@ -232,21 +224,13 @@ protected:
     // Where a field passes the focus while browsing: the first of the declared browsing
     // focus that is on; by default Add (which passes it on when it is off).
     virtual QWidget *browseFocus() const;
-    // What its date fields ask (EntryFields::DateOwner): a chart date built to follow only
-    // an add is entered only then, the others while a record is added or edited; a
-    // double-click opens the calendar, which refuses a date after today, while entering,
-    // and passes the focus on while browsing.
-    bool entersDate(const QLineEdit *field) const override;
-    bool calendarPicksDate(const QLineEdit *field) const override;
-    void openDateCalendar(QLineEdit *field, QWidget *next) override;
-    void dateClickedWhileBrowsing(QLineEdit *field) override;
-    // Whether Delete is on: by default while a record is shown; a window that deletes an
-    // entry chosen beside the record says when one is.
-    virtual bool deletable() const { return showsRecord(); }
+    // What its date fields ask: entered while a record is added or edited, the calendar on
+    // a double-click then (RecordDates).
+    RecordDates &dates() { return *m_dates; }
     // An entry starts: the pending row made (by default the data control's add or edit)
     // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
-    Result<bool> startEntry(Mode mode) override;
+    virtual Result<bool> startEntry(Mode mode);
     // Save's own checks, once every mandatory field is filled and every field's rule has
     // passed (in a window with a field table; a window without one checks those itself):
     // true lets the entry be stored; false keeps it open (a field refused said so
@@ -279,58 +263,46 @@ protected:
     // window that takes entries declares its store here; by default nothing is stored.
     virtual Result<Stored> store(const ColumnValues &typed);
     // The entry dropped, nothing stored (by default the data control's pending row).
-    void dropEntry() override;
+    virtual void dropEntry();
     // Save refused, the record changed by another program since it was shown: the record
     // shown as stored now, the entry going on (RecordSide). By default an edit's fields
     // bound in the field table read again from their rows, named by their fields' names,
     // and the identity held from the row as it is now; a window that shows more of the
     // record itself, or whose add hangs on a record, does its part.
-    Result<QStringList> showStoredInEntry() override;
-    // Delete asks its questions and deletes the record shown: Deleted, or Declined (the user
-    // said no, or the window said why it would not); the engine's error when the catalogue
-    // refused, RecordDeleted when the record had gone meanwhile, RecordChanged when another
-    // program wrote to it since it was shown: the base tells each. By default a window of
-    // a table kept by ID (keptById) asks its own question of the record shown and deletes
-    // it by its ID; any other window deletes nothing. A window whose Delete asks more has
-    // its own.
-    enum class Deleted { Deleted, Declined };
-    virtual Result<Deleted> removeShown();
-    // The table of the records, where they are kept by ID and Delete asks only
-    // deleteQuestion before it deletes the record shown; none: Delete is the window's own.
-    virtual std::optional<KeptById> keptById() const { return std::nullopt; }
-    // The question Delete asks of the record shown, in the window's own words.
-    virtual QString deleteQuestion() const { return {}; }
+    virtual Result<QStringList> showStoredInEntry();
+    // How Delete deletes (RecordEntry::Deletion): a table kept by ID by its declaration
+    // alone, the question and the store; a window whose Delete asks more, or deletes an
+    // entry beside the record, by its own. Delete is on only once one is declared.
+    using Deleted = RecordEntry::Deleted;
+    using Deletion = RecordEntry::Deletion;
+    void declareDelete(Deletion deletion);
     // The record on show read again as Delete acts on it: none while it is there; else what
     // Delete answers: RecordDeleted when it has gone, Declined when it cannot be read now
     // (which the window has said).
     std::optional<Result<Deleted>> notThere();
-    // Whether Delete removes the record on show (the window then shows the first one
-    // left), or an entry that hangs on it (a track of the album shown, a musician listed
-    // with it): the window stays on its record and follows the delete as any other write.
-    virtual bool deleteRemovesShown() const { return true; }
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
     // While entering, a notice changed a table the entry chooses from (the field table's
     // lists are filled again by then).
     virtual void refreshLists(const CatalogChanges &) {}
     // While browsing, a notice changed a table read beside the record on show.
-    void refreshRelated(const CatalogChanges &) override {}
+    virtual void refreshRelated(const CatalogChanges &) {}
     // What the window shows beside the record just shown (its artist's name, its loan),
     // read as each record is shown; the engine's error when it could not be read, which
     // the base tells as it tells the record's own.
-    Outcome readRelated() override { return {}; }
+    virtual Outcome readRelated() { return {}; }
     // Where no data control holds the record: its ID (by default none: the data control's
     // row is the record).
-    std::optional<QVariant> shownKey() const override { return std::nullopt; }
+    virtual std::optional<QVariant> shownKey() const { return std::nullopt; }
     // The record with that ID read again as the catalogue holds it now (the first when
     // invalid), and what the window shows: by default the data control's rows read again.
-    Result<Follower::State> rereadRecord(const QVariant &id) override;
+    virtual Result<Follower::State> rereadRecord(const QVariant &id);
     // The file the records are kept in, where not the catalogue the windows show.
-    std::optional<QString> recordsFile() const override { return std::nullopt; }
+    virtual std::optional<QString> recordsFile() const { return std::nullopt; }
     // The key the notes of the record shown hang on (by default its ID), and the name the
     // notes window's caption gives it.
-    QVariant notesKey() const override { return shownId(); }
-    QString notesOwnerName() const override { return {}; }
+    virtual QVariant notesKey() const { return shownId(); }
+    virtual QString notesOwnerName() const { return {}; }
     // An add first chooses what it hangs on (the album a loan lends), once the entry
     // shows: false when the choice was cancelled, which cancels the add; else the focus
     // goes to the first field. By default there is nothing to choose.
@@ -353,8 +325,12 @@ protected:
     const RecordNoun &noun() const { return m_noun; }
 
 private:
+    // The window as its entry and the record it shows see it (RecordSide).
+    class Side;
+    friend class Side;
+
     // What was typed handed to the window's store; a stored entry leaves nothing pending.
-    Result<Stored> storeEntry() override;
+    Result<Stored> storeEntry();
     // A record gone meanwhile is said to be no longer recorded, one another program changed
     // since it was shown is said so, and the window shows what is stored now.
     void sayDeleteFailed(const DbError &error);
@@ -364,25 +340,26 @@ private:
     // The commands' buttons wired once.
     void wireCommands();
     // The entry's steps, as the entry machine asks them.
-    void entryShown(Mode mode) override;
-    Result<bool> checkSave() override;
-    void tell(const RecordEntry::Telling &telling) override;
-    void entryEnded(EntryEnd end, const QVariant &show) override;
-    void listsChanged(const CatalogChanges &changes) override;
-    void dataMoved() override;
+    void entryShown(Mode mode);
+    Result<bool> checkSave();
+    void tell(const RecordEntry::Telling &telling);
+    void entryEnded(EntryEnd end, const QVariant &show);
+    void listsChanged(const CatalogChanges &changes);
+    void dataMoved();
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
     // What the caption says has gone when the record followed goes.
     RecordNoun goneNoun() const;
 
     RecordNoun m_noun;
+    std::unique_ptr<Side> m_side;
     RecordEntry m_entry;
+    std::unique_ptr<RecordDates> m_dates;
     RecordControls m_controls;
     ShownRecord *m_shown = nullptr;
     EntryLists m_lists;
-    bool m_fieldTable = false;                      // the fields are declared in a field table
-    const QLineEdit *m_addingOnlyDate = nullptr;    // the chart date that follows only an add
-    QList<const QLineEdit *> m_sharedCalendarDates; // date fields without a calendar of their own
+    bool m_fieldTable = false; // the fields are declared in a field table
+    QList<QLineEdit *> m_typedBoxes;
     // The field table's bound fields: each box by the name the messages give it, and the
     // data controls that show them.
     QHash<const QWidget *, QString> m_boundNames;

@@ -125,6 +125,7 @@ frmLyrics::frmLyrics()
     // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
     // Lyrics rows, of which the window shows the first.
     declareShown({.table = Table::Tracks, .reads = {Table::Lyrics}, .sizeOnceShown = {9210, 6195}});
+    declareDelete({.own = [this] { return removeShown(); }});
 
     // The box is typed in only while entering; leaving it, and Save, remove the blanks at
     // both ends.

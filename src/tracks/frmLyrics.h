@@ -52,7 +52,7 @@ protected:
     Result<Stored> store(const ColumnValues &) override;
     Result<QStringList> showStoredInEntry() override;
     void dropEntry() override;
-    Result<Deleted> removeShown() override;
+    Result<Deleted> removeShown();
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
     void refreshRelated(const CatalogChanges &changes) override;

@@ -140,6 +140,9 @@ frmTracksEntry::frmTracksEntry()
                    .menuItem = "mnuTracks",
                    .entry = {.shownAfter = {.added = Back::Began}, .addsToShown = true}},
                   {}, Label);
+    // Delete deletes the track in the form; its album stays on show.
+    declareDelete(
+        {.own = [this] { return removeShown(); }, .when = [this] { return showsTrack(); }, .removesShown = false});
     makeChartBoxes();
     // Titles and names are shown as typed, never read as markup.
     lblAlbum->setTextFormat(Qt::PlainText);
@@ -220,11 +223,11 @@ void frmTracksEntry::makeButtons()
 
 void frmTracksEntry::makeChartBoxes()
 {
-    // One display at a time; the chart position opens and shuts them while adding, and Enter
-    // goes from it through the display shown to Save.
-    m_chart = buildChartBoxes(
-        {txtChart, txtChartDate, lblChartDate, txtChartWeek, lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
-        cmdConfirm, true);
+    // One display at a time; the chart position opens and shuts them while adding (a stored
+    // track is never edited), and Enter goes from it through the display shown to Save.
+    m_chart = std::make_unique<ChartGroup>(ChartGroup::Controls{txtChart, txtChartDate, lblChartDate, txtChartWeek,
+                                                                lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
+                                           cmdConfirm, dates(), [this] { return isAdding(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -311,9 +314,9 @@ void frmTracksEntry::stateApplied()
 void frmTracksEntry::emptyTrackForm()
 {
     setTrackInForm({});
-    for (QLineEdit *e : {txtTrackArtist, txtTrack, txtRecordedAs, txtSide, txtPosition, txtMins, txtSecs, txtMusic,
-                         txtLyrics, txtChart, txtChartDate})
-        e->clear();
+    for (QLineEdit *e : typedBoxes())
+        if (e != txtChartWeek && e != txtChartYear)
+            e->clear();
 }
 
 void frmTracksEntry::setTrackInForm(const QVariant &id)
@@ -348,9 +351,9 @@ Result<bool> frmTracksEntry::startEntry(Mode mode)
     // The form starts empty (the artist text keeps its own, hidden under the list); the
     // chart boxes stay shut until a chart position is typed.
     setTrackInForm({});
-    for (QLineEdit *e : {txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic, txtLyrics, txtChart,
-                         txtChartDate, txtChartWeek, txtChartYear})
-        e->clear();
+    for (QLineEdit *e : typedBoxes())
+        if (e != txtTrackArtist)
+            e->clear();
     m_chart->enter(false);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Asked.h"
+#include "records/ChartGroup.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/TrackStore.h"
@@ -9,6 +10,8 @@
 #include <QList>
 #include <QPushButton>
 
+#include <memory>
+
 class DataControl;
 class FlexGrid;
 class QGroupBox;
@@ -16,9 +19,6 @@ class QLineEdit;
 class QRadioButton;
 class QTimer;
 class TypeAheadCombo;
-namespace EntryFields {
-class ChartBoxes;
-}
 
 // The track data-entry window: one album at a time, its tracks in a grid, one track in
 // the form. Tracks are added to the album shown and deleted, never edited; the user reaches
@@ -104,13 +104,11 @@ protected:
 
     // A track is added to the album shown, and only then; one in the form is deleted.
     bool canAdd() const override { return shownState() == Follower::State::Shown; }
-    bool deletable() const override { return showsTrack(); }
-    bool deleteRemovesShown() const override { return false; } // a track goes, its album stays
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
     void dropEntry() override;
-    Result<Deleted> removeShown() override;
+    Result<Deleted> removeShown();
     // The album a track is added to, changed by another program: its heading as stored now.
     Result<QStringList> showStoredInEntry() override;
     void stateApplied() override;
@@ -152,6 +150,6 @@ private:
     QVariant m_trackInForm;
     QVariant m_trackTitle; // the title of the track in the form, as stored when it was shown
     int m_currentRow = 0;  // the grid's current data row: a click on the headings keeps it
-    EntryFields::ChartBoxes *m_chart = nullptr;
+    std::unique_ptr<ChartGroup> m_chart;
     bool m_emptyOnceAdded = false; // a track was stored: the form empties as its add ends
 };

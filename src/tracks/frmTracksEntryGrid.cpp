@@ -156,7 +156,7 @@ void frmTracksEntry::showTrack(const TrackStore::Track &stored)
     txtChartWeek->setText(track.chartWeek);
     txtChartYear->setText(track.chartYear);
     // A value wider than its box shows from its first character, not from its end.
-    for (QLineEdit *e : {txtTrackArtist, txtTrack, txtRecordedAs, txtMusic, txtLyrics, txtChartDate})
+    for (QLineEdit *e : typedBoxes())
         e->home(false);
 }
 
@@ -164,14 +164,12 @@ void frmTracksEntry::focusFirstBlank()
 {
     // While adding, a click on the grid goes to the first field of the entry chain that
     // is still blank, or to Save.
-    QList<Mandatory::Field> chain{{cboArtist}};
-    for (QLineEdit *e :
-         {txtTrack, txtRecordedAs, txtPosition, txtSide, txtMins, txtSecs, txtMusic, txtLyrics, txtChart})
+    // The chart boxes count only where the display shown has them open.
+    QList<Mandatory::Field> chain;
+    for (QWidget *e : entryFields())
         chain.append({e});
-    const QList<QLineEdit *> chart = showsChartWeek() ? QList<QLineEdit *>{txtChartWeek, txtChartYear}
-                                                      : QList<QLineEdit *>{txtChartDate};
-    for (QLineEdit *e : chart)
-        if (e->isEnabled())
+    for (QWidget *e : besideFields())
+        if (!e->isHidden() && e->isEnabled())
             chain.append({e});
     if (Mandatory::filled(chain, false))
         cmdConfirm->setFocus(Qt::OtherFocusReason);

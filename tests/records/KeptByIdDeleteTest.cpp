@@ -1,10 +1,9 @@
-// A record window of a table kept by ID whose Delete asks only its own question declares no
-// Delete: the base asks the question of the record shown and deletes it by its ID through
-// the table's store. Shown on the artist window given such a Delete (its own asks more):
-// Yes deletes the artist and shows the next, No deletes nothing, and an artist another
-// program deleted before Delete or while the question is open is said to be gone; one it
-// renamed, or put another artist in the place of, while the question is open is not
-// deleted, is said to be changed, and shows as stored now.
+// A record window of a table kept by ID whose Delete asks only its own question declares
+// its table and its question, and nothing more: the base asks the question of the record
+// shown and deletes it by its ID through the table's store. Shown on the artist window given such a Delete (its own
+// asks more): Yes deletes the artist and shows the next, No deletes nothing, and an artist another program deleted
+// before Delete or while the question is open is said to be gone; one it renamed, or put another artist in the place
+// of, while the question is open is not deleted, is said to be changed, and shows as stored now.
 
 #include "common/Keys.h"
 #include "common/OtherProgram.h"
@@ -25,13 +24,16 @@ namespace {
 // The artist window with the Delete of a table kept by ID, in words of the test's own.
 class PlainDeleteArtists : public frmArtists
 {
-protected:
-    Result<Deleted> removeShown() override { return RecordWindow::removeShown(); }
-    std::optional<KeptById> keptById() const override
+public:
+    PlainDeleteArtists()
     {
-        return KeptById(App().CatalogDatabase, Table::Artists, Column::Artists::ID, Column::Artists::Artist);
+        declareDelete({.keptById =
+                           [] {
+                               return KeptById(App().CatalogDatabase, Table::Artists, Column::Artists::ID,
+                                               Column::Artists::Artist);
+                           },
+                       .question = [this] { return QStringLiteral("Delete %1?").arg(txtName->text()); }});
     }
-    QString deleteQuestion() const override { return QStringLiteral("Delete %1?").arg(txtName->text()); }
 };
 
 // The window of that name is made so while the test lasts.

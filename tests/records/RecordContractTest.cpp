@@ -623,6 +623,35 @@ private slots:
         });
     }
 
+    // Delete, the user saying yes to what it asks, deletes the record the window shows (or
+    // the entry the user chose beside it) and that alone, and tells of no failure: a window
+    // whose Delete is on deletes.
+    void deleteDeletesWhatTheWindowShows_data() { addFaces(); }
+    void deleteDeletesWhatTheWindowShows()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face);
+        o.run([&] {
+            QVERIFY(o.w->showsRecord());
+            if (!face.chooseIn.isEmpty()) {
+                auto *list = o.w->findChild<QAbstractItemView *>(face.chooseIn);
+                QVERIFY(list);
+                const QModelIndex row = list->model()->index(face.chooseRow, 0);
+                QVERIFY(row.isValid());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+            }
+            const int before = o.count();
+            o.program.messages.clear();
+            for (int i = 0; i < 4; ++i)
+                o.program.messages.answer(Vb::Yes);
+            Keys::alt(face.remove);
+            for (const MessageBoxRequest &box : std::as_const(o.program.messages.shown))
+                QVERIFY2(box.buttons() == Vb::YesNo, qPrintable(box.text));
+            QVERIFY(!o.w->isEntering());
+            QCOMPARE(o.count(), before - 1);
+        });
+    }
+
     // The record shown deleted by another program: nothing acts on it any more, and a move
     // shows a record again.
     void aRecordGoneWhileBrowsingIsLeftAlone_data() { addFollowingFaces(); }

@@ -59,6 +59,7 @@ struct RecordFace
     char edit = 'E'; // 0: the window edits no record
     char save = 'S';
     char cancel = 'L';
+    char remove = 'D';
     QString addField = {};  // the control that has the focus once an add starts
     QString editField = {}; // and once an edit starts
     // Types a complete new record, the focus in addField.
@@ -106,7 +107,20 @@ struct RecordFace
     bool escCancels = false;
     // Enter in its one box of many lines types a new line there (lyrics), never moving on.
     bool enterTypesLines = false;
+    // Where Delete deletes an entry chosen beside the record (a track of the album, a
+    // musician, a row of a list): the list or grid the user clicks, and its row; empty:
+    // Delete deletes the record shown.
+    QString chooseIn = {};
+    int chooseRow = 0;
 };
+
+// The face of a window whose Delete deletes the entry chosen in that row of that list.
+inline RecordFace choosing(RecordFace face, const char *list, int row)
+{
+    face.chooseIn = QString::fromLatin1(list);
+    face.chooseRow = row;
+    return face;
+}
 
 // The face with the fields the user types in.
 inline RecordFace typing(RecordFace face, QList<TypedField> fields)

@@ -82,6 +82,8 @@ inline RecordFace musiciansFace(const QString &name, const QString &catalog,
         .goneSql = goneSql,
         .mainMenus = false,
         .fields = {upTo("txtMusician", 38), upTo("txtInstrument", 38)},
+        .chooseIn = QStringLiteral("Grid1"),
+        .chooseRow = 1,
     };
 }
 

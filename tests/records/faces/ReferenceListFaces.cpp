@@ -45,19 +45,21 @@ RecordFace referenceList(const char *name, const char *menuItem, const char *for
 
 } // namespace
 
-SONDRILLA_RECORD_FACE(Categories,
-                      typing(referenceList(
-                                 "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
-                                 [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
-                             {upTo("txtCategory", 20).storedIn(Table::Categories, Column::Categories::Category)}))
+SONDRILLA_RECORD_FACE(
+    Categories, choosing(typing(referenceList(
+                                    "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
+                                    [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
+                                {upTo("txtCategory", 20).storedIn(Table::Categories, Column::Categories::Category)}),
+                         "List1", 0))
 
-SONDRILLA_RECORD_FACE(Media, typing(referenceList(
-                                        "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
-                                        [] {
-                                            Keys::type(QStringLiteral("Digital Audio Tape"));
-                                            Keys::press(Qt::Key_Return);
-                                            Keys::type(QStringLiteral("DAT"));
-                                        },
-                                        "Medium has NOT been added!"),
-                                    {upTo("txtMedium", 20).storedIn(Table::Medium, Column::Medium::Medium),
-                                     upTo("txtCode", 5).storedIn(Table::Medium, Column::Medium::Code)}))
+SONDRILLA_RECORD_FACE(Media, choosing(typing(referenceList(
+                                                 "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
+                                                 [] {
+                                                     Keys::type(QStringLiteral("Digital Audio Tape"));
+                                                     Keys::press(Qt::Key_Return);
+                                                     Keys::type(QStringLiteral("DAT"));
+                                                 },
+                                                 "Medium has NOT been added!"),
+                                             {upTo("txtMedium", 20).storedIn(Table::Medium, Column::Medium::Medium),
+                                              upTo("txtCode", 5).storedIn(Table::Medium, Column::Medium::Code)}),
+                                      "Grid1", 1))

@@ -11,9 +11,11 @@
 // can be gone is the album, which takes its one track with it.
 SONDRILLA_RECORD_FACE(
     Track,
-    typing(RecordFace{
-               .name = QStringLiteral("track"),
-               .catalog = QStringLiteral(R"(
+    choosing(
+        typing(
+            RecordFace{
+                .name = QStringLiteral("track"),
+                .catalog = QStringLiteral(R"(
         INSERT INTO Categories VALUES ('Jazz');
         INSERT INTO Medium VALUES ('Compact Disc', 'CD');
         INSERT INTO Artists (ID, Artist, Soundex) VALUES (1, 'Miles Davis', 'M423'), (2, 'Nina Simone', 'N525');
@@ -24,44 +26,45 @@ SONDRILLA_RECORD_FACE(
             (1, 1, 'Kind of Blue', 'So What', 'Miles Davis', 'S3'),
             (2, 2, 'Pastel Blues', 'Be My Husband', 'Nina Simone', 'B526');
     )"),
-               .open = [](ProgramFixture &p) -> RecordWindow * {
-                   p.trigger(QStringLiteral("mnuTracks"));
-                   return qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
-               },
-               .count = QStringLiteral("SELECT count(*) FROM Tracks"),
-               .edit = 0,
-               .addField = QStringLiteral("cboArtist"),
-               // The artist list completes the name; Enter goes on to the title.
-               .typeNew =
-                   [] {
-                       Keys::type(QStringLiteral("mi"));
-                       Keys::press(Qt::Key_Return);
-                       Keys::type(QStringLiteral("Flamenco Sketches"));
-                   },
-               .afterAdd = QStringLiteral("cmdAdd"),
-               .afterEntry = QStringLiteral("cmdAdd"),
-               .goneSql = QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
-               .notAdded = QStringLiteral("Track has NOT been added!"),
-               .ownerGoneSql = QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
-               .ownerGoneAtSave =
-                   QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
-               // Find and Like look for another album, whatever became of the one shown; the
-               // chart date's toggle only shows the date as its week, or back.
-               .offeredUnreadable = {QStringLiteral("cmdFind"), QStringLiteral("cmdSoundex"),
-                                     QStringLiteral("cmdWeek")},
-           },
-           {upTo("txtTrack", 38).storedIn(Table::Tracks, Column::Tracks::Title),
-            upTo("txtRecordedAs", 38).storedIn(Table::Tracks, Column::Tracks::RecordedAs),
-            upTo("txtPosition", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Position),
-            upTo("txtSide", 2).storedIn(Table::Tracks, Column::Tracks::Side),
-            upTo("txtMins", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Minutes),
-            upTo("txtSecs", 2, u'5').storedIn(Table::Tracks, Column::Tracks::Seconds),
-            upTo("txtMusic", 22).storedIn(Table::Tracks, Column::Tracks::MusicBy),
-            upTo("txtLyrics", 22).storedIn(Table::Tracks, Column::Tracks::LyricsBy),
-            upTo("txtChart", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Chart),
-            // Eight digits, with the separators the mask puts in: a whole date with its
-            // four-digit year, whatever more is typed.
-            {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
-            pressed("cmdWeek"),
-            upTo("txtChartWeek", 2, u'1').storedIn(Table::Tracks, Column::Tracks::ChartWeek),
-            upTo("txtChartYear", 2, u'9').storedIn(Table::Tracks, Column::Tracks::ChartYear)}))
+                .open = [](ProgramFixture &p) -> RecordWindow * {
+                    p.trigger(QStringLiteral("mnuTracks"));
+                    return qobject_cast<frmTracksEntry *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
+                },
+                .count = QStringLiteral("SELECT count(*) FROM Tracks"),
+                .edit = 0,
+                .addField = QStringLiteral("cboArtist"),
+                // The artist list completes the name; Enter goes on to the title.
+                .typeNew =
+                    [] {
+                        Keys::type(QStringLiteral("mi"));
+                        Keys::press(Qt::Key_Return);
+                        Keys::type(QStringLiteral("Flamenco Sketches"));
+                    },
+                .afterAdd = QStringLiteral("cmdAdd"),
+                .afterEntry = QStringLiteral("cmdAdd"),
+                .goneSql = QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
+                .notAdded = QStringLiteral("Track has NOT been added!"),
+                .ownerGoneSql = QStringLiteral("DELETE FROM Tracks WHERE Album = 1; DELETE FROM Albums WHERE ID = 1"),
+                .ownerGoneAtSave =
+                    QStringLiteral("This Album is no longer recorded in this Catalog.\nThe Track has not been added."),
+                // Find and Like look for another album, whatever became of the one shown; the
+                // chart date's toggle only shows the date as its week, or back.
+                .offeredUnreadable = {QStringLiteral("cmdFind"), QStringLiteral("cmdSoundex"),
+                                      QStringLiteral("cmdWeek")},
+            },
+            {upTo("txtTrack", 38).storedIn(Table::Tracks, Column::Tracks::Title),
+             upTo("txtRecordedAs", 38).storedIn(Table::Tracks, Column::Tracks::RecordedAs),
+             upTo("txtPosition", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Position),
+             upTo("txtSide", 2).storedIn(Table::Tracks, Column::Tracks::Side),
+             upTo("txtMins", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Minutes),
+             upTo("txtSecs", 2, u'5').storedIn(Table::Tracks, Column::Tracks::Seconds),
+             upTo("txtMusic", 22).storedIn(Table::Tracks, Column::Tracks::MusicBy),
+             upTo("txtLyrics", 22).storedIn(Table::Tracks, Column::Tracks::LyricsBy),
+             upTo("txtChart", 3, u'7').storedIn(Table::Tracks, Column::Tracks::Chart),
+             // Eight digits, with the separators the mask puts in: a whole date with its
+             // four-digit year, whatever more is typed.
+             {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
+             pressed("cmdWeek"),
+             upTo("txtChartWeek", 2, u'1').storedIn(Table::Tracks, Column::Tracks::ChartWeek),
+             upTo("txtChartYear", 2, u'9').storedIn(Table::Tracks, Column::Tracks::ChartYear)}),
+        "Grid1", 1))

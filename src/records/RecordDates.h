@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/fields/EntryFields.h"
+
+#include <QList>
+
+#include <functional>
+
+class Form;
+class QLineEdit;
+class QWidget;
+
+// What the date fields of a record window ask of it: a date is completed and checked only
+// while a record is added or edited; a double-click opens the calendar then, which refuses
+// a date after today, and passes the focus on while browsing. A window whose calendar asks
+// more, or whose click does something else, says so here.
+class RecordDates : public EntryFields::DateOwner
+{
+public:
+    RecordDates(Form *window, std::function<bool()> entering, std::function<QWidget *()> browseFocus)
+        : m_window(window), m_entering(std::move(entering)), m_browseFocus(std::move(browseFocus))
+    {}
+
+    // A date field without a calendar of its own: its leave rule waits while the calendar is
+    // up for any field, not only for it.
+    void shareCalendar(const QLineEdit *field) { m_sharedCalendar.append(field); }
+    // The window's own calendar and its own click while browsing, in place of these.
+    std::function<void(QLineEdit *field, QWidget *next)> opensCalendar;
+    std::function<void(QLineEdit *field)> clickedWhileBrowsing;
+
+    bool entersDate(const QLineEdit *field) const override;
+    bool calendarPicksDate(const QLineEdit *field) const override;
+    void openDateCalendar(QLineEdit *field, QWidget *next) override;
+    void dateClickedWhileBrowsing(QLineEdit *field) override;
+
+private:
+    Form *m_window;
+    std::function<bool()> m_entering;
+    std::function<QWidget *()> m_browseFocus;
+    QList<const QLineEdit *> m_sharedCalendar;
+};
