@@ -7,6 +7,8 @@
 #include "common/TestTimers.h"
 #include "common/TestWindows.h"
 
+#include "stores/Tables.h"
+
 #include "artists/frmArtists.h"
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
@@ -22,6 +24,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -182,10 +185,40 @@ private slots:
         QCOMPARE(p.albums(), 3);
         const qint64 id = p.w->lblID->text().toLongLong();
         QCOMPARE(id, 3);
-        QCOMPARE(p.row(id),
-                 QStringLiteral(
-                     "3'Wild Is the Wind''Nina Simone'2'Rock''LP''PHS 600-207''Philips''1998-01-14'9.9915"
-                     "1966'USA''Shelf B''Good''*****''Hal Mooney''Someone'3'1998-01-08'2'98''W432'0NULLNULLNULL"));
+        // What each typed field stores, and what the album is given beside them; every other
+        // column of the layout is left empty, so a field added later breaks nothing here.
+        namespace A = Column::Albums;
+        const QHash<QString, QString> stored = {
+            {A::ID, QStringLiteral("3")},
+            {A::Title, QStringLiteral("'Wild Is the Wind'")},
+            {A::Artist, QStringLiteral("'Nina Simone'")},
+            {A::ArtistID, QStringLiteral("2")},
+            {A::Category, QStringLiteral("'Rock'")},
+            {A::Medium, QStringLiteral("'LP'")},
+            {A::CatalogNumber, QStringLiteral("'PHS 600-207'")},
+            {A::Label, QStringLiteral("'Philips'")},
+            {A::PurchaseDate, QStringLiteral("'1998-01-14'")},
+            {A::PurchasePrice, QStringLiteral("9.99")},
+            {A::ReplacementCost, QStringLiteral("15")},
+            {A::YearReleased, QStringLiteral("1966")},
+            {A::CountryReleased, QStringLiteral("'USA'")},
+            {A::Location, QStringLiteral("'Shelf B'")},
+            {A::Condition, QStringLiteral("'Good'")},
+            {A::Rating, QStringLiteral("'*****'")},
+            {A::Producer, QStringLiteral("'Hal Mooney'")},
+            {A::Engineer, QStringLiteral("'Someone'")},
+            {A::Chart, QStringLiteral("3")},
+            {A::ChartDate, QStringLiteral("'1998-01-08'")}, // the Thursday of the week typed
+            {A::ChartWeek, QStringLiteral("2")},
+            {A::ChartYear, QStringLiteral("'98'")},
+            {A::Soundex, QStringLiteral("'W432'")},
+            {A::Loan, QStringLiteral("0")},
+        };
+        for (const Schema::Column &c : Schema::table(Table::Albums)->columns) {
+            const QString value =
+                p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = ?").arg(*c.name), {id})->toString();
+            QCOMPARE(value, stored.value(*c.name, QStringLiteral("NULL")));
+        }
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("08/01/1998"));
         QCOMPARE(p.w->focusWidget(), p.w->cmdTracks);
         QVERIFY(!p.w->cboCats->isVisible() && p.w->txtCategory->isVisible());

@@ -531,6 +531,29 @@ private slots:
         });
     }
 
+    // Every box a new record is typed into has its line among the face's fields, so that the
+    // checks on lengths, Enter and Esc reach it: a box the window gains is named until its
+    // line is written. The lists chosen from take what they list, and are left out.
+    void everyBoxTypedInHasItsLine_data() { addFaces(); }
+    void everyBoxTypedInHasItsLine()
+    {
+        QFETCH(RecordFace, face);
+        QSet<QString> lined;
+        for (const TypedField &field : std::as_const(face.fields))
+            lined << field.name;
+        Opened o(face, true);
+        o.run([&] {
+            Keys::alt(face.add);
+            QVERIFY(o.w->isAdding());
+            face.typeNew();
+            QStringList unlined;
+            for (const QWidget *box : openToTyping(o.w))
+                if (!qobject_cast<const QComboBox *>(box) && !lined.contains(box->objectName()))
+                    unlined << box->objectName();
+            QVERIFY2(unlined.isEmpty(), qPrintable(unlined.join(u' ') + QStringLiteral(": no line in the face")));
+        });
+    }
+
     // Enter walks a new record from its first field through every field then open to
     // typing, each once, and ends on Save, which it does not press: a field Enter passes
     // over, or one it comes back to, is named.

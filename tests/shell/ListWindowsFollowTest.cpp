@@ -15,11 +15,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/outline/Outline.h"
 #include "shell/AppState.h"
+#include "stores/Schema.h"
 #include "stores/Tables.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
 
@@ -27,40 +29,42 @@
 
 namespace {
 
-// The one row another program adds to a table a list window follows, on the sample
-// catalogue: one that every list of that table shows, whatever it is filtered by (an album
-// and a track of the first artist's first album, the artist's list showing that artist).
+// The one row another program adds to a table a list window follows, made from the table's
+// description alone: a copy of its first row (an empty table: a row of text alone), each text
+// renamed "Added Elsewhere" and each ID it belongs by kept, so that it belongs where that row
+// does, stands under "A" in an outline, and is refused by no uniqueness.
 QString insertInto(const QString &table)
 {
-    const QMap<QString, QString> inserts{
-        {Table::Albums, "INSERT INTO Albums (Title, Artist, ArtistID, Category, Medium) "
-                        "SELECT 'Added Elsewhere', Artist, ID, PrimaryCategory, (SELECT Medium FROM Medium LIMIT 1) "
-                        "FROM Artists ORDER BY ID LIMIT 1"},
-        {Table::Tracks, "INSERT INTO Tracks (Album, AlbumTitle, Title, Artist, Position, Side) "
-                        "SELECT ID, Title, 'Added Elsewhere', Artist, 99, 'A' FROM Albums "
-                        "WHERE ArtistID = (SELECT min(ID) FROM Artists) ORDER BY ID LIMIT 1"},
-        {Table::Artists, "INSERT INTO Artists (Artist, Soundex) VALUES ('Added Elsewhere', 'A334')"},
-        {Table::Categories, "INSERT INTO Categories (Category) VALUES ('Added Elsewhere')"},
-        {Table::Medium, "INSERT INTO Medium (Medium, Code) VALUES ('Added Elsewhere', 'AE')"},
-        {Table::TrackMusicians, "INSERT INTO TrackMusicians (TrackID, Name, Instrument, Soundex) "
-                                "SELECT min(ID), 'Added Elsewhere', 'Oboe', 'A334' FROM Tracks"},
-        {Table::Reports,
-         "INSERT INTO Reports (ID, Name, Description, filename) VALUES ('9', 'Added', 'Added elsewhere', 'added')"},
-    };
-    return inserts.value(table);
+    const Schema::Table *described = Schema::table(table);
+    if (!described)
+        return {};
+    const QString added = QStringLiteral("'Added Elsewhere'");
+    QStringList columns, copied, texts;
+    for (const Schema::Column &c : described->columns) {
+        if (qstrcmp(c.type, Schema::Type::Counter) == 0)
+            continue;
+        columns << *c.name;
+        copied << (c.kind == Schema::Kind::Text ? added : *c.name);
+        if (c.kind == Schema::Kind::Text)
+            texts << *c.name;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE rowid = (SELECT min(rowid) FROM %1);"
+                          "INSERT INTO %1 (%4) SELECT %5 WHERE NOT EXISTS (SELECT 1 FROM %1);")
+        .arg(table, columns.join(u','), copied.join(u','), texts.join(u','),
+             QStringList(texts.size(), added).join(u','));
 }
 
 qint64 firstId(const char *sql) { return App().CatalogDatabase.scalar(QString::fromLatin1(sql))->toLongLong(); }
 
-// What a window lists only once the user or its opener says whose rows it shows: the first
-// artist's albums; the tracks of that artist's first album, clicked in the album grid or
-// chosen in the inlays' track chooser; and in an outline, the items under "A" (where the
-// row added stands) opened.
+// What a window lists only once the user or its opener says whose rows it shows: the albums
+// of the first album's artist; the tracks of the first track's album, clicked in the album
+// grid or chosen in the inlays' track chooser; and in an outline, the items under "A" (where
+// the row added stands) opened.
 void showAsTheUserDoes(Form *window)
 {
     if (qobject_cast<frmAlbumList *>(window))
-        Open(AlbumListRequest{firstId("SELECT min(ID) FROM Artists")});
-    const qint64 album = firstId("SELECT min(ID) FROM Albums WHERE ArtistID = (SELECT min(ID) FROM Artists)");
+        Open(AlbumListRequest{firstId("SELECT ArtistID FROM Albums ORDER BY rowid LIMIT 1")});
+    const qint64 album = firstId("SELECT Album FROM Tracks ORDER BY rowid LIMIT 1");
     if (auto *chooser = qobject_cast<frmTrkInlay *>(window))
         for (int row = 0; row < chooser->lstAlbums->count(); ++row)
             if (chooser->lstAlbums->item(row)->data(Qt::UserRole).toLongLong() == album)
@@ -89,36 +93,47 @@ QStringList listTables(const Form *window)
     return tables;
 }
 
-// The rows each list, grid, outline and drop-down list of the window holds, by its name.
-QMap<QString, int> rowsShown(const Form *window)
+// The texts each list, grid, outline and drop-down list of the window shows, row by row, by
+// its name.
+using Shown = QMap<QString, QStringList>;
+Shown shown(const Form *window)
 {
-    QMap<QString, int> rows;
-    const std::function<int(const QAbstractItemModel *, const QModelIndex &)> count =
-        [&count](const QAbstractItemModel *model, const QModelIndex &parent) {
-            int n = model->rowCount(parent);
-            for (int r = 0, end = n; r < end; ++r)
-                n += count(model, model->index(r, 0, parent));
-            return n;
+    Shown lists;
+    const std::function<void(const QAbstractItemModel *, const QModelIndex &, QStringList &)> read =
+        [&read](const QAbstractItemModel *model, const QModelIndex &parent, QStringList &rows) {
+            for (int r = 0; r < model->rowCount(parent); ++r) {
+                QStringList cells;
+                for (int c = 0; c < model->columnCount(parent); ++c)
+                    cells << model->index(r, c, parent).data().toString();
+                rows << cells.join(u'|');
+                read(model, model->index(r, 0, parent), rows);
+            }
         };
+    // A header shows its view's rows again; a drop-down's list is read as its box below.
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
-        if (view->model() && !qobject_cast<const QComboBox *>(view->parent()))
-            rows[view->objectName()] = count(view->model(), {});
+        if (view->model() && !qobject_cast<const QHeaderView *>(view)
+            && !qobject_cast<const QComboBox *>(view->parent()))
+            read(view->model(), {}, lists[view->objectName()]);
     for (const QComboBox *list : window->findChildren<QComboBox *>())
-        rows[list->objectName()] = list->count();
-    return rows;
+        for (int i = 0; i < list->count(); ++i)
+            lists[list->objectName()] << list->itemText(i);
+    return lists;
 }
 
-// Whether one of the window's lists shows one more row than before, and none fewer.
-QString oneMoreRow(const QMap<QString, int> &before, const QMap<QString, int> &after)
+// Whether the window followed one row added: what it shows changed (a row more, or a count
+// or total grown), no list lost a row and none gained more than the one.
+QString followedOneRow(const Shown &before, const Shown &after)
 {
-    int grown = 0;
+    bool changed = false;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const int now = after.value(it.key());
-        if (now < it.value())
+        const QStringList now = after.value(it.key());
+        if (now.size() < it->size())
             return it.key() + QStringLiteral(" lost rows");
-        grown = qMax(grown, now - it.value());
+        if (now.size() > it->size() + 1)
+            return it.key() + QStringLiteral(" gained %1 rows").arg(now.size() - it->size());
+        changed = changed || now != *it;
     }
-    return grown == 1 ? QString() : QStringLiteral("no list shows one more row");
+    return changed ? QString() : QStringLiteral("nothing shown changed");
 }
 
 } // namespace
@@ -166,12 +181,12 @@ private slots:
         const auto follows = [&](Form *w) {
             showAsTheUserDoes(w);
             QCoreApplication::processEvents();
-            const QMap<QString, int> before = rowsShown(w);
+            const Shown before = shown(w);
             QVERIFY(otherConnection(App().CatalogDatabase.path(), insert.toUtf8().constData()));
             Database::noticeOtherWriters();
             ChangeNotices::instance().deliverPending();
             QCoreApplication::processEvents();
-            fault = oneMoreRow(before, rowsShown(w));
+            fault = followedOneRow(before, shown(w));
         };
         Form *w = Forms::runtime().get(window);
         QVERIFY(w);
