@@ -24,8 +24,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QScopeGuard>
@@ -215,8 +215,10 @@ private slots:
             {A::Loan, QStringLiteral("0")},
         };
         for (const Schema::Column &c : Schema::table(Table::Albums)->columns) {
-            const QString value =
-                p.db().scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = ?").arg(*c.name), {id})->toString();
+            const QString value = p.db()
+                                      .scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = ?").arg(*c.name),
+                                              {id})
+                                      ->toString();
             QCOMPARE(value, stored.value(*c.name, QStringLiteral("NULL")));
         }
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("08/01/1998"));

@@ -3,13 +3,13 @@
 // what was typed kept, and saved over the row as shown again; Delete deletes the record
 // shown and nothing else, asked first, and never one another program changed or deleted.
 
+#include "EntryAlone.h"
 #include "common/OtherProgram.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
 #include "platform/db/Database.h"
 #include "records/RecordEntry.h"
-#include "records/RecordSide.h"
 #include "stores/Tables.h"
 
 #include <QTest>
@@ -29,7 +29,7 @@ const QString kArtists = QStringLiteral(
 // The artists of a catalogue as a window shows them, with no window: the artist shown, by its
 // ID and its name as read when it was shown; what the user types; what the user is told
 // and asked, and what another program does while a question is open.
-class ArtistsShown : public RecordSide
+class ArtistsShown : public EntryAlone
 {
 public:
     explicit ArtistsShown(Database db) : m_db(std::move(db)) {}
@@ -98,19 +98,6 @@ public:
         if (removedShown)
             shown = 0;
     }
-
-    bool isEntering() const override { return false; }
-    std::optional<QVariant> shownKey() const override { return shownId(); }
-    Result<Follower::State> rereadRecord(const QVariant &) override { return Follower::State::Shown; }
-    Outcome readRelated() override { return {}; }
-    void applyState() override {}
-    void listsChanged(const CatalogChanges &) override {}
-    void refreshRelated(const CatalogChanges &) override {}
-    void tellUnreadable(const DbError &) const override {}
-    void dataMoved() override {}
-    std::optional<QString> recordsFile() const override { return std::nullopt; }
-    QVariant notesKey() const override { return {}; }
-    QString notesOwnerName() const override { return {}; }
 
 private:
     Database m_db;

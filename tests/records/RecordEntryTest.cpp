@@ -1,10 +1,10 @@
 // The entry of a record window without any window: begun, saved, cancelled and dropped as
 // the window closes, driven through fake steps that write down what was asked of them.
 
+#include "EntryAlone.h"
 #include "common/TestMain.h"
 
 #include "records/RecordEntry.h"
-#include "records/RecordSide.h"
 
 #include <QStringList>
 #include <QTest>
@@ -35,7 +35,7 @@ QString toldName(Told::What what)
 
 // A window that shows record 5 and keeps what each step of an entry was asked and did.
 // The record it shows is no concern of the entry's: those questions have plain answers.
-class Steps : public RecordSide
+class Steps : public EntryAlone
 {
 public:
     Result<bool> started = true;
@@ -77,19 +77,6 @@ public:
                         told.owner.isEmpty() ? QString() : u' ' + told.owner,
                         told.alsoChanged.isEmpty() ? QString() : u' ' + told.alsoChanged.join(u','));
     }
-
-    bool isEntering() const override { return false; }
-    std::optional<QVariant> shownKey() const override { return QVariant(5); }
-    Result<Follower::State> rereadRecord(const QVariant &) override { return Follower::State::Shown; }
-    Outcome readRelated() override { return {}; }
-    void applyState() override {}
-    void listsChanged(const CatalogChanges &) override {}
-    void refreshRelated(const CatalogChanges &) override {}
-    void tellUnreadable(const DbError &) const override {}
-    void dataMoved() override {}
-    std::optional<QString> recordsFile() const override { return std::nullopt; }
-    QVariant notesKey() const override { return {}; }
-    QString notesOwnerName() const override { return {}; }
 };
 
 } // namespace
