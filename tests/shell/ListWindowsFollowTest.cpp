@@ -149,6 +149,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("beside"); // the other tables the window follows
         const SampleProgram p;
         WindowRegistry &windows = Forms::runtime().windows();
         QStringList following;
@@ -162,7 +163,9 @@ private slots:
                 made->Unload();
             delete made;
             for (const QString &table : tables) {
-                QTest::newRow(qPrintable(name + u' ' + table)) << name << table;
+                QStringList beside = tables;
+                beside.removeAll(table);
+                QTest::newRow(qPrintable(name + u' ' + table)) << name << table << beside;
                 following << name;
             }
         }
@@ -173,9 +176,16 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, table);
+        QFETCH(QStringList, beside);
         const QString insert = insertInto(table);
         QVERIFY2(!insert.isEmpty(), qPrintable(QStringLiteral("no row to add to ") + table));
         SampleProgram p;
+        // A table beside it that the sample leaves empty gets its row first: a row added is
+        // shown only where it meets one (an album counted under its label, both named
+        // "Added Elsewhere").
+        for (const QString &other : beside)
+            if (App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(other))->toInt() == 0)
+                QVERIFY(otherConnection(App().CatalogDatabase.path(), insertInto(other).toUtf8().constData()));
         Forms::runtime().setModalHook({});
         QString fault = QStringLiteral("not opened");
         const auto follows = [&](Form *w) {
