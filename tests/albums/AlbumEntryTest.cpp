@@ -7,8 +7,6 @@
 #include "common/TestTimers.h"
 #include "common/TestWindows.h"
 
-#include "stores/Tables.h"
-
 #include "artists/frmArtists.h"
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
@@ -17,6 +15,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "shell/frmDate.h"
+#include "stores/Tables.h"
 #include "tracks/frmTracksEntry.h"
 
 #include <QAction>

@@ -121,6 +121,14 @@ struct Catalogue
     }
 };
 
+// That catalogue with its first artist shown, and the entry of the window showing it.
+struct ArtistOnShow : Catalogue
+{
+    ArtistOnShow() { side.show(1); }
+    ArtistsShown side{db};
+    RecordEntry entry{side};
+};
+
 } // namespace
 
 class EntryOnFileTest : public QObject
@@ -130,10 +138,9 @@ class EntryOnFileTest : public QObject
 private slots:
     void anAddSavedIsStoredAndShown()
     {
-        Catalogue c;
-        ArtistsShown side(c.db);
-        RecordEntry entry(side);
-        side.show(1);
+        ArtistOnShow c;
+        ArtistsShown &side = c.side;
+        RecordEntry &entry = c.entry;
         QVERIFY(entry.begin(Mode::Adding));
         side.typed = {{Col::Artist, QStringLiteral("Chet Baker")}, {Col::AKA, QStringLiteral(" ")}};
         entry.save();
@@ -148,10 +155,9 @@ private slots:
     // shown now.
     void anEditOfARowChangedMeanwhileIsRefused()
     {
-        Catalogue c;
-        ArtistsShown side(c.db);
-        RecordEntry entry(side);
-        side.show(1);
+        ArtistOnShow c;
+        ArtistsShown &side = c.side;
+        RecordEntry &entry = c.entry;
         QVERIFY(entry.begin(Mode::Editing));
         side.typed = {{Col::AKA, QStringLiteral("Dewey")}};
         QVERIFY(otherConnection(c.path, "UPDATE Artists SET Artist = 'Miles Dewey Davis' WHERE ID = 1"));
@@ -196,12 +202,11 @@ private slots:
         QFETCH(QStringList, asked);
         QFETCH(QList<Told::What>, told);
         QFETCH(QString, left);
-        Catalogue c;
-        ArtistsShown side(c.db);
-        RecordEntry entry(side);
+        ArtistOnShow c;
+        ArtistsShown &side = c.side;
+        RecordEntry &entry = c.entry;
         entry.declareDelete({.keptById = [&side] { return side.table(); },
                              .question = [&side] { return QStringLiteral("Delete %1?").arg(side.shownName); }});
-        side.show(1);
         side.yes = yes;
         if (!whileAsked.isEmpty())
             side.whileAsked = [&] { QVERIFY(otherConnection(c.path, whileAsked.toUtf8().constData())); };
