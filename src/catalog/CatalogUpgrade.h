@@ -2,23 +2,23 @@
 
 #include "stores/LayoutStore.h"
 
-// Bringing a catalogue made by an earlier version up to the current layout: for each
-// layout it lacks, the tables, columns and indexes the description says came with it (the
-// chart fields of Albums and Tracks, the musician view's work table), and the four standard
-// reports of an empty report list.
+// Bringing a catalogue up to the whole layout: the tables, columns and indexes of the
+// description it lacks, whether an earlier version made it without them (the chart fields
+// of Albums and Tracks, the musician view's work table) or another tool took them away, and
+// the four standard reports of an empty report list.
 namespace CatalogUpgrade {
 
 // The four standard reports, which a new catalogue gets as an upgraded one does.
 const QList<ListStore::Report> &standardReports();
 
-// Whether the catalogue has every layout's tables, columns and indexes and the report
-// list holds a row.
+// Whether the catalogue has every table, column and index of the description and the
+// report list holds a row.
 inline bool isCurrent(const Database &db) { return LayoutStore(db).isCurrent(); }
 
-using Upgrade = LayoutStore::Upgrade;
 // All changes run in one transaction and the layout is read again before it commits, so a
 // change that cannot be made leaves the file as it was and gives back the engine's error.
-[[nodiscard]] inline Result<Upgrade> UpgradeCatalog(const Database &db)
+// What was added (nothing: the catalogue needed nothing).
+[[nodiscard]] inline Result<LayoutParts> UpgradeCatalog(const Database &db)
 {
     return LayoutStore(db).upgrade(standardReports());
 }

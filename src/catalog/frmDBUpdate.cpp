@@ -59,22 +59,24 @@ void frmDBUpdate::CheckAndUpgrade()
         MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    const Result<CatalogUpgrade::Upgrade> upgrade = CatalogUpgrade::UpgradeCatalog(TargetDatabase);
+    const Result<LayoutParts> added = CatalogUpgrade::UpgradeCatalog(TargetDatabase);
     // Tables and fields added are no rows written: every window on the file (the open
     // catalogue may be the one upgraded) reads it again, as after another program's
     // write. One that could not read what the upgrade added reads it now.
-    if (upgrade.ok() && *upgrade == CatalogUpgrade::Upgrade::Updated)
+    if (added.ok() && !added->isEmpty())
         ChangeNotices::instance().announceEverything(TargetDatabase.path());
     TargetDatabase.close();
-    if (!upgrade) {
-        // Said with the engine's words: a folder that cannot be written, a full disk, a lock.
-        MsgBox(QStringLiteral("This catalog could not be updated.\n") + UnreadableWhy(upgrade.error())
+    if (!added) {
+        // Said with the engine's words: a folder that cannot be written, a full disk, a lock,
+        // rows the layout refuses (two artists of one name under the unique index).
+        MsgBox(QStringLiteral("This catalog could not be updated.\n") + UnreadableWhy(added.error())
                    + QStringLiteral("\nIt has been left as it was."),
                Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    MsgBox(*upgrade == CatalogUpgrade::Upgrade::Updated ? QStringLiteral("This catalog has been successfully updated.")
-                                                        : QStringLiteral("This catalog does not need to be updated."),
+    MsgBox(added->isEmpty() ? QStringLiteral("This catalog does not need to be updated.")
+                            : QStringLiteral("This catalog has been successfully updated.\nAdded to it: %1.")
+                                  .arg(FileKinds::describe(*added)),
            Vb::Information | Vb::OKOnly);
     txtPath->clear();
 }

@@ -3,8 +3,9 @@
 #include "FileListDialog.h"
 #include "platform/db/Database.h"
 
-// Update Database: brings the chosen catalogue, made by an earlier version, up to the
-// current layout in place and reports whether anything had to change.
+// Update Database: gives the chosen catalogue, made by an earlier version or stripped by
+// another tool, every table, field and index of the layout it lacks, in place, and says
+// what it added.
 class frmDBUpdate : public FileListDialog
 {
     Q_OBJECT

@@ -45,6 +45,20 @@ QString listed(const QStringList &items)
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
+QStringList described(const Lacks &lacks)
+{
+    QStringList items;
+    for (const Lack &lack : lacks) {
+        if (lack.fields.isEmpty())
+            items << QStringLiteral("the table ") + lack.table;
+        else
+            items << QStringLiteral("the field%1 %2 of the table %3")
+                         .arg(lack.fields.size() > 1 ? QStringLiteral("s") : QString(), listed(lack.fields),
+                              lack.table);
+    }
+    return items;
+}
+
 const QList<Needed> &catalogNeeds()
 {
     static const QList<Needed> needed{
@@ -97,17 +111,33 @@ Result<Lacks> catalogLacks(const Database &db) { return lacksOf(db, catalogNeeds
 
 Result<Lacks> quizLacks(const Database &db) { return lacksOf(db, quizNeeds()); }
 
-QString describe(const Lacks &lacks)
+QString describe(const Lacks &lacks) { return listed(described(lacks)); }
+
+QString describe(const LayoutParts &parts)
 {
-    QStringList items;
-    for (const Lack &lack : lacks) {
-        if (lack.fields.isEmpty())
-            items << QStringLiteral("the table ") + lack.table;
-        else
-            items << QStringLiteral("the field%1 %2 of the table %3")
-                         .arg(lack.fields.size() > 1 ? QStringLiteral("s") : QString(), listed(lack.fields),
-                              lack.table);
+    // Tables and columns as a file's lacks are told, table by table.
+    Lacks lacks;
+    for (const Schema::Table &table : Schema::catalog()) {
+        if (parts.tables.contains(&table)) {
+            lacks.append({*table.name, {}});
+            continue;
+        }
+        QStringList columns;
+        for (const LayoutParts::Column &c : parts.columns)
+            if (c.table == &table)
+                columns << *c.column->name;
+        if (!columns.isEmpty())
+            lacks.append({*table.name, columns});
     }
+    QStringList items = described(lacks);
+    QStringList indexes;
+    for (const Schema::Index *index : parts.indexes)
+        indexes << QLatin1String(index->name);
+    if (!indexes.isEmpty())
+        items << QStringLiteral("the index%1 %2")
+                     .arg(indexes.size() > 1 ? QStringLiteral("es") : QString(), listed(indexes));
+    if (parts.reports)
+        items << QStringLiteral("the four standard reports");
     return listed(items);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Result.h"
+#include "stores/LayoutStore.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,9 @@ Result<Lacks> catalogLacks(const Database &db);
 Result<Lacks> quizLacks(const Database &db);
 // As the user reads it: "the table Albums and the field Title of the table Tracks".
 QString describe(const Lacks &lacks);
+// The same for parts of the catalogue's layout, in the description's order: "the field
+// Sound of the table Albums, the table wtblMusicians and the index AlbumsByTitle".
+QString describe(const LayoutParts &parts);
 
 // A file opened and looked into. The database is open only when the file can serve; a
 // file that cannot is released at once.

@@ -1,21 +1,43 @@
 #include "OlderLayout.h"
 
+#include "FileKinds.h"
+
 #include "platform/forms/MessageService.h"
 #include "stores/LayoutStore.h"
 
 #include <QStringList>
 
+#include <algorithm>
+
 void TellIfOlderLayout(const Database &db, const QString &path)
 {
-    const Result<QList<int>> missing = LayoutStore(db).missingLayouts();
-    if (!missing || missing->isEmpty())
+    const Result<LayoutParts> missing = LayoutStore(db).missing();
+    if (!missing)
         return;
-    MsgBox(QStringList{QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:"), path, QString(),
-                       // One line of its own: the box wraps it, a break inside it would cut it twice.
-                       QStringLiteral("It has no place for the Chart details of Albums and Tracks: until it is "
-                                      "updated, the windows that show or record them (the Grids among them) cannot "
-                                      "use it."),
-                       QStringLiteral("To update it, use File > Update Database.")}
-               .join(u'\n'),
-           Vb::Exclamation | Vb::OKOnly);
+    LayoutParts places = *missing; // the tables and fields
+    places.indexes.clear();
+    LayoutParts indexes;
+    for (const Schema::Index *index : missing->indexes)
+        if (index->built == Schema::Built::WithTable)
+            indexes.indexes << index;
+    if (places.isEmpty() && indexes.isEmpty())
+        return;
+    QStringList lines;
+    // Only what later layouts brought is an earlier version's doing.
+    const int since = std::min(places.since(), indexes.since());
+    lines << (since > Schema::First ? QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:")
+                                    : QStringLiteral("This Catalog lacks part of what every SONDRILLA Catalog holds:"))
+          << path << QString();
+    if (!places.isEmpty()) {
+        const bool one = places.tables.size() + places.columns.size() == 1;
+        // One line of its own: the box wraps it, a break inside it would cut it twice.
+        lines << QStringLiteral(
+                     "It lacks %1: until it is updated, the windows that show or record %2 cannot use this Catalog.")
+                     .arg(FileKinds::describe(places), one ? QStringLiteral("it") : QStringLiteral("them"));
+    }
+    if (!indexes.isEmpty())
+        lines << QStringLiteral("It %1lacks %2.")
+                     .arg(places.isEmpty() ? QString() : QStringLiteral("also "), FileKinds::describe(indexes));
+    lines << QStringLiteral("To update it, use File > Update Database.");
+    MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly);
 }

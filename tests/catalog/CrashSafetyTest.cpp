@@ -49,7 +49,8 @@ bool write(const QString &what, const QString &path)
         const Result<Removal> removal = DeleteArtistCascade(db, 1, ArtistAlbums::DeleteWith);
         return removal.ok() && *removal == Removal::Removed;
     }
-    return CatalogUpgrade::UpgradeCatalog(db) == CatalogUpgrade::Upgrade::Updated;
+    const Result<LayoutParts> added = CatalogUpgrade::UpgradeCatalog(db);
+    return added.ok() && !added->isEmpty();
 }
 
 // The schema and every row of the file, in a fixed order.

@@ -159,7 +159,7 @@ private slots:
         App().UseCatalogDefaults = false;
         App().UseMediumDefaults = true;
         const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"));
-        QCOMPARE(CatalogUpgrade::UpgradeCatalog(Database::open(old).value()).value(), CatalogUpgrade::Upgrade::Updated);
+        QVERIFY(CatalogUpgrade::UpgradeCatalog(Database::open(old).value()).value().reports);
         p.messages.answer(Vb::No);
         QVERIFY(p.newCatalog([&](frmCreateDB *d) {
             QTest::keyClicks(d->txtDBName, QStringLiteral("Plain"));

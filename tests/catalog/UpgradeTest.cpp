@@ -17,6 +17,7 @@
 #include "stores/Schema.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -30,6 +31,17 @@ const QString kOldLayout = OlderLayouts::kFirst
                            + "INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');";
 const QString kOneReport = QStringLiteral("INSERT INTO Reports VALUES ('9', 'Loans', 'Albums on loan', 'loans');");
 
+// A catalogue that lacks a field, a table and an index every catalogue has (dropped by
+// another tool: no earlier version made them later), holding rows.
+const QString kLacking = QStringLiteral(
+    "ALTER TABLE Albums DROP COLUMN Sound; DROP TABLE Lyrics; DROP INDEX AlbumsByTitle;"
+    "INSERT INTO Artists (ID, Artist) VALUES (1, 'Joni Mitchell');"
+    "INSERT INTO Albums (ID, Title, Artist, ArtistID, Chart, ChartDate, Photo) "
+    "VALUES (1, 'Blue', 'Joni Mitchell', 1, 15, '1971-07-15', 'blue.bmp');"
+    "INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, Position) VALUES (1, 1, 'Blue', 'River', 'Joni "
+    "Mitchell', 7);"
+    "INSERT INTO AlbumNotes (AlbumID, Title, Note) VALUES (1, 'Sleeve', 'Painted by her');");
+
 struct UpgradeFixture : CatalogFixture
 {
     // File > Update Database, answering Yes to its question.
@@ -39,6 +51,13 @@ struct UpgradeFixture : CatalogFixture
         const bool ran = drive<frmDBUpdate>([this] { trigger(QStringLiteral("mnuUpdateDB")); }, script);
         messages.shown.removeFirst(); // the question
         return ran;
+    }
+    // Update Database said, alone, that it updated the file, and what it added.
+    bool updated() const
+    {
+        return messages.shown.size() == 1
+               && messages.shown[0].text.startsWith(QStringLiteral("This catalog has been successfully updated.\nAdded "
+                                                                   "to it: "));
     }
     static void updateFile(frmDBUpdate *d, const QString &name)
     {
@@ -63,6 +82,37 @@ QStringList reports(const Database &db)
     for (const QVariantList &row :
          db.query(QStringLiteral("SELECT ID, Name, Description, filename FROM Reports")).value().rows)
         rows << row[0].toString() + u'|' + row[1].toString() + u'|' + row[2].toString() + u'|' + row[3].toString();
+    return rows;
+}
+
+// Each table's columns as the file has them.
+QMap<QString, QStringList> tablesOf(const Database &db)
+{
+    QMap<QString, QStringList> tables;
+    for (const QVariantList &row :
+         db.query(QStringLiteral("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                                 "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite%'"))
+             .value()
+             .rows)
+        tables[row[0].toString()] << row[1].toString();
+    return tables;
+}
+
+// Every row of each of those tables, in row order, read through the columns it had then
+// (the value's kind beside it): what a change that adds columns must keep.
+QStringList everyRow(const Database &db, const QMap<QString, QStringList> &tables)
+{
+    QStringList rows;
+    for (auto t = tables.begin(); t != tables.end(); ++t)
+        for (const QVariantList &row :
+             db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(t.value().join(u','), t.key()))
+                 .value()
+                 .rows) {
+            QStringList cells{t.key()};
+            for (const QVariant &v : row)
+                cells << QString::fromLatin1(v.typeName()) + u':' + v.toString();
+            rows << cells.join(u'|');
+        }
     return rows;
 }
 
@@ -110,8 +160,12 @@ private slots:
             QVERIFY(!d->cmdUpdate->isEnabled());
             UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb"));
         }));
-        QCOMPARE(p.messages.texts(), (QStringList{"This catalog has been successfully updated.",
-                                                  "This catalog does not need to be updated."}));
+        QCOMPARE(p.messages.texts(),
+                 (QStringList{"This catalog has been successfully updated.\nAdded to it: the fields Chart, ChartDate, "
+                              "ChartWeek and ChartYear of the table Albums, the fields Chart, ChartDate, ChartWeek "
+                              "and ChartYear of the table Tracks, the table wtblMusicians, the indexes AlbumsByChart, "
+                              "AlbumsByChartDate, TracksByChart and TracksByChartDate and the four standard reports.",
+                              "This catalog does not need to be updated."}));
         QCOMPARE(p.messages.shown[0].flags, Vb::Information | Vb::OKOnly);
 
         const Database db = App().CatalogDatabase;
@@ -151,7 +205,7 @@ private slots:
         p.messages.clear();
 
         QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb")); }));
-        QCOMPARE(p.messages.texts(), QStringList{"This catalog has been successfully updated."});
+        QVERIFY(p.updated());
         QCoreApplication::processEvents();
         QVERIFY(Forms::runtime().activeChild() != tracks);
         QCOMPARE(tracks->shownState(), Follower::State::Shown);
@@ -178,7 +232,8 @@ private slots:
                                 && QFileInfo(changes.path).canonicalFilePath() == QFileInfo(old).canonicalFilePath());
             });
         QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb")); }));
-        QCOMPARE(p.messages.texts(), QStringList{"This catalog has been successfully updated."});
+        QCOMPARE(p.messages.texts(), QStringList{"This catalog has been successfully updated.\nAdded to it: the table "
+                                                 "wtblMusicians and the four standard reports."});
         ChangeNotices::instance().deliverPending();
         QObject::disconnect(heard);
         QVERIFY(announced);
@@ -187,32 +242,32 @@ private slots:
     void upgradeAddsOnlyWhatIsMissing_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("updated");
         QTest::addColumn<QString>("albumChart");
         QTest::addColumn<int>("reportRows");
-        QTest::newRow("current layout") << kOneReport << int(CatalogUpgrade::Upgrade::NotNeeded) << "NUMERIC" << 1;
-        QTest::newRow("only the report list empty") << "" << int(CatalogUpgrade::Upgrade::Updated) << "NUMERIC" << 4;
-        QTest::newRow("chart kept, its date missing") << OlderLayouts::kChartKeptItsDateMissing + kOneReport
-                                                      << int(CatalogUpgrade::Upgrade::Updated) << "VARCHAR(3)" << 1;
-        QTest::newRow("no report list at all")
-            << "DROP TABLE Reports;" << int(CatalogUpgrade::Upgrade::Updated) << "NUMERIC" << 4;
+        QTest::newRow("current layout") << kOneReport << false << "NUMERIC" << 1;
+        QTest::newRow("only the report list empty") << "" << true << "NUMERIC" << 4;
+        QTest::newRow("chart kept, its date missing")
+            << OlderLayouts::kChartKeptItsDateMissing + kOneReport << true << "VARCHAR(3)" << 1;
+        QTest::newRow("no report list at all") << "DROP TABLE Reports;" << true << "NUMERIC" << 4;
     }
 
     void upgradeAddsOnlyWhatIsMissing()
     {
         QFETCH(QString, sql);
-        QFETCH(int, outcome);
+        QFETCH(bool, updated);
         QFETCH(QString, albumChart);
         QFETCH(int, reportRows);
         TestFolder folder;
         const Database db = Database::open(folder.makeCatalog(QStringLiteral("Cat.mdb"), sql)).value();
+        AddCatalogIndexes(db); // as the program opened it
         const QString schemaBefore =
             db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString();
-        QCOMPARE(int(CatalogUpgrade::UpgradeCatalog(db).value()), outcome);
+        QCOMPARE(!CatalogUpgrade::UpgradeCatalog(db).value().isEmpty(), updated);
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("Chart ") + albumChart));
         QVERIFY(columnsOf(db, QStringLiteral("Albums")).contains(QStringLiteral("ChartDate TEXT")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Reports"))->toInt(), reportRows);
-        if (outcome == int(CatalogUpgrade::Upgrade::NotNeeded))
+        if (!updated)
             QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"))->toString(),
                      schemaBefore);
         QVERIFY(CatalogUpgrade::isCurrent(db));
@@ -238,6 +293,7 @@ private slots:
                                                     << "";
         QTest::newRow("no report list at all") << 0 << "DROP TABLE Reports;"
                                                << "";
+        QTest::newRow("a field, a table and an index every catalogue has") << 0 << kLacking << "";
         for (int layout = Schema::First; layout < Schema::Current; ++layout)
             QTest::addRow("layout %d made from the description", layout) << layout << ""
                                                                          << "";
@@ -253,7 +309,7 @@ private slots:
         const QString path = layout ? madeAtLayout(p.folder, name, layout) : p.folder.makeCatalog(name, sql);
         QVERIFY(!path.isEmpty());
         QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, name); }));
-        QCOMPARE(p.messages.texts(), QStringList{"This catalog has been successfully updated."});
+        QVERIFY(p.updated());
         QVERIFY(CatalogFiles::switchCatalog(path));
 
         QStringList upgraded = layoutOf(path, ColumnOrder::ByName);
@@ -273,6 +329,73 @@ private slots:
         QCOMPARE(reports(App().CatalogDatabase).size(), 4);
     }
 
+    // Opening a catalogue tells what it lacks of the layout, whichever version or tool left
+    // it out, and nothing it does not lack: a catalogue that lacks only the musician view's
+    // work table is not told it has no place for chart details. The indexes the opening
+    // makes itself are no lack.
+    void openingNamesWhatTheCatalogueLacks_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("lacking"); // the lines naming it (empty: nothing is said)
+        QTest::addColumn<bool>("earlierVersion");
+        QTest::newRow("a field, a table and an index every catalogue has")
+            << kLacking
+            << OlderLayouts::placesLacking(QStringLiteral("the field Sound of the table Albums and the table Lyrics"))
+                   + QStringLiteral("\nIt also lacks the indexes LyricsByTrack and AlbumsByTitle.")
+            << false;
+        QTest::newRow("only an index") << "DROP INDEX AlbumsByTitle;"
+                                       << "It lacks the index AlbumsByTitle." << false;
+        QTest::newRow("only the musician work table")
+            << "DROP TABLE wtblMusicians;"
+            << OlderLayouts::placesLacking(QStringLiteral("the table wtblMusicians"), true) << true;
+        QTest::newRow("only fields of a later layout")
+            << "ALTER TABLE Tracks DROP COLUMN ChartWeek;"
+            << OlderLayouts::placesLacking(QStringLiteral("the field ChartWeek of the table Tracks"), true) << true;
+        // The script makes none of them.
+        QTest::newRow("only the indexes the opening makes") << ""
+                                                            << "" << false;
+    }
+
+    void openingNamesWhatTheCatalogueLacks()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, lacking);
+        QFETCH(bool, earlierVersion);
+        ProgramFixture p;
+        p.useCatalog(sql);
+        QVERIFY(p.start());
+        const QString path = App().CatalogPathAndName;
+        QCOMPARE(p.messages.texts(), lacking.isEmpty()
+                                         ? QStringList()
+                                         : QStringList{OlderLayouts::toldAtOpening(path, lacking, earlierVersion)});
+        if (lacking.isEmpty())
+            QVERIFY(LayoutStore(App().CatalogDatabase).missing().value().isEmpty());
+    }
+
+    // Update Database gives a catalogue every table, field and index it lacks, an index that
+    // another program dropped while the catalogue was open included, keeps every row, and
+    // says what it added.
+    void updateAddsWhatIsLackingAndKeepsEveryRow()
+    {
+        UpgradeFixture p;
+        const QString path = p.folder.makeCatalog(QStringLiteral("Lacking.mdb"), kLacking + kOneReport);
+        QVERIFY(CatalogFiles::switchCatalog(path));
+        QVERIFY(otherConnection(path, "DROP INDEX TracksByChartDate;"));
+        const Database db = App().CatalogDatabase;
+        const QMap<QString, QStringList> tables = tablesOf(db);
+        const QStringList rows = everyRow(db, tables);
+        QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, QStringLiteral("Lacking.mdb")); }));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"This catalog has been successfully updated.\nAdded to it: the field Sound of the table "
+                             "Albums, the table Lyrics and the indexes LyricsByTrack, AlbumsByTitle and "
+                             "TracksByChartDate."});
+        QCOMPARE(everyRow(db, tables), rows);
+        QCOMPARE(layoutOf(path, ColumnOrder::ByName),
+                 layoutOf(p.folder.copyShipped(QStringLiteral("template.mdb"), QStringLiteral("New.mdb")),
+                          ColumnOrder::ByName));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Sound IS NULL"))->toInt(), 1);
+    }
+
     // A catalogue of an older layout says so once as it opens, at start-up and when File >
     // Open Catalog chooses it, and points to File > Update Database; nothing is added to it
     // unasked. One of the current layout, or one updated, opens without a word.
@@ -282,9 +405,10 @@ private slots:
         p.useCatalog(kOldLayout);
         QVERIFY(p.start());
         const QString started = App().CatalogPathAndName;
-        QCOMPARE(p.messages.texts(), QStringList{OlderLayouts::toldAtOpening(started)});
+        QCOMPARE(p.messages.texts(), QStringList{OlderLayouts::toldAtOpening(
+                                         started, OlderLayouts::placesLacking(OlderLayouts::kFirstLacks))});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
-        QCOMPARE(LayoutStore(App().CatalogDatabase).missingLayouts().value(), QList<int>{Schema::Charts});
+        QCOMPARE(LayoutStore(App().CatalogDatabase).missing().value().tables.size(), 1);
 
         const QString other = p.folder.makeCatalog(QStringLiteral("Other.mdb"), OlderLayouts::kChartKeptItsDateMissing);
         const auto open = [&](const QString &name) {
@@ -299,8 +423,11 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList());
         QVERIFY(open(QStringLiteral("Other.mdb")));
         QCOMPARE(App().CatalogPathAndName, other);
-        QCOMPARE(p.messages.texts(), QStringList{OlderLayouts::toldAtOpening(other)});
-        QCOMPARE(LayoutStore(App().CatalogDatabase).missingLayouts().value(), QList<int>{Schema::Charts});
+        QCOMPARE(
+            p.messages.texts(),
+            QStringList{OlderLayouts::toldAtOpening(
+                other, OlderLayouts::placesLacking(QStringLiteral("the field ChartDate of the table Albums"), true))});
+        QCOMPARE(LayoutStore(App().CatalogDatabase).missing().value().columns.size(), 1);
 
         // Updated, it opens as any other.
         QVERIFY(CatalogUpgrade::UpgradeCatalog(Database::open(started).value()).ok());
@@ -321,12 +448,12 @@ private slots:
         {
             const HeldFile held(path);
             QVERIFY(held.isHeld());
-            QVERIFY(!LayoutStore(db).missingLayouts().ok());
+            QVERIFY(!LayoutStore(db).missing().ok());
             QVERIFY(!CatalogUpgrade::isCurrent(db));
             QVERIFY(!CatalogUpgrade::UpgradeCatalog(db).ok());
         }
         QCOMPARE(bytesOf(path), before);
-        QCOMPARE(LayoutStore(db).missingLayouts().value(), QList<int>{Schema::Charts});
+        QCOMPARE(LayoutStore(db).missing().value().tables.size(), 1);
     }
 
     // A change the engine refuses is told with the engine's words, and nothing changes:
@@ -335,41 +462,49 @@ private slots:
     void failedChangeIsReportedAndNothingChanges_data()
     {
         QTest::addColumn<QString>("layout");
-        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<int>("fault");   // injected through the file layer (-1: none)
         QTest::addColumn<QString>("why"); // what the engine says of it
         QTest::newRow("report list that takes no rows")
             << kOldLayout
                    + "DROP TABLE Reports; CREATE VIEW Reports AS SELECT '1' AS ID, 'a' AS Name, "
                      "'b' AS Description, 'c' AS filename WHERE 0;"
-            << false << "cannot modify Reports because it is a view";
-        QTest::newRow("read-only folder") << kOldLayout << true << "attempt to write a readonly database";
+            << -1 << "cannot modify Reports because it is a view";
+        QTest::newRow("read-only folder")
+            << kOldLayout << int(FileFault::ReadOnlyFolder) << "attempt to write a readonly database";
+        QTest::newRow("full disk") << kLacking << int(FileFault::FullDisk) << "database or disk is full";
+        // The unique index of artists' names cannot be made over two artists of one name,
+        // after the field and the table went in: they must go again.
+        QTest::newRow("two artists of one name")
+            << kLacking + "DROP INDEX ArtistsByName; INSERT INTO Artists (Artist) VALUES ('Joni Mitchell');" << -1
+            << "UNIQUE constraint failed: Artists.Artist";
     }
 
     void failedChangeIsReportedAndNothingChanges()
     {
         QFETCH(QString, layout);
-        QFETCH(bool, readOnlyFolder);
+        QFETCH(int, fault);
         QFETCH(QString, why);
         UpgradeFixture p;
         const QString path = p.folder.makeCatalog(QStringLiteral("Stuck.mdb"), layout);
         // The program's own connection to the file, which the update shares.
         const Database held = Database::open(path).value();
-        std::optional<FileFault> fault;
-        if (readOnlyFolder)
-            QVERIFY(fault.emplace(FileFault::ReadOnlyFolder, held).isArmed());
+        const QByteArray before = bytesOf(path);
+        std::optional<FileFault> injected;
+        if (fault >= 0)
+            QVERIFY(injected.emplace(FileFault::Kind(fault), held).isArmed());
         QVERIFY(p.update([&](frmDBUpdate *d) {
             UpgradeFixture::updateFile(d, QStringLiteral("Stuck.mdb"));
             QCOMPARE(d->chosenPath(), path);
         }));
-        fault.reset();
+        injected.reset();
         QCOMPARE(p.messages.shown.size(), 1);
         const QString told = p.messages.shown[0].text;
         QVERIFY2(told.startsWith(QStringLiteral("This catalog could not be updated.\n")), qPrintable(told));
         QVERIFY2(told.endsWith(QStringLiteral("\nIt has been left as it was.")), qPrintable(told));
         QVERIFY2(told.contains(why), qPrintable(told));
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
-        QVERIFY(!columnsOf(held, QStringLiteral("Albums")).contains(QStringLiteral("Chart NUMERIC")));
-        QVERIFY(!held.tableExists(QStringLiteral("wtblMusicians")).value());
+        QCOMPARE(bytesOf(path), before);
+        QVERIFY(!LayoutStore(held).missing().value().isEmpty());
     }
 
     void fileThatIsNoCatalogueIsRefused_data()

@@ -255,7 +255,9 @@ private slots:
                                                               d->File1->visualItemRect(file.first()).center());
                                             d->cmdUpdate->click();
                                         }));
-        QCOMPARE(p.messages.texts().value(1), QStringLiteral("This catalog has been successfully updated."));
+        QCOMPARE(
+            p.messages.texts().value(1),
+            QStringLiteral("This catalog has been successfully updated.\nAdded to it: the four standard reports."));
         QCoreApplication::processEvents();
         QCOMPARE(gridRows(w->Grid1),
                  (QStringList{"001|Albums - All|General Albums Report - All Albums|albums",

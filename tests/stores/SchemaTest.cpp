@@ -80,7 +80,7 @@ private slots:
         // Files in users' program folders are never made again: Update Database finds that
         // they lack nothing.
         if (!quiz)
-            QCOMPARE(LayoutStore(Database::open(path).value()).missingLayouts().value(), QList<int>{});
+            QVERIFY(LayoutStore(Database::open(path).value()).missing().value().isEmpty());
     }
 
     // A name the description gives is found by its table, and only there.
