@@ -212,7 +212,10 @@ private slots:
         p.writeIni("[Database]\ndbPathAndName=" + odd.toUtf8()
                    + "\nQuizdbPathAndName=" + p.folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
         QVERIFY(p.start());
-        QVERIFY(p.messages.shown.isEmpty());
+        // Start-up goes on; the one word said is what the catalogue lacks.
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].text.contains(QStringLiteral("\n\nIt lacks the table Medium: ")),
+                 qPrintable(p.messages.shown[0].text));
         QCOMPARE(App().CatalogPathAndName, odd);
     }
 
