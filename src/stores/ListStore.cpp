@@ -26,9 +26,12 @@ StoreRows::ShownRow shownRow(const ListStore::Category &shown)
 // medium, whatever its description says now.
 StoreRows::ShownRow shownRow(const ListStore::Medium &shown)
 {
-    return {
-        Table::Medium,    shown.rowId, {}, {}, {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}},
-        {MediumCol::Code}};
+    return {.table = Table::Medium,
+            .rowId = shown.rowId,
+            .ownerColumn = {},
+            .owner = {},
+            .texts = {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}},
+            .identity = {MediumCol::Code}};
 }
 
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.
